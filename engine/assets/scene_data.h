@@ -9,21 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animation/keys.h"
 #include "engine/math/geometry.h"
+#include "engine/scene/property.h"
 
 namespace sb {
-
-enum class ObjectKind : std::uint8_t {
-  kNode,
-  kSprite,
-  kText,
-  kTextEdit,
-  kGrid,
-  kAnimation,
-  kParticles,
-  kVideo,
-  kTimer
-};
 
 // A baked image. `res` finds it again through the asset library, so it can be copied from one
 // sprite to another; pictures that look alike share their `file`.
@@ -66,8 +56,6 @@ struct ClipPart {
   std::vector<ClipTrack> tracks;
 };
 
-inline constexpr float kClipFramesPerSecond = 60;
-
 // A clip drives every channel that any clip of its object drives, so a clip and a frame always
 // give the same look. Frames run from 0 to `frames`, both included.
 struct ClipData {
@@ -76,8 +64,6 @@ struct ClipData {
   bool loop = false;
   std::vector<ClipPart> parts;
 };
-
-enum class TextAlign : std::uint8_t { kStart, kCenter, kEnd };
 
 // The colour of the letters is the object's colour.
 struct TextData {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+namespace sb {
+
+constexpr bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+constexpr std::size_t Utf8Length(std::string_view text) {
+  std::size_t count = 0;
+  for (const char byte : text) count += IsUtf8Continuation(byte) ? 0 : 1;
+  return count;
+}
+
+// The first `count` code points of `text`.
+constexpr std::string_view Utf8Prefix(std::string_view text, std::size_t count) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!IsUtf8Continuation(text[i]) && count-- == 0) return text.substr(0, i);
+  }
+  return text;
+}
+
+}  // namespace sb

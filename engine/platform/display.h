@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/geometry.h"
+
+namespace sb {
+
+struct DrawList;
+
+// A baked picture on the pointer, and the system's cursor that stands in for it.
+struct CursorShape {
+  enum System { kNone = 0, kArrow = 2, kHand = 4, kNotAllowed = 8, kSizeAll = 10 };
+
+  std::string picture;  // A file below the asset root; empty for none.
+  Rect area;            // Where the picture lies, in field units from the hot spot.
+  int system = kArrow;
+};
+
+// The window, or its stand-in. It shows the field from x = 512 - width / 2 to 512 + width / 2,
+// as large as fits, where the width is the engine's application width.
+class Display {
+ public:
+  virtual ~Display() = default;
+
+  virtual Vec2 ScreenSize() const = 0;  // In pixels.
+  virtual bool IsFullscreenForced() const = 0;
+  virtual bool SetFullscreen(bool fullscreen) = 0;  // False when it cannot be done.
+  virtual void SetGamma(float gamma) = 0;           // 0 to 1; 0.5 changes nothing.
+  virtual void SetTitle(const std::string& title) = 0;
+  virtual void SetCursor(const CursorShape& shape, bool use_system_cursor) = 0;
+
+  virtual void Preload(const std::vector<std::string>& pictures) = 0;
+  virtual void ReleaseUnusedPictures() = 0;
+  virtual void Present(const DrawList& list, float application_width) = 0;
+  virtual bool SaveScreenshot(const DrawList& list, float application_width, const std::string& file) = 0;
+};
+
+}  // namespace sb

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sb {
+
+// The phone's store, accounting, analytics and consent. The defaults are the desktop's form of it:
+// everything is allowed, nothing is charged and nothing is sent.
+class PhoneBridge {
+ public:
+  using Parameters = std::vector<std::pair<std::string, std::string>>;
+
+  virtual ~PhoneBridge() = default;
+
+  // Whether the action may go on. Charges it unless only checking.
+  virtual bool CheckAction(const std::string& /*kind*/, const std::string& /*action*/,
+                           const std::string& /*detail*/, bool /*check_only*/) {
+    return true;
+  }
+  virtual int FinishedShopTutorials() const { return 0; }
+  virtual void OpenPanel(const std::string& /*panel*/, const std::string& /*request*/, int /*argument*/) {}
+  virtual void SendAnalytics(const std::string& /*event*/, const Parameters& /*parameters*/) {}
+
+  virtual bool MayStart() const { return true; }
+  virtual bool IsConsentAccepted() const { return true; }
+  virtual std::string DeviceModel() const { return ""; }
+  virtual std::string Language() const { return "en"; }
+
+  virtual void SetMultiTouch(bool /*on*/) {}
+  virtual void SetDragMode(bool /*on*/) {}
+  virtual void KeepAwake(bool /*on*/) {}
+};
+
+}  // namespace sb

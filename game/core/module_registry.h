@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "game/core/module.h"
+
+namespace sb {
+
+// Every module the program knows, by path. It is filled once, before the first level starts.
+class ModuleRegistry {
+ public:
+  struct Entry {
+    std::string name;
+    std::function<std::unique_ptr<Module>(const Context&)> make;
+  };
+
+  // `T::kName` is the name that the module is published under.
+  template <class T>
+  void Add(const std::string& path) {
+    Add(path, {T::kName, [](const Context& context) { return std::make_unique<T>(context); }});
+  }
+  void Add(const std::string& path, Entry entry) { entries_[path] = std::move(entry); }
+
+  const Entry* Find(const std::string& path) const {
+    const auto found = entries_.find(path);
+    return found == entries_.end() ? nullptr : &found->second;
+  }
+
+ private:
+  std::map<std::string, Entry> entries_;
+};
+
+}  // namespace sb
