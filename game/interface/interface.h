@@ -1,7 +1,10 @@
 #pragma once
 
 #include "game/context.h"
-// TOPIC INCLUDES
+#include "game/interface/inventory/close_up_facade.h"
+#include "game/interface/inventory/helper_facade.h"
+#include "game/interface/inventory/inventory_facade.h"
+#include "game/interface/inventory/plus_marks.h"
 
 namespace sb {
 
@@ -9,7 +12,10 @@ namespace sb {
 // loaded.
 // clang-format off
 class Interface : public Hub<
-    Service> {
+    CloseUpFacade,
+    HelperFacade,
+    InventoryFacade,
+    PlusMarks> {
   // clang-format on
  public:
   using Hub::Hub;

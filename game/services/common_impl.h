@@ -1,14 +1,14 @@
 #pragma once
 
 #include "game/context.h"
-// TOPIC INCLUDES
+#include "game/interface/inventory/compound_items.h"
 
 namespace sb {
 
 // `common_impl`: the progress store, the rules of play, locks, hints, remarks and conversations.
 // clang-format off
 class CommonImpl : public Hub<
-    Service> {
+    CompoundItems> {
   // clang-format on
  public:
   using Hub::Hub;
