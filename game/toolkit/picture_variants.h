@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "game/context.h"
+
+namespace sb {
+
+// Which variant of a location's small preview picture a progress type shows. It is saved with the player.
+class PictureVariants : public Service {
+ public:
+  using Service::Service;
+
+  void SetMinibackPostfixForRoom(const std::string& location, const std::string& postfix,
+                                 const std::string& progress_type);
+  // "" for the plain picture.
+  std::string GetMinibackPostfixForRoom(const std::string& location, const std::string& progress_type) const;
+};
+
+}  // namespace sb
