@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/settings.h"
+
+namespace sb {
+
+// The players of this installation, one saved record for each, and the settings they share. A record is a
+// JSON object that the game writes and reads; the store only keeps it safe. Whatever answers false for a
+// failed write has left the earlier save whole, and `LastError` says why.
+class ProfileStore {
+ public:
+  virtual ~ProfileStore() = default;
+
+  // In the order they were added.
+  virtual std::vector<std::string> Players() const = 0;
+  // "" when there are no players.
+  virtual std::string CurrentPlayer() const = 0;
+  // The list could not be read, so there are no players. The next `SaveAll` starts a new list.
+  virtual bool IsListBroken() const = 0;
+
+  // Adding and selecting reach the disk with the next `SaveAll`. The first player added becomes current.
+  virtual bool AddPlayer(const std::string& name) = 0;     // False for an empty name or one already listed.
+  virtual bool SelectPlayer(const std::string& name) = 0;  // False, changing nothing, for a name not listed.
+  // Reaches the disk at once. When the current player goes, the first in the list becomes current.
+  virtual bool DeletePlayer(const std::string& name) = 0;
+
+  // The current player's last record given to `SaveAll`; nothing when it is missing or broken.
+  virtual std::optional<std::string> LoadRecord() = 0;
+  // Saves the list and, when there is a current player, `record` as theirs.
+  virtual bool SaveAll(const std::string& record) = 0;
+  // Lets the game say which records it can use. One that it cannot is treated like a damaged file.
+  virtual void SetRecordCheck(std::function<bool(std::string_view record)> is_usable) = 0;
+
+  // Defaults stand in for whatever is missing or unreadable.
+  virtual Settings LoadSettings() = 0;
+  virtual bool SaveSettings(const Settings& settings) = 0;
+
+  virtual std::string LastError() const = 0;
+};
+
+}  // namespace sb
