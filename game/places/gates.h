@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/context.h"
+
+namespace sb {
+
+// The handlers of every gate. Its name says where it leads: "gzz_busstop1_saltbox1" opens "zz_saltbox1".
+class Gates : public Service {
+ public:
+  using Service::Service;
+
+  void Gate_MDown(const std::string& gate, Vec2 start = {});
+  void Gate_MEnter(const std::string& gate, std::optional<int> cursor = {});
+  void Gate_MLeave(const std::string& gate, std::optional<int> cursor = {});
+};
+
+// Going to a place by its bare name, and the tooltip that names it.
+class GateShortcuts : public Service {
+ public:
+  using Service::Service;
+
+  void GotoRm(const std::string& rm_name, bool need_fade = true);
+  void GotoHo(const std::string& ho_name, bool need_fade = true);
+  void GotoMg(const std::string& mg_name, bool need_fade = true);
+  void GotoZz(const std::string& zz_name, Vec2 pos_beg = {});
+
+  // These set the cursor even in a game mode that hides special cursors.
+  void GateMouseEnter(std::optional<int> type_cursor, const std::string& text_obj);
+  void GateMouseLeave();
+  // Shows the text "pop_" + `popup_text`.
+  void PopupShow(const std::string& popup_text);
+  void PopupHide();
+};
+
+}  // namespace sb

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "game/core/module.h"
+
+namespace sb {
+
+// A drop that is wrong but expected, and gets its own answer: a remark's text id, or an action.
+struct KnownWrongUse {
+  std::string place;
+  std::variant<std::string, Callback> answer;
+  std::string zz;  // The compound item's close-up that holds `place`, if one does.
+};
+
+// A chapter's inventory module ("level_inv", "levelext_inv"), found through `ld.GetInventoryModule()`.
+// The steps inside compound items are its actions.
+class InventoryModule : public Module {
+ public:
+  using Module::Module;
+
+  std::map<std::string, std::vector<KnownWrongUse>> use_add;  // By item object.
+  std::string mini_ho;  // The hidden-object scene inside the compound item on screen.
+
+  virtual void ItemFound(const std::string& /*task_or_object*/) {}
+};
+
+}  // namespace sb
