@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/context.h"
+#include "game/services/cursor_kind.h"
 
 namespace sb {
 
@@ -13,8 +14,8 @@ class Gates : public Service {
   using Service::Service;
 
   void Gate_MDown(const std::string& gate, Vec2 start = {});
-  void Gate_MEnter(const std::string& gate, std::optional<int> cursor = {});
-  void Gate_MLeave(const std::string& gate, std::optional<int> cursor = {});
+  void Gate_MEnter(const std::string& gate, std::optional<CursorKind> cursor = {});
+  void Gate_MLeave(const std::string& gate, std::optional<CursorKind> cursor = {});
 };
 
 // Going to a place by its bare name, and the tooltip that names it.
@@ -28,7 +29,7 @@ class GateShortcuts : public Service {
   void GotoZz(const std::string& zz_name, Vec2 pos_beg = {});
 
   // These set the cursor even in a game mode that hides special cursors.
-  void GateMouseEnter(std::optional<int> type_cursor, const std::string& text_obj);
+  void GateMouseEnter(std::optional<CursorKind> type_cursor, const std::string& text_obj);
   void GateMouseLeave();
   // Shows the text "pop_" + `popup_text`.
   void PopupShow(const std::string& popup_text);

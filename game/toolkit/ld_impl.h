@@ -1,6 +1,13 @@
 #pragma once
 
 #include "game/context.h"
+#include "game/hints/smart_hint.h"
+#include "game/places/gates.h"
+#include "game/places/item_use.h"
+#include "game/places/name_strings.h"
+#include "game/places/object_copies.h"
+#include "game/places/place_relations.h"
+#include "game/places/requirements.h"
 #include "game/toolkit/ambience.h"
 #include "game/toolkit/anim/anim.h"
 #include "game/toolkit/cursor_choice.h"
@@ -24,6 +31,13 @@ namespace sb {
 // `ld_impl`: the level-design toolkit and the questions that scripts ask about the walkthrough.
 // clang-format off
 class LdImpl : public Hub<
+    Gates,
+    ItemUse,
+    NameStrings,
+    ObjectCopies,
+    PlaceRelations,
+    Requirements,
+    SmartHint,
     Animations,
     Ambience,
     CursorChoice,
