@@ -10,11 +10,6 @@ namespace sb {
 // What the player does to perform a step.
 enum class HintType { kNone, kGet, kUse, kClick, kWin };
 
-// The `room` of a step that lies inside a compound item.
-inline constexpr char kCompoundItemRoom[] = "inv_complex_inv";
-// The `inv_obj` of a step that the helper companion performs.
-inline constexpr char kHelperDragCursor[] = "obj_helper_cursor_drag";
-
 // Where a step takes place and what the player acts on. Fields that do not apply are empty.
 struct HintEntry {
   HintType type = HintType::kNone;
