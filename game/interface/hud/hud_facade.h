@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/context.h"
+
+namespace sb {
+
+// What the notification panel shows.
+struct NotificationData {
+  std::string text;
+  std::optional<int> count;
+  std::optional<int> num;
+};
+
+// The facades of the HUD's buttons, the notification panel and the map.
+class HudFacade : public Service {
+ public:
+  using Service::Service;
+
+  void ButtonHintShow();
+  void ButtonHintHide();
+  void ButtonHintReload(float time);
+  // The share of the recharge that is left, from 0 to 1.
+  float ButtonHintGetTime() const;
+  void BtnHintUpdateInSecretRoom();
+
+  void ButtonSkipShow();
+  void ButtonSkipHide();
+  void ButtonSkipReload(float time, float multiplier = 1);
+  float ButtonSkipGetTime() const;
+
+  void ButtonInfoShow(const std::string& mini_game);
+  // Closes the text dialog too.
+  void ButtonInfoHide();
+  void ButtonInfoUpdate();
+  // `ShowForGame` of the information panel: the mini-game it is shown for, "" for none.
+  std::string ButtonInfoGetGame() const;
+  void ButtonInfoSetGame(const std::string& mini_game);
+
+  void ButtonResetShow();
+  void ButtonResetHide();
+
+  // `Update` and `Update_FromSetEventDone` of the task button.
+  void ButtonTaskUpdate(bool shown, const std::string& task);
+  void ButtonTaskStepDone(const std::string& step);
+
+  void PanelNotificationAdd(float layer);
+  void PanelNotificationShow(const std::string& kind, const NotificationData& data);
+  void PanelNotificationHide();
+
+  void MapShow();
+  void MapClose();
+  void MapRoomLock(const std::string& room_name, bool lock);
+};
+
+}  // namespace sb
