@@ -9,12 +9,34 @@
 #include "game/places/hidden_objects.h"
 #include "game/places/mini_games.h"
 #include "game/port/port_reports.h"
+#include "game/script/conversation.h"
+#include "game/services/audio_ledger.h"
+#include "game/services/button_style.h"
+#include "game/services/dormant_modes.h"
+#include "game/services/ho_completion.h"
+#include "game/services/hud_handlers.h"
+#include "game/services/input_locks.h"
+#include "game/services/remarks.h"
+#include "game/services/services_setup.h"
+#include "game/services/stagecraft.h"
+#include "game/services/tutorial_answers.h"
 
 namespace sb {
 
 // `common_impl`: the progress store, the rules of play, locks, hints, remarks and conversations.
 // clang-format off
 class CommonImpl : public Hub<
+    Conversation,
+    AudioLedger,
+    ButtonStyle,
+    DormantModes,
+    HoCompletion,
+    HudHandlers,
+    InputLocks,
+    Remarks,
+    ServicesSetup,
+    Stagecraft,
+    TutorialAnswers,
     ContentReport,
     GateShortcuts,
     HiddenObjects,
