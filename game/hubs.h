@@ -6,6 +6,7 @@
 #include "game/core/common.h"
 #include "game/core/game_tables.h"
 #include "game/core/modules.h"
+#include "game/core/names.h"
 #include "game/core/profile_state.h"
 #include "game/interface/interface.h"
 #include "game/interface/interface_impl.h"
@@ -23,6 +24,15 @@ namespace sb {
 class Cmn : public Hub<Common, CommonImpl, LdImpl> {
  public:
   using Hub::Hub;
+
+  using Common::ApplyObj;
+  using Common::CloseSubRoom;
+  using Common::GotoRoom;
+  using Common::GotoSubRoom;
+  using Common::ProfileInit;
+  using Common::ProgressReset;
+  using Common::SaveInterfaceTimers;
+  using Common::UpdateGameMode;
 };
 
 // `ld` reaches the same operations, and picks in the opposite order.

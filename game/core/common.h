@@ -1,14 +1,30 @@
 #pragma once
 
 #include "game/context.h"
-// TOPIC INCLUDES
+#include "game/core/event_queue.h"
+#include "game/core/level_loader.h"
+#include "game/core/menu_actions.h"
+#include "game/core/menu_loader.h"
+#include "game/core/players.h"
+#include "game/core/screen_scale.h"
+#include "game/core/startup.h"
+#include "game/core/tracing.h"
+#include "game/places/navigation.h"
 
 namespace sb {
 
 // `common`: start-up, the event queue, level loading, and going to rooms and zones.
 // clang-format off
 class Common : public Hub<
-    Service> {
+    EventQueue,
+    LevelLoader,
+    MenuActions,
+    MenuLoader,
+    Navigation,
+    Players,
+    ScreenScale,
+    Startup,
+    Tracing> {
   // clang-format on
  public:
   using Hub::Hub;

@@ -30,6 +30,9 @@ class Module : public Service {
   // The name it is published under, such as "rm_busstop1". Set right after construction.
   const std::string& Name() const { return name_; }
 
+  // Tears a widget down, just before its level is left.
+  virtual void Destroy() {}
+
   // The function takes a `const ActionCall&` or nothing. It replaces an earlier one of that name.
   template <class Function>
   void AddAction(const std::string& name, Function function) {

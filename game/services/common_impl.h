@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/context.h"
+#include "game/core/players.h"
+#include "game/core/progress_store.h"
 #include "game/hints/hint_pointer.h"
 #include "game/hints/hint_search.h"
 #include "game/hints/hint_table.h"
@@ -8,6 +10,7 @@
 #include "game/places/gates.h"
 #include "game/places/hidden_objects.h"
 #include "game/places/mini_games.h"
+#include "game/places/navigation.h"
 #include "game/port/port_reports.h"
 #include "game/script/conversation.h"
 #include "game/services/audio_ledger.h"
@@ -26,6 +29,9 @@ namespace sb {
 // `common_impl`: the progress store, the rules of play, locks, hints, remarks and conversations.
 // clang-format off
 class CommonImpl : public Hub<
+    NavigationImpl,
+    PlayersImpl,
+    ProgressStore,
     Conversation,
     AudioLedger,
     ButtonStyle,

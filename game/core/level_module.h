@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/core/module.h"
+
+namespace sb {
+
+// The script of a whole level, registered under `LevelModulePath(name)`.
+class LevelModule : public Module {
+ public:
+  using Module::Module;
+
+  // Adds the level's widgets, fills `game`, and ends in `common.LevelLoad` or `common.MenuLoad`.
+  virtual void Start(const std::optional<std::string>& param) = 0;
+};
+
+}  // namespace sb
