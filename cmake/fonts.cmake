@@ -1,12 +1,12 @@
 # Copies the typefaces into the assets, so that an installed game does not depend on the system's fonts.
-# platform/media/font_table.cpp says which of them stands for which of the game's font names.
+# platform/media/font_book.cpp says which of them stands for which of the game's font names.
 
 set(font_copies)
-foreach(font IN ITEMS Vollkorn-Medium.ttf Vollkorn-MediumItalic.ttf Vollkorn-SemiBold.ttf lobster.otf
-                      DejaVuSerif.ttf)
+foreach(font IN ITEMS CharisSIL-Bold.ttf CharisSIL-Regular.ttf CharisSIL-BoldItalic.ttf lobster.otf
+                      DejaVuSans.ttf DejaVuSansMono.ttf DejaVuSerif.ttf)
   find_file(FONT_${font} ${font} REQUIRED
     PATHS /usr/share/fonts
-    PATH_SUFFIXES truetype/vollkorn truetype/dejavu opentype/lobster)
+    PATH_SUFFIXES truetype/charis truetype/dejavu opentype/lobster)
   set(copy "${CMAKE_BINARY_DIR}/assets/fonts/${font}")
   add_custom_command(OUTPUT "${copy}"
     COMMAND "${CMAKE_COMMAND}" -E copy "${FONT_${font}}" "${copy}"

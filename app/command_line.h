@@ -1,0 +1,63 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/base/config.h"
+
+namespace sb {
+
+// What the game and playtest share of their flags, and their way of failing: one line and a non-zero exit.
+class CommandLine : public CLI::App {
+ public:
+  CommandLine(const std::string& name, const std::string& description) : CLI::App(description, name) {
+    set_version_flag("--version", name + " " + config.ProjectVersion());
+    add_option("--data-dir", data_dir, "Keep players and settings in this folder")->type_name("DIR");
+    add_option_function<std::vector<std::string>>(
+        "--set", [this](const std::vector<std::string>& pairs) { SetValues(pairs); },
+        "Set a configuration value")
+        ->type_name("KEY=VALUE")
+        ->allow_extra_args(false);
+    add_flag("--log", wants_log, "Copy the debug log to standard error");
+  }
+
+  // Reads the flags and answers the exit code of `run`.
+  int Run(int argc, char** argv, const std::function<int()>& run) {
+    try {
+      parse(argc, argv);
+      return run();
+    } catch (const CLI::Success& help_or_version) {
+      return exit(help_or_version);
+    } catch (const CLI::ParseError& error) {
+      std::cerr << get_name() << ": " << error.what() << " (try --help)\n";
+      return 2;
+    } catch (const std::exception& error) {
+      std::cerr << get_name() << ": " << error.what() << '\n';
+      return 1;
+    }
+  }
+
+  std::function<void(std::string_view)> LogSink() const {
+    if (!wants_log) return nullptr;
+    return [](std::string_view line) { std::cerr << line << '\n'; };
+  }
+
+  Config config;
+  std::string data_dir;
+  bool wants_log = false;
+
+ private:
+  void SetValues(const std::vector<std::string>& pairs) {
+    for (const std::string& pair : pairs) {
+      const size_t equals = pair.find('=');
+      if (equals == 0 || equals == std::string::npos)
+        throw CLI::ValidationError("--set", pair + " is not KEY=VALUE");
+      config.Set(pair.substr(0, equals), pair.substr(equals + 1));
+    }
+  }
+};
+
+}  // namespace sb

@@ -1,0 +1,113 @@
+#include "platform/files/file_profile_store.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/files/settings_json.h"
+
+namespace sb {
+namespace {
+
+constexpr int kHighestPlayerNumber = 9999;
+
+bool IsJsonObject(std::string_view text) {
+  return nlohmann::json::accept(text) && text[text.find_first_not_of(" \t\r\n")] == '{';
+}
+
+bool IsPlayerList(std::string_view text) { return PlayerList::FromJson(text).has_value(); }
+
+}  // namespace
+
+FileProfileStore::FileProfileStore(FileSystem& files, const UserFolders& folders)
+    : files_(files),
+      data_folder_(folders.data),
+      list_file_(files, folders.data / "players.json", IsPlayerList),
+      settings_file_(files, folders.config / "settings.json", IsJsonObject) {
+  const SafeFile::Loaded loaded = list_file_.Load();
+  is_list_broken_ = loaded.state == SafeFile::State::kUnreadable;
+  list_ = PlayerList::FromJson(loaded.contents).value_or(PlayerList{});
+}
+
+std::vector<std::string> FileProfileStore::Players() const {
+  std::vector<std::string> names;
+  for (const PlayerList::Player& player : list_.players) names.push_back(player.name);
+  return names;
+}
+
+std::string FileProfileStore::CurrentPlayer() const {
+  const PlayerList::Player* player = list_.Find(list_.current);
+  return player ? player->name : "";
+}
+
+bool FileProfileStore::AddPlayer(const std::string& name) {
+  if (name.empty() || list_.Find(name)) return false;
+  // A record left over from a lost list is somebody's game: its number is not given out again.
+  for (int number = 1; number <= kHighestPlayerNumber; ++number) {
+    if (list_.Find(number) || RecordFile(number).MayExist()) continue;
+    list_.players.push_back({number, name});
+    if (list_.current == 0) list_.current = number;
+    return true;
+  }
+  last_error_ = "cannot look into " + data_folder_.string();
+  return false;
+}
+
+bool FileProfileStore::SelectPlayer(const std::string& name) {
+  const PlayerList::Player* player = list_.Find(name);
+  if (player) list_.current = player->number;
+  return player != nullptr;
+}
+
+bool FileProfileStore::DeletePlayer(const std::string& name) {
+  const PlayerList::Player* player = list_.Find(name);
+  if (!player) return false;
+  const int number = player->number;
+  PlayerList remaining = list_;
+  remaining.Remove(number);
+  // The list goes first: a record without a player does no harm, while a player without a record looks
+  // damaged.
+  if (!Save(list_file_, remaining.ToJson())) return false;
+  list_ = std::move(remaining);
+  unsaved_.erase(number);
+  RecordFile(number).Remove();
+  return true;
+}
+
+std::optional<std::string> FileProfileStore::LoadRecord() {
+  if (list_.current == 0) return std::nullopt;
+  if (unsaved_.contains(list_.current)) return unsaved_[list_.current];
+  SafeFile::Loaded loaded = RecordFile(list_.current).Load();
+  if (loaded.state != SafeFile::State::kLoaded) return std::nullopt;
+  return std::move(loaded.contents);
+}
+
+bool FileProfileStore::SaveAll(const std::string& record) {
+  is_list_broken_ = false;
+  if (list_.current != 0) unsaved_[list_.current] = record;
+  std::erase_if(unsaved_, [this](const auto& entry) { return Save(RecordFile(entry.first), entry.second); });
+  return Save(list_file_, list_.ToJson()) && unsaved_.empty();
+}
+
+Settings FileProfileStore::LoadSettings() {
+  stored_settings_ = settings_file_.Load().contents;
+  return SettingsFromJson(stored_settings_);
+}
+
+bool FileProfileStore::SaveSettings(const Settings& settings) {
+  return Save(settings_file_, SettingsToJson(settings, stored_settings_));
+}
+
+SafeFile& FileProfileStore::RecordFile(int number) {
+  const auto is_record = [this](std::string_view text) {
+    return IsJsonObject(text) && (!is_usable_ || is_usable_(text));
+  };
+  const Path file = data_folder_ / ("player-" + std::to_string(number) + ".json");
+  return record_files_.try_emplace(number, files_, file, is_record).first->second;
+}
+
+bool FileProfileStore::Save(SafeFile& file, std::string_view contents) {
+  const std::error_code error = file.Save(contents);
+  if (error) last_error_ = "cannot save " + file.path().string() + ": " + error.message();
+  return !error;
+}
+
+}  // namespace sb

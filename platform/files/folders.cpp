@@ -1,0 +1,75 @@
+#include "platform/files/folders.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+namespace sb {
+namespace {
+
+// The XDG rules treat an empty or relative value as unset.
+Path FolderFromEnvironment(const char* variable, const Path& fallback) {
+  const char* value = std::getenv(variable);
+  return value && Path(value).is_absolute() ? Path(value) : fallback;
+}
+
+Path Home() {
+  const passwd* user = getpwuid(getuid());
+  return FolderFromEnvironment("HOME", user ? user->pw_dir : ".");
+}
+
+// The documents folder has a translated name on many desktops, which user-dirs.dirs records.
+Path Documents(const Path& home, const Path& config) {
+  constexpr std::string_view kKey = "XDG_DOCUMENTS_DIR=\"";
+  constexpr std::string_view kHome = "$HOME/";
+  std::ifstream in(config / "user-dirs.dirs");
+  for (std::string line; std::getline(in, line);) {
+    if (!line.starts_with(kKey) || !line.ends_with('"')) continue;
+    const std::string value = line.substr(kKey.size(), line.size() - kKey.size() - 1);
+    if (value.starts_with(kHome)) return home / value.substr(kHome.size());
+    if (value.starts_with('/')) return value;
+  }
+  return home / "Documents";
+}
+
+}  // namespace
+
+UserFolders UserFolders::Standard() {
+  const Path home = Home();
+  const Path config = FolderFromEnvironment("XDG_CONFIG_HOME", home / ".config");
+  return {.data = FolderFromEnvironment("XDG_DATA_HOME", home / ".local/share") / "snowbound",
+          .config = config / "snowbound",
+          .documents = Documents(home, config) / "Snowbound"};
+}
+
+UserFolders UserFolders::Below(const Path& folder) {
+  const Path root = std::filesystem::absolute(folder);
+  return {.data = root, .config = root, .documents = root / "documents"};
+}
+
+Path FindAssetRoot() {
+  std::error_code error;
+  const Path beside = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+  for (const Path& root : {beside, beside.parent_path() / "share/snowbound"}) {
+    if (std::filesystem::is_directory(root / "assets", error)) return root;
+  }
+  throw std::runtime_error("the game's assets are missing: there is no folder " +
+                           (beside / "assets").string());
+}
+
+TemporaryFolder::TemporaryFolder() {
+  std::string pattern = std::filesystem::temp_directory_path() / "snowbound-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
+  path_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace sb

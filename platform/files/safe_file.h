@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/files/file_system.h"
+
+namespace sb {
+
+// A file that is never lost to a crash, a full disk or damage. A save goes to "<file>.new", is synced, and is
+// renamed into place, the version before it becoming "<file>.previous". A load falls back on that version. A
+// copy that cannot be read is renamed to "<file>.damaged-N" before anything takes its place.
+class SafeFile {
+ public:
+  using Validator = std::function<bool(std::string_view contents)>;
+
+  enum class State { kLoaded, kAbsent, kUnreadable };
+  struct Loaded {
+    State state = State::kAbsent;
+    std::string contents;
+  };
+
+  SafeFile(FileSystem& files, Path path, Validator is_valid);
+
+  // Changes nothing on disk: a read error may be a passing one.
+  Loaded Load();
+  // After a failure, Load gives the old contents or the new, whole.
+  std::error_code Save(std::string_view contents);
+  std::error_code Remove() const;
+  // True unless both copies are known to be absent.
+  bool MayExist() const;
+
+  const Path& path() const { return path_; }
+
+ private:
+  Path WithSuffix(std::string_view suffix) const;
+  Loaded LoadCopy(const Path& copy) const;
+  std::error_code RetireCurrent(State current) const;
+  std::error_code SetAside(const Path& copy) const;
+
+  FileSystem& files_;
+  Path path_;
+  Validator is_valid_;
+  // The last load could not read the newest copy. Whatever is saved next does not build on that copy, so it
+  // is set aside even if it can be read by then.
+  bool was_passed_over_ = false;
+};
+
+}  // namespace sb

@@ -1,0 +1,23 @@
+#include "platform/headless/headless_platform.h"
+
+namespace sb {
+
+HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
+    : folders(UserFolders::Below(options.data_dir.empty() ? temporary_.emplace().path() : options.data_dir)),
+      assets(FindAssetRoot()),
+      fonts(assets.Root()),
+      display(fonts, assets.Root(), options.screen_size),
+      audio(assets.Root()),
+      profiles(std::in_place, disk_, folders),
+      desktop(assets.Root(), folders.documents, "GNOME",
+              [this](const DesktopServices::Command& command) {
+                launched.push_back(command);
+                return true;
+              }),
+      bridge(options.bridge ? *options.bridge : desktop_bridge_) {}
+
+Platform HeadlessPlatform::Services() { return {assets, display, fonts, audio, *profiles, desktop, bridge}; }
+
+void HeadlessPlatform::ReopenProfiles() { profiles.emplace(disk_, folders); }
+
+}  // namespace sb

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/platform/phone_bridge.h"
+#include "engine/platform/platform.h"
+#include "platform/files/asset_folder.h"
+#include "platform/files/desktop_services.h"
+#include "platform/files/file_profile_store.h"
+#include "platform/headless/headless_display.h"
+#include "platform/headless/silent_audio.h"
+#include "platform/media/font_book.h"
+
+namespace sb {
+
+struct HeadlessOptions {
+  Path data_dir;  // Empty for a temporary folder that goes with the platform.
+  Vec2 screen_size{kWideFieldWidth, kFieldSize.y};
+  PhoneBridge* bridge = nullptr;  // Null for the desktop's.
+};
+
+// The real assets, fonts and profile store, with no window and no sound device. Its parts are open, so that a
+// test can arrange them and look at them.
+//
+//   HeadlessPlatform platform;
+//   Engine engine(platform.Services(), Config(), seed);
+class HeadlessPlatform {
+ public:
+  explicit HeadlessPlatform(const HeadlessOptions& options = {});
+
+  Platform Services();
+  // Forgets what the profile store holds in memory, as a new process would. No engine may be using it.
+  void ReopenProfiles();
+
+ private:
+  std::optional<TemporaryFolder> temporary_;
+  DiskFileSystem disk_;
+  PhoneBridge desktop_bridge_;
+
+ public:
+  const UserFolders folders;
+  AssetFolder assets;
+  FontBook fonts;
+  HeadlessDisplay display;
+  SilentAudio audio;
+  std::optional<FileProfileStore> profiles;
+  std::vector<DesktopServices::Command> launched;  // The programs that would have been started.
+  DesktopServices desktop;
+  PhoneBridge& bridge;
+};
+
+}  // namespace sb

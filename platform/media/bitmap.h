@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "engine/draw/draw_list.h"
+
+namespace sb {
+
+// Pixels in memory, row by row. Colours are premultiplied by their alpha, so that filtering leaves no dark
+// fringe around a shape.
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<Rgba> pixels;
+
+  Bitmap() = default;
+  Bitmap(int columns, int rows, Rgba fill = {0, 0, 0, 0})
+      : width(columns), height(rows), pixels(static_cast<size_t>(columns) * rows, fill) {}
+
+  Rgba& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+  const Rgba& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  int Pitch() const { return width * static_cast<int>(sizeof(Rgba)); }
+};
+
+// Multiplies two values that stand for 0 to 1 as 0 to 255.
+constexpr uint8_t Modulate(unsigned a, unsigned b) {
+  const unsigned product = a * b + 128;
+  return static_cast<uint8_t>((product + (product >> 8)) >> 8);
+}
+
+constexpr Rgba Premultiplied(Rgba c) {
+  return {Modulate(c.r, c.a), Modulate(c.g, c.a), Modulate(c.b, c.a), c.a};
+}
+
+// Safe to call from any thread. Nothing when the file is absent or damaged.
+std::optional<Bitmap> DecodeBitmap(const std::filesystem::path& file);
+Bitmap Halved(const Bitmap& bitmap);
+// For opaque bitmaps, such as a frame.
+bool SavePng(const Bitmap& bitmap, const std::filesystem::path& file);
+
+}  // namespace sb

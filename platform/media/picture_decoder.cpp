@@ -1,0 +1,72 @@
+#include "platform/media/picture_decoder.h"
+
+#include <algorithm>
+
+namespace sb {
+namespace {
+
+constexpr unsigned kMostWorkers = 4;
+// Backdrops are never shown much smaller than they were drawn; items and props are.
+constexpr size_t kMostPixelsToHalve = 1024 * 1024;
+constexpr size_t kMostLevels = 4;
+
+}  // namespace
+
+void PictureDecoder::Request(const std::string& file, Need need) {
+  while (workers_.size() < std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostWorkers)) {
+    workers_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+  }
+  const std::scoped_lock lock(mutex_);
+  if (under_way_.contains(file) || done_.contains(file)) return;
+  std::erase(waiting_, file);
+  waiting_.insert(need == Need::kNow ? waiting_.begin() : waiting_.end(), file);
+  changed_.notify_all();
+}
+
+PictureDecoder::Decoded PictureDecoder::WaitFor(const std::string& file) {
+  Request(file, Need::kNow);
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] { return done_.contains(file); });
+  return {file, std::move(done_.extract(file).mapped())};
+}
+
+std::optional<PictureDecoder::Decoded> PictureDecoder::TakeAny() {
+  const std::scoped_lock lock(mutex_);
+  if (done_.empty()) return std::nullopt;
+  auto entry = done_.extract(done_.begin());
+  return Decoded{std::move(entry.key()), std::move(entry.mapped())};
+}
+
+void PictureDecoder::CancelWaiting() {
+  const std::scoped_lock lock(mutex_);
+  waiting_.clear();
+  done_.clear();
+}
+
+void PictureDecoder::Work(const std::stop_token& stop) {
+  std::unique_lock lock(mutex_);
+  while (changed_.wait(lock, stop, [this] { return !waiting_.empty(); }) && !stop.stop_requested()) {
+    const std::string file = std::move(waiting_.front());
+    waiting_.pop_front();
+    under_way_.insert(file);
+    lock.unlock();
+    std::vector<Bitmap> levels = Decode(file);
+    lock.lock();
+    under_way_.erase(file);
+    done_[file] = std::move(levels);
+    changed_.notify_all();
+  }
+}
+
+std::vector<Bitmap> PictureDecoder::Decode(const std::string& file) const {
+  std::vector<Bitmap> levels;
+  std::optional<Bitmap> bitmap = DecodeBitmap(asset_root_ / file);
+  if (!bitmap) return levels;
+  levels.push_back(std::move(*bitmap));
+  while (levels.front().pixels.size() <= kMostPixelsToHalve && levels.size() < kMostLevels) {
+    levels.push_back(Halved(levels.back()));
+  }
+  return levels;
+}
+
+}  // namespace sb

@@ -1,0 +1,100 @@
+#include "platform/sdl/main_loop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/engine.h"
+#include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/virtual_keys.h"
+
+namespace sb {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+// After a stall the game loses the time rather than jump over an animation.
+constexpr float kLongestStep = 0.1f;
+constexpr int kPerformanceModeRate = 30;
+// The sleep only matters where presenting does not wait for the screen. It ends a little early so that it
+// cannot cost a refresh where presenting does.
+constexpr float kSleptShareOfFrame = 0.98f;
+constexpr int kMinimisedPollMilliseconds = 250;
+
+void ToggleFullscreen(Engine& engine) {
+  Settings settings = engine.GetSettings();
+  settings.fullscreen = !settings.fullscreen;
+  engine.ChangeSettings(settings);
+}
+
+void HandleKey(Engine& engine, const SDL_KeyboardEvent& event) {
+  if (event.keysym.sym == SDLK_RETURN && (event.keysym.mod & KMOD_ALT)) {
+    if (!event.repeat) ToggleFullscreen(engine);
+  } else if (!event.repeat || event.keysym.sym == SDLK_BACKSPACE) {
+    if (const std::optional<int> key = VirtualKey(event.keysym)) engine.GetInput().Key(*key);
+  }
+}
+
+void HandleEvent(Engine& engine, const SdlDisplay& display, const SDL_Event& event) {
+  Input& input = engine.GetInput();
+  switch (event.type) {
+    case SDL_QUIT:
+      return engine.RequestQuit();
+    case SDL_MOUSEMOTION:
+      return input.Move(display.ToField(event.motion.x, event.motion.y));
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT)
+        input.Press(display.ToField(event.button.x, event.button.y));
+      return;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT)
+        input.Release(display.ToField(event.button.x, event.button.y));
+      return;
+    case SDL_KEYDOWN:
+      return HandleKey(engine, event.key);
+    case SDL_TEXTINPUT:
+      return input.Type(event.text.text);
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE) input.Leave();
+      return;
+  }
+}
+
+void HandleEvents(Engine& engine, const SdlDisplay& display) {
+  for (SDL_Event event; SDL_PollEvent(&event);) engine.Guard([&] { HandleEvent(engine, display, event); });
+}
+
+void WaitWhileMinimised(Engine& engine, SdlPlatform& platform) {
+  engine.Guard([&] { engine.bus.Send(Event_Application_Paused{}); });
+  platform.GetAudio().SetSuspended(true);
+  while (platform.GetDisplay().IsMinimised() && !engine.IsQuitRequested()) {
+    SDL_WaitEventTimeout(nullptr, kMinimisedPollMilliseconds);
+    HandleEvents(engine, platform.GetDisplay());
+  }
+  platform.GetAudio().SetSuspended(false);
+  engine.Guard([&] { engine.bus.Send(Event_Application_Unpaused{}); });
+}
+
+}  // namespace
+
+void RunMainLoop(Engine& engine, SdlPlatform& platform) {
+  const SdlDisplay& display = platform.GetDisplay();
+  Clock::time_point last_frame = Clock::now();
+  while (!engine.IsQuitRequested()) {
+    const Clock::time_point now = Clock::now();
+    HandleEvents(engine, display);
+    if (display.IsMinimised()) {
+      WaitWhileMinimised(engine, platform);
+      last_frame = Clock::now();
+      continue;
+    }
+    engine.Update(std::min(Seconds(now - last_frame).count(), kLongestStep));
+    engine.Draw();
+    last_frame = now;
+
+    const int rate = engine.GetSettings().performance_mode ? kPerformanceModeRate : display.RefreshRate();
+    std::this_thread::sleep_for(Seconds(kSleptShareOfFrame / rate) - (Clock::now() - now));
+  }
+}
+
+}  // namespace sb

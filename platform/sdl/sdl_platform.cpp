@@ -1,0 +1,23 @@
+#include "platform/sdl/sdl_platform.h"
+
+#include <cstdlib>
+
+namespace sb {
+namespace {
+
+std::string CurrentDesktop() {
+  const char* name = std::getenv("XDG_CURRENT_DESKTOP");
+  return name ? name : "";
+}
+
+}  // namespace
+
+SdlPlatform::SdlPlatform(const UserFolders& folders)
+    : assets_(FindAssetRoot()),
+      fonts_(assets_.Root()),
+      display_(fonts_, assets_.Root()),
+      audio_(assets_.Root()),
+      profiles_(disk_, folders),
+      desktop_(assets_.Root(), folders.documents, CurrentDesktop(), LaunchDetached) {}
+
+}  // namespace sb

@@ -1,0 +1,65 @@
+#include "platform/files/safe_file.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/files/folders.h"
+#include "tests/platform/faulty_file_system.h"
+
+namespace sb {
+namespace {
+
+using testing::AnyOf;
+
+bool EndsWithStop(std::string_view contents) { return contents.ends_with('.'); }
+
+TEST(SafeFile, ASaveIsWholeOrAbsentWhicheverCallFails) {
+  WithEveryCallFailing([](FaultyFileSystem& disk, auto arm) {
+    SafeFile file(disk, "/saves/game", EndsWithStop);
+    ASSERT_FALSE(file.Save("oldest."));
+    ASSERT_FALSE(file.Save("old."));
+    arm();
+    const bool saved = !file.Save("new.");
+    disk.Repair();
+    disk.CutPower();
+    if (saved) {
+      EXPECT_EQ(file.Load().contents, "new.");
+    } else {
+      EXPECT_TRUE(disk.Holds("old."));
+      EXPECT_THAT(file.Load().contents, AnyOf("old.", "new."));
+    }
+    EXPECT_FALSE(file.Save("later."));
+    EXPECT_EQ(file.Load().contents, "later.");
+  });
+}
+
+TEST(SafeFile, ADamagedCopyIsSetAsideAndNeverBecomesTheFallback) {
+  WithEveryCallFailing([](FaultyFileSystem& disk, auto arm) {
+    SafeFile file(disk, "/saves/game", EndsWithStop);
+    disk.Put("/saves/game.damaged-1", "earlier damage");
+    disk.Put("/saves/game.previous", "good.");
+    disk.Put("/saves/game", "torn");
+    EXPECT_EQ(file.Load().contents, "good.");
+    arm();
+    file.Save("new.");
+    disk.Repair();
+    for (const char* kept : {"earlier damage", "good.", "torn"}) EXPECT_TRUE(disk.Holds(kept)) << kept;
+    EXPECT_THAT(file.Load().contents, AnyOf("good.", "new."));
+  });
+}
+
+TEST(SafeFile, TellsAbsentFromUnreadableOnTheRealDisk) {
+  const TemporaryFolder folder;
+  DiskFileSystem disk;
+  SafeFile file(disk, folder.path() / "not/yet/made", EndsWithStop);
+  EXPECT_EQ(file.Load().state, SafeFile::State::kAbsent);
+  EXPECT_TRUE(file.Save("contents that could not be loaded again"));
+  ASSERT_FALSE(file.Save("first."));
+  EXPECT_EQ(file.Load().contents, "first.");
+  ASSERT_FALSE(disk.Write(file.path(), "torn"));
+  EXPECT_EQ(file.Load().state, SafeFile::State::kUnreadable);
+  EXPECT_TRUE(SafeFile(disk, file.path() / "below_a_file", EndsWithStop).Save("nowhere."));
+  EXPECT_EQ(disk.Write("/dev/full", "no room"), std::errc::no_space_on_device);
+}
+
+}  // namespace
+}  // namespace sb
