@@ -76,9 +76,11 @@ std::error_code SafeFile::RetireCurrent(State current) const {
 std::error_code SafeFile::SetAside(const Path& copy) const {
   for (int number = 1;; ++number) {
     const Path aside = WithSuffix(".damaged-" + std::to_string(number));
-    const std::error_code error = files_.Find(aside);
-    if (IsAbsent(error)) return files_.Rename(copy, aside);
-    if (error) return error;
+    std::error_code error = files_.Find(aside);
+    if (!error) continue;
+    if (IsAbsent(error)) error = files_.Rename(copy, aside);
+    // What could not be read may turn out not to be there at all.
+    return IsAbsent(error) ? std::error_code() : error;
   }
 }
 
