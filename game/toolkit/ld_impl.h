@@ -24,6 +24,7 @@
 #include "game/toolkit/sub_tables.h"
 #include "game/toolkit/subtitles.h"
 #include "game/toolkit/timers.h"
+#include "game/toolkit/widget_groups.h"
 #include "game/toolkit/zone_puzzles.h"
 
 namespace sb {
@@ -54,6 +55,7 @@ class LdImpl : public Hub<
     SubTables,
     VideoSubtitles,
     Timers,
+    WidgetGroups,
     ZonePuzzles> {
   // clang-format on
  public:

@@ -38,9 +38,8 @@ struct LoopingVideo {
   LoopingVideoOptions options;
   std::optional<std::size_t> now;  // The current variant, once one has been chosen.
   std::string sfx_rnd_now;
-  std::string root_last;     // The parent that a detach took it from.
-  bool interrupted = false;  // Paused in the middle of a play, which can be resumed.
-  bool in_play = false;
+  std::string root_last;  // The parent that a detach took it from.
+  bool in_play = false;   // Between the start and the end of a play, so that it can be resumed.
 };
 
 // Scene videos that play again and again, with a pause between plays, while their place is on screen.

@@ -12,7 +12,7 @@ enum class Unmark { kClick, kDragDrop };
 
 // What must be done in a hidden-object scene before one of its objects can be found. Absent names
 // follow from the scene word <ho> and the task key <task>.
-struct MarkedTask {
+struct MarkedTaskRule {
   Unmark type_unmark = Unmark::kClick;
   std::optional<std::string> zone;      // "gfx_<ho>_unmark_<task>_zone"
   std::optional<std::string> obj_anim;  // "anm_<ho>_unmark_<task>"; "" with `animfunc` "" plays nothing.
@@ -32,7 +32,7 @@ struct MarkedTask {
   std::string sfx_idle;
 };
 
-using MarkedTaskTable = std::map<std::string, MarkedTask>;
+using MarkedTaskTable = std::map<std::string, MarkedTaskRule>;
 
 // Wires the marked tasks of hidden-object scenes. `ho` is the scene's name without "ho_".
 class MarkedTasks : public Service {
@@ -43,11 +43,12 @@ class MarkedTasks : public Service {
   // Tries to unmark a task of the scene on screen. Success raises "<ho>_unmark_<task>" after the clip.
   void MarkedTaskHo_unmark(const std::string& ho, const std::string& task);
   // Answers the function that puts the task's final look in place.
-  Callback MarkedTaskHo_unmark_func(const std::string& task, const MarkedTask& record, const std::string& ho);
+  Callback MarkedTaskHo_unmark_func(const std::string& task, const MarkedTaskRule& record,
+                                    const std::string& ho);
 
  private:
-  void WireMarkedDrop(const std::string& ho, const std::string& task, const MarkedTask& record);
-  void WireMarkedClick(const std::string& ho, const std::string& task, const MarkedTask& record);
+  void WireMarkedDrop(const std::string& ho, const std::string& task, const MarkedTaskRule& record);
+  void WireMarkedClick(const std::string& ho, const std::string& task, const MarkedTaskRule& record);
 
   std::map<std::string, MarkedTaskTable> marked_tasks_;  // By room.
 };

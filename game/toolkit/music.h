@@ -32,6 +32,7 @@ class Music : public Service {
   };
 
   bool SwitchSceneMusic(SceneMusic& music, bool play);
+  void PlayNextSceneTheme(SceneMusic& music);
   Callback MusicHandBack();
 
   std::string track_;

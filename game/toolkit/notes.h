@@ -22,7 +22,8 @@ struct NoteOptions {
 enum class NoteHover { kClosed, kOpened, kHide };
 
 // Readable notes: a press on the small `closed` picture opens the close-up `opened` over a dark back.
-// The close-up must start without input, because its input flag is what marks the note as open.
+// The close-up must start without input, because its input flag is what marks the note as open, and
+// needs a depth above its siblings, because the back is put just below it.
 class Notes : public Service {
  public:
   using Service::Service;
@@ -63,12 +64,11 @@ class Notes : public Service {
   void OpenNote(const NotePair& note, const NoteOptions& options);
   void CloseNote(const NotePair& note, const NoteOptions& options);
   void ResetNote(const NotePair& note);
-  void StartNoteMove(const std::string& opened, Callback on_end);
 
   std::map<NotePair, NotePresses> notes_initialized_arr_;  // The handlers they had before.
   std::map<NotePair, std::string> note_places_;            // Where each was first opened.
   std::map<std::string, Callback> removable_notes_;
-  std::map<std::string, Vec2> moving_note_homes_;  // Where each close-up in motion belongs.
+  std::map<std::string, Vec2> note_homes_;  // Where each close-up comes to rest.
 };
 
 }  // namespace sb

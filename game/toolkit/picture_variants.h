@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/context.h"
+#include "game/core/progress.h"
 
 namespace sb {
 
@@ -11,10 +12,9 @@ class PictureVariants : public Service {
  public:
   using Service::Service;
 
-  void SetMinibackPostfixForRoom(const std::string& location, const std::string& postfix,
-                                 const std::string& progress_type);
+  void SetMinibackPostfixForRoom(const std::string& location, const std::string& postfix, ProgressType type);
   // "" for the plain picture.
-  std::string GetMinibackPostfixForRoom(const std::string& location, const std::string& progress_type) const;
+  std::string GetMinibackPostfixForRoom(const std::string& location, ProgressType type) const;
 };
 
 }  // namespace sb

@@ -13,6 +13,9 @@ namespace sb {
 // In place of a sound name: stop everything of that kind. (An empty name plays and stops nothing.)
 inline constexpr std::nullptr_t kSoundOff = nullptr;
 
+// As a fade: play over a running copy, with no fade-in.
+inline constexpr float kPlayOver = -1;
+
 struct SfxOptions {
   // The fade-in. From 0 up, a running copy is stopped first; none or negative plays over it.
   std::optional<float> fade;

@@ -7,6 +7,8 @@ namespace sb {
 
 void DialogFacade::BBTShow(const std::string& /*text_id*/) {}
 
+void DialogFacade::BBTHide() {}
+
 void DialogFacade::BBTHideLipSink() {}
 
 void DialogFacade::DialogShow(const std::string& /*text_id*/, Vec2 /*position*/) {}

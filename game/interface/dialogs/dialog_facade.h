@@ -43,6 +43,7 @@ class DialogFacade : public Service {
   using Service::Service;
 
   void BBTShow(const std::string& text_id);
+  void BBTHide();
   // Ends the lip-sync of the remark that a speaker is making.
   void BBTHideLipSink();
 
@@ -59,7 +60,8 @@ class DialogFacade : public Service {
   void DialogCharacterShowAvatar(const std::string& character, bool show, bool fast = false);
   void DialogCharacterClearAvatar();
 
-  void DialogStoryShow(const std::string& object, const std::string& text_id, const StoryOptions& options = {});
+  void DialogStoryShow(const std::string& object, const std::string& text_id,
+                       const StoryOptions& options = {});
   void DialogStoryHide();
 
   void DialogHintAdd(float layer);
