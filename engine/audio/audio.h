@@ -58,7 +58,6 @@ class Audio {
   Log& log_;
   std::vector<Sound> sounds_;
   std::array<float, kAudioChannelCount> volumes_{1, 1, 1, 1};
-  bool all_paused_ = false;
 };
 
 }  // namespace sb

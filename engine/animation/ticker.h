@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/base/callback.h"
+
+namespace sb {
+
+struct Node;
+struct World;
+
+// Runs time for the nodes that have something under way, so that still ones cost nothing. An update has
+// two halves: `Advance` moves everything and notes what ended, `CallBack` reports those ends in the
+// order the nodes were created. An end that an earlier callback cancels is never reported.
+class Ticker {
+ public:
+  explicit Ticker(World& world) : world_(world) {}
+
+  void Wake(Node& node);
+  void Defer(Callback callback);
+
+  void Advance(float seconds);
+  void CallBack();
+
+ private:
+  void CallBack(Node& node);
+  void AnnounceSubtitle(Node& node);
+  void Run(const Callback& callback);
+
+  World& world_;
+  std::vector<std::shared_ptr<Node>> awake_;
+  std::vector<std::shared_ptr<Node>> due_;
+  std::vector<Callback> deferred_;
+  std::vector<Callback> due_deferred_;
+};
+
+}  // namespace sb
