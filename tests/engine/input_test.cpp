@@ -1,0 +1,113 @@
+#include "engine/input/keys.h"
+#include "tests/engine/engine_fixture.h"
+
+namespace sb {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using InputTest = EngineFixture;
+
+constexpr Vec2 kHere{200, 200};
+constexpr Vec2 kThere{600, 400};
+
+TEST_F(InputTest, TheTopmostTakerAloneIsHit) {
+  AddTaker("obj_back", kHere);
+  const Obj front = AddTaker("obj_front", kHere).SetAlpha(0);
+  Add("obj_without_rectangle").SetPos(kHere);
+  EXPECT_EQ(input().HitTest(kHere), "obj_front");
+  front.SetZ(-0.5);
+  EXPECT_EQ(input().HitTest(kHere), "obj_back");
+  const Obj child = AddTaker("obj_child", {}, "obj_back");
+  EXPECT_EQ(input().HitTest(kHere), "obj_child");
+  scene()["obj_back"].SetInput(false);
+  EXPECT_EQ(input().HitTest(kHere), "obj_front");
+  EXPECT_TRUE(child.Input());
+  EXPECT_FALSE(input().FindHitPoint("obj_child"));
+  EXPECT_TRUE(child.Overlaps("obj_front"));
+}
+
+TEST_F(InputTest, AnInputRectangleTurnsWithItsObjectAndMayHaveNegativeSizes) {
+  Add("obj_a").SetPos(kHere).SetInputRect(Rect{100, 10, -100, -20}).SetAngle(kPi / 2);
+  EXPECT_EQ(input().HitTest(kHere + Vec2{0, -90}), "obj_a");
+  EXPECT_EQ(input().HitTest(kHere + Vec2{90, 0}), "");
+}
+
+TEST_F(InputTest, HoverFollowsObjectsThatComeAndGoUnderThePointer) {
+  AddTaker("obj_a", kHere).On(Event::kEnter, Note("enter")).On(Event::kLeave, Note("leave"));
+  input().Move(kHere);
+  AddTaker("obj_lock", kHere).On(Event::kPress, [this] { scene()["obj_lock"].Delete(); });
+  RunFrames(1);
+  input().Click(kHere);
+  EXPECT_THAT(journal, ElementsAre("enter", "leave", "enter"));
+}
+
+TEST_F(InputTest, EveryPressOnADraggableEndsInOneDropAndItGoesBack) {
+  const Obj piece = AddTaker("obj_piece", kHere).Set(Prop::kDrag, true);
+  std::vector<Vec2> drops;
+  piece.On(Event::kDrop, [&] { drops.push_back(piece.Pos()); });
+  input().Click(kHere);
+  input().Press(kHere + Vec2{10, 0});
+  piece.SetInput(false);
+  AddTaker("obj_lock", kThere);
+  input().Release(kThere + Vec2{10, 0});
+  input().Release(kThere);
+  EXPECT_THAT(drops, ElementsAre(kHere, kThere));
+  EXPECT_EQ(piece.Pos(), kHere);
+}
+
+TEST_F(InputTest, APositionThatTheDropHandlerWritesStays) {
+  const Obj piece = AddTaker("obj_piece", kHere).Set(Prop::kDrag, true);
+  piece.On(Event::kDrop, [&] { piece.SetPos(piece.Pos()); });
+  input().Press(kHere);
+  input().Release(kThere);
+  EXPECT_EQ(piece.Pos(), kThere);
+}
+
+TEST_F(InputTest, AClickTakesADragdropObjectAndAKeptDragNeedsAnotherPress) {
+  AddTaker("obj_item", kHere).Set(Prop::kDragDrop, true).On(Event::kDrop, [this] {
+    if (journal.empty()) input().KeepDragging();
+    journal.push_back("drop");
+  });
+  input().Click(kHere);
+  EXPECT_THAT(journal, IsEmpty());
+  input().Click(kThere);
+  EXPECT_EQ(input().Dragged(), "obj_item");
+  input().Click(kThere);
+  EXPECT_THAT(journal, ElementsAre("drop", "drop"));
+  EXPECT_EQ(input().Dragged(), "");
+}
+
+TEST_F(InputTest, AnItemWhoseHolderFliesToThePointerIsDroppedWhereThePointerIs) {
+  Add("obj_slot").SetPos(kHere);
+  const Obj holder = Add("obj_holder", ObjectKind::kNode, "obj_slot");
+  const Obj item = AddTaker("obj_item", {}, "obj_holder").Set(Prop::kDrag, true);
+  Vec2 dropped_at;
+  item.On(Event::kStartDrag,
+          [this] { scene().StartFlight({.kind = FlightKind::kInventoryToCursor, .object = "obj_holder"}); });
+  item.On(Event::kDrop, [&] {
+    dropped_at = item.PosIn();
+    scene().StartFlight(
+        {.kind = FlightKind::kCursorToInventory, .object = "obj_holder", .target = "obj_slot"});
+  });
+  input().Press(kHere);
+  input().Release(kThere);
+  RunFrames(60);
+  EXPECT_EQ(dropped_at, kThere);
+  EXPECT_EQ(holder.Parent(), "obj_slot");
+  EXPECT_EQ(item.PosIn(), kHere);
+}
+
+TEST_F(InputTest, TypingCountsCodePoints) {
+  const Obj edit =
+      Add("edt_name", ObjectKind::kTextEdit).Set(Prop::kMaxLength, 3).On(Event::kSubmit, Note("enter"));
+  input().SetFocus("edt_name");
+  input().Type("Ёлка");
+  input().Key(keys::kBackspace);
+  input().Key(keys::kEnter);
+  EXPECT_EQ(edit.Text(), "Ёл");
+  EXPECT_THAT(journal, ElementsAre("enter"));
+}
+
+}  // namespace
+}  // namespace sb
