@@ -60,8 +60,8 @@ Heading MathTable::AngGip(Vec2 from, Vec2 to, std::optional<float> length) {
 
 float MathTable::Len(Vec2 from, Vec2 to) { return (to - from).Length(); }
 
-std::vector<Pose> MathTable::OnCircle(Vec2 centre, float radius, int count, float offset) {
-  std::vector<Pose> points;
+std::vector<Placement> MathTable::OnCircle(Vec2 centre, float radius, int count, float offset) {
+  std::vector<Placement> points;
   for (int i = 0; i < count; ++i) {
     const float angle = kFullTurn * i / count - offset;
     points.push_back({centre + Vec2(std::cos(angle), std::sin(angle)) * radius, -angle});

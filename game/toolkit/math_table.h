@@ -10,7 +10,7 @@ namespace sb {
 
 inline constexpr float kFullTurn = 2 * kPi;
 
-struct Pose {
+struct Placement {
   Vec2 pos;
   float ang = 0;
 };
@@ -43,7 +43,7 @@ class MathTable {
   static Heading AngGip(Vec2 from, Vec2 to, std::optional<float> length = {});
   static float Len(Vec2 from, Vec2 to = {});
   // Clockwise on screen, starting from the right.
-  static std::vector<Pose> OnCircle(Vec2 centre, float radius, int count, float offset = 0);
+  static std::vector<Placement> OnCircle(Vec2 centre, float radius, int count, float offset = 0);
 
  private:
   Random& random_;

@@ -116,8 +116,7 @@ std::string Notes::NotePlace(const NotePair& note) {
 
   ld.ZRMeventAdd(PlaceEvent::kCloseAfter, place, [this, note] { NoteMDown(note.first, note.second, true); });
   if (place.starts_with("zz_"))
-    scene[kOverlayBack].SetInputRect(
-        Rect::Around({}, scene[place].BoundsIn(place).Size() + kOverlayBackMargin));
+    scene[kOverlayBack].SetInputRect(Rect::Around({}, scene[place].DrawSize() + kOverlayBackMargin));
   return place;
 }
 

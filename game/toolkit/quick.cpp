@@ -42,10 +42,10 @@ std::optional<Vec2> QuickTable::GetPos(const std::string& object, const std::str
   return scene[object].PosIn(space);
 }
 
-std::optional<Pose> QuickTable::GetPos(const std::string& object, const std::string& space,
-                                       const std::string& angle_space) const {
+std::optional<Placement> QuickTable::GetPos(const std::string& object, const std::string& space,
+                                            const std::string& angle_space) const {
   if (!GetPos(object)) return std::nullopt;
-  return Pose{scene[object].PosIn(space), scene[object].AngleIn(angle_space)};
+  return Placement{scene[object].PosIn(space), scene[object].AngleIn(angle_space)};
 }
 
 Properties QuickTable::GetPosByGrid(const std::vector<int>& indices, const std::vector<float>& cell,

@@ -29,8 +29,8 @@ class QuickTable : public Service {
   std::optional<Vec2> GetPos(const std::string& object) const;  // In its parent.
   // Relative to other objects; "" is the field.
   std::optional<Vec2> GetPos(const std::string& object, const std::string& space) const;
-  std::optional<Pose> GetPos(const std::string& object, const std::string& space,
-                             const std::string& angle_space) const;
+  std::optional<Placement> GetPos(const std::string& object, const std::string& space,
+                                  const std::string& angle_space) const;
   // All three lists run row, column, layer, and indices count from 1. Answers y, x and depth.
   Properties GetPosByGrid(const std::vector<int>& indices, const std::vector<float>& cell = {1, 1, 1},
                           const std::vector<float>& origin = {0, 0, 0}) const;

@@ -85,7 +85,7 @@ void AnimSparkleFlights::Vortex(const Spot& centre, const VortexOptions& options
   }
 
   int number = 0;
-  for (const Pose& ring : MathTable::OnCircle(middle, options.R, options.P, -options.ang0)) {
+  for (const Placement& ring : MathTable::OnCircle(middle, options.R, options.P, -options.ang0)) {
     const std::string name = (object ? *object : "spr_vortexmask_") + "_vortex_" + std::to_string(++number);
     if (scene[name].Exists() || scene[RemovalTimer(name)].Exists()) {
       engine.log.Trace("Error! double run of ld.Anim.Vortex");
