@@ -16,6 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kManifestName = ".baked";
+constexpr float kQuality = 0.4F;
+// The coding errors at the two ends of a loop differ, and a dull hum does not hide the step.
+constexpr float kAmbienceQuality = 0.9F;
 
 // Sound name to the hash of everything its file was made from.
 using Manifest = std::map<std::string, std::string>;
@@ -95,7 +98,8 @@ BakeReport Bake(const BakeOptions& options) {
     const Job& job = jobs[index];
     if (fs::exists(job.cached)) return;  // Another bake got there in the meantime.
     const Wave wave = RenderSound(library, *job.row, job.kind, options.sound_font);
-    Publish(job.cached, [&](const fs::path& draft) { WriteOgg(wave, draft); });
+    const float quality = job.kind == SoundKind::kAmbience ? kAmbienceQuality : kQuality;
+    Publish(job.cached, [&](const fs::path& draft) { WriteOgg(wave, quality, draft); });
   });
 
   if (!copies.empty() || present != wanted) {

@@ -13,16 +13,15 @@
 namespace sb::bake_audio {
 namespace {
 
-constexpr float kQuality = 0.4F;
 constexpr int kStreamSerial = 1;  // Fixed, so the same samples give the same bytes.
 constexpr size_t kBlockFrames = 4096;
 
 // The state of libvorbis and libogg while one stream is written.
 class Encoder {
  public:
-  explicit Encoder(std::ostream& out) : out_(out) {
+  Encoder(std::ostream& out, float quality) : out_(out) {
     vorbis_info_init(&info_);
-    if (vorbis_encode_init_vbr(&info_, 2, kSampleRate, kQuality) != 0) {
+    if (vorbis_encode_init_vbr(&info_, 2, kSampleRate, quality) != 0) {
       throw std::runtime_error("the Vorbis encoder refuses its settings");
     }
     vorbis_comment_init(&comment_);
@@ -78,9 +77,9 @@ class Encoder {
 
 }  // namespace
 
-void WriteOgg(const Wave& wave, const std::filesystem::path& file) {
+void WriteOgg(const Wave& wave, float quality, const std::filesystem::path& file) {
   std::ofstream out(file, std::ios::binary);
-  Encoder encoder(out);
+  Encoder encoder(out, quality);
   for (size_t done = 0; done < wave.size(); done += kBlockFrames) {
     encoder.Write(std::span(wave).subspan(done, std::min(kBlockFrames, wave.size() - done)));
   }

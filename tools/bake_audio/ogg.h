@@ -6,8 +6,8 @@
 
 namespace sb::bake_audio {
 
-// Both throw on failure.
-void WriteOgg(const Wave& wave, const std::filesystem::path& file);
+// Both throw on failure. `quality` runs from 0 to 1.
+void WriteOgg(const Wave& wave, float quality, const std::filesystem::path& file);
 Wave ReadOgg(const std::filesystem::path& file);
 
 }  // namespace sb::bake_audio
