@@ -25,12 +25,16 @@ struct Pen {
     tint.a *= std::min(alpha, 1.f);
     return {transform * inner, color * tint, additive, clip};
   }
-  Pen With(const Pose& pose) const { return With(Transform::Of(pose.pos, pose.scale, pose.angle), pose.color, pose.alpha); }
+  Pen With(const Pose& pose) const {
+    return With(Transform::Of(pose.pos, pose.scale, pose.angle), pose.color, pose.alpha);
+  }
   Pen Moved(Vec2 offset) const { return With({.e = offset.x, .f = offset.y}, {}, 1); }
 };
 
 Rgba ToRgba(Color color) {
-  const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); };
+  const auto byte = [](float value) {
+    return static_cast<std::uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f);
+  };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
@@ -87,7 +91,8 @@ class Painter {
     const int first = static_cast<int>(list_.vertices.size());
     const Rgba color = ToRgba(pen.color);
     for (const Vec2 uv : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
-      list_.vertices.push_back({pen.transform.Apply({rect.x + rect.w * uv.x, rect.y + rect.h * uv.y}), color, uv});
+      list_.vertices.push_back(
+          {pen.transform.Apply({rect.x + rect.w * uv.x, rect.y + rect.h * uv.y}), color, uv});
     }
     AddQuad(picture, pen, first, first + 2);
   }
@@ -111,15 +116,30 @@ class Painter {
 
   void DrawParticles(const Node& node, Pen pen) {
     std::optional<Shape> mask;
-    if (const Node* stencil = world_.tree.Find(node.mask)) mask.emplace(world_, *stencil, stencil->ToField());
-    pen.additive = pen.additive || node.particles->recipe().additive;
+    if (!node.mask.empty()) {
+      const Node* stencil = world_.tree.Find(node.mask);
+      if (!stencil) return;
+      mask.emplace(world_, *stencil, stencil->ToField());
+    }
+    const ParticleRecipe& recipe = node.particles->recipe();
+    pen.additive = pen.additive || recipe.additive;
     particles_.clear();
     node.particles->Collect(particles_);
     for (const Particle& particle : particles_) {
+      Vec2 shift = particle.lag;
+      if (mask) {
+        // The mask stands in for the recipe's area, wherever the emitter itself is.
+        const auto within = [&particle](Vec2 size) {
+          return Vec2(particle.lot.x * size.x, particle.lot.y * size.y);
+        };
+        const Vec2 birthplace = mask->Bounds().Centre() + within(mask->Bounds().Size());
+        if (!mask->Contains(birthplace)) continue;
+        shift = birthplace - pen.transform.Apply(within(recipe.area));
+      }
       Pen own = pen.With(particle.pose);
-      own.transform.e += particle.lag.x;
-      own.transform.f += particle.lag.y;
-      if (!mask || mask->Contains(own.transform.Apply({}))) DrawPicture(*node.picture, node.picture->offset, own);
+      own.transform.e += shift.x;
+      own.transform.f += shift.y;
+      DrawPicture(*node.picture, node.picture->offset, own);
     }
   }
 
@@ -138,17 +158,22 @@ class Painter {
     const TextData& style = content.style;
     const TextLayout& layout = world_.LayoutOf(node);
     // The object's own colour is that of its letters only; outline, shadow and markup bring theirs.
-    const auto ink = [&](Color color) { return ToRgba(color * Color{outer.color.r, outer.color.g, outer.color.b, pen.color.a}); };
+    const auto ink = [&](Color color) {
+      return ToRgba(color * Color{outer.color.r, outer.color.g, outer.color.b, pen.color.a});
+    };
     const float outline = content.outline ? style.outline_width : 0;
     const auto add = [&](const TextLayout::Run& run, Vec2 shift, Rgba color, Rgba outline_color) {
-      list_.commands.push_back({.additive = pen.additive, .clip = pen.clip, .text_run = static_cast<int>(list_.text_runs.size())});
-      list_.text_runs.push_back({run.text, style.font, style.size, pen.Moved(run.position + shift).transform, color,
-                                 outline, outline_color});
+      list_.commands.push_back(
+          {.additive = pen.additive, .clip = pen.clip, .text_run = static_cast<int>(list_.text_runs.size())});
+      list_.text_runs.push_back({run.text, style.font, style.size, pen.Moved(run.position + shift).transform,
+                                 color, outline, outline_color});
     };
     if (content.shadow) {
-      for (const auto& run : layout.runs) add(run, style.shadow_offset, ink(style.shadow_color), ink(style.shadow_color));
+      for (const auto& run : layout.runs)
+        add(run, style.shadow_offset, ink(style.shadow_color), ink(style.shadow_color));
     }
-    for (const auto& run : layout.runs) add(run, {}, run.color ? ink(*run.color) : ToRgba(pen.color), ink(style.outline_color));
+    for (const auto& run : layout.runs)
+      add(run, {}, run.color ? ink(*run.color) : ToRgba(pen.color), ink(style.outline_color));
     if (&node == world_.input.Focused() && std::fmod(now_, kCaretBlinkSeconds) < kCaretBlinkSeconds / 2) {
       DrawRect("", layout.caret, pen);
     }

@@ -52,7 +52,8 @@ void AddParticle(const ParticleRecipe& recipe, Dice dice, float age, std::vector
   if (age >= life) return;
   const float progress = age / life;
   const Vec2 heading = Heading(dice.In(recipe.direction));
-  const Vec2 birthplace{(dice.Next() - 0.5f) * recipe.area.x, (dice.Next() - 0.5f) * recipe.area.y};
+  const Vec2 lot{dice.Next() - 0.5f, dice.Next() - 0.5f};
+  const Vec2 birthplace{lot.x * recipe.area.x, lot.y * recipe.area.y};
 
   Pose pose;
   pose.pos = birthplace + heading * recipe.ring + Travel(recipe, heading * dice.In(recipe.speed), age);
@@ -66,7 +67,7 @@ void AddParticle(const ParticleRecipe& recipe, Dice dice, float age, std::vector
   pose.scale = {size, size};
   pose.alpha = OverLife(recipe.alphas, progress);
   pose.color = OverLife(recipe.colors, progress);
-  out.push_back({.pose = pose, .age = age});
+  out.push_back({.pose = pose, .age = age, .lot = lot});
 }
 
 // When the emission ends, by request or because the recipe has run its course.

@@ -14,6 +14,7 @@ struct Particle {
   Pose pose;
   Vec2 lag;  // Trails only: a further shift in field coordinates, back to where it was born.
   float age = 0;
+  Vec2 lot;  // Where in the area it was born, from -0.5 to 0.5 on each axis.
 };
 
 // A stretch of time during which an emitter emits.

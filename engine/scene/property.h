@@ -83,7 +83,7 @@ enum class Prop {
   kShadowX,
   kShadowY,
   kMaxLength,
-  kMask,  // The sprite whose shape confines a particle system.
+  kMask,  // The object all over whose shape a particle system's particles are born.
 };
 inline constexpr int kPropCount = static_cast<int>(Prop::kMask) + 1;
 
