@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "game/context.h"
 
 namespace sb {
@@ -16,6 +14,10 @@ class HintSearch : public Service {
   void ButtonHint_Click(bool hint_state);
 
  private:
+  void ShowSceneHint();
+  void ShowExpeditionHint();
+  void ShowWalkthroughHint();
+
   bool hint_guard_ = false;
 };
 

@@ -25,7 +25,7 @@ class ItemUse : public Service {
                   const std::string& frame = "") const;
   bool ObjIntersectCheck(const std::string& item, const std::string& place) const;
   // Takes the item ("inv_" may be left off) out of the inventory when it has no use left, counting
-  // "use_<suffix>" as done. True when it did.
+  // "use_<suffix>" as done. True when it did, except for an item with a single use.
   bool ProcessMultiUseAll(const std::string& item, const std::string& suffix = "");
 
   // Null when the level has none.

@@ -19,8 +19,8 @@ class GateLights : public Service {
  public:
   explicit GateLights(const Context& context);
 
-  // The exits of the active story; null when there is none.
-  std::vector<GateLightEntry>* GetCurListGates();
+  // The exits of the active story.
+  std::vector<GateLightEntry>& GetCurListGates();
   // Starts the pulses of a room that is being entered.
   void GrmLightOn(const std::string& room_name);
   // An exit has opened or closed.

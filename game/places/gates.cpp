@@ -1,0 +1,120 @@
+#include "game/places/gates.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/core/names.h"
+#include "game/hints/hint_objects.h"
+#include "game/hubs.h"
+#include "game/interface/inventory/int_cube.h"
+
+namespace sb {
+namespace {
+
+constexpr float kFocusInTime = 1.f / 3;
+
+// "gzz_busstop1_saltbox1" leads to a place of the kind "zz".
+std::string TargetKind(const std::string& gate) {
+  const std::string prefix = NameParts::Prefix(gate);
+  return prefix.empty() ? "" : prefix.substr(1);
+}
+
+// A replay that was won starts from the beginning next time.
+void CloseReplay(ProfileState& profile) {
+  const std::string name = NameParts::Part(profile.MOD_MASTERSCR_GOTO_ROOM, 2);
+  ProgressRecord& replays = profile.Progress(ProgressType::kScr);
+  if (ProgressEntry* win = replays.Find("win_" + name); win && win->done) {
+    *win = {};
+    if (ProgressEntry* opened = replays.Find("opn_" + name)) opened->done = false;
+  }
+  profile.is_scr = true;
+  profile.MOD_MASTERSCR_GOTO_ROOM.clear();
+}
+
+}  // namespace
+
+void Gates::Gate_MDown(const std::string& gate, Vec2 start) {
+  const std::string kind = TargetKind(gate);
+  const std::string target = kind + "_" + NameParts::Postfix(gate);
+  const bool in_replay =
+      profile_state.currentprogress == ProgressType::kScr && !profile_state.MOD_MASTERSCR_GOTO_ROOM.empty();
+  if (in_replay && kind != "zz") {
+    CloseReplay(profile_state);
+    common.LevelSwitch("menu", "game");
+  } else if (room.GetCurrent() == kCasketRoom) {
+    if (auto* cube = modules.Find<IntCube>()) cube->GoOut();
+  } else if (kind == "zz") {
+    cmn.GotoSubRoom(target, start);
+  } else if (kind == "rm" || kind == "mg" || kind == "ho") {
+    cmn.GotoRoom(target);
+  }
+}
+
+void Gates::Gate_MEnter(const std::string& gate, std::optional<CursorKind> cursor) {
+  const std::string kind = TargetKind(gate);
+  const std::string name = NameParts::Postfix(gate);
+  std::optional<CursorKind> usual;
+  if (kind != "rm") {
+    usual = kind == "zz" || kind == "mg" || kind == "ho" ? CURSOR_LOUPE : CURSOR_DEFAULT;
+  } else if (profile_state.currentprogress == ProgressType::kScr) {
+    usual = CURSOR_UP;
+  } else if (room.GetCurrent() == kCasketRoom) {
+    common_impl.PopupShow(NameParts::Postfix(profile_state.Current().common.currentroom));
+  } else if (ld.Room.IsZoomable("rm_" + name)) {
+    usual = CURSOR_LOUPE;
+  } else {
+    usual = CURSOR_UP;
+    common_impl.PopupShow(name);
+  }
+
+  if (const Obj focus = scene[gate + "_focus"]; focus.Exists()) {
+    focus.AnimateTo(Prop::kAlpha, 1, std::sqrt(std::max(0.f, 1 - focus.Alpha())) * kFocusInTime, Ease::kOut);
+  }
+  if (cursor || usual) ld.ShCur(cursor ? *cursor : *usual);
+}
+
+void Gates::Gate_MLeave(const std::string& gate, std::optional<CursorKind> cursor) {
+  common_impl.PopupHide();
+  ld.ShCur(cursor.value_or(CURSOR_DEFAULT));
+  if (const Obj focus = scene[gate + "_focus"]; focus.Exists()) {
+    focus.AnimateTo(Prop::kAlpha, 0, focus.Alpha(), Ease::kOut);
+  }
+}
+
+// Going to a room or zone clears the hint pointers by itself, but a refused entry would leave them.
+void GateShortcuts::GotoRm(const std::string& rm_name, bool need_fade) {
+  common_impl.DeleteHintFx();
+  common.GotoRoom("rm_" + rm_name, need_fade);
+}
+
+void GateShortcuts::GotoHo(const std::string& ho_name, bool need_fade) {
+  common_impl.DeleteHintFx();
+  common.GotoRoom("ho_" + ho_name, need_fade);
+}
+
+void GateShortcuts::GotoMg(const std::string& mg_name, bool need_fade) {
+  common_impl.DeleteHintFx();
+  common.GotoRoom("mg_" + mg_name, need_fade);
+}
+
+void GateShortcuts::GotoZz(const std::string& zz_name, Vec2 pos_beg) {
+  common_impl.DeleteHintFx();
+  common_impl.HintShowAnimEnd(kZoneCloseButton);
+  common.GotoSubRoom("zz_" + zz_name, pos_beg);
+}
+
+void GateShortcuts::GateMouseEnter(std::optional<CursorKind> type_cursor, const std::string& text_obj) {
+  engine.SetCursor(type_cursor.value_or(CURSOR_DEFAULT));
+  PopupShow(text_obj);
+}
+
+void GateShortcuts::GateMouseLeave() {
+  engine.SetCursor(CURSOR_DEFAULT);
+  PopupHide();
+}
+
+void GateShortcuts::PopupShow(const std::string& popup_text) { interface.PopupShow("pop_" + popup_text); }
+
+void GateShortcuts::PopupHide() { interface.PopupHide(); }
+
+}  // namespace sb

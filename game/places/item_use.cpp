@@ -1,0 +1,141 @@
+#include "game/places/item_use.h"
+
+#include "game/hints/hint_objects.h"
+#include "game/hubs.h"
+#include "game/places/inventory_module.h"
+
+namespace sb {
+namespace {
+
+constexpr char kRoomBlack[] = "spr_room_black_screen";
+
+// An item may be a looping video, or wear particles, while it is on the pointer.
+void StopItem(const Scene& scene, const std::string& item) {
+  if (const Obj object = scene[item]; object.Kind() == ObjectKind::kVideo && object.Number(Prop::kLoop) != 0) {
+    object.SetPlaying(false);
+  }
+  if (const Obj effect = scene["fx_" + NameParts::Part(item, 2)]; effect.Active()) effect.SetActive(false);
+}
+
+// One drop of an item, and the search for what it means.
+class Drop : public Service {
+ public:
+  Drop(const Context& context, std::string item)
+      : Service(context), item_(std::move(item)), close_up_(interface.GetCurrentComplexInv()) {}
+
+  // Each answers whether the drop was dealt with.
+  bool TryPendingSteps() {
+    for (const auto& [step, row] : common_impl.hint) {
+      if (row.type != HintType::kUse || row.inv_obj != item_ || ld.CheckRequirements(step)) continue;
+      if (IsOnGateTo(row)) {
+        Enter(row.zz);
+        return true;
+      }
+      const bool in_mini_game = row.zz.starts_with("mg_");
+      if (IsOn(row.use_place, !row.zz.empty() && !in_mini_game, row.zz)) {
+        RunStep(step, in_mini_game ? row.zz : row.room);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  bool TryKnownWrongUses() {
+    const InventoryModule* inventory = ld.GetInventoryModule();
+    if (!inventory || !inventory->use_add.contains(item_)) return false;
+    for (const KnownWrongUse& use : inventory->use_add.at(item_)) {
+      if (!IsOn(use.place, common.IsInSubRoom(), use.zz)) continue;
+      if (const auto* remark = std::get_if<std::string>(&use.answer)) {
+        ld.ShowBbt(*remark);
+        SendHelperBack();
+      } else {
+        Invoke(std::get<Callback>(use.answer));
+      }
+      StopItem(scene, item_);
+      return true;
+    }
+    return false;
+  }
+
+  void Refuse() {
+    ld.SoundSfx("reserved/aud_wrong_apply");
+    ld.UseItemWrong(item_);
+    SendHelperBack();
+  }
+
+ private:
+  bool IsOnGateTo(const HintEntry& row) const {
+    return close_up_.empty() && !row.zz_gate.empty() && !ld.UseItemGotoZzLock &&
+           ld.ApplyCheck(item_, row.zz_gate, false) && scene[row.use_place].Input();
+  }
+
+  bool IsOn(const std::string& place, bool in_zone, const std::string& holder) const {
+    if (!close_up_.empty()) return close_up_ == holder && ld.ObjIntersectCheck(item_, place);
+    // A zone's overlay hangs in the frame, outside the zone itself.
+    return ld.ApplyCheck(item_, place, in_zone) || ld.ApplyCheck(item_, place, true, kZoneFrameLook);
+  }
+
+  void Enter(const std::string& place) {
+    if (place.starts_with("zz_")) cmn.GotoSubRoom(place);
+    if (place.starts_with("mg_") && !scene[kRoomBlack].Visible()) cmn.GotoRoom(place);
+  }
+
+  void RunStep(const std::string& step, const std::string& owner) {
+    Module* module = owner == kCompoundItemRoom ? ld.GetInventoryModule() : modules.Find(owner);
+    if (!module || !module->RunAction(step, {.sender = item_})) {
+      engine.log.ReportMissing(Missing::kAction, owner + "." + step);
+    }
+    StopItem(scene, item_);
+  }
+
+  void SendHelperBack() {
+    if (item_ == kHelperDragObject) interface.HelperWrongApply();
+  }
+
+  const std::string item_;
+  const std::string close_up_;
+};
+
+}  // namespace
+
+void ItemUse::UseItem(const std::string& item) {
+  Drop drop(*this, item);
+  const bool locked = UseItemLock || subroom.open_anim || subroom.close_anim;
+  if (locked || !(drop.TryPendingSteps() || drop.TryKnownWrongUses())) drop.Refuse();
+}
+
+void ItemUse::UseItemWrong(const std::string& item) {
+  StopItem(scene, item);
+  common_impl.WrongApply();
+}
+
+bool ItemUse::ApplyCheck(const std::string& item, const std::string& place, bool in_zone,
+                         const std::string& frame) const {
+  return scene[place].Input() && common.ApplyObj(item, place, in_zone, frame);
+}
+
+bool ItemUse::ObjIntersectCheck(const std::string& item, const std::string& place) const {
+  return scene["inv_complex_" + NameParts::Part(place, 2)].Input() && scene[place].Input() &&
+         scene[item].Overlaps(place);
+}
+
+bool ItemUse::ProcessMultiUseAll(const std::string& item, const std::string& suffix) {
+  const std::string object = item.starts_with("inv_") ? item : "inv_" + item;
+  int uses = 0;
+  for (const auto& [step, row] : common_impl.hint) {
+    if (row.type != HintType::kUse || row.inv_obj != object) continue;
+    if (step != "use_" + suffix && !ld.CheckRequirements(step)) return false;
+    ++uses;
+  }
+  interface.InventoryItemRemove(object);
+  return uses != 1;
+}
+
+InventoryModule* ItemUse::GetInventoryModule() const {
+  for (const char* name : {"level_inv", "levelext_inv", "levelscr_inv"}) {
+    if (auto* module = modules.Find<InventoryModule>(name)) return module;
+  }
+  return nullptr;
+}
+
+}  // namespace sb

@@ -1,0 +1,46 @@
+#include "game/port/port_common.h"
+
+#include "game/hubs.h"
+
+namespace sb {
+namespace {
+
+constexpr int kFirstOutOfEnergyTutorial = 2;
+constexpr int kShopReminder = 3;
+
+}  // namespace
+
+bool PortCommon::CheckEnergy(const std::string& action, bool check_only) {
+  const std::string kind = GetObjectPrefix(action);
+  shop_page_ = kind == "skip" || kind == "hint" || kind == "reset" ? ShopPage::kCoins : ShopPage::kEnergy;
+
+  std::string booked_as = action;
+  if (kind == "skip" || kind == "hint" || kind == "openho") {
+    booked_as = common.GetCurrentRoom();
+    if (booked_as.empty()) booked_as = room.GetCurrent();
+    if (booked_as.empty()) booked_as = "empty";
+  }
+  PhoneBridge& bridge = engine.platform.bridge;
+  const std::string detail = "location:" + room.GetCurrent() + ", step:" + GetLastTriggerNotDone();
+  const bool granted = bridge.CheckAction(kind, booked_as, detail, check_only);
+  engine.log.Trace("[PORT COMMON] CheckEnergy for action:" + booked_as + " prefix: " + kind +
+                   " complete:" + (granted ? "true" : "false"));
+
+  if (!granted && !check_only) {
+    const bool knows_shop = bridge.FinishedShopTutorials() == kFirstOutOfEnergyTutorial;
+    bridge.OpenPanel("tutorial", "show",
+                     knows_shop || shop_page_ == ShopPage::kCoins ? kShopReminder : kFirstOutOfEnergyTutorial);
+  }
+  return granted;
+}
+
+std::string PortCommon::GetLastTriggerNotDone() const {
+  for (const std::string& step : game.progress_names) {
+    if (!cmn.IsEventDone(step)) return step;
+  }
+  return "not_progress";
+}
+
+std::string PortCommon::GetObjectPrefix(const std::string& text) { return NameParts::Prefix(text); }
+
+}  // namespace sb
