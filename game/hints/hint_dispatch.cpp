@@ -95,7 +95,7 @@ void HintDispatch::ShowInCompoundItem(const HintEntry& row) {
 void HintDispatch::OfferTeleport(const std::string& step, const std::string& location) {
   common_impl.show_hint.dialog = step;
   if (!interface.GetCurrentComplexInv().empty()) common_impl.HideComplexItem();
-  if (common.IsInSubRoom() && !subroom.close_anim) ld.CloseSubRoom();
+  if (common.IsInSubRoom() && !subroom.IsClosingNow()) ld.CloseSubRoom();
   interface.DialogHintShow(location);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The parts of the interface that hints point at or hang in, and that drops are measured against.
+// The parts of the interface that hints point at or hang in.
 namespace sb {
 
 inline constexpr char kZoneFrameLook[] = "int_frame_subroom_impl";

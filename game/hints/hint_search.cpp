@@ -7,6 +7,8 @@
 #include "game/hints/hint_dispatch.h"
 #include "game/hints/hint_objects.h"
 #include "game/hints/secret_game_master.h"
+#include "game/places/place_module.h"
+#include "engine/platform/phone_bridge.h"
 #include "game/hubs.h"
 
 namespace sb {
@@ -42,7 +44,7 @@ void HintSearch::ButtonHint_Click(bool hint_state) {
   ld.StartTimer(kGuardTime, [this] { hint_guard_ = false; });
   port_common.last_coin_event = CoinEvent::kHint;
 
-  if (!profile_state.AllowsHints()) {
+  if (!profile_state.Allows(Aid::kHint)) {
     interface.DialogShow("str_dialog_hnt_hardcore", kFieldCentre);
     return;
   }
@@ -68,8 +70,9 @@ void HintSearch::ShowSceneHint() {
   interface_impl.TaskHoWithoutHintFailed();
   if (IsStory(profile_state.currentprogress)) interface_impl.CountHintHoAchievement();
 
-  Module* scene_module = modules.Find(room.GetCurrent());
-  if (!scene_module || !scene_module->RunAction("clk_hint")) {
+  if (const PlaceModule* place = room.CurrentModule(); place && place->clk_hint) {
+    Invoke(place->clk_hint);
+  } else {
     ld.NoteHide();
     interface.TaskPanelHoHintShow();
     interface.ItemPanelHoHintShow();

@@ -83,7 +83,7 @@ void SmartHint::ScanSmartHintGates(const std::string& location) {
   const auto [entry, is_new] = smart_hint_connections_full.try_emplace(location);
   if (!is_new) return;
   for (const std::string& gate : SmartHint_GetObjGates(location)) {
-    const std::string target = ld.String.Prefix(gate).substr(1) + "_" + ld.String.Part(gate, 3);
+    const std::string target = ld.String.Prefix(gate).substr(1) + "_" + NamePart(gate, 3);
     // Leaving out the way back makes the sets point the way the story goes.
     if (!smart_hint_connections_full.contains(target)) entry->second.insert(target);
   }

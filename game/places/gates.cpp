@@ -21,8 +21,8 @@ std::string TargetKind(const std::string& gate) {
 
 // A replay that was won starts from the beginning next time.
 void CloseReplay(ProfileState& profile) {
-  const std::string name = NameParts::Part(profile.MOD_MASTERSCR_GOTO_ROOM, 2);
-  ProgressRecord& replays = profile.Progress(ProgressType::kScr);
+  const std::string name = NamePart(profile.MOD_MASTERSCR_GOTO_ROOM, 2);
+  Progress& replays = profile.Of(ProgressType::kScr);
   if (ProgressEntry* win = replays.Find("win_" + name); win && win->done) {
     *win = {};
     if (ProgressEntry* opened = replays.Find("opn_" + name)) opened->done = false;
@@ -33,7 +33,7 @@ void CloseReplay(ProfileState& profile) {
 
 }  // namespace
 
-void Gates::Gate_MDown(const std::string& gate, Vec2 start) {
+void Gates::Gate_MDown(const std::string& gate, std::optional<Vec2> start) {
   const std::string kind = TargetKind(gate);
   const std::string target = kind + "_" + NameParts::Postfix(gate);
   const bool in_replay =
@@ -84,20 +84,20 @@ void Gates::Gate_MLeave(const std::string& gate, std::optional<CursorKind> curso
 // Going to a room or zone clears the hint pointers by itself, but a refused entry would leave them.
 void GateShortcuts::GotoRm(const std::string& rm_name, bool need_fade) {
   common_impl.DeleteHintFx();
-  common.GotoRoom("rm_" + rm_name, need_fade);
+  common.GotoRoom("rm_" + rm_name, {.need_fade = need_fade});
 }
 
 void GateShortcuts::GotoHo(const std::string& ho_name, bool need_fade) {
   common_impl.DeleteHintFx();
-  common.GotoRoom("ho_" + ho_name, need_fade);
+  common.GotoRoom("ho_" + ho_name, {.need_fade = need_fade});
 }
 
 void GateShortcuts::GotoMg(const std::string& mg_name, bool need_fade) {
   common_impl.DeleteHintFx();
-  common.GotoRoom("mg_" + mg_name, need_fade);
+  common.GotoRoom("mg_" + mg_name, {.need_fade = need_fade});
 }
 
-void GateShortcuts::GotoZz(const std::string& zz_name, Vec2 pos_beg) {
+void GateShortcuts::GotoZz(const std::string& zz_name, std::optional<Vec2> pos_beg) {
   common_impl.DeleteHintFx();
   common_impl.HintShowAnimEnd(kZoneCloseButton);
   common.GotoSubRoom("zz_" + zz_name, pos_beg);

@@ -13,7 +13,7 @@ class Gates : public Service {
  public:
   using Service::Service;
 
-  void Gate_MDown(const std::string& gate, Vec2 start = {});
+  void Gate_MDown(const std::string& gate, std::optional<Vec2> start = {});
   void Gate_MEnter(const std::string& gate, std::optional<CursorKind> cursor = {});
   void Gate_MLeave(const std::string& gate, std::optional<CursorKind> cursor = {});
 };
@@ -26,7 +26,7 @@ class GateShortcuts : public Service {
   void GotoRm(const std::string& rm_name, bool need_fade = true);
   void GotoHo(const std::string& ho_name, bool need_fade = true);
   void GotoMg(const std::string& mg_name, bool need_fade = true);
-  void GotoZz(const std::string& zz_name, Vec2 pos_beg = {});
+  void GotoZz(const std::string& zz_name, std::optional<Vec2> pos_beg = {});
 
   // These set the cursor even in a game mode that hides special cursors.
   void GateMouseEnter(std::optional<CursorKind> type_cursor, const std::string& text_obj);

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "game/core/module.h"
+#include "game/places/place_module.h"
 
 namespace sb {
 
@@ -18,14 +18,11 @@ struct KnownWrongUse {
 
 // A chapter's inventory module ("level_inv", "levelext_inv"), found through `ld.GetInventoryModule()`.
 // The steps inside compound items are its actions.
-class InventoryModule : public Module {
+class InventoryModule : public PlaceModule {
  public:
-  using Module::Module;
+  using PlaceModule::PlaceModule;
 
   std::map<std::string, std::vector<KnownWrongUse>> use_add;  // By item object.
-  std::string mini_ho;  // The hidden-object scene inside the compound item on screen.
-
-  virtual void ItemFound(const std::string& /*task_or_object*/) {}
 };
 
 }  // namespace sb

@@ -1,20 +1,18 @@
 #include "game/places/item_use.h"
 
-#include "game/hints/hint_objects.h"
+#include "game/core/names.h"
 #include "game/hubs.h"
 #include "game/places/inventory_module.h"
 
 namespace sb {
 namespace {
 
-constexpr char kRoomBlack[] = "spr_room_black_screen";
-
 // An item may be a looping video, or wear particles, while it is on the pointer.
 void StopItem(const Scene& scene, const std::string& item) {
   if (const Obj object = scene[item]; object.Kind() == ObjectKind::kVideo && object.Number(Prop::kLoop) != 0) {
     object.SetPlaying(false);
   }
-  if (const Obj effect = scene["fx_" + NameParts::Part(item, 2)]; effect.Active()) effect.SetActive(false);
+  if (const Obj effect = scene["fx_" + NamePart(item, 2)]; effect.Active()) effect.SetActive(false);
 }
 
 // One drop of an item, and the search for what it means.
@@ -71,13 +69,13 @@ class Drop : public Service {
 
   bool IsOn(const std::string& place, bool in_zone, const std::string& holder) const {
     if (!close_up_.empty()) return close_up_ == holder && ld.ObjIntersectCheck(item_, place);
-    // A zone's overlay hangs in the frame, outside the zone itself.
-    return ld.ApplyCheck(item_, place, in_zone) || ld.ApplyCheck(item_, place, true, kZoneFrameLook);
+    // A place of the room counts from within a zone too: it may lie in the zone's overlay.
+    return ld.ApplyCheck(item_, place, in_zone) || ld.ApplyCheck(item_, place, true);
   }
 
   void Enter(const std::string& place) {
     if (place.starts_with("zz_")) cmn.GotoSubRoom(place);
-    if (place.starts_with("mg_") && !scene[kRoomBlack].Visible()) cmn.GotoRoom(place);
+    if (place.starts_with("mg_") && !scene[RoomTransitions::BLACK_NAME].Visible()) cmn.GotoRoom(place);
   }
 
   void RunStep(const std::string& step, const std::string& owner) {
@@ -100,7 +98,7 @@ class Drop : public Service {
 
 void ItemUse::UseItem(const std::string& item) {
   Drop drop(*this, item);
-  const bool locked = UseItemLock || subroom.open_anim || subroom.close_anim;
+  const bool locked = UseItemLock || subroom.IsAnim();
   if (locked || !(drop.TryPendingSteps() || drop.TryKnownWrongUses())) drop.Refuse();
 }
 
@@ -109,13 +107,12 @@ void ItemUse::UseItemWrong(const std::string& item) {
   common_impl.WrongApply();
 }
 
-bool ItemUse::ApplyCheck(const std::string& item, const std::string& place, bool in_zone,
-                         const std::string& frame) const {
-  return scene[place].Input() && common.ApplyObj(item, place, in_zone, frame);
+bool ItemUse::ApplyCheck(const std::string& item, const std::string& place, bool in_zone) const {
+  return scene[place].Input() && common.ApplyObj(item, place, in_zone);
 }
 
 bool ItemUse::ObjIntersectCheck(const std::string& item, const std::string& place) const {
-  return scene["inv_complex_" + NameParts::Part(place, 2)].Input() && scene[place].Input() &&
+  return scene["inv_complex_" + NamePart(place, 2)].Input() && scene[place].Input() &&
          scene[item].Overlaps(place);
 }
 

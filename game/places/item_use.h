@@ -21,8 +21,7 @@ class ItemUse : public Service {
   void UseItem(const std::string& item);
   void UseItemWrong(const std::string& item);
   // Whether the item lies over a place that takes input: in the room or the open zone, or in a compound item.
-  bool ApplyCheck(const std::string& item, const std::string& place, bool in_zone,
-                  const std::string& frame = "") const;
+  bool ApplyCheck(const std::string& item, const std::string& place, bool in_zone) const;
   bool ObjIntersectCheck(const std::string& item, const std::string& place) const;
   // Takes the item ("inv_" may be left off) out of the inventory when it has no use left, counting
   // "use_<suffix>" as done. True when it did, except for an item with a single use.

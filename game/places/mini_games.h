@@ -16,13 +16,11 @@ class MiniGames : public Service {
  public:
   using Service::Service;
 
-  std::string current_mg;  // The mini-game in play; "" for none.
-
   // True at the mini-game's first start. `slow_skip` stretches the skip button's recharge by the game mode.
   bool MiniGameShow(const std::string& name, bool slow_skip = false);
   // True when the mini-game was started and is not done, so a winner hides before it marks its step.
-  // Does nothing while no mini-game is in play.
-  bool MiniGameHide(const std::string& name, WinSound sound = WinSound::kMute);
+  // Does nothing while no mini-game is in play. The name is a copy because callers pass `cmn.current_mg`.
+  bool MiniGameHide(std::string name, WinSound sound = WinSound::kMute);
   // Hides the mini-game whose room is on screen, as won.
   bool MiniGameHide();
   void UpdateInfoText();

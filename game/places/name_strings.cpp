@@ -31,11 +31,6 @@ std::string NameParts::Postfix(const std::string& text, char divider) {
   return last == std::string::npos ? text : text.substr(last + 1);
 }
 
-std::string NameParts::Part(const std::string& text, int number, char divider) {
-  const std::vector<std::string> parts = Divide(text, divider);
-  return number >= 1 && number <= std::ssize(parts) ? parts[number - 1] : "";
-}
-
 std::string NameParts::UpperFirst(std::string text) {
   if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
   return text;

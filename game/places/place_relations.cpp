@@ -1,6 +1,7 @@
 #include "game/places/place_relations.h"
 
 #include "game/core/names.h"
+#include "game/core/optional_modules.h"
 #include "game/hubs.h"
 
 namespace sb {

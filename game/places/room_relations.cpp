@@ -1,4 +1,5 @@
 #include "game/core/names.h"
+#include "game/places/place_module.h"
 #include "game/hubs.h"
 #include "game/places/place_relations.h"
 
@@ -20,8 +21,8 @@ std::string RoomRelations::CurrentParent() const { return Parent(Current()); }
 std::string RoomRelations::ParentGate(const std::string& location) const {
   const std::string parent = Parent(location);
   if (parent.empty()) return "";
-  return "g" + NameParts::Prefix(location) + "_" + NameParts::Part(parent, 2) + "_" +
-         NameParts::Part(location, 2);
+  return "g" + NameParts::Prefix(location) + "_" + NamePart(parent, 2) + "_" +
+         NamePart(location, 2);
 }
 
 bool RoomRelations::GateAwailable(const std::string& location) const {

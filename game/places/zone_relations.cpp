@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/core/optional_modules.h"
 #include "game/hubs.h"
 #include "game/places/place_relations.h"
 

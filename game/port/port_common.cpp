@@ -1,5 +1,6 @@
 #include "game/port/port_common.h"
 
+#include "engine/platform/phone_bridge.h"
 #include "game/hubs.h"
 
 namespace sb {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/core/names.h"
+#include "engine/platform/phone_bridge.h"
 #include "game/hubs.h"
 
 namespace sb {
@@ -59,6 +60,9 @@ bool HasScale(const Obj& video, float listed) {
   return listed == std::floor(listed) ? scale == listed : std::floor(scale * 10) == std::floor(listed * 10);
 }
 
+// A cut-scene that is drawn over the whole field would only lose its edges.
+bool FillsField(const Obj& video) { return video.CropRect().value_or(Rect{}).w >= kFieldSize.x; }
+
 }  // namespace
 
 bool PortDevice::inDevices() const { return engine.config.IsPhone(); }
@@ -86,7 +90,7 @@ void PortDevice::VideoResizeInRoom(const std::string& name) {
   for (const ResizedVideo& row : list_video_resize) {
     if (row.room != short_name) continue;
     const Obj video = scene[std::string(row.video)];
-    if (!video.Exists() || !HasScale(video, row.scale)) continue;
+    if (!video.Exists() || !HasScale(video, row.scale) || FillsField(video)) continue;
     video.SetScale(video.Scale() * 2).SetDrawOffset(video.DrawOffset() / 2);
   }
 }

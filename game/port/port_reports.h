@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/context.h"
+#include "game/core/saved_value.h"
 
 namespace sb {
 
@@ -18,6 +19,9 @@ class PortReports : public Service {
   // everything. That is reported once.
   bool IsAllProgressDone(const std::string& part = "");
 
+  // A list or record as indented lines; "" for any other value.
+  static std::string TableToString(const SavedValue& table, int depth = 0, const std::string& line_end = "\n",
+ const std::string& indent = "\t");
   // The first id that has a text, or failing that the first.
   std::string string_check(const std::vector<std::string>& text_ids) const;
   // Whether the object exists but waits outside the displayed tree.
