@@ -39,6 +39,8 @@ class Cmn : public Hub<Common, CommonImpl, LdImpl> {
 class Ld : public Cmn {
  public:
   using Cmn::Cmn;
+
+  using LdImpl::CloseSubRoom;
 };
 
 }  // namespace sb

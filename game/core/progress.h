@@ -16,6 +16,9 @@ enum class ProgressType { kStd, kExt, kScr, kSgm, kExp };
 inline constexpr std::array kProgressTypes = {ProgressType::kStd, ProgressType::kExt, ProgressType::kScr,
                                               ProgressType::kSgm, ProgressType::kExp};
 
+// The main story and the bonus chapter, where achievements are counted.
+constexpr bool IsStory(ProgressType type) { return type == ProgressType::kStd || type == ProgressType::kExt; }
+
 std::string ToString(ProgressType type);  // "std", "ext" ...
 std::optional<ProgressType> FindProgressType(std::string_view name);
 std::string ChapterOf(ProgressType type);  // The level that plays it: "level", "levelext" ...

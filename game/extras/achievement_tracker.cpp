@@ -16,4 +16,10 @@ void AchievementTracker::TaskHoWithoutHintFailed() {}
 
 void AchievementTracker::CountSkipMgAchievement() {}
 
+void AchievementTracker::StartMgAchievements(const std::string& /*mini_game*/) {}
+
+void AchievementTracker::SaveAchievementsTimers(const std::string& /*place*/) {}
+
+void AchievementTracker::CountTaskHoAchievement() {}
+
 }  // namespace sb

@@ -22,6 +22,9 @@ class AchievementTracker : public Service {
   void CountHintHoAchievement();
   void TaskHoWithoutHintFailed();
   void CountSkipMgAchievement();
+  void CountTaskHoAchievement();
+  void SaveAchievementsTimers(const std::string& place = "");
+  void StartMgAchievements(const std::string& mini_game);
 };
 
 }  // namespace sb

@@ -51,7 +51,11 @@ class SearchedScene : public Service {
 
   void Notify(const std::string& found) const {
     const PlaceModule* listener = room_module_;
-    if (in_compound_item_) listener = IsInventoryScene() ? inventory_ : nullptr;
+    if (in_compound_item_) {
+      listener = IsInventoryScene() ? inventory_ : nullptr;
+    } else if (mini_scene_.empty()) {
+      listener = modules.Find<PlaceModule>("ho_" + Name());
+    }
     if (!listener || !listener->ItemFound) return;
     const auto item_found = listener->ItemFound;
     item_found(found);

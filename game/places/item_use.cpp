@@ -69,7 +69,7 @@ class Drop : public Service {
 
   bool IsOn(const std::string& place, bool in_zone, const std::string& holder) const {
     if (!close_up_.empty()) return close_up_ == holder && ld.ObjIntersectCheck(item_, place);
-    // A place of the room counts from within a zone too: it may lie in the zone's overlay.
+    // A zone's overlay may hold places whose rows name no zone.
     return ld.ApplyCheck(item_, place, in_zone) || ld.ApplyCheck(item_, place, true);
   }
 
@@ -108,7 +108,9 @@ void ItemUse::UseItemWrong(const std::string& item) {
 }
 
 bool ItemUse::ApplyCheck(const std::string& item, const std::string& place, bool in_zone) const {
-  return scene[place].Input() && common.ApplyObj(item, place, in_zone);
+  // Rooms off screen, closed zones and the room behind a zone all share their coordinates with what is in front.
+  const bool in_front = !port.topParentIsStorage(place) && !(in_zone && scene[place].IsInside(room.GetCurrent()));
+  return in_front && scene[place].Input() && common.ApplyObj(item, place, in_zone);
 }
 
 bool ItemUse::ObjIntersectCheck(const std::string& item, const std::string& place) const {

@@ -16,8 +16,6 @@ struct NameParts {
   static std::vector<std::string> Split(const std::string& text, char divider = '_');
   static std::string Prefix(const std::string& text, char divider = '_');
   static std::string Postfix(const std::string& text, char divider = '_');
-  // Part `number`, counted from 1; "" when there are fewer.
-  static std::string Part(const std::string& text, int number, char divider = '_');
   static std::string UpperFirst(std::string text);
   // The number that the trailing digits write, the last ten at most.
   static std::optional<std::int64_t> Getnumber(const std::string& text);
