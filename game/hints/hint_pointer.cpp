@@ -26,7 +26,6 @@ constexpr struct {
 } for_hint;
 
 constexpr char kHolderPrefix[] = "obj_hint_";
-constexpr float kFullTurn = 6.28f;
 constexpr float kHolderDepth = 1000;
 constexpr float kHolderDepthOnFrame = 20;
 constexpr float kEffectScale = 1.6f;
@@ -37,11 +36,13 @@ constexpr float kGlowTime = 2.8f;
 std::string Holder(const std::string& target) { return kHolderPrefix + target; }
 std::string Glow(const std::string& target) { return "pfx_hint_" + target; }
 std::string GlowTimer(const std::string& target) { return "tmr_inv_" + target; }
-std::string Trail(const std::string& target, int number) { return Glow(target) + "_" + std::to_string(number); }
+std::string Trail(const std::string& target, int number) {
+  return Glow(target) + "_" + std::to_string(number);
+}
 
 // Point `index` of as many round a circle as there are trails.
 Vec2 OnCircle(int index, float radius) {
-  const float angle = 2 * kPi * static_cast<float>(index) / for_hint.partsys_count;
+  const float angle = kFullTurn * static_cast<float>(index) / for_hint.partsys_count;
   return Vec2{std::cos(angle), std::sin(angle)} * radius;
 }
 
@@ -72,7 +73,8 @@ void HintPointer::HintShowAnm(const std::string& target, bool in_compound) {
   std::string place = room.GetCurrent();
   if (in_compound) {
     place = kCloseUpLook;
-  } else if (const std::string zone = common.GetCurrentSubRoom(); !scene[place].Input() && scene[zone].Input()) {
+  } else if (const std::string zone = common.GetCurrentSubRoom();
+             !scene[place].Input() && scene[zone].Input()) {
     // A framed zone is cropped, so its pointers hang in the frame, where the trails can fly in from outside.
     place = subroom.IsSubRoomOwned(zone) ? zone : kZoneFrameLook;
   }
@@ -130,9 +132,8 @@ void HintPointer::ShowScenePointer(const std::string& target, const std::string&
                   {fade_start + for_hint.tme_hide, Ease::kLinear, 0}},
                  [this, target] { HintShowAnimEnd(target); });
   holder.AnimateTo(Prop::kAng, -kFullTurn * for_hint.circle_cnt, flight);
-  scene.Create("tmr_" + target, ObjectKind::kTimer, holder.Name()).StartTimer(for_hint.time_fly, [this, target] {
-    CreateCenterPartSys(target, Holder(target));
-  });
+  scene.Create("tmr_" + target, ObjectKind::kTimer, holder.Name())
+      .StartTimer(for_hint.time_fly, [this, target] { CreateCenterPartSys(target, Holder(target)); });
 }
 
 void HintPointer::CreateCenterPartSys(const std::string& target, const std::string& holder) {

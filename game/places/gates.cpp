@@ -6,7 +6,6 @@
 #include "game/core/names.h"
 #include "game/hints/hint_objects.h"
 #include "game/hubs.h"
-#include "game/interface/inventory/int_cube.h"
 
 namespace sb {
 namespace {
@@ -42,7 +41,7 @@ void Gates::Gate_MDown(const std::string& gate, std::optional<Vec2> start) {
     CloseReplay(profile_state);
     common.LevelSwitch("menu", "game");
   } else if (room.GetCurrent() == kCasketRoom) {
-    if (auto* cube = modules.Find<IntCube>()) cube->GoOut();
+    if (Module* cube = modules.Find("int_cube")) cube->RunAction("GoOut");
   } else if (kind == "zz") {
     cmn.GotoSubRoom(target, start);
   } else if (kind == "rm" || kind == "mg" || kind == "ho") {

@@ -10,6 +10,8 @@ void HudFacade::ButtonHintHide() {}
 
 void HudFacade::ButtonHintReload(float /*time*/) {}
 
+void HudFacade::ButtonHintStartAnimReloadBegin() {}
+
 float HudFacade::ButtonHintGetTime() const { return 0; }
 
 void HudFacade::BtnHintUpdateInSecretRoom() {}

@@ -22,6 +22,8 @@ class HudFacade : public Service {
   void ButtonHintShow();
   void ButtonHintHide();
   void ButtonHintReload(float time);
+  // The button shows that a hint was given.
+  void ButtonHintStartAnimReloadBegin();
   // The share of the recharge that is left, from 0 to 1.
   float ButtonHintGetTime() const;
   void BtnHintUpdateInSecretRoom();
