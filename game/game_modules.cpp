@@ -1,11 +1,13 @@
 #include "game/game_modules.h"
 
 #include "game/core/module_registry.h"
+#include "game/interface/inventory/inventory_widgets.h"
 
 namespace sb {
 
-void RegisterGameModules([[maybe_unused]] ModuleRegistry& registry) {
+void RegisterGameModules(ModuleRegistry& registry) {
   // One call for each folder.
+  RegisterInventoryWidgets(registry);
 }
 
 }  // namespace sb

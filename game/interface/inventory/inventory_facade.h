@@ -17,11 +17,10 @@ class InventoryFacade : public Service {
   using Service::Service;
 
   // With a scene object, that object turns into the item and flies in, and `on_arrival` runs when it has
-  // landed; without one the item shows, and `on_arrival` runs, at once.
+  // landed; without one the item shows, and `on_arrival` runs, at once. Within `LoadStandalone` it only
+  // deletes the scene object.
   void InventoryItemAdd(const std::string& item, const std::string& scene_object = "",
                         const Callback& on_arrival = {});
-  // While set, `InventoryItemAdd` only deletes the scene object: for replaying the steps of one place.
-  void SetInventoryAddsDiscarded(bool discarded) { adds_discarded_ = discarded; }
   void InventoryItemRemove(const std::string& item);
   bool InventoryHolds(const std::string& item) const;
   // Scrolls the item into view without opening the bar.
@@ -45,7 +44,6 @@ class InventoryFacade : public Service {
 
  private:
   std::string last_picked_object_;
-  bool adds_discarded_ = false;
 };
 
 }  // namespace sb
