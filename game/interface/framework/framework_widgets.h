@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sb {
+
+class ModuleRegistry;
+
+void RegisterFrameworkWidgets(ModuleRegistry& registry);
+
+}  // namespace sb
