@@ -7,7 +7,7 @@
 namespace sb {
 
 // The providence mode and the diary's clue pickup. This game has no room that knows the first and no
-// diary for the second, so they only switch the interface.
+// diary for the second, so nothing reaches them.
 class DormantModes : public Service {
  public:
   using Service::Service;

@@ -6,6 +6,8 @@
 
 namespace sb {
 
+class PlaceModule;
+
 // The ending of a hidden-object scene, in two halves: the last find shows the completion dialog and
 // saves the win; closing the dialog raises the win step and leaves the scene.
 class HoCompletion : public Service {
@@ -22,7 +24,8 @@ class HoCompletion : public Service {
   Callback DialogHo_Hide_Custom;
 
  private:
-  bool RunOwnHoEnding();
+  bool RunOwnHoEnding(const PlaceModule& place);
+  std::string WonSceneName(const PlaceModule& place) const;
 
   std::string miniho_inv_;  // The mini scene just won inside a compound item.
 };

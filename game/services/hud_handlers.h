@@ -1,12 +1,13 @@
 #pragma once
 
 #include <optional>
-#include <set>
 #include <string>
 
 #include "game/context.h"
 
 namespace sb {
+
+class PlaceModule;
 
 // Decides what a press on the HUD means in the present state of the game. The widgets only send messages.
 class HudHandlers : public Service {
@@ -37,7 +38,11 @@ class HudHandlers : public Service {
   bool is_in_map = false;       // The map is shown or fading in.
 
  private:
-  std::set<std::string> loaded_screens_;
+  // The inventory module while a compound item is open, else the room's.
+  PlaceModule* FindPuzzleHost() const;
+  std::string PuzzleNameAt(const std::string& place) const;
+  // Loads it once a level. False when the program has no such screen.
+  bool LoadMenuScreen(const std::string& screen);
 };
 
 }  // namespace sb

@@ -23,7 +23,7 @@ class Stagecraft : public Service {
   void NoteScale(NoteScaleEvent event, const std::string& small_picture);
 
  private:
-  std::set<std::string> delayed_call_names_;
+  std::set<int> delayed_call_numbers_;
   Vec2 note_scale_start_;
 };
 

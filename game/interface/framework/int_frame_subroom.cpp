@@ -1,5 +1,6 @@
 #include "game/interface/framework/int_frame_subroom.h"
 
+#include "game/core/messages.h"
 #include "game/hubs.h"
 
 namespace sb {
@@ -34,8 +35,6 @@ void IntFrameSubroomImpl::Init() {
   BindButton(kHitArea,
              {.press = [this] { Base<IntFrameSubroom>().ButtonCloseClick(); },
               .focus = {"spr_int_frame_subroom_button_focus", "spr_int_frame_subroom_button_round_focus"}});
-  // The drawn button is what the hint points at, so it answers a press like its hit area.
-  scene[kButton].SetInput(false);
   for (const char* strip : {kTopStrip, kBottomStrip, kLeftStrip, kRightStrip}) BindStrip(strip);
   BuildRing();
 }
@@ -63,8 +62,9 @@ void IntFrameSubroomImpl::BindStrip(const std::string& strip) {
 }
 
 void IntFrameSubroomImpl::ShowExtended(bool round) {
-  scene[kRoundPicture].SetActive(round).SetVisible(round).SetInput(round);
-  scene[kGrid].SetActive(!round).SetVisible(!round).SetInput(!round);
+  // Neither picture takes input: the frame lies over the zone, whose presses it must not swallow.
+  scene[kRoundPicture].SetActive(round).SetVisible(round);
+  scene[kGrid].SetActive(!round).SetVisible(!round);
   scene["spr_int_frame_subroom_button_round"].SetActive(round).SetVisible(round);
   scene["spr_int_frame_subroom_button"].SetActive(!round).SetVisible(!round);
   scene[kRing].SetInput(round);

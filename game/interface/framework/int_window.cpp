@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "game/core/optional_modules.h"
 #include "game/hubs.h"
+#include "game/places/place_module.h"
 
 namespace sb {
 namespace {
@@ -27,7 +29,7 @@ void IntWindow::Init(float layer) { scene.Create(kWindowHub, ObjectKind::kNode, 
 
 void IntWindow::Show(const std::string& window, const WindowOptions& options) {
   if (!options.module_path.empty() && !modules.Find(options.module_name)) {
-    if (Module* owner = modules.Load(options.module_path)) owner->RunAction("Init");
+    if (auto* owner = dynamic_cast<PlaceModule*>(modules.Load(options.module_path))) owner->Init();
   }
   Invoke(options.on_open);
   if (std::ranges::find(stack_, window, &Entry::window) != stack_.end()) return;
@@ -101,8 +103,9 @@ void IntWindow::HideBlackBack() {
 
 void IntWindow::CloseTopWindow() {
   const std::string window = stack_.back().window;
-  const bool closed_itself =
-      window.starts_with(kDialogPrefix) && common.CloseDialog(window.substr(kDialogPrefix.size()));
+  auto* dialogs = modules.Find<SystemDialogs>();
+  const bool closed_itself = dialogs &&
+      window.starts_with(kDialogPrefix) && dialogs->Close(window.substr(kDialogPrefix.size()));
   if (!closed_itself) Hide(window);
   if (stack_.empty()) engine.SetLevelPaused(false);
 }

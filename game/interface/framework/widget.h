@@ -43,7 +43,7 @@ class Widget : public WidgetPart {
   using WidgetPart::WidgetPart;
 
   virtual void Init(float layer) { Hang(layer); }
-  virtual void Destroy() { StopListening(); }
+  void Destroy() override { StopListening(); }
 
  protected:
   // Hangs the root under `parent`; it stays detached when there is no such object.
