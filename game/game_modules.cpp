@@ -2,12 +2,14 @@
 
 #include "game/core/module_registry.h"
 #include "game/interface/inventory/inventory_widgets.h"
+#include "game/interface/framework/framework_widgets.h"
 
 namespace sb {
 
 void RegisterGameModules(ModuleRegistry& registry) {
   // One call for each folder.
   RegisterInventoryWidgets(registry);
+  RegisterFrameworkWidgets(registry);
 }
 
 }  // namespace sb

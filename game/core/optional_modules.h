@@ -20,6 +20,8 @@ class SystemDialogs {
   virtual void Show(const std::string& dialog, const std::string& param) = 0;
   virtual void Hide(const std::string& dialog) = 0;
   virtual bool IsShown(const std::string& dialog) const = 0;
+  // Runs the dialog's own `Close`, for the back key. False when it has none.
+  virtual bool Close(const std::string& /*dialog*/) { return false; }
   // The options dialog: sets these check marks from the settings; whether it is changing that setting now.
   virtual void CheckSet(const std::vector<std::string>& settings) = 0;
   virtual bool IsChanging(const std::string& setting) const = 0;
@@ -32,6 +34,15 @@ class PlayerNameDisplay {
   static constexpr char kName[] = "rm_menu";
   virtual ~PlayerNameDisplay() = default;
   virtual void SetProfileText(const std::string& player) = 0;
+};
+
+class ExtrasScreen {
+ public:
+  static constexpr char kName[] = "rm_extra";
+  virtual ~ExtrasScreen() = default;
+  // Ends a replay and returns to the menu. `force` resets the replayed place even when it is not won.
+  virtual void go_back(bool no_clear_progress, bool force) = 0;
+  virtual void PlaySg() = 0;
 };
 
 class SecretGameClock {
@@ -50,8 +61,15 @@ class CheatPanel {
   virtual void Init() = 0;
   virtual bool IsLdCheater() const = 0;
   virtual void AddInGameDoneOrder(const std::string& step) = 0;
+  virtual void Step() {}
+  virtual void UpdateRoom(const std::string& /*room*/) {}
+  virtual void StartUpdateSubroom(const std::string& /*zone*/) {}
+  // Lists a step whose place the player has tried; plays the walkthrough up to a step.
+  virtual void BbtPrg(const std::string& /*step*/) {}
+  virtual void InsertFastExecuterFunc(const std::string& /*step*/) {}
 
   bool is_progress_executing_now = false;
+  bool InsertFastExecuter = false;  // The next place that the player tries is played up to.
 };
 
 class TestBot {

@@ -14,22 +14,22 @@ namespace {
 
 constexpr char kSceneWithoutDialog[] = "ho_unusuallock3";
 
-bool IsStory(ProgressType type) { return type == ProgressType::kStd || type == ProgressType::kExt; }
-
 void RaiseOnce(Cmn& cmn, const std::string& event) {
   cmn.CallEventHandler(event);
   cmn.ClearSubscribers(event);
 }
 
 void EndReplay(const Modules& modules) {
-  if (auto* extras = modules.Find<ExtrasScreen>()) extras->go_back(/*no_clear_progress=*/false, /*force=*/true);
+  if (auto* extras = modules.Find<ExtrasScreen>())
+    extras->go_back(/*no_clear_progress=*/false, /*force=*/true);
 }
 
 }  // namespace
 
 void HoCompletion::DialogHo_Show() {
   const std::string room_name = room.GetCurrent();
-  if (port.inDevices()) engine.platform.bridge.SendAnalytics("CompleteHO", {{"name", GetObjectName(room_name)}});
+  if (port.inDevices())
+    engine.platform.bridge.SendAnalytics("CompleteHO", {{"name", GetObjectName(room_name)}});
   RaiseOnce(cmn, "DialogHo_Show_Event");
   const PlaceModule* place = room.CurrentModule();
   if (!place || RunOwnHoEnding(*place)) return;

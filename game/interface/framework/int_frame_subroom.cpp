@@ -44,7 +44,7 @@ void IntFrameSubroomImpl::BuildRing() {
   constexpr int kSides = 4;
   constexpr int kPointsPerSide = ROUND_FRAME_EXIT_POLIGONS_COUNT / kSides;
   ld.CopyStruct(RingStrip(1), ROUND_FRAME_EXIT_POLIGONS_COUNT - kSides);
-  const std::vector<Pose> points = MathTable::OnCircle({}, kRingRadius, ROUND_FRAME_EXIT_POLIGONS_COUNT);
+  const auto points = MathTable::OnCircle({}, kRingRadius, ROUND_FRAME_EXIT_POLIGONS_COUNT);
   int number = 0;
   for (int i = 0; i < ROUND_FRAME_EXIT_POLIGONS_COUNT; ++i) {
     if (i % kPointsPerSide == 0) continue;
