@@ -73,7 +73,7 @@ void ApplyClipPart(const ClipPart& part, float frame, Pose& pose) {
 
 Pose ApplyIdle(const ClipData& idle, double seconds, Pose pose) {
   if (idle.parts.empty() || idle.frames <= 0) return pose;
-  const auto frame = static_cast<float>(std::fmod(seconds * kClipFramesPerSecond, idle.frames));
+  const auto frame = static_cast<float>(std::fmod(seconds * kClipFramesPerSecond + idle.phase, idle.frames));
   for (const ClipTrack& track : idle.parts.front().tracks) {
     const float value = SampleTrack(track, frame);
     float& target = PoseChannel(pose, track.channel);

@@ -22,7 +22,7 @@ auto Fields(OneOf<PictureData> auto& v) {
 auto Fields(OneOf<ClipKey> auto& v) { return std::tie(v.frame, v.value, v.ease); }
 auto Fields(OneOf<ClipTrack> auto& v) { return std::tie(v.channel, v.keys); }
 auto Fields(OneOf<ClipPart> auto& v) { return std::tie(v.tag, v.tracks); }
-auto Fields(OneOf<ClipData> auto& v) { return std::tie(v.name, v.frames, v.loop, v.parts); }
+auto Fields(OneOf<ClipData> auto& v) { return std::tie(v.name, v.frames, v.loop, v.phase, v.parts); }
 auto Fields(OneOf<TextData> auto& v) {
   return std::tie(v.text, v.font, v.size, v.align, v.vertical_align, v.wrap_width, v.leading, v.outline_width,
                   v.outline_color, v.shadow_offset, v.shadow_color);
@@ -149,11 +149,11 @@ std::optional<T> Decode(std::string_view bytes) {
 }
 
 template std::string Encode(const SceneData&);
-template std::string Encode(const PictureData&);
+template std::string Encode(const std::vector<PictureData>&);
 template std::string Encode(const HitMask&);
 template std::string Encode(const StringRows&);
 template std::optional<SceneData> Decode(std::string_view);
-template std::optional<PictureData> Decode(std::string_view);
+template std::optional<std::vector<PictureData>> Decode(std::string_view);
 template std::optional<HitMask> Decode(std::string_view);
 template std::optional<StringRows> Decode(std::string_view);
 

@@ -25,7 +25,7 @@ inline constexpr std::string_view kResourcesPath = "assets/resources";
 
 using StringRows = std::vector<std::pair<std::string, std::string>>;
 
-// T is SceneData, PictureData, HitMask or StringRows.
+// T is SceneData, a vector of PictureData, HitMask or StringRows.
 template <typename T>
 std::string Encode(const T& value);
 

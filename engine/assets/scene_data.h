@@ -34,6 +34,8 @@ struct Pose {
   float angle = 0;
   float alpha = 1;
   Color color{1, 1, 1, 1};
+
+  bool operator==(const Pose&) const = default;
 };
 
 enum class ClipChannel : std::uint8_t { kX, kY, kAngle, kScaleX, kScaleY, kAlpha, kRed, kGreen, kBlue };
@@ -62,6 +64,7 @@ struct ClipData {
   std::string name;
   int frames = 0;
   bool loop = false;
+  int phase = 0;  // Idle loops only: how many frames ahead of the clock it runs.
   std::vector<ClipPart> parts;
 };
 

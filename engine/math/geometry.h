@@ -59,6 +59,12 @@ struct Rect {
     return {left, top, std::max(0.f, std::min(x + w, other.x + other.w) - left),
             std::max(0.f, std::min(y + h, other.y + other.h) - top)};
   }
+  // The smallest rectangle around two normalized ones.
+  constexpr Rect Union(const Rect& other) const {
+    const float left = std::min(x, other.x);
+    const float top = std::min(y, other.y);
+    return {left, top, std::max(x + w, other.x + other.w) - left, std::max(y + h, other.y + other.h) - top};
+  }
   constexpr bool Empty() const { return w == 0 || h == 0; }
   constexpr Vec2 Centre() const { return {x + w / 2, y + h / 2}; }
   constexpr Vec2 Size() const { return {w, h}; }

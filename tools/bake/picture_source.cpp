@@ -1,0 +1,165 @@
+#include "tools/bake/picture_source.h"
+
+#include <fmt/core.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "tools/bake/parse.h"
+
+namespace sb::bake {
+namespace {
+
+// Rounded, so that float noise from undoing a transform does not make equal pictures look different.
+std::string MatrixText(const Transform& m) {
+  const auto fine = [](float value) { return std::round(value * 1e5) / 1e5 + 0.0; };
+  const auto coarse = [](float value) { return std::round(value * 100.0) / 100 + 0.0; };
+  return fmt::format("matrix({} {} {} {} {} {})", fine(m.a), fine(m.b), fine(m.c), fine(m.d), coarse(m.e),
+                     coarse(m.f));
+}
+
+bool IsLink(std::string_view attribute) { return attribute == "href" || attribute == "xlink:href"; }
+
+// Editors' own names carry a prefix whose namespace the picture would not declare.
+bool IsForeign(std::string_view name) { return name.find(':') != std::string_view::npos && !IsLink(name); }
+
+// Assembles one picture's markup.
+class Assembler {
+ public:
+  explicit Assembler(const ArtLibrary& library) : library_(library), defs_(document_.append_child("defs")) {}
+
+  // A group in which children of `parent` look as they do in their file.
+  pugi::xml_node Surroundings(const Element& parent, const Transform& frame) {
+    std::vector<Element> ancestors;
+    for (pugi::xml_node node = parent.node; node.parent().type() == pugi::node_element;
+         node = node.parent()) {
+      ancestors.insert(ancestors.begin(), {parent.file, node});
+    }
+    pugi::xml_node group = document_;
+    Transform space = frame;
+    const auto enter = [&](const Element& element) {
+      const Transform inner = FileTransform(element);
+      group.append_attribute("transform") = MatrixText(space.Inverse() * inner).c_str();
+      space = inner;
+    };
+    for (const Element& ancestor : ancestors) {
+      group = group.append_child("g");
+      CopyAttributes(ancestor, group);
+      group.remove_attribute("transform");
+      if (IsObject(ancestor)) DropObjectState(group);
+      if (ancestor.Has("filter") || ancestor.Has("clip-path") || ancestor.Has("mask")) enter(ancestor);
+    }
+    group = group.append_child("g");
+    enter(parent);
+    return group;
+  }
+
+  // An object's opacity and visibility are its properties, not part of its picture.
+  static void DropObjectState(pugi::xml_node copy) {
+    copy.remove_attribute("opacity");
+    copy.remove_attribute("display");
+  }
+
+  pugi::xml_node Copy(const Element& element, pugi::xml_node parent) {
+    if (styled_files_.insert(element.file).second) {
+      for (const pugi::xml_node sheet : element.file->style_sheets()) {
+        defs_.append_child("style").text() =
+            Rewrite({element.file, sheet}, "style", sheet.text().get()).c_str();
+      }
+    }
+    pugi::xml_node copy = parent.append_child(element.node.name());
+    CopyAttributes(element, copy);
+    for (const pugi::xml_node node : element.node.children()) {
+      const Element child{element.file, node};
+      if (node.type() != pugi::node_element) {
+        copy.append_copy(node);
+      } else if (!child.Is("metadata") && !child.Is("style") && !child.Has("data-guide") &&
+                 !IsForeign(node.name())) {
+        Copy(child, copy);
+      }
+    }
+    return copy;
+  }
+
+  std::string Text() const {
+    std::ostringstream text;
+    document_.print(text, "", pugi::format_raw);
+    return std::move(text).str();
+  }
+
+ private:
+  void CopyAttributes(const Element& element, pugi::xml_node copy) {
+    for (const pugi::xml_attribute attribute : element.node.attributes()) {
+      const std::string_view name = attribute.name();
+      if (name == "id" || name.starts_with("data-") || IsForeign(name)) continue;
+      copy.append_attribute(IsLink(name) ? "href" : attribute.name()) =
+          Rewrite(element, name, attribute.value()).c_str();
+    }
+  }
+
+  std::string Rewrite(const Element& user, std::string_view attribute, std::string value) {
+    return RewriteReferences(attribute, std::move(value),
+                             [&](const std::string& id) { return Define(library_.Resolve(user, id)); });
+  }
+
+  std::string Define(const Element& element) {
+    const auto [entry, added] = defined_.emplace(element.node, "d" + std::to_string(defined_.size()));
+    if (added) Copy(element, defs_).append_attribute("id") = entry->second.c_str();
+    return entry->second;
+  }
+
+  const ArtLibrary& library_;
+  pugi::xml_document document_;
+  pugi::xml_node defs_;
+  std::map<pugi::xml_node, std::string> defined_;
+  std::set<const SvgFile*> styled_files_;
+};
+
+}  // namespace
+
+bool IsObject(const Element& element) {
+  return element.Get("id").find('_') != std::string_view::npos || element.Has("data-object") ||
+         element.Has("data-tag") || element.Has("data-idle") || element.Has("data-fx") ||
+         element.Has("data-res");
+}
+
+Transform FileTransform(const Element& element) {
+  Transform result;
+  for (pugi::xml_node node = element.node; node; node = node.parent()) {
+    if (const pugi::xml_attribute step = node.attribute("transform")) {
+      result = ParseTransform(step.value(), element.file->PlaceOf(node)) * result;
+    }
+  }
+  return result;
+}
+
+std::string RewriteReferences(std::string_view attribute, std::string value,
+                              const std::function<std::string(const std::string&)>& rename) {
+  if (IsLink(attribute)) return value.starts_with('#') ? "#" + rename(value.substr(1)) : value;
+  for (std::size_t at = value.find("url("); at != std::string::npos; at = value.find("url(", at + 1)) {
+    const std::size_t hash = value.find_first_of("#)", at);
+    if (hash == std::string::npos || value[hash] != '#') continue;
+    const std::size_t length = value.find_first_of(")'\"", hash) - hash - 1;
+    value.replace(hash + 1, length, rename(value.substr(hash + 1, length)));
+  }
+  return value;
+}
+
+std::string PictureSource(std::span<const Element> elements, const Transform& frame,
+                          const ArtLibrary& library) {
+  Assembler assembler(library);
+  pugi::xml_node parent;
+  pugi::xml_node group;
+  for (const Element& element : elements) {
+    if (element.node.parent() != parent) {
+      parent = element.node.parent();
+      group = assembler.Surroundings({element.file, parent}, frame);
+    }
+    const pugi::xml_node copy = assembler.Copy(element, group);
+    if (IsObject(element)) Assembler::DropObjectState(copy);
+  }
+  return assembler.Text();
+}
+
+}  // namespace sb::bake

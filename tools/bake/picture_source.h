@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+
+#include "engine/math/geometry.h"
+#include "tools/bake/svg_file.h"
+
+namespace sb::bake {
+
+// Whether the element becomes a scene object rather than part of a picture.
+bool IsObject(const Element& element);
+
+// From the coordinates that the element's own attributes use to those of its file.
+Transform FileTransform(const Element& element);
+
+// An attribute's value with each id that it refers to replaced by `rename`'s answer.
+std::string RewriteReferences(std::string_view attribute, std::string value,
+                              const std::function<std::string(const std::string&)>& rename);
+
+// SVG markup that draws just `elements`, as they look in their file, in the coordinates that `frame`
+// maps to the file's. It holds everything it refers to under neutral ids, so it is also the picture's
+// cache key: it changes exactly when the picture may.
+std::string PictureSource(std::span<const Element> elements, const Transform& frame,
+                          const ArtLibrary& library);
+
+}  // namespace sb::bake

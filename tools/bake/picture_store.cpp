@@ -1,0 +1,151 @@
+#include "tools/bake/picture_store.h"
+
+#include <fmt/core.h>
+#include <librsvg/rsvg.h>
+
+#include "engine/assets/codec.h"
+#include "tools/bake/canvas.h"
+#include "tools/bake/image_file.h"
+
+namespace sb::bake {
+namespace {
+
+// Part of every cache key: raise it when the same markup should give other files.
+constexpr int kPainterVersion = 2;
+
+constexpr float kLongestSide = 4096;  // Pixels; every graphics card takes a texture this large.
+constexpr std::size_t kJpegFromPixels = 512 * 512;
+
+// Only drawing tells how far filters reach, so a thumbnail of all this is drawn first.
+constexpr Rect kProbeArea{-2560, -2560, 5120, 5120};
+constexpr float kProbeDensity = 1 / 8.0f;
+constexpr float kProbeMargin = 3 / kProbeDensity;
+
+// The pixels in `box` of the endless picture whose pixel 0,0 is at the origin.
+class Drawing {
+ public:
+  Drawing(const std::string& source, const PixelBox& box, float density, const SourcePlace& place)
+      : viewport_{0, 0, static_cast<double>(box.width), static_cast<double>(box.height)}, place_(place) {
+    // The inner viewport keeps percentages meaning what they mean on the field.
+    const std::string svg = fmt::format(
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}">)svg"
+        R"svg(<g transform="translate({2} {3}) scale({4})">)svg"
+        R"svg(<svg width="{5}" height="{6}" viewBox="0 0 {5} {6}" overflow="visible">{7}</svg></g></svg>)svg",
+        box.width, box.height, -box.left, -box.top, density, kWideFieldWidth, kFieldSize.y, source);
+    GError* error = nullptr;
+    handle_.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
+    Check(error);
+  }
+
+  Image Rasterise() const {
+    Image image(static_cast<int>(viewport_.width), static_cast<int>(viewport_.height));
+    GError* error = nullptr;
+    rsvg_handle_render_document(handle_.get(), Canvas(image).context(), &viewport_, &error);
+    Check(error);
+    return image;
+  }
+
+  // The box round the shapes and their strokes, in pixels, heedless of filters and clipping.
+  Rect Outline() const {
+    RsvgRectangle ink{};
+    GError* error = nullptr;
+    rsvg_handle_get_geometry_for_layer(handle_.get(), nullptr, &viewport_, &ink, nullptr, &error);
+    Check(error);
+    return Rect::Around({ink.x + ink.width / 2, ink.y + ink.height / 2}, {ink.width, ink.height});
+  }
+
+ private:
+  void Check(GError* error) const {
+    const std::unique_ptr<GError, decltype(&g_error_free)> owned(error, g_error_free);
+    if (owned) place_.Fail(fmt::format("cannot draw this: {}", owned->message));
+  }
+
+  RsvgRectangle viewport_;
+  const SourcePlace& place_;
+  std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle_{nullptr, g_object_unref};
+};
+
+PixelBox PixelsOver(const Rect& area, float density) {
+  const auto left = static_cast<int>(std::floor(area.x * density));
+  const auto top = static_cast<int>(std::floor(area.y * density));
+  return {left, top, static_cast<int>(std::ceil((area.x + area.w) * density)) - left,
+          static_cast<int>(std::ceil((area.y + area.h) * density)) - top};
+}
+
+// The area shown by `box` of an image that was drawn for `whole`.
+Rect AreaOf(const PixelBox& box, const PixelBox& whole, float density) {
+  const auto units = [&](int pixels) { return static_cast<float>(pixels) / density; };
+  return {units(whole.left + box.left), units(whole.top + box.top), units(box.width), units(box.height)};
+}
+
+// A little more than the area that the order's ink covers.
+Rect RoughArea(const PictureOrder& order, const SourcePlace& place) {
+  const PixelBox probe = PixelsOver(kProbeArea, kProbeDensity);
+  const Drawing thumbnail(order.source, probe, kProbeDensity, place);
+  const std::vector<PixelBox> ink = FindInk(thumbnail.Rasterise(), false);
+  const Rect seen = ink.empty() ? Rect{} : AreaOf(ink[0], probe, kProbeDensity);
+
+  // The thumbnail misses small soft dots; the outline has them, but also all that a clip hides.
+  const Rect outline =
+      Transform::Of({kProbeArea.x, kProbeArea.y}, Vec2{1, 1} / kProbeDensity, 0).Bounds(thumbnail.Outline());
+  const Rect both = ink.empty() ? outline : outline.Empty() ? seen : seen.Union(outline);
+  if (both.Empty()) return {};
+  const auto fit = [&](const Rect& area) {
+    return Rect::Around(area.Centre(), area.Size() + Vec2{kProbeMargin, kProbeMargin} * 2)
+        .Intersection(order.cut.value_or(kProbeArea));
+  };
+  const bool affordable = std::max(fit(both).w, fit(both).h) * order.density < kLongestSide;
+  return fit(affordable ? both : seen);
+}
+
+}  // namespace
+
+std::vector<PictureData> PictureStore::Bake(const PictureOrder& order, const SourcePlace& place) {
+  const Rect cut = order.cut.value_or(Rect{});
+  const std::string key = fmt::format("{} {} {} {} {} {} {} {}", kPainterVersion, order.density, order.split,
+                                      cut.x, cut.y, cut.w, cut.h, order.source);
+  const fs::path record = folder_ / (ContentHash(key) + ".order");
+  const auto cached = Decode<std::vector<PictureData>>(ReadFile(record).value_or(""));
+  if (cached && std::ranges::all_of(*cached, [this](const PictureData& picture) { return IsWhole(picture); }))
+    return *cached;
+
+  std::vector<PictureData> pictures = Draw(order, place);
+  WriteFile(record, Encode(pictures));
+  ++drawn_;
+  return pictures;
+}
+
+bool PictureStore::IsWhole(const PictureData& picture) const {
+  return fs::exists(CachedFile(picture.file)) &&
+         fs::exists(CachedFile(picture.file + std::string(kMaskExtension)));
+}
+
+std::vector<PictureData> PictureStore::Draw(const PictureOrder& order, const SourcePlace& place) const {
+  const Rect area = RoughArea(order, place);
+  if (area.Empty()) return {};
+  const float density = std::min(order.density, (kLongestSide - 4) / std::max(area.w, area.h));
+  const PixelBox whole = PixelsOver(area, density);
+  const Image image = Drawing(order.source, whole, density, place).Rasterise();
+
+  std::vector<PictureData> pictures;
+  for (const PixelBox& box : FindInk(image, order.split)) {
+    // A clear border keeps edges smooth when the picture turns; a solid block must stay solid to its edge.
+    const bool opaque = IsOpaque(image, box);
+    const Image piece = CutOut(image, box, opaque ? 0 : 1);
+    const bool jpeg = opaque && piece.pixels.size() >= kJpegFromPixels;
+    const std::string bytes = jpeg ? EncodeJpeg(piece) : EncodeQoi(piece);
+    const std::string file =
+        fmt::format("{}/{}.{}", kPictureFolder, ContentHash(bytes), jpeg ? "jpg" : "qoi");
+    WriteFile(CachedFile(file), bytes);
+    WriteFile(CachedFile(file + std::string(kMaskExtension)), Encode(MakeHitMask(piece)));
+    pictures.push_back({.file = file,
+                        .size = Vec2(piece.width, piece.height) / density,
+                        .offset = AreaOf(box, whole, density).Centre(),
+                        .pixel_width = piece.width,
+                        .pixel_height = piece.height,
+                        .opaque = opaque});
+  }
+  return pictures;
+}
+
+}  // namespace sb::bake
