@@ -29,7 +29,8 @@ struct Engine::State {
     std::optional<std::string> param;
   };
 
-  explicit State(const AssetSource& source) : assets([&source](const std::string& path) { return source.Read(path); }) {}
+  explicit State(const AssetSource& source)
+      : assets([&source](const std::string& path) { return source.Read(path); }) {}
 
   AssetLibrary assets;
   std::unique_ptr<Scene> scene;
@@ -194,7 +195,9 @@ void Engine::ChangeSettings(const Settings& settings) {
 }
 
 void Engine::SaveSettings() {
-  if (!platform.profiles.SaveSettings(state_->settings)) log.Error("ERROR! The settings could not be saved");
+  if (platform.profiles.SaveSettings(state_->settings)) return;
+  log.Error("ERROR! The settings could not be saved");
+  Guard([this] { bus.Send(Event_Save_Failed{platform.profiles.LastError()}); });
 }
 
 void Engine::ApplySettings() {
@@ -203,13 +206,16 @@ void Engine::ApplySettings() {
   }
   platform.display.SetGamma(state_->settings.gamma);
   const bool loaded = state_->cursor >= 0;
-  platform.display.SetCursor(loaded ? state_->cursors[state_->cursor] : CursorShape{}, state_->settings.system_cursor);
+  platform.display.SetCursor(loaded ? state_->cursors[state_->cursor] : CursorShape{},
+                             state_->settings.system_cursor);
 }
 
 void Engine::TrackDisplay() {
   const std::pair layout{ApplicationWidth(), state_->settings.widescreen};
-  if (std::exchange(state_->announced_layout, layout) != layout) Guard([this] { bus.Send<Event_Display_Changed>(); });
-  if (const auto result = std::exchange(state_->toggle_result, std::nullopt)) Guard([&] { bus.Send(*result); });
+  if (std::exchange(state_->announced_layout, layout) != layout)
+    Guard([this] { bus.Send<Event_Display_Changed>(); });
+  if (const auto result = std::exchange(state_->toggle_result, std::nullopt))
+    Guard([&] { bus.Send(*result); });
 }
 
 Vec2 Engine::ScreenSize() const { return platform.display.ScreenSize(); }
