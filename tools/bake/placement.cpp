@@ -25,7 +25,8 @@ std::optional<Rect> ZoneShape(const Element& element) {
 // The centre named by a transform that is nothing but "rotate(angle x y)".
 std::optional<Vec2> Pivot(const Element& element) {
   const std::vector<std::string> words = Split(element.Get("transform"), "(), ");
-  if (words.size() != 4 || words[0] != "rotate") return std::nullopt;
+  if (words.size() != 4 || words[0] != "rotate" || std::ranges::count(element.Get("transform"), '(') != 1)
+    return std::nullopt;
   return ParsePoint(words[2] + " " + words[3], element.Place());
 }
 
