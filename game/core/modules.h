@@ -10,6 +10,7 @@
 namespace sb {
 
 class ModuleRegistry;
+class SceneBinder;
 
 // The modules that this level has loaded. Every module is optional to its callers, so each look-up
 // answers a pointer that may be null.
@@ -31,6 +32,7 @@ class Modules : public Service {
 
  private:
   const ModuleRegistry& registry_;
+  std::unique_ptr<SceneBinder> binder_;
   std::map<std::string, std::unique_ptr<Module>> loaded_;
   // Replaced modules stay until the level ends, since callbacks may still point at them.
   std::vector<std::unique_ptr<Module>> retired_;

@@ -29,6 +29,14 @@ class SystemDialogs {
   virtual void SelectProfileRow(int row) = 0;
 };
 
+// The phone's back key, which closes dialogs first and so belongs to the module that has them.
+class BackKeyHandler {
+ public:
+  static constexpr char kName[] = "common_impl";
+  virtual ~BackKeyHandler() = default;
+  virtual void AndroidBackPressed() = 0;
+};
+
 class PlayerNameDisplay {
  public:
   static constexpr char kName[] = "rm_menu";

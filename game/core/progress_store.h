@@ -31,7 +31,7 @@ class ProgressStore : public Service {
   ProgressEntry* RequireEntry(const std::string& step) const;
   void ReportStoryProgress(const std::string& step) const;
   void ReportStepToPhone(const std::string& step) const;
-  void RefreshWidgetsAfter(const std::string& step) const;
+  void RefreshWidgetsAfter(const std::string& event) const;
 };
 
 }  // namespace sb

@@ -12,7 +12,7 @@ class ScreenScale : public Service {
 
   void SetScreenSize(Vec2 size);
   Vec2 GetScreenSize() const { return screen_size_; }
-  static Vec2 GetGameFieldSize() { return {1024, 768}; }
+  static Vec2 GetGameFieldSize() { return kFieldSize; }
   float GetInterfaceScale() const;
 
   // A position, stretched from the field to the screen.

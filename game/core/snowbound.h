@@ -13,11 +13,6 @@ namespace sb {
 struct Context;
 
 // The game as the engine sees it: the player's record, and one level at a time made of the given modules.
-//
-//   ModuleRegistry registry;
-//   RegisterGameModules(registry);
-//   RegisterLevels(registry);
-//   Snowbound game(engine, std::move(registry));
 class Snowbound : public Game {
  public:
   Snowbound(Engine& engine, ModuleRegistry registry);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/context.h"
+#include "game/places/place_call.h"
 #include "game/places/room_transitions.h"
 
 namespace sb {
@@ -36,15 +37,19 @@ class RoomManager : public Service {
 
  private:
   void SwitchThroughBlack(const std::string& new_room);
-  void ShowFromBlack(const std::string& new_room);
+  void BlackCovered(const std::string& old_room, const std::string& new_room);
+  void BlackLifted();
   void CrossFade(const std::string& new_room);
-  void HideStart(const std::string& old_room);
-  void HideEnd(const std::string& old_room);
-  void ShowStart(const std::string& new_room);
-  void ShowEnd(const std::string& new_room);
+  bool HideStart(const std::string& old_room);
+  bool HideEnd(const std::string& old_room);
+  bool ShowStart(const std::string& new_room);
+  bool ShowEnd(const std::string& new_room);
+  // False when the room's script began another switch, which takes over from the one under way.
+  bool Execute(std::string room_name, PlaceCall call);
   bool IsZoomable(const std::string& room_name) const;
 
   std::string current_;
+  int switches_begun_ = 0;
   bool is_autosave_ = false;
   bool hiding_ = false;
   bool showing_ = false;

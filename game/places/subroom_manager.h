@@ -8,6 +8,7 @@
 
 #include "engine/base/callback.h"
 #include "game/context.h"
+#include "game/places/place_call.h"
 #include "game/places/subroom_transitions.h"
 
 namespace sb {
@@ -69,7 +70,9 @@ class SubroomManager : public Service {
   void CloseNow(const std::string& zone);
   void GrowEnd(const std::string& zone);
   void ShrinkEnd(const std::string& zone);
-  void FrameZone(const std::string& zone);
+  void Execute(const std::string& zone, PlaceCall call);
+  void ShieldLowerZones() const;
+  void FrameZone(const std::string& zone, Vec2 size);
   void MoveFrameIntoLayer();
   void RestoreFrame();
 

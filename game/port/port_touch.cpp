@@ -37,6 +37,8 @@ void PortTouch::TapDown(float seconds) {
   StartUniqueTimer("port_tap_down_", seconds, [this] { TapDownEnd(); });
 }
 
+bool PortTouch::IsTapBlocked() const { return scene[kTapBlocker].Input(); }
+
 void PortTouch::TapDownTimer(float seconds, Callback on_end) {
   TapDownLocker(true);
   StartUniqueTimer("port_tap_down_timer_", seconds, [this, on_end = std::move(on_end)] {

@@ -29,6 +29,7 @@ class PortTouch : public Service {
   void TapDown(float seconds = kDefaultDelay);
   void TapDownTimer(float seconds = kDefaultDelay, Callback on_end = {});
   void TapDownEnd();
+  bool IsTapBlocked() const;
   void TapDownLocker(bool locked);
   void callFuncTimer(float seconds, Callback callback);
 

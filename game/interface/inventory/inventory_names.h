@@ -6,12 +6,14 @@
 
 namespace sb {
 
+inline constexpr char kSlotPrefix[] = "hub_int_inventory_";
+
 inline constexpr char kInventoryTray[] = "spr_int_inventory";
 
 // A held item "inv_fuse" hangs in three nested objects, each moved by something else.
 
 // Placed in the row, and shrunk away when it scrolls out of view.
-inline std::string SlotOf(const std::string& item) { return "hub_int_inventory_" + GetObjectName(item); }
+inline std::string SlotOf(const std::string& item) { return kSlotPrefix + GetObjectName(item); }
 // What flights aim at; it waits at scale 0 for the item's first fly-in.
 inline std::string HomeOf(const std::string& item) { return "sub_int_inventory_" + GetObjectName(item); }
 // Zooms under the pointer, and leaves the slot while the item is dragged.

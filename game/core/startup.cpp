@@ -1,0 +1,107 @@
+#include "game/core/startup.h"
+
+#include <fmt/core.h>
+
+#include "engine/platform/phone_bridge.h"
+#include "game/core/level_module.h"
+#include "game/core/name_guard.h"
+#include "game/core/optional_modules.h"
+#include "game/hubs.h"
+
+namespace sb {
+namespace {
+
+constexpr char kMenuLevel[] = "menu";
+constexpr char kLdImplPath[] = "assets/levels/common/mod_ld_impl";
+constexpr int kBonusChapterKey = 4;
+constexpr std::size_t kBannerWidth = 92;
+
+}  // namespace
+
+void Startup::Start(const std::optional<std::string>& level, const std::optional<std::string>& param) {
+  // First, because a level's start already reads texts: the project's name, for one.
+  engine.strings.Load("assets/strings");
+  engine.strings.Load("assets/strings_ce");
+  InitCore();
+
+  const std::string name = level.value_or(kMenuLevel);
+  const std::string path = LevelModulePath(name);
+  auto* script = dynamic_cast<LevelModule*>(modules.Load(path));
+  common.LogTrace(name, param, path);
+  if (script) {
+    script->Start(param);
+    return;
+  }
+  engine.log.ReportMissing(Missing::kModule, path);
+  if (name != kMenuLevel) LevelSwitch(kMenuLevel, "game");
+}
+
+void Startup::InitCore() {
+  // Made before the services, which may start timers in their `Init`.
+  scene.Create(kTimerRoot, ObjectKind::kNode, kLevelRoot);
+  room.Init();
+  subroom.Init();
+  interface.Init();
+  modules.Load(kCommonImplPath);
+  modules.Load(kLdImplPath);
+  common_impl.Init();
+  port.Init();
+  engine.platform.bridge.OpenPanel("port", "init", 0);
+  common.SetScreenSize(engine.ScreenSize());
+}
+
+void Startup::LevelSwitch(const std::string& level, const std::optional<std::string>& param) {
+  // A second request in the same frame only changes where the game goes.
+  if (!engine.IsLevelSwitchPending()) interface.WidgetDestroyAll();
+  engine.bus.Send(Command_MayShowLoading{.visible = true});
+  engine.SwitchLevel(level, param);
+}
+
+int Startup::CursorLoad(const std::string& name, const std::string& picture, int system_cursor) {
+  if (!cursor_numbers_.contains(name)) GuardPublishedName(engine.log, name);
+  return cursor_numbers_[name] = engine.LoadCursor(picture, system_cursor);
+}
+
+std::optional<int> Startup::FindCursor(const std::string& name) const {
+  const auto found = cursor_numbers_.find(name);
+  if (found == cursor_numbers_.end()) return std::nullopt;
+  return found->second;
+}
+
+void Startup::SelectDefaultCursor() const { engine.SetCursor(CURSOR_DEFAULT); }
+
+void Startup::SetCheaterKeyF(int key, const std::string& level, const std::string& step, const std::string& start_room) {
+  debug_jumps_[key] = {level, step, start_room};
+  if (auto* bot = modules.Find<TestBot>(); bot && key == kBonusChapterKey) bot->BonusEnabled(true);
+}
+
+const DebugJump* Startup::FindDebugJump(int key) const {
+  const auto found = debug_jumps_.find(key);
+  return found == debug_jumps_.end() ? nullptr : &found->second;
+}
+
+void Startup::CheaterReset() {
+  if (!engine.config.IsDebugBuild()) return;
+  if (Module* old_panel = modules.Find(CheatPanel::kName)) old_panel->Destroy();
+  if (auto* panel = dynamic_cast<CheatPanel*>(modules.Load(kCheatPanelPath))) panel->Init();
+}
+
+void Startup::ProjectSet() {
+  project_ = {engine.strings.Get("window_title_ce"), engine.config.ProjectVersion()};
+  if (!common.IsMenuFromGame()) ProjectVersion();
+  CheaterReset();
+}
+
+void Startup::ProjectVersion() const {
+  const std::string stars(kBannerWidth, '*');
+  const char* edition = engine.config.IsDebugBuild() ? "COLLECTORS CHEATER " : "COLLECTORS ";
+  engine.log.Trace(stars);
+  engine.log.Trace(fmt::format("Project < {} > version: {} ( {}).", project_.name, project_.version, edition));
+  engine.log.Trace(stars);
+}
+
+void Startup::PlaySfxTrack(const std::string& path, bool loop, float fade_in) const {
+  engine.audio.Play(AudioChannel::kSfx, path, {.loop = loop, .fade_in = fade_in});
+}
+
+}  // namespace sb

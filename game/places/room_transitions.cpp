@@ -1,0 +1,134 @@
+#include "game/places/room_transitions.h"
+
+#include <utility>
+
+#include "game/hubs.h"
+
+namespace sb {
+namespace {
+
+constexpr float kHalfFade = RoomTransitions::FADE_TIME / 2;
+constexpr Vec2 kBlackScale{21.3438f, 12};  // Stretches the 64 by 64 square over the widest field.
+constexpr char kZoomNode[] = "obj_room_impl_scale";
+constexpr char kBakeNode[] = "obj_room_impl_bake";
+
+Keys Fade(float from, float to, float seconds, Ease ease = Ease::kLinear) {
+  return {{0, Ease::kLinear, from}, {seconds, ease, to}};
+}
+
+}  // namespace
+
+Callback RoomTransitions::LockUntil(Callback on_end) const {
+  common_impl.LockRm(true);
+  return [this, on_end = std::move(on_end)] {
+    common_impl.LockRm(false);
+    Invoke(on_end);
+  };
+}
+
+void RoomTransitions::HideInventoryForMiniGame(const std::string& room_name, bool fade) const {
+  if (!room_name.starts_with("mg_") || !cmn.IsEventUnderWay("win_" + NamePart(room_name, 2))) return;
+  interface.WidgetSetInput(InterfaceWidget_Inventory, false);
+  interface.WidgetSetVisible(InterfaceWidget_Inventory, false, fade);
+}
+
+void RoomTransitions::PlaceBlack(float alpha) const {
+  scene[BLACK_NAME].AttachTo(kLevelRoot).SetPos(kFieldCentre).SetScale(kBlackScale).SetActive(true).SetVisible(true).SetAlpha(alpha);
+}
+
+void RoomTransitions::ShowBlack(Callback on_end) {
+  if (const std::string next = common.GetCurrentRoom(); next.starts_with("mg_")) {
+    show_black_mg_ = next;
+    HideInventoryForMiniGame(next, /*fade=*/true);
+  }
+  // It is clear unless this switch interrupts another, which must not flash.
+  const float alpha = scene[BLACK_NAME].Alpha();
+  PlaceBlack(alpha);
+  scene[BLACK_NAME].Animate(Prop::kAlpha, Fade(alpha, 1, kHalfFade), LockUntil(std::move(on_end)));
+}
+
+void RoomTransitions::HideBlack(Callback on_end) {
+  const std::string shown = common.GetCurrentRoom();
+  if (shown != show_black_mg_) HideInventoryForMiniGame(shown, /*fade=*/false);
+  PlaceBlack(1);
+  scene[BLACK_NAME].Animate(Prop::kAlpha, Fade(1, 0, kHalfFade), [this, shown, finish = LockUntil(std::move(on_end))] {
+    if (!shown.empty() && !shown.starts_with("ho_") && !ld.isFlashBackRuning) ld.SoundBackTheme(true);
+    finish();
+  });
+}
+
+void RoomTransitions::SetZoomSwitch(const std::string& zoomable, const std::string& parent) {
+  room_zoom_ = zoomable;
+  room_parent_ = parent;
+}
+
+std::string RoomTransitions::ZoomGate() const {
+  return "g" + NamePart(room_zoom_, 1) + "_" + NamePart(room_parent_, 2) + "_" + NamePart(room_zoom_, 2);
+}
+
+void RoomTransitions::Hide(const std::string& room_name, Callback on_end) {
+  const Obj old_room = scene[room_name];
+  Callback finish = LockUntil(std::move(on_end));
+  if (room_name == room_parent_) {
+    Zoom(room_name, ZoomGate(), /*zoom_in=*/true, [old_room, finish] {
+      old_room.SetScale(1).SetPos({0, 0});
+      finish();
+    });
+  } else if (room_name == room_zoom_) {
+    old_room.Animate(Prop::kAlpha, Fade(1, 0, kHalfFade, Ease::kIn), std::move(finish));
+  } else {
+    old_room.Animate(Prop::kAlpha, Fade(1, 0, FADE_TIME), std::move(finish));
+  }
+}
+
+void RoomTransitions::Show(const std::string& room_name, Callback on_end) {
+  HideInventoryForMiniGame(room_name, /*fade=*/true);
+  const Callback finish = [this, room_name, unlock = LockUntil(std::move(on_end))] {
+    if (!room_name.starts_with("ho_") && room_name != "rm_credits") ld.SoundBackTheme(true);
+    unlock();
+  };
+
+  if (room_name == room_parent_) {
+    const std::string gate = ZoomGate();
+    SetZoomSwitch("", "");
+    FadeInAsOnePicture(room_name, finish);
+    Zoom(kZoomNode, gate, /*zoom_in=*/false);
+  } else if (room_name == room_zoom_) {
+    ld.UseItemLock = true;
+    FadeInAsOnePicture(room_name, [this, finish] {
+      ld.UseItemLock = false;
+      finish();
+    });
+  } else {
+    scene[room_name].Animate(Prop::kAlpha, Fade(0, 1, FADE_TIME), finish);
+  }
+}
+
+// The room lies under the two zoom nodes meanwhile, whose origin is the centre of the field.
+void RoomTransitions::FadeInAsOnePicture(const std::string& room_name, Callback on_end) const {
+  const Obj zoom = scene[kZoomNode];
+  const Obj bake = scene[kBakeNode];
+  const Obj new_room = scene[room_name];
+  zoom.StopAnimations().AttachTo(kLevelRoot).SetPos(kFieldCentre).SetScale(1);
+  new_room.AttachTo(kBakeNode).SetPos(Vec2{} - kFieldCentre).SetAlpha(1).SetActive(false);
+  bake.Set(Prop::kBake, true).SetScale(1);
+  bake.Animate(Prop::kAlpha, Fade(0, 1, kHalfFade, Ease::kInOut), [zoom, bake, new_room, on_end = std::move(on_end)] {
+    bake.Set(Prop::kBake, false);
+    new_room.AttachTo(kLevelRoot).SetPos({0, 0}).SetActive(true);
+    zoom.Detach();
+    Invoke(on_end);
+  });
+}
+
+void RoomTransitions::Zoom(const std::string& room_object, const std::string& target, bool zoom_in, Callback on_end, float scale) const {
+  const Obj camera = scene[room_object];
+  if (!zoom_in && room_object.starts_with("rm_")) camera.SetPos({0, 0});
+  const Vec2 far = camera.Pos();
+  const Vec2 near = far - scene[target].PosIn(room_object) * (1 - 1 / scale);
+  const auto move = [zoom_in](Vec2 when_far, Vec2 when_near) -> Keys {
+    return {{0, Ease::kLinear, zoom_in ? when_far : when_near}, {kHalfFade, Ease::kOut, zoom_in ? when_near : when_far}};
+  };
+  camera.Animate(kPos, move(far, near)).Animate(kScale, move({1, 1}, {scale, scale}), std::move(on_end));
+}
+
+}  // namespace sb

@@ -1,0 +1,66 @@
+#include "game/places/subroom_transitions.h"
+
+#include <utility>
+
+#include "game/hubs.h"
+
+namespace sb {
+namespace {
+
+constexpr char kFrameLook[] = "int_frame_subroom_impl";
+constexpr float kOverlayDepth = 10;
+
+// The part of a zone that is drawn above the frame. Most zones have none.
+std::string OverlayOf(const std::string& zone) { return "obj_" + GetObjectName(zone) + "_overlay"; }
+
+}  // namespace
+
+void SubroomTransitions::Show(const OpenedZone& zone, bool alone, Callback on_end) const {
+  if (const Obj overlay = scene[OverlayOf(zone.name)]; overlay.Exists()) overlay.SetZ(kOverlayDepth).AttachTo(kFrameLook);
+  ld.SoundSfx("reserved/aud_open_zz");
+
+  const Keys alpha = {{0, Ease::kLinear, 0}, {SHOW_TIME / 2, Ease::kOut, 1}, {SHOW_TIME, Ease::kLinear, 1}};
+  const Keys position = {{0, Ease::kLinear, zone.pos_beg + kZoneRestPoint}, {SHOW_TIME, Ease::kOut, zone.pos_end}};
+  const Keys scale = {{0, Ease::kIn, 0, 0}, {SHOW_TIME, Ease::kOut, 1, 1}};
+  scene[zone.name].Animate(kPos, position).Animate(kScale, scale).Animate(Prop::kAlpha, alpha, std::move(on_end));
+  if (!alone) return;
+  scene[BLACK].Animate(Prop::kAlpha, {{0, Ease::kLinear, 0}, {SHOW_TIME, Ease::kLinear, BLACK_ALP}});
+  interface.ShowFrameSubroom(alpha, position, scale);
+}
+
+void SubroomTransitions::Hide(const OpenedZone& zone, bool alone, Callback on_end) const {
+  const Obj object = scene[zone.name];
+  const float time = HIDE_TIME * object.Scale().x;  // Less for a zone that was still growing.
+  ld.SoundSfx("reserved/aud_close_zz");
+
+  const Keys alpha = {{0, Ease::kLinear, object.Alpha()}, {time / 2, Ease::kLinear, object.Alpha()}, {time, Ease::kOut, 0}};
+  const Keys position = {{0, Ease::kLinear, object.Pos()}, {time, Ease::kOut, zone.pos_beg + kZoneRestPoint}};
+  const Keys scale = {{0, Ease::kLinear, object.Scale()}, {time, Ease::kOut, 0, 0}};
+  const Callback finish = [overlay = scene[OverlayOf(zone.name)], on_end = std::move(on_end)] {
+    if (overlay.Exists()) overlay.Detach();
+    Invoke(on_end);
+  };
+  if (object.Exists()) {
+    object.Animate(kPos, position).Animate(kScale, scale).Animate(Prop::kAlpha, alpha, finish);
+  } else {
+    scene.Defer(finish);
+  }
+  if (alone) {
+    scene[BLACK].Animate(Prop::kAlpha, {{0, Ease::kLinear, BLACK_ALP}, {time, Ease::kLinear, 0}});
+    interface.HideFrameSubroom(alpha, position, scale);
+  }
+
+  LeavePuzzle(zone.name);
+  interface.BBTHideLipSink();
+}
+
+// An unfinished puzzle inside the zone ends mini-game mode. A whole mini-game room under the zone goes on.
+void SubroomTransitions::LeavePuzzle(const std::string& zone) const {
+  const bool in_play = !cmn.current_mg.empty();
+  const std::string name = in_play ? cmn.current_mg : GetObjectName(zone);
+  const HintEntry* row = common_impl.FindHint("win_" + name);
+  if (in_play && row && row->zz.starts_with("mg_")) return;
+  if (cmn.IsEventUnderWay("win_" + name)) cmn.MiniGameHide(name);
+}
+
+}  // namespace sb
