@@ -23,6 +23,9 @@ class InventoryModule : public PlaceModule {
   using PlaceModule::PlaceModule;
 
   std::map<std::string, std::vector<KnownWrongUse>> use_add;  // By item object.
+
+  // A piece of a collectable set ("valve") has reached the bar through that take step.
+  virtual void ProcessGetSetPiece(const std::string& /*set*/, const std::string& /*step*/) {}
 };
 
 }  // namespace sb

@@ -2,6 +2,8 @@
 
 namespace sb {
 
+void Conversation::Start(const ConversationPlan& /*plan*/) {}
+
 void Conversation::Show(const PhraseRequest& /*request*/) {}
 
 void Conversation::DialogCharacterHide() {}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/animation/keys.h"
+#include "game/script/stage.h"
+
+// The stock acts: what a step shows while it happens, and what follows it. An empty sound is silence.
+namespace sb::steps {
+
+// These hold the show until they end.
+Act Play(const std::string& animation, const std::string& clip, const std::string& sound = "");
+Act PlayBackwards(const std::string& animation);
+Act Fade(const std::string& object, float alpha, float seconds, Ease ease = Ease::kLinear);
+Act Wait(float seconds);  // 0 is one frame.
+// In the video dialog, which the player may skip. The dialog is closing when the next act runs.
+Act CutScene(const std::string& video, const std::string& sound, const std::string& voice = "");
+// Runs the acts beside the rest of the show.
+Act Meanwhile(const Acts& acts);
+
+Act Sound(const std::string& sound);
+Act Remark(const std::string& text);  // "need_key" shows "bbt_need_key".
+Act CloseZone();
+// Lets the story's tutorial "tutorial_<name>" show, if its own conditions hold.
+Act Tutorial(const std::string& name);
+
+// Calls another action of the same module, as if the player had: a chained step.
+Act Run(const std::string& action);
+// Runs a chained step that leaving or quitting cut short: one that is not done though its triggers are.
+Act CatchUp(const Names& triggers, const std::string& step);
+
+Act If(const Names& steps_done, const Acts& acts, const Acts& otherwise = {});
+// When exactly one of the group is not done, which in a step's own show is that step.
+Act IfLast(const Names& group, const Acts& acts);
+
+}  // namespace sb::steps

@@ -1,0 +1,60 @@
+#include "game/script/effects.h"
+
+#include "game/hubs.h"
+
+namespace sb::steps {
+namespace {
+
+Effect Switch(const std::string& object, bool on) {
+  return Set(object, {{Prop::kVisible, on}, {Prop::kInput, on}, {Prop::kActive, on}});
+}
+
+}  // namespace
+
+Effect Set(const std::string& object, const Properties& properties) {
+  return Effect([=](const Stage& stage) { stage.scene[object].Set(properties); });
+}
+
+Effect Show(const std::string& object) { return Set(object, {{Prop::kVisible, true}}); }
+Effect Hide(const std::string& object) { return Set(object, {{Prop::kVisible, false}}); }
+Effect Enable(const std::string& object) { return Switch(object, true); }
+Effect Disable(const std::string& object) { return Switch(object, false); }
+Effect SetInput(const std::string& object, bool input) { return Set(object, {{Prop::kInput, input}}); }
+
+Effect Delete(const std::string& object) {
+  // Hiding it first has a misspelt name reported, which deleting alone would pass over.
+  return Effect([=](const Stage& stage) { stage.scene[object].SetVisible(false).Delete(); });
+}
+
+Effect Rest(const std::string& animation, const std::string& clip, float frame) {
+  return Effect([=](const Stage& stage) { stage.scene[animation].PoseClip(clip, frame); });
+}
+
+Effect Loop(const std::string& animation, const std::string& clip) {
+  return Effect([=](const Stage& stage) { stage.scene[animation].LoopClip(clip); });
+}
+
+Effect OpenPassage(const std::string& gate) {
+  return Effect([=](const Stage& stage) {
+    Enable(gate)(stage);
+    if (stage.port.isPortable()) stage.port.GrmEventLightOn(gate + "_focus");
+  });
+}
+
+Effect Grant(const std::string& item, const std::string& from_object) {
+  return Effect([=](const Stage& stage) { stage.interface.InventoryItemAdd("inv_" + item, from_object); });
+}
+
+Effect When(const Names& steps_done, const Effects& effects) {
+  return Effect([=](const Stage& stage) {
+    if (stage.ld.CheckRequirements(steps_done)) Apply(stage, effects);
+  });
+}
+
+Effect Unless(const Names& steps_done, const Effects& effects) {
+  return Effect([=](const Stage& stage) {
+    if (!stage.ld.CheckRequirements(steps_done)) Apply(stage, effects);
+  });
+}
+
+}  // namespace sb::steps

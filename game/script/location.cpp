@@ -1,0 +1,26 @@
+#include "game/script/location.h"
+
+#include "game/core/names.h"
+#include "game/hubs.h"
+
+namespace sb {
+
+std::string Location::Word() const { return GetObjectName(Name()); }
+
+steps::Section Location::Room() { return steps::Section::OfRoom(*this, *this, Word()); }
+
+steps::Section Location::Zone(const std::string& zone, const steps::ZoneTraits& traits) {
+  return steps::Section::OfZone(*this, *this, Word(), zone, traits);
+}
+
+void Location::StartAmbience() { ld.SoundEnv("aud_" + Word() + "_env"); }
+
+void Location::FirstVisit() {
+  const std::string step = "opn_" + Word();
+  if (ld.CheckRequirements(step)) return;
+  cmn.SetEventDone(step);
+  cmn.CallEventHandler(step);
+  ld.ShowBbtOpn(Name());
+}
+
+}  // namespace sb

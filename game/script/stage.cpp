@@ -1,0 +1,35 @@
+#include "game/script/stage.h"
+
+#include <memory>
+
+namespace sb::steps {
+namespace {
+
+struct Performance {
+  Stage stage;
+  Acts acts;
+  Callback on_end;
+};
+
+void PerformFrom(const std::shared_ptr<const Performance>& show, std::size_t index) {
+  if (index == show->acts.size()) return Invoke(show->on_end);
+  show->acts[index](show->stage, [show, index] { PerformFrom(show, index + 1); });
+}
+
+}  // namespace
+
+Act::Act(Effect effect)
+    : body_([effect = std::move(effect)](const Stage& stage, const Callback& next) {
+        effect(stage);
+        next();
+      }) {}
+
+void Apply(const Stage& stage, const Effects& effects) {
+  for (const Effect& effect : effects) effect(stage);
+}
+
+void Perform(const Stage& stage, const Acts& acts, const Callback& on_end) {
+  PerformFrom(std::make_shared<const Performance>(Performance{stage, acts, on_end}), 0);
+}
+
+}  // namespace sb::steps
