@@ -24,6 +24,11 @@ bool IsLink(std::string_view attribute) { return attribute == "href" || attribut
 // Editors' own names carry a prefix whose namespace the picture would not declare.
 bool IsForeign(std::string_view name) { return name.find(':') != std::string_view::npos && !IsLink(name); }
 
+bool IsCopied(const Element& element) {
+  return !element.Is("metadata") && !element.Is("style") && !element.Has("data-guide") &&
+         !IsForeign(element.node.name());
+}
+
 // Assembles one picture's markup.
 class Assembler {
  public:
@@ -74,8 +79,7 @@ class Assembler {
       const Element child{element.file, node};
       if (node.type() != pugi::node_element) {
         copy.append_copy(node);
-      } else if (!child.Is("metadata") && !child.Is("style") && !child.Has("data-guide") &&
-                 !IsForeign(node.name())) {
+      } else if (IsCopied(child)) {
         Copy(child, copy);
       }
     }
@@ -115,6 +119,29 @@ class Assembler {
   std::map<pugi::xml_node, std::string> defined_;
   std::set<const SvgFile*> styled_files_;
 };
+
+// Whether the element's children are drawn together before they join the rest of the picture.
+bool HasGroupEffect(const Element& element) {
+  return element.Has("filter") || element.Has("mask") || element.Has("clip-path") || element.Has("class") ||
+         (element.Has("opacity") && !IsObject(element));
+}
+
+bool LiesInGroupEffect(const Element& element) {
+  const Element parent{element.file, element.node.parent()};
+  return parent.node && (HasGroupEffect(parent) || LiesInGroupEffect(parent));
+}
+
+void Ungroup(const Element& element, std::vector<Element>& out) {
+  if (!element.Is("g") || HasGroupEffect(element)) return out.push_back(element);
+  for (const Element& child : element.Children()) {
+    if (IsCopied(child)) Ungroup(child, out);
+  }
+}
+
+bool Mentions(const std::string& source, std::initializer_list<std::string_view> words) {
+  return std::ranges::any_of(words,
+                             [&](std::string_view word) { return source.find(word) != std::string::npos; });
+}
 
 }  // namespace
 
@@ -160,6 +187,32 @@ std::string PictureSource(std::span<const Element> elements, const Transform& fr
     if (IsObject(element)) Assembler::DropObjectState(copy);
   }
   return assembler.Text();
+}
+
+std::vector<std::string> PicturePasses(std::span<const Element> elements, const Transform& frame,
+                                       const ArtLibrary& library) {
+  const std::string whole = PictureSource(elements, frame, library);
+  if (std::ranges::any_of(elements, LiesInGroupEffect) || Mentions(whole, {"mix-blend-mode"})) return {whole};
+
+  std::vector<Element> shapes;
+  for (const Element& element : elements) Ungroup(element, shapes);
+  std::vector<std::string> passes;
+  std::vector<Element> plain;
+  const auto flush = [&] {
+    if (!plain.empty()) passes.push_back(PictureSource(plain, frame, library));
+    plain.clear();
+  };
+  for (const Element& shape : shapes) {
+    std::string alone = PictureSource({&shape, 1}, frame, library);
+    if (Mentions(alone, {" filter=", " mask=", " opacity="})) {
+      flush();
+      passes.push_back(std::move(alone));
+    } else {
+      plain.push_back(shape);
+    }
+  }
+  flush();
+  return passes;
 }
 
 }  // namespace sb::bake

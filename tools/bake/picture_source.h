@@ -25,4 +25,10 @@ std::string RewriteReferences(std::string_view attribute, std::string value,
 std::string PictureSource(std::span<const Element> elements, const Transform& frame,
                           const ArtLibrary& library);
 
+// Markups that give the same picture when drawn one over the other. The renderer makes a scratch copy of
+// its whole canvas for each filter, mask or opacity, so on a large picture every element that has one is
+// far quicker to draw alone, on a canvas of its own size.
+std::vector<std::string> PicturePasses(std::span<const Element> elements, const Transform& frame,
+                                       const ArtLibrary& library);
+
 }  // namespace sb::bake

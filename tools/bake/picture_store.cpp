@@ -11,10 +11,11 @@ namespace sb::bake {
 namespace {
 
 // Part of every cache key: raise it when the same markup should give other files.
-constexpr int kPainterVersion = 2;
+constexpr int kPainterVersion = 3;
 
 constexpr float kLongestSide = 4096;  // Pixels; every graphics card takes a texture this large.
 constexpr std::size_t kJpegFromPixels = 512 * 512;
+constexpr int kPassesFromPixels = 400 * 400;
 
 // Only drawing tells how far filters reach, so a thumbnail of all this is drawn first.
 constexpr Rect kProbeArea{-2560, -2560, 5120, 5120};
@@ -78,24 +79,43 @@ Rect AreaOf(const PixelBox& box, const PixelBox& whole, float density) {
   return {units(whole.left + box.left), units(whole.top + box.top), units(box.width), units(box.height)};
 }
 
-// A little more than the area that the order's ink covers.
-Rect RoughArea(const PictureOrder& order, const SourcePlace& place) {
-  const PixelBox probe = PixelsOver(kProbeArea, kProbeDensity);
-  const Drawing thumbnail(order.source, probe, kProbeDensity, place);
+// A little more than the part of `within` that the markup's ink covers.
+Rect RoughArea(const std::string& source, const Rect& within, float density, const SourcePlace& place) {
+  const PixelBox probe = PixelsOver(within, kProbeDensity);
+  const Drawing thumbnail(source, probe, kProbeDensity, place);
   const std::vector<PixelBox> ink = FindInk(thumbnail.Rasterise(), false);
   const Rect seen = ink.empty() ? Rect{} : AreaOf(ink[0], probe, kProbeDensity);
 
   // The thumbnail misses small soft dots; the outline has them, but also all that a clip hides.
   const Rect outline =
-      Transform::Of({kProbeArea.x, kProbeArea.y}, Vec2{1, 1} / kProbeDensity, 0).Bounds(thumbnail.Outline());
+      Transform::Of(Vec2(probe.left, probe.top) / kProbeDensity, Vec2{1, 1} / kProbeDensity, 0)
+          .Bounds(thumbnail.Outline());
   const Rect both = ink.empty() ? outline : outline.Empty() ? seen : seen.Union(outline);
   if (both.Empty()) return {};
   const auto fit = [&](const Rect& area) {
     return Rect::Around(area.Centre(), area.Size() + Vec2{kProbeMargin, kProbeMargin} * 2)
-        .Intersection(order.cut.value_or(kProbeArea));
+        .Intersection(within);
   };
-  const bool affordable = std::max(fit(both).w, fit(both).h) * order.density < kLongestSide;
+  const bool affordable = std::max(fit(both).w, fit(both).h) * density < kLongestSide;
   return fit(affordable ? both : seen);
+}
+
+Image Rasterise(const PictureOrder& order, const Rect& area, float density, const SourcePlace& place) {
+  const PixelBox whole = PixelsOver(area, density);
+  if (whole.width * whole.height < kPassesFromPixels)
+    return Drawing(order.source, whole, density, place).Rasterise();
+  Image image(whole.width, whole.height);
+  const Canvas canvas(image);
+  for (const std::string& pass : order.passes()) {
+    const Rect part = RoughArea(pass, area, density, place);
+    if (part.Empty()) continue;
+    const PixelBox box = PixelsOver(part, density);
+    Image drawn = Drawing(pass, box, density, place).Rasterise();
+    const Canvas source(drawn);
+    cairo_set_source_surface(canvas.context(), source.surface(), box.left - whole.left, box.top - whole.top);
+    cairo_paint(canvas.context());
+  }
+  return image;
 }
 
 }  // namespace
@@ -121,11 +141,11 @@ bool PictureStore::IsWhole(const PictureData& picture) const {
 }
 
 std::vector<PictureData> PictureStore::Draw(const PictureOrder& order, const SourcePlace& place) const {
-  const Rect area = RoughArea(order, place);
+  const Rect area = RoughArea(order.source, order.cut.value_or(kProbeArea), order.density, place);
   if (area.Empty()) return {};
   const float density = std::min(order.density, (kLongestSide - 4) / std::max(area.w, area.h));
   const PixelBox whole = PixelsOver(area, density);
-  const Image image = Drawing(order.source, whole, density, place).Rasterise();
+  const Image image = Rasterise(order, area, density, place);
 
   std::vector<PictureData> pictures;
   for (const PixelBox& box : FindInk(image, order.split)) {

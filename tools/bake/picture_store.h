@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,10 +15,11 @@ namespace sb::bake {
 inline constexpr std::string_view kPictureFolder = "assets/pictures";
 
 struct PictureOrder {
-  std::string source;       // See PictureSource.
-  float density = 2;        // Pixels per unit.
-  std::optional<Rect> cut;  // Ink outside it is dropped.
-  bool split = false;       // May come as several pictures.
+  std::string source;                                // See PictureSource.
+  std::function<std::vector<std::string>()> passes;  // See PicturePasses; only asked when needed.
+  float density = 2;                                 // Pixels per unit.
+  std::optional<Rect> cut;                           // Ink outside it is dropped.
+  bool split = false;                                // May come as several pictures.
 };
 
 // Turns markup into picture files and hit masks, in a cache folder where everything is named after

@@ -4,12 +4,12 @@
 
 #include <map>
 #include <set>
-#include <thread>
 
 #include "engine/assets/codec.h"
 #include "tools/bake/parse.h"
 #include "tools/bake/scene_builder.h"
 #include "tools/bake/string_files.h"
+#include "tools/bake_audio/parallel.h"
 
 namespace sb::bake {
 namespace {
@@ -25,20 +25,13 @@ std::vector<fs::path> FindSources(const fs::path& root, std::string_view extensi
 // Runs job(0) to job(count - 1) on all cores, and gives what they threw in that order.
 std::vector<std::string> RunInParallel(std::size_t count, const std::function<void(std::size_t)>& job) {
   std::vector<std::string> errors(count);
-  std::atomic<std::size_t> next = 0;
-  std::vector<std::thread> workers;
-  for (unsigned i = 0; i < std::max(std::thread::hardware_concurrency(), 1u); ++i) {
-    workers.emplace_back([&] {
-      for (std::size_t index = next++; index < count; index = next++) {
-        try {
-          job(index);
-        } catch (const std::exception& error) {
-          errors[index] = error.what();
-        }
-      }
-    });
-  }
-  for (std::thread& worker : workers) worker.join();
+  bake_audio::ParallelFor(count, [&](std::size_t index) {
+    try {
+      job(index);
+    } catch (const std::exception& error) {
+      errors[index] = error.what();
+    }
+  });
   std::erase(errors, "");
   return errors;
 }

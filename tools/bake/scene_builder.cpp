@@ -153,6 +153,7 @@ class Builder {
         std::max({std::hypot(frame.a, frame.b), std::hypot(frame.c, frame.d), kLeastMagnification});
     order.density = std::max(std::round(scope.density * magnification * 8), 1.0f) / 8;
     order.source = PictureSource(artwork, frame, library_);
+    order.passes = [&] { return PicturePasses(artwork, frame, library_); };
     return pictures_.Bake(order, artwork.front().Place());
   }
 
