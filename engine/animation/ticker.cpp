@@ -1,6 +1,7 @@
 #include "engine/animation/ticker.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/animation/playback.h"
@@ -25,24 +26,40 @@ void Ticker::Defer(Callback callback) {
   if (callback) deferred_.push_back(std::move(callback));
 }
 
+void Ticker::ThawIfDue() {
+  const std::size_t detachments = world_.tree.Detachments();
+  const bool has_moved = std::exchange(seen_detachments_, detachments) != detachments;
+  if (!std::exchange(is_recheck_due_, false) && !has_moved) return;
+  std::ranges::move(frozen_, std::back_inserter(awake_));
+  frozen_.clear();
+}
+
 void Ticker::Advance(float seconds) {
   due_deferred_ = std::exchange(deferred_, {});
-  std::erase_if(awake_, [](const auto& node) { return !(node->ticking = !node->deleted && !IsStill(*node)); });
+  ThawIfDue();
+  std::erase_if(awake_,
+                [](const auto& node) { return !(node->ticking = !node->deleted && !IsStill(*node)); });
   // By index, because animating `playing` can wake a node.
   for (std::size_t i = 0; i < awake_.size(); ++i) {
     Node& node = *awake_[i];
     if (world_.IsFrozen(node)) {
-      // A video that was stopped and parked still has to take its subtitle away.
-      if (!node.playhead.playing && !node.playhead.subtitle.empty()) due_.push_back(awake_[i]);
+      if (node.playhead.subtitle.empty()) {
+        frozen_.push_back(std::move(awake_[i]));
+      } else if (!node.playhead.playing) {
+        due_.push_back(
+            awake_[i]);  // A video that was stopped and parked still has to take its subtitle away.
+      }
       continue;
     }
     for (Track& track : node.tracks) track.Advance(world_, node, seconds);
     if (node.playhead.playing) AdvancePlayhead(world_, node, seconds);
-    if (node.particles) node.particles->Update(seconds, node.particles->recipe().trail ? node.FieldPos() : Vec2{});
+    if (node.particles)
+      node.particles->Update(seconds, node.particles->recipe().trail ? node.FieldPos() : Vec2{});
     if (node.playhead.ended || node.Video() || std::ranges::any_of(node.tracks, &Track::IsFinished)) {
       due_.push_back(awake_[i]);
     }
   }
+  std::erase(awake_, nullptr);
 }
 
 void Ticker::CallBack() {

@@ -33,7 +33,7 @@ void Flights::Start(Flight flight) {
     run.from = node->FieldPos();
     if (IsToCursor(run.flight) || IsFromCursor(run.flight)) {
       node->pose.scale = node->FieldScale();
-      Tree::Attach(*node, *world_.drag_carrier);
+      world_.tree.Attach(*node, *world_.drag_carrier);
       node->MoveToFieldPos(run.from);
     }
     run.from_scale = node->pose.scale;
@@ -45,7 +45,8 @@ void Flights::Start(Flight flight) {
 }
 
 void Flights::Stop(FlightKind kind, const std::string& object) {
-  std::erase_if(runs_, [&](const Run& run) { return run.flight.kind == kind && run.flight.object == object; });
+  std::erase_if(runs_,
+                [&](const Run& run) { return run.flight.kind == kind && run.flight.object == object; });
 }
 
 bool Flights::AnyUnderWay() const {
@@ -121,7 +122,7 @@ void Flights::Land(const Flight& flight) {
   }
   Node* node = world_.tree.Find(flight.object);
   if (node && IsFromCursor(flight)) {
-    Tree::Attach(*node, *target);
+    world_.tree.Attach(*node, *target);
     node->pose.pos = {};
     if (flight.end_scale) node->pose.scale = {*flight.end_scale, *flight.end_scale};
   }

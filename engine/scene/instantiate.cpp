@@ -102,21 +102,23 @@ std::vector<SceneBinding> Instantiate(World& world, const SceneData& scene) {
   std::vector<SceneBinding> bindings;
   for (const ObjectData& data : scene.objects) {
     Node& node = *nodes.emplace_back(&Build(world, data));
-    if (data.parent >= 0) Tree::Attach(node, *nodes.at(data.parent));
+    if (data.parent >= 0) world.tree.Attach(node, *nodes.at(data.parent));
     if (!Tree::IsNameless(node.name) || !data.bindings.empty() || !data.cursor.empty()) {
       bindings.push_back(BindingOf(node, data));
     }
   }
   for (Node* node : nodes) {
     const ObjectData& data = *node->data;
-    if (Node* parent = world.Require(data.parent_name)) Tree::Attach(*node, *parent);
-    if (!data.start_clip.empty() && node->kind == ObjectKind::kAnimation) SelectClip(world, *node, data.start_clip);
+    if (Node* parent = world.Require(data.parent_name)) world.tree.Attach(*node, *parent);
+    if (!data.start_clip.empty() && node->kind == ObjectKind::kAnimation)
+      SelectClip(world, *node, data.start_clip);
     if (data.playing && !node->particles) SetPlaying(world, *node, true);
   }
   return bindings;
 }
 
-Node& CloneTree(World& world, const Node& source, const std::function<std::string(const std::string&)>& rename) {
+Node& CloneTree(World& world, const Node& source,
+                const std::function<std::string(const std::string&)>& rename) {
   std::string name = Tree::IsNameless(source.name) ? source.name : rename(source.name);
   // A copy that took its original's name would delete it.
   if (name == source.name) name = Tree::kNamelessMark;
@@ -129,7 +131,8 @@ Node& CloneTree(World& world, const Node& source, const std::function<std::strin
   if (source.text) copy.text->Edit() = source.text->Content();
   if (source.grid) copy.grid = std::make_unique<GridData>(*source.grid);
   if (source.handlers) copy.handlers = std::make_unique<std::array<Handler, kEventCount>>(*source.handlers);
-  for (const Node* child : std::vector(source.children)) Tree::Attach(CloneTree(world, *child, rename), copy);
+  for (const Node* child : std::vector(source.children))
+    world.tree.Attach(CloneTree(world, *child, rename), copy);
   return copy;
 }
 

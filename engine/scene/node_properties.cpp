@@ -105,7 +105,9 @@ bool Assign(Field& field, const Value& value) {
   return true;
 }
 
-bool HasFrames(const Node& node) { return node.kind == ObjectKind::kAnimation || node.kind == ObjectKind::kVideo; }
+bool HasFrames(const Node& node) {
+  return node.kind == ObjectKind::kAnimation || node.kind == ObjectKind::kVideo;
+}
 
 std::optional<Value> ReadDerived(const World& world, const Node& node, Prop prop) {
   switch (prop) {
@@ -153,6 +155,7 @@ void WriteProperty(World& world, Node& node, Prop prop, const Value& value) {
   const auto write = [&value](auto& field) { return Assign(field, value); };
   if (VisitPlainField(node, prop, write)) {
     if (prop == Prop::kPosX || prop == Prop::kPosY) ++node.position_writes;
+    if (prop == Prop::kActive && node.active) world.ticker.RecheckFrozen();
     if (prop == Prop::kPosZ && node.parent) node.parent->by_depth.clear();
   } else if (node.text && VisitTextField(node.text->Edit(), prop, write)) {
     if (prop != Prop::kText) return;
@@ -162,6 +165,5 @@ void WriteProperty(World& world, Node& node, Prop prop, const Value& value) {
     WriteDerived(world, node, prop, value);
   }
 }
-
 
 }  // namespace sb

@@ -13,7 +13,9 @@ std::optional<Rect> IfOn(const SwitchedRect& switched) {
   return switched.on ? std::optional(switched.rect) : std::nullopt;
 }
 
-void Switch(SwitchedRect& switched, std::optional<Rect> rect) { switched = {rect.has_value(), rect.value_or(switched.rect)}; }
+void Switch(SwitchedRect& switched, std::optional<Rect> rect) {
+  switched = {rect.has_value(), rect.value_or(switched.rect)};
+}
 
 // The map from the node's coordinates to those of `space`. An ancestor is reached by walking up to
 // it, which stays exact while something above it is scaled to nothing (a zone that begins to open).
@@ -42,12 +44,12 @@ ObjectKind Obj::Kind() const {
 const Obj& Obj::AttachTo(const std::string& parent) const {
   Node* node = Require();
   Node* new_parent = world_->Require(parent);
-  if (node && new_parent) Tree::Attach(*node, *new_parent);
+  if (node && new_parent) world_->tree.Attach(*node, *new_parent);
   return *this;
 }
 
 const Obj& Obj::Detach() const {
-  if (Node* node = Find()) Tree::Detach(*node);
+  if (Node* node = Find()) world_->tree.Detach(*node);
   return *this;
 }
 
@@ -128,7 +130,9 @@ std::optional<Rect> Obj::CropRect() const { return Exists() ? IfOn(Find()->crop)
 
 const Obj& Obj::SetPos(Vec2 position) const { return SetX(position.x).SetY(position.y); }
 const Obj& Obj::SetScale(Vec2 scale) const { return Set(Prop::kScaleX, scale.x).Set(Prop::kScaleY, scale.y); }
-const Obj& Obj::SetDrawOffset(Vec2 offset) const { return Set(Prop::kDrawOffX, offset.x).Set(Prop::kDrawOffY, offset.y); }
+const Obj& Obj::SetDrawOffset(Vec2 offset) const {
+  return Set(Prop::kDrawOffX, offset.x).Set(Prop::kDrawOffY, offset.y);
+}
 
 const Obj& Obj::SetColor(Color color) const {
   return Set(Prop::kColorR, color.r).Set(Prop::kColorG, color.g).Set(Prop::kColorB, color.b);

@@ -86,6 +86,9 @@ void Scene::Update(float seconds) {
 }
 
 void Scene::Draw(DrawList& list) const { Paint(*world_, list); }
-void Scene::SetLevelPaused(bool paused) { world_->level_paused = paused; }
+void Scene::SetLevelPaused(bool paused) {
+  world_->level_paused = paused;
+  world_->ticker.RecheckFrozen();
+}
 
 }  // namespace sb

@@ -46,6 +46,7 @@ void Tree::Attach(Node& node, Node& parent) {
 
 void Tree::Detach(Node& node) {
   if (!node.parent) return;
+  ++detachments_;
   std::erase(node.parent->children, &node);
   node.parent->by_depth.clear();
   node.parent = nullptr;

@@ -25,8 +25,10 @@ class Tree {
   Node& Create(const std::string& name, ObjectKind kind);
   void Delete(Node& node);
   // Refuses to hang a node under itself.
-  static void Attach(Node& node, Node& parent);
-  static void Detach(Node& node);
+  void Attach(Node& node, Node& parent);
+  void Detach(Node& node);
+  // Changes whenever a node leaves its parent.
+  std::size_t Detachments() const { return detachments_; }
 
  private:
   void Release(Node& node);
@@ -34,6 +36,7 @@ class Tree {
   StringMap<std::shared_ptr<Node>> nodes_;
   StringMap<bool> deleted_names_;
   std::uint64_t last_serial_ = 0;
+  std::size_t detachments_ = 0;
 };
 
 }  // namespace sb

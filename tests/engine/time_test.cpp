@@ -51,6 +51,15 @@ TEST_F(TimeTest, AnInactiveSubtreeAndAPausedLevelStandStillWhileDialogsRun) {
   EXPECT_THAT(journal, ElementsAre("dialog", "room"));
 }
 
+TEST_F(TimeTest, ATimerTakenOutOfAnInactiveSubtreeRunsOn) {
+  Add("obj_room").SetActive(false);
+  const Obj timer = Add("tmr_room", ObjectKind::kTimer, "obj_room").StartTimer(0.1, Note("room"));
+  RunFrames(30);
+  timer.AttachTo(kLevelRoot);
+  RunFrames(30);
+  EXPECT_THAT(journal, ElementsAre("room"));
+}
+
 TEST_F(TimeTest, ANewListOrAStopDropsTheOldEndCallback) {
   const Obj object = Add("obj_a");
   object.AnimateTo(Prop::kPosX, 100, 1, Ease::kLinear, Note("replaced"));
