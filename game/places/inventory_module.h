@@ -17,10 +17,10 @@ struct KnownWrongUse {
 };
 
 // A chapter's inventory module ("level_inv", "levelext_inv"), found through `ld.GetInventoryModule()`.
-// The steps inside compound items are its actions.
+// The steps inside compound items are its actions, and so is "show_complex_item:<item>", their icons' press.
 class InventoryModule : public PlaceModule {
  public:
-  using PlaceModule::PlaceModule;
+  explicit InventoryModule(const Context& context);
 
   std::map<std::string, std::vector<KnownWrongUse>> use_add;  // By item object.
 

@@ -2,9 +2,7 @@
 
 #include "game/interface/inventory/int_helper.h"
 
-#include <algorithm>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "game/hubs.h"
@@ -22,7 +20,7 @@ constexpr float MOUSE_OVER_ANIM_TIME = 0.3;
 struct HelperLook {
   ProgressType type;
   int person;
-  char folder;
+  std::string folder;
   Vec2 draw_offset;
   std::optional<Rect> resting_rect;
   // A later person comes once all the required steps are done, and goes when all the barring ones are.
@@ -32,10 +30,10 @@ struct HelperLook {
 
 std::optional<HelperLook> FindLook(ProgressType type, int person) {
   const HelperLook looks[] = {
-      {.type = ProgressType::kStd, .person = 1, .folder = '1'},
+      {.type = ProgressType::kStd, .person = 1, .folder = "helper1"},
       {.type = ProgressType::kExt,
        .person = 1,
-       .folder = '2',
+       .folder = "helper2",
        .draw_offset = {64, 33},
        .resting_rect = Rect{-78, -72, 104, 151}},
   };
@@ -43,13 +41,6 @@ std::optional<HelperLook> FindLook(ProgressType type, int person) {
     if (look.type == type && look.person == person) return look;
   }
   return std::nullopt;
-}
-
-std::string InLookFolder(std::string resource, char folder) {
-  constexpr std::string_view kStem = "/helper/helper";
-  if (const auto at = resource.find(kStem); at != std::string::npos)
-    resource.replace(at + kStem.size(), 1, 1, folder);
-  return resource;
 }
 
 }  // namespace
@@ -123,11 +114,9 @@ void IntHelper::LoadAnotherPrg(int person) {
   const bool has_gone = !look->barring.empty() && ld.CheckRequirements(look->barring);
   if (person != 1 && (!has_come || has_gone)) return;
 
-  for (const char* name : kAll) {
-    const Obj video = scene[name];
-    video.SetRes(InLookFolder(video.Res(), look->folder))
-        .SetDrawOffset(look->draw_offset)
-        .Set(Prop::kFrame, 0);
+  const std::string folder = "assets/interface/resources/helper/" + look->folder + "/vid/";
+  for (const char* video : kAll) {
+    scene[video].SetRes(folder + video).SetDrawOffset(look->draw_offset).Set(Prop::kFrame, 0);
   }
   if (look->resting_rect) {
     resting_rect_ = *look->resting_rect;

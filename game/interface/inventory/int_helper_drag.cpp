@@ -36,12 +36,15 @@ void IntHelper::HelperActiveCursor() {
   PlaySound("aud_doready");
   scene[kRider].AttachTo(kHelperDragObject).SetAlpha(1);
   scene[kHelperDragObject].AttachTo(InterfaceWidget_Top_Name).SetInputRect(kDraggedRect);
-  HelperCursorLeaveZone();
+  HelperDrag(kHelperDragObject);
 }
 
-// Nothing is hovered during a drag, so the companion notices its target itself.
 void IntHelper::HelperDrag(const std::string& drag_object) {
-  if (scene[arrow_.Point(drag_object)].ContainsPoint(engine.GetInput().Pointer())) {
+  // Right under the pointer, wherever it was picked up.
+  const Vec2 pointer = engine.GetInput().Pointer();
+  scene[drag_object].SetPos(scene[InterfaceWidget_Top_Name].FromField(pointer));
+  // Nothing is hovered during a drag, so the companion notices its target itself.
+  if (scene[arrow_.Point(drag_object)].ContainsPoint(pointer)) {
     HelperCursorEnterZone();
   } else {
     HelperCursorLeaveZone();

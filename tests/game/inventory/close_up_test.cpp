@@ -1,0 +1,133 @@
+#include "game/interface/inventory/int_cube.h"
+#include "tests/game/inventory/workshop_fixture.h"
+
+namespace sb {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+
+constexpr char kParcel[] = "inv_complex_lostbox1";
+constexpr char kClose[] = "btn_int_complex_inv_impl_close";
+
+// The parcel needs the seal, and then gives up two things.
+class CompoundItem : public Workshop {
+ protected:
+  void SetUp() override {
+    steps = {"use_smallkey", "use_seal", "get_box", "get_tie"};
+    Start();
+    AddRow("use_seal",
+           {.type = HintType::kUse, .inv_obj = "inv_seal", .use_place = "gfx_lostbox1_seal_zone"});
+    Items().AddAction("use_seal", [this] { cmn().SetEventDone("use_seal"); });
+    for (const std::string word : {"box", "tie"}) {
+      AddRow("get_" + word, {.type = HintType::kGet, .get_obj = "spr_lostbox1_" + word});
+      Items().AddAction("get_" + word, [this, word] {
+        cmn().SetEventDone("get_" + word);
+        interface().InventoryItemAdd("inv_" + word, "spr_lostbox1_" + word);
+        ld().SubRoom.Complete("get_" + word);
+      });
+    }
+    for (const std::string hook : {"preopen", "open", "preclose", "close"}) {
+      Items().AddAction("lostbox1_" + hook,
+                        [this, hook] { calls.push_back(hook + " " + cmn().GetCurrentPlace()); });
+    }
+    cmn().InventoryComplexItemAdd("inv_lostbox1");
+    interface().ArrInvPlus();
+  }
+  void AddRow(const std::string& step, HintEntry row) {
+    row.room = kCompoundItemRoom;
+    row.zz = kParcel;
+    row.zz_gate = "inv_lostbox1";
+    cmn().hint[step] = row;
+  }
+  InventoryModule& Items() { return *ld().GetInventoryModule(); }
+  void ClickAndWait(const Target& target) {
+    play().Click(target);
+    play().Wait(0.6);
+  }
+
+  std::vector<std::string> calls;
+};
+
+TEST_F(CompoundItem, IsThePlayersPlaceOnlyWhileFullyOpen) {
+  play().Click("inv_lostbox1");
+  play().Wait(0.25);
+  EXPECT_NEAR(obj(kParcel).Scale().x, 0.5, 0.1);
+  ClickAndWait(Vec2{30, 300});                // On the backdrop, but too soon.
+  ClickAndWait(kFieldCentre + Vec2{0, 160});  // On the cloth.
+  EXPECT_EQ(interface().GetCurrentComplexInv(), kParcel);
+  ClickAndWait(Vec2{30, 300});
+  EXPECT_THAT(calls, ElementsAre("preopen rm_workshop", "open inv_complex_lostbox1",
+                                 "preclose inv_complex_lostbox1", "close rm_workshop"));
+  EXPECT_FALSE(obj(kParcel).IsShown());
+  EXPECT_TRUE(interface().InventoryHolds("inv_lostbox1"));
+}
+
+TEST_F(CompoundItem, ClosingTakesWhatIsLeftToTake) {
+  Hold({"inv_seal"});
+  ClickAndWait("inv_lostbox1");
+  play().Drag("inv_seal", "gfx_lostbox1_seal_zone");
+  play().Settle();
+  ASSERT_TRUE(cmn().IsEventDone("use_seal"));
+  ClickAndWait(kClose);
+  play().Wait(1);
+  EXPECT_TRUE(interface().InventoryHolds("inv_box") && interface().InventoryHolds("inv_tie"));
+  EXPECT_FALSE(interface().InventoryHolds("inv_lostbox1"));
+  EXPECT_FALSE(obj(kParcel).IsShown());
+  EXPECT_EQ(calls.size(), 4);
+}
+
+TEST_F(CompoundItem, ClosesEvenWhenItsTakesDoNothing) {
+  cmn().SetEventDone("use_seal");
+  Items().AddAction("get_tie", [] {});
+  ClickAndWait("inv_lostbox1");
+  ClickAndWait(kClose);
+  EXPECT_FALSE(obj(kParcel).IsShown());
+}
+
+TEST_F(CompoundItem, ItsMarkLightsWhileAStepInsideCanBeDone) {
+  EXPECT_THAT(obj("spr_lostbox1_plus").Res(), EndsWith("plus_na"));
+  Hold({"inv_seal"});
+  interface().CheckInvPlus();
+  EXPECT_THAT(obj("spr_lostbox1_plus").Res(), EndsWith("plus"));
+  EXPECT_TRUE(obj("fx_lostbox1_plus").Playing());
+  obj("gfx_lostbox1_seal_zone").SetInput(false);
+  interface().CheckInvPlus();
+  EXPECT_THAT(obj("spr_lostbox1_plus").Res(), EndsWith("plus_na"));
+}
+
+TEST_F(Workshop, TheDeployedViewCountsAsShownBetweenTheEndsOfItsFades) {
+  Start();
+  interface().DeployInvAdd(8);
+  interface().DeployInvShow("inv_awl");
+  play().Wait(0.9);
+  EXPECT_FALSE(interface().IsDeployInvOnScreen());
+  play().Wait(0.2);
+  EXPECT_TRUE(obj("deploy_inv_awl").IsShown());
+  play().Click("spr_int_deploy_inv_close");
+  play().Wait(0.9);
+  EXPECT_TRUE(profile_state().deploy_show);
+  play().Wait(0.2);
+  EXPECT_FALSE(interface().IsDeployInvOnScreen());
+  EXPECT_FALSE(obj("deploy_inv_awl").IsShown());
+  EXPECT_EQ(profile_state().deploy_show_obj, "deploy_inv_awl");
+}
+
+TEST_F(Workshop, TheCubeLeadsIntoTheCasketAndBack) {
+  AddPlace(kCasketRoom);
+  Start();
+  interface().CubeAdd();
+  cmn().InventoryComplexItemAdd("inv_casket");
+  cmn().CallEventHandler("LevelLoaded");
+  EXPECT_EQ(modules().Find<IntCube>()->GetState(), IntCube::State::kPasive);
+  play().Click("obj_int_cube_button");
+  play().Settle();
+  EXPECT_EQ(play().Room(), kCasketRoom);
+  EXPECT_EQ(cmn().ActiveProgress().common.currentroom, "rm_workshop");
+  play().Click("obj_int_cube_button");
+  play().Settle();
+  EXPECT_EQ(play().Room(), "rm_workshop");
+}
+
+}  // namespace
+}  // namespace sb
