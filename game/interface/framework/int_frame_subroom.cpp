@@ -65,6 +65,7 @@ void IntFrameSubroomImpl::ShowExtended(bool round) {
   // Neither picture takes input: the frame lies over the zone, whose presses it must not swallow.
   scene[kRoundPicture].SetActive(round).SetVisible(round);
   scene[kGrid].SetActive(!round).SetVisible(!round);
+  scene["obj_int_frame_subroom_trimmings"].SetVisible(!round);
   scene["spr_int_frame_subroom_button_round"].SetActive(round).SetVisible(round);
   scene["spr_int_frame_subroom_button"].SetActive(!round).SetVisible(!round);
   scene[kRing].SetInput(round);
