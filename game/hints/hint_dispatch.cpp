@@ -3,6 +3,7 @@
 #include "game/core/names.h"
 #include "game/hints/hint_objects.h"
 #include "game/hints/secret_game_master.h"
+#include "game/interface/inventory/int_cube.h"
 #include "game/hubs.h"
 
 namespace sb {

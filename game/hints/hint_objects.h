@@ -7,6 +7,5 @@ inline constexpr char kZoneFrameLook[] = "int_frame_subroom_impl";
 inline constexpr char kZoneCloseButton[] = "obj_int_frame_subroom_button";
 inline constexpr char kCloseUpLook[] = "int_complex_inv_impl";
 inline constexpr char kCloseUpCloseButton[] = "btn_int_complex_inv_impl_close";
-inline constexpr char kCasketRoom[] = "mg_casket";
 
 }  // namespace sb

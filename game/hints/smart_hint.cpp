@@ -122,8 +122,7 @@ bool SmartHint::IsStepDoable(const std::string& step) const {
 bool SmartHint::SmartHint_IsInvItemUsable(const std::string& item) const {
   if (item == kHelperDragObject) return modules.Find("int_helper") && scene[item].Visible();
   if (profile_state.currentprogress == ProgressType::kScr) return scene[item].Parent() == kReplayPanelSlot;
-  return scene["hub_int_inventory_" + GetObjectName(item)].Parent() == kInventoryRow &&
-         (scene[item].Number(Prop::kDrag) != 0 || scene[item].Number(Prop::kDragDrop) != 0);
+  return interface.InventoryHolds(item) && scene[item].Number(Prop::kDrag) != 0;
 }
 
 }  // namespace sb

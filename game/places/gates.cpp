@@ -5,6 +5,7 @@
 
 #include "game/core/names.h"
 #include "game/hints/hint_objects.h"
+#include "game/interface/inventory/int_cube.h"
 #include "game/hubs.h"
 
 namespace sb {
@@ -41,7 +42,7 @@ void Gates::Gate_MDown(const std::string& gate, std::optional<Vec2> start) {
     CloseReplay(profile_state);
     common.LevelSwitch("menu", "game");
   } else if (room.GetCurrent() == kCasketRoom) {
-    if (Module* cube = modules.Find("int_cube")) cube->RunAction("GoOut");
+    if (auto* cube = modules.Find<IntCube>()) cube->GoOut();
   } else if (kind == "zz") {
     cmn.GotoSubRoom(target, start);
   } else if (kind == "rm" || kind == "mg" || kind == "ho") {
