@@ -57,13 +57,14 @@ TEST_F(HintTest, LeadsThroughGatesAndOutOfZonesToTheStep) {
   EXPECT_THAT(Ask(), ElementsAre("spr_attic_crank"));
   Enter("gzz_attic_safe");
   EXPECT_THAT(Ask(), ElementsAre("obj_int_frame_subroom_button"));
-  Enter("obj_int_frame_subroom_button");
+  Enter("obj_int_frame_subroom_button_over");
 
   Finish({"get_crank", "use_crank_attic"});
   EXPECT_THAT(Ask(), ElementsAre("gzz_attic_safe"));
   Enter("gzz_attic_safe");
   EXPECT_THAT(Ask(), ElementsAre("gfx_safe_crank_zone", "inv_crank"));
-  EXPECT_NEAR((obj("obj_hint_gfx_safe_crank_zone").PosIn() - obj("gfx_safe_crank_zone").PosIn()).Length(), 0, 0.01);
+  EXPECT_NEAR((obj("obj_hint_gfx_safe_crank_zone").PosIn() - obj("gfx_safe_crank_zone").PosIn()).Length(), 0,
+              0.01);
 }
 
 TEST_F(HintTest, PointsAtTheGateOfANewLocationAndOffersToTeleportToAnOldOne) {

@@ -85,6 +85,7 @@ TEST_F(ItemUseTest, AKnownWrongUseGetsItsOwnAnswer) {
 TEST_F(ItemUseTest, AnItemLeavesWithItsLastUse) {
   StartWithCrank();
   Finish({"use_crank_safe", "use_crank_clock", "use_crank_loft"});
+  play().Settle();
   EXPECT_TRUE(interface().InventoryHolds("inv_crank"));
   DropOn("gfx_attic_crank_zone");
   EXPECT_FALSE(interface().InventoryHolds("inv_crank"));
