@@ -1,5 +1,7 @@
 #include "game/places/room_manager.h"
 
+#include <memory>
+
 #include "game/hubs.h"
 #include "game/places/place_module.h"
 
@@ -72,15 +74,22 @@ void RoomManager::CrossFade(const std::string& new_room) {
   // A fade through black that this switch interrupts must not come back to life.
   scene[RoomTransitions::BLACK_NAME].StopAnimations().SetAlpha(0).AttachTo(hub);
 
+  // Both fades end in the same frame, in no set order, and the old room must close before the new one opens.
+  const auto fade_ended = [this, new_room, this_switch = switches_begun_, running = std::make_shared<int>(2)] {
+    if (--*running == 0 && this_switch == switches_begun_) ShowEnd(new_room);
+  };
   if (old_room.empty()) {
     HideEnd(old_room);
+    fade_ended();
   } else {
     if (!HideStart(old_room)) return;
-    impl.Hide(old_room, [this, old_room] { HideEnd(old_room); });
+    impl.Hide(old_room, [this, old_room, fade_ended] {
+ HideEnd(old_room);
+ fade_ended(); });
   }
   if (!ShowStart(new_room)) return;
   scene[new_room].SetActive(true).SetAlpha(0);
-  impl.Show(new_room, [this, new_room] { ShowEnd(new_room); });
+  impl.Show(new_room, fade_ended);
 }
 
 bool RoomManager::HideStart(const std::string& old_room) {
