@@ -14,6 +14,13 @@ constexpr int kUsualRefreshRate = 60;
 
 bool IsVideoDriver(std::string_view name) { return name == SDL_GetCurrentVideoDriver(); }
 
+SdlSystem StartVideo() {
+  // Wayland cannot work without this folder, and its library says so on standard error when merely tried.
+  if (!SDL_getenv("XDG_RUNTIME_DIR"))
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,KMSDRM", SDL_HINT_DEFAULT);
+  return SdlSystem(SDL_INIT_VIDEO);
+}
+
 SDL_Window* OpenWindow(const SdlSystem& video) {
   // With no screen at all SDL falls back on drivers that show nothing; those count only when asked for by
   // name.
@@ -22,6 +29,7 @@ SDL_Window* OpenWindow(const SdlSystem& video) {
     throw std::runtime_error("there is no display to open a window on");
   }
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
   SDL_Rect desktop{0, 0, static_cast<int>(kWideFieldWidth), static_cast<int>(kFieldSize.y)};
@@ -44,7 +52,7 @@ SDL_Renderer* OpenRenderer(SDL_Window* window) {
 }  // namespace
 
 SdlDisplay::SdlDisplay(FontBook& fonts, const std::filesystem::path& asset_root)
-    : video_(SDL_INIT_VIDEO),
+    : video_(StartVideo()),
       window_(OpenWindow(video_)),
       renderer_(OpenRenderer(window_.get())),
       canvas_(MakeSdlCanvas(renderer_.get())),
