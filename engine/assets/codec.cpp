@@ -55,7 +55,7 @@ class Writer {
     if constexpr (Plain<T>) {
       bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
     } else {
-      std::apply([this](const auto&... field) { (Write(field), ...); }, Fields(value));
+      std::apply([&](const auto&... field) { (Write(field), ...); }, Fields(value));
     }
   }
   void Write(const std::string& text) {
@@ -91,7 +91,7 @@ class Reader {
       std::memcpy(&value, rest_.data(), sizeof value);
       rest_.remove_prefix(sizeof value);
     } else {
-      std::apply([this](auto&... field) { (Read(field), ...); }, Fields(value));
+      std::apply([&](auto&... field) { (Read(field), ...); }, Fields(value));
     }
   }
   void Read(std::string& text) {
