@@ -27,6 +27,10 @@ endfunction()
 
 if(SNOWBOUND_QUICK_COMPILE)
   set(SNOWBOUND_SCRIPT_OPTIONS -O0)
+else()
+  # Scripts are most of the code and almost none of a frame. More than -O1 would only lengthen the build, and
+  # makes GCC 12 see overflows inside std::string that are not there.
+  set(SNOWBOUND_SCRIPT_OPTIONS -O1)
 endif()
 snowbound_pch(pch_optimised)
 # Clang instantiates a precompiled header's templates once, so there the hubs cut a script's compile time to a third.

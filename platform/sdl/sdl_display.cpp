@@ -29,7 +29,6 @@ SDL_Window* OpenWindow(const SdlSystem& video) {
     throw std::runtime_error("there is no display to open a window on");
   }
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
   SDL_Rect desktop{0, 0, static_cast<int>(kWideFieldWidth), static_cast<int>(kFieldSize.y)};
