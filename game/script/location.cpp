@@ -13,6 +13,15 @@ steps::Section Location::Zone(const std::string& zone, const steps::ZoneTraits& 
   return steps::Section::OfZone(*this, *this, Word(), zone, traits);
 }
 
+void Location::Reset() { ResetSkip(&ZonePuzzle::Reset); }
+void Location::Skip() { ResetSkip(&ZonePuzzle::Skip); }
+
+void Location::ResetSkip(void (ZonePuzzle::*command)()) {
+  for (const auto& puzzle : puzzles_) {
+    if (common.GetCurrentSubRoom() == "zz_" + puzzle->Word()) (*puzzle.*command)();
+  }
+}
+
 void Location::StartAmbience() { ld.SoundEnv("aud_" + Word() + "_env"); }
 
 void Location::FirstVisit() {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/places/place_module.h"
 #include "game/script/section.h"
+#include "game/script/zone_puzzle.h"
 
 namespace sb {
 
@@ -15,6 +19,16 @@ class Location : public PlaceModule {
 
   void PreOpen() override { StartAmbience(); }
   void Open() override { FirstVisit(); }
+  // Both go to the mini-game of the open zone, if it has one.
+  void Reset() override;
+  void Skip() override;
+
+  // Makes a puzzle of one of its zones, and keeps it for the level.
+  template <class Puzzle, class... Arguments>
+  Puzzle& Host(const steps::Section& zone, Arguments&&... arguments) {
+    puzzles_.push_back(std::make_unique<Puzzle>(zone, std::forward<Arguments>(arguments)...));
+    return static_cast<Puzzle&>(*puzzles_.back());
+  }
 
  protected:
   // Its name without "rm_".
@@ -27,6 +41,11 @@ class Location : public PlaceModule {
   void StartAmbience();
   // Marks and raises "opn_<room>" unless it is done.
   void FirstVisit();
+
+ private:
+  void ResetSkip(void (ZonePuzzle::*command)());
+
+  std::vector<std::unique_ptr<ZonePuzzle>> puzzles_;
 };
 
 }  // namespace sb

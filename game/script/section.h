@@ -57,6 +57,8 @@ class Section {
   void OnPreClose(const Acts& acts) const;
   void OnClose(const Acts& acts) const;
 
+  // Its name without the kind prefix.
+  const std::string& Word() const { return place_.word; }
   // For plain code that wants to `Apply` effects or `Perform` acts.
   const Stage& GetStage() const { return stage_; }
 

@@ -1,0 +1,120 @@
+#include "game/script/zone_puzzle.h"
+
+#include "game/hubs.h"
+
+namespace sb {
+
+ZonePuzzle::ZonePuzzle(const steps::Section& zone, std::string step, steps::Names prerequisites)
+    : Service(zone.GetStage()),
+      zone_(zone),
+      step_(std::move(step)),
+      prerequisites_(std::move(prerequisites)) {}
+
+bool ZonePuzzle::IsWon() const { return ld.CheckRequirements(step_); }
+bool ZonePuzzle::PrerequisitesDone() const { return ld.CheckRequirements(prerequisites_); }
+bool ZonePuzzle::IsPlayable() const { return PrerequisitesDone() && !IsWon(); }
+
+void ZonePuzzle::BuildOnce() {
+  if (!std::exchange(built_, true)) Build();
+}
+
+void ZonePuzzle::Win() const { zone_.GetStage().owner.RunAction(step_); }
+
+std::string ZonePuzzle::ClickPlace() const { return "gfx_" + Word() + "_" + step_ + "_zone"; }
+
+void ZonePuzzle::OnPress(const std::string& object, Callback press) const {
+  scene[object]
+      .On(Event::kPress, std::move(press))
+      .On(Event::kEnter, [this] { ld.ShCur(CURSOR_HAND); })
+      .On(Event::kLeave, [this] { ld.ShCur(CURSOR_DEFAULT); });
+}
+
+SavedValue ZonePuzzle::SavedState() const {
+  const ProgressEntry* entry = cmn.FindEntry(step_);
+  return entry ? entry->state : SavedValue();
+}
+
+void ZonePuzzle::SaveState(SavedValue state) const {
+  if (ProgressEntry* entry = cmn.FindEntry(step_)) entry->state = std::move(state);
+}
+
+ZoneMiniGame::ZoneMiniGame(const steps::Section& zone, steps::Names prerequisites, Setting setting)
+    : ZonePuzzle(zone, "win_" + zone.Word(), std::move(prerequisites)), setting_(setting) {}
+
+void ZoneMiniGame::Define(steps::ClickRow win) {
+  win.before.insert(win.before.begin(), [this] { PutAway(); });
+  Zone().Win(win);
+  Zone().OnPreOpen({[this] {
+    ShowHudInPlace();
+    BuildOnce();
+  }});
+}
+
+steps::Effect ZoneMiniGame::Unlock() {
+  return steps::Effect([this](const steps::Stage& stage) {
+    if (!IsPlayable()) return;
+    steps::Enable(ClickPlace())(stage);
+    if (setting_ == Setting::kOverlay) ld.mmgZoomInit(StepName());
+  });
+}
+
+steps::Act ZoneMiniGame::Enter() {
+  return [this] {
+    if (!IsPlayable()) return;
+    BuildOnce();
+    ShowHudInPlace();
+    if (setting_ == Setting::kOverlay) ld_impl.mmgZoomShow(StepName());
+  };
+}
+
+void ZoneMiniGame::Reset() {
+  if (IsBuilt() && !IsWon() && common_impl.Lock(true)) ResetBoard();
+}
+
+void ZoneMiniGame::Skip() {
+  if (IsBuilt() && !IsWon() && common_impl.Lock(true)) SkipBoard();
+}
+
+void ZoneMiniGame::ShowHudInPlace() {
+  if (setting_ == Setting::kInPlace && IsPlayable()) cmn.MiniGameShow(Word());
+}
+
+void ZoneMiniGame::PutAway() {
+  interface_impl.ShowMgAchievements();
+  if (setting_ == Setting::kInPlace) {
+    cmn.MiniGameHide(Word(), WinSound::kPlay);
+  } else if (scene["obj_" + Word() + "_" + StepName() + "_zoom"].Input()) {
+    ld_impl.mmgZoomShow(StepName());
+  }
+}
+
+InteractivePuzzle::InteractivePuzzle(const steps::Section& zone, steps::Names prerequisites)
+    : ZonePuzzle(zone, "clk_" + zone.Word() + "int", std::move(prerequisites)) {}
+
+void InteractivePuzzle::Define(steps::ClickRow completion) {
+  completion.name = Word() + "int";
+  completion.pressable = false;
+  completion.hint = [this] {
+    if (IsBuilt()) ShowHint();
+  };
+  completion.logic.push_back(steps::SetInput(Root(), false));
+  Zone().Click(completion);
+}
+
+steps::Effect InteractivePuzzle::Unlock() {
+  return steps::Effect([this](const steps::Stage& stage) {
+    if (cmn.ActiveProgressType() == ProgressType::kExp) return;
+    if (IsPlayable()) steps::Enable(ClickPlace())(stage);
+    BuildIfReady();
+  });
+}
+
+void InteractivePuzzle::BuildIfReady() {
+  if (IsBuilt() || !PrerequisitesDone()) return;
+  BuildOnce();
+  scene[Root()].SetInput(!IsWon() && cmn.ActiveProgressType() != ProgressType::kExp);
+}
+
+std::string InteractivePuzzle::Root() const { return "obj_" + Word() + "_interactive_root"; }
+
+}  // namespace sb
