@@ -18,6 +18,8 @@ void AchievementTracker::CountSkipMgAchievement() {}
 
 void AchievementTracker::StartMgAchievements(const std::string& /*mini_game*/) {}
 
+void AchievementTracker::ShowMgAchievements() {}
+
 void AchievementTracker::SaveAchievementsTimers(const std::string& /*place*/) {}
 
 void AchievementTracker::CountTaskHoAchievement() {}

@@ -25,6 +25,7 @@ class AchievementTracker : public Service {
   void CountTaskHoAchievement();
   void SaveAchievementsTimers(const std::string& place = "");
   void StartMgAchievements(const std::string& mini_game);
+  void ShowMgAchievements();
 };
 
 }  // namespace sb
