@@ -1,11 +1,13 @@
 #include "levels/levels.h"
 
 #include "game/core/module_registry.h"
+#include "levels/level/story_level.h"
 
 namespace sb {
 
-void RegisterLevels([[maybe_unused]] ModuleRegistry& registry) {
+void RegisterLevels(ModuleRegistry& registry) {
   // One call for each folder.
+  RegisterStoryLevel(registry);
 }
 
 }  // namespace sb

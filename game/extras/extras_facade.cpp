@@ -6,6 +6,8 @@ namespace sb {
 
 void ExtrasFacade::ArrPuzzles() {}
 
+void ExtrasFacade::CheckPuzzles() {}
+
 void ExtrasFacade::CheckMorphing() {}
 
 void ExtrasFacade::AchShow(const std::string& /*kind*/, const NotificationData& /*data*/) {}

@@ -14,6 +14,8 @@ class ExtrasFacade : public Service {
 
   // Writes the hint rows of the jigsaw pieces and figurines.
   void ArrPuzzles();
+  // Deletes the jigsaw pieces already collected, and makes the others collectable.
+  void CheckPuzzles();
   // Deletes the figurines already collected.
   void CheckMorphing();
   void AchShow(const std::string& kind, const NotificationData& data);

@@ -1,0 +1,80 @@
+#include "levels/level/walkthrough.h"
+
+namespace sb {
+
+// clang-format off
+std::vector<std::string> StoryWalkthrough() {
+  return {
+      // Chapter 1. The stalled taxi.
+      "opn_entrypoint", "dlg_entrypoint_nick1", "get_taxishape1", "get_goldenclip",
+      "clk_sunscreen1note", "clk_sunscreen11", "use_goldenclip", "clk_sunscreen12", "get_waxstick",
+      "get_cigarettelighter", "clk_dashboard1note", "use_cigarettelighter", "get_hotcigarettelighter",
+      "clk_taxishape1opn", "use_waxstick", "use_hotcigarettelighter", "get_taxi",
+      "use_taxi", "opn_nicksstuff1", "win_nicksstuff1",
+      "use_snowball", "dlg_entrypoint_nick2", "get_valve1", "get_hotcocoa", "clk_vidgrivvel",
+
+      // Jonathan's story, and the way through the forged gates.
+      "opn_toystoreyard1", "dlg_toystoreyard1_jonathan1", "use_hotcocoa", "clk_jonathanstory",
+      "dlg_toystoreyard1_jonathan2", "get_elfgirlphoto",
+      "get_chalk", "clk_childrenstown1note", "use_chalk", "clk_childrenstown1int", "get_cassettebutton",
+      "get_pinkstep", "clk_lamppost1note", "get_pipecut",
+      "use_cassettebutton", "get_elfboyphoto", "use_elfboyphoto", "use_elfgirlphoto", "get_icicle",
+      "get_roundsnowflake",
+      "use_icicle", "win_decoratedchristmastree1", "use_boltpart",
+
+      // The bunny in the ice.
+      "opn_warehousedeadend1", "clk_snowdrift1note", "get_childrenrake", "clk_snowdrift1dog",
+      "use_childrenrake", "get_valve2", "get_stainedglass", "get_invoicecopy",
+      "use_stainedglass", "get_yellowstep", "use_yellowstep", "use_pinkstep", "get_musicbox1", "get_valve3",
+      "clk_hotwater1note", "use_valve", "win_hotwater1", "clk_water", "get_waterbucket",
+      "use_waterbucket", "get_bunny",
+      "use_bunny", "dlg_toystoreyard1_jonathan3", "get_routetocenter", "use_routetocenter",
+
+      // The rest of the delivery route.
+      "opn_mainstreet1", "get_scarf",
+      "get_coalpieces", "use_pipecut", "use_scarf", "win_draingrating1", "get_mitten", "get_combination",
+      "get_brokensnowman1", "use_mitten", "get_bone",
+      "use_bone", "get_trianglesnowflake", "get_carrot",
+      "clk_musicbox1opn", "use_roundsnowflake", "use_trianglesnowflake", "get_smallkey", "get_tie",
+      "use_smallkey", "get_routecontinuation", "get_button1",
+      "use_routecontinuation", "opn_route1", "win_route1", "clk_afterhoroute1",
+
+      // The stranded driver, and the way into the auto-parts store.
+      "opn_busstop1", "dlg_busstop1_driver1", "get_wires", "get_boltcutter",
+      "clk_saltbox1note", "get_powderbox", "use_boltcutter", "win_saltbox1", "get_cylinderhat", "get_button2",
+      "clk_brokensnowman1opn", "use_tie", "use_cylinderhat", "use_carrot", "use_coalpieces", "get_littlesnowman",
+      "use_littlesnowman", "get_medallioncylinder", "clk_vidsnowmandance",
+      "use_medallioncylinder", "get_scoop", "get_gnomeimage", "use_scoop", "get_salt", "get_suctioncup",
+      "use_salt", "get_lockwheel", "get_button3", "use_lockwheel", "use_combination", "clk_lockeddoor1int",
+
+      // The spark plug.
+      "opn_autopartsstore1", "clk_storewindowsill1note", "get_switch", "get_button4", "use_switch", "use_wires",
+      "win_lighting1", "clk_aftermglighting1",
+      "get_softbrush", "use_button", "get_gasspray", "get_deerhorn",
+      "use_gasspray", "get_paints", "use_paints", "use_softbrush", "use_gnomeimage", "clk_showcase1int",
+      "get_goldcoin",
+      "use_goldcoin", "get_glasscutter", "use_glasscutter", "use_suctioncup", "get_sparkplug",
+      "get_brokenremotecontrol1",
+      "use_sparkplug", "win_repaircar1", "get_seal", "get_insulatingtape", "clk_aftermgrepaircar1",
+      "dlg_busstop1_driver2", "use_invoicecopy", "dlg_busstop1_driver3", "get_windingkey", "get_invoiceoriginal",
+
+      // The lost box.
+      "use_windingkey", "win_toycar1", "use_tweezers", "get_awl", "get_deerleg",
+      "use_deerhorn", "use_deerleg", "get_blueball", "get_puff",
+      "use_powderbox", "use_puff", "get_burntgarland2", "get_batteries",
+      "clk_brokenremotecontrol1opn", "clk_brokenremotecontrol1", "use_batteries", "use_insulatingtape",
+      "get_remotecontrol",
+      "use_remotecontrol", "opn_toys1", "win_toys1", "clk_afterhotoys1",
+      "clk_lostbox1opn", "use_seal", "use_invoiceoriginal", "get_box",
+      "use_box", "clk_outro1",
+
+      // Chapter 2. So far only the garland, which is picked up in chapter 1.
+      "opn_townsquare2",
+      "clk_burntgarland2opn", "clk_burntgarland2", "use_solderingiron", "use_solder", "get_garland",
+  };
+}
+// clang-format on
+
+std::vector<LevelTask> StoryTasks() { return {}; }
+
+}  // namespace sb

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/core/game_tables.h"
+
+namespace sb {
+
+// Every step of the main story, in an order in which it can be played. A saved game is rebuilt by replaying
+// its done steps in this order, so each step stands after all that enables it, and each take before its use.
+std::vector<std::string> StoryWalkthrough();
+
+// The steps that set the player's key task. Entry n, counted from 1, has the text
+// "str_dialog_task_leveltask_<n>", and saves hold that number: add new entries at the end.
+std::vector<LevelTask> StoryTasks();
+
+}  // namespace sb

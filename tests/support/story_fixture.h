@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/support/game_fixture.h"
+
+namespace sb {
+
+// The real main story without a window, taken up at any step:
+//
+//   TEST_F(StoryFixture, ThawsTheBunny) {
+//     StartAt("use_waterbucket", "rm_warehousedeadend1");
+//     Click("gzz_warehousedeadend1_snowdrift1");
+//     Use("waterbucket", "gfx_snowdrift1_waterbucket_zone");
+//     Click("spr_snowdrift1_bunny");
+//     Restart();
+//     EXPECT_TRUE(Done("get_bunny") && Holds("bunny"));
+//   }
+//
+// A place of the first chapter that is not built is an empty room, and the fixture gives and takes the items
+// of its done steps. Items are named with or without "inv_". Every action settles before it returns.
+class StoryFixture : public GameFixture {
+ protected:
+  StoryFixture();
+
+  // Before `StartAt`.
+  bool tutorials = false;              // Whether they are still to be shown, the opening question first.
+  std::vector<std::string> also_done;  // Later steps that count as done.
+  std::vector<std::string> not_done;   // Earlier steps that do not.
+  std::function<void(ProfileState&)> edit_profile;  // For a game mode or a saved board.
+
+  // Resumes a saved game in which exactly the walkthrough's steps before `step` are done.
+  // `StartAt("opn_entrypoint", "rm_entrypoint")` is a new game.
+  void StartAt(const std::string& step, const std::string& room_name);
+  // Quits, starts anew from disk and resumes the story.
+  void Restart();
+
+  bool Done(const std::string& step) const;
+  bool Holds(const std::string& item) const;
+  bool InMenu() const { return common().is_inmenunow; }
+
+  // Through the pointer.
+  void Click(const Target& target);
+  void Use(const std::string& item, const Target& place);
+  void OpenItem(const std::string& compound_item);
+  void CloseZone();
+  // These wait for their dialog to come up.
+  void TalkThrough();
+  void SkipTalk();
+  void WatchFlashback();
+  void SkipFlashback();
+  void SkipVideo();
+  void ConfirmTutorial();
+  void WaitForStep(const std::string& step);
+  // Waits until the hit test can reach the object.
+  void WaitFor(const std::string& object);
+  bool CanClick(const std::string& object) const;
+
+  // Past the pointer, for what is not under test.
+  void GoTo(const std::string& room_name);
+  void Give(const std::string& item);
+  // Marks and replays the step, as loading a game with it done would.
+  void Pretend(const std::string& step);
+
+ private:
+  void SetUpMenu();
+  void WriteSavedGame(const std::string& step, const std::string& room_name);
+  void StandInForUnbuiltPlaces();
+  void SettleItemOf(const std::string& step);
+  void SettleItems();
+  void BringIntoReach(const std::string& item);
+  void ClickWhenReady(const std::string& object);
+  void ClickThrough(const std::string& dialog);
+
+  Callback on_next_menu_;
+};
+
+}  // namespace sb
