@@ -22,6 +22,8 @@ void Location::ResetSkip(void (ZonePuzzle::*command)()) {
   }
 }
 
+void Location::Do(const steps::Acts& acts) { steps::Perform(Room().GetStage(), acts); }
+
 void Location::StartAmbience() { ld.SoundEnv("aud_" + Word() + "_env"); }
 
 void Location::FirstVisit() {

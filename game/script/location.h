@@ -38,6 +38,9 @@ class Location : public PlaceModule {
   // Defines the zone ("saltbox1") when first asked for, which is when the traits count.
   steps::Section Zone(const std::string& zone, const steps::ZoneTraits& traits = {});
 
+  // Performs acts outside any step, as from a life-cycle call.
+  void Do(const steps::Acts& acts);
+
   void StartAmbience();
   // Marks and raises "opn_<room>" unless it is done.
   void FirstVisit();

@@ -155,7 +155,7 @@ struct Handover {
   Names nodes;  // "obj_<room>_<id>_item", then the same with "_2" ...
 };
 
-// "dlg_<room>_<id>".
+// "dlg_<room>_<id>". If the scene has "anm_<room>_<id>_face", its clip "talk" plays with each phrase.
 struct TalkRow {
   std::string id;
   int count = 0;    // One more than the phrases shown: the call with this number closes it.

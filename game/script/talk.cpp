@@ -64,8 +64,10 @@ Act Converse(const Stage& stage, const std::string& room, const TalkRow& row) {
       stage.owner.AddAction("get_" + plan.items[index] + "_collect", [hand] { hand->Collect(); });
     }
   }
-  return Act([row, hands](const Stage& live, const Callback& next) {
-    const auto switch_frase = [live, row, hands](int phrase) {
+  const std::string face = "anm_" + room + "_" + row.id + "_face";
+  return Act([row, hands, face](const Stage& live, const Callback& next) {
+    const auto switch_frase = [live, row, hands, face](int phrase) {
+      if (phrase < row.count && live.scene[face].Exists()) live.scene[face].PlayClip("talk");
       for (const auto& hand : hands) hand->AtPhrase(phrase);
       if (const auto acts = row.at_phrase.find(phrase); acts != row.at_phrase.end())
         Perform(live, acts->second);

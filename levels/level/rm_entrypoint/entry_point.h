@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/script/location.h"
+
+namespace sb {
+
+// The back seat of Nick's stalled taxi, where the story starts and the tutorials run. The player casts a toy
+// taxi that unlocks Nick's gripsack, finds a snowball in it and fills his snow globe, which calls the elf
+// Grivvel, who shows the way out.
+class EntryPoint : public Location {
+ public:
+  static constexpr char kName[] = "rm_entrypoint";
+
+  using Location::Location;
+
+  void Init() override;
+  void PreOpen() override;
+  void Open() override;
+  void PreClose() override;
+  void Close() override;
+
+ private:
+  // The step table, one section each.
+  void InitCab();
+  void InitGripsack();
+  void InitVisorPocket();
+  void InitVisorFrame();
+  void InitDashboard();
+
+  void PlayIntro();
+  void EndIntro();
+  void ReportTutorialStep(const std::string& id, int number);
+  void TraceStrayItemInput();
+};
+
+}  // namespace sb
