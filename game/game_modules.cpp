@@ -1,6 +1,7 @@
 #include "game/game_modules.h"
 
 #include "game/core/module_registry.h"
+#include "game/interface/dialogs/dialog_widgets.h"
 #include "game/interface/inventory/inventory_widgets.h"
 #include "game/interface/framework/framework_widgets.h"
 
@@ -10,6 +11,7 @@ void RegisterGameModules(ModuleRegistry& registry) {
   // One call for each folder.
   RegisterInventoryWidgets(registry);
   RegisterFrameworkWidgets(registry);
+  RegisterDialogWidgets(registry);
 }
 
 }  // namespace sb

@@ -29,6 +29,7 @@ class Cmn : public Hub<Common, CommonImpl, LdImpl> {
   using Common::CloseSubRoom;
   using Common::GotoRoom;
   using Common::GotoSubRoom;
+  using Common::MenuPlay;
   using Common::ProfileInit;
   using Common::ProgressReset;
   using Common::SaveInterfaceTimers;

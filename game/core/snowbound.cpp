@@ -69,7 +69,7 @@ std::string Snowbound::RecordJson() const { return state_->profile_state.ToJson(
 bool Snowbound::IsSettled() const {
   const Context* level = GetContext();
   return level && !state_->engine.IsLevelSwitchPending() && !level->room.IsSwitching() && !level->subroom.IsAnim() &&
-         !level->interface.IsInputLocked() && !level->port.IsTapBlocked() && !level->scene.HasFlights();
+         !level->interface.IsInputLocked() && !level->interface.IsDialogFading() && !level->port.IsTapBlocked() && !level->scene.HasFlights();
 }
 
 }  // namespace sb

@@ -12,6 +12,7 @@ class SecretGameMaster {
   virtual ~SecretGameMaster() = default;
 
   virtual std::string GetCurrentRoom() const = 0;
+  virtual void GotoRoom(const std::string& room_name) = 0;
   virtual void FailedWithoutHint() = 0;
 };
 

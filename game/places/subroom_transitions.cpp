@@ -51,7 +51,7 @@ void SubroomTransitions::Hide(const OpenedZone& zone, bool alone, Callback on_en
   }
 
   LeavePuzzle(zone.name);
-  interface.BBTHideLipSink();
+  interface.BBTHideLipSink(zone.name);
 }
 
 // An unfinished puzzle inside the zone ends mini-game mode. A whole mini-game room under the zone goes on.

@@ -22,6 +22,18 @@ bool IsTable(const SavedValue& value) {
 
 }  // namespace
 
+void PortReports::ReportCutSceneStart(const std::string& name) {
+  if (!port.inDevices()) return;
+  const std::string shown = name.empty() ? "dlg_" + GetObjectName(room.GetCurrent()) + "_" : name;
+  engine.platform.bridge.SendAnalytics("StartCutScene", {{"name", shown}});
+}
+
+void PortReports::ReportCutSceneEnd(const std::string& name) {
+  if (!port.inDevices()) return;
+  engine.platform.bridge.SendAnalytics("EndCutScene", {{"name", name}, {"skip", skip_click ? "yes" : "no"}});
+  skip_click = false;
+}
+
 bool PortReports::IsAllProgressDone(const std::string& part) {
   const auto& earned = profile_state.achievements.flag;
   bool done = std::ranges::all_of(kAllContentAchievements,

@@ -14,6 +14,11 @@ class PortReports : public Service {
   using Service::Service;
 
   bool skip_mg = false;  // The next mini-game win comes from the skip button.
+  bool skip_click = false;  // The cut-scene on screen was skipped.
+
+  // On phones only. The end report takes and clears `skip_click`.
+  void ReportCutSceneStart(const std::string& name);
+  void ReportCutSceneEnd(const std::string& name);
 
   // Records `part` ("main_game" or "bonus_game") as finished, and answers whether the player has now seen
   // everything. That is reported once.

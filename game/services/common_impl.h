@@ -12,6 +12,7 @@
 #include "game/places/mini_games.h"
 #include "game/places/navigation.h"
 #include "game/port/port_reports.h"
+#include "game/port/typewriter.h"
 #include "game/script/conversation.h"
 #include "game/services/audio_ledger.h"
 #include "game/services/button_style.h"
@@ -33,6 +34,8 @@ class CommonImpl : public Hub<
     PlayersImpl,
     ProgressStore,
     Conversation,
+    Typewriter,
+    PlainMenuPlay,
     AudioLedger,
     ButtonStyle,
     DormantModes,

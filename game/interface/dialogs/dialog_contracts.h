@@ -14,6 +14,7 @@ class TaskToast {
 
   virtual ~TaskToast() = default;
   virtual bool IsFullyShown() const = 0;
+  virtual bool IsFullyHidden() const = 0;
   virtual void Show(const TaskToastRecord& record) = 0;
   virtual void Hide() = 0;
 };

@@ -1,64 +1,119 @@
 #include "game/interface/dialogs/dialog_facade.h"
 
+#include <algorithm>
+
 #include "game/hubs.h"
 #include "game/interface/dialogs/dialog_contracts.h"
+#include "game/interface/dialogs/int_blackbartext.h"
+#include "game/interface/dialogs/int_dialog.h"
+#include "game/interface/dialogs/int_dialog_character.h"
+#include "game/interface/dialogs/int_dialog_hint.h"
+#include "game/interface/dialogs/int_dialog_story.h"
+#include "game/interface/dialogs/int_dialog_video.h"
 
 namespace sb {
 
-void DialogFacade::BBTShow(const std::string& /*text_id*/) {}
+void DialogFacade::BBTShow(const std::string& text_id) {
+  if (auto* bar = modules.Find<IntBlackbartext>()) bar->Show(text_id);
+}
 
-void DialogFacade::BBTHide() {}
+void DialogFacade::BBTHide() {
+  if (auto* bar = modules.Find<IntBlackbartext>()) bar->Hide();
+}
 
-void DialogFacade::BBTHideLipSink() {}
+void DialogFacade::BBTHideLipSink(const std::string& place) {
+  if (auto* look = modules.Find<IntBlackbartextImpl>()) look->HideLipSink(place);
+}
 
-void DialogFacade::DialogShow(const std::string& /*text_id*/, Vec2 /*position*/) {}
+void DialogFacade::DialogShow(const std::string& text_id, std::optional<Vec2> position) {
+  if (auto* dialog = modules.Find<IntDialog>()) dialog->Show(text_id, position);
+}
 
-void DialogFacade::DialogHide() {}
+void DialogFacade::DialogHide() {
+  if (auto* dialog = modules.Find<IntDialog>()) dialog->Hide();
+}
 
-void DialogFacade::DialogVideoShow(const std::string& /*video*/, const VideoOptions& /*options*/) {
+void DialogFacade::DialogAutoClose(const std::string& kind) {
+  if (auto* dialog = modules.Find<IntDialog>()) dialog->AutoClose(kind);
+}
+
+bool DialogFacade::IsDialogFading() const {
+  constexpr const char* kFadingObjects[] = {IntBlackbartextImpl::kName, IntDialog::kName,
+                                            IntDialogCharacter::kName,  IntDialogHint::kName,
+                                            IntDialogStory::kName,      IntDialogVideo::kName,
+                                            TutorialBox::kName};
+  return scene["tmr_int_tutorial"].Playing() || std::ranges::any_of(kFadingObjects, [&](const char* name) {
+           return scene[name].Active() && scene[name].IsAnimating(Prop::kAlpha);
+         });
+}
+
+void DialogFacade::DialogVideoShow(const std::string& video, const VideoOptions& options) {
   interface.WidgetSetInput(InterfaceWidget_Inventory, false);
+  if (auto* dialog = modules.Find<IntDialogVideo>()) dialog->Show(video, options);
 }
 
 void DialogFacade::DialogVideoHide() {
   interface.WidgetSetInput(InterfaceWidget_Inventory, true);
   DialogVideoSubtitleHide();
   ld_impl.VideoSubtitleVocStop();
+  if (auto* dialog = modules.Find<IntDialogVideo>()) dialog->Hide();
 }
 
-void DialogFacade::DialogVideoSubtitleShow(const std::string& /*text_id*/) {
+void DialogFacade::DialogVideoSubtitleShow(const std::string& text_id) {
   engine.log.Trace("public.DialogVideoSubtitleShow");
+  if (auto* dialog = modules.Find<IntDialogVideo>()) dialog->ShowSubtitle(text_id);
 }
 
-void DialogFacade::DialogVideoSubtitleHide() {}
+void DialogFacade::DialogVideoSubtitleHide() {
+  if (auto* dialog = modules.Find<IntDialogVideo>()) dialog->HideSubtitle();
+}
+
+std::optional<std::string> DialogFacade::GetDialogVideoActive() const {
+  const auto* dialog = modules.Find<IntDialogVideo>();
+  return dialog ? dialog->GetDialogVideoActive() : std::nullopt;
+}
 
 void DialogFacade::DialogCharacterShow(const PhraseRequest& request) {
-  if (modules.Find("int_dialog_character")) common_impl.Show(request);
+  if (modules.Find<IntDialogCharacter>()) common_impl.Show(request);
 }
 
-void DialogFacade::DialogCharacterHide() {}
-
-void DialogFacade::DialogCharacterShowAvatar(const std::string& /*character*/, bool /*show*/, bool /*fast*/) {
+void DialogFacade::DialogCharacterHide() {
+  DialogCharacterClearAvatar();
+  if (auto* panel = modules.Find<IntDialogCharacter>()) panel->Hide();
 }
 
-void DialogFacade::DialogCharacterClearAvatar() {}
+void DialogFacade::DialogCharacterShowAvatar(const std::string& character, bool show, bool fast) {
+  if (auto* look = modules.Find<IntDialogCharacterImpl>()) look->ShowAvatar(character, show, fast);
+}
 
-void DialogFacade::DialogStoryShow(const std::string& /*object*/, const std::string& /*text_id*/,
-                                   const StoryOptions& /*options*/) {
+void DialogFacade::DialogCharacterClearAvatar() {
+  if (auto* look = modules.Find<IntDialogCharacterImpl>()) look->ClearAvatar();
+}
+
+void DialogFacade::DialogStoryShow(const std::string& object, const std::string& text_id,
+                                   const StoryOptions& options) {
   interface.WidgetSetInput(InterfaceWidget_Inventory, false);
+  if (auto* dialog = modules.Find<IntDialogStory>()) dialog->Show(text_id, object, options);
 }
 
-void DialogFacade::DialogStoryHide() { interface.WidgetSetInput(InterfaceWidget_Inventory, true); }
+void DialogFacade::DialogStoryHide() {
+  interface.WidgetSetInput(InterfaceWidget_Inventory, true);
+  if (auto* dialog = modules.Find<IntDialogStory>()) dialog->Hide();
+}
 
 void DialogFacade::DialogHintAdd(float layer) {
   interface.CustomWidgetAdd(InterfaceWidget_Dialog_Hint, "assets/interface/int_dialog_hint",
-                            "int_dialog_hint", layer);
+                            IntDialogHint::kName, layer);
 }
 
-void DialogFacade::DialogHintShow(const std::string& /*room_name*/) {
+void DialogFacade::DialogHintShow(const std::string& room_name) {
   ld.SoundSfx("reserved/aud_click_menu");
+  if (auto* dialog = modules.Find<IntDialogHint>()) dialog->Show(room_name);
 }
 
-void DialogFacade::DialogHintHide() {}
+void DialogFacade::DialogHintHide() {
+  if (auto* dialog = modules.Find<IntDialogHint>()) dialog->Hide();
+}
 
 void DialogFacade::TutorialShow(const std::string& text_id, const TutorialOptions& options) {
   auto* box = modules.Find<TutorialBox>();

@@ -24,7 +24,7 @@ struct StoryOptions {
 
 struct TutorialArrow {
   Vec2 pos;  // From the box's centre, or from `target`.
-  float ang = 0;
+  float ang = 0;  // At 0 it points up.
   std::string target;
   Properties properties;
 };
@@ -44,16 +44,23 @@ class DialogFacade : public Service {
 
   void BBTShow(const std::string& text_id);
   void BBTHide();
-  // Ends the lip-sync of the remark that a speaker is making.
-  void BBTHideLipSink();
+  // Ends the lip-sync of the remark that a speaker is making. `place` is a zone that is closing.
+  void BBTHideLipSink(const std::string& place = "");
 
-  void DialogShow(const std::string& text_id, Vec2 position = kFieldCentre);
+  // Without a position it stays where it was.
+  void DialogShow(const std::string& text_id, std::optional<Vec2> position = kFieldCentre);
   void DialogHide();
+  // Closes the notice that the "hint" or the "skip" button is not ready.
+  void DialogAutoClose(const std::string& kind);
+  // Whether a dialog is on its way in or out, and so not ready for the player.
+  bool IsDialogFading() const;
 
   void DialogVideoShow(const std::string& video, const VideoOptions& options = {});
   void DialogVideoHide();
   void DialogVideoSubtitleShow(const std::string& text_id);
   void DialogVideoSubtitleHide();
+  // The object that the video dialog shows, which may be ""; nothing while it is closed.
+  std::optional<std::string> GetDialogVideoActive() const;
 
   void DialogCharacterShow(const PhraseRequest& request);
   void DialogCharacterHide();

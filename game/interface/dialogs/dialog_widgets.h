@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sb {
+
+class ModuleRegistry;
+
+void RegisterDialogWidgets(ModuleRegistry& registry);
+
+}  // namespace sb

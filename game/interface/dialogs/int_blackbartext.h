@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/interface/framework/widget.h"
+
+namespace sb {
+
+// The look of the narration bar, with a speaker's portrait, voice and lip-sync.
+class IntBlackbartextImpl : public WidgetImpl {
+ public:
+  static constexpr char kName[] = "int_blackbartext_impl";
+  static constexpr float SHOW_ANIM_TIME = 0.3f;
+  static constexpr float HIDE_ANIM_TIME = 0.3f;
+
+  using WidgetImpl::WidgetImpl;
+
+  void Init() override;
+  void SetText(const std::string& text_id);
+  void ShowAnim(const std::string& event_id) override;
+  void HideAnim(const std::string& event_id) override;
+  // Ends the recorded voice and its video, and leaves the bar. `place` is a zone that is closing.
+  void HideLipSink(const std::string& place = "");
+
+ private:
+  void ShowPortrait(const std::string& speaker);
+  // True when a lip-sync video plays.
+  bool StartVoice();
+  void RestoreStillPicture(bool place_is_closing);
+  std::string PlaceOnScreen() const;
+  Obj LipVideo(const std::string& place) const;
+
+  float base_size_ = 0;
+};
+
+// The narration bar. It shows one remark at a time, until that is pressed, replaced or hidden.
+class IntBlackbartext : public PairedWidget<IntBlackbartextImpl> {
+ public:
+  static constexpr char kName[] = "int_blackbartext";
+
+  using PairedWidget::PairedWidget;
+
+  void Init(float layer) override;
+  void Show(const std::string& text_id);
+  void Hide();
+  void MouseDown() { Hide(); }
+
+  bool isalreadyshow = false;
+
+ private:
+  void Open(const std::string& text_id);
+  void Close(const std::optional<std::string>& replacement);
+};
+
+}  // namespace sb

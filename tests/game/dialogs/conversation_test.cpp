@@ -1,0 +1,125 @@
+#include "game/interface/dialogs/int_dialog_character.h"
+#include "tests/game/dialogs/parlour.h"
+
+namespace sb {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char kPhrase[] = "txt_int_dialog_character";
+constexpr char kSkip[] = "obj_int_dialog_character_skip";
+
+class Talk : public Parlour {
+ protected:
+  ConversationPlan Plan(const std::string& id, int max_number) {
+    return {.object_name = id,
+            .max_number = max_number,
+            .SwitchFrase = [this](int phrase) { calls.push_back(std::to_string(phrase)); },
+            .end_trigger = Note("end")};
+  }
+  void Begin(const ConversationPlan& plan) {
+    common_impl().Start(plan);
+    play().Settle();
+  }
+};
+
+TEST_F(Talk, GoesPhraseByPhraseAndGivesTheRoomBack) {
+  Start();
+  common_impl().dialog_character_loc = {"spr_parlour_nick"};
+  Begin(Plan("nick1", 4));
+  EXPECT_TRUE(obj("dlg_parlour_nick1").IsShown());
+  EXPECT_EQ(obj("spr_parlour_nick").Alpha(), 0);
+
+  play().Click(kFieldCentre);
+  play().Wait(0.3f);
+  ClickAndSettle(kFieldCentre);  // Too early: neither the panel nor the room takes it.
+  EXPECT_EQ(obj(kPhrase).Text(), "str_parlour_nick1_2");
+
+  ClickAndSettle(kFieldCentre);
+  EXPECT_LE(obj(kPhrase).DrawSize().y, 100);
+  ClickAndSettle("obj_int_dialog_character_input");
+  EXPECT_THAT(calls, ElementsAre("1", "2", "3", "4", "end"));
+  EXPECT_FALSE(obj("dlg_parlour_nick1").IsShown());
+  EXPECT_FALSE(obj("int_dialog_character").Input());
+  EXPECT_EQ(obj("spr_parlour_nick").Alpha(), 1);
+  EXPECT_EQ(room_presses, 0);
+  play().Click(kFieldCentre);
+  EXPECT_EQ(room_presses, 1);
+}
+
+TEST_F(Talk, ASkipEndsItOnceAndIsReportedOnPhones) {
+  options.config.Set("platform", "ios");
+  Start();
+  Begin(Plan("nick1", 4));
+  play().Click(kSkip);
+  modules().Find<IntDialogCharacter>()->SkipClick();
+  play().Settle();
+  EXPECT_THAT(calls, ElementsAre("1", "end"));
+
+  Begin(Plan("nick2", 2));
+  ClickAndSettle(kFieldCentre);
+  EXPECT_THAT(reports.lines, ElementsAre("StartCutScene nick1", "EndCutScene nick1 yes", "StartCutScene nick2",
+                                         "EndCutScene nick2 no"));
+}
+
+TEST_F(Talk, TheEndFunctionMayStartTheNextOne) {
+  Start();
+  ConversationPlan first = Plan("nick1", 2);
+  first.end_trigger = [this] { common_impl().Start(Plan("nick2", 2)); };
+  Begin(first);
+  ClickAndSettle(kFieldCentre);
+  EXPECT_EQ(obj(kPhrase).Text(), "str_parlour_nick2_1");
+  EXPECT_FALSE(obj("dlg_parlour_nick1").IsShown());
+  ClickAndSettle(kFieldCentre);
+  EXPECT_THAT(calls, ElementsAre("1", "2", "1", "2", "end"));
+}
+
+TEST_F(Talk, TwoSpeakersTakeTurnsBetweenVideoAndStillFace) {
+  Start();
+  ConversationPlan plan = Plan("pair1", 3);
+  plan.voc_rules = {"2", "1"};
+  Begin(plan);
+  const Obj first = obj("vid_parlour_vid_parlour_pair1_1_voc");
+  const Obj second = obj("vid_parlour_vid_parlour_pair1_2_voc");
+  EXPECT_EQ(first.Parent(), "dlg_parlour_pair1_lipsing_root_2");
+  EXPECT_TRUE(first.Playing());
+  EXPECT_TRUE(obj("spr_parlour_pair1_voc_1").IsShown());
+  EXPECT_FALSE(obj("spr_parlour_pair1_voc_2").IsShown());
+
+  ClickAndSettle(kFieldCentre);
+  EXPECT_FALSE(first.IsShown());
+  EXPECT_EQ(second.Parent(), "dlg_parlour_pair1_lipsing_root_1");
+  EXPECT_TRUE(obj("spr_parlour_pair1_voc_2").IsShown());
+  ClickAndSettle(kSkip);
+  EXPECT_EQ(second.Parent(), "");
+}
+
+TEST_F(Talk, AChosenQuestionIsAnsweredAndLeavesTheMenu) {
+  Start();
+  Begin(Plan("nick1", 4));
+  common_impl().frases = {4, 7};
+  common_impl().ShowDialogQuestions(2);
+  play().Settle();
+  ClickAndSettle("obj_int_dialog_character_input");
+  ClickAndSettle("spr_int_dialog_character_choise_2");
+  EXPECT_EQ(obj(kPhrase).Text(), "str_parlour_nick1_answer_7");
+  EXPECT_THAT(common_impl().frases, ElementsAre(4));
+  ClickAndSettle(kFieldCentre);
+  EXPECT_EQ(obj(kPhrase).Text(), "str_parlour_nick1_3");
+}
+
+TEST_F(Talk, ThePanelChangesItsTextInPlaceAndKeepsAvatars) {
+  Start();
+  Begin(Plan("nick1", 4));
+  interface().DialogCharacterShowAvatar("nick", true);
+  common_impl().answer_text = "str_parlour_nick1_2";
+  modules().Find<IntDialogCharacter>()->Change();
+  play().Wait(1);
+  EXPECT_EQ(obj(kPhrase).Text(), "str_parlour_nick1_2");
+  EXPECT_TRUE(obj("spr_int_dialog_character_nick").IsShown());
+  ClickAndSettle(kSkip);
+  EXPECT_EQ(obj("spr_int_dialog_character_nick").Parent(), "");
+}
+
+}  // namespace
+}  // namespace sb
