@@ -28,9 +28,12 @@ endfunction()
 if(SNOWBOUND_QUICK_COMPILE)
   set(SNOWBOUND_SCRIPT_OPTIONS -O0)
 else()
-  # Scripts are most of the code and almost none of a frame. More than -O1 would only lengthen the build, and
-  # makes GCC 12 see overflows inside std::string that are not there.
+  # Scripts are most of the code and almost none of a frame. More than -O1 would only lengthen the build.
   set(SNOWBOUND_SCRIPT_OPTIONS -O1)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # GCC 12 sees overflows that are not there wherever it inlines a sum of strings.
+    list(APPEND SNOWBOUND_SCRIPT_OPTIONS -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+  endif()
 endif()
 snowbound_pch(pch_optimised)
 # Clang instantiates a precompiled header's templates once, so there the hubs cut a script's compile time to a third.
