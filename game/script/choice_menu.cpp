@@ -15,6 +15,7 @@ constexpr float kSlideTime = 1;
 constexpr float kWaitTime = 1;
 constexpr Vec2 kEmptyFrameSize{550, 150};
 constexpr float kButtonSpacing = 96;
+constexpr float kFrameMargin = 24;  // Round the buttons, when their texts are short.
 
 constexpr float kFontSize = 22;
 constexpr float kTwoLines = 2 * kFontSize + 10;
@@ -30,6 +31,7 @@ void ChoiceMenu::SlideIn(const std::vector<std::string>& questions) {
   const int count = std::min(static_cast<int>(questions.size()), IntDialogCharacterImpl::kChoiceCount);
   Vec2 size = kEmptyFrameSize;
   for (int number = 1; number <= count; ++number) size.y += FillButton(number, count, questions[number - 1]);
+  size.y = std::max(size.y, static_cast<float>(count) * kButtonSpacing + kFrameMargin);
   modules.Find<IntDialogCharacterImpl>()->SetFrameSize("int_dialog_character_choise", size);
 
   common_impl.LockRm(true);

@@ -10,6 +10,7 @@
 #include "game/interface/dialogs/int_dialog_hint.h"
 #include "game/interface/dialogs/int_dialog_story.h"
 #include "game/interface/dialogs/int_dialog_video.h"
+#include "game/interface/dialogs/int_strategy_guide.h"
 
 namespace sb {
 
@@ -143,8 +144,16 @@ bool DialogFacade::TutorialAccept() {
   return box && box->GetTutorialActive();
 }
 
-void DialogFacade::StrategyGuideShow(std::optional<int> /*page*/) {}
+void DialogFacade::StrategyGuideShow(std::optional<int> page) {
+  auto* reader = modules.Find<IntStrategyGuide>();
+  if (reader) reader->Show(page.value_or(profile_state.strategy_guide_page.value_or(IntStrategyGuide::kContents)));
+}
 
-bool DialogFacade::StrategyGuideClose() { return false; }
+bool DialogFacade::StrategyGuideClose() {
+  auto* reader = modules.Find<IntStrategyGuide>();
+  if (!reader || !reader->isActive()) return false;
+  reader->Hide();
+  return true;
+}
 
 }  // namespace sb

@@ -7,6 +7,7 @@
 #include "game/interface/dialogs/int_dialog_story.h"
 #include "game/interface/dialogs/int_dialog_task.h"
 #include "game/interface/dialogs/int_dialog_video.h"
+#include "game/interface/dialogs/int_strategy_guide.h"
 #include "game/interface/dialogs/int_tutorial.h"
 
 namespace sb {
@@ -19,6 +20,7 @@ void RegisterDialogWidgets(ModuleRegistry& registry) {
   RegisterWidget<IntDialogStory>(registry);
   RegisterWidget<IntDialogTask>(registry);
   RegisterWidget<IntDialogVideo>(registry);
+  RegisterWidget<IntStrategyGuide>(registry);
   RegisterWidget<IntTutorial>(registry);
 }
 

@@ -67,6 +67,21 @@ TEST_F(CutScenes, AStoryOpensOnceAndThenChangesOnlyItsText) {
   EXPECT_EQ(room_presses, 0);
 }
 
+TEST_F(CutScenes, AFlashbackWithoutVoicesIsReadToItsEnd) {
+  Start();
+  const Callback end = [this] { ld().FlashbackHide(); };
+  ld().FlashbackInit({"obj_parlour_flashback_root", end, "vid_parlour_flashback_", "str_parlour_nick1_"});
+  ld().FlashbackShow(1, [this, end] { ld().FlashbackShow(2, end); });
+  play().Settle();
+  ClickAndSettle("obj_int_dialog_story_continue");
+  EXPECT_TRUE(obj("vid_parlour_flashback_2").IsShown());
+  EXPECT_EQ(obj("txt_int_dialog_story").Text(), "str_parlour_nick1_2");
+  ClickAndSettle(kFieldCentre);
+  EXPECT_FALSE(obj("int_dialog_story").IsShown());
+  play().Click(kFieldCentre);
+  EXPECT_EQ(room_presses, 1);
+}
+
 class AnyScreen : public Parlour, public testing::WithParamInterface<Vec2> {};
 
 TEST_P(AnyScreen, TheSkipButtonsKeepToTheRightEdge) {
