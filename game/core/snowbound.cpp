@@ -6,6 +6,7 @@
 #include "game/core/level.h"
 #include "game/core/message_router.h"
 #include "game/core/process_state.h"
+#include "game/interface/inventory/int_inventory.h"
 #include "game/interface/inventory/inventory_names.h"
 
 namespace sb {
@@ -21,7 +22,8 @@ struct Snowbound::State {
 
 Snowbound::Snowbound(Engine& engine, ModuleRegistry registry)
     : state_(std::make_unique<State>(State{.engine = engine, .registry = std::move(registry)})) {
-  engine.platform.profiles.SetRecordCheck([](std::string_view record) { return ProfileState::FromJson(record).has_value(); });
+  engine.platform.profiles.SetRecordCheck(
+      [](std::string_view record) { return ProfileState::FromJson(record).has_value(); });
 }
 
 Snowbound::~Snowbound() = default;
@@ -45,7 +47,9 @@ void Snowbound::Save() {
   if (const Context* level = GetContext()) level->common.SaveProfiles();
 }
 
-const Context* Snowbound::GetContext() const { return state_->level ? &state_->level->GetContext() : nullptr; }
+const Context* Snowbound::GetContext() const {
+  return state_->level ? &state_->level->GetContext() : nullptr;
+}
 
 std::string Snowbound::CurrentRoom() const {
   const Context* level = GetContext();
@@ -68,8 +72,11 @@ std::string Snowbound::RecordJson() const { return state_->profile_state.ToJson(
 
 bool Snowbound::IsSettled() const {
   const Context* level = GetContext();
-  return level && !state_->engine.IsLevelSwitchPending() && !level->room.IsSwitching() && !level->subroom.IsAnim() &&
-         !level->interface.IsInputLocked() && !level->interface.IsDialogFading() && !level->port.IsTapBlocked() && !level->scene.HasFlights();
+  if (!level) return false;
+  if (const auto* bar = level->modules.Find<IntInventory>(); bar && bar->HasItemsInTheAir()) return false;
+  return !state_->engine.IsLevelSwitchPending() && !level->room.IsSwitching() && !level->subroom.IsAnim() &&
+         !level->interface.IsInputLocked() && !level->interface.IsDialogFading() &&
+         !level->port.IsTapBlocked() && !level->scene.HasFlights();
 }
 
 }  // namespace sb

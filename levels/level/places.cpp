@@ -2,6 +2,7 @@
 
 #include "game/core/module_registry.h"
 #include "game/core/names.h"
+#include "levels/level/to_be_continued/to_be_continued.h"
 
 namespace sb {
 namespace {
@@ -13,8 +14,9 @@ void Add(ModuleRegistry& registry) {
 
 }  // namespace
 
-void RegisterStoryPlaces([[maybe_unused]] ModuleRegistry& registry) {
+void RegisterStoryPlaces(ModuleRegistry& registry) {
   // One line for each place, in any order.
+  Add<ToBeContinued>(registry);
 }
 
 }  // namespace sb

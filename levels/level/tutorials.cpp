@@ -44,8 +44,8 @@ void Tutorials::Offer(const std::string& key) {
   engine.log.Trace(key);
   if (IsWanted(*record)) {
     Show(*record);
-  } else if (!cmn.IsEventDone(key)) {
-    cmn.SetEventDone(key);
+  } else {
+    Retire(key);
   }
 }
 
@@ -96,26 +96,30 @@ void Tutorials::Show(const TutorialRecord& record) {
 
 void Tutorials::Confirm() {
   const std::string key = current_->key;
-  cmn.SetEventDone(key);
+  Retire(key);
   Release();
   interface.TutorialHide();
 
   if (key == kQuestion) Offer("tutorial_dialog");
   if (key == "tutorial_deploy") Offer(kZones);
-  if (key == kMap) cmn.SetEventDone("tutorial_map1");
+  if (key == kMap) Retire("tutorial_map1");
 }
 
 void Tutorials::Disable() {
   Release();
-  for (const TutorialRecord& record : records_) cmn.SetEventDone(record.key);
+  for (const TutorialRecord& record : records_) Retire(record.key);
 }
 
 void Tutorials::DisableStandard() {
-  if (current_) cmn.SetEventDone(current_->key);
+  if (current_) Retire(current_->key);
   Release();
   for (const TutorialRecord& record : records_) {
-    if (!record.special) cmn.SetEventDone(record.key);
+    if (!record.special) Retire(record.key);
   }
+}
+
+void Tutorials::Retire(const std::string& key) {
+  if (!cmn.IsEventDone(key)) cmn.SetEventDone(key);
 }
 
 void Tutorials::Release() {

@@ -35,6 +35,7 @@ class Tutorials : public Service {
 
   void Show(const TutorialRecord& record);
   void Confirm();
+  void Retire(const std::string& key);
   // Ends the current tutorial's hold on the HUD, and forgets it.
   void Release();
   void SetWidgetsInput(bool on);

@@ -75,6 +75,35 @@ std::vector<std::string> StoryWalkthrough() {
 }
 // clang-format on
 
-std::vector<LevelTask> StoryTasks() { return {}; }
+// Each of these steps needs the one before it, so no order of play can bring an old task back.
+std::vector<LevelTask> StoryTasks() {
+  return {
+      {"dlg_entrypoint_nick1"},
+      {"use_taxi"},
+      {"clk_vidgrivvel"},
+      {"dlg_toystoreyard1_jonathan1"},
+      {"dlg_toystoreyard1_jonathan2"},
+      {"get_icicle"},
+      {"use_boltpart"},
+      {"clk_snowdrift1note"},
+      {"get_bunny"},
+      {"dlg_toystoreyard1_jonathan3"},
+      {"opn_mainstreet1"},
+      {"get_bone"},
+      {"get_routecontinuation"},
+      {"opn_busstop1"},
+      {"dlg_busstop1_driver1"},
+      {"clk_vidsnowmandance"},
+      {"opn_autopartsstore1"},
+      {"clk_aftermglighting1"},
+      {"get_goldcoin"},
+      {"get_sparkplug"},
+      {"dlg_busstop1_driver2"},
+      {"dlg_busstop1_driver3"},
+      {"get_batteries"},
+      {"clk_afterhotoys1"},
+      {"get_box", "use_box"},
+  };
+}
 
 }  // namespace sb

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
+#include "game/places/inventory_module.h"
 #include "levels/level/walkthrough.h"
 #include "tests/support/story_fixture.h"
 #include "tests/support/story_items.h"
@@ -33,6 +35,58 @@ TEST_F(StoryLevelTest, ResumesWithWhatWasTakenAndNotYetUsed) {
   EXPECT_EQ(play().Room(), "rm_warehousedeadend1");
   EXPECT_THAT(play().Items(), UnorderedElementsAre("inv_valve", "inv_pipecut", "inv_roundsnowflake",
                                                    "inv_invoicecopy", "inv_musicbox1"));
+}
+
+TEST_F(StoryLevelTest, TasksFollowTheWalkthroughAndEachHasItsText) {
+  StartAt("use_valve", "rm_warehousedeadend1");
+  const std::vector<std::string> steps = StoryWalkthrough();
+  auto position = steps.begin();
+  int number = 0;
+  for (const LevelTask& task : StoryTasks()) {
+    position = std::find(position, steps.end(), task.start);
+    ASSERT_NE(position, steps.end()) << task.start;
+    EXPECT_TRUE(engine().strings.Has("str_dialog_task_leveltask_" + std::to_string(++number))) << task.start;
+  }
+}
+
+TEST_F(StoryLevelTest, ASetCanBeDraggedOnlyWhenItsLastPieceHasLanded) {
+  not_done = {"get_valve2", "get_valve3"};
+  StartAt("use_valve", "rm_warehousedeadend1");
+  const auto can_drag = [&] { return obj("inv_valve").Number(Prop::kDrag) != 0; };
+  const auto take = [&](const std::string& step) {
+    scene().Create("spr_" + step, ObjectKind::kSprite, "rm_warehousedeadend1").SetPos(kFieldCentre);
+    cmn().SetEventDone(step);
+    interface().InventoryItemAdd("inv_valve", "spr_" + step,
+                                 [=, this] { ld().GetInventoryModule()->ProcessGetSetPiece("valve", step); });
+  };
+  EXPECT_FALSE(can_drag());
+
+  take("get_valve3");
+  play().Wait(0.3f);
+  take("get_valve2");
+  play().WaitUntil([&] { return obj("inv_valve3").Visible(); }, "the first landing");
+  EXPECT_FALSE(obj("inv_valve2").Visible());
+  EXPECT_FALSE(can_drag());
+  play().Settle();
+  EXPECT_TRUE(can_drag());
+
+  Restart();
+  EXPECT_TRUE(can_drag());
+  EXPECT_EQ(obj("anm_valve").Number(Prop::kFrame), 3);
+}
+
+TEST_F(StoryLevelTest, TheChapterEndsInANoticeAndASaveThatWaitsForTheNext) {
+  also_done = {"clk_outro1"};
+  StartAt("clk_outro1", "rm_toystoreyard1");
+  GoTo("rm_townsquare2");
+  Click("obj_tobecontinued_menu");
+  EXPECT_TRUE(InMenu());
+
+  Restart();
+  EXPECT_EQ(play().Room(), "rm_townsquare2");
+  play().WaitUntil([&] { return InMenu(); }, "the menu");
+  EXPECT_EQ(profile_state().Of(ProgressType::kStd).common.currentroom, "rm_townsquare2");
+  EXPECT_FALSE(Done("opn_townsquare2"));
 }
 
 }  // namespace

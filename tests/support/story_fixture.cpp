@@ -155,7 +155,7 @@ void StoryFixture::CloseZone() { ClickWhenReady("obj_int_frame_subroom_button");
 void StoryFixture::ClickThrough(const std::string& dialog) {
   constexpr int kMostPages = 30;
   constexpr float kPageTurnSeconds = 2;
-  const std::string next = "obj_" + dialog + "_continue";
+  const std::string next = "obj_" + dialog + "_input";
   WaitFor(next);
   for (int page = 0; page < kMostPages && CanClick(next); ++page) {
     Click(next);

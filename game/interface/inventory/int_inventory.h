@@ -46,6 +46,7 @@ class IntInventory : public PairedWidget<IntInventoryImpl> {
   void ShowObject(const std::string& item);
   void ArrowClick(Side side);
   const ItemRow& Row() const { return row_; }
+  bool HasItemsInTheAir() const { return count_fly_animation_playing_ > 0; }
 
   // An item that is not droppable stays on the pointer: with `once`, for one drop only.
   void InvSetDropable(const std::string& item, bool dropable, bool once = false);

@@ -1,0 +1,103 @@
+#include "game/core/level_module.h"
+#include "levels/level/tutorial_records.h"
+#include "tests/support/story_fixture.h"
+
+namespace sb {
+namespace {
+
+constexpr char kText[] = "txt_int_tutorial";
+constexpr char kYes[] = "obj_int_tutorial_buttons_left";
+constexpr char kNo[] = "obj_int_tutorial_buttons_right";
+constexpr char kSkip[] = "obj_int_tutorial_buttons_center";
+
+// Late in the chapter, where nearly every tutorial is due and the room offers none by itself.
+class TutorialsTest : public StoryFixture {
+ protected:
+  void Begin() {
+    tutorials = true;
+    StartAt("get_scarf", "rm_mainstreet1");
+  }
+  void BeginWithTutorialsAccepted() {
+    also_done = {"tutorial_question"};
+    Begin();
+  }
+  void Offer(const std::string& name) {
+    modules().Find<LevelModule>("level")->OfferTutorial("tutorial_" + name);
+    play().Wait(1);
+  }
+  void Answer(const std::string& button) {
+    Click(button);
+    play().Wait(1);
+  }
+  // The name of the tutorial on screen; "" for none.
+  std::string Shown() const { return CanClick(kYes) ? obj(kText).Text().substr(sizeof("str_tutorial")) : ""; }
+};
+
+TEST_F(TutorialsTest, AcceptingTheQuestionStartsTheChainAndEachBoxShowsOnce) {
+  Begin();
+  for (const TutorialRecord& record : StoryTutorials()) {
+    EXPECT_TRUE(record.dormant || engine().strings.Has("str_" + record.key)) << record.key;
+  }
+  Offer("question");
+  Answer(kYes);
+  EXPECT_EQ(Shown(), "dialog");
+  Answer(kYes);
+  Offer("deploy");
+  Answer(kYes);
+  EXPECT_EQ(Shown(), "zz");
+  Answer(kYes);
+
+  Restart();
+  Offer("zz");
+  EXPECT_EQ(Shown(), "");
+  Offer("use");
+  EXPECT_FALSE(Done("tutorial_use")) << "its moment is over, so it is neither shown nor turned down";
+}
+
+TEST_F(TutorialsTest, SkipLeavesOnlyTheSpecialOnesAndNoLeavesNone) {
+  Begin();
+  Offer("question");
+  Answer(kSkip);
+  Offer("hint");
+  EXPECT_EQ(Shown(), "");
+  Offer("newho1");
+  EXPECT_EQ(Shown(), "newho1");
+  EXPECT_FALSE(CanClick(kSkip));
+  Answer(kNo);
+  Offer("newho2");
+  EXPECT_EQ(Shown(), "");
+}
+
+TEST_F(TutorialsTest, AnAdvancedPlayerIsNotAsked) {
+  edit_profile = [](ProfileState& profile) { profile.gamemode = GameMode::kAdvanced; };
+  Begin();
+  Offer("question");
+  EXPECT_EQ(Shown(), "");
+  EXPECT_TRUE(Done("tutorial_newho1"));
+}
+
+TEST_F(TutorialsTest, OneThatTheModeRefusesDoesNotTakeAnotherBoxsAnswer) {
+  edit_profile = [](ProfileState& profile) {
+    profile.gamemode = GameMode::kCustom;
+    profile.gamemode_custom.hint = false;
+  };
+  BeginWithTutorialsAccepted();
+  Offer("ho");
+  Offer("hint");
+  EXPECT_TRUE(Done("tutorial_hint"));
+  EXPECT_EQ(Shown(), "ho");
+  Answer(kYes);
+  EXPECT_TRUE(Done("tutorial_ho"));
+}
+
+TEST_F(TutorialsTest, OneOfferedTwiceStandsInTheSamePlace) {
+  BeginWithTutorialsAccepted();
+  Offer("hint");
+  const float x = obj(kText).PosIn().x;
+  EXPECT_NEAR(x, 580 + 171, 1);
+  Offer("hint");
+  EXPECT_EQ(obj(kText).PosIn().x, x);
+}
+
+}  // namespace
+}  // namespace sb
