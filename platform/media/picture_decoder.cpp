@@ -1,5 +1,7 @@
 #include "platform/media/picture_decoder.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 namespace sb {
@@ -56,6 +58,7 @@ void PictureDecoder::Work(const std::stop_token& stop) {
     done_[file] = std::move(levels);
     changed_.notify_all();
   }
+  SDL_TLSCleanup();  // SDL frees its error texts by itself only on threads that it started.
 }
 
 std::vector<Bitmap> PictureDecoder::Decode(const std::string& file) const {
