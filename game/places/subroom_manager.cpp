@@ -16,12 +16,13 @@ constexpr char kFrameButton[] = "obj_int_frame_subroom_button";
 constexpr char kNestedLock[] = "subroom_deep";
 
 // By `PlaceCall`.
-constexpr Callback ZoneRecord::*kCalls[] = {&ZoneRecord::PreOpen, &ZoneRecord::Open, &ZoneRecord::PreClose, &ZoneRecord::Close};
+constexpr Callback ZoneRecord::*kCalls[] = {&ZoneRecord::PreOpen, &ZoneRecord::Open, &ZoneRecord::PreClose,
+                                            &ZoneRecord::Close};
 
 // A zone that is a node has no picture of its own: its crop or input rectangle gives its size, or else all
 // that it holds.
 Vec2 ZoneSize(const Obj& zone) {
-  if (const Vec2 picture = zone.DrawSize(); picture.x > 0) return picture;
+  if (zone.Kind() == ObjectKind::kSprite) return zone.DrawSize();
   std::optional<Rect> area = zone.CropRect() ? zone.CropRect() : zone.InputRect();
   if (!area) area = zone.SetScale(1).BoundsIn(zone.Name());
   return {area->w, area->h};
@@ -161,7 +162,8 @@ void SubroomManager::RestoreFrame() {
 std::string SubroomManager::GetSubRoomOpened() const { return opened_.empty() ? "" : opened_.back().name; }
 
 bool SubroomManager::IsSubRoomOpened(const std::string& zone) const {
-  return zone.empty() ? !opened_.empty() : std::ranges::find(opened_, zone, &OpenedZone::name) != opened_.end();
+  return zone.empty() ? !opened_.empty()
+                      : std::ranges::find(opened_, zone, &OpenedZone::name) != opened_.end();
 }
 
 bool SubroomManager::IsSubRoomOwned(const std::string& zone) const {

@@ -2,6 +2,7 @@
 
 #include "game/core/module_registry.h"
 #include "game/core/names.h"
+#include "levels/level/rm_warehousedeadend1/warehouse_dead_end.h"
 #include "levels/level/to_be_continued/to_be_continued.h"
 
 namespace sb {
@@ -16,6 +17,7 @@ void Add(ModuleRegistry& registry) {
 
 void RegisterStoryPlaces(ModuleRegistry& registry) {
   // One line for each place, in any order.
+  Add<WarehouseDeadEnd>(registry);
   Add<ToBeContinued>(registry);
 }
 

@@ -149,7 +149,7 @@ void StoryFixture::OpenItem(const std::string& compound_item) {
   Click(ItemObject(compound_item));
 }
 
-void StoryFixture::CloseZone() { ClickWhenReady("obj_int_frame_subroom_button"); }
+void StoryFixture::CloseZone() { ClickWhenReady("obj_int_frame_subroom_button_over"); }
 
 // Ends when the dialog has been gone for longer than the pause between two of its pages.
 void StoryFixture::ClickThrough(const std::string& dialog) {

@@ -1,0 +1,67 @@
+#include "tests/support/story_fixture.h"
+
+namespace sb {
+namespace {
+
+constexpr char kWarehouse[] = "rm_warehousedeadend1";
+constexpr char kSnowdriftGate[] = "gzz_warehousedeadend1_snowdrift1";
+
+using WarehouseTest = StoryFixture;
+
+TEST_F(WarehouseTest, TheNoteFreesTheRakeAndTheRakeClearsTheTracks) {
+  StartAt("opn_warehousedeadend1", kWarehouse);
+  Click(kSnowdriftGate);
+  EXPECT_FALSE(CanClick("spr_snowdrift1_childrenrake"));
+  Click("gfx_snowdrift1_clk_snowdrift1note_zone");
+  Click("spr_snowdrift1_note_big");
+  Click("spr_snowdrift1_childrenrake");
+  Click("gfx_snowdrift1_clk_snowdrift1dog_zone");
+  Click("gfx_snowdrift1_bone_zone");
+  CloseZone();
+
+  Click("gzz_warehousedeadend1_tiretracks1");
+  Use("childrenrake", "gfx_tiretracks1_childrenrake_zone");
+  Click("spr_tiretracks1_valve2");
+  Click("spr_tiretracks1_stainedglass");
+  EXPECT_FALSE(CanClick("gzz_warehousedeadend1_tiretracks1"));
+
+  Restart();
+  EXPECT_TRUE(Holds("stainedglass") && Holds("valve"));
+  EXPECT_FALSE(Holds("childrenrake") || CanClick("gzz_warehousedeadend1_tiretracks1"));
+}
+
+TEST_F(WarehouseTest, HotWaterThawsTheBunny) {
+  StartAt("use_waterbucket", kWarehouse);
+  Click(kSnowdriftGate);
+  Use("waterbucket", "gfx_snowdrift1_waterbucket_zone");
+  Click("spr_snowdrift1_bunny");
+  EXPECT_TRUE(Holds("bunny"));
+}
+
+TEST_F(WarehouseTest, TheDogLeavesWithTheSecondThingTakenEvenAfterARestart) {
+  StartAt("use_bone", kWarehouse);
+  Click(kSnowdriftGate);
+  Use("bone", "gfx_snowdrift1_bone_zone");
+  Click("spr_snowdrift1_carrot");
+  Restart();
+  EXPECT_TRUE(play()["obj_warehousedeadend1_zz_snowdrift1_dog"].IsShown());
+
+  Click(kSnowdriftGate);
+  Click("spr_snowdrift1_trianglesnowflake");
+  EXPECT_TRUE(Holds("carrot") && Holds("trianglesnowflake"));
+  EXPECT_FALSE(play()["obj_warehousedeadend1_zz_snowdrift1_dog"].IsShown());
+  EXPECT_TRUE(CanClick(kSnowdriftGate)) << "the note keeps the zone open to visits";
+}
+
+TEST_F(WarehouseTest, UnlockingTheMailboxTakesTheInvoiceAlong) {
+  not_done = {"get_invoicecopy"};
+  StartAt("use_smallkey", kWarehouse);
+  Click("gzz_warehousedeadend1_mailbox1");
+  Use("smallkey", "gfx_mailbox1_smallkey_zone");
+  Click("spr_mailbox1_button1");
+  Click("spr_mailbox1_routecontinuation");
+  EXPECT_TRUE(Holds("invoicecopy") && Holds("button") && Holds("routecontinuation"));
+}
+
+}  // namespace
+}  // namespace sb
