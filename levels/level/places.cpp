@@ -2,6 +2,7 @@
 
 #include "game/core/module_registry.h"
 #include "game/core/names.h"
+#include "levels/level/rm_entrypoint/entry_point.h"
 #include "levels/level/rm_warehousedeadend1/warehouse_dead_end.h"
 #include "levels/level/to_be_continued/to_be_continued.h"
 
@@ -17,6 +18,7 @@ void Add(ModuleRegistry& registry) {
 
 void RegisterStoryPlaces(ModuleRegistry& registry) {
   // One line for each place, in any order.
+  Add<EntryPoint>(registry);
   Add<WarehouseDeadEnd>(registry);
   Add<ToBeContinued>(registry);
 }

@@ -1,0 +1,139 @@
+#include "game/hubs.h"
+#include "tests/support/story_fixture.h"
+
+namespace sb {
+namespace {
+
+constexpr char kTaxi[] = "rm_entrypoint";
+constexpr char kNick[] = "gfx_entrypoint_dlg_entrypoint_nick1_zone";
+constexpr char kGlobe[] = "gfx_entrypoint_snowball_zone";
+constexpr char kWayOut[] = "grm_entrypoint_toystoreyard1";
+
+class EntryPointTest : public StoryFixture {
+ protected:
+  void Read(const std::string& paper, const std::string& opened) {
+    Click(paper);
+    WaitFor(opened);
+    Click(opened);
+  }
+
+  // The dialog that these start stays up, so they cannot wait for things to settle.
+  void FillTheGlobe() {
+    play().Drag("inv_snowball", kGlobe);
+    WaitFor("obj_int_dialog_character_continue");
+  }
+};
+
+TEST_F(EntryPointTest, PlaysFromTheIntroToTheHotLighter) {
+  StartAt("opn_entrypoint", kTaxi);
+  EXPECT_FALSE(Done("opn_entrypoint"));
+  WaitForStep("opn_entrypoint");
+  WaitFor(kNick);
+  EXPECT_FALSE(CanClick("gzz_entrypoint_gripsack1"));
+  Click(kNick);
+  TalkThrough();
+  EXPECT_TRUE(Holds("taxishape1"));
+
+  Click("gzz_entrypoint_gripsack1");
+  Click("gfx_gripsack1_taxi_zone");
+  Click("gfx_gripsack1_goldenclip");
+  CloseZone();
+
+  Click("gzz_entrypoint_sunscreen1");
+  Read("gfx_sunscreen1_clk_sunscreen1note_zone", "spr_sunscreen1_note_big");
+  Click("gfx_sunscreen1_clk_sunscreen11_zone");
+  Click("gfx_sunscreen1_goldenclip_zone");
+  Use("goldenclip", "gfx_sunscreen1_goldenclip_zone");
+  EXPECT_FALSE(CanClick("spr_sunscreen1_waxstick"));
+  Click("gfx_sunscreen1_clk_sunscreen12_zone");
+  Click("spr_sunscreen1_waxstick");
+  Click("spr_sunscreen1_cigarettelighter");
+  CloseZone();
+
+  Click("gzz_entrypoint_dashboard1");
+  Read("obj_dashboard1_note", "anm_dashboard1_note_big");
+  Click("gfx_dashboard1_cigarettelighter_zone");
+  Use("cigarettelighter", "gfx_dashboard1_cigarettelighter_zone");
+  Restart();
+  Click("gzz_entrypoint_dashboard1");
+  Click("spr_dashboard1_hotcigarettelighter");
+  Read("spr_dashboard1_note_photo1", "anm_dashboard1_note_big1");
+  Read("spr_dashboard1_note_photo2", "anm_dashboard1_note_big2");
+  EXPECT_TRUE(Holds("waxstick") && Holds("hotcigarettelighter"));
+  EXPECT_FALSE(Holds("goldenclip") || Holds("cigarettelighter"));
+}
+
+TEST_F(EntryPointTest, SkippingTheIntroAndTheTalkLosesNothing) {
+  StartAt("opn_entrypoint", kTaxi);
+  SkipVideo();
+  WaitFor(kNick);
+  Click(kNick);
+  SkipTalk();
+  EXPECT_TRUE(Done("opn_entrypoint") && Done("get_taxishape1") && Holds("taxishape1"));
+  EXPECT_TRUE(CanClick("gzz_entrypoint_dashboard1"));
+}
+
+TEST_F(EntryPointTest, TheTaxiTakesTheForgottenClipAlongAndClosesTheGripsack) {
+  not_done = {"get_goldenclip", "use_goldenclip"};
+  StartAt("use_taxi", kTaxi);
+  Click("gzz_entrypoint_gripsack1");
+  Use("taxi", "gfx_gripsack1_taxi_zone");
+  EXPECT_TRUE(Done("get_goldenclip") && Holds("goldenclip"));
+  EXPECT_TRUE(CanClick("gho_entrypoint_nicksstuff1"));
+  EXPECT_FALSE(obj("gzz_entrypoint_gripsack1").Input());
+}
+
+TEST_F(EntryPointTest, QuittingDuringTheSecondTalkGivesTheSnowballBack) {
+  StartAt("use_snowball", kTaxi);
+  FillTheGlobe();
+  Restart();
+  ASSERT_TRUE(Holds("snowball"));
+
+  FillTheGlobe();
+  TalkThrough();
+  EXPECT_FALSE(obj(kWayOut).Input());
+  WaitForStep("clk_vidgrivvel");
+  WaitFor(kWayOut);
+  EXPECT_TRUE(Done("use_snowball") && Holds("valve") && Holds("hotcocoa"));
+  Click(kWayOut);
+  EXPECT_EQ(play().Room(), "rm_toystoreyard1");
+}
+
+TEST_F(EntryPointTest, GrivvelComesAgainIfHisVisitWasCutShort) {
+  StartAt("clk_vidgrivvel", kTaxi);
+  SkipVideo();
+  WaitFor(kWayOut);
+  Restart();
+  EXPECT_TRUE(CanClick(kWayOut));
+  EXPECT_EQ(obj("anm_entrypoint_func_static_shine").Alpha(), 1);
+}
+
+TEST_F(EntryPointTest, OnlyBothPhotosLetTheOrnamentsDown) {
+  not_done = {"use_elfgirlphoto"};
+  StartAt("use_cassettebutton", kTaxi);
+  if (!Holds("elfgirlphoto")) Give("elfgirlphoto");
+  Click("gzz_entrypoint_dashboard1");
+  Click("gfx_dashboard1_cassettebutton_zone");
+  Use("cassettebutton", "gfx_dashboard1_cassettebutton_zone");
+  Click("spr_dashboard1_elfboyphoto");
+  CloseZone();
+
+  Click("gzz_entrypoint_sunscreen1");
+  Click("gfx_sunscreen1_elfboyphoto_zone");
+  Use("elfgirlphoto", "gfx_sunscreen1_elfgirlphoto_zone");
+  EXPECT_FALSE(CanClick("spr_sunscreen1_icicle"));
+  Use("elfboyphoto", "gfx_sunscreen1_elfboyphoto_zone");
+  const float hanging = obj("spr_sunscreen1_roundsnowflake").PosIn("zz_sunscreen1").y;
+  Click("spr_sunscreen1_icicle");
+  Restart();
+
+  Click("gzz_entrypoint_sunscreen1");
+  EXPECT_NEAR(obj("spr_sunscreen1_roundsnowflake").PosIn("zz_sunscreen1").y, hanging, 0.5);
+  Click("spr_sunscreen1_roundsnowflake");
+  CloseZone();
+  EXPECT_TRUE(Holds("icicle") && Holds("roundsnowflake"));
+  EXPECT_TRUE(CanClick("gzz_entrypoint_sunscreen1") && CanClick("gzz_entrypoint_dashboard1"));
+}
+
+}  // namespace
+}  // namespace sb
