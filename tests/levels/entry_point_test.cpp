@@ -16,12 +16,6 @@ class EntryPointTest : public StoryFixture {
     WaitFor(opened);
     Click(opened);
   }
-
-  // The dialog that these start stays up, so they cannot wait for things to settle.
-  void FillTheGlobe() {
-    play().Drag("inv_snowball", kGlobe);
-    WaitFor("obj_int_dialog_character_continue");
-  }
 };
 
 TEST_F(EntryPointTest, PlaysFromTheIntroToTheHotLighter) {
@@ -85,11 +79,12 @@ TEST_F(EntryPointTest, TheTaxiTakesTheForgottenClipAlongAndClosesTheGripsack) {
 
 TEST_F(EntryPointTest, QuittingDuringTheSecondTalkGivesTheSnowballBack) {
   StartAt("use_snowball", kTaxi);
-  FillTheGlobe();
+  Use("snowball", kGlobe);
+  ASSERT_FALSE(Holds("snowball"));
   Restart();
   ASSERT_TRUE(Holds("snowball"));
 
-  FillTheGlobe();
+  Use("snowball", kGlobe);
   TalkThrough();
   EXPECT_FALSE(obj(kWayOut).Input());
   WaitForStep("clk_vidgrivvel");
