@@ -110,6 +110,7 @@ void Engine::Update(float real_seconds) {
   }
 
   if (const auto request = std::exchange(state_->next_level, std::nullopt)) {
+    Draw();  // This frame, with the game's loading screen, stays up while the next level loads.
     const Vec2 pointer = GetInput().Pointer();
     EndLevel();
     GetInput().Move(pointer);

@@ -9,6 +9,8 @@ namespace sb {
 struct Event_Application_Closing {};
 struct Event_Application_Paused {};  // The window lost the player's attention.
 struct Event_Application_Unpaused {};
+struct Event_Pause_Show {};  // The platform has stopped the game, and wants the pause picture up.
+struct Event_Pause_Hide {};
 struct Event_Level_Pause {
   bool paused = false;
 };

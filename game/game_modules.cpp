@@ -2,6 +2,7 @@
 
 #include "game/core/module_registry.h"
 #include "game/interface/dialogs/dialog_widgets.h"
+#include "game/interface/hud/hud_widgets.h"
 #include "game/interface/inventory/inventory_widgets.h"
 #include "game/interface/framework/framework_widgets.h"
 
@@ -9,6 +10,7 @@ namespace sb {
 
 void RegisterGameModules(ModuleRegistry& registry) {
   // One call for each folder.
+  RegisterHudWidgets(registry);
   RegisterInventoryWidgets(registry);
   RegisterFrameworkWidgets(registry);
   RegisterDialogWidgets(registry);

@@ -19,6 +19,8 @@ class PhoneBridge {
                            const std::string& /*detail*/, bool /*check_only*/) {
     return true;
   }
+  // Whether the player wants to confirm each spending of coins.
+  virtual bool IsCoinCheckOn() const { return false; }
   virtual int FinishedShopTutorials() const { return 0; }
   virtual void OpenPanel(const std::string& /*panel*/, const std::string& /*request*/, int /*argument*/) {}
   virtual void SendAnalytics(const std::string& /*event*/, const Parameters& /*parameters*/) {}

@@ -52,7 +52,10 @@ void Startup::InitCore() {
 
 void Startup::LevelSwitch(const std::string& level, const std::optional<std::string>& param) {
   // A second request in the same frame only changes where the game goes.
-  if (!engine.IsLevelSwitchPending()) interface.WidgetDestroyAll();
+  if (!engine.IsLevelSwitchPending()) {
+    interface.WidgetDestroyAll();
+    interface.LoadingShow();
+  }
   engine.bus.Send(Command_MayShowLoading{.visible = true});
   engine.SwitchLevel(level, param);
 }

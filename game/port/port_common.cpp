@@ -35,6 +35,14 @@ bool PortCommon::CheckEnergy(const std::string& action, bool check_only) {
   return granted;
 }
 
+bool PortCommon::AskCoinConfirmation(const std::string& event) {
+  PhoneBridge& bridge = engine.platform.bridge;
+  if (!engine.config.IsFreeToPlay() || !bridge.IsCoinCheckOn()) return false;
+  coincheck_event = event;
+  bridge.OpenPanel("coincheck", "show", 0);
+  return true;
+}
+
 std::string PortCommon::GetLastTriggerNotDone() const {
   for (const std::string& step : game.progress_names) {
     if (!cmn.IsEventDone(step)) return step;

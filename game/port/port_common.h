@@ -25,6 +25,11 @@ class PortCommon : public Service {
   // The text before the first "_", or all of it.
   static std::string GetObjectPrefix(const std::string& text);
 
+  // Opens the coin-confirmation dialog for "hint", "skip" or "reset" when the player wants to be asked.
+  // On true the caller stops: confirming calls `MouseDown` of the button that `coincheck_event` names.
+  bool AskCoinConfirmation(const std::string& event);
+  std::string coincheck_event;
+
   void SetShopPage(ShopPage page) { shop_page_ = page; }
   ShopPage GetShopPage() const { return shop_page_; }
 

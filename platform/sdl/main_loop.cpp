@@ -66,6 +66,7 @@ void HandleEvents(Engine& engine, const SdlDisplay& display) {
 
 void WaitWhileMinimised(Engine& engine, SdlPlatform& platform) {
   engine.Guard([&] { engine.bus.Send(Event_Application_Paused{}); });
+  engine.Guard([&] { engine.bus.Send(Event_Pause_Show{}); });
   platform.GetAudio().SetSuspended(true);
   while (platform.GetDisplay().IsMinimised() && !engine.IsQuitRequested()) {
     SDL_WaitEventTimeout(nullptr, kMinimisedPollMilliseconds);
@@ -73,6 +74,7 @@ void WaitWhileMinimised(Engine& engine, SdlPlatform& platform) {
   }
   platform.GetAudio().SetSuspended(false);
   engine.Guard([&] { engine.bus.Send(Event_Application_Unpaused{}); });
+  engine.Guard([&] { engine.bus.Send(Event_Pause_Hide{}); });
 }
 
 }  // namespace

@@ -7,6 +7,8 @@ namespace sb {
 void WidgetPart::BindButton(const std::string& object, const Button& button) {
   const auto hover = [this, object, button](bool over) {
     engine.SetCursor(over ? CURSOR_HAND : CURSOR_DEFAULT);
+    const float lit = button.focus.empty() ? !over : scene[button.focus.front()].Alpha();
+    const float seconds = (over ? 1 - lit : lit) * ButtonStyle::animtime;
     for (const std::string& focus : button.focus) {
       if (over) {
         interface.ButtonMouseEnterAnim(object, focus);
@@ -16,7 +18,7 @@ void WidgetPart::BindButton(const std::string& object, const Button& button) {
     }
     if (!button.caption.empty()) {
       const Color color = over ? ButtonStyle::ButtonTextColorEnter() : ButtonStyle::ButtonTextColorLeave();
-      scene[button.caption].Animate(kColor, {{ButtonStyle::animtime, Ease::kInOut, color}});
+      scene[button.caption].Animate(kColor, {{seconds, Ease::kInOut, color}});
     }
     Invoke(over ? button.enter : button.leave);
   };

@@ -1,56 +1,113 @@
 #include "game/interface/hud/hud_facade.h"
 
 #include "game/hubs.h"
+#include "game/interface/hud/int_button_hint.h"
+#include "game/interface/hud/int_button_info.h"
+#include "game/interface/hud/int_button_reset.h"
+#include "game/interface/hud/int_button_skip.h"
+#include "game/interface/hud/int_button_task.h"
+#include "game/interface/hud/int_loading.h"
+#include "game/interface/hud/int_panel_notification.h"
 
 namespace sb {
 
-void HudFacade::ButtonHintShow() {}
-
-void HudFacade::ButtonHintHide() {}
-
-void HudFacade::ButtonHintReload(float /*time*/) {}
-
-void HudFacade::ButtonHintStartAnimReloadBegin() {}
-
-float HudFacade::ButtonHintGetTime() const { return 0; }
-
-void HudFacade::BtnHintUpdateInSecretRoom() {}
-
-void HudFacade::ButtonSkipShow() {}
-
-void HudFacade::ButtonSkipHide() {}
-
-void HudFacade::ButtonSkipReload(float /*time*/, float /*multiplier*/) {}
-
-float HudFacade::ButtonSkipGetTime() const { return 0; }
-
-void HudFacade::ButtonInfoShow(const std::string& /*mini_game*/) {}
-
-void HudFacade::ButtonInfoHide() { interface.DialogHide(); }
-
-void HudFacade::ButtonInfoUpdate() {}
-
-std::string HudFacade::ButtonInfoGetGame() const { return ""; }
-
-void HudFacade::ButtonInfoSetGame(const std::string& /*mini_game*/) {}
-
-void HudFacade::ButtonResetShow() {}
-
-void HudFacade::ButtonResetHide() {}
-
-void HudFacade::ButtonTaskUpdate(bool /*shown*/, const std::string& /*task*/) {}
-
-void HudFacade::ButtonTaskStepDone(const std::string& /*step*/) {}
-
-void HudFacade::PanelNotificationAdd(float layer) {
-  interface.CustomWidgetAdd(InterfaceWidget_PanelNotification,
-                            "assets/shared/interface/int_panel_notification", "int_panel_notification",
-                            layer);
+void HudFacade::ButtonHintShow() {
+  if (auto* button = modules.Find<IntButtonHint>()) button->Show();
 }
 
-void HudFacade::PanelNotificationShow(const std::string& /*kind*/, const NotificationData& /*data*/) {}
+void HudFacade::ButtonHintHide() {
+  if (auto* button = modules.Find<IntButtonHint>()) button->Hide();
+}
 
-void HudFacade::PanelNotificationHide() {}
+void HudFacade::ButtonHintReload(float /*time*/) {
+  if (auto* button = modules.Find<IntButtonHint>()) button->Reload();
+}
+
+void HudFacade::ButtonHintStartAnimReloadBegin() {
+  if (auto* look = modules.Find<IntButtonHintImpl>()) look->StartAnimReloadBegin();
+}
+
+float HudFacade::ButtonHintGetTime() const {
+  const auto* button = modules.Find<IntButtonHint>();
+  return button ? button->GetTime() : 0;
+}
+
+void HudFacade::BtnHintUpdateInSecretRoom() {
+  if (auto* look = modules.Find<IntButtonHintImpl>()) look->UpdateInSecretRoom();
+}
+
+void HudFacade::ButtonSkipShow() {
+  if (auto* button = modules.Find<IntButtonSkip>()) button->Show();
+}
+
+void HudFacade::ButtonSkipHide() {
+  if (auto* button = modules.Find<IntButtonSkip>()) button->Hide();
+}
+
+void HudFacade::ButtonSkipReload(float /*time*/, float /*multiplier*/) {
+  if (auto* button = modules.Find<IntButtonSkip>()) button->Reload();
+}
+
+float HudFacade::ButtonSkipGetTime() const {
+  const auto* button = modules.Find<IntButtonSkip>();
+  return button ? button->GetTime() : 0;
+}
+
+void HudFacade::ButtonInfoShow(const std::string& mini_game) {
+  if (auto* panel = modules.Find<IntButtonInfo>()) panel->Show(mini_game);
+}
+
+void HudFacade::ButtonInfoHide() {
+  if (auto* panel = modules.Find<IntButtonInfo>()) panel->Hide();
+  interface.DialogHide();
+}
+
+void HudFacade::ButtonInfoUpdate() {
+  if (auto* panel = modules.Find<IntButtonInfo>()) panel->UpdateInfo();
+}
+
+std::string HudFacade::ButtonInfoGetGame() const {
+  const auto* panel = modules.Find<IntButtonInfo>();
+  return panel ? panel->ShowForGame : "";
+}
+
+void HudFacade::ButtonInfoSetGame(const std::string& mini_game) {
+  if (auto* panel = modules.Find<IntButtonInfo>()) panel->ShowForGame = mini_game;
+}
+
+void HudFacade::ButtonResetShow() {
+  if (auto* button = modules.Find<IntButtonReset>()) button->Show();
+}
+
+void HudFacade::ButtonResetHide() {
+  if (auto* button = modules.Find<IntButtonReset>()) button->Hide();
+}
+
+void HudFacade::ButtonTaskUpdate(bool shown, const std::string& task) {
+  if (auto* button = modules.Find<IntButtonTask>()) button->Update(shown, task);
+}
+
+void HudFacade::ButtonTaskStepDone(const std::string& step) {
+  if (auto* button = modules.Find<IntButtonTask>()) button->Update_FromSetEventDone(step);
+}
+
+void HudFacade::PanelNotificationAdd(float layer) {
+  const std::string name = IntPanelNotification::kName;
+  interface.CustomWidgetAdd(InterfaceWidget_PanelNotification, kBaseWidgetFolder + name, name, layer);
+}
+
+void HudFacade::PanelNotificationShow(const std::string& kind, const NotificationData& data) {
+  if (auto* panel = modules.Find<IntPanelNotification>()) panel->Show(kind, data);
+}
+
+void HudFacade::PanelNotificationHide() {
+  if (auto* panel = modules.Find<IntPanelNotification>()) panel->Hide();
+}
+
+void HudFacade::LoadingShow() {
+  modules.Load(std::string(kBaseWidgetFolder) + IntLoading::kName);
+  if (auto* screen = modules.Find<IntLoading>()) screen->Init();
+}
 
 void HudFacade::MapShow() {}
 

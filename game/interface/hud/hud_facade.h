@@ -52,6 +52,9 @@ class HudFacade : public Service {
   void PanelNotificationShow(const std::string& kind, const NotificationData& data);
   void PanelNotificationHide();
 
+  // Covers the screen until the level ends.
+  void LoadingShow();
+
   void MapShow();
   void MapClose();
   void MapRoomLock(const std::string& room_name, bool lock);

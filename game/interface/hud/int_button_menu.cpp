@@ -1,0 +1,33 @@
+#include "game/interface/hud/int_button_menu.h"
+
+#include "game/core/messages.h"
+#include "game/hubs.h"
+#include "game/interface/hud/hud_layout.h"
+
+namespace sb {
+namespace {
+
+constexpr char kButton[] = "obj_int_button_menu";
+constexpr char kCaption[] = "txt_int_button_menu";
+constexpr HudPlacement kPlacement{.narrow = {952}, .wide = {1123}};
+
+}  // namespace
+
+void IntButtonMenuImpl::Init() {
+  common_impl.SetButtonTextColor({kCaption}, kHudCaptionSize);
+  BindButton(kButton, {.press = [this] { Base<IntButtonMenu>().MouseDown(); },
+                       .focus = {"spr_int_button_menu_focus"},
+                       .caption = kCaption});
+}
+
+void IntButtonMenuImpl::WideScreenUpdate() {
+  scene["spr_int_button_menu_back_add"].SetVisible(Wideness(WideMargin()) == 1);
+  PlaceButton(scene[kButton], kPlacement, WideMargin());
+}
+
+void IntButtonMenu::MouseDown() {
+  ld.SoundSfx("reserved/aud_click_menu");
+  engine.bus.Send<Event_ButtonMenu_Click>();
+}
+
+}  // namespace sb
