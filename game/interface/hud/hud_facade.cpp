@@ -8,6 +8,7 @@
 #include "game/interface/hud/int_button_task.h"
 #include "game/interface/hud/int_loading.h"
 #include "game/interface/hud/int_panel_notification.h"
+#include "game/interface/map/int_map.h"
 
 namespace sb {
 
@@ -109,10 +110,16 @@ void HudFacade::LoadingShow() {
   if (auto* screen = modules.Find<IntLoading>()) screen->Init();
 }
 
-void HudFacade::MapShow() {}
+void HudFacade::MapShow() {
+  if (auto* map = modules.Find<IntMap>()) map->Show();
+}
 
-void HudFacade::MapClose() {}
+void HudFacade::MapClose() {
+  if (auto* map = modules.Find<IntMap>()) map->Close();
+}
 
-void HudFacade::MapRoomLock(const std::string& /*room_name*/, bool /*lock*/) {}
+void HudFacade::MapRoomLock(const std::string& room_name, bool lock) {
+  if (auto* look = modules.Find<IntMapImpl>()) look->chart.RoomLock(room_name, lock);
+}
 
 }  // namespace sb

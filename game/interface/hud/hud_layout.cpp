@@ -6,7 +6,6 @@
 namespace sb {
 
 float Wideness(float wide_margin) {
-  constexpr float kWidestMargin = (kWideFieldWidth - kFieldSize.x) / 2;
   return std::clamp(std::round(wide_margin) / kWidestMargin, 0.f, 1.f);
 }
 

@@ -10,6 +10,8 @@ namespace sb {
 inline constexpr float kHudCaptionSize = 40;
 inline constexpr float kSmallCaptionSize = 20;
 
+inline constexpr float kWidestMargin = (kWideFieldWidth - kFieldSize.x) / 2;
+
 struct HudSpot {
   float x = 0;
   float scale = 1;

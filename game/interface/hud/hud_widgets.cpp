@@ -11,6 +11,7 @@
 #include "game/interface/hud/int_loading.h"
 #include "game/interface/hud/int_panel_notification.h"
 #include "game/interface/hud/int_pause.h"
+#include "game/interface/map/int_map.h"
 
 namespace sb {
 
@@ -24,6 +25,7 @@ void RegisterHudWidgets(ModuleRegistry& registry) {
   RegisterWidget<IntButtonSkip>(registry);
   RegisterWidget<IntButtonTask>(registry);
   RegisterWidget<IntLoading>(registry);
+  RegisterWidget<IntMap>(registry);
   RegisterWidget<IntPanelNotification>(registry);
   RegisterWidget<IntPause>(registry);
 }

@@ -57,8 +57,6 @@ void IntButtonInfoImpl::WriteRules() { FitText(scene[kRules].SetText(common_impl
 
 void IntButtonInfo::Show(const std::string& minigame_name) {
   ShowForGame = minigame_name;
-  // The inventory bar shares its layer, and of equals the one attached last is in front.
-  Root().Detach().AttachTo(kInterfaceRoot);
   WidgetBase::Show();
 }
 

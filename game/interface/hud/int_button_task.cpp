@@ -1,5 +1,6 @@
 #include "game/interface/hud/int_button_task.h"
 
+#include "engine/platform/phone_bridge.h"
 #include "game/hubs.h"
 #include "game/interface/dialogs/dialog_contracts.h"
 #include "game/interface/hud/hud_layout.h"

@@ -7,15 +7,15 @@ namespace {
 
 constexpr float kLayer = 10000;
 constexpr float kSpinTime = 7;
-constexpr int kFullTurn = 628;  // In hundredths of a radian.
+constexpr int kLargestAngle = 628;  // In hundredths of a radian.
 
 }  // namespace
 
 void IntLoading::Init() {
   scene.Create(kName, ObjectKind::kNode, kInterfaceLayer).SetZ(kLayer);
   interface.LoadImplementation("loading");
-  const double start = engine.random.Int(0, kFullTurn) / 100.0;
-  const double end = engine.random.Int(0, kFullTurn) / 100.0;
+  const double start = engine.random.Int(0, kLargestAngle) / 100.0;
+  const double end = engine.random.Int(0, kLargestAngle) / 100.0;
   scene["spr_int_loading_item_circle"].AnimateLoop(Prop::kAng,
                                                    {{0, Ease::kLinear, start}, {kSpinTime, Ease::kLinear, -end}});
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/core/level_module.h"
 #include "game/core/messages.h"
 #include "game/hubs.h"
-#include "game/interface/hud/achievement_tutorial.h"
 #include "game/interface/hud/hud_layout.h"
 
 namespace sb {
@@ -12,6 +12,7 @@ namespace {
 
 constexpr char kSlider[] = "int_panel_notification_impl_root";
 constexpr char kStorage[] = "int_panel_notification_storage";
+constexpr char kNotificationTimer[] = "tmr_int_panel_notification";  // A tutorial may pause it.
 constexpr char kLinkCaption[] = "txt_int_panel_notification_achievement_goto";
 constexpr char kPictureFolder[] = "assets/levels/menu/rm_achievements/preview/";
 constexpr float kIconSize = 68;
@@ -82,12 +83,12 @@ IntPanelNotificationImpl::Content IntPanelNotificationImpl::Describe(const Notif
 }
 
 void IntPanelNotificationImpl::AdvanceTutorials(const std::string& text) {
-  auto* story = modules.Find<AchievementTutorial>();
+  auto* story = modules.Find<LevelModule>("level");
   if (!story || cmn.ActiveProgressType() != ProgressType::kStd) return;
   if (text == kPuzzleText) {
-    cmn.SetEventDone("tutorial_puzzle2");
+    if (cmn.FindEntry("tutorial_puzzle2")) cmn.SetEventDone("tutorial_puzzle2");
   } else if (text != kCardText && text != kFigurineText && text != kMorphText) {
-    story->OfferAchievementTutorial();
+    story->OfferTutorial("tutorial_ach");
   }
 }
 

@@ -1,0 +1,141 @@
+#include "game/interface/map/int_map.h"
+
+#include "game/hubs.h"
+#include "game/interface/hud/hud_layout.h"
+
+namespace sb {
+namespace {
+
+constexpr char kUnbakeTimer[] = "tmr_tmp_map_impl_unbake";
+constexpr float kUnbakeDelay = 0.8f;
+constexpr float kCloseDelay = 0.5f;  // The room changes behind the map meanwhile.
+constexpr float kTravelLockTime = 1;
+
+}  // namespace
+
+IntMapImpl::IntMapImpl(const Context& context)
+    : WidgetImpl(context), chart(context), paging(context, chart), lettering(context), controls_(context) {}
+
+void IntMapImpl::Init() {
+  lettering.Init();
+  controls_.Init([this] { CloseMap(); }, [this](const std::string& button) { MapButtonDownCES(button); });
+  for (const MapRoom& location : chart.DrawnRooms()) {
+    controls_.BindLocation(location, [this, key = location.key] { MapButtonJump(key); });
+  }
+  // For scene data; the argument is the light, and without one only the cursor changes.
+  AddAction("map_gate_event_menter", [this](const ActionCall& call) { controls_.HoverGate(call.argument, true); });
+  AddAction("map_gate_event_mleave", [this](const ActionCall& call) { controls_.HoverGate(call.argument, false); });
+}
+
+void IntMapImpl::WideScreenUpdate() {
+  const float inset = kWidestMargin - WideMargin();
+  scene["obj_map_gates"].SetX(inset);
+  scene["obj_map_legend"].SetX(-inset);
+}
+
+void IntMapImpl::ShowAnim(const std::string& event_id) {
+  MapLockAll(true);
+  if (common.IsInSubRoom()) {
+    ld.CloseSubRoom();
+  } else if (!interface.GetCurrentComplexInv().empty()) {
+    common_impl.HideComplexItem();
+  }
+  chart.UpdateMap(chart.ChoosePage());
+  paging.UpdateArrows();
+  ld.SoundSfx("reserved/aud_open_map");
+  Fade(true, SHOW_ANIM_TIME, [this, event_id] {
+    MapLockAll(false);
+    End(event_id)();
+    chart.ShowNewLocations();
+    if (cmn.ActiveProgressType() == ProgressType::kStd) cmn.CallEventHandler("show_map_tutorial");
+  });
+}
+
+void IntMapImpl::HideAnim(const std::string& event_id) {
+  controls_.EndPress();
+  ld.SoundSfx("reserved/aud_close_map");
+  Fade(false, HIDE_ANIM_TIME, End(event_id));
+}
+
+void IntMapImpl::Bake(bool on) {
+  const auto apply = [this, on] {
+    scene["obj_map_general_pfx"].SetActive(!on);
+    scene[kMapContent].Set(Prop::kBake, on);
+  };
+  ld.CancelTimer(kUnbakeTimer);
+  if (on) {
+    apply();
+  } else {
+    ld.StartTimer(kUnbakeTimer, kUnbakeDelay, apply);
+  }
+}
+
+void IntMapImpl::MapButtonJump(const std::string& key) {
+  controls_.EndPress();
+  const MapRoom* destination = chart.FindRoom(key);
+  if (!destination || destination->locked) return;
+
+  MapLockAll(true);
+  scene[kMapContent].SetInput(false);
+  cmn.GotoRoom("rm_" + key);
+  ld.StartTimer("tmr_tmp_map_impl_jump_lock_relase", kTravelLockTime, [this] { MapLockAll(false); });
+  ld.StartTimer("tmr_tmp_map_impl_jump", kCloseDelay, [this] {
+    CloseMap();
+    scene[kMapContent].SetInput(true);
+  });
+}
+
+void IntMapImpl::MapButtonDownCES(const std::string& button) {
+  controls_.EndPress();
+  ld.SoundSfx("reserved/aud_click_menu");
+  common_impl.PanelNotification_Click(button);
+  ld.StartTimer(kCloseDelay, [this] { CloseMap(); });
+}
+
+void IntMapImpl::MapLockAll(bool lock) {
+  Root().SetInput(!lock);
+  scene["obj_map_impl_button"].SetInput(!lock);
+  common_impl.Lock(lock);
+}
+
+void IntMapImpl::Fade(bool in, float seconds, Callback on_end) {
+  const Obj content = scene[kMapContent].SetActive(false).Set(Prop::kBake, true);
+  FadeFully(BaseRoot(), in, seconds, Ease::kInOut, [content, on_end = std::move(on_end)] {
+    content.Set(Prop::kBake, false).SetActive(true);
+    on_end();
+  });
+}
+
+void IntMapImpl::CloseMap() { Base<IntMap>().Close(); }
+
+void IntMap::Init(float layer) {
+  Mount(layer, {});
+  GetLook().Root().Detach();
+}
+
+void IntMap::Show() {
+  common_impl.is_in_map = true;
+  GetLook().Root().AttachTo(kName);
+  Root().SetInput(true);
+  SetBlocked(true);
+  BeginShow([this] { SetBlocked(false); });
+  GetLook().ShowAnim(kShowEvent);
+}
+
+void IntMap::Close() {
+  if (!common_impl.is_in_map) return;
+  common_impl.is_in_map = false;
+  // The back key can close the map while it fades in, and it is that fade's end that releases the lock.
+  if (IsEndPending(kShowEvent)) common_impl.Lock(false);
+  BeginHide([this] { GetLook().Root().Detach(); });
+  Root().SetInput(true);
+  SetBlocked(true);
+  GetLook().HideAnim(kHideEvent);
+}
+
+void IntMap::SetBlocked(bool blocked) {
+  GetLook().Root().SetInput(!blocked);
+  scene["int_map_input"].SetInput(blocked);
+}
+
+}  // namespace sb

@@ -1,0 +1,164 @@
+#include "game/interface/map/map_chart.h"
+
+#include <algorithm>
+
+#include "game/hubs.h"
+
+namespace sb {
+namespace {
+
+constexpr Color kWhite{1, 1, 1};
+constexpr Color COLOR_OF_BLOCKED{0.8f, 0.8f, 0.8f};
+constexpr float kRevealTime = 0.8f;
+constexpr float kCollectibleMarkerX = 80;
+constexpr float kCollectibleMarkerDepth = 3.5f;
+constexpr char kCollectibleMarkerPicture[] = "assets/interface/resources/map/pointer_screen_puzzle";
+constexpr char kIgnoredStep[] = "win_casket";  // It can be done anywhere.
+
+std::string PageRoot(int page) { return "obj_map_impl_screen_" + std::to_string(page) + "_root"; }
+
+}  // namespace
+
+void MapChart::RoomLock(const std::string& room_name, bool lock) {
+  const std::string key = room_name.substr(room_name.rfind('_') + 1);
+  for (MapRoom& location : map_rooms) {
+    if (location.key == key) location.locked = lock;
+  }
+}
+
+const MapRoom* MapChart::FindRoom(const std::string& key) const {
+  const auto found = std::find_if(map_rooms.begin(), map_rooms.end(),
+                                  [&key](const MapRoom& location) { return location.key == key; });
+  return found == map_rooms.end() ? nullptr : &*found;
+}
+
+std::vector<MapRoom> MapChart::DrawnRooms(std::optional<int> page) const {
+  std::vector<MapRoom> drawn;
+  for (const MapRoom& location : map_rooms) {
+    if ((!page || location.page == *page) && scene[location.Picture()].Exists()) drawn.push_back(location);
+  }
+  return drawn;
+}
+
+int MapChart::ChoosePage() const {
+  std::string key = NamePart(common.GetCurrentRoom(), 2);
+  if (key == "casket") key = GetObjectName(cmn.ActiveProgress().common.currentmaproom);
+  // A hidden-object scene or a mini-game is on the page of the location that owns it.
+  if (const HintEntry* win = cmn.FindHint("win_" + key); win && !win->room.empty()) key = GetObjectName(win->room);
+  const MapRoom* location = FindRoom(key);
+  return location ? location->page : 1;
+}
+
+void MapChart::UpdateMap(int page) {
+  ShowPage(page);
+  UpdateLegend();
+
+  const std::string& here = cmn.ActiveProgress().common.currentmaproom;
+  common.LogTrace("Map page", page, here);
+  if (const MapRoom* location = FindRoom(GetObjectName(here)); location && scene[location->Markers()].Exists()) {
+    scene["spr_map_impl_pointer_screen_player"].AttachTo(location->Markers());
+  }
+
+  ld.SmartHint_Refresh();
+  const std::set<std::string> collectibles = LocationsWithCollectibles();
+  bool has_tasks = false;
+  for (const MapRoom& location : DrawnRooms(page)) {
+    UpdateLook(location);
+    has_tasks |= UpdateMarkers(location, collectibles.contains(location.key));
+  }
+  // Not a fault: the next step may be in a compound item, or be the way into a new location.
+  if (!has_tasks) engine.log.Trace("Map Not Have Tasks !");
+}
+
+void MapChart::ShowNewLocations() {
+  for (MapRoom& location : map_rooms) {
+    if (location.revealed || location.back.empty() || IsVisited(location.key) || !IsVisited(location.back)) continue;
+    if (!scene["grm_" + location.back + "_" + location.key].Input()) continue;
+    common.LogTrace("NEW BLOCK SHOWING", location.key);
+    location.revealed = true;
+
+    const Obj picture = scene[location.Picture()];
+    if (!picture.Exists()) continue;
+    picture.SetVisible(true).SetInput(true).SetColor(kWhite);
+    for (const Obj& part : {picture, scene[location.Markers()].SetAlpha(0), scene[location.Plate()].SetAlpha(0)}) {
+      part.AnimateTo(Prop::kAlpha, 1, kRevealTime, Ease::kInOut);
+    }
+  }
+}
+
+bool MapChart::IsVisited(const std::string& key) const { return ld.CheckRequirements("opn_" + key); }
+
+void MapChart::ShowPage(int page) {
+  for (const std::string layer : {"obj_map_background_", "obj_map_foreground_"}) {
+    scene[layer + "std"].Detach();
+    scene[layer + "ext"].Detach();
+    if (cmn.ActiveProgressType() == ProgressType::kStd) scene[layer + "std"].AttachTo(kMapContent);
+    if (cmn.ActiveProgressType() == ProgressType::kExt) scene[layer + "ext"].AttachTo(kMapContent);
+  }
+  if (shown_page_ != 0) scene[PageRoot(shown_page_)].AttachTo("int_map_impl_obj_root");
+  scene[PageRoot(page)].AttachTo(kMapContent);
+  shown_page_ = page;
+  if (seen_pages_.insert(page).second) common.LogTrace("LevitationStart", page);
+}
+
+// Without the rows for tasks and collectibles, the last row closes the gap.
+void MapChart::UpdateLegend() {
+  const bool shows_tasks = profile_state.Allows(Aid::kTasks);
+  const Obj task_row = scene["obj_map_legend_3"].SetVisible(shows_tasks);
+  const Obj last_row = scene["obj_map_legend_5"];
+  scene["obj_map_legend_4"].SetVisible(shows_tasks);
+  if (!last_legend_row_home_) last_legend_row_home_ = last_row.Pos();
+  last_row.SetPos(shows_tasks ? *last_legend_row_home_ : task_row.Pos());
+}
+
+void MapChart::UpdateLook(const MapRoom& location) {
+  const bool is_open = IsVisited(location.key) && !location.locked;
+  const float alpha = is_open || location.locked || location.revealed ? 1 : 0;
+  scene[location.Picture()]
+      .SetVisible(true)
+      .SetScale(1)
+      .SetAlpha(alpha)
+      .SetColor(is_open ? kWhite : COLOR_OF_BLOCKED)
+      .SetInput(is_open || location.revealed);
+  scene[location.Markers()].SetAlpha(alpha).SetInput(is_open);
+  scene[location.Plate()].SetAlpha(alpha).SetInput(false);
+}
+
+bool MapChart::UpdateMarkers(const MapRoom& location, bool has_collectible) {
+  const std::string step = ld.SmartHint_GetNearestPrg_InRoom("rm_" + location.key);
+  const bool has_task = !step.empty() && step != kIgnoredStep;
+  if (has_task && IsVisited(location.key)) common.LogTrace("Map task", location.key, step);
+  if (has_task && location.locked) engine.log.Trace("map_error: locked room have tasks: " + location.key);
+
+  const bool shows_tasks = profile_state.Allows(Aid::kTasks);
+  const std::string shown = location.locked ? "lock" : (has_task && shows_tasks ? "action" : "place");
+  for (const char* kind : {"action", "place", "lock"}) scene[location.Marker(kind)].SetAlpha(kind == shown ? 1 : 0);
+
+  const Obj collectible = scene[location.Marker("puzzle")];
+  if (!collectible.Exists()) {
+    scene.Create(collectible.Name(), ObjectKind::kSprite, location.Markers())
+        .SetRes(kCollectibleMarkerPicture)
+        .SetZ(kCollectibleMarkerDepth)
+        .SetInput(false);
+  }
+  collectible.SetX(kCollectibleMarkerX).SetAlpha(has_collectible && shows_tasks ? 1 : 0);
+  return has_task;
+}
+
+std::set<std::string> MapChart::LocationsWithCollectibles() const {
+  const AchievementsRecord& found = profile_state.achievements;
+  std::set<std::string> keys;
+  for (std::size_t i = 0; i < kCollectibleCount; ++i) {
+    const std::string number = std::to_string(i + 1);
+    if (const Obj figurine = scene["anm_morphcollect_" + number]; figurine.Exists() && !found.miniature[i]) {
+      const MapRoom* owner = FindRoom(GetObjectName(ld.ObjGetOwnerZzRmMgHo(figurine.Name())));
+      if (owner && !owner->locked) keys.insert(owner->key);
+    }
+    if (const HintEntry* piece = cmn.FindHint("puzzle" + number); piece && !found.puzzle[i]) {
+      keys.insert(GetObjectName(piece->room));
+    }
+  }
+  return keys;
+}
+
+}  // namespace sb

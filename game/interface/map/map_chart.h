@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/context.h"
+#include "game/interface/map/map_locations.h"
+
+namespace sb {
+
+// What the map shows: the page, the look of each location on it, and the markers for the player, for
+// things to do, for locks and for missing collectibles. It reads the game afresh at every update.
+class MapChart : public Service {
+ public:
+  explicit MapChart(const Context& context) : Service(context) {}
+
+  // The name may have its prefix or not. One that is not on the map is ignored.
+  void RoomLock(const std::string& room_name, bool lock);
+  const MapRoom* FindRoom(const std::string& key) const;
+  // The locations that have a picture; with a page, only those on it.
+  std::vector<MapRoom> DrawnRooms(std::optional<int> page = {}) const;
+
+  // The page of the place the player is in, or else the first.
+  int ChoosePage() const;
+  int ShownPage() const { return shown_page_; }
+  void UpdateMap(int page);
+  // Fades in the locations that have become reachable, once each.
+  void ShowNewLocations();
+
+  std::vector<MapRoom> map_rooms = MakeMapRooms();
+
+ private:
+  bool IsVisited(const std::string& key) const;
+  void ShowPage(int page);
+  void UpdateLegend();
+  void UpdateLook(const MapRoom& location);
+  // Answers whether there is something to do there.
+  bool UpdateMarkers(const MapRoom& location, bool has_collectible);
+  std::set<std::string> LocationsWithCollectibles() const;
+
+  int shown_page_ = 0;
+  std::set<int> seen_pages_;
+  std::optional<Vec2> last_legend_row_home_;
+};
+
+}  // namespace sb
