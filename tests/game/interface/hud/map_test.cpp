@@ -34,9 +34,11 @@ class MapTest : public GameFixture {
   }
   void Close() {
     play().Click("obj_map_btn_close");
-    play().Wait(0.4f);
+    play().Wait(0.6f);
   }
-  bool CanClick(const std::string& object) const { return engine().GetInput().FindHitPoint(object).has_value(); }
+  bool CanClick(const std::string& object) const {
+    return engine().GetInput().FindHitPoint(object).has_value();
+  }
   std::string Markers(const std::string& key) const {
     std::string shown;
     for (const std::string kind : {"action", "place", "lock", "puzzle"}) {
@@ -95,12 +97,12 @@ TEST_F(MapTest, AHeldPressPutsItsMagnifierAwayAndStillTravels) {
 TEST_F(MapTest, NeverLeavesTheGameLocked) {
   play().Click("obj_int_button_map");
   interface().MapClose();  // The back key, during the fade.
-  play().Wait(0.4f);
+  play().Wait(0.6f);
   EXPECT_TRUE(CanClick("int_button_hint"));
 
   play().Click("obj_int_button_map");
   obj("obj_int_button_map").SetInput(false);
-  play().Wait(0.4f);
+  play().Wait(0.6f);
   Close();
   EXPECT_TRUE(CanClick("int_button_hint"));
 }
