@@ -99,5 +99,39 @@ TEST_F(TutorialsTest, OneOfferedTwiceStandsInTheSamePlace) {
   EXPECT_EQ(obj(kText).PosIn().x, x);
 }
 
+TEST_F(TutorialsTest, ABoxThatReplacesTheTaskTutorialFreesTheMenuAndTheMap) {
+  BeginWithTutorialsAccepted();
+  const auto are_free = [&] {
+    return interface().WidgetGetInput(InterfaceWidget_BtnMenu) &&
+           interface().WidgetGetInput(InterfaceWidget_BtnMap);
+  };
+  Offer("task");
+  EXPECT_FALSE(are_free());
+  Offer("ho");
+  EXPECT_TRUE(are_free());
+  EXPECT_FALSE(Done("tutorial_task"));
+}
+
+TEST_F(TutorialsTest, OpeningTheMapExplainsItAndRetiresThePointerToItsButton) {
+  BeginWithTutorialsAccepted();
+  interface().MapShow();
+  WaitFor(kYes);
+  EXPECT_EQ(Shown(), "map2");
+  Answer(kYes);
+  EXPECT_TRUE(Done("tutorial_map1"));
+}
+
+TEST_F(TutorialsTest, AnAchievementsNoticeWaitsForItsTutorial) {
+  BeginWithTutorialsAccepted();
+  const auto is_counting_down = [&] { return obj("tmr_int_panel_notification").Playing(); };
+  interface().PanelNotificationShow("achievement", {.text = "str_achievement_madeup"});
+  play().Wait(20);
+  EXPECT_EQ(TakeProblems().size(), 2u) << "a made-up achievement has no text and no picture";
+  EXPECT_EQ(Shown(), "ach");
+  EXPECT_FALSE(is_counting_down());
+  Answer(kYes);
+  EXPECT_TRUE(is_counting_down());
+}
+
 }  // namespace
 }  // namespace sb
