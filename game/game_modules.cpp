@@ -5,6 +5,8 @@
 #include "game/interface/hud/hud_widgets.h"
 #include "game/interface/inventory/inventory_widgets.h"
 #include "game/interface/framework/framework_widgets.h"
+#include "game/interface/inventory/inventory_widgets.h"
+#include "game/interface/panels/panel_widgets.h"
 
 namespace sb {
 
@@ -12,6 +14,7 @@ void RegisterGameModules(ModuleRegistry& registry) {
   // One call for each folder.
   RegisterHudWidgets(registry);
   RegisterInventoryWidgets(registry);
+  RegisterPanelWidgets(registry);
   RegisterFrameworkWidgets(registry);
   RegisterDialogWidgets(registry);
 }

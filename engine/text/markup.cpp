@@ -9,17 +9,30 @@ namespace {
 
 constexpr float kByteMaximum = 255;
 
-float Component(std::string_view tag, std::string_view key) {
+using Params = std::span<const std::string>;
+
+// The parameter whose "{n}" begins `source`, if one does.
+const std::string* ParamAt(std::string_view source, Params params) {
+  const bool is_param = source.size() >= 3 && source[0] == '{' && source[2] == '}' && source[1] >= '0' &&
+                        source[1] - '0' < std::ssize(params);
+  return is_param ? &params[source[1] - '0'] : nullptr;
+}
+
+float Component(std::string_view tag, std::string_view key, Params params) {
   const std::size_t at = tag.find(key);
-  const std::size_t digits = at == tag.npos ? at : tag.find_first_of("0123456789.", at);
+  const std::size_t start = at == tag.npos ? at : tag.find_first_of("0123456789.{", at);
   float value = 1;
-  if (digits != tag.npos) std::from_chars(tag.data() + digits, tag.data() + tag.size(), value);
+  if (start == tag.npos) return value;
+  std::string_view number = tag.substr(start);
+  if (const std::string* param = ParamAt(number, params)) number = *param;
+  std::from_chars(number.data(), number.data() + number.size(), value);
   return value;
 }
 
 // Components run from 0 to 1, or to 255 when any is above 1.
-Color ParseColor(std::string_view tag) {
-  const Color color{Component(tag, " r="), Component(tag, " g="), Component(tag, " b=")};
+Color ParseColor(std::string_view tag, Params params) {
+  const Color color{Component(tag, " r=", params), Component(tag, " g=", params),
+                    Component(tag, " b=", params)};
   const float unit = std::max({color.r, color.g, color.b}) > 1 ? kByteMaximum : 1;
   return {color.r / unit, color.g / unit, color.b / unit};
 }
@@ -32,18 +45,16 @@ StyledText ParseMarkup(std::string_view source, std::span<const std::string> par
   while (!source.empty()) {
     // Empty unless a whole tag begins here.
     const std::string_view tag = source.substr(0, source.starts_with('<') ? source.find('>') + 1 : 0);
-    const bool is_param = source.size() >= 3 && source[0] == '{' && source[2] == '}' && source[1] >= '0' &&
-                          source[1] - '0' < std::ssize(params);
     std::size_t used = tag.size();
     if (tag.starts_with("<color ")) {
-      text.spans.push_back({text.plain.size(), colors.emplace_back(ParseColor(tag))});
+      text.spans.push_back({text.plain.size(), colors.emplace_back(ParseColor(tag, params))});
     } else if (tag == "</color>") {
       if (colors.size() > 1) colors.pop_back();
       text.spans.push_back({text.plain.size(), colors.back()});
     } else if (tag == "<br>") {
       text.plain += '\n';
-    } else if (is_param) {
-      text.plain += params[source[1] - '0'];
+    } else if (const std::string* param = ParamAt(source, params)) {
+      text.plain += *param;
       used = 3;
     } else {
       text.plain += source.front();
@@ -56,7 +67,8 @@ StyledText ParseMarkup(std::string_view source, std::span<const std::string> par
 
 std::string NumberToText(float number) {
   std::array<char, 64> digits{};
-  const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), number, std::chars_format::fixed);
+  const auto result =
+      std::to_chars(digits.data(), digits.data() + digits.size(), number, std::chars_format::fixed);
   return {digits.data(), result.ptr};
 }
 

@@ -22,7 +22,7 @@ struct StyledText {
 };
 
 // Reads <color r= g= b=>, </color>, <br> and "{0}" to "{4}". Parameters go in as they are, unread.
-// Anything else that looks like markup is ordinary text.
+// A parameter may also give a colour's component. Anything else that looks like markup is ordinary text.
 StyledText ParseMarkup(std::string_view source, std::span<const std::string> params);
 
 // 3 gives "3" and 2.5 gives "2.5".

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/geometry.h"
 #include "game/core/game_mode.h"
 
 // The game's own messages on `engine.bus`. The core hears every Event_ and hands it to the game services.
@@ -33,8 +34,14 @@ struct Event_PanelNotification_Click {
   std::string notification_type;
 };
 
+// One sparkle of a hint. `HintTargetFor` in "game/interface/panels/hint_targets.h" makes the usual one.
+struct HoHintTarget {
+  std::string obj_name;
+  Vec2 pos;                // In the field.
+  bool itempanel = false;  // The object is on a panel: the sparkle hangs on it, wherever it moves.
+};
 struct Command_Effect_ShowHoHint {
-  std::vector<std::string> targets;
+  std::vector<HoHintTarget> hint;
 };
 struct Command_Interface_UpdateGameMode {
   GameMode mode = GameMode::kCasual;      // What the interface is to behave like.

@@ -13,6 +13,7 @@
 #include "game/interface/inventory/helper_facade.h"
 #include "game/interface/inventory/inventory_facade.h"
 #include "game/interface/inventory/plus_marks.h"
+#include "game/interface/panels/pairs_facade.h"
 #include "game/interface/panels/panel_facade.h"
 
 namespace sb {
@@ -24,6 +25,7 @@ class Interface : public Hub<
     ExtrasFacade,
     DialogFacade,
     HudFacade,
+    PairsFacade,
     PanelFacade,
     DiaryFacade,
     FrameworkFacade,

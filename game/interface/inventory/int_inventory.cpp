@@ -13,7 +13,6 @@ constexpr char kSharedTimer[] = "tmr_int_inventory_items_move";
 constexpr char kIdleTimer[] = "int_inventory_timer_active_portable";
 constexpr char kTaskHeader[] = "int_taskheader";
 
-constexpr int kDefaultVisibleSlots = 6;  // As many as the tray has.
 constexpr float kCloseDelay = 0.1;
 constexpr float kIdleTime = 10;
 
@@ -22,7 +21,7 @@ constexpr float kIdleTime = 10;
 void IntInventory::Init(float layer) {
   const bool tabbed = modules.Find(kTaskHeader) != nullptr;
   Mount(layer, {.implementation = tabbed ? "int_taskheader_inventory_impl" : "", .shown = true});
-  row_ = ItemRow(static_cast<int>(engine.config.Number("inventory_slots").value_or(kDefaultVisibleSlots)));
+  row_ = ItemRow(VisibleSlots(engine.config));
   Listen<Command_Inventory_IncreaseZ>([this](const auto&) { Root().SetZ(Root().Z() + 1); });
   Listen<Command_Inventory_DecreaseZ>([this](const auto&) { Root().SetZ(Root().Z() - 1); });
   scene.Create(kIdleTimer, ObjectKind::kTimer, kName);

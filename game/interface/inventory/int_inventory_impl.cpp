@@ -120,23 +120,15 @@ void IntInventoryImpl::ItemDropAnim(const std::string& holder, const std::string
 
 void IntInventoryImpl::ItemMoveAnim(const std::string& slot, SlotMove move, float x,
                                     const std::string& event_id) {
-  scene[slot].AnimateTo(Prop::kPosX, x, ITEM_MOVE_ANIM_TIME, Ease::kInOut, End(event_id));
-  if (move == SlotMove::kPlain) return;
-  const float presence = move == SlotMove::kEntering ? 1 : 0;
-  const Ease ease = move == SlotMove::kEntering ? Ease::kIn : Ease::kOut;
-  scene[slot]
-      .Animate(kScale, {{ITEM_MOVE_ANIM_TIME, ease, presence, presence}})
-      .AnimateTo(Prop::kAlpha, presence, ITEM_MOVE_ANIM_TIME, ease);
+  MoveSlot(scene[slot], move, x, ITEM_MOVE_ANIM_TIME, End(event_id));
 }
 
 void IntInventoryImpl::ItemMouseEnterAnim(const std::string& holder, const std::string& event_id) {
-  scene[holder].Animate(
-      kScale, {{ITEM_MOUSE_OVER_ANIM_TIME, Ease::kInOut, ITEM_SCALE_FOCUS, ITEM_SCALE_FOCUS}}, End(event_id));
+  ZoomHolder(scene[holder], ITEM_SCALE_FOCUS, ITEM_MOUSE_OVER_ANIM_TIME, End(event_id));
 }
 
 void IntInventoryImpl::ItemMouseLeaveAnim(const std::string& holder, const std::string& event_id) {
-  scene[holder].Animate(kScale, {{ITEM_MOUSE_OVER_ANIM_TIME, Ease::kInOut, ITEM_SCALE, ITEM_SCALE}},
-                        End(event_id));
+  ZoomHolder(scene[holder], ITEM_SCALE, ITEM_MOUSE_OVER_ANIM_TIME, End(event_id));
 }
 
 }  // namespace sb

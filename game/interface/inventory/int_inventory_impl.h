@@ -4,6 +4,7 @@
 
 #include "game/interface/framework/widget.h"
 #include "game/interface/inventory/inventory_names.h"
+#include "game/interface/inventory/slot_motion.h"
 
 namespace sb {
 
@@ -11,9 +12,6 @@ namespace sb {
 struct Event_Inventory_Lock_Change {
   bool changeto = false;
 };
-
-// How a slot's move relates to the window.
-enum class SlotMove { kPlain, kLeaving, kEntering };
 
 // One taken object on its way into the bar.
 struct FlyIn {
@@ -56,7 +54,7 @@ class IntInventoryImpl : public WidgetImpl {
   virtual void ItemFlyAnim(const FlyIn& fly_in, const std::string& event_id);
   void ItemDragAnim(const std::string& holder, const std::string& home, const std::string& event_id);
   void ItemDropAnim(const std::string& holder, const std::string& home, const std::string& event_id);
-  void ItemMoveAnim(const std::string& slot, SlotMove move, float x, const std::string& event_id);
+  virtual void ItemMoveAnim(const std::string& slot, SlotMove move, float x, const std::string& event_id);
   void ItemMouseEnterAnim(const std::string& holder, const std::string& event_id);
   void ItemMouseLeaveAnim(const std::string& holder, const std::string& event_id);
 

@@ -127,12 +127,7 @@ void IntInventory::MoveObjects() {
   for (const ItemRow::Entry& entry : row_.Entries()) {
     const int to = row_.SlotPosition(entry.name);
     const int from = std::exchange(objects_params_[entry.name].slot_position, to);
-    SlotMove move = SlotMove::kPlain;
-    if (from != to && !row_.IsInView(to)) {
-      move = SlotMove::kLeaving;
-    } else if (from != to && !row_.IsInView(from)) {
-      move = SlotMove::kEntering;
-    }
+    const SlotMove move = ClassifyMove(row_, from, to);
     look.ItemMoveAnim(SlotOf(entry.name), move, look.ITEM_POSITION_OFFSET * to,
                       Await("item_move_" + entry.name, settle));
   }

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sb {
+
+class ModuleRegistry;
+
+void RegisterPanelWidgets(ModuleRegistry& registry);
+
+}  // namespace sb
