@@ -23,6 +23,7 @@ class MapTest : public GameFixture {
 
   void SetUp() override {
     Start();
+    profile_state().achievements.miniature.fill(true);
     cmn().SetEventDone("opn_entrypoint");
     cmn().SetEventDone("opn_toystoreyard1");
   }
