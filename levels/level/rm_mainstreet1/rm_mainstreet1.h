@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "game/script/location.h"
+
+namespace sb {
+
+// The main street of chapter 1: the dark road under the clock gate, the lonely snowman, and the way into
+// the auto-parts store, with the drain grating, the toy car, the frozen rug and the locked door as its zones.
+class RmMainStreet1 : public Location {
+ public:
+  static constexpr char kName[] = "rm_mainstreet1";
+
+  using Location::Location;
+
+  void Init() override;
+  void PreOpen() override;
+
+ private:
+  void InitDarkRoad();
+  void InitSnowman();
+  void InitDrainGrating();
+  void InitToyCar();
+  void InitFrozenRug();
+  void InitLockedDoor();
+  void Dance(const Callback& on_end);
+};
+
+}  // namespace sb

@@ -1,0 +1,101 @@
+#include "levels/level/rm_mainstreet1/rope_puzzle.h"
+
+#include <string>
+
+#include "game/hubs.h"
+
+namespace sb {
+namespace {
+
+constexpr char kOverlay[] = "obj_draingrating1_win_draingrating1_zoom";
+constexpr char kRoot[] = "obj_draingrating1_interactive_root";
+constexpr char kFollowTimer[] = "tmr_draingrating1_collision_check";
+constexpr char kPictures[] = "assets/levels/level/rm_mainstreet1/zz_draingrating1/layers/";
+
+constexpr int kKnotPictures = 5;
+constexpr float kKnotDepth = 5;
+constexpr Vec2 kRopeSize{204, 18};
+constexpr float kFollowPeriod = 0.01f;
+constexpr Color kFreeRope{1, 1, 1};
+constexpr Color kCrossedRope{1, 0, 0};
+
+std::string KnotSprite(int knot) { return "spr_draingrating1_point_" + std::to_string(knot); }
+std::string RopeSprite(int rope) { return "spr_draingrating1_string_" + std::to_string(rope); }
+
+}  // namespace
+
+RopePuzzle::RopePuzzle(const steps::Section& zone)
+    : ZoneMiniGame(zone, {"use_pipecut", "use_scarf"}, Setting::kOverlay) {}
+
+void RopePuzzle::Build() {
+  tangle_ = SavedBoard<Tangle>(Tangle::IsValid);
+  scene.Create(kRoot, ObjectKind::kNode, kOverlay);
+  for (int knot = 1; knot <= Tangle::kKnots; ++knot) BuildKnot(knot);
+  for (int rope = 1; rope <= Tangle::kRopes; ++rope) {
+    scene.Create(RopeSprite(rope), ObjectKind::kSprite, kRoot)
+        .SetRes(std::string(kPictures) + "rope1")
+        .SetDrawOffset(kRopeSize / 2)
+        .SetInput(false);
+  }
+  Draw();
+}
+
+void RopePuzzle::BuildKnot(int knot) {
+  const int picture = (knot + Tangle::kKnots) % kKnotPictures + 1;
+  scene.Create(KnotSprite(knot), ObjectKind::kSprite, kRoot)
+      .SetRes(std::string(kPictures) + "knot" + std::to_string(picture))
+      .SetZ(kKnotDepth)
+      .Set(Prop::kDrag, true)
+      .On(Event::kStartDrag,
+          [this, knot] {
+            Follow(knot);
+            common_impl.PlayAudio(AudioChannel::kSfx, "audio/reserved/aud_get");
+          })
+      .On(Event::kDrop, [this, knot] { Drop(knot); });
+  OnPress(KnotSprite(knot), [this] { common_impl.Lock(true); });
+}
+
+void RopePuzzle::Follow(int knot) {
+  tangle_.Hold(knot, PointerOnBoard());
+  Draw();
+  ld.StartTimer(kFollowTimer, kFollowPeriod, [this, knot] { Follow(knot); });
+}
+
+void RopePuzzle::Drop(int knot) {
+  ld.CancelTimer(kFollowTimer);
+  tangle_.PutDown(knot, PointerOnBoard());
+  Draw();
+  SaveBoard(tangle_);
+  if (tangle_.IsSolved()) {
+    Win();
+  } else {
+    common_impl.Lock(false);
+  }
+  ld.SoundSfx("reserved/aud_drop");
+}
+
+void RopePuzzle::ResetBoard() {
+  tangle_ = {};
+  Draw();
+  common_impl.Lock(false);
+}
+
+void RopePuzzle::SkipBoard() { Win(); }
+
+void RopePuzzle::Draw() const {
+  for (int knot = 1; knot <= Tangle::kKnots; ++knot) scene[KnotSprite(knot)].SetPos(tangle_.At(knot));
+  int number = 0;
+  for (const Tangle::Rope& rope : tangle_.strings) {
+    const Vec2 start = tangle_.At(rope[0]);
+    const Heading heading = ld.Math.AngGip(start, tangle_.At(rope[1]));
+    scene[RopeSprite(++number)]
+        .SetPos(start)
+        .SetAngle(heading.ang)
+        .SetScale({heading.length / kRopeSize.x, 1})
+        .SetColor(tangle_.IsCrossed(rope) ? kCrossedRope : kFreeRope);
+  }
+}
+
+Vec2 RopePuzzle::PointerOnBoard() const { return scene[kRoot].FromField(scene.GetInput().Pointer()); }
+
+}  // namespace sb
