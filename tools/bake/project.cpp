@@ -52,16 +52,18 @@ class Linker {
   }
 
   void Add(BakedFile file) {
-    if (!file.module.empty()) Append(file.module, std::move(file.scene));
-    Append(std::string(kResourcesPath), std::move(file.resources));
+    const std::string name_space = file.is_alternative ? file.module : NameSpaceOf(file.module);
+    if (!file.module.empty()) Append(file.module, name_space, std::move(file.scene));
+    const std::string resources(kResourcesPath);
+    Append(resources, NameSpaceOf(resources), std::move(file.resources));
   }
 
   const std::map<std::string, SceneData>& modules() const { return modules_; }
 
  private:
-  void Append(const std::string& module, ObjectList list) {
+  void Append(const std::string& module, const std::string& name_space, ObjectList list) {
     std::vector<ObjectData>& objects = modules_[module].objects;
-    auto& names = names_[NameSpaceOf(module)];
+    auto& names = names_[name_space];
     const auto base = static_cast<int>(objects.size());
     for (int i = 0; i < list.size(); ++i) {
       ObjectData& object = list.objects[i];

@@ -194,6 +194,7 @@ BakedFile BuildScene(const SvgFile& file, bool is_library, const ArtLibrary& lib
 
   Attributes attributes(root);
   baked.module = attributes.Text("module").value_or("");
+  baked.is_alternative = attributes.Text("alternative").has_value();
   attributes.RefuseTheRest("the root element");
   for (const Stretch& stretch : SplitContents(root)) {
     if (!stretch.artwork.empty())

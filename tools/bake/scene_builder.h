@@ -22,7 +22,8 @@ struct ObjectList {
 };
 
 struct BakedFile {
-  std::string module;  // Empty when the file only exports resources.
+  std::string module;           // Empty when the file only exports resources.
+  bool is_alternative = false;  // Loaded in place of another module, whose names it may repeat.
   ObjectList scene;
   ObjectList resources;  // Named by their paths.
 };

@@ -27,7 +27,7 @@ class SearchFixture : public GameFixture {
     AddPlace("ho_" + name, [this, name, script](ScriptedPlace& scene_module) {
       place = &scene_module;
       level().game.relations["ho_" + name].exitroom = "rm_hall";
-      cmn().AddSubscriber("win_" + name, [this] { ++rewards; });
+      cmn().AddSubscriber("win_" + name, [this] { rewards += !engine().IsLevelLoading(); });
       scene_module.CustomHint = [this](const std::string& param) { custom_hints.push_back(param); };
       script(scene_module);
     });
