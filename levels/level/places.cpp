@@ -3,9 +3,9 @@
 #include "game/core/module_registry.h"
 #include "game/core/names.h"
 #include "levels/level/rm_entrypoint/entry_point.h"
+#include "levels/level/rm_mainstreet1/rm_mainstreet1.h"
 #include "levels/level/rm_warehousedeadend1/warehouse_dead_end.h"
 #include "levels/level/to_be_continued/to_be_continued.h"
-#include "levels/level/rm_mainstreet1/rm_mainstreet1.h"
 
 namespace sb {
 namespace {
@@ -22,7 +22,7 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   Add<EntryPoint>(registry);
   Add<WarehouseDeadEnd>(registry);
   Add<ToBeContinued>(registry);
-  Add<RmMainStreet1>(registry);
+  Add<MainStreet>(registry);
 }
 
 }  // namespace sb

@@ -25,7 +25,7 @@ std::string InStreet(const std::string& part) { return "spr_mainstreet1_zz_" + p
 
 }  // namespace
 
-void RmMainStreet1::Init() {
+void MainStreet::Init() {
   Room().Take({.item = "scarf"});
   InitDarkRoad();
   InitSnowman();
@@ -38,14 +38,14 @@ void RmMainStreet1::Init() {
                 .enables = {"gfx_mainstreet1_clk_afterhoroute1_zone"}});
 }
 
-void RmMainStreet1::PreOpen() {
+void MainStreet::PreOpen() {
   // The route ends far from here, so the street stays black behind the video that follows it.
   const bool on_the_road = ld.CheckRequirements("win_route1") && !ld.CheckRequirements("clk_afterhoroute1");
   scene[kName].SetColor(on_the_road ? Color{0, 0, 0} : Color{1, 1, 1});
   Location::PreOpen();
 }
 
-void RmMainStreet1::InitDarkRoad() {
+void MainStreet::InitDarkRoad() {
   const Section street = Room();
   street.Use({.item = "routecontinuation",
               .clip = {.animation = kDarkRoad, .name = "az_darkroad_start", .rests = false},
@@ -60,7 +60,7 @@ void RmMainStreet1::InitDarkRoad() {
   street.OnOpen({CatchUp({"win_route1"}, "clk_afterhoroute1")});
 }
 
-void RmMainStreet1::InitSnowman() {
+void MainStreet::InitSnowman() {
   const Section street = Room();
   street.Use({.item = "littlesnowman",
               .need = {kSnowman, "az_hh_big_snowman"},
@@ -75,18 +75,19 @@ void RmMainStreet1::InitSnowman() {
   street.OnOpen({CatchUp({"get_medallioncylinder"}, "clk_vidsnowmandance")});
 }
 
-void RmMainStreet1::Dance(const Callback& on_end) {
+void MainStreet::Dance(const Callback& on_end) {
   ld.Anim.PlayVid(kDanceVideo, kName, [this, on_end] {
     scene[kDanceVideo].Detach();
     on_end();
   });
   scene[kSnowman].AnimateTo(Prop::kAlpha, 0, kDanceFade);
   scene[kDanceVideo].SetAlpha(0).AnimateTo(Prop::kAlpha, 1, kDanceFade);
-  scene[kDoorstepSnow].Animate(Prop::kAlpha, {{kSnowBlownFrom, Ease::kLinear, 1}, {kSnowBlownBy, Ease::kInOut, 0}});
+  scene[kDoorstepSnow].Animate(Prop::kAlpha,
+                               {{kSnowBlownFrom, Ease::kLinear, 1}, {kSnowBlownBy, Ease::kInOut, 0}});
   ld.SoundVid("aud_vid_snowmandance_mainstreet1");
 }
 
-void RmMainStreet1::InitDrainGrating() {
+void MainStreet::InitDrainGrating() {
   const std::string pipe = "anm_draingrating1_pipe";
   const std::string scarf = "anm_draingrating1_scarf";
   const std::string rods = "anm_draingrating1_static_items";
@@ -128,16 +129,17 @@ void RmMainStreet1::InitDrainGrating() {
   drain.Take({.item = "combination", .end = {Hide(InStreet("draingrating_combination"))}});
 }
 
-void RmMainStreet1::InitToyCar() {
+void MainStreet::InitToyCar() {
   const Section car = Zone("toycar1");
   auto& toys = Host<ToyCarScene>(car);
 
   car.Take({.item = "brokensnowman1", .compound = true, .end = {Hide(InStreet("toycar_brokensnowman1"))}});
-  car.Use({.item = "mitten",
-           .need = {"anm_toycar1_mitten", "hh_mitten"},
-           .clip = {"anm_toycar1_mitten", "use_mitten"},
-           .end = {Hide(InStreet("toycar_snow")), Hide(InStreet("toycar_bone")), Show(InStreet("toycar_bone2"))},
-           .enables = {"spr_toycar1_bone"}});
+  car.Use(
+      {.item = "mitten",
+       .need = {"anm_toycar1_mitten", "hh_mitten"},
+       .clip = {"anm_toycar1_mitten", "use_mitten"},
+       .end = {Hide(InStreet("toycar_snow")), Hide(InStreet("toycar_bone")), Show(InStreet("toycar_bone2"))},
+       .enables = {"spr_toycar1_bone"}});
   car.Take({.item = "bone", .end = {Hide(InStreet("toycar_bone2"))}});
   car.Use({.item = "windingkey",
            .need = {"anm_toycar1_key", "hh_key"},
@@ -150,7 +152,7 @@ void RmMainStreet1::InitToyCar() {
                        Show(InStreet("toycar_capopen"))}});
 }
 
-void RmMainStreet1::InitFrozenRug() {
+void MainStreet::InitFrozenRug() {
   const std::string animation = "anm_frozenrug1_anm";
   const Section rug = Zone("frozenrug1");
   const Group clears_the_crack = {.steps = {"get_lockwheel", "get_button3"},
@@ -173,12 +175,11 @@ void RmMainStreet1::InitFrozenRug() {
            .end = {Show("spr_frozenrug1_awl_sh"), Show("spr_frozenrug1_deerleg_sh")},
            .enables = {"spr_frozenrug1_awl", "spr_frozenrug1_deerleg"}});
   rug.Take({.item = "awl", .energy = Energy::kNone, .end = {Hide("spr_frozenrug1_awl_sh")}});
-  rug.Take({.item = "deerleg",
-            .before = {CatchUp({}, "get_awl")},
-            .end = {Hide("spr_frozenrug1_deerleg_sh")}});
+  rug.Take(
+      {.item = "deerleg", .before = {CatchUp({}, "get_awl")}, .end = {Hide("spr_frozenrug1_deerleg_sh")}});
 }
 
-void RmMainStreet1::InitLockedDoor() {
+void MainStreet::InitLockedDoor() {
   const std::string handle = "anm_lockeddoor1_lockweel";
   const Section door = Zone("lockeddoor1");
   auto& lock = Host<WheelLock>(door);

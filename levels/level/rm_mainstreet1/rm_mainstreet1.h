@@ -8,7 +8,7 @@ namespace sb {
 
 // The main street of chapter 1: the dark road under the clock gate, the lonely snowman, and the way into
 // the auto-parts store, with the drain grating, the toy car, the frozen rug and the locked door as its zones.
-class RmMainStreet1 : public Location {
+class MainStreet : public Location {
  public:
   static constexpr char kName[] = "rm_mainstreet1";
 
