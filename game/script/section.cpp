@@ -131,7 +131,7 @@ void Section::Take(const TakeRow& row) const {
   step.hint.get_obj = sprite;
   step.energy = row.energy.value_or(place_.is_close_up ? Energy::kNone : Energy::kGet);
   step.instant = row.clip.animation.empty() && row.show.empty() && row.group.show.empty();
-  step.inventory = {AddToInventory(row, sprite)};
+  step.inventory = {AddToInventory(row, Or(row.flies_from, sprite))};
   step.inventory_after_show = row.flies_after_show;
   Fill(step, row);
   BindPress(stage_, sprite, step.name, CURSOR_GET);

@@ -44,6 +44,7 @@ struct TakeRow {
   std::string item;
   std::string sprite;            // "spr_<place>_<item>"
   std::string pick_zone;         // "gfx_<place>_<item>"; the scene need not have one.
+  std::string flies_from;        // What leaves the scene for the bar, where it is not the sprite.
   std::string set;               // The collectable set ("valve") that it is a piece of.
   std::string gives;             // The inventory item, where it is neither <item> nor the set.
   bool compound = false;         // It opens as a close-up instead of being dragged.

@@ -1,6 +1,7 @@
 #include "levels/level/inventory/level_inv.h"
 
 #include "game/hubs.h"
+#include "levels/level/inventory/close_ups/close_ups.h"
 
 namespace sb {
 
@@ -14,8 +15,28 @@ LevelInv::LevelInv(const Context& context) : InventoryModule(context), sets_(con
   };
 }
 
+// A puzzle inside an item publishes "win_<item>_reset" and "win_<item>_skip".
+void LevelInv::ResetSkip(const std::string& command) {
+  const std::string win = "win_" + NamePart(interface.GetCurrentComplexInv(), 3);
+  const std::string action = win + "_" + command;
+  if (HasAction(action) && !ld.CheckRequirements(win)) RunAction(action);
+}
+
 void LevelInv::Init() {
-  // One call for each compound item.
+  const auto close_up = [this](const std::string& item) {
+    return steps::Section::OfCloseUp(*this, *this, item);
+  };
+  DefineTaxiShape(close_up("taxishape1"));
+  DefineMusicBox(close_up("musicbox1"));
+
+  // No item of this story holds a hidden-object scene.
+  ItemFound = [](const std::string& /*task*/) {};
+
+  if (port.isPortable()) {
+    port.InventoryPopupInit("level_inv_hub");
+    port.VideoResizeInRoom(kName);
+    port.fixUI();
+  }
 }
 
 }  // namespace sb

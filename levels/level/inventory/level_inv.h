@@ -23,7 +23,13 @@ class LevelInv : public InventoryModule {
     sets_.PieceArrived(set, step);
   }
 
+  // For the puzzle of the open close-up, if it has one.
+  void Reset() override { ResetSkip("reset"); }
+  void Skip() override { ResetSkip("skip"); }
+
  private:
+  void ResetSkip(const std::string& command);
+
   CollectableSets sets_;
 };
 

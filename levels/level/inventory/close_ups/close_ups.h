@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/script/section.h"
+
+// The step tables of the story's compound items. Each has a source file and a scene of its own, and changes
+// the layers of its icon (items.svg) along with its close-up, so that the bar shows how far the work has
+// come.
+namespace sb {
+
+void DefineTaxiShape(const steps::Section& mold);
+void DefineMusicBox(const steps::Section& box);
+void DefineBrokenSnowman(const steps::Section& snowman);
+void DefineBrokenRemoteControl(const steps::Section& remote);
+void DefineLostBox(const steps::Section& parcel);
+void DefineBurntGarland(const steps::Section& garland);
+
+}  // namespace sb
