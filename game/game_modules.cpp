@@ -2,9 +2,8 @@
 
 #include "game/core/module_registry.h"
 #include "game/interface/dialogs/dialog_widgets.h"
-#include "game/interface/hud/hud_widgets.h"
-#include "game/interface/inventory/inventory_widgets.h"
 #include "game/interface/framework/framework_widgets.h"
+#include "game/interface/hud/hud_widgets.h"
 #include "game/interface/inventory/inventory_widgets.h"
 #include "game/interface/panels/panel_widgets.h"
 

@@ -60,7 +60,8 @@ void SetFrame(Node& node, float frame) {
 void SetPlaying(World& world, Node& node, bool playing) {
   if (node.particles) {
     playing ? node.particles->Start() : node.particles->Drain();
-  } else if (node.kind == ObjectKind::kTimer || node.kind == ObjectKind::kAnimation || node.kind == ObjectKind::kVideo) {
+  } else if (node.kind == ObjectKind::kTimer || node.kind == ObjectKind::kAnimation ||
+             node.kind == ObjectKind::kVideo) {
     if (playing) UseFirstClipIfNone(node);
     node.playhead.playing = playing;
     node.playhead.ended = false;

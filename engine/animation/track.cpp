@@ -46,9 +46,11 @@ std::array<float, 3> Track::Sample() const {
   if (next == keys_.end()) return keys_.back().value;
   if (next == keys_.begin()) return next->value;
   const Key& from = *(next - 1);
-  const float share = Eased(next->ease, (static_cast<float>(elapsed_) - from.time) / (next->time - from.time));
+  const float share =
+      Eased(next->ease, (static_cast<float>(elapsed_) - from.time) / (next->time - from.time));
   std::array<float, 3> values{};
-  for (int i = 0; i < channel_.count; ++i) values[i] = from.value[i] + (next->value[i] - from.value[i]) * share;
+  for (int i = 0; i < channel_.count; ++i)
+    values[i] = from.value[i] + (next->value[i] - from.value[i]) * share;
   return values;
 }
 

@@ -96,11 +96,16 @@ void Audio::SetAllPaused(bool paused) {
 
 bool Audio::IsPlaying(const std::string& file) const {
   const std::string name = Normalized(file);
-  return std::ranges::any_of(sounds_, [&](const Sound& sound) { return sound.file == name && sound.voice && !sound.IsLeaving(); });
+  return std::ranges::any_of(
+      sounds_, [&](const Sound& sound) { return sound.file == name && sound.voice && !sound.IsLeaving(); });
 }
 
-bool Audio::FileExists(const std::string& file) const { return device_.Duration(Normalized(file)).has_value(); }
-float Audio::Duration(const std::string& file) const { return device_.Duration(Normalized(file)).value_or(0); }
+bool Audio::FileExists(const std::string& file) const {
+  return device_.Duration(Normalized(file)).has_value();
+}
+float Audio::Duration(const std::string& file) const {
+  return device_.Duration(Normalized(file)).value_or(0);
+}
 bool Audio::IsDeviceMissing() const { return device_.IsMissing(); }
 
 void Audio::SetVolume(AudioChannel channel, float volume) {

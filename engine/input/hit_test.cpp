@@ -30,10 +30,12 @@ std::vector<Vec2> PointsFromCentre(const Rect& area, int per_side) {
   std::vector<Vec2> points;
   for (int row = 0; row < per_side; ++row) {
     for (int column = 0; column < per_side; ++column) {
-      points.emplace_back(area.x + area.w * (column + 0.5) / per_side, area.y + area.h * (row + 0.5) / per_side);
+      points.emplace_back(area.x + area.w * (column + 0.5) / per_side,
+                          area.y + area.h * (row + 0.5) / per_side);
     }
   }
-  std::ranges::stable_sort(points, {}, [centre = area.Centre()](Vec2 point) { return (point - centre).Length(); });
+  std::ranges::stable_sort(points, {},
+                           [centre = area.Centre()](Vec2 point) { return (point - centre).Length(); });
   return points;
 }
 
@@ -42,7 +44,8 @@ std::vector<Vec2> PointsFromCentre(const Rect& area, int per_side) {
 Node* FindTaker(const World& world, Vec2 point) { return FindTaker(world, *world.screen_root, point); }
 
 std::optional<Vec2> FindPointReaching(const World& world, const Node& node) {
-  if (!world.IsOnScreenWith(node, &Node::visible) || !world.IsOnScreenWith(node, &Node::input)) return std::nullopt;
+  if (!world.IsOnScreenWith(node, &Node::visible) || !world.IsOnScreenWith(node, &Node::input))
+    return std::nullopt;
   const Shape shape(world, node, node.ToField(), Shape::Reach::kOwnAndDescendants);
   const Rect screen = Rect::Around(kFieldCentre, {world.engine.ApplicationWidth(), kFieldSize.y});
   const Rect area = shape.Bounds().Intersection(screen);
@@ -57,7 +60,8 @@ std::optional<Vec2> FindPointReaching(const World& world, const Node& node) {
     if (near_an_edge && per_side == kSamplesPerSide.back()) break;
     for (const Vec2 point : PointsFromCentre(area, per_side)) {
       if (!shape.Contains(point) || !reaches(point)) continue;
-      const std::array<Vec2, 4> offsets{{{kEdgeMargin, 0}, {-kEdgeMargin, 0}, {0, kEdgeMargin}, {0, -kEdgeMargin}}};
+      const std::array<Vec2, 4> offsets{
+          {{kEdgeMargin, 0}, {-kEdgeMargin, 0}, {0, kEdgeMargin}, {0, -kEdgeMargin}}};
       if (std::ranges::all_of(offsets, [&](Vec2 offset) { return reaches(point + offset); })) return point;
       if (!near_an_edge) near_an_edge = point;
     }

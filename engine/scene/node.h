@@ -73,8 +73,12 @@ struct Node : std::enable_shared_from_this<Node> {
 
   const std::vector<Node*>& BackToFront() const;
   bool IsInside(const Node& ancestor) const;
-  const VideoData* Video() const { return kind == ObjectKind::kVideo && data && data->video ? &*data->video : nullptr; }
-  Handler GetHandler(Event event) const { return handlers ? (*handlers)[static_cast<std::size_t>(event)] : Handler(); }
+  const VideoData* Video() const {
+    return kind == ObjectKind::kVideo && data && data->video ? &*data->video : nullptr;
+  }
+  Handler GetHandler(Event event) const {
+    return handlers ? (*handlers)[static_cast<std::size_t>(event)] : Handler();
+  }
 
   Transform Local() const { return Transform::Of(pose.pos, pose.scale, pose.angle); }
   Transform ToField() const { return ParentToField() * Local(); }

@@ -31,7 +31,8 @@ const Obj& Obj::AnimateWith(Channel channel, Keys keys, Playback playback) const
 }
 
 const Obj& Obj::StopAnimation(Channel channel) const {
-  if (Node* node = Find()) std::erase_if(node->tracks, [channel](const Track& track) { return track.Drives(channel); });
+  if (Node* node = Find())
+    std::erase_if(node->tracks, [channel](const Track& track) { return track.Drives(channel); });
   return *this;
 }
 
@@ -42,7 +43,8 @@ const Obj& Obj::StopAnimations() const {
 
 bool Obj::IsAnimating(Channel channel) const {
   const Node* node = Find();
-  return node && std::ranges::any_of(node->tracks, [channel](const Track& track) { return track.Drives(channel); });
+  return node &&
+         std::ranges::any_of(node->tracks, [channel](const Track& track) { return track.Drives(channel); });
 }
 
 const Obj& Obj::PlayClip(const std::string& clip, Callback on_end) const {

@@ -19,7 +19,8 @@ Rect Enclosing(const Rect& a, const Rect& b) {
 
 std::optional<Rect> BoxBeforeOffset(const World& world, const Node& node) {
   if (node.text) return world.LayoutOf(node).box;
-  if (node.kind == ObjectKind::kSprite && node.picture) return Rect::Around(node.picture->offset, node.picture->size);
+  if (node.kind == ObjectKind::kSprite && node.picture)
+    return Rect::Around(node.picture->offset, node.picture->size);
   if (node.Video() && node.crop.on) return node.crop.rect.Normalized();
   if (!node.grid || node.grid->vertices.empty()) return std::nullopt;
   Rect box = Rect::Around(node.grid->vertices.front(), {});

@@ -23,7 +23,8 @@ class Shape {
   enum class Reach { kOwnOrDescendants, kOwnAndDescendants };
 
   // `to_space` maps the node's coordinates to those that the shape is asked in.
-  Shape(const World& world, const Node& node, const Transform& to_space, Reach reach = Reach::kOwnOrDescendants);
+  Shape(const World& world, const Node& node, const Transform& to_space,
+        Reach reach = Reach::kOwnOrDescendants);
 
   // Empty, at the node's origin, when there is no shape at all.
   const Rect& Bounds() const { return bounds_; }

@@ -16,7 +16,9 @@ class Typesetter {
  public:
   Typesetter(const TextData& style, FontMetrics& fonts) : style_(style), fonts_(fonts) {}
 
-  float Width(std::string_view text) const { return text.empty() ? 0 : fonts_.Width(style_.font, style_.size, text); }
+  float Width(std::string_view text) const {
+    return text.empty() ? 0 : fonts_.Width(style_.font, style_.size, text);
+  }
 
   // The lines, as views into `text`.
   std::vector<std::string_view> Break(std::string_view text) const {
@@ -31,7 +33,9 @@ class Typesetter {
   }
 
  private:
-  bool Fits(std::string_view text) const { return style_.wrap_width <= 0 || Width(text) <= style_.wrap_width; }
+  bool Fits(std::string_view text) const {
+    return style_.wrap_width <= 0 || Width(text) <= style_.wrap_width;
+  }
 
   // As many whole words as fit; of a word that is too long by itself, at least one letter.
   std::string_view FirstLine(std::string_view text) const {
@@ -63,7 +67,8 @@ float Lead(TextAlign align, float extent) {
   return align == TextAlign::kCenter ? -extent / 2 : -extent;
 }
 
-void AddRuns(const StyledText& text, std::string_view line, Vec2 corner, const Typesetter& setter, TextLayout& layout) {
+void AddRuns(const StyledText& text, std::string_view line, Vec2 corner, const Typesetter& setter,
+             TextLayout& layout) {
   const auto line_start = static_cast<std::size_t>(line.data() - text.plain.data());
   for (std::size_t i = 0; i < text.spans.size(); ++i) {
     const std::size_t span_end = i + 1 < text.spans.size() ? text.spans[i + 1].start : text.plain.size();
@@ -80,8 +85,8 @@ void AddRuns(const StyledText& text, std::string_view line, Vec2 corner, const T
 const TextLayout& TextBlock::Layout(const StringTable& strings, FontMetrics& fonts) const {
   if (layout_) return *layout_;
   const TextData& style = content_.style;
-  const StyledText text =
-      content_.literal ? StyledText{.plain = style.text} : ParseMarkup(strings.Get(style.text), content_.params);
+  const StyledText text = content_.literal ? StyledText{.plain = style.text}
+                                           : ParseMarkup(strings.Get(style.text), content_.params);
   const Typesetter setter(style, fonts);
   const auto lines = setter.Break(text.plain);
 

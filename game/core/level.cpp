@@ -2,7 +2,8 @@
 
 namespace sb {
 
-Level::Level(Engine& engine, const ModuleRegistry& registry, ProcessState& process, ProfileState& profile_state)
+Level::Level(Engine& engine, const ModuleRegistry& registry, ProcessState& process,
+             ProfileState& profile_state)
     : context_{.engine = engine,
                .scene = engine.GetScene(),
                .process = process,

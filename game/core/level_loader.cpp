@@ -9,7 +9,8 @@
 
 namespace sb {
 
-void LevelLoader::LevelLoad(const std::string& level, ProgressType type, const std::string& start_room, const std::optional<std::string>& debug_key) {
+void LevelLoader::LevelLoad(const std::string& level, ProgressType type, const std::string& start_room,
+                            const std::optional<std::string>& debug_key) {
   const std::string first_room = start_room;  // It may lie in the record, which is about to be read.
   InitLevelModules(level, game.room_names);
   if (common.LoadProfile()) {
@@ -59,7 +60,8 @@ void LevelLoader::LoadLevelModules(const std::vector<std::string>& places) {
   }
 }
 
-void LevelLoader::ApplyRecord(const std::string& level, ProgressType type, const std::optional<std::string>& debug_key) {
+void LevelLoader::ApplyRecord(const std::string& level, ProgressType type,
+                              const std::optional<std::string>& debug_key) {
   common.UpdateGameMode(profile_state.gamemode);
   profile_state.currentprogress = type;
   profile_state.Of(type).common.chapter = level;

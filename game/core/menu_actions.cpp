@@ -23,7 +23,8 @@ void MenuActions::MenuPlay() {
   } else if (!engine.config.IsFreeToPlay()) {
     DialogWindowShow("gamemode", "newgame");
   } else {
-    if (auto* dialogs = modules.Find<SystemDialogs>(); dialogs && dialogs->IsShown("playchoice")) dialogs->Hide("playchoice");
+    if (auto* dialogs = modules.Find<SystemDialogs>(); dialogs && dialogs->IsShown("playchoice"))
+      dialogs->Hide("playchoice");
     if (engine.config.IsPhone()) engine.platform.bridge.SendAnalytics("play", {});
     ProgressCommon& chosen = profile_state.Current().common;
     chosen.gamestart = true;

@@ -14,7 +14,8 @@ constexpr float kFpsCheckDelay = 1;
 
 }  // namespace
 
-void MenuLoader::MenuLoad(const std::optional<std::string>& from_game, const std::vector<std::string>& screens) {
+void MenuLoader::MenuLoad(const std::optional<std::string>& from_game,
+                          const std::vector<std::string>& screens) {
   common.LoadProfile();
   from_game_ = from_game.has_value();
   common.InitLevelModules("menu", screens);
@@ -66,7 +67,8 @@ void MenuLoader::SoundDeviceCheck() {
 }
 
 void MenuLoader::StartFpsCheck() {
-  if (const Obj timer = scene[kFpsTimer]; timer.Exists()) timer.StartTimer(kFpsCheckDelay, [this] { FpsCheck(); });
+  if (const Obj timer = scene[kFpsTimer]; timer.Exists())
+    timer.StartTimer(kFpsCheckDelay, [this] { FpsCheck(); });
 }
 
 void MenuLoader::FpsCheck() {

@@ -16,7 +16,8 @@ constexpr int kFunctionKeyCount = 12;
 
 void OnCheaterKey(const Context& level, const Event_Cheater_Key& message) {
   const int number = message.key - kKeyBeforeF1;
-  if (const DebugJump* jump = level.common.FindDebugJump(number); jump && number >= 1 && number <= kFunctionKeyCount) {
+  if (const DebugJump* jump = level.common.FindDebugJump(number);
+      jump && number >= 1 && number <= kFunctionKeyCount) {
     level.common.LevelSwitch(jump->level, std::to_string(number));
   }
   level.common_impl.CheaterKeyPress(message.key);
@@ -25,13 +26,15 @@ void OnCheaterKey(const Context& level, const Event_Cheater_Key& message) {
 void OnFullscreenToggled(const Context& level, const Event_Fullscreen_Toggled& message) {
   Log& log = level.engine.log;
   const Vec2 size = level.engine.ScreenSize();
-  log.Trace(fmt::format("[ ! ] Изменение режима экрана: ширина = {}, {} x {}", level.engine.ApplicationWidth(), size.x, size.y));
+  log.Trace(fmt::format("[ ! ] Изменение режима экрана: ширина = {}, {} x {}",
+                        level.engine.ApplicationWidth(), size.x, size.y));
 
   auto* dialogs = level.modules.Find<SystemDialogs>();
   const bool may_notify = level.common.is_enabled_show_window;
   if (!message.fullscreen_toggled && !message.widescreen_toggled && may_notify) {
     log.Trace("[ ! ] Изменение режима экрана: невозможно.");
-    level.common.DialogWindowShow("togglescreen", dialogs && dialogs->IsChanging("widescreen") ? "wide" : "full");
+    level.common.DialogWindowShow("togglescreen",
+                                  dialogs && dialogs->IsChanging("widescreen") ? "wide" : "full");
     return;
   }
   log.Trace("[ ! ] Изменение режима экрана: установка опций.");
@@ -73,10 +76,14 @@ void MessageRouter::SubscribeInterfaceEvents() {
     level.common_impl.ButtonGuide_Click();
     level.interface.StrategyGuideShow();
   });
-  Route<Event_ButtonHint_Click>([](const Context& level, const auto& message) { level.common_impl.ButtonHint_Click(message.hint_state); });
+  Route<Event_ButtonHint_Click>([](const Context& level, const auto& message) {
+    level.common_impl.ButtonHint_Click(message.hint_state);
+  });
   Route<Event_ButtonInfo_Click>([](const Context& level) { level.common_impl.ButtonInfo_Click(); });
   Route<Event_ButtonReset_Click>([](const Context& level) { level.common_impl.ButtonReset_Click(); });
-  Route<Event_ButtonSkip_Click>([](const Context& level, const auto& message) { level.common_impl.ButtonSkip_Click(message.skip_ready); });
+  Route<Event_ButtonSkip_Click>([](const Context& level, const auto& message) {
+    level.common_impl.ButtonSkip_Click(message.skip_ready);
+  });
   Route<Event_ButtonLock_Click>([](const Context& level) {
     level.interface.InventoryAutoHideSet(!level.interface.InventoryAutoHideGet());
     level.common_impl.ButtonLock_Click();
@@ -91,8 +98,10 @@ void MessageRouter::SubscribeInterfaceEvents() {
     level.common_impl.FrameSubroom_Click();
     level.interface.CheaterUpdateSubroom("");
   });
-  Route<Event_Tutorial_Click>([](const Context& level, const auto& message) { level.common_impl.Tutorial_Click(message.button_id); });
-  Route<Event_HoHint_NoObjects>([](const Context& level, const auto& message) { level.common_impl.HoHint_NoObjects(message.param); });
+  Route<Event_Tutorial_Click>(
+      [](const Context& level, const auto& message) { level.common_impl.Tutorial_Click(message.button_id); });
+  Route<Event_HoHint_NoObjects>(
+      [](const Context& level, const auto& message) { level.common_impl.HoHint_NoObjects(message.param); });
   Route<Event_DialogHo_Show>([](const Context& level) { level.common_impl.DialogHo_Show(); });
   Route<Event_DialogHo_Hide>([](const Context& level) { level.common_impl.DialogHo_Hide(); });
   Route<Event_PanelNotification_Click>([](const Context& level, const auto& message) {
@@ -104,7 +113,8 @@ void MessageRouter::SubscribePlatformEvents() {
   Route<Event_Cheater_Key>(OnCheaterKey);
   Route<Event_Fullscreen_Toggled>(OnFullscreenToggled);
   Route<Event_GotoMainMenu>(OnGotoMainMenu);
-  Route<Event_Application_Unpaused>([](const Context& level) { level.engine.log.Trace("[common] Handle_Event_Application_Unpaused"); });
+  Route<Event_Application_Unpaused>(
+      [](const Context& level) { level.engine.log.Trace("[common] Handle_Event_Application_Unpaused"); });
   Route<Event_Application_Closing>([this](const Context& level) {
     level.common.ApplicationClose();
     subscriptions_.clear();

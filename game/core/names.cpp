@@ -26,8 +26,10 @@ std::string NamePart(std::string_view name, int number) {
 }
 
 bool CheckRmMgZz(std::string_view name) {
-  static constexpr std::array kBeginnings = {"rm_", "mg_", "ho_", "zz_", "int_", "inv_", "__", "CURSOR_", "Command_", "Event_", "InterfaceWidget_"};
-  return std::ranges::any_of(kBeginnings, [name](const char* beginning) { return name.starts_with(beginning); });
+  static constexpr std::array kBeginnings = {
+      "rm_", "mg_", "ho_", "zz_", "int_", "inv_", "__", "CURSOR_", "Command_", "Event_", "InterfaceWidget_"};
+  return std::ranges::any_of(kBeginnings,
+                             [name](const char* beginning) { return name.starts_with(beginning); });
 }
 
 std::string LevelModulePath(const std::string& level) { return "assets/levels/" + level + "/mod_" + level; }

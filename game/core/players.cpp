@@ -113,7 +113,8 @@ GameMode Players::GetGameMode() const { return profile_state.gamemode; }
 
 void Players::UpdateGameMode(GameMode mode) {
   bool& sparkle_area = profile_state.gamemode_custom.sparkle_area;
-  if (mode == GameMode::kCustom && GetGameMode() == GameMode::kCustom && sparkle_area) mode = GameMode::kCasual;
+  if (mode == GameMode::kCustom && GetGameMode() == GameMode::kCustom && sparkle_area)
+    mode = GameMode::kCasual;
   if (engine.config.IsFreeToPlay()) {
     mode = GameMode::kFreeToPlay;
     sparkle_area = false;

@@ -59,7 +59,8 @@ void PlayersImpl::UpdateGameMode() {
 
 void PlayersImpl::SaveInterfaceTimers() {
   if (prg.current != ProgressType::kSgm) return;
-  if (auto* clock = modules.Find<SecretGameClock>()) profile_state.Of(ProgressType::kSgm).common.time = clock->GetTime();
+  if (auto* clock = modules.Find<SecretGameClock>())
+    profile_state.Of(ProgressType::kSgm).common.time = clock->GetTime();
 }
 
 }  // namespace sb

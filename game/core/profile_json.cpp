@@ -262,7 +262,8 @@ namespace {
 
 // Values of the right type that the game still could not play with.
 void MendRanges(ProfileState& state) {
-  if (state.gamemode < GameMode::kCasual || state.gamemode > GameMode::kCustom) state.gamemode = GameMode::kCasual;
+  if (state.gamemode < GameMode::kCasual || state.gamemode > GameMode::kCustom)
+    state.gamemode = GameMode::kCasual;
   for (int* seconds : {&state.gamemode_custom.hint_value, &state.gamemode_custom.skip_value}) {
     *seconds = std::clamp(*seconds, kShortestRecharge, kLongestRecharge);
   }

@@ -3,7 +3,10 @@
 namespace sb {
 
 AchievementsRecord::AchievementsRecord() {
-  for (const char* name : {"ho_complete_task_3", "ho_complete_task_5", "ho_complete_task_10", "ho_less_1min", "ho_more_10min", "mg_less_1min", "ho_without_hint_all", "mg_without_skip_all", "coll_all", "puzz_all", "scr_complete_simple", "scr_complete_less6", "scr_complete_less12", "scr_complete_nohint"}) {
+  for (const char* name :
+       {"ho_complete_task_3", "ho_complete_task_5", "ho_complete_task_10", "ho_less_1min", "ho_more_10min",
+        "mg_less_1min", "ho_without_hint_all", "mg_without_skip_all", "coll_all", "puzz_all",
+        "scr_complete_simple", "scr_complete_less6", "scr_complete_less12", "scr_complete_nohint"}) {
     flag[name] = false;
   }
   for (const char* name : kCounterAchievements) {

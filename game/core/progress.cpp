@@ -16,7 +16,9 @@ std::optional<ProgressType> FindProgressType(std::string_view name) {
   return std::nullopt;
 }
 
-std::string ChapterOf(ProgressType type) { return type == ProgressType::kStd ? "level" : "level" + ToString(type); }
+std::string ChapterOf(ProgressType type) {
+  return type == ProgressType::kStd ? "level" : "level" + ToString(type);
+}
 
 const ProgressEntry* Progress::Find(const std::string& step) const {
   const auto found = steps.find(step);

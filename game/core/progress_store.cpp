@@ -21,7 +21,9 @@ bool IsMilestone(const std::string& step) {
 
 }  // namespace
 
-ProgressType ProgressStore::ActiveProgressType() const { return prg.current.value_or(profile_state.currentprogress); }
+ProgressType ProgressStore::ActiveProgressType() const {
+  return prg.current.value_or(profile_state.currentprogress);
+}
 
 Progress& ProgressStore::ActiveProgress() const { return profile_state.Of(ActiveProgressType()); }
 
@@ -30,7 +32,8 @@ ProgressEntry* ProgressStore::FindEntry(const std::string& step) const { return 
 ProgressEntry* ProgressStore::RequireEntry(const std::string& step) const {
   ProgressEntry* entry = FindEntry(step);
   if (!entry) {
-    engine.log.Trace("ERROR! You try to check unexist progress " + step + " in " + ToString(ActiveProgressType()));
+    engine.log.Trace("ERROR! You try to check unexist progress " + step + " in " +
+                     ToString(ActiveProgressType()));
   }
   return entry;
 }
@@ -101,7 +104,8 @@ void ProgressStore::ReportStepToPhone(const std::string& step) const {
   if (room_kind != "mg" && room_kind != "rm" && !room_kind.empty()) return;
   const std::string place = room_kind.empty() ? "empty" : GetObjectName(room.GetCurrent());
   const bool skipped = std::exchange(port.skip_mg, false);
-  bridge.SendAnalytics("minigame_completed", {{"name", place + "|" + step}, {"skip", skipped ? "yes" : "no"}});
+  bridge.SendAnalytics("minigame_completed",
+                       {{"name", place + "|" + step}, {"skip", skipped ? "yes" : "no"}});
 }
 
 // Subscribed only now, so that they run after the handlers that bring the scene up to date.

@@ -148,7 +148,7 @@ struct SavedForm<std::string> {
 };
 
 template <class T>
-  requires std::is_arithmetic_v<T>
+requires std::is_arithmetic_v<T>
 struct SavedForm<T> {
   static SavedValue Write(T value) { return static_cast<double>(value); }
   static bool Read(const SavedValue& saved, T& value) {
@@ -164,7 +164,7 @@ struct SavedForm<T> {
 
 // An enum is saved as its number. Whether that names an enumerator is for the board's own check.
 template <class T>
-  requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct SavedForm<T> {
   using Number = std::underlying_type_t<T>;
   static SavedValue Write(T value) { return ToSaved(static_cast<Number>(value)); }
@@ -200,7 +200,8 @@ struct SavedForm<std::array<T, kSize>> {
   static bool Read(const SavedValue& saved, std::array<T, kSize>& value) {
     const std::vector<SavedValue>& items = saved.Items();
     bool sound = items.size() == kSize;
-    for (std::size_t i = 0; i < kSize && i < items.size(); ++i) sound = FromSaved(items[i], value[i]) && sound;
+    for (std::size_t i = 0; i < kSize && i < items.size(); ++i)
+      sound = FromSaved(items[i], value[i]) && sound;
     return sound;
   }
 };

@@ -61,8 +61,9 @@ void SavedValue::Set(const std::string& name, SavedValue value) {
 
 bool SavedValue::operator==(const SavedValue& other) const {
   return kind_ == other.kind_ && number_ == other.number_ && text_ == other.text_ && items_ == other.items_ &&
-         std::ranges::equal(fields_, other.fields_,
-                            [](const Field& a, const Field& b) { return a.name == b.name && a.value == b.value; });
+         std::ranges::equal(fields_, other.fields_, [](const Field& a, const Field& b) {
+           return a.name == b.name && a.value == b.value;
+         });
 }
 
 }  // namespace sb

@@ -9,23 +9,26 @@ namespace sb {
 namespace {
 
 constexpr std::pair<std::string_view, CursorKind> kCursorWords[] = {
-    {"get", CURSOR_GET}, {"use", CURSOR_USE}, {"hand", CURSOR_HAND}, {"loupe", CURSOR_LOUPE}, {"talk", CURSOR_TALK},
-    {"up", CURSOR_UP}, {"down", CURSOR_DOWN}, {"left", CURSOR_LEFT}, {"right", CURSOR_RIGHT}, {"lock", CURSOR_LOCK}};
+    {"get", CURSOR_GET},     {"use", CURSOR_USE},  {"hand", CURSOR_HAND}, {"loupe", CURSOR_LOUPE},
+    {"talk", CURSOR_TALK},   {"up", CURSOR_UP},    {"down", CURSOR_DOWN}, {"left", CURSOR_LEFT},
+    {"right", CURSOR_RIGHT}, {"lock", CURSOR_LOCK}};
 
 // A gate's highlight shares its prefix, but is a sprite.
 bool IsGate(const Obj& object) {
   const std::string kind = GetObjectPrefix(object.Name());
-  return (kind == "gzz" || kind == "gmg" || kind == "gho" || kind == "grm") && object.Kind() == ObjectKind::kNode;
+  return (kind == "gzz" || kind == "gmg" || kind == "gho" || kind == "grm") &&
+         object.Kind() == ObjectKind::kNode;
 }
 
 bool IsItem(const std::string& name) { return name.starts_with("inv_") && !name.starts_with("inv_complex_"); }
 
 // Hovering does several things at once, so these handlers add up instead of replacing each other.
 void AddHandler(const Obj& object, Event event, Handler handler) {
-  object.SetHandler(event, [first = object.GetHandler(event), second = std::move(handler)](const PointerEvent& e) {
-    if (first) first(e);
-    second(e);
-  });
+  object.SetHandler(event,
+                    [first = object.GetHandler(event), second = std::move(handler)](const PointerEvent& e) {
+                      if (first) first(e);
+                      second(e);
+                    });
 }
 
 }  // namespace
@@ -38,7 +41,8 @@ void SceneBinder::Bind(const SceneBinding& binding, const std::string& module_na
   } else {
     BindHover(object, CursorOf(binding), binding.popup);
   }
-  if (IsItem(binding.object)) object.On(Event::kDrop, [this](const PointerEvent& event) { ld.UseItem(event.sender); });
+  if (IsItem(binding.object))
+    object.On(Event::kDrop, [this](const PointerEvent& event) { ld.UseItem(event.sender); });
   for (const SceneBinding::Action& action : binding.actions) BindAction(object, action, module_name);
 }
 
@@ -48,7 +52,8 @@ void SceneBinder::BindGate(const Obj& gate, std::optional<CursorKind> cursor) co
       .On(Event::kLeave, [this](const PointerEvent& event) { ld.Gate_MLeave(event.sender); });
 }
 
-void SceneBinder::BindHover(const Obj& object, std::optional<CursorKind> cursor, const std::string& popup) const {
+void SceneBinder::BindHover(const Obj& object, std::optional<CursorKind> cursor,
+                            const std::string& popup) const {
   if (cursor) {
     AddHandler(object, Event::kEnter, [this, cursor](const PointerEvent&) { ld.ShCur(*cursor); });
     AddHandler(object, Event::kLeave, [this](const PointerEvent&) { ld.ShCur(CURSOR_DEFAULT); });
@@ -59,7 +64,8 @@ void SceneBinder::BindHover(const Obj& object, std::optional<CursorKind> cursor,
   }
 }
 
-void SceneBinder::BindAction(const Obj& object, const SceneBinding::Action& action, const std::string& module_name) const {
+void SceneBinder::BindAction(const Obj& object, const SceneBinding::Action& action,
+                             const std::string& module_name) const {
   Handler handler = [this, action, module_name](const PointerEvent& event) {
     Module* owner = modules.Find(module_name);
     if (!owner || !owner->RunAction(action.name, {event.sender, action.argument})) {

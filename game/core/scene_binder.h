@@ -20,7 +20,8 @@ class SceneBinder : public Service {
  private:
   void BindGate(const Obj& gate, std::optional<CursorKind> cursor) const;
   void BindHover(const Obj& object, std::optional<CursorKind> cursor, const std::string& popup) const;
-  void BindAction(const Obj& object, const SceneBinding::Action& action, const std::string& module_name) const;
+  void BindAction(const Obj& object, const SceneBinding::Action& action,
+                  const std::string& module_name) const;
   std::optional<CursorKind> CursorOf(const SceneBinding& binding) const;
 };
 

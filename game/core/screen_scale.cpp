@@ -10,7 +10,8 @@ void ScreenScale::SetScreenSize(Vec2 size) {
   screen_size_ = size;
   engine.log.Trace("[SetScreenSize] platform " + engine.config.PlatformKind());
   engine.log.Trace(fmt::format("[SetScreenSize] screen {} x {}", size.x, size.y));
-  engine.log.Trace(fmt::format("[SetScreenSize] interface {} x {}", engine.ApplicationWidth(), GetGameFieldSize().y));
+  engine.log.Trace(
+      fmt::format("[SetScreenSize] interface {} x {}", engine.ApplicationWidth(), GetGameFieldSize().y));
 }
 
 Vec2 ScreenScale::ScreenStretch() const {
@@ -27,11 +28,13 @@ Vec2 ScreenScale::CorrectCoordsTutorial(Vec2 position) const {
   const auto correct = [](float value, float centre, float stretch) {
     return value * (value < centre ? 2 - stretch : stretch);
   };
-  return {correct(position.x, kFieldCentre.x, ScreenStretch().x), correct(position.y, kFieldCentre.y, ScreenStretch().y)};
+  return {correct(position.x, kFieldCentre.x, ScreenStretch().x),
+          correct(position.y, kFieldCentre.y, ScreenStretch().y)};
 }
 
 Vec2 ScreenScale::CorrectInterfaceScale(Vec2 scale) const {
-  return {scale.x / ScreenStretch().x * GetInterfaceScale(), scale.y / ScreenStretch().y * GetInterfaceScale()};
+  return {scale.x / ScreenStretch().x * GetInterfaceScale(),
+          scale.y / ScreenStretch().y * GetInterfaceScale()};
 }
 
 }  // namespace sb

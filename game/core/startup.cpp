@@ -73,7 +73,8 @@ std::optional<int> Startup::FindCursor(const std::string& name) const {
 
 void Startup::SelectDefaultCursor() const { engine.SetCursor(CURSOR_DEFAULT); }
 
-void Startup::SetCheaterKeyF(int key, const std::string& level, const std::string& step, const std::string& start_room) {
+void Startup::SetCheaterKeyF(int key, const std::string& level, const std::string& step,
+                             const std::string& start_room) {
   debug_jumps_[key] = {level, step, start_room};
   if (auto* bot = modules.Find<TestBot>(); bot && key == kBonusChapterKey) bot->BonusEnabled(true);
 }
@@ -99,7 +100,8 @@ void Startup::ProjectVersion() const {
   const std::string stars(kBannerWidth, '*');
   const char* edition = engine.config.IsDebugBuild() ? "COLLECTORS CHEATER " : "COLLECTORS ";
   engine.log.Trace(stars);
-  engine.log.Trace(fmt::format("Project < {} > version: {} ( {}).", project_.name, project_.version, edition));
+  engine.log.Trace(
+      fmt::format("Project < {} > version: {} ( {}).", project_.name, project_.version, edition));
   engine.log.Trace(stars);
 }
 

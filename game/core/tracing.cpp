@@ -9,7 +9,9 @@ namespace {
 
 using Kind = SavedValue::Kind;
 
-bool IsTable(const SavedValue& value) { return value.GetKind() == Kind::kList || value.GetKind() == Kind::kRecord; }
+bool IsTable(const SavedValue& value) {
+  return value.GetKind() == Kind::kList || value.GetKind() == Kind::kRecord;
+}
 
 std::string PlainText(const SavedValue& value) {
   switch (value.GetKind()) {
@@ -54,7 +56,8 @@ std::string Tracing::ArgsToString(const std::vector<SavedValue>& values) {
   }
   std::string text;
   for (const SavedValue& value : values) {
-    text += IsTable(value) ? "\n" + PlainText(value) + TableString(value, "\t") + "\n" : PlainText(value) + "; ";
+    text +=
+        IsTable(value) ? "\n" + PlainText(value) + TableString(value, "\t") + "\n" : PlainText(value) + "; ";
   }
   return text;
 }

@@ -3,8 +3,8 @@
 #include "game/core/names.h"
 #include "game/hints/hint_objects.h"
 #include "game/hints/secret_game_master.h"
-#include "game/interface/inventory/int_cube.h"
 #include "game/hubs.h"
+#include "game/interface/inventory/int_cube.h"
 
 namespace sb {
 namespace {
@@ -34,7 +34,9 @@ void HintDispatch::ShowStep(const std::string& step, HintEntry row) {
 void HintDispatch::RedirectToGate(HintEntry& row) const {
   const std::string here = room.GetCurrent();
   if (row.room != here && ld.Room.IsZoomable(row.room) && ld.Room.GateAwailable(row.room)) {
-    row = {.type = HintType::kClick, .use_place = ld.Room.ParentGate(row.room), .room = ld.Room.Parent(row.room)};
+    row = {.type = HintType::kClick,
+           .use_place = ld.Room.ParentGate(row.room),
+           .room = ld.Room.Parent(row.room)};
   }
 
   const std::string open_zone = common.GetCurrentSubRoom();

@@ -66,7 +66,8 @@ std::string SmartHint::SmartHint_GetNearestPrg_InMgHo(const std::string& place) 
       if (IsStepDoable(step)) return step;
     } else if (!cmn.IsEventDone(step)) {
       // A win waits for the steps before it, unless the puzzle is under way already.
-      const bool is_next = step == steps.front() && scene[row.use_place].Input() && scene[row.zz_gate].Input();
+      const bool is_next =
+          step == steps.front() && scene[row.use_place].Input() && scene[row.zz_gate].Input();
       if (is_next || cmn.IsEventStart(step)) return step;
     }
   }

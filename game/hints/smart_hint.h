@@ -42,7 +42,8 @@ class SmartHint : public Service {
   std::string SmartHint_GetNearestPrg_InRoom(const std::string& location);
   std::string SmartHint_GetNearestPrg_InMgHo(const std::string& place);
   // Goes on through open gates, nearest locations first, but not into `came_from`.
-  std::string SmartHint_GetNearestPrg_Full(const std::string& location = "", const std::string& came_from = "");
+  std::string SmartHint_GetNearestPrg_Full(const std::string& location = "",
+                                           const std::string& came_from = "");
 
   // A location with a gate to `place`; "" for none.
   std::string SmartHint_GetRoomParent(const std::string& place) const;

@@ -5,8 +5,8 @@
 
 #include "game/core/names.h"
 #include "game/hints/hint_objects.h"
-#include "game/interface/inventory/int_cube.h"
 #include "game/hubs.h"
+#include "game/interface/inventory/int_cube.h"
 
 namespace sb {
 namespace {

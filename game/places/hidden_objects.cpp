@@ -96,7 +96,8 @@ void HiddenObjects::ProcessHoStart(const std::string& ho, FoundObjects mode, con
   }
 
   Module* owner = modules.Find("ho_" + ho);
-  if (const HintEntry* row = common_impl.FindHint("win_" + ho); row && !owner) owner = modules.Find(row->room);
+  if (const HintEntry* row = common_impl.FindHint("win_" + ho); row && !owner)
+    owner = modules.Find(row->room);
   if (!owner) return;
   for (const std::string& group : record.group) owner->RunAction(group + "_func_end");
 }

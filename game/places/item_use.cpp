@@ -9,7 +9,8 @@ namespace {
 
 // An item may be a looping video, or wear particles, while it is on the pointer.
 void StopItem(const Scene& scene, const std::string& item) {
-  if (const Obj object = scene[item]; object.Kind() == ObjectKind::kVideo && object.Number(Prop::kLoop) != 0) {
+  if (const Obj object = scene[item];
+      object.Kind() == ObjectKind::kVideo && object.Number(Prop::kLoop) != 0) {
     object.SetPlaying(false);
   }
   if (const Obj effect = scene["fx_" + NamePart(item, 2)]; effect.Active()) effect.SetActive(false);
@@ -108,8 +109,10 @@ void ItemUse::UseItemWrong(const std::string& item) {
 }
 
 bool ItemUse::ApplyCheck(const std::string& item, const std::string& place, bool in_zone) const {
-  // Rooms off screen, closed zones and the room behind a zone all share their coordinates with what is in front.
-  const bool in_front = !port.topParentIsStorage(place) && !(in_zone && scene[place].IsInside(room.GetCurrent()));
+  // Rooms off screen, closed zones and the room behind a zone all share their coordinates with what is in
+  // front.
+  const bool in_front =
+      !port.topParentIsStorage(place) && !(in_zone && scene[place].IsInside(room.GetCurrent()));
   return in_front && scene[place].Input() && common.ApplyObj(item, place, in_zone);
 }
 

@@ -45,7 +45,8 @@ bool MiniGames::MiniGameShow(const std::string& name, bool slow_skip) {
 
 bool MiniGames::MiniGameHide() { return MiniGameHide(GetObjectName(room.GetCurrent()), WinSound::kPlay); }
 
-bool MiniGames::MiniGameHide(std::string name, WinSound sound) {  // NOLINT(performance-unnecessary-value-param)
+bool MiniGames::MiniGameHide(std::string name,
+                             WinSound sound) {  // NOLINT(performance-unnecessary-value-param)
   if (cmn.current_mg.empty()) return false;
   cmn.current_mg.clear();
   ShowInventory(interface, true);
@@ -69,7 +70,8 @@ void MiniGames::UpdateInfoText() { interface.ButtonInfoUpdate(); }
 void MiniGames::MoveBackGate(const std::string& name) {
   RestoreBackGate();  // Two shows in a row must not push it down twice.
   std::string location = ld.smart_hint_connections.OwnerOf("mg_" + name);
-  if (const HintEntry* row = common_impl.FindHint(WinStep(name)); row && location.empty()) location = row->room;
+  if (const HintEntry* row = common_impl.FindHint(WinStep(name)); row && location.empty())
+    location = row->room;
   const Obj gate = scene["grm_" + name + "_" + GetObjectName(location)];
   if (!gate.Exists()) return;
   moved_gate_ = MovedGate{gate.Name(), gate.Number(Prop::kInputRectY)};

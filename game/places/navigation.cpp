@@ -16,7 +16,8 @@ constexpr float kZoneTapBlock = 0.5f;
 }  // namespace
 
 void Navigation::GotoRoom(const std::string& room_name, GotoOptions options) {
-  const std::string target = room_name;  // Callers pass `GetPrevRoom()` and the saved room, which change below.
+  const std::string target =
+      room_name;  // Callers pass `GetPrevRoom()` and the saved room, which change below.
   if (!scene[target].Exists()) {
     engine.log.ReportMissing(Missing::kObject, target);
     return;
@@ -57,10 +58,12 @@ void Navigation::RecordRoom(const std::string& room_name) {
 
 void Navigation::ReportRoomChange(const std::string& room_name) const {
   const Progress& progress = cmn.ActiveProgress();
-  const auto next = std::ranges::find_if(game.progress_names, [&](const auto& step) { return !progress.IsDone(step); });
-  engine.platform.bridge.SendAnalytics("location_changed",
-      {{"name_out", room.GetCurrent()}, {"name_input", room_name},
-       {"current_progress", next == game.progress_names.end() ? "in_menu" : *next}});
+  const auto next =
+      std::ranges::find_if(game.progress_names, [&](const auto& step) { return !progress.IsDone(step); });
+  engine.platform.bridge.SendAnalytics(
+      "location_changed", {{"name_out", room.GetCurrent()},
+                           {"name_input", room_name},
+                           {"current_progress", next == game.progress_names.end() ? "in_menu" : *next}});
 }
 
 void Navigation::HidePortPopup() const {

@@ -18,7 +18,8 @@ bool IsFoundCollectible(const std::string& name, const std::string& kind, const 
 }  // namespace
 
 bool Requirements::CheckRequirements(const std::string& name) const {
-  return profile_state.Current().IsDone(name) || IsFoundCollectible(name, "puzzle", profile_state.achievements.puzzle) ||
+  return profile_state.Current().IsDone(name) ||
+         IsFoundCollectible(name, "puzzle", profile_state.achievements.puzzle) ||
          IsFoundCollectible(name, "card", profile_state.achievements.card);
 }
 

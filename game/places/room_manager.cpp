@@ -12,7 +12,8 @@ constexpr char kScenePath[] = "assets/levels/common/mod_room_impl";
 constexpr char kTeleportDialog[] = "int_dialog_hint";
 
 // By `PlaceCall`.
-constexpr void (PlaceModule::*kCalls[])() = {&PlaceModule::PreOpen, &PlaceModule::Open, &PlaceModule::PreClose, &PlaceModule::Close};
+constexpr void (PlaceModule::*kCalls[])() = {&PlaceModule::PreOpen, &PlaceModule::Open,
+                                             &PlaceModule::PreClose, &PlaceModule::Close};
 
 }  // namespace
 
@@ -75,7 +76,8 @@ void RoomManager::CrossFade(const std::string& new_room) {
   scene[RoomTransitions::BLACK_NAME].StopAnimations().SetAlpha(0).AttachTo(hub);
 
   // Both fades end in the same frame, in no set order, and the old room must close before the new one opens.
-  const auto fade_ended = [this, new_room, this_switch = switches_begun_, running = std::make_shared<int>(2)] {
+  const auto fade_ended = [this, new_room, this_switch = switches_begun_,
+                           running = std::make_shared<int>(2)] {
     if (--*running == 0 && this_switch == switches_begun_) ShowEnd(new_room);
   };
   if (old_room.empty()) {
@@ -84,8 +86,9 @@ void RoomManager::CrossFade(const std::string& new_room) {
   } else {
     if (!HideStart(old_room)) return;
     impl.Hide(old_room, [this, old_room, fade_ended] {
- HideEnd(old_room);
- fade_ended(); });
+      HideEnd(old_room);
+      fade_ended();
+    });
   }
   if (!ShowStart(new_room)) return;
   scene[new_room].SetActive(true).SetAlpha(0);
@@ -129,7 +132,8 @@ bool RoomManager::ShowEnd(const std::string& new_room) {
 bool RoomManager::Execute(std::string room_name, PlaceCall call) {
   const int this_switch = switches_begun_;
   RunPlaceCall(*this, room_name, call, [&] {
-    if (auto* script = modules.Find<PlaceModule>(room_name)) (script->*kCalls[static_cast<std::size_t>(call)])();
+    if (auto* script = modules.Find<PlaceModule>(room_name))
+      (script->*kCalls[static_cast<std::size_t>(call)])();
   });
   return this_switch == switches_begun_;
 }

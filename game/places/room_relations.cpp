@@ -1,6 +1,6 @@
 #include "game/core/names.h"
-#include "game/places/place_module.h"
 #include "game/hubs.h"
+#include "game/places/place_module.h"
 #include "game/places/place_relations.h"
 
 namespace sb {
@@ -21,8 +21,7 @@ std::string RoomRelations::CurrentParent() const { return Parent(Current()); }
 std::string RoomRelations::ParentGate(const std::string& location) const {
   const std::string parent = Parent(location);
   if (parent.empty()) return "";
-  return "g" + NameParts::Prefix(location) + "_" + NamePart(parent, 2) + "_" +
-         NamePart(location, 2);
+  return "g" + NameParts::Prefix(location) + "_" + NamePart(parent, 2) + "_" + NamePart(location, 2);
 }
 
 bool RoomRelations::GateAwailable(const std::string& location) const {

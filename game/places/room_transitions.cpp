@@ -33,7 +33,13 @@ void RoomTransitions::HideInventoryForMiniGame(const std::string& room_name, boo
 }
 
 void RoomTransitions::PlaceBlack(float alpha) const {
-  scene[BLACK_NAME].AttachTo(kLevelRoot).SetPos(kFieldCentre).SetScale(kBlackScale).SetActive(true).SetVisible(true).SetAlpha(alpha);
+  scene[BLACK_NAME]
+      .AttachTo(kLevelRoot)
+      .SetPos(kFieldCentre)
+      .SetScale(kBlackScale)
+      .SetActive(true)
+      .SetVisible(true)
+      .SetAlpha(alpha);
 }
 
 void RoomTransitions::ShowBlack(Callback on_end) {
@@ -51,10 +57,12 @@ void RoomTransitions::HideBlack(Callback on_end) {
   const std::string shown = common.GetCurrentRoom();
   if (shown != show_black_mg_) HideInventoryForMiniGame(shown, /*fade=*/false);
   PlaceBlack(1);
-  scene[BLACK_NAME].Animate(Prop::kAlpha, Fade(1, 0, kHalfFade), [this, shown, finish = LockUntil(std::move(on_end))] {
-    if (!shown.empty() && !shown.starts_with("ho_") && !ld.isFlashBackRuning) ld.SoundBackTheme(true);
-    finish();
-  });
+  scene[BLACK_NAME].Animate(Prop::kAlpha, Fade(1, 0, kHalfFade),
+                            [this, shown, finish = LockUntil(std::move(on_end))] {
+                              if (!shown.empty() && !shown.starts_with("ho_") && !ld.isFlashBackRuning)
+                                ld.SoundBackTheme(true);
+                              finish();
+                            });
 }
 
 void RoomTransitions::SetZoomSwitch(const std::string& zoomable, const std::string& parent) {
@@ -112,21 +120,24 @@ void RoomTransitions::FadeInAsOnePicture(const std::string& room_name, Callback 
   zoom.StopAnimations().AttachTo(kLevelRoot).SetPos(kFieldCentre).SetScale(1);
   new_room.AttachTo(kBakeNode).SetPos(Vec2{} - kFieldCentre).SetAlpha(1).SetActive(false);
   bake.Set(Prop::kBake, true).SetScale(1);
-  bake.Animate(Prop::kAlpha, Fade(0, 1, kHalfFade, Ease::kInOut), [zoom, bake, new_room, on_end = std::move(on_end)] {
-    bake.Set(Prop::kBake, false);
-    new_room.AttachTo(kLevelRoot).SetPos({0, 0}).SetActive(true);
-    zoom.Detach();
-    Invoke(on_end);
-  });
+  bake.Animate(Prop::kAlpha, Fade(0, 1, kHalfFade, Ease::kInOut),
+               [zoom, bake, new_room, on_end = std::move(on_end)] {
+                 bake.Set(Prop::kBake, false);
+                 new_room.AttachTo(kLevelRoot).SetPos({0, 0}).SetActive(true);
+                 zoom.Detach();
+                 Invoke(on_end);
+               });
 }
 
-void RoomTransitions::Zoom(const std::string& room_object, const std::string& target, bool zoom_in, Callback on_end, float scale) const {
+void RoomTransitions::Zoom(const std::string& room_object, const std::string& target, bool zoom_in,
+                           Callback on_end, float scale) const {
   const Obj camera = scene[room_object];
   if (!zoom_in && room_object.starts_with("rm_")) camera.SetPos({0, 0});
   const Vec2 far = camera.Pos();
   const Vec2 near = far - scene[target].PosIn(room_object) * (1 - 1 / scale);
   const auto move = [zoom_in](Vec2 when_far, Vec2 when_near) -> Keys {
-    return {{0, Ease::kLinear, zoom_in ? when_far : when_near}, {kHalfFade, Ease::kOut, zoom_in ? when_near : when_far}};
+    return {{0, Ease::kLinear, zoom_in ? when_far : when_near},
+            {kHalfFade, Ease::kOut, zoom_in ? when_near : when_far}};
   };
   camera.Animate(kPos, move(far, near)).Animate(kScale, move({1, 1}, {scale, scale}), std::move(on_end));
 }

@@ -16,13 +16,18 @@ std::string OverlayOf(const std::string& zone) { return "obj_" + GetObjectName(z
 }  // namespace
 
 void SubroomTransitions::Show(const OpenedZone& zone, bool alone, Callback on_end) const {
-  if (const Obj overlay = scene[OverlayOf(zone.name)]; overlay.Exists()) overlay.SetZ(kOverlayDepth).AttachTo(kFrameLook);
+  if (const Obj overlay = scene[OverlayOf(zone.name)]; overlay.Exists())
+    overlay.SetZ(kOverlayDepth).AttachTo(kFrameLook);
   ld.SoundSfx("reserved/aud_open_zz");
 
   const Keys alpha = {{0, Ease::kLinear, 0}, {SHOW_TIME / 2, Ease::kOut, 1}, {SHOW_TIME, Ease::kLinear, 1}};
-  const Keys position = {{0, Ease::kLinear, zone.pos_beg + kZoneRestPoint}, {SHOW_TIME, Ease::kOut, zone.pos_end}};
+  const Keys position = {{0, Ease::kLinear, zone.pos_beg + kZoneRestPoint},
+                         {SHOW_TIME, Ease::kOut, zone.pos_end}};
   const Keys scale = {{0, Ease::kIn, 0, 0}, {SHOW_TIME, Ease::kOut, 1, 1}};
-  scene[zone.name].Animate(kPos, position).Animate(kScale, scale).Animate(Prop::kAlpha, alpha, std::move(on_end));
+  scene[zone.name]
+      .Animate(kPos, position)
+      .Animate(kScale, scale)
+      .Animate(Prop::kAlpha, alpha, std::move(on_end));
   if (!alone) return;
   scene[BLACK].Animate(Prop::kAlpha, {{0, Ease::kLinear, 0}, {SHOW_TIME, Ease::kLinear, BLACK_ALP}});
   interface.ShowFrameSubroom(alpha, position, scale);
@@ -33,7 +38,8 @@ void SubroomTransitions::Hide(const OpenedZone& zone, bool alone, Callback on_en
   const float time = HIDE_TIME * object.Scale().x;  // Less for a zone that was still growing.
   ld.SoundSfx("reserved/aud_close_zz");
 
-  const Keys alpha = {{0, Ease::kLinear, object.Alpha()}, {time / 2, Ease::kLinear, object.Alpha()}, {time, Ease::kOut, 0}};
+  const Keys alpha = {
+      {0, Ease::kLinear, object.Alpha()}, {time / 2, Ease::kLinear, object.Alpha()}, {time, Ease::kOut, 0}};
   const Keys position = {{0, Ease::kLinear, object.Pos()}, {time, Ease::kOut, zone.pos_beg + kZoneRestPoint}};
   const Keys scale = {{0, Ease::kLinear, object.Scale()}, {time, Ease::kOut, 0, 0}};
   const Callback finish = [overlay = scene[OverlayOf(zone.name)], on_end = std::move(on_end)] {

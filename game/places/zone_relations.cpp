@@ -31,7 +31,9 @@ void TintPictures(Ld& ld, const std::vector<std::string>& objects, const std::ve
 
 std::string ZoneRelations::Current() const { return common.GetCurrentSubRoom(); }
 
-std::string ZoneRelations::OrCurrent(const std::string& zone) const { return zone.empty() ? Current() : zone; }
+std::string ZoneRelations::OrCurrent(const std::string& zone) const {
+  return zone.empty() ? Current() : zone;
+}
 
 std::string ZoneRelations::Owner(const std::string& zone) const {
   return subroom.GetSubRoomOwner(OrCurrent(zone));
@@ -100,7 +102,8 @@ void ZoneRelations::Tint(const std::string& zone, bool on, const std::vector<std
   TintPictures(ld, tint_lists_[zone], exceptions, grey);
 }
 
-void ZoneRelations::OverlayTint(const std::string& zone, bool on, const std::vector<std::string>& exceptions) {
+void ZoneRelations::OverlayTint(const std::string& zone, bool on,
+                                const std::vector<std::string>& exceptions) {
   const Obj holder = scene[scene[Overlay(zone)].Exists() ? Overlay(zone) : zone];
   TintPictures(ld, holder.Children(), exceptions, on ? kOverlayTint : 1);
 }

@@ -29,8 +29,9 @@ bool PortCommon::CheckEnergy(const std::string& action, bool check_only) {
 
   if (!granted && !check_only) {
     const bool knows_shop = bridge.FinishedShopTutorials() == kFirstOutOfEnergyTutorial;
-    bridge.OpenPanel("tutorial", "show",
-                     knows_shop || shop_page_ == ShopPage::kCoins ? kShopReminder : kFirstOutOfEnergyTutorial);
+    bridge.OpenPanel(
+        "tutorial", "show",
+        knows_shop || shop_page_ == ShopPage::kCoins ? kShopReminder : kFirstOutOfEnergyTutorial);
   }
   return granted;
 }

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "game/core/names.h"
 #include "engine/platform/phone_bridge.h"
+#include "game/core/names.h"
 #include "game/hubs.h"
 
 namespace sb {

@@ -9,11 +9,13 @@ namespace sb {
 namespace {
 
 constexpr const char* kAllContentAchievements[] = {
-    "ho_complete_task_3",  "ho_complete_task_5",  "ho_complete_task_10", "ho_less_1min", "ho_more_10min",
-    "ho_without_hint_all", "mg_without_skip_all", "coll_all",            "puzz_all",     "mg_less_1min"};
+    "ho_complete_task_3", "ho_complete_task_5",  "ho_complete_task_10", "ho_less_1min",
+    "ho_more_10min",      "ho_without_hint_all", "mg_without_skip_all", "coll_all",
+    "puzz_all",           "mg_less_1min"};
 
 std::string ValueText(const SavedValue& value) {
-  return value.GetKind() == SavedValue::Kind::kText ? "'" + value.Text() + "'" : Tracing::ArgsToString({value});
+  return value.GetKind() == SavedValue::Kind::kText ? "'" + value.Text() + "'"
+                                                    : Tracing::ArgsToString({value});
 }
 
 bool IsTable(const SavedValue& value) {
@@ -86,8 +88,8 @@ void PortReports::check_parent_parametrs(const std::string& object) const {
   const Obj parent = scene[scene[object].Parent()];
   if (!parent.Exists()) return;
   check_parent_parametrs(parent.Name());
-  common.LogTrace(parent.Name(), "active", parent.Active(), "input", parent.Input(), "visible", parent.Visible(),
-                  "alpha", static_cast<double>(parent.Alpha()));
+  common.LogTrace(parent.Name(), "active", parent.Active(), "input", parent.Input(), "visible",
+                  parent.Visible(), "alpha", static_cast<double>(parent.Alpha()));
 }
 
 void PortReports::DebugEndTimer() const { engine.log.Trace("DebugEndTimer"); }

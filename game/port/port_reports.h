@@ -13,7 +13,7 @@ class PortReports : public Service {
  public:
   using Service::Service;
 
-  bool skip_mg = false;  // The next mini-game win comes from the skip button.
+  bool skip_mg = false;     // The next mini-game win comes from the skip button.
   bool skip_click = false;  // The cut-scene on screen was skipped.
 
   // On phones only. The end report takes and clears `skip_click`.
@@ -26,7 +26,7 @@ class PortReports : public Service {
 
   // A list or record as indented lines; "" for any other value.
   static std::string TableToString(const SavedValue& table, int depth = 0, const std::string& line_end = "\n",
- const std::string& indent = "\t");
+                                   const std::string& indent = "\t");
   // The first id that has a text, or failing that the first.
   std::string string_check(const std::vector<std::string>& text_ids) const;
   // Whether the object exists but waits outside the displayed tree.

@@ -72,8 +72,11 @@ float ChoiceMenu::FillButton(int number, int count, const std::string& question)
     text.SetFontSize(height > kFourLines ? kFontSizeOverFourLines : kFontSizeOverTwoLines);
   }
   const float rows_below_middle = static_cast<float>(number) - static_cast<float>(count + 1) / 2;
-  scene["spr" + name].SetY(rows_below_middle * kButtonSpacing).SetAlpha(1).SetInput(true).On(
-      Event::kPress, [&conversation = common_impl, number] { conversation.ChoiceClk(number); });
+  scene["spr" + name]
+      .SetY(rows_below_middle * kButtonSpacing)
+      .SetAlpha(1)
+      .SetInput(true)
+      .On(Event::kPress, [&conversation = common_impl, number] { conversation.ChoiceClk(number); });
   return text.DrawSize().y;
 }
 

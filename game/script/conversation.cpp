@@ -94,8 +94,8 @@ void Conversation::Start(const ConversationPlan& plan) {
 void Conversation::Show(const PhraseRequest& request) {
   if (!talk_) {
     // Reached without `Start`: a bare conversation of texts, with no characters of its own.
-    talk_ = std::make_shared<Running>(Context(*this),
-                                      ConversationPlan{.object_name = request.object_name, .dlg_root_anim = false});
+    talk_ = std::make_shared<Running>(
+        Context(*this), ConversationPlan{.object_name = request.object_name, .dlg_root_anim = false});
     scene[kClickArea].SetInput(true);
   }
   const std::shared_ptr<Running> talk = talk_;
@@ -180,7 +180,8 @@ void Conversation::EndTalk(const std::shared_ptr<Running>& talk) {
 
 void Conversation::ShowHudAroundTalk(const ConversationPlan& plan, bool visible) {
   if (plan.interface_visible_rool) {
-    std::visit([&](const auto& widgets) { ld.SetWidgetsVisible(widgets, visible); }, *plan.interface_visible_rool);
+    std::visit([&](const auto& widgets) { ld.SetWidgetsVisible(widgets, visible); },
+               *plan.interface_visible_rool);
   } else {
     common_impl.InterfaceSetVisible(visible);
   }

@@ -49,7 +49,9 @@ void MiniScene::Build() {
   }
 }
 
-void MiniScene::ShowHint() { HasItemPanel() ? interface.ItemPanelHoHintShow() : interface.TaskPanelHoHintShow(); }
+void MiniScene::ShowHint() {
+  HasItemPanel() ? interface.ItemPanelHoHintShow() : interface.TaskPanelHoHintShow();
+}
 
 steps::Names MiniScene::ObjectsOf(const std::string& key) const { return {Sprite(key)}; }
 

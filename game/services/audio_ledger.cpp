@@ -32,7 +32,8 @@ bool Lists(const std::vector<std::string>& paths, const std::string& path) {
 void AudioLedger::PlayAudio(AudioChannel kind, const std::string& path, bool loop, float fade_in) {
   if (loop && Lists(LedgerOf(kind), path)) return;
   if (kind == AudioChannel::kSoundtrack) StopAllMus();
-  engine.audio.Play(kind, FileOf(path), {.loop = loop, .stream = kind != AudioChannel::kSfx, .fade_in = fade_in});
+  engine.audio.Play(kind, FileOf(path),
+                    {.loop = loop, .stream = kind != AudioChannel::kSfx, .fade_in = fade_in});
   if (kind != AudioChannel::kSfx) LedgerOf(kind).push_back(path);
 }
 
@@ -42,7 +43,9 @@ void AudioLedger::EnvPlay(const std::vector<std::string>& paths, float fade_in) 
 }
 
 void AudioLedger::StopAllEnv(const std::string& spared) { StopLedgerExcept(AudioChannel::kEnv, {spared}); }
-void AudioLedger::StopAllMus(const std::string& spared) { StopLedgerExcept(AudioChannel::kSoundtrack, {spared}); }
+void AudioLedger::StopAllMus(const std::string& spared) {
+  StopLedgerExcept(AudioChannel::kSoundtrack, {spared});
+}
 void AudioLedger::StopAllVoc(const std::string& spared) { StopLedgerExcept(AudioChannel::kVoice, {spared}); }
 
 void AudioLedger::StopAudio(AudioChannel kind, const std::string& path, float fade_out) {

@@ -69,7 +69,8 @@ void ButtonStyle::SetButtonTextColor(const std::vector<Caption>& list, std::opti
   if (missing > 0) engine.log.Trace(complaint + std::to_string(missing) + " object(s) in list");
 }
 
-void ButtonStyle::SetButtonTextColorParams(const std::vector<std::string>& list, const Properties& properties) {
+void ButtonStyle::SetButtonTextColorParams(const std::vector<std::string>& list,
+                                           const Properties& properties) {
   for (const std::string& name : list) scene[name].Set(properties);
 }
 

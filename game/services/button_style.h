@@ -12,7 +12,7 @@ inline constexpr char kCaptionFont[] = "assets/fonts/signika-bold";
 
 // A caption to style, which may bring a font size of its own.
 struct Caption {
-  Caption(const char* name) : object(name) {}              // NOLINT(google-explicit-constructor)
+  Caption(const char* name) : object(name) {}             // NOLINT(google-explicit-constructor)
   Caption(std::string name) : object(std::move(name)) {}  // NOLINT(google-explicit-constructor)
   Caption(std::string name, float font_size) : object(std::move(name)), size(font_size) {}
 

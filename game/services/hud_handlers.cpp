@@ -44,7 +44,8 @@ void HudHandlers::ButtonSkip_Click(bool skip_ready) {
   port.skip_mg = true;  // Only now, or a refused skip would make an honest win count as skipped.
   if (puzzle) puzzle->Skip();
   interface.ButtonSkipReload(1);
-  if (!common.IsInSubRoom() && interface.GetCurrentComplexInv().empty()) interface_impl.CountSkipMgAchievement();
+  if (!common.IsInSubRoom() && interface.GetCurrentComplexInv().empty())
+    interface_impl.CountSkipMgAchievement();
 }
 
 void HudHandlers::ButtonReset_Click() {

@@ -29,7 +29,8 @@ int DrawAnother(Random& random, int count, int last) {
 }
 
 void WarnIfMissing(Engine& engine, const std::string& text, const std::string& shown_id) {
-  if (!engine.strings.Has(shown_id)) engine.log.Trace("WARNING: not TEXT <bbt_" + BareId(text) + "> in string");
+  if (!engine.strings.Has(shown_id))
+    engine.log.Trace("WARNING: not TEXT <bbt_" + BareId(text) + "> in string");
 }
 
 // A remark "need_x" tells the cheat panel that the player has found the place of the step "use_x".

@@ -20,7 +20,7 @@ void RecordingBridge::SendAnalytics(const std::string& event, const Parameters& 
 
 AtticFixture::AtticFixture() {
   options.bridge = &bridge;
-  steps = {"get_crank", "use_crank_safe", "use_crank_clock", "win_clock", "use_crank_attic",
+  steps = {"get_crank", "use_crank_safe", "use_crank_clock", "win_clock",     "use_crank_attic",
            "win_trunk", "opn_trunk",      "opn_loft",        "use_crank_loft"};
   set_up_level = [this] { interface().WidgetAdd(InterfaceWidget_Inventory); };
 

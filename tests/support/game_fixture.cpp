@@ -47,7 +47,9 @@ void GameFixture::TearDown() {
 }
 
 void GameFixture::AddLevel(const std::string& name, LevelScript start) {
-  const auto make = [start = std::move(start)](const Context& context) { return std::make_unique<ScriptedLevel>(context, start); };
+  const auto make = [start = std::move(start)](const Context& context) {
+    return std::make_unique<ScriptedLevel>(context, start);
+  };
   registry.Add(LevelModulePath(name), {name, make});
 }
 

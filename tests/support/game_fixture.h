@@ -55,9 +55,9 @@ class ScriptedPlace : public PlaceModule {
 //
 // The chapter always has the lock overlay, the window stack, the popup and the zone frame. A place's scene is
 // an SVG under tests/fixtures whose data-module is `PlaceModulePath("level", name)`; a place without one gets
-// an empty root. Ready-made are "rm_hall" (with "zz_chest", "zz_drawer" and "spr_hall_key", whose press is the
-// action "get_key") and "rm_yard". The game's own places can be listed in `places` too.
-// A test fails when it ends with a problem in the log that it has not taken with `TakeProblems`.
+// an empty root. Ready-made are "rm_hall" (with "zz_chest", "zz_drawer" and "spr_hall_key", whose press is
+// the action "get_key") and "rm_yard". The game's own places can be listed in `places` too. A test fails when
+// it ends with a problem in the log that it has not taken with `TakeProblems`.
 class GameFixture : public testing::Test {
  protected:
   static constexpr char kPlayer[] = "Tester";

@@ -15,9 +15,9 @@ constexpr char kSkipShowEvent[] = "skip_show";
 void CutSceneLook::Init() {
   auto& dialog = Base<CutSceneDialog>();
   SKIP_POS_X = dialog.Part("obj", "skip").X();
-  BindButton(dialog.Part("obj", "skip").Name(),
-             {.press = [&dialog] { dialog.SkipClick(); },
-              .focus = {dialog.Part("txt", "skip_focus").Name(), dialog.Part("spr", "skip_button_focus").Name()}});
+  BindButton(dialog.Part("obj", "skip").Name(), {.press = [&dialog] { dialog.SkipClick(); },
+                                                 .focus = {dialog.Part("txt", "skip_focus").Name(),
+                                                           dialog.Part("spr", "skip_button_focus").Name()}});
 }
 
 void CutSceneLook::WideScreenUpdate() {
@@ -81,8 +81,9 @@ void CutSceneDialog::ReleaseSkipButton(float delay) {
   const Callback release = [button = Part("obj", "skip")] { button.SetInput(true); };
   if (delay <= 0) return release();
   ExpectEnd(kSkipShowEvent, release);
-  Part("tmr", "skip").StartTimer(
-      delay, [this] { dynamic_cast<CutSceneLook&>(Implementation()).SkipShowAnim(kSkipShowEvent); });
+  Part("tmr", "skip").StartTimer(delay, [this] {
+    dynamic_cast<CutSceneLook&>(Implementation()).SkipShowAnim(kSkipShowEvent);
+  });
 }
 
 }  // namespace sb

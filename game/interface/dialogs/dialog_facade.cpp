@@ -39,10 +39,9 @@ void DialogFacade::DialogAutoClose(const std::string& kind) {
 }
 
 bool DialogFacade::IsDialogFading() const {
-  constexpr const char* kFadingObjects[] = {IntBlackbartextImpl::kName, IntDialog::kName,
-                                            IntDialogCharacter::kName,  IntDialogHint::kName,
-                                            IntDialogStory::kName,      IntDialogVideo::kName,
-                                            TutorialBox::kName};
+  constexpr const char* kFadingObjects[] = {
+      IntBlackbartextImpl::kName, IntDialog::kName,      IntDialogCharacter::kName, IntDialogHint::kName,
+      IntDialogStory::kName,      IntDialogVideo::kName, TutorialBox::kName};
   return scene["tmr_int_tutorial"].Playing() || std::ranges::any_of(kFadingObjects, [&](const char* name) {
            return scene[name].Active() && scene[name].IsAnimating(Prop::kAlpha);
          });
@@ -146,7 +145,8 @@ bool DialogFacade::TutorialAccept() {
 
 void DialogFacade::StrategyGuideShow(std::optional<int> page) {
   auto* reader = modules.Find<IntStrategyGuide>();
-  if (reader) reader->Show(page.value_or(profile_state.strategy_guide_page.value_or(IntStrategyGuide::kContents)));
+  if (reader)
+    reader->Show(page.value_or(profile_state.strategy_guide_page.value_or(IntStrategyGuide::kContents)));
 }
 
 bool DialogFacade::StrategyGuideClose() {

@@ -23,7 +23,7 @@ struct StoryOptions {
 };
 
 struct TutorialArrow {
-  Vec2 pos;  // From the box's centre, or from `target`.
+  Vec2 pos;       // From the box's centre, or from `target`.
   float ang = 0;  // At 0 it points up.
   std::string target;
   Properties properties;

@@ -31,7 +31,8 @@ GuideDocument GuideDocument::Parse(std::string_view xml, const std::string& reso
     if (entry != guide.toc_data.end()) entry->page = static_cast<int>(guide.pages_data.size()) + 1;
 
     for (const pugi::xml_node source : chapter.children("page")) {
-      Page& page = guide.pages_data.emplace_back(Page{header, FormatGuideText(source.child_value("text")), {}});
+      Page& page =
+          guide.pages_data.emplace_back(Page{header, FormatGuideText(source.child_value("text")), {}});
       for (const pugi::xml_node image : source.children("image")) {
         page.images.push_back(PicturePath(resource, image.attribute("src").value()));
       }
@@ -42,7 +43,8 @@ GuideDocument GuideDocument::Parse(std::string_view xml, const std::string& reso
 
 std::string FormatGuideText(std::string_view text) {
   std::string lines = "- ";
-  for (std::size_t end = text.find(kItemDivider); end != std::string_view::npos; end = text.find(kItemDivider)) {
+  for (std::size_t end = text.find(kItemDivider); end != std::string_view::npos;
+       end = text.find(kItemDivider)) {
     lines += text.substr(0, end);
     text.remove_prefix(end + kItemDivider.size());
     const bool continues = text.starts_with(kNoBullet);

@@ -21,7 +21,8 @@ constexpr float kVoiceRepeatTime = 1;
 
 void IntBlackbartextImpl::Init() {
   base_size_ = scene[kText].Number(Prop::kFontSize);
-  scene["obj_int_blackbartext_transpanent"].On(Event::kPress, [this] { Base<IntBlackbartext>().MouseDown(); });
+  scene["obj_int_blackbartext_transpanent"].On(Event::kPress,
+                                               [this] { Base<IntBlackbartext>().MouseDown(); });
 }
 
 void IntBlackbartextImpl::SetText(const std::string& text_id) {

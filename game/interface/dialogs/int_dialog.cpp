@@ -1,6 +1,5 @@
 #include "game/interface/dialogs/int_dialog.h"
 
-
 #include "game/hubs.h"
 #include "game/interface/dialogs/dialog_parts.h"
 
@@ -34,10 +33,12 @@ Vec2 IntDialogImpl::LayOut(const std::string& text_id) {
   }
   const Obj text = scene[kText];
   ShrinkToHeight(text.SetFontSize(text_size_).SetText(text_id), kTextHeightOnScreen);
-  if (const auto found = pictures_.find(text_id); found != pictures_.end()) SetPicturesUnderText(found->second);
+  if (const auto found = pictures_.find(text_id); found != pictures_.end())
+    SetPicturesUnderText(found->second);
 
   const Vec2 size = interface.GetParamsForGrid(
-      {.border = {GRID_BORDER_W, GRID_BORDER_H}, .min = {MIN_W, MIN_H}, .max = {MAX_W, MAX_H}}, text.DrawSize());
+      {.border = {GRID_BORDER_W, GRID_BORDER_H}, .min = {MIN_W, MIN_H}, .max = {MAX_W, MAX_H}},
+      text.DrawSize());
   interface.FrameGridSet(IntDialog::kName, {size, {GRID_CORNER_W, GRID_CORNER_H}, {GRID_MID_W, GRID_MID_H}});
   Root().SetPos({});
   return size;

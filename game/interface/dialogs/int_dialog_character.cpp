@@ -25,9 +25,9 @@ constexpr float kHalfChangeTime = IntDialogCharacterImpl::CHANGE_ANIM_TIME / 2;
 
 void IntDialogCharacterImpl::Init() {
   scene[kClickArea].On(Event::kPress, [this] { Base<IntDialogCharacter>().ContinueClick(false); });
-  BindButton(kSkipButton,
-             {.press = [this] { Base<IntDialogCharacter>().SkipClick(); },
-              .focus = {"txt_int_dialog_character_skip_focus", "spr_int_dialog_character_skip_button_focus"}});
+  BindButton(kSkipButton, {.press = [this] { Base<IntDialogCharacter>().SkipClick(); },
+                           .focus = {"txt_int_dialog_character_skip_focus",
+                                     "spr_int_dialog_character_skip_button_focus"}});
   for (int choice = 1; choice <= kChoiceCount; ++choice) {
     const std::string button = "spr_int_dialog_character_choise_" + std::to_string(choice);
     BindButton(button, {.focus = {button + "_focus"}});
@@ -74,9 +74,9 @@ void IntDialogCharacterImpl::ShowAvatar(const std::string& character, bool show_
     avatar.StopAnimation(Prop::kAlpha).SetAlpha(show_or_hide ? 1 : 0);
   } else if (show_or_hide) {
     // It waits for the avatar before it to fade.
-    avatar.Animate(Prop::kAlpha, {{0, Ease::kLinear, 0},
-                                  {kHalfChangeTime, Ease::kLinear, 0},
-                                  {CHANGE_ANIM_TIME, Ease::kLinear, 1}});
+    avatar.Animate(
+        Prop::kAlpha,
+        {{0, Ease::kLinear, 0}, {kHalfChangeTime, Ease::kLinear, 0}, {CHANGE_ANIM_TIME, Ease::kLinear, 1}});
   } else {
     FadeOut(avatar, kHalfChangeTime, Ease::kLinear);
   }

@@ -39,9 +39,8 @@ void IntDialogTask::Show(const TaskToastRecord& record) {
   common_impl.PrintText(kGoal, goal_id, SHOWED_TIME, [this] { Hold(); });
 
   scene[kBody].SetAlpha(1).SetInput(true);
-  ld.AnimPlay(kBack, "task_start", [this] {
-    ld.AnimPlay(kBack, "task_static", [this] { ld.AnimPlay(kBack, "task_static"); });
-  });
+  ld.AnimPlay(kBack, "task_start",
+              [this] { ld.AnimPlay(kBack, "task_static", [this] { ld.AnimPlay(kBack, "task_static"); }); });
 }
 
 void IntDialogTask::Hide() {

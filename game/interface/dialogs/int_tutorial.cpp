@@ -56,16 +56,19 @@ void IntTutorialImpl::Hover(const std::string& side, bool over) {
   const float seconds = MOUSE_OVER_ANIM_TIME * (over ? 1 - focus.Alpha() : focus.Alpha());
   const Color color = over ? common_impl.ButtonTextColorEnter() : common_impl.ButtonTextColorLeave();
   focus.AnimateTo(Prop::kAlpha, over ? 1 : 0, seconds);
-  scene[LabelName(side)].Animate(kColor, {{0, Ease::kLinear, focus.GetColor()}, {seconds, Ease::kLinear, color}});
+  scene[LabelName(side)].Animate(kColor,
+                                 {{0, Ease::kLinear, focus.GetColor()}, {seconds, Ease::kLinear, color}});
 }
 
 void IntTutorialImpl::LayOut(const std::string& text_id) {
-  const Vec2 content = scene["txt_int_tutorial"].SetText(text_id).DrawSize() + Vec2{0, ADDITIONAL_GRID_HEIGHT};
+  const Vec2 content =
+      scene["txt_int_tutorial"].SetText(text_id).DrawSize() + Vec2{0, ADDITIONAL_GRID_HEIGHT};
   scene[LabelName("left")].SetText(text_id == "str_tutorial_question" ? "str_int_tutorial_yes"
                                                                       : "str_int_tutorial_ok");
   const Vec2 size = interface.GetParamsForGrid(
       {.fixed = {GRID_FIXED_W, 0}, .border = {0, GRID_BORDER_H}, .min = {0, GRID_MIN_H}}, content);
-  interface.FrameGridSet(TutorialBox::kName, {size, {GRID_CORNER_W, GRID_CORNER_H}, {GRID_MID_W, GRID_MID_H}});
+  interface.FrameGridSet(TutorialBox::kName,
+                         {size, {GRID_CORNER_W, GRID_CORNER_H}, {GRID_MID_W, GRID_MID_H}});
   Root().SetInputRect(Rect::Around({}, size));
 }
 

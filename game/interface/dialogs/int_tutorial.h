@@ -46,7 +46,8 @@ class IntTutorial : public PairedWidget<IntTutorialImpl>, public TutorialBox {
 
   void Init(float layer) override;
   bool IsActive() const override { return phase_ != Phase::kClosed; }
-  void Show(const std::string& text_id, bool block_input, Vec2 position, const TutorialArrows& arrows) override;
+  void Show(const std::string& text_id, bool block_input, Vec2 position,
+            const TutorialArrows& arrows) override;
   void Hide() override;
   void ForceShowEnd() override;
   void ForceHideEnd() override;

@@ -11,10 +11,18 @@ void AddOwnWidget(Interface& interface, WidgetType type, const std::string& modu
 
 }  // namespace
 
-void DiaryFacade::DiaryAdd(float layer) { AddOwnWidget(interface, InterfaceWidget_Diary, "int_diary", layer); }
-void DiaryFacade::DiaryDcnAdd(float layer) { AddOwnWidget(interface, InterfaceWidget_DiaryDcn, "int_diary_dcn", layer); }
-void DiaryFacade::Btn_DiaryAdd(float layer) { AddOwnWidget(interface, InterfaceWidget_Btn_Diary, "int_button_diary", layer); }
-void DiaryFacade::InvestigationButtonAdd(float layer) { AddOwnWidget(interface, InterfaceWidget_Btn_Investigation, "int_button_investigation", layer); }
+void DiaryFacade::DiaryAdd(float layer) {
+  AddOwnWidget(interface, InterfaceWidget_Diary, "int_diary", layer);
+}
+void DiaryFacade::DiaryDcnAdd(float layer) {
+  AddOwnWidget(interface, InterfaceWidget_DiaryDcn, "int_diary_dcn", layer);
+}
+void DiaryFacade::Btn_DiaryAdd(float layer) {
+  AddOwnWidget(interface, InterfaceWidget_Btn_Diary, "int_button_diary", layer);
+}
+void DiaryFacade::InvestigationButtonAdd(float layer) {
+  AddOwnWidget(interface, InterfaceWidget_Btn_Investigation, "int_button_investigation", layer);
+}
 
 void DiaryFacade::DiaryShow() { interface.WidgetSetVisible(InterfaceWidget_Diary, true, /*fade=*/true); }
 void DiaryFacade::DiaryHide() { interface.WidgetSetVisible(InterfaceWidget_Diary, false, /*fade=*/true); }
@@ -25,6 +33,8 @@ void DiaryFacade::DiaryDcnShow(const std::string& object, Callback on_end) {
   common_impl.ShowCurrentInterface(object, std::move(on_end));
 }
 
-void DiaryFacade::DiaryDcnHide() { interface.WidgetSetVisible(InterfaceWidget_DiaryDcn, false, /*fade=*/true); }
+void DiaryFacade::DiaryDcnHide() {
+  interface.WidgetSetVisible(InterfaceWidget_DiaryDcn, false, /*fade=*/true);
+}
 
 }  // namespace sb

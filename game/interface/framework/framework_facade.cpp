@@ -20,7 +20,8 @@ std::string FocusOf(const std::string& sender, const std::string& focus) {
 }  // namespace
 
 void FrameworkFacade::LockAdd() {
-  interface.CustomWidgetAdd(InterfaceWidget_Lock, "assets/interface/int_lock", IntLock::kName, IntLock::kLayer);
+  interface.CustomWidgetAdd(InterfaceWidget_Lock, "assets/interface/int_lock", IntLock::kName,
+                            IntLock::kLayer);
 }
 
 void FrameworkFacade::LockShow() {
@@ -93,7 +94,8 @@ void FrameworkFacade::BlockSubroomClose(bool block) {
 }
 
 void FrameworkFacade::BtnProvideAdd(float layer) {
-  interface.CustomWidgetAdd(InterfaceWidget_Btn_Providence, "assets/interface/int_button_providence", IntButtonProvidence::kName, layer);
+  interface.CustomWidgetAdd(InterfaceWidget_Btn_Providence, "assets/interface/int_button_providence",
+                            IntButtonProvidence::kName, layer);
 }
 
 void FrameworkFacade::BtnProvideShow() {

@@ -20,7 +20,8 @@ void IntLock::HideTask() { scene[kTaskLayer].SetInput(false); }
 
 void IntLock::ShowCustom(const std::string& name) {
   const Obj layer = scene[CustomLayer(name)];
-  if (!layer.Exists()) scene.Create(layer.Name(), ObjectKind::kNode, kName).Set(scene[kGeneralLayer].GetAll());
+  if (!layer.Exists())
+    scene.Create(layer.Name(), ObjectKind::kNode, kName).Set(scene[kGeneralLayer].GetAll());
   custom_locks_.insert(name);
   layer.SetInput(true);
 }

@@ -91,8 +91,12 @@ bool IntWindow::GetIntShown() {
 }
 
 void IntWindow::ShowBlackBack() {
-  scene[kBlackBack].SetActive(true).SetVisible(true).SetInput(true).AttachTo(kWindowHub).Animate(
-      Prop::kAlpha, Glide(0.f, BLACKBACK_ALPHA));
+  scene[kBlackBack]
+      .SetActive(true)
+      .SetVisible(true)
+      .SetInput(true)
+      .AttachTo(kWindowHub)
+      .Animate(Prop::kAlpha, Glide(0.f, BLACKBACK_ALPHA));
 }
 
 void IntWindow::HideBlackBack() {
@@ -104,8 +108,8 @@ void IntWindow::HideBlackBack() {
 void IntWindow::CloseTopWindow() {
   const std::string window = stack_.back().window;
   auto* dialogs = modules.Find<SystemDialogs>();
-  const bool closed_itself = dialogs &&
-      window.starts_with(kDialogPrefix) && dialogs->Close(window.substr(kDialogPrefix.size()));
+  const bool closed_itself =
+      dialogs && window.starts_with(kDialogPrefix) && dialogs->Close(window.substr(kDialogPrefix.size()));
   if (!closed_itself) Hide(window);
   if (stack_.empty()) engine.SetLevelPaused(false);
 }

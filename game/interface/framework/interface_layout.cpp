@@ -17,15 +17,17 @@ constexpr float kPhoneSqueeze = 0.96f;
 
 // Each anchor's place, in halves of the frame's size.
 constexpr std::pair<const char*, Vec2> kAnchors[] = {
-    {"_mid", {0, 0}},       {"_top", {0, -1}},     {"_bot", {0, 1}},      {"_lft", {-1, 0}},    {"_rgt", {1, 0}},
-    {"_lft_top", {-1, -1}}, {"_rgt_top", {1, -1}}, {"_lft_bot", {-1, 1}}, {"_rgt_bot", {1, 1}},
+    {"_mid", {0, 0}},      {"_top", {0, -1}},     {"_bot", {0, 1}},
+    {"_lft", {-1, 0}},     {"_rgt", {1, 0}},      {"_lft_top", {-1, -1}},
+    {"_rgt_top", {1, -1}}, {"_lft_bot", {-1, 1}}, {"_rgt_bot", {1, 1}},
 };
 
 constexpr std::string_view kUntouchedOnPhone[] = {
-    "int_dialog_video", "int_window",      "int_pause",         "int_effects",          "int_map",
-    "int_dialog",       "int_dialog_ho",   "int_dialog_character", "int_blackbartext",  "int_dialog_story",
-    "int_frame_subroom", "int_complex_inv", "int_deploy_inv",   "int_tutorial",         "int_popup",
-    "int_button_lock",  "int_button_task", "int_dialog_task",   "int_dialog_hint",      "int_button_reset",
+    "int_dialog_video", "int_window",       "int_pause",         "int_effects",
+    "int_map",          "int_dialog",       "int_dialog_ho",     "int_dialog_character",
+    "int_blackbartext", "int_dialog_story", "int_frame_subroom", "int_complex_inv",
+    "int_deploy_inv",   "int_tutorial",     "int_popup",         "int_button_lock",
+    "int_button_task",  "int_dialog_task",  "int_dialog_hint",   "int_button_reset",
 };
 constexpr std::string_view kUncroppedOnPhone[] = {
     "int_button_hint", "int_button_skip", "int_button_menu", "int_button_guide", "int_helper",

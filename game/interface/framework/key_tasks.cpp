@@ -18,11 +18,13 @@ std::string SavedTask(const ProfileState& profile, ProgressType type) {
 }  // namespace
 
 void KeyTasks::ButtonTaskAdd(float layer) {
-  interface.CustomWidgetAdd(InterfaceWidget_Button_Task, "assets/interface/int_button_task", "int_button_task", layer);
+  interface.CustomWidgetAdd(InterfaceWidget_Button_Task, "assets/interface/int_button_task",
+                            "int_button_task", layer);
 }
 
 void KeyTasks::DialogTaskAdd(float layer) {
-  interface.CustomWidgetAdd(InterfaceWidget_Dialog_Task, "assets/interface/int_dialog_task", TaskToast::kName, layer);
+  interface.CustomWidgetAdd(InterfaceWidget_Dialog_Task, "assets/interface/int_dialog_task", TaskToast::kName,
+                            layer);
 }
 
 void KeyTasks::DialogTaskShow(const std::string& task, const std::string& state, Callback func_end) {
@@ -34,7 +36,8 @@ void KeyTasks::DialogTaskShow(const std::string& task, const std::string& state,
     return;
   }
   ld.SoundSfx("reserved/aud_global_task");
-  toast->Show({task.empty() ? SavedTask(profile_state, cmn.ActiveProgressType()) : task, state, std::move(func_end)});
+  toast->Show(
+      {task.empty() ? SavedTask(profile_state, cmn.ActiveProgressType()) : task, state, std::move(func_end)});
 }
 
 void KeyTasks::DialogTaskHide(bool force) {

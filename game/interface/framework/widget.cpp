@@ -70,7 +70,8 @@ void WidgetBase::Mount(float layer, const Mounting& mounting) {
   if (!mounting.shown) SwitchOff();
   interface.LoadImplementation(short_name, mounting.implementation);
   Hang(layer, mounting.parent);
-  if (mounting.follows_display) OnDisplayChange([this, short_name] { interface.WideScreenUpdate(short_name); });
+  if (mounting.follows_display)
+    OnDisplayChange([this, short_name] { interface.WideScreenUpdate(short_name); });
   if (mounting.freezes_on_pause) FreezeOnLevelPause();
 }
 

@@ -70,7 +70,8 @@ void WidgetRegistry::WidgetAdd(WidgetType type, std::optional<float> layer, cons
     return;
   }
   EnsureNode(scene, name);
-  widget->Init(layer.value_or(type == InterfaceWidget_Window ? kWindowLayer : static_cast<float>(widgets_added_)));
+  widget->Init(
+      layer.value_or(type == InterfaceWidget_Window ? kWindowLayer : static_cast<float>(widgets_added_)));
   interface.FitWidgetToPhone(name);
 }
 

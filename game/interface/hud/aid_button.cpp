@@ -66,10 +66,11 @@ void AidButton::MountAs(float layer, const Kind& kind) {
   Listen<Event_Cheater_Key>([this, key = kind.debug_key](const Event_Cheater_Key& event) {
     if (event.key == key) Reload();
   });
-  Listen<Command_Interface_UpdateGameMode>([this, aid = kind.aid](const Command_Interface_UpdateGameMode& command) {
-    const bool switched_off = profile_state.gamemode == GameMode::kCustom && !profile_state.Allows(aid);
-    Globe().SetHardcore(command.mode == GameMode::kHardcore || switched_off);
-  });
+  Listen<Command_Interface_UpdateGameMode>(
+      [this, aid = kind.aid](const Command_Interface_UpdateGameMode& command) {
+        const bool switched_off = profile_state.gamemode == GameMode::kCustom && !profile_state.Allows(aid);
+        Globe().SetHardcore(command.mode == GameMode::kHardcore || switched_off);
+      });
   Globe().ChangeToStatic();
 }
 

@@ -5,9 +5,7 @@
 
 namespace sb {
 
-float Wideness(float wide_margin) {
-  return std::clamp(std::round(wide_margin) / kWidestMargin, 0.f, 1.f);
-}
+float Wideness(float wide_margin) { return std::clamp(std::round(wide_margin) / kWidestMargin, 0.f, 1.f); }
 
 void PlaceButton(const Obj& button, const HudPlacement& placement, float wide_margin) {
   const float wideness = Wideness(wide_margin);

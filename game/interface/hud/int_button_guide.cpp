@@ -1,7 +1,7 @@
 #include "game/interface/hud/int_button_guide.h"
 
-#include "game/core/messages.h"
 #include "engine/platform/phone_bridge.h"
+#include "game/core/messages.h"
 #include "game/hubs.h"
 #include "game/interface/hud/hud_layout.h"
 

@@ -12,7 +12,9 @@ void IntButtonSkipImpl::Init() {
               .caption = "txt_int_button_skip_button_text"});
 }
 
-void IntButtonSkip::Init(float layer) { MountAs(layer, {.aid = Aid::kSkip, .word = "skip", .debug_key = 'S'}); }
+void IntButtonSkip::Init(float layer) {
+  MountAs(layer, {.aid = Aid::kSkip, .word = "skip", .debug_key = 'S'});
+}
 
 void IntButtonSkip::MouseDown() { engine.bus.Send(Event_ButtonSkip_Click{.skip_ready = true}); }
 

@@ -44,11 +44,15 @@ void IntPanelNotificationImpl::Init() {
 }
 
 void IntPanelNotificationImpl::ShowAnim(const std::string& event_id) {
-  scene[kSlider].SetX(HIDE_POSITION).AnimateTo(Prop::kPosX, SHOW_POSITION, SHOW_TIME, Ease::kOut, End(event_id));
+  scene[kSlider]
+      .SetX(HIDE_POSITION)
+      .AnimateTo(Prop::kPosX, SHOW_POSITION, SHOW_TIME, Ease::kOut, End(event_id));
 }
 
 void IntPanelNotificationImpl::HideAnim(const std::string& event_id) {
-  scene[kSlider].SetX(SHOW_POSITION).AnimateTo(Prop::kPosX, HIDE_POSITION, SHOW_TIME, Ease::kIn, End(event_id));
+  scene[kSlider]
+      .SetX(SHOW_POSITION)
+      .AnimateTo(Prop::kPosX, HIDE_POSITION, SHOW_TIME, Ease::kIn, End(event_id));
 }
 
 void IntPanelNotificationImpl::SetExtended(const std::string& layout, const NotificationData& data) {
@@ -97,7 +101,8 @@ void IntPanelNotification::Init(float layer) {
   scene["int_panel_notification_storage_impl"].AttachTo(kStorage);
 }
 
-void IntPanelNotification::Show(const std::string& notification_type, const NotificationData& notification_data) {
+void IntPanelNotification::Show(const std::string& notification_type,
+                                const NotificationData& notification_data) {
   queue_.push_back({notification_type, notification_data});
   ServeQueue();
 }

@@ -23,8 +23,10 @@ void IntMapImpl::Init() {
     controls_.BindLocation(location, [this, key = location.key] { MapButtonJump(key); });
   }
   // For scene data; the argument is the light, and without one only the cursor changes.
-  AddAction("map_gate_event_menter", [this](const ActionCall& call) { controls_.HoverGate(call.argument, true); });
-  AddAction("map_gate_event_mleave", [this](const ActionCall& call) { controls_.HoverGate(call.argument, false); });
+  AddAction("map_gate_event_menter",
+            [this](const ActionCall& call) { controls_.HoverGate(call.argument, true); });
+  AddAction("map_gate_event_mleave",
+            [this](const ActionCall& call) { controls_.HoverGate(call.argument, false); });
 }
 
 void IntMapImpl::WideScreenUpdate() {

@@ -44,7 +44,8 @@ int MapChart::ChoosePage() const {
   std::string key = NamePart(common.GetCurrentRoom(), 2);
   if (key == "casket") key = GetObjectName(cmn.ActiveProgress().common.currentmaproom);
   // A hidden-object scene or a mini-game is on the page of the location that owns it.
-  if (const HintEntry* win = cmn.FindHint("win_" + key); win && !win->room.empty()) key = GetObjectName(win->room);
+  if (const HintEntry* win = cmn.FindHint("win_" + key); win && !win->room.empty())
+    key = GetObjectName(win->room);
   const MapRoom* location = FindRoom(key);
   return location ? location->page : 1;
 }
@@ -55,7 +56,8 @@ void MapChart::UpdateMap(int page) {
 
   const std::string& here = cmn.ActiveProgress().common.currentmaproom;
   common.LogTrace("Map page", page, here);
-  if (const MapRoom* location = FindRoom(GetObjectName(here)); location && scene[location->Markers()].Exists()) {
+  if (const MapRoom* location = FindRoom(GetObjectName(here));
+      location && scene[location->Markers()].Exists()) {
     scene["spr_map_impl_pointer_screen_player"].AttachTo(location->Markers());
   }
 
@@ -72,7 +74,8 @@ void MapChart::UpdateMap(int page) {
 
 void MapChart::ShowNewLocations() {
   for (MapRoom& location : map_rooms) {
-    if (location.revealed || location.back.empty() || IsVisited(location.key) || !IsVisited(location.back)) continue;
+    if (location.revealed || location.back.empty() || IsVisited(location.key) || !IsVisited(location.back))
+      continue;
     if (!scene["grm_" + location.back + "_" + location.key].Input()) continue;
     common.LogTrace("NEW BLOCK SHOWING", location.key);
     location.revealed = true;
@@ -80,7 +83,8 @@ void MapChart::ShowNewLocations() {
     const Obj picture = scene[location.Picture()];
     if (!picture.Exists()) continue;
     picture.SetVisible(true).SetInput(true).SetColor(kWhite);
-    for (const Obj& part : {picture, scene[location.Markers()].SetAlpha(0), scene[location.Plate()].SetAlpha(0)}) {
+    for (const Obj& part :
+         {picture, scene[location.Markers()].SetAlpha(0), scene[location.Plate()].SetAlpha(0)}) {
       part.AnimateTo(Prop::kAlpha, 1, kRevealTime, Ease::kInOut);
     }
   }
@@ -132,7 +136,8 @@ bool MapChart::UpdateMarkers(const MapRoom& location, bool has_collectible) {
 
   const bool shows_tasks = profile_state.Allows(Aid::kTasks);
   const std::string shown = location.locked ? "lock" : (has_task && shows_tasks ? "action" : "place");
-  for (const char* kind : {"action", "place", "lock"}) scene[location.Marker(kind)].SetAlpha(kind == shown ? 1 : 0);
+  for (const char* kind : {"action", "place", "lock"})
+    scene[location.Marker(kind)].SetAlpha(kind == shown ? 1 : 0);
 
   const Obj collectible = scene[location.Marker("puzzle")];
   if (!collectible.Exists()) {

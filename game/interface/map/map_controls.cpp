@@ -31,7 +31,8 @@ void MapControls::Init(const Callback& close, const std::function<void(const std
     ld.Anim.Light(kCloseLight, false);
     close();
   };
-  OnHover(scene["obj_map_btn_close"].On(Event::kPress, press_close), [this](bool over) { LightCloseButton(over); });
+  OnHover(scene["obj_map_btn_close"].On(Event::kPress, press_close),
+          [this](bool over) { LightCloseButton(over); });
   OnHover(scene["obj_map_btn_exit"].On(Event::kPress, press_close), [this](bool over) { LightExit(over); });
 
   scene[kLegend].SetX(LEGEND_HIDDEN_POS);

@@ -61,10 +61,11 @@ void MapTimerPool::TimerInit() {
 
 void MapTimerPool::Timer(float seconds, Callback on_end) {
   const std::string timer = TimerGet();
-  scene[timer].AttachTo(kMapRoot).SetActive(true).StartTimer(seconds, [this, timer, on_end = std::move(on_end)] {
-    Invoke(on_end);
-    TimerReturn(timer);
-  });
+  scene[timer].AttachTo(kMapRoot).SetActive(true).StartTimer(seconds,
+                                                             [this, timer, on_end = std::move(on_end)] {
+                                                               Invoke(on_end);
+                                                               TimerReturn(timer);
+                                                             });
 }
 
 void MapTimerPool::TimerCreate() {
@@ -95,8 +96,10 @@ void MapLettering::LocationNameShow(const std::string& text_id, bool show, bool 
     angle -= kTracking;
     previous_width = width - Kerning(character, true);
 
-    letter.SetPos({kArcRadius * std::cos(angle), -2 - kArcRadius * std::sin(angle)}).SetAngle(angle - kPi / 2);
-    timers_.Timer(kLetterDelay * static_cast<float>(number++), [letter, show] { AnimateLetter(letter, show); });
+    letter.SetPos({kArcRadius * std::cos(angle), -2 - kArcRadius * std::sin(angle)})
+        .SetAngle(angle - kPi / 2);
+    timers_.Timer(kLetterDelay * static_cast<float>(number++),
+                  [letter, show] { AnimateLetter(letter, show); });
   }
 
   if (show) {

@@ -47,7 +47,8 @@ void MapPaging::Ripple(bool in, Callback on_end) {
   engine.random.Shuffle(locations);
 
   const auto run = [](const Obj& object, Channel channel, float delay, Ease ease, float from, float to) {
-    object.Animate(channel, {{0, ease, from, from}, {delay, ease, from, from}, {delay + kFadeTime, ease, to, to}});
+    object.Animate(channel,
+                   {{0, ease, from, from}, {delay, ease, from, from}, {delay + kFadeTime, ease, to, to}});
   };
   const float alpha = in ? 1 : 0;
   const float last_delay = kStagger * static_cast<float>(locations.size());

@@ -14,7 +14,9 @@ class NotedDialogs : public Module, public SystemDialogs {
  public:
   NotedDialogs(const Context& context, std::vector<std::string>& shown) : Module(context), shown_(shown) {}
 
-  void Show(const std::string& dialog, const std::string& param) override { shown_.push_back(dialog + ":" + param); }
+  void Show(const std::string& dialog, const std::string& param) override {
+    shown_.push_back(dialog + ":" + param);
+  }
   void Hide(const std::string&) override {}
   bool IsShown(const std::string&) const override { return false; }
   void CheckSet(const std::vector<std::string>&) override {}
@@ -29,7 +31,9 @@ class NotedDialogs : public Module, public SystemDialogs {
 class MenuLevel : public GameFixture {
  protected:
   void SetUp() override {
-    registry.Add(kCommonImplPath, {SystemDialogs::kName, [this](const Context& context) { return std::make_unique<NotedDialogs>(context, shown); }});
+    registry.Add(kCommonImplPath, {SystemDialogs::kName, [this](const Context& context) {
+                                     return std::make_unique<NotedDialogs>(context, shown);
+                                   }});
     for (const std::string& screen : screens) {
       const auto make = [screen](const Context& context) {
         if (!context.scene[screen].Exists()) context.scene.Create(screen);
@@ -121,7 +125,8 @@ TEST_F(MenuLevel, AReplayReturnsToTheExtrasOnceAndWithoutChecks) {
 TEST_F(MenuLevel, AResetKeepsTheWinAndTheOtherChapter) {
   Start();
   ProfileState& record = profile_state();
-  record.Of(ProgressType::kStd) = {.common = {.gamestart = true, .gamewin = true}, .steps = {{"get_key", {.done = true}}}};
+  record.Of(ProgressType::kStd) = {.common = {.gamestart = true, .gamewin = true},
+                                   .steps = {{"get_key", {.done = true}}}};
   record.Of(ProgressType::kExt).steps["get_key"].done = true;
   record.achievements.counter_std["ho_without_hint"] = {5, {"ho_toys"}};
   record.achievements.counter_ext["ho_without_hint"].count = 2;
@@ -141,7 +146,8 @@ TEST_F(MenuLevel, AResetKeepsTheWinAndTheOtherChapter) {
 TEST_F(MenuLevel, TheModeAnnouncedFollowsTheSparkleSwitchAndTheBuild) {
   Start();
   std::vector<GameMode> announced;
-  const Subscription heard = engine().bus.Subscribe<Command_Interface_UpdateGameMode>([&](const auto& message) { announced.push_back(message.mode); });
+  const Subscription heard = engine().bus.Subscribe<Command_Interface_UpdateGameMode>(
+      [&](const auto& message) { announced.push_back(message.mode); });
   profile_state().gamemode = GameMode::kCustom;
   common().UpdateGameMode(GameMode::kCustom);
   engine().config.Set("free_to_play", "1");

@@ -15,7 +15,8 @@ SavedValue Parse(const std::string& json) { return SavedValue::FromJson(json).va
 // Whether `whole` has every field of `part`, with the same value.
 bool Includes(const SavedValue& whole, const SavedValue& part) {
   if (part.GetKind() != SavedValue::Kind::kRecord) return whole == part;
-  return std::ranges::all_of(part.Fields(), [&](const auto& field) { return Includes(whole[field.name], field.value); });
+  return std::ranges::all_of(part.Fields(),
+                             [&](const auto& field) { return Includes(whole[field.name], field.value); });
 }
 
 TEST(PlayerRecord, KeepsKnownAndUnknownFieldsThroughALoadAndASave) {
@@ -38,7 +39,8 @@ TEST(PlayerRecord, TakesDefaultsForWhatIsUnsoundAndKeepsTheRest) {
     "gamemode": 9, "gamemode_custom": {"hint": "no", "skip": false, "hint_value": 1e30}, "currentprogress": "alt",
     "progress": {"ext": 4, "std": {"common": {"chapter": "levelx", "gamewin": true, "currentroom": 7},
       "get_key": {"done": 1, "found": 3}, "use_key": {"done": 2, "start": 2}, "clk_bell": "yes"}},
-    "achievements": {"puzzle": [true, "x", true], "flag": []}, "bbt": {"a": 2, "b": "c"}})").value();
+    "achievements": {"puzzle": [true, "x", true], "flag": []}, "bbt": {"a": 2, "b": "c"}})")
+                                  .value();
 
   EXPECT_EQ(record.gamemode, GameMode::kCasual);
   EXPECT_TRUE(record.gamemode_custom.hint);
@@ -76,7 +78,8 @@ TEST(SavedBoard, IsTakenWholeOrNotAtAll) {
   const auto is_valid = [](const Wheels& board) { return board.turns[0] <= 4; };
   const Wheels played{{3, 2}, {true, false}};
   EXPECT_EQ(LoadBoard<Wheels>(Parse(ToSaved(played).ToJson()), is_valid), played);
-  for (const char* bad : {"null", R"({"turns": [3, 2]})", R"({"turns": [3], "lamps": []})", R"({"turns": [3, 2.5], "lamps": []})", R"({"turns": [5, 2], "lamps": []})"}) {
+  for (const char* bad : {"null", R"({"turns": [3, 2]})", R"({"turns": [3], "lamps": []})",
+                          R"({"turns": [3, 2.5], "lamps": []})", R"({"turns": [5, 2], "lamps": []})"}) {
     EXPECT_EQ(LoadBoard<Wheels>(Parse(bad), is_valid), Wheels()) << bad;
   }
 }
@@ -85,7 +88,8 @@ TEST(LogLines, JoinValuesAndDrawGrids) {
   EXPECT_EQ(Tracing::ArgsToString({}), "nil");
   EXPECT_EQ(Tracing::ArgsToString({"one"}), "one");
   EXPECT_EQ(Tracing::ArgsToString({"one", SavedValue(), 0.3f, true}), "one; nil; 0.3; true; ");
-  EXPECT_EQ(Tracing::ArgsToString({Parse("[[1, 2], [3, 4]]")}), "Вывод квадратного массива:\n1; 2; \n3; 4; \n");
+  EXPECT_EQ(Tracing::ArgsToString({Parse("[[1, 2], [3, 4]]")}),
+            "Вывод квадратного массива:\n1; 2; \n3; 4; \n");
   EXPECT_EQ(Tracing::ArgsToString({Parse(R"({"a": [7]})")}), "\t\n\t\ta :: list\t\t\n\t\t\t1 => 7");
 }
 

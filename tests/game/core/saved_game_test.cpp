@@ -34,7 +34,9 @@ class SavedGame : public GameFixture {
       platform.profiles->SaveAll(json);
     };
   }
-  ProfileState Stored() { return ProfileState::FromJson(play().GetPlatform().profiles->LoadRecord().value()).value(); }
+  ProfileState Stored() {
+    return ProfileState::FromJson(play().GetPlatform().profiles->LoadRecord().value()).value();
+  }
 
   std::vector<std::string> calls;
 };
@@ -90,7 +92,8 @@ TEST_F(SavedGame, LeavingALevelSavesItAndMessagesAreStillHeardOnce) {
   Start();
   cmn().SetEventDone("clk_bell");
   int returns = 0;
-  engine().log.SetSink([&](std::string_view line) { returns += line == "[common] Handle_Event_GotoMainMenu"; });
+  engine().log.SetSink(
+      [&](std::string_view line) { returns += line == "[common] Handle_Event_GotoMainMenu"; });
   engine().bus.Send<Event_GotoMainMenu>();
   play().Step();
   EXPECT_TRUE(Stored().Current().IsDone("clk_bell"));
@@ -148,7 +151,8 @@ TEST_F(SavedGame, AReplayLoadsItsOneSceneAndRecordsNoRoom) {
   progress_type = ProgressType::kScr;
   steps = {"opn_toys", "win_toys"};
   places.clear();
-  AddPlace("ho_toys", [this](ScriptedPlace&) { cmn().AddSubscriber("win_toys", Note("restored"), "ho_toys"); });
+  AddPlace("ho_toys",
+           [this](ScriptedPlace&) { cmn().AddSubscriber("win_toys", Note("restored"), "ho_toys"); });
   Start();
   EXPECT_EQ(play().Room(), "ho_toys");
   EXPECT_THAT(calls, ElementsAre("restored"));
@@ -169,8 +173,8 @@ TEST_F(SavedGame, PhonesReportProgressAndWins) {
   bridge.sent.clear();
   level().port.skip_mg = true;
   for (const std::string& step : steps) cmn().SetEventDone(step);
-  EXPECT_THAT(bridge.sent, ElementsAre("name=key", "game_progress_main=50.00 %", "game_progress_main=100.00 %",
-                                       "name=hall|win_toys", "skip=yes"));
+  EXPECT_THAT(bridge.sent, ElementsAre("name=key", "game_progress_main=50.00 %",
+                                       "game_progress_main=100.00 %", "name=hall|win_toys", "skip=yes"));
 }
 
 }  // namespace

@@ -58,8 +58,8 @@ TEST_F(Talk, ASkipEndsItOnceAndIsReportedOnPhones) {
 
   Begin(Plan("nick2", 2));
   ClickAndSettle(kFieldCentre);
-  EXPECT_THAT(reports.lines, ElementsAre("StartCutScene nick1", "EndCutScene nick1 yes", "StartCutScene nick2",
-                                         "EndCutScene nick2 no"));
+  EXPECT_THAT(reports.lines, ElementsAre("StartCutScene nick1", "EndCutScene nick1 yes",
+                                         "StartCutScene nick2", "EndCutScene nick2 no"));
 }
 
 TEST_F(Talk, TheEndFunctionMayStartTheNextOne) {

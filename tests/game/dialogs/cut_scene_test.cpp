@@ -99,7 +99,8 @@ TEST_P(AnyScreen, TheSkipButtonsKeepToTheRightEdge) {
   }
   EXPECT_TRUE(IsOnScreen("obj_int_dialog_story_continue"));
 }
-INSTANTIATE_TEST_SUITE_P(Dialogs, AnyScreen, testing::Values(Vec2{1024, 768}, Vec2{1366, 768}, Vec2{1920, 1080}));
+INSTANTIATE_TEST_SUITE_P(Dialogs, AnyScreen,
+                         testing::Values(Vec2{1024, 768}, Vec2{1366, 768}, Vec2{1920, 1080}));
 
 }  // namespace
 }  // namespace sb

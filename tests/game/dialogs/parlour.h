@@ -26,7 +26,8 @@ class ReportRecorder : public PhoneBridge {
 class Parlour : public GameFixture {
  protected:
   Parlour() {
-    AddPlace("rm_parlour", [this](ScriptedPlace& place) { place.AddAction("floor", [this] { ++room_presses; }); });
+    AddPlace("rm_parlour",
+             [this](ScriptedPlace& place) { place.AddAction("floor", [this] { ++room_presses; }); });
     AddPlace("rm_yard");
     set_up_level = [this] {
       for (const WidgetType type :

@@ -28,7 +28,8 @@ TEST_F(StrategyGuide, PagesGoRoundThroughTheContentsAndTheLastOneIsRemembered) {
   EXPECT_EQ(Press("obj_int_strategy_guide_toc_chapter_3"), " 1");
   EXPECT_EQ(Button("next"), "Contents 1");
   EXPECT_EQ(Button("gtips"), "General tips 2");
-  EXPECT_EQ(obj("txt_int_strategy_guide_page").Text(), "- Look everywhere.\n- Ask for a hint:\n   it recharges.");
+  EXPECT_EQ(obj("txt_int_strategy_guide_page").Text(),
+            "- Look everywhere.\n- Ask for a hint:\n   it recharges.");
   EXPECT_EQ(Button("prev"), "Contents 1");
   EXPECT_EQ(Press("obj_int_strategy_guide_toc_chapter_2"), "The yard 3");
   Button("close");

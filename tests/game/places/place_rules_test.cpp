@@ -24,7 +24,8 @@ TEST_F(PlaceRulesTest, RequirementsCountStepsAndCollectiblesAndPassOverTheRest) 
   Start();
   Finish({"get_crank"});
   profile_state().achievements.puzzle[2] = true;
-  EXPECT_EQ(ld().CountRequirements({"get_crank", "puzzle3", "puzzle2", "puzzle0", "puzzle99", "card1", "x"}), 2);
+  EXPECT_EQ(ld().CountRequirements({"get_crank", "puzzle3", "puzzle2", "puzzle0", "puzzle99", "card1", "x"}),
+            2);
   EXPECT_TRUE(ld().CheckRequirementsLast({"get_crank", "win_clock"}));
   EXPECT_FALSE(ld().CheckRequirementsLast({"get_crank", "puzzle3"}));
 }

@@ -60,7 +60,8 @@ TEST_F(PortTest, ATapOnAnItemDoesWhatHoveringDid) {
 TEST_F(PortTest, SmallVideosAreEnlargedOnceAndCutScenesNever) {
   Start();
   const Obj fire = scene().Create("vid_bonfireext_bonfire_fire_cycle", ObjectKind::kVideo).SetScale(0.5f);
-  const Obj trap = scene().Create("vid_caveext_vid_trap", ObjectKind::kVideo).SetCropRect(Rect{0, 0, 1366, 768});
+  const Obj trap =
+      scene().Create("vid_caveext_vid_trap", ObjectKind::kVideo).SetCropRect(Rect{0, 0, 1366, 768});
   fire.SetDrawOffset({10, 0});
   port().VideoResizeInRoom("rm_caveext");
   port().VideoResizeInRoom("rm_caveext");

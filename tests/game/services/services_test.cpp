@@ -63,7 +63,8 @@ TEST_F(ServicesTest, AWonSceneIsSavedAtOnceAndLeftWhenItsDialogCloses) {
   AddPlace("rm_hall");
   AddPlace("ho_shelf", [&](ScriptedPlace&) {
     level().game.relations["ho_shelf"].exitroom = "rm_hall";
-    cmn().AddSubscriber("win_shelf", [&] { ++wins; }, "rm_hall");
+    cmn().AddSubscriber(
+        "win_shelf", [&] { ++wins; }, "rm_hall");
     cmn().AddSubscriber("DialogHo_Show_Event", [&] { ++announcements; });
   });
   Start();

@@ -108,8 +108,8 @@ TEST(PopupPlacement, KeepsClearOfTheScreensEdges) {
     float margin;
     Vec2 end;
   } cases[] = {
-      {{500, 400}, 0, {500, 360}}, {{0, 400}, 0, {170, 360}}, {{0, 400}, 171, {0, 360}},
-      {{1190, 400}, 171, {1025, 360}}, {{0, 10}, 0, {202, 50}}, {{900, 10}, 0, {730, 50}},
+      {{500, 400}, 0, {500, 360}},     {{0, 400}, 0, {170, 360}}, {{0, 400}, 171, {0, 360}},
+      {{1190, 400}, 171, {1025, 360}}, {{0, 10}, 0, {202, 50}},   {{900, 10}, 0, {730, 50}},
   };
   for (const auto& [start, margin, end] : cases) {
     EXPECT_EQ(IntPopup::RestingPoint(start, {300, 40}, margin), end) << start.x << "," << start.y;

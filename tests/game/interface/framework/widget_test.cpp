@@ -28,7 +28,9 @@ class Corner : public PairedWidget<CornerLook> {
  public:
   static constexpr char kName[] = "int_corner";
   using PairedWidget::PairedWidget;
-  void Init(float layer) override { Mount(layer, {.parent = InterfaceWidget_Top_Name, .freezes_on_pause = true}); }
+  void Init(float layer) override {
+    Mount(layer, {.parent = InterfaceWidget_Top_Name, .freezes_on_pause = true});
+  }
 };
 
 class WidgetTest : public GameFixture {
@@ -131,7 +133,8 @@ TEST_F(WidgetTest, AFramesSizeHasAMinimumAndWholeVertices) {
   EXPECT_EQ(obj("pnt_int_popup_rgt").X(), 50.5f);
 
   EXPECT_EQ(Interface::GetParamsForGrid({.fixed = {300, 0}, .border = {40, 40}}, {900, 900}), Vec2(300, 940));
-  EXPECT_EQ(Interface::GetParamsForGrid({.border = {40, 40}, .min = {200, 0}, .max = {0, 90}}, {100, 100}), Vec2(200, 90));
+  EXPECT_EQ(Interface::GetParamsForGrid({.border = {40, 40}, .min = {200, 0}, .max = {0, 90}}, {100, 100}),
+            Vec2(200, 90));
 }
 
 }  // namespace

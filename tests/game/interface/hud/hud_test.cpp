@@ -15,7 +15,9 @@ class HudTest : public AtticFixture {
     set_up_level = [this] { AddHud(interface()); };
   }
 
-  bool CanClick(const std::string& object) const { return engine().GetInput().FindHitPoint(object).has_value(); }
+  bool CanClick(const std::string& object) const {
+    return engine().GetInput().FindHitPoint(object).has_value();
+  }
   void SetMode(GameMode mode) {
     profile_state().gamemode = mode;
     engine().bus.Send(Command_Interface_UpdateGameMode{mode, mode});
@@ -58,7 +60,8 @@ TEST_P(HudOnScreen, ButtonsAreWhollyOnScreenAndClearOfEachOther) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HudOnScreen,
-                         testing::Values(Vec2{1024, 768}, Vec2{1280, 800}, Vec2{1366, 768}, Vec2{1920, 1080}));
+                         testing::Values(Vec2{1024, 768}, Vec2{1280, 800}, Vec2{1366, 768},
+                                         Vec2{1920, 1080}));
 
 TEST_F(HudTest, TheSparkleLeavesWithAHintAndComesBack) {
   Start();
@@ -89,7 +92,8 @@ TEST_F(HudTest, EachGlobeFrostsOverByItsOwnSwitch) {
   const struct {
     GameMode mode;
     bool hint, skip;
-  } cases[] = {{GameMode::kHardcore, true, true}, {GameMode::kCustom, false, true}, {GameMode::kCasual, false, false}};
+  } cases[] = {
+      {GameMode::kHardcore, true, true}, {GameMode::kCustom, false, true}, {GameMode::kCasual, false, false}};
   for (const auto& expected : cases) {
     SetMode(expected.mode);
     EXPECT_EQ(obj("obj_int_button_hint_hardcore").Visible(), expected.hint);
