@@ -4,6 +4,7 @@
 #include "game/core/names.h"
 #include "levels/level/rm_entrypoint/entry_point.h"
 #include "levels/level/rm_mainstreet1/rm_mainstreet1.h"
+#include "levels/level/rm_toystoreyard1/toy_store_yard.h"
 #include "levels/level/rm_warehousedeadend1/warehouse_dead_end.h"
 #include "levels/level/to_be_continued/to_be_continued.h"
 
@@ -20,6 +21,7 @@ void Add(ModuleRegistry& registry) {
 void RegisterStoryPlaces(ModuleRegistry& registry) {
   // One line for each place, in any order.
   Add<EntryPoint>(registry);
+  Add<ToyStoreYard>(registry);
   Add<WarehouseDeadEnd>(registry);
   Add<ToBeContinued>(registry);
   Add<MainStreet>(registry);

@@ -1,0 +1,136 @@
+#include <string>
+
+#include "game/hubs.h"
+#include "levels/level/rm_toystoreyard1/chalk_puzzle.h"
+#include "levels/level/rm_toystoreyard1/painting_puzzle.h"
+#include "levels/level/rm_toystoreyard1/toy_store_yard.h"
+#include "levels/level/rm_toystoreyard1/tree_scene.h"
+
+namespace sb {
+namespace {
+
+using namespace steps;
+
+// The yard's own small pictures of what its zones hold.
+constexpr char kYardPicture[] = "spr_toystoreyard1_zz_";
+Effect ShowInYard(const std::string& part) { return Show(kYardPicture + part); }
+Effect HideInYard(const std::string& part) { return Hide(kYardPicture + part); }
+
+}  // namespace
+
+void ToyStoreYard::InitForgedGates() {
+  constexpr char kGates[] = "anm_forgedgates1_anm";
+  const Section gates = Zone("forgedgates1", {.round = true});
+  gates.Take({.item = "chalk", .end = {HideInYard("forgedgates_chalk")}});
+  gates.Use({.item = "boltpart",
+             .need = {kGates, "hh_door"},
+             .clip = {kGates, "use_boltpart"},
+             .end = {ShowInYard("forgedgates_open"), HideInYard("forgedgates_latch_closed"),
+                     HideInYard("forgedgates_closed")},
+             .enables = {"grm_toystoreyard1_warehousedeadend1"}});
+}
+
+void ToyStoreYard::InitChildrensTown() {
+  const Section town = Zone("childrenstown1");
+  auto& puzzle = Host<ChalkPuzzle>(town);
+  town.Click({.name = "childrenstown1note",
+              .before = {Remark("childrenstown1_note")},
+              .enables = {"gfx_childrenstown1_chalk_zone", "gfx_childrenstown1_yellowstep_zone",
+                          "gfx_childrenstown1_pinkstep_zone"}});
+  town.OnOpen({CatchUp({}, "clk_childrenstown1note")});
+
+  town.Use({.item = "chalk",
+            .need = {ChalkPuzzle::kAnimation, "hh_chalk"},
+            .clip = {ChalkPuzzle::kAnimation, ChalkPuzzle::kStartClip},
+            .end = {ShowInYard("childrenstown_chalk")},
+            .logic = {puzzle.Unlock()}});
+  puzzle.Define({.end = {Rest(ChalkPuzzle::kAnimation, ChalkPuzzle::kFinishClip),
+                         ShowInYard("childrenstown_button"), ShowInYard("childrenstown_board2"),
+                         HideInYard("childrenstown_man")},
+                 .enables = {"spr_childrenstown1_cassettebutton"}});
+  town.Take({.item = "cassettebutton", .end = {HideInYard("childrenstown_button")}});
+
+  const Group ladder = {.steps = {"use_yellowstep", "use_pinkstep"},
+                        .enables = {"spr_childrenstown1_musicbox1", "spr_childrenstown1_valve3"}};
+  const auto mend_ladder = [&](const std::string& rung, Energy energy) {
+    town.Use({.item = rung,
+              .energy = energy,
+              .need = {"anm_childrenstown1_" + rung, "hh_" + rung},
+              .clip = {"anm_childrenstown1_" + rung, "use_" + rung},
+              .group = ladder,
+              .end = {ShowInYard("childrenstown_" + rung)}});
+  };
+  mend_ladder("yellowstep", Energy::kGet);
+  mend_ladder("pinkstep", Energy::kUse);
+  town.Take({.item = "musicbox1", .compound = true, .end = {HideInYard("childrenstown_box")}});
+  town.Take({.item = "valve3", .set = "valve", .end = {HideInYard("childrenstown_valve3")}});
+}
+
+void ToyStoreYard::InitDecoratedTree() {
+  constexpr char kIcicle[] = "anm_decorativechristmastree1_icicle";
+  const Section tree = Zone("decoratedchristmastree1");
+  auto& search = Host<TreeScene>(tree);
+  tree.Take({.item = "pinkstep", .end = {HideInYard("decoratedchristmastree1_get_pinkstep")}});
+  tree.Use({.item = "icicle",
+            .need = {kIcicle, "hh_icicle"},
+            .clip = {kIcicle, "use_icicle"},
+            .end = {ShowInYard("decoratedchristmastree1_light_garland1_add"),
+                    ShowInYard("decoratedchristmastree1_use_icicle"),
+                    HideInYard("decoratedchristmastree1_mho_start"),
+                    ShowInYard("decoratedchristmastree1_mho_midle")},
+            .logic = {search.Unlock()},
+            .then = {search.Enter()}});
+  search.Define(
+      {.end = {HideInYard("decoratedchristmastree1_mho_midle"), ShowInYard("decoratedchristmastree1_mho_end")}});
+}
+
+void ToyStoreYard::InitLamppost() {
+  constexpr char kGlass[] = "anm_lamppost1_stainedglass";
+  constexpr char kGas[] = "anm_lamppost1_gasspray";
+  const Section lamp = Zone("lamppost1");
+  lamp.Note(
+      {.enables = {"spr_lamppost1_pipecut", "gfx_lamppost1_stainedglass_zone", "gfx_lamppost1_gasspray_zone"}});
+  lamp.Take({.item = "pipecut", .end = {HideInYard("lamppost_pipecut")}});
+  lamp.Use({.item = "stainedglass",
+            .need = {kGlass, "hh_stainedglass"},
+            .clip = {kGlass, "use_stainedglass"},
+            .end = {ShowInYard("lamppost_stainedglass"), HideInYard("lamppost_door")},
+            .enables = {"spr_lamppost1_yellowstep"}});
+  lamp.Take({.item = "yellowstep", .end = {HideInYard("lamppost_yellowstep")}});
+  lamp.Use({.item = "gasspray",
+            .need = {kGas, "hh_gasspray"},
+            .clip = {kGas, "use_gasspray"},
+            .end = {ShowInYard("lamppost_regulator_on"), ShowInYard("lamppost_add_lamp"),
+                    HideInYard("lamppost_regulator_off"), HideInYard("lamppost_door_lamp")},
+            .enables = {"spr_lamppost1_paints"}});
+  lamp.Take({.item = "paints", .end = {HideInYard("lamppost_paints")}});
+}
+
+void ToyStoreYard::InitShowcase() {
+  constexpr char kFist[] = "anm_showcase1_coin";
+  constexpr char kRattle[] = "aud_xx_gnomeimage_toystoreyard1";
+  const Section window = Zone("showcase1");
+  auto& puzzle = Host<PaintingPuzzle>(window);
+  window.Readable({.closed = "obj_showcase1_note",
+                   .opened = "spr_showcase1_gnomenote",
+                   .remark = "showcase1_gnomenote",
+                   .released = true});
+  AddAction("need_coin", [=, this] { ld.Anim.Need(kFist, "hh_coin", "need_gnomecoin", kRattle); });
+
+  const auto set_out = [&](const std::string& item, const Clip& clip) {
+    window.Use({.item = item, .need = {kFist, "hh_coin", kRattle}, .clip = clip, .logic = {puzzle.Unlock()}});
+  };
+  set_out("paints", {"anm_showcase1_paints", "use_paints"});
+  set_out("softbrush", {"anm_showcase1_brush", "use_brush"});
+  set_out("gnomeimage", {"anm_showcase1_art", "use_art"});
+
+  puzzle.Define({.energy = Energy::kNone,
+                 .begin = {Delete("gfx_showcase1_hh_coin_zone")},
+                 .clip = {kFist, "get_coin", "aud_get_coin_toystoreyard1"},
+                 .end = {ShowInYard("showcase_arm_open"), HideInYard("showcase_colorpatch"),
+                         HideInYard("showcase_arm"), Enable("gfx_showcase1_goldcoin")},
+                 .enables = {"spr_showcase1_goldcoin"}});
+  window.Take({.item = "goldcoin"});
+}
+
+}  // namespace sb
