@@ -36,7 +36,8 @@ class ToyStoreYardTest : public StoryFixture {
   }
   void Paint(int patch, int pot) {
     // The middle of the coat lies under the beard, and that of the boots between them.
-    constexpr std::array<Vec2, Painting::kPatches> kOnPatch = {{{44, 22}, {36, 72}, {-68, 64}, {8, -118}, {44, 114}}};
+    constexpr std::array<Vec2, Painting::kPatches> kOnPatch = {
+        {{44, 22}, {36, 72}, {-68, 64}, {8, -118}, {44, 114}}};
     BrushAt(play()["obj_showcase1_paints_" + std::to_string(pot)].PosIn());
     BrushAt(play()["zz_showcase1"].ToField(kOnPatch[patch - 1]));
   }
@@ -205,7 +206,8 @@ TEST_F(ToyStoreYardTest, ThePortraitTakesOnlyItsOwnColoursAndResumes) {
   Click("obj_showcase1_note");
   Click("spr_showcase1_gnomenote");
   Click("gfx_showcase1_hh_coin_zone");
-  for (const std::string item : {"softbrush", "gnomeimage", "paints"}) Use(item, "gfx_showcase1_" + item + "_zone");
+  for (const std::string item : {"softbrush", "gnomeimage", "paints"})
+    Use(item, "gfx_showcase1_" + item + "_zone");
 
   Paint(1, 1);
   EXPECT_FALSE(IsPainted(1));

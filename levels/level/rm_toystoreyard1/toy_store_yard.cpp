@@ -77,15 +77,16 @@ void ToyStoreYard::InitJonathan() {
             .enables = {"gfx_toystoreyard1_dlg_toystoreyard1_jonathan3_zone"},
             .then = {Run("dlg_toystoreyard1_jonathan3")}});
 
-  yard.Talk({.id = "jonathan3",
-             .count = 5,
-             .character = {kJonathan},
-             .handovers = {{.items = {"routetocenter"}, .offered_at = 2}},
-             .at_phrase = {{3, {Fade(kLargeMap, 1, kMapFade, Ease::kInOut)}},
-                           {4, {Fade(kLargeMap, 0, kMapFade, Ease::kInOut), Run("get_routetocenter_collect")}}},
-             .end = {Rest(kJonathan, "static_jon_seat", 0)},
-             .enables = {"spr_toystoreyard1_routetocenter", "gfx_toystoreyard1_routetocenter_zone",
-                         "gfx_toystoreyard1_box_zone"}});
+  yard.Talk(
+      {.id = "jonathan3",
+       .count = 5,
+       .character = {kJonathan},
+       .handovers = {{.items = {"routetocenter"}, .offered_at = 2}},
+       .at_phrase = {{3, {Fade(kLargeMap, 1, kMapFade, Ease::kInOut)}},
+                     {4, {Fade(kLargeMap, 0, kMapFade, Ease::kInOut), Run("get_routetocenter_collect")}}},
+       .end = {Rest(kJonathan, "static_jon_seat", 0)},
+       .enables = {"spr_toystoreyard1_routetocenter", "gfx_toystoreyard1_routetocenter_zone",
+                   "gfx_toystoreyard1_box_zone"}});
   yard.Take({.item = "routetocenter", .energy = Energy::kNone});
   yard.Use({.item = "routetocenter",
             .clip = {"anm_toystoreyard1_az_road", "az_road"},
@@ -109,9 +110,9 @@ void ToyStoreYard::TellStory(const Callback& on_end) {
     on_end();
   };
   ld.FlashbackInit({.obj_root = "obj_toystoreyard1_flashback_jonathanstory_root",
-                             .func_end = close,
-                             .vid_prefix = "vid_toystoreyard1_vid_flashback_jonathanstory_",
-                             .str_prefix = "str_toystoreyard1_vid_flashback_jonathanstory_"});
+                    .func_end = close,
+                    .vid_prefix = "vid_toystoreyard1_vid_flashback_jonathanstory_",
+                    .str_prefix = "str_toystoreyard1_vid_flashback_jonathanstory_"});
   common_impl.Lock(false);
   ShowStoryPage(1, close);
   ld.SoundTheme("aud_flashback_mus", /*loop=*/true);

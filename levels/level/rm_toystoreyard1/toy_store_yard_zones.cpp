@@ -44,10 +44,10 @@ void ToyStoreYard::InitChildrensTown() {
             .clip = {ChalkPuzzle::kAnimation, ChalkPuzzle::kStartClip},
             .end = {ShowInYard("childrenstown_chalk")},
             .logic = {puzzle.Unlock()}});
-  puzzle.Define({.end = {Rest(ChalkPuzzle::kAnimation, ChalkPuzzle::kFinishClip),
-                         ShowInYard("childrenstown_button"), ShowInYard("childrenstown_board2"),
-                         HideInYard("childrenstown_man")},
-                 .enables = {"spr_childrenstown1_cassettebutton"}});
+  puzzle.Define(
+      {.end = {Rest(ChalkPuzzle::kAnimation, ChalkPuzzle::kFinishClip), ShowInYard("childrenstown_button"),
+               ShowInYard("childrenstown_board2"), HideInYard("childrenstown_man")},
+       .enables = {"spr_childrenstown1_cassettebutton"}});
   town.Take({.item = "cassettebutton", .end = {HideInYard("childrenstown_button")}});
 
   const Group ladder = {.steps = {"use_yellowstep", "use_pinkstep"},
@@ -80,16 +80,16 @@ void ToyStoreYard::InitDecoratedTree() {
                     ShowInYard("decoratedchristmastree1_mho_midle")},
             .logic = {search.Unlock()},
             .then = {search.Enter()}});
-  search.Define(
-      {.end = {HideInYard("decoratedchristmastree1_mho_midle"), ShowInYard("decoratedchristmastree1_mho_end")}});
+  search.Define({.end = {HideInYard("decoratedchristmastree1_mho_midle"),
+                         ShowInYard("decoratedchristmastree1_mho_end")}});
 }
 
 void ToyStoreYard::InitLamppost() {
   constexpr char kGlass[] = "anm_lamppost1_stainedglass";
   constexpr char kGas[] = "anm_lamppost1_gasspray";
   const Section lamp = Zone("lamppost1");
-  lamp.Note(
-      {.enables = {"spr_lamppost1_pipecut", "gfx_lamppost1_stainedglass_zone", "gfx_lamppost1_gasspray_zone"}});
+  lamp.Note({.enables = {"spr_lamppost1_pipecut", "gfx_lamppost1_stainedglass_zone",
+                         "gfx_lamppost1_gasspray_zone"}});
   lamp.Take({.item = "pipecut", .end = {HideInYard("lamppost_pipecut")}});
   lamp.Use({.item = "stainedglass",
             .need = {kGlass, "hh_stainedglass"},

@@ -12,7 +12,9 @@ namespace {
 constexpr std::array kPatches = {"top", "bottom"};
 constexpr char kRemovedPatches[] = "patch";
 
-std::string PatchAnimation(const std::string& patch) { return "anm_decorativechristmastree1_" + patch + "_patch"; }
+std::string PatchAnimation(const std::string& patch) {
+  return "anm_decorativechristmastree1_" + patch + "_patch";
+}
 std::string PatchClip(const std::string& patch) { return "clk_" + patch + "_patch"; }
 std::string PatchPlace(const std::string& patch) { return "obj_decorativechristmastree1_patch_" + patch; }
 
@@ -25,7 +27,8 @@ TreeScene::TreeScene(const steps::Section& zone)
                        .tutorial = "newho1",
                        .fade = 0}) {
   zone.OnPreOpen({[this] { RestorePatches(); }});
-  zone.GetStage().owner.AddAction("unpatch_" + Word(), [this](const ActionCall& call) { Unpatch(call.argument); });
+  zone.GetStage().owner.AddAction("unpatch_" + Word(),
+                                  [this](const ActionCall& call) { Unpatch(call.argument); });
 }
 
 void TreeScene::Build() {
@@ -59,6 +62,8 @@ void TreeScene::RestorePatches() {
   }
 }
 
-SavedValue& TreeScene::StoryFields() const { return profile_state.Of(ProgressType::kStd).steps[StepName()].extra; }
+SavedValue& TreeScene::StoryFields() const {
+  return profile_state.Of(ProgressType::kStd).steps[StepName()].extra;
+}
 
 }  // namespace sb
