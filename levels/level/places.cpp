@@ -2,6 +2,7 @@
 
 #include "game/core/module_registry.h"
 #include "game/core/names.h"
+#include "levels/level/ho_nicksstuff1/nicks_stuff.h"
 #include "levels/level/rm_entrypoint/entry_point.h"
 #include "levels/level/rm_mainstreet1/rm_mainstreet1.h"
 #include "levels/level/rm_toystoreyard1/toy_store_yard.h"
@@ -23,6 +24,7 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   Add<EntryPoint>(registry);
   Add<ToyStoreYard>(registry);
   Add<WarehouseDeadEnd>(registry);
+  Add<NicksStuff>(registry);
   Add<ToBeContinued>(registry);
   Add<MainStreet>(registry);
 }

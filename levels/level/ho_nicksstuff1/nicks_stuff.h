@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/script/hidden_object_scene.h"
+
+namespace sb {
+
+// The inside of Nick's gripsack: twelve words, three of them under something that must be opened, and four
+// papers that give away who Nick is. The snowball lies at the bottom.
+class NicksStuff : public HiddenObjectScene {
+ public:
+  static constexpr char kName[] = "ho_nicksstuff1";
+
+  using HiddenObjectScene::HiddenObjectScene;
+
+  void Init() override;
+};
+
+}  // namespace sb

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "game/script/hidden_object_scene.h"
+#include "levels/level/ho_route1/route_view.h"
+
+namespace sb {
+
+// The walk across the town map to the bus stop. The route halts at four shop windows; each opens by itself
+// and holds three pictured objects, and finding them sends the route on. Its end wins the scene.
+class Route : public HiddenObjectScene {
+ public:
+  static constexpr char kName[] = "ho_route1";
+
+  explicit Route(const Context& context) : HiddenObjectScene(context), view_(context) {}
+
+  void Init() override;
+  void PreOpen() override;
+  void Open() override;
+  void Close() override;
+
+ private:
+  std::vector<TaskPanelEntry> TaskList() const override;
+  void ShowPanel() override;
+
+  bool IsStageFound() const;
+  // Both do nothing while the general lock is on.
+  void EndStage();
+  void NextStage();
+  void Arrive();
+  void SkipToEnd();
+
+  RouteView view_;
+  int stage_ = 0;
+  bool completion_requested_ = false;
+};
+
+}  // namespace sb
