@@ -177,7 +177,11 @@ void StoryFixture::GoTo(const std::string& room_name) {
   play().Settle();
 }
 
-void StoryFixture::Give(const std::string& item) { interface().InventoryItemAdd(ItemObject(item)); }
+void StoryFixture::Give(const std::string& item) {
+  const std::string object = ItemObject(item);
+  if (obj("inv_complex_" + GetObjectName(object)).Exists()) return cmn().InventoryComplexItemAdd(object);
+  interface().InventoryItemAdd(object);
+}
 
 void StoryFixture::Pretend(const std::string& step) {
   cmn().SetEventDone(step);

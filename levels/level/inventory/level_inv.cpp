@@ -23,11 +23,13 @@ void LevelInv::ResetSkip(const std::string& command) {
 }
 
 void LevelInv::Init() {
-  const auto close_up = [this](const std::string& item) {
-    return steps::Section::OfCloseUp(*this, *this, item);
-  };
+  const auto close_up = [this](const std::string& item) { return steps::Section::OfCloseUp(*this, *this, item); };
   DefineTaxiShape(close_up("taxishape1"));
   DefineMusicBox(close_up("musicbox1"));
+  DefineBrokenSnowman(close_up("brokensnowman1"));
+  DefineBrokenRemoteControl(close_up("brokenremotecontrol1"));
+  DefineLostBox(close_up("lostbox1"));
+  DefineBurntGarland(close_up("burntgarland2"));
 
   // No item of this story holds a hidden-object scene.
   ItemFound = [](const std::string& /*task*/) {};

@@ -7,7 +7,7 @@ namespace {
 using testing::ElementsAre;
 using testing::EndsWith;
 
-constexpr char kParcel[] = "inv_complex_lostbox1";
+constexpr char kParcel[] = "inv_complex_parcel";
 constexpr char kClose[] = "btn_int_complex_inv_impl_close";
 
 // The parcel needs the seal, and then gives up two things.
@@ -17,27 +17,28 @@ class CompoundItem : public Workshop {
     steps = {"use_smallkey", "use_seal", "get_box", "get_tie"};
     Start();
     AddRow("use_seal",
-           {.type = HintType::kUse, .inv_obj = "inv_seal", .use_place = "gfx_lostbox1_seal_zone"});
+           {.type = HintType::kUse, .inv_obj = "inv_seal", .use_place = "gfx_parcel_seal_zone"});
     Items().AddAction("use_seal", [this] { cmn().SetEventDone("use_seal"); });
     for (const std::string word : {"box", "tie"}) {
-      AddRow("get_" + word, {.type = HintType::kGet, .get_obj = "spr_lostbox1_" + word});
+      AddRow("get_" + word, {.type = HintType::kGet, .get_obj = "spr_parcel_" + word});
       Items().AddAction("get_" + word, [this, word] {
         cmn().SetEventDone("get_" + word);
-        interface().InventoryItemAdd("inv_" + word, "spr_lostbox1_" + word);
+        interface().InventoryItemAdd("inv_" + word, "spr_parcel_" + word);
         ld().SubRoom.Complete("get_" + word);
       });
     }
     for (const std::string hook : {"preopen", "open", "preclose", "close"}) {
-      Items().AddAction("lostbox1_" + hook,
+      Items().AddAction("parcel_" + hook,
                         [this, hook] { calls.push_back(hook + " " + cmn().GetCurrentPlace()); });
     }
-    cmn().InventoryComplexItemAdd("inv_lostbox1");
+    obj("inv_parcel").On(Event::kPress, [this] { Items().RunAction("show_complex_item", {.argument = "parcel"}); });
+    cmn().InventoryComplexItemAdd("inv_parcel");
     interface().ArrInvPlus();
   }
   void AddRow(const std::string& step, HintEntry row) {
     row.room = kCompoundItemRoom;
     row.zz = kParcel;
-    row.zz_gate = "inv_lostbox1";
+    row.zz_gate = "inv_parcel";
     cmn().hint[step] = row;
   }
   InventoryModule& Items() { return *ld().GetInventoryModule(); }
@@ -50,29 +51,29 @@ class CompoundItem : public Workshop {
 };
 
 TEST_F(CompoundItem, IsThePlayersPlaceOnlyWhileFullyOpen) {
-  play().Click("inv_lostbox1");
+  play().Click("inv_parcel");
   play().Wait(0.25);
   EXPECT_NEAR(obj(kParcel).Scale().x, 0.5, 0.1);
   ClickAndWait(Vec2{30, 300});                // On the backdrop, but too soon.
   ClickAndWait(kFieldCentre + Vec2{0, 160});  // On the cloth.
   EXPECT_EQ(interface().GetCurrentComplexInv(), kParcel);
   ClickAndWait(Vec2{30, 300});
-  EXPECT_THAT(calls, ElementsAre("preopen rm_workshop", "open inv_complex_lostbox1",
-                                 "preclose inv_complex_lostbox1", "close rm_workshop"));
+  EXPECT_THAT(calls, ElementsAre("preopen rm_workshop", "open inv_complex_parcel",
+                                 "preclose inv_complex_parcel", "close rm_workshop"));
   EXPECT_FALSE(obj(kParcel).IsShown());
-  EXPECT_TRUE(interface().InventoryHolds("inv_lostbox1"));
+  EXPECT_TRUE(interface().InventoryHolds("inv_parcel"));
 }
 
 TEST_F(CompoundItem, ClosingTakesWhatIsLeftToTake) {
   Hold({"inv_seal"});
-  ClickAndWait("inv_lostbox1");
-  play().Drag("inv_seal", "gfx_lostbox1_seal_zone");
+  ClickAndWait("inv_parcel");
+  play().Drag("inv_seal", "gfx_parcel_seal_zone");
   play().Settle();
   ASSERT_TRUE(cmn().IsEventDone("use_seal"));
   ClickAndWait(kClose);
   play().Wait(1);
   EXPECT_TRUE(interface().InventoryHolds("inv_box") && interface().InventoryHolds("inv_tie"));
-  EXPECT_FALSE(interface().InventoryHolds("inv_lostbox1"));
+  EXPECT_FALSE(interface().InventoryHolds("inv_parcel"));
   EXPECT_FALSE(obj(kParcel).IsShown());
   EXPECT_EQ(calls.size(), 4);
 }
@@ -80,20 +81,20 @@ TEST_F(CompoundItem, ClosingTakesWhatIsLeftToTake) {
 TEST_F(CompoundItem, ClosesEvenWhenItsTakesDoNothing) {
   cmn().SetEventDone("use_seal");
   Items().AddAction("get_tie", [] {});
-  ClickAndWait("inv_lostbox1");
+  ClickAndWait("inv_parcel");
   ClickAndWait(kClose);
   EXPECT_FALSE(obj(kParcel).IsShown());
 }
 
 TEST_F(CompoundItem, ItsMarkLightsWhileAStepInsideCanBeDone) {
-  EXPECT_THAT(obj("spr_lostbox1_plus").Res(), EndsWith("plus_na"));
+  EXPECT_THAT(obj("spr_parcel_plus").Res(), EndsWith("plus_na"));
   Hold({"inv_seal"});
   interface().CheckInvPlus();
-  EXPECT_THAT(obj("spr_lostbox1_plus").Res(), EndsWith("plus"));
-  EXPECT_TRUE(obj("fx_lostbox1_plus").Playing());
-  obj("gfx_lostbox1_seal_zone").SetInput(false);
+  EXPECT_THAT(obj("spr_parcel_plus").Res(), EndsWith("plus"));
+  EXPECT_TRUE(obj("fx_parcel_plus").Playing());
+  obj("gfx_parcel_seal_zone").SetInput(false);
   interface().CheckInvPlus();
-  EXPECT_THAT(obj("spr_lostbox1_plus").Res(), EndsWith("plus_na"));
+  EXPECT_THAT(obj("spr_parcel_plus").Res(), EndsWith("plus_na"));
 }
 
 TEST_F(Workshop, TheDeployedViewCountsAsShownBetweenTheEndsOfItsFades) {
