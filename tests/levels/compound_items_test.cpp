@@ -91,7 +91,8 @@ TEST_P(EveryCompoundItem, WorksBackwardsAcrossRestartsAndClosingTakesWhatIsLeft)
   ExpectSpent();
 }
 
-INSTANTIATE_TEST_SUITE_P(Story, EveryCompoundItem, testing::ValuesIn(kRecipes), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Story, EveryCompoundItem, testing::ValuesIn(kRecipes),
+                         testing::PrintToStringParamName());
 
 TEST_F(CompoundItems, TheRemoteTakesNothingWhileItsCapIsOn) {
   StartWith("brokenremotecontrol1");
@@ -123,7 +124,9 @@ TEST_F(CompoundItems, TheHintPassesOverTheGarlandWhileItsToolsAreOutOfReach) {
 
 TEST_F(CompoundItems, AnOpeningThatWasRefusedEnergyStillClearsTheSpentGarlandAway) {
   struct Purse : PhoneBridge {
-    bool CheckAction(const std::string&, const std::string&, const std::string&, bool) override { return full; }
+    bool CheckAction(const std::string&, const std::string&, const std::string&, bool) override {
+      return full;
+    }
     bool full = true;
   };
   static Purse purse;

@@ -23,7 +23,9 @@ void LevelInv::ResetSkip(const std::string& command) {
 }
 
 void LevelInv::Init() {
-  const auto close_up = [this](const std::string& item) { return steps::Section::OfCloseUp(*this, *this, item); };
+  const auto close_up = [this](const std::string& item) {
+    return steps::Section::OfCloseUp(*this, *this, item);
+  };
   DefineTaxiShape(close_up("taxishape1"));
   DefineMusicBox(close_up("musicbox1"));
   DefineBrokenSnowman(close_up("brokensnowman1"));

@@ -16,8 +16,7 @@ class CompoundItem : public Workshop {
   void SetUp() override {
     steps = {"use_smallkey", "use_seal", "get_box", "get_tie"};
     Start();
-    AddRow("use_seal",
-           {.type = HintType::kUse, .inv_obj = "inv_seal", .use_place = "gfx_parcel_seal_zone"});
+    AddRow("use_seal", {.type = HintType::kUse, .inv_obj = "inv_seal", .use_place = "gfx_parcel_seal_zone"});
     Items().AddAction("use_seal", [this] { cmn().SetEventDone("use_seal"); });
     for (const std::string word : {"box", "tie"}) {
       AddRow("get_" + word, {.type = HintType::kGet, .get_obj = "spr_parcel_" + word});
@@ -31,7 +30,9 @@ class CompoundItem : public Workshop {
       Items().AddAction("parcel_" + hook,
                         [this, hook] { calls.push_back(hook + " " + cmn().GetCurrentPlace()); });
     }
-    obj("inv_parcel").On(Event::kPress, [this] { Items().RunAction("show_complex_item", {.argument = "parcel"}); });
+    obj("inv_parcel").On(Event::kPress, [this] {
+      Items().RunAction("show_complex_item", {.argument = "parcel"});
+    });
     cmn().InventoryComplexItemAdd("inv_parcel");
     interface().ArrInvPlus();
   }
