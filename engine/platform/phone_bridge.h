@@ -28,11 +28,13 @@ class PhoneBridge {
   virtual bool MayStart() const { return true; }
   virtual bool IsConsentAccepted() const { return true; }
   virtual std::string DeviceModel() const { return ""; }
+  virtual std::string BuildVersion() const { return ""; }
   virtual std::string Language() const { return "en"; }
 
   virtual void SetMultiTouch(bool /*on*/) {}
   virtual void SetDragMode(bool /*on*/) {}
   virtual void KeepAwake(bool /*on*/) {}
+  virtual void ExitApplication() {}  // How an Android game quits.
 };
 
 }  // namespace sb

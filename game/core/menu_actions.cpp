@@ -16,6 +16,8 @@ void MenuActions::DialogWindowHide(const std::string& dialog) {
   if (auto* dialogs = modules.Find<SystemDialogs>()) dialogs->Hide(dialog);
 }
 
+void MenuActions::button_click_sound() { ld.SoundSfx("reserved/aud_click_menu"); }
+
 void MenuActions::MenuPlay() {
   const ProgressCommon& story = profile_state.Of(ProgressType::kStd).common;
   if (story.gamestart || story.gamewin) {

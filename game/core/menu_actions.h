@@ -15,6 +15,8 @@ class MenuActions : public Service {
   void DialogWindowShow(const std::string& dialog, const std::string& param = "");
   void DialogWindowHide(const std::string& dialog);
 
+  void button_click_sound();
+
   void MenuPlay();
   void MenuOptions();
   void MenuQuit();

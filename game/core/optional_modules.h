@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/callback.h"
+
 // The least that the core asks of modules which a level may not have. A module derives from one of these
 // besides `Module`, and the core reaches it with `modules.Find<T>()`.
 namespace sb {
@@ -42,6 +44,14 @@ class PlayerNameDisplay {
   static constexpr char kName[] = "rm_menu";
   virtual ~PlayerNameDisplay() = default;
   virtual void SetProfileText(const std::string& player) = 0;
+};
+
+// Every start of a game from a dialog passes through the main menu.
+class GameStarter {
+ public:
+  static constexpr char kName[] = "rm_menu";
+  virtual ~GameStarter() = default;
+  virtual void DynamicStart(const Callback& func_end) = 0;
 };
 
 class ExtrasScreen {

@@ -75,7 +75,7 @@ void ButtonStyle::SetButtonTextColorParams(const std::vector<std::string>& list,
 }
 
 void ButtonStyle::DialogButtonMouseDown(const std::string& /*dialog_name*/, const std::string& button) {
-  if (button != "credits") ld.SoundSfx("reserved/aud_click_menu");
+  if (button != "credits") common.button_click_sound();
 }
 
 void ButtonStyle::DialogButtonMouseEnter(const std::string& dialog_name, const std::string& side) {

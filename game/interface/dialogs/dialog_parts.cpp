@@ -11,6 +11,13 @@ constexpr float kSmallestFontSize = 10;
 constexpr float kCaptionPadding = 10;
 constexpr float kBehindDialog = -1000;
 
+void Shrink(const Obj& text, float Vec2::*axis, float limit) {
+  for (float size = text.Number(Prop::kFontSize);
+       text.DrawSize().*axis > limit && size > kSmallestFontSize;) {
+    text.SetFontSize(--size);
+  }
+}
+
 }  // namespace
 
 const Obj& Switch(const Obj& object, bool on) { return object.SetActive(on).SetVisible(on).SetInput(on); }
@@ -28,11 +35,8 @@ void FadeOn(const Obj& object, float target, float full_time, Ease ease, Callbac
                    std::move(on_end));
 }
 
-void ShrinkToHeight(const Obj& text, float height) {
-  for (float size = text.Number(Prop::kFontSize); text.DrawSize().y > height && size > kSmallestFontSize;) {
-    text.SetFontSize(--size);
-  }
-}
+void ShrinkToHeight(const Obj& text, float height) { Shrink(text, &Vec2::y, height); }
+void ShrinkToWidth(const Obj& text, float width) { Shrink(text, &Vec2::x, width); }
 
 void FitButtonToCaption(const Obj& button, const Obj& caption) {
   const Vec2 size = caption.DrawSize() + Vec2{kCaptionPadding, kCaptionPadding};

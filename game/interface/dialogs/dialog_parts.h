@@ -21,6 +21,8 @@ void FadeOn(const Obj& object, float target, float full_time, Ease ease, Callbac
 
 // Lowers the font size until the text is no higher than `height`, or too small to read.
 void ShrinkToHeight(const Obj& text, float height);
+// The same for a text of one line.
+void ShrinkToWidth(const Obj& text, float width);
 
 // Gives a button the input rectangle of its caption, which ends at the button's origin.
 void FitButtonToCaption(const Obj& button, const Obj& caption);
