@@ -3,6 +3,8 @@
 #include "game/core/module_registry.h"
 #include "game/core/names.h"
 #include "levels/level/ho_nicksstuff1/nicks_stuff.h"
+#include "levels/level/ho_route1/route.h"
+#include "levels/level/ho_toys1/toys.h"
 #include "levels/level/rm_entrypoint/entry_point.h"
 #include "levels/level/rm_mainstreet1/rm_mainstreet1.h"
 #include "levels/level/rm_toystoreyard1/toy_store_yard.h"
@@ -25,6 +27,8 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   Add<ToyStoreYard>(registry);
   Add<WarehouseDeadEnd>(registry);
   Add<NicksStuff>(registry);
+  Add<Route>(registry);
+  Add<Toys>(registry);
   Add<ToBeContinued>(registry);
   Add<MainStreet>(registry);
 }

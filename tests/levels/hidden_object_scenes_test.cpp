@@ -14,7 +14,10 @@ class HiddenObjectSceneTest : public StoryFixture {
   void Enter(const std::string& owner, const std::string& word) {
     word_ = word;
     StartAt("opn_" + word, "rm_" + owner);
-    Click("gho_" + owner + "_" + word);
+    if (scene()["gho_" + owner + "_" + word].Exists())
+      Click("gho_" + owner + "_" + word);
+    else
+      GoTo("ho_" + word);
     ASSERT_EQ(play().Room(), "ho_" + word);
   }
   void Find(std::initializer_list<const char*> keys) {
@@ -83,6 +86,69 @@ TEST_F(HiddenObjectSceneTest, GripsackPapersOpenAndClose) {
     if (!ld().NoteOpened.empty()) Click(close_up);
     EXPECT_EQ(ld().NoteOpened, "");
   }
+}
+
+TEST_F(HiddenObjectSceneTest, RouteRunsFromStopToStopAndEndsWithoutADialog) {
+  Enter("mainstreet1", "route1");
+  Find({"aaa", "bbb", "ccc", "ddd"});
+  CloseZone();
+  EXPECT_FALSE(CanClick("gzz_route1_zzroute11") || CanClick("gzz_route1_zzroute13"));
+
+  Restart();
+  EXPECT_EQ(obj("obj_route1_path_green_24").Alpha(), 1);
+  EXPECT_EQ(obj("obj_route1_path_green_25").Alpha(), 0);
+  EXPECT_EQ(obj("obj_route1_path_24").PosIn(), obj("gzz_route1_zzroute12").PosIn());
+  Click("gzz_route1_zzroute12");
+  EXPECT_FALSE(obj(Object("ddd")).Exists());
+  Find({"eee", "fff", "ggg", "hhh", "iii", "jjj", "kkk", "lll"});
+  play().WaitUntil([this] { return play().Room() == "rm_mainstreet1"; }, "the main street");
+  EXPECT_TRUE(Done("win_route1"));
+  EXPECT_FALSE(obj("gho_mainstreet1_route1").Exists());
+}
+
+TEST_F(HiddenObjectSceneTest, RouteSavedRightAfterAStagesLastFindGoesOn) {
+  Enter("mainstreet1", "route1");
+  Find({"aaa", "bbb"});
+  play().Click(Object("ccc"));
+  Restart();
+  Find({"ddd"});
+  EXPECT_EQ(Record().found.size(), 4u);
+}
+
+TEST_F(HiddenObjectSceneTest, RouteSkipsToItsEndOnACompletionRequest) {
+  Enter("mainstreet1", "route1");
+  Find({"aaa"});
+  common_impl().DialogHo_Show();
+  play().WaitUntil([this] { return play().Room() == "rm_mainstreet1"; }, "the main street");
+  EXPECT_TRUE(Done("win_route1"));
+  EXPECT_EQ(Record().found.size(), 1u);
+}
+
+TEST_F(HiddenObjectSceneTest, ToysFillTwoBoxesAndUncoverTheLostOne) {
+  Enter("busstop1", "toys1");
+  const auto counter = [this] { return obj("txt_toys1_taskpanel_text").ShownText(); };
+  EXPECT_FALSE(CanClick(Object("fff")) || CanClick(Object("ggg")));
+  Click("obj_toys1_click_fff");
+  Find({"aaa", "bbb"});
+
+  Restart();
+  EXPECT_EQ(counter(), "Toys left to pack: 10");
+  EXPECT_EQ(obj("spr_toys1_bbb_end").Alpha(), 1);
+  Find({"fff", "ccc", "ddd", "eee", "ggg", "hhh"});
+
+  Restart();
+  EXPECT_EQ(obj("obj_toys1_1").Alpha(), 0);
+  EXPECT_FALSE(CanClick(Object("mmm")));
+  Find({"iii", "jjj", "kkk", "lll"});
+  WaitFor(Object("mmm"));
+
+  Restart();
+  EXPECT_EQ(counter(), "Take Jonathan's lost box");
+  Find({"mmm"});
+  CloseWinDialog();
+  EXPECT_EQ(play().Room(), "rm_busstop1");
+  EXPECT_TRUE(Holds("lostbox1"));
+  EXPECT_EQ(obj("inv_lostbox1").Number(Prop::kDrag), 0);
 }
 
 }  // namespace
