@@ -91,7 +91,13 @@ Step Section::Begin(const std::string& name, const std::string& spent_object) co
   if (place_.gate.empty()) return step;
   step.hint.zz = place_.object;
   step.hint.zz_gate = place_.gate;
-  step.end.emplace_back([](const Stage& stage) { stage.ld.SubRoom.Complete(stage.step); });
+  const Effect complete([](const Stage& stage) { stage.ld.SubRoom.Complete(stage.step); });
+  // Completing a mini-game leaves its room, which a replay on the way into that room must not do.
+  if (place_.object.starts_with("mg_")) {
+    step.then.emplace_back(complete);
+  } else {
+    step.end.push_back(complete);
+  }
   return step;
 }
 
@@ -112,7 +118,7 @@ void Section::Fill(Step& step, const Row& row) const {
   if constexpr (requires { row.completes; }) Append(step.completes, row.completes);
   Append(step.end, row.end);
   Append(step.logic, Unlocking(row.enables, row.logic));
-  step.then = row.then;
+  Append(step.then, row.then);
 
   if constexpr (requires { row.group; }) {
     if (const Group& group = row.group; !group.steps.empty()) {

@@ -1,6 +1,7 @@
 #include "game/script/zone_puzzle.h"
 
 #include "game/hubs.h"
+#include "game/script/puzzle_tools.h"
 
 namespace sb {
 
@@ -23,20 +24,12 @@ void ZonePuzzle::Win() const { zone_.GetStage().owner.RunAction(step_); }
 std::string ZonePuzzle::ClickPlace() const { return "gfx_" + Word() + "_" + step_ + "_zone"; }
 
 void ZonePuzzle::OnPress(const std::string& object, Callback press) const {
-  scene[object]
-      .On(Event::kPress, std::move(press))
-      .On(Event::kEnter, [this] { ld.ShCur(CURSOR_HAND); })
-      .On(Event::kLeave, [this] { ld.ShCur(CURSOR_DEFAULT); });
+  BindPiece(*this, object, std::move(press));
 }
 
-SavedValue ZonePuzzle::SavedState() const {
-  const ProgressEntry* entry = cmn.FindEntry(step_);
-  return entry ? entry->state : SavedValue();
-}
+SavedValue ZonePuzzle::SavedState() const { return ReadPuzzleState(*this, step_); }
 
-void ZonePuzzle::SaveState(SavedValue state) const {
-  if (ProgressEntry* entry = cmn.FindEntry(step_)) entry->state = std::move(state);
-}
+void ZonePuzzle::SaveState(SavedValue state) const { WritePuzzleState(*this, step_, std::move(state)); }
 
 ZoneMiniGame::ZoneMiniGame(const steps::Section& zone, steps::Names prerequisites, Setting setting)
     : ZonePuzzle(zone, "win_" + zone.Word(), std::move(prerequisites)), setting_(setting) {}

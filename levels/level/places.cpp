@@ -5,6 +5,9 @@
 #include "levels/level/ho_nicksstuff1/nicks_stuff.h"
 #include "levels/level/ho_route1/route.h"
 #include "levels/level/ho_toys1/toys.h"
+#include "levels/level/mg_hotwater1/hot_water.h"
+#include "levels/level/mg_lighting1/lighting.h"
+#include "levels/level/mg_repaircar1/repair_car.h"
 #include "levels/level/rm_entrypoint/entry_point.h"
 #include "levels/level/rm_mainstreet1/rm_mainstreet1.h"
 #include "levels/level/rm_toystoreyard1/toy_store_yard.h"
@@ -29,6 +32,9 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   Add<NicksStuff>(registry);
   Add<Route>(registry);
   Add<Toys>(registry);
+  Add<HotWater>(registry);
+  Add<Lighting>(registry);
+  Add<RepairCar>(registry);
   Add<ToBeContinued>(registry);
   Add<MainStreet>(registry);
 }

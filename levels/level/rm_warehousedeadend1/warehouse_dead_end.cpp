@@ -15,6 +15,7 @@ void WarehouseDeadEnd::Init() {
   yard.React({.step = "win_hotwater1",
               .end = {Hide("spr_warehousedeadend1_mg_hotwater1"), Hide("spr_warehousedeadend1_mg_hotwater2"),
                       Show("spr_warehousedeadend1_mg_hotwater3")}});
+  yard.React({.step = "get_waterbucket", .end = {Hide("spr_warehousedeadend1_mg_hotwater_bucket")}});
 }
 
 void WarehouseDeadEnd::InitSnowdrift() {

@@ -1,0 +1,112 @@
+#include "game/script/mini_game.h"
+
+#include "game/core/names.h"
+#include "game/hubs.h"
+#include "game/script/replay_host.h"
+
+namespace sb {
+namespace {
+
+constexpr float kWinPause = 0.5f;
+constexpr int kTurnSounds = 3;
+
+ReplayHost* FindReplayHost(const Context& context) {
+  const bool is_replay = context.cmn.ActiveProgressType() == ProgressType::kScr;
+  return is_replay ? context.modules.Find<ReplayHost>() : nullptr;
+}
+
+}  // namespace
+
+steps::Section MiniGameRoom::Define(Setup setup) {
+  setup_ = std::move(setup);
+  HintEntry& row = common_impl.hint[WinStep()];
+  row.type = HintType::kWin;
+  row.use_place = Name();
+  row.room = "rm_" + setup_.owner;
+  row.zz = Name();
+  row.zz_gate = "gmg_" + setup_.owner + "_" + Word();
+  AddAction("Win", [this] { Win(); });
+
+  steps::Section section = steps::Section::OfMiniGame(*this, *this, setup_.owner, Word());
+  section.React({.step = WinStep(), .end = setup_.end, .enables = setup_.enables, .logic = setup_.logic});
+  return section;
+}
+
+void MiniGameRoom::PreOpen() {
+  if (auto* replay = FindReplayHost(*this); replay && !setup_.prerequisites.empty()) {
+    replay->LoadHandlerMg(Name(), {});
+  }
+  ld.SoundEnv(setup_.ambience);
+  if (std::exchange(built_, true)) return;
+  LoadBoard();
+  Build();
+  // The player quit between the last move and the win.
+  if (IsPlayable() && IsSolved()) Win();
+}
+
+void MiniGameRoom::Open() {
+  if (IsPlayable() && !winning_) ShowHud();
+}
+
+void MiniGameRoom::Close() {
+  if (IsWon()) return;
+  ld.SoundMgTheme(false);
+  cmn.MiniGameHide(Word());
+}
+
+void MiniGameRoom::Reset() {
+  if (!BeginMove()) return;
+  if (IsDefault()) return ShowIdleReset();
+  LayOutDefault();
+  Redraw();
+}
+
+void MiniGameRoom::Skip() {
+  if (!BeginMove()) return;
+  LayOutSolved();
+  Redraw();
+}
+
+bool MiniGameRoom::BeginMove() { return common_impl.Lock(true); }
+
+void MiniGameRoom::EndMove() {
+  if (IsSolved()) return Win();
+  SaveBoard();
+  common_impl.Lock(false);
+}
+
+void MiniGameRoom::Win() {
+  if (std::exchange(winning_, true)) return;
+  common_impl.Lock(true);
+  cmn.MiniGameHide();
+  ld.SoundMgTheme(false);
+  Celebrate([this] { WinEnd(); });
+}
+
+void MiniGameRoom::Celebrate(Callback done) { ld.StartTimer(kWinPause, std::move(done)); }
+
+void MiniGameRoom::WinEnd() {
+  winning_ = false;
+  common_impl.Lock(false);
+  cmn.SetEventDone(WinStep());
+  cmn.CallEventHandler(WinStep());
+  if (auto* replay = FindReplayHost(*this)) return replay->ResetMgGame(false);
+  ld.SubRoom.Complete(WinStep(), "rm_" + setup_.owner);
+  interface_impl.ShowMgAchievements();
+  AfterWin();
+}
+
+std::string MiniGameRoom::Word() const { return GetObjectName(Name()); }
+bool MiniGameRoom::IsWon() const { return ld.CheckRequirements(WinStep()); }
+bool MiniGameRoom::IsPlayable() const { return ld.CheckRequirements(setup_.prerequisites) && !IsWon(); }
+
+void MiniGameRoom::ShowHud() {
+  ld.SoundMgTheme(true);
+  cmn.MiniGameShow(Word());
+}
+
+void MiniGameRoom::PlayTurnSound() {
+  ld.SoundSfx("aud_clk_rotate" + std::to_string(engine.random.Int(1, kTurnSounds)) + "_" + Name());
+}
+
+}  // namespace sb

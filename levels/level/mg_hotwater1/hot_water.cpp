@@ -1,0 +1,192 @@
+#include "levels/level/mg_hotwater1/hot_water.h"
+
+#include <array>
+#include <numbers>
+#include <string>
+#include <utility>
+
+#include "engine/platform/phone_bridge.h"
+#include "game/hubs.h"
+
+namespace sb {
+namespace {
+
+constexpr char kRoot[] = "obj_hotwater1_interactive_root";
+constexpr char kWaterZone[] = "gfx_hotwater1_clk_water_zone";
+constexpr char kWater[] = "anm_hotwater1_water";
+constexpr char kDrip[] = "anm_hotwater1_hh_water";
+constexpr char kSteam[] = "anm_hotwater1_fog";
+
+constexpr int kValves = ValveRules::kValves;
+constexpr int kMissingValves = 3;  // The first ones, which the player brings.
+constexpr int kLampsPerValve = 2;
+constexpr std::array<Vec2, kValves> kSlots = {
+    {{134, 131}, {261, 137}, {371, 141}, {462, 135}, {558, 132}, {666, 131}, {775, 134}, {884, 136}}};
+constexpr float kRestingDepth = 3;
+constexpr float kCarriedDepth = 5;
+constexpr float kValveSpeed = 1600;
+constexpr float kTurnTime = 0.3f;
+constexpr float kPulseTime = 0.25f;
+constexpr float kPulseScale = 1.2f;
+constexpr float kSteamTime = 3;
+
+std::string Valve(int valve) { return "spr_hotwater1_valve_" + std::to_string(valve); }
+std::string Pipe(int pipe) { return "spr_hotwater1_tube_" + std::to_string(ValveRules::kValveOfPipe[pipe]); }
+float PipeAngle(int turn) {
+  return static_cast<float>(turn - ValveRules::kJoined) * std::numbers::pi_v<float> / 2;
+}
+
+}  // namespace
+
+void HotWater::Init() {
+  using namespace steps;
+  const Section boiler = Define({.owner = "warehousedeadend1",
+                                 .ambience = "aud_mg_hotwater1_env",
+                                 .prerequisites = {"use_valve"},
+                                 .enables = {kWaterZone},
+                                 .logic = {SetInput(kRoot, false)}});
+  boiler.Note({.paper = {.released = true}, .energy = Energy::kNone, .enables = {"gfx_hotwater1_valve_zone"}});
+  boiler.Use({.item = "valve",
+              .energy = Energy::kNone,
+              .need = {.sound = "aud_xx_valve_warehousedeadend1"},
+              .logic = {SetInput(kRoot, true)},
+              .then = {[this] {
+                         cmn.MiniGameShow(Word());
+                         ShowFittedValves();
+                         UpdateLamps();
+                       },
+                       Tutorial("mg")}});
+  boiler.Click({.name = "water",
+                .energy = Energy::kNone,
+                .begin = {Delete("gfx_hotwater1_clk_water_hh_zone"), Set(kDrip, {{Prop::kAlpha, 0}})},
+                .show = {Meanwhile({Fade(kSteam, 1, kSteamTime, Ease::kInOut)}),
+                         Play(kWater, "use_water", "aud_clk_water_mg_hotwater1")},
+                .end = {Loop(kWater, "static_use_water"), Set(kSteam, {{Prop::kAlpha, 1}})},
+                .enables = {"spr_hotwater1_waterbucket", "gfx_hotwater1_waterbucket"}});
+  boiler.Take({.item = "waterbucket", .energy = Energy::kNone, .begin = {Hide(kWater), Hide(kSteam)}});
+  AddAction("clk_pre_water", [this] {
+    if (IsWon()) RunAction("clk_water");
+  });
+}
+
+void HotWater::Open() {
+  steps::Perform({*this, *this}, {steps::Tutorial("mg")});
+  MiniGame::Open();
+}
+
+void HotWater::Build() {
+  for (int valve = 1; valve <= kValves; ++valve) {
+    Snap(valve);
+    BindPiece(*this, Valve(valve), [this] { BeginMove(); });
+    scene[Valve(valve)]
+        .On(Event::kStartDrag, [this, valve] { PickUp(valve); })
+        .On(Event::kDrop, [this, valve] { Drop(valve); });
+  }
+  for (int pipe = 0; pipe < ValveRules::kPipes; ++pipe) {
+    scene[Pipe(pipe)].SetAngle(PipeAngle(board_.tubes_rot[pipe]));
+    BindPiece(*this, Pipe(pipe), [this, pipe] { PressPipe(pipe); });
+  }
+  engine.platform.bridge.SetDragMode(true);
+  ShowFittedValves();
+  UpdateLamps();
+}
+
+void HotWater::LayOutSolved() {
+  MiniGame::LayOutSolved();
+  SaveBoard();
+}
+
+void HotWater::Redraw() {
+  for (int pipe = 0; pipe < ValveRules::kPipes; ++pipe) TurnPipe(pipe);
+  for (const int valve : board_.valves) {
+    SetLamps(valve, false);
+    Travel(valve, valve == board_.valves.back() ? [this] { EndMoveAndLight(); } : Callback());
+  }
+}
+
+void HotWater::ShowIdleReset() {
+  const Keys pulse = {{0, Ease::kLinear, 1, 1},
+                      {kPulseTime, Ease::kLinear, kPulseScale, kPulseScale},
+                      {2 * kPulseTime, Ease::kLinear, 1, 1}};
+  for (const int valve : board_.valves) scene[Valve(valve)].Animate(kScale, pulse);
+  ld.StartTimer(2 * kPulseTime, [this] { EndMove(); });
+}
+
+void HotWater::Celebrate(Callback done) {
+  engine.platform.bridge.SetDragMode(false);
+  scene[kWaterZone].SetInput(true);
+  MiniGame::Celebrate(std::move(done));
+}
+
+void HotWater::PressPipe(int pipe) {
+  if (!BeginMove()) return;
+  board_.Turn(pipe);
+  TurnPipe(pipe);
+  ld.StartTimer(kTurnTime, [this] { EndMoveAndLight(); });
+}
+
+void HotWater::PickUp(int valve) {
+  ld.SoundSfx("reserved/aud_get");
+  held_ = valve;
+  scene[Valve(valve)].StopAnimation(kPos).SetZ(kCarriedDepth);
+  UpdateLamps();
+}
+
+void HotWater::Drop(int valve) {
+  ld.SoundSfx("reserved/aud_drop");
+  held_.reset();
+  const Obj dropped = scene[Valve(valve)];
+  for (const int other : board_.valves) {
+    if (other == valve || !dropped.Overlaps(Valve(other))) continue;
+    board_.Swap(valve, other);
+    Snap(valve);
+    Snap(other);
+    return EndMoveAndLight();
+  }
+  dropped.SetPos(dropped.Pos());  // Or the end of the drag would put it back at once.
+  Travel(valve, [this, valve] {
+    Snap(valve);
+    EndMoveAndLight();
+  });
+}
+
+void HotWater::EndMoveAndLight() {
+  EndMove();
+  UpdateLamps();
+}
+
+bool HotWater::IsFitted(int valve) const { return valve > kMissingValves || ld.CheckRequirements("use_valve"); }
+
+void HotWater::ShowFittedValves() {
+  for (const int valve : board_.valves) scene[Valve(valve)].SetVisible(IsFitted(valve));
+}
+
+void HotWater::UpdateLamps() {
+  for (const int valve : board_.valves) SetLamps(valve, board_.Flows(valve) && IsFitted(valve) && valve != held_);
+}
+
+void HotWater::SetLamps(int valve, bool lit) {
+  for (int number = 1; number <= kLampsPerValve; ++number) {
+    const Obj lamp = scene[Valve(valve) + "_light_" + std::to_string(number)];
+    if (lit && !lamp.Visible()) ld.SoundSfx("aud_see_light_mg_hotwater1");
+    lamp.SetVisible(lit);
+  }
+}
+
+void HotWater::TurnPipe(int pipe) {
+  ld.Anim.Set(Pipe(pipe), {{Prop::kAng, ld.Math.AngNorm(PipeAngle(board_.tubes_rot[pipe]))}}, kTurnTime);
+  PlayTurnSound();
+}
+
+void HotWater::Snap(int valve) {
+  scene[Valve(valve)].StopAnimation(kPos).SetPos(kSlots[board_.SlotOf(valve) - 1]).SetZ(kRestingDepth);
+}
+
+void HotWater::Travel(int valve, Callback on_arrival) {
+  const Obj wheel = scene[Valve(valve)];
+  const Vec2 slot = kSlots[board_.SlotOf(valve) - 1];
+  const float seconds = (slot - wheel.Pos()).Length() / kValveSpeed;
+  wheel.Animate(kPos, {{0, Ease::kLinear, wheel.Pos()}, {seconds, Ease::kLinear, slot}}, std::move(on_arrival));
+}
+
+}  // namespace sb

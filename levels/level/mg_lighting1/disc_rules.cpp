@@ -1,0 +1,28 @@
+#include "levels/level/mg_lighting1/disc_rules.h"
+
+#include <algorithm>
+
+namespace sb {
+namespace {
+
+constexpr int kUpright = 1;
+constexpr int kUpsideDown = 5;
+// The sweet and the hourglass look the same on their heads.
+constexpr std::array<bool, DiscRules::kDiscs> kIsSymmetric = {false, false, false, false, false,
+                                                              true,  false, false, true};
+
+}  // namespace
+
+bool DiscRules::IsValid(const Board& board) {
+  return std::ranges::all_of(board, [](int position) { return position >= 1 && position <= kPositions; });
+}
+
+bool DiscRules::IsSolved(const Board& board) {
+  return std::ranges::equal(board, kIsSymmetric, [](int position, bool symmetric) {
+    return position == kUpright || (symmetric && position == kUpsideDown);
+  });
+}
+
+void DiscRules::Turn(Board& board, int disc_index) { board[disc_index] = board[disc_index] % kPositions + 1; }
+
+}  // namespace sb

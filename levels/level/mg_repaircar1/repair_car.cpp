@@ -1,0 +1,130 @@
+#include "levels/level/mg_repaircar1/repair_car.h"
+
+#include <utility>
+
+#include "game/hubs.h"
+
+namespace sb {
+namespace {
+
+constexpr char kRoot[] = "obj_repaircar1_root";
+constexpr char kEngine[] = "anm_repaircar1_use_sparkplug";
+constexpr char kOpenClip[] = "leverarm_open";
+constexpr char kFlowLock[] = "mg_repaircar1_view_set_powered";
+constexpr char kFlowTimer[] = "tmr_repaircar1_flow";
+constexpr float kRunningEngineDepth = 2;
+
+}  // namespace
+
+void RepairCar::Init() {
+  using namespace steps;
+  const Section van = Define({.owner = "busstop1",
+                              .ambience = "aud_busstop1_1_env",
+                              .prerequisites = {"use_sparkplug"},
+                              .end = {SetInput(kRoot, false), Rest(kEngine, kOpenClip)},
+                              .enables = {"spr_repaircar1_insulatingtape", "spr_repaircar1_seal"}});
+  van.Use({.item = "sparkplug",
+           .energy = Energy::kNone,
+           .need = {kEngine, "idle_sparkplug", "aud_xx_sparkplug_busstop1"},
+           .clip = {kEngine, "use_sparkplug", "aud_use_sparkplug_busstop1"},
+           .end = {SetInput(kRoot, true), Rest(kEngine, kOpenClip, 0),
+                   Set(kEngine, {{Prop::kPosZ, kRunningEngineDepth}})},
+           .then = {[this] {
+             ShowHud();
+             StartFlow();
+           }}});
+  van.Take({.item = "insulatingtape", .energy = Energy::kNone});
+  van.Take({.item = "seal", .energy = Energy::kNone});
+}
+
+void RepairCar::Build() {
+  for (int piece = 1; piece <= WiringRules::kPieces; ++piece) {
+    scene[WiringView::Picture(piece)]
+        .On(Event::kPress, [this, piece] { Press(piece); })
+        .On(Event::kEnter, [this, piece] { Hover(piece, true); })
+        .On(Event::kLeave, [this, piece] { Hover(piece, false); });
+  }
+  view_.Place(board_);
+  if (ld.CheckRequirements("use_sparkplug")) view_.ShowPower(WiringRules::Flow(board_).back().power, std::nullopt);
+}
+
+void RepairCar::Redraw() {
+  CutPowerThen([this] {
+    view_.Slide(board_);
+    EndMoveAfter(WiringView::kMoveTime);
+  });
+}
+
+void RepairCar::ShowIdleReset() {
+  CutPowerThen([this] {
+    view_.Pulse(board_);
+    EndMoveAfter(WiringView::kPulseTime);
+  });
+}
+
+void RepairCar::Celebrate(Callback done) {
+  ld.AnimPlay(kEngine, kOpenClip, std::move(done), "aud_win_mg_repaircar1");
+}
+
+void RepairCar::AfterWin() {
+  SaveBoard();
+  RunAction("get_seal");
+  RunAction("get_insulatingtape");
+}
+
+void RepairCar::Press(int piece) {
+  if (!selected_ || selected_ == piece) {
+    selected_ = selected_ ? std::nullopt : std::optional(piece);
+    ld.SoundSfx(selected_ ? "reserved//aud_get" : "reserved//aud_drop");
+    view_.Raise(piece, selected_.has_value());
+    return;
+  }
+  if (!BeginMove()) return;
+  ld.SoundSfx("aud_see_switch_mg_repaircar1");
+  WiringRules::Swap(board_, *selected_, piece);
+  ClearSelection();
+  view_.ShowPower({});
+  view_.Slide(board_);
+  EndMoveAfter(WiringView::kMoveTime);
+}
+
+void RepairCar::Hover(int piece, bool on) {
+  ld.ShCur(on ? CURSOR_HAND : CURSOR_DEFAULT);
+  if (on || selected_ != piece) view_.Hover(piece, on);
+}
+
+void RepairCar::ClearSelection() {
+  if (const auto piece = std::exchange(selected_, std::nullopt)) view_.Hover(*piece, false);
+}
+
+void RepairCar::CutPowerThen(Callback next) {
+  ClearSelection();
+  ld.SoundSfx("aud_skip_mg_repaircar1");
+  view_.ShowPower({});
+  ld.StartTimer(WiringView::kLightTime, std::move(next));
+}
+
+void RepairCar::EndMoveAfter(float seconds) {
+  ld.StartTimer(seconds, [this] {
+    StartFlow();
+    SaveBoard();
+    common_impl.Lock(false);
+  });
+}
+
+void RepairCar::StartFlow() {
+  waves_ = WiringRules::Flow(board_);
+  common_impl.LockCustom(kFlowLock, true);
+  ShowWave(0);
+}
+
+void RepairCar::ShowWave(std::size_t index) {
+  view_.ShowPower(waves_[index].power);
+  ld.StartTimer(kFlowTimer, WiringView::kLightTime, [this, index] {
+    if (WiringRules::IsComplete(waves_[index]) && !IsWon()) Win();
+    if (index + 1 < waves_.size()) return ShowWave(index + 1);
+    common_impl.LockCustom(kFlowLock, false);
+  });
+}
+
+}  // namespace sb

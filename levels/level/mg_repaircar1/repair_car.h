@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "game/script/mini_game.h"
+#include "levels/level/mg_repaircar1/wiring_rules.h"
+#include "levels/level/mg_repaircar1/wiring_view.h"
+
+namespace sb {
+
+// Under the delivery van's bonnet. Once the spark plug is in, the player swaps tiles two at a time; after
+// every move the power flows anew, and it is the flow that wins, when it reaches the last contact in order.
+class RepairCar : public MiniGame<WiringRules> {
+ public:
+  static constexpr char kName[] = "mg_repaircar1";
+  using MiniGame::MiniGame;
+
+  void Init() override;
+
+ private:
+  void Build() override;
+  void Redraw() override;
+  void ShowIdleReset() override;
+  void Celebrate(Callback done) override;
+  void AfterWin() override;
+
+  void Press(int piece);
+  void Hover(int piece, bool on);
+  void ClearSelection();
+  void CutPowerThen(Callback next);
+  void EndMoveAfter(float seconds);
+
+  void StartFlow();
+  void ShowWave(std::size_t index);
+
+  WiringView view_{*this};
+  std::optional<int> selected_;
+  std::vector<WiringRules::Wave> waves_;
+};
+
+}  // namespace sb

@@ -1,0 +1,84 @@
+#include "levels/level/mg_repaircar1/wiring_view.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "game/hubs.h"
+
+namespace sb {
+namespace {
+
+using Rules = WiringRules;
+
+constexpr Vec2 kFirstCell{404, 217};
+constexpr float kCellSize = 120;
+constexpr float kSwell = 1.05f;
+constexpr float kSwellTime = 0.05f;
+constexpr float kPulseOverlap = 0.9f;
+constexpr float kHoverDepth = 0.1f;
+
+std::string NodeOf(int number) { return "obj_repaircar1_piece_" + std::to_string(number); }
+std::string Focus(int piece) { return WiringView::Picture(piece) + "_focus"; }
+
+Vec2 PositionOf(const Rules::Board& board, int piece) {
+  const Rules::Cell cell = Rules::CellOf(board, piece);
+  return kFirstCell + Vec2(cell.column, cell.row) * kCellSize;
+}
+
+}  // namespace
+
+std::string WiringView::Picture(int piece) { return "spr_repaircar1_piece_" + std::to_string(piece); }
+
+void WiringView::Place(const Rules::Board& board) {
+  for (int piece = 1; piece <= Rules::kPieces; ++piece) scene[NodeOf(piece)].SetPos(PositionOf(board, piece));
+  shown_ = board;
+}
+
+void WiringView::Slide(const Rules::Board& board) {
+  for (int piece = 1; piece <= Rules::kPieces; ++piece) {
+    if (Rules::CellOf(board, piece) == Rules::CellOf(shown_, piece)) continue;
+    scene[NodeOf(piece)]
+        .Animate(kPos, {{kMoveTime, Ease::kInOut, PositionOf(board, piece)}})
+        .Animate(kScale, {{kSwellTime, Ease::kInOut, kSwell, kSwell},
+                          {kMoveTime - kSwellTime, Ease::kInOut, kSwell, kSwell},
+                          {kMoveTime, Ease::kInOut, 1, 1}})
+        .Animate(Prop::kPosZ,
+                 {{0, Ease::kLinear, 1}, {kMoveTime - kSwellTime, Ease::kLinear, 1}, {kMoveTime, Ease::kLinear, 0}});
+  }
+  shown_ = board;
+}
+
+void WiringView::Pulse(const Rules::Board& board) {
+  const std::vector<Keys> glows = ld.Anim.Liquid(kPulseTime, Rules::kPieces, {.overlap = kPulseOverlap});
+  const std::vector<Keys> swells =
+      ld.Anim.Liquid(kPulseTime, Rules::kPieces, {.from = 1, .to = kSwell, .overlap = kPulseOverlap});
+  for (int cell = 0; cell < Rules::kPieces; ++cell) {
+    const int piece = board[cell / Rules::kSize][cell % Rules::kSize];
+    ld.SoundSfx("aud_see_link_mg_repaircar1");
+    scene[Focus(piece)].Animate(Prop::kAlpha, glows[cell]);
+    scene[NodeOf(piece)].Animate(Prop::kScaleX, swells[cell]).Animate(Prop::kScaleY, swells[cell]);
+  }
+}
+
+void WiringView::Hover(int piece, bool on) {
+  scene[NodeOf(piece)].SetZ(on ? kHoverDepth : 0);
+  ld.Anim.Light(Focus(piece), on);
+}
+
+void WiringView::Raise(int piece, bool raised) { scene[NodeOf(piece)].SetZ(raised ? 1 : 0); }
+
+void WiringView::ShowPower(const Rules::Power& power, std::optional<float> seconds) {
+  const auto light = [&](const std::string& object, bool on) {
+    ld.Anim.Set(object, {{Prop::kAlpha, on}}, seconds);
+  };
+  for (int piece = 1; piece <= Rules::kPieces; ++piece) {
+    for (int side = 0; side < Rules::kSides; ++side) {
+      if (Rules::IsWired(piece, side)) light(NodeOf(piece) + "_light_" + std::to_string(side + 1), power[piece][side]);
+    }
+  }
+  for (int contact = Rules::kFirstContact; contact <= Rules::kLastContact; ++contact) {
+    light(NodeOf(contact) + "_light", contact == Rules::kFirstContact || std::ranges::count(power[contact], true) > 0);
+  }
+}
+
+}  // namespace sb
