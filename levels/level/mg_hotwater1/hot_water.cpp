@@ -45,7 +45,8 @@ void HotWater::Init() {
                                  .prerequisites = {"use_valve"},
                                  .enables = {kWaterZone},
                                  .logic = {SetInput(kRoot, false)}});
-  boiler.Note({.paper = {.released = true}, .energy = Energy::kNone, .enables = {"gfx_hotwater1_valve_zone"}});
+  boiler.Note(
+      {.paper = {.released = true}, .energy = Energy::kNone, .enables = {"gfx_hotwater1_valve_zone"}});
   boiler.Use({.item = "valve",
               .energy = Energy::kNone,
               .need = {.sound = "aud_xx_valve_warehousedeadend1"},
@@ -155,14 +156,17 @@ void HotWater::EndMoveAndLight() {
   UpdateLamps();
 }
 
-bool HotWater::IsFitted(int valve) const { return valve > kMissingValves || ld.CheckRequirements("use_valve"); }
+bool HotWater::IsFitted(int valve) const {
+  return valve > kMissingValves || ld.CheckRequirements("use_valve");
+}
 
 void HotWater::ShowFittedValves() {
   for (const int valve : board_.valves) scene[Valve(valve)].SetVisible(IsFitted(valve));
 }
 
 void HotWater::UpdateLamps() {
-  for (const int valve : board_.valves) SetLamps(valve, board_.Flows(valve) && IsFitted(valve) && valve != held_);
+  for (const int valve : board_.valves)
+    SetLamps(valve, board_.Flows(valve) && IsFitted(valve) && valve != held_);
 }
 
 void HotWater::SetLamps(int valve, bool lit) {
@@ -186,7 +190,8 @@ void HotWater::Travel(int valve, Callback on_arrival) {
   const Obj wheel = scene[Valve(valve)];
   const Vec2 slot = kSlots[board_.SlotOf(valve) - 1];
   const float seconds = (slot - wheel.Pos()).Length() / kValveSpeed;
-  wheel.Animate(kPos, {{0, Ease::kLinear, wheel.Pos()}, {seconds, Ease::kLinear, slot}}, std::move(on_arrival));
+  wheel.Animate(kPos, {{0, Ease::kLinear, wheel.Pos()}, {seconds, Ease::kLinear, slot}},
+                std::move(on_arrival));
 }
 
 }  // namespace sb

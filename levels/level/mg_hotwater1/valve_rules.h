@@ -8,7 +8,7 @@ namespace sb {
 struct ValveRules {
   static constexpr int kValves = 8;
   static constexpr int kTurns = 4;
-  static constexpr int kJoined = 1;                        // The turn at which a bend joins its pipe up.
+  static constexpr int kJoined = 1;                         // The turn at which a bend joins its pipe up.
   static constexpr std::array kValveOfPipe = {2, 5, 6, 8};  // Whose water each bend carries.
   static constexpr int kPipes = kValveOfPipe.size();
 

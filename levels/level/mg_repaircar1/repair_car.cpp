@@ -45,7 +45,8 @@ void RepairCar::Build() {
         .On(Event::kLeave, [this, piece] { Hover(piece, false); });
   }
   view_.Place(board_);
-  if (ld.CheckRequirements("use_sparkplug")) view_.ShowPower(WiringRules::Flow(board_).back().power, std::nullopt);
+  if (ld.CheckRequirements("use_sparkplug"))
+    view_.ShowPower(WiringRules::Flow(board_).back().power, std::nullopt);
 }
 
 void RepairCar::Redraw() {

@@ -42,8 +42,9 @@ void WiringView::Slide(const Rules::Board& board) {
         .Animate(kScale, {{kSwellTime, Ease::kInOut, kSwell, kSwell},
                           {kMoveTime - kSwellTime, Ease::kInOut, kSwell, kSwell},
                           {kMoveTime, Ease::kInOut, 1, 1}})
-        .Animate(Prop::kPosZ,
-                 {{0, Ease::kLinear, 1}, {kMoveTime - kSwellTime, Ease::kLinear, 1}, {kMoveTime, Ease::kLinear, 0}});
+        .Animate(Prop::kPosZ, {{0, Ease::kLinear, 1},
+                               {kMoveTime - kSwellTime, Ease::kLinear, 1},
+                               {kMoveTime, Ease::kLinear, 0}});
   }
   shown_ = board;
 }
@@ -73,11 +74,13 @@ void WiringView::ShowPower(const Rules::Power& power, std::optional<float> secon
   };
   for (int piece = 1; piece <= Rules::kPieces; ++piece) {
     for (int side = 0; side < Rules::kSides; ++side) {
-      if (Rules::IsWired(piece, side)) light(NodeOf(piece) + "_light_" + std::to_string(side + 1), power[piece][side]);
+      if (Rules::IsWired(piece, side))
+        light(NodeOf(piece) + "_light_" + std::to_string(side + 1), power[piece][side]);
     }
   }
   for (int contact = Rules::kFirstContact; contact <= Rules::kLastContact; ++contact) {
-    light(NodeOf(contact) + "_light", contact == Rules::kFirstContact || std::ranges::count(power[contact], true) > 0);
+    light(NodeOf(contact) + "_light",
+          contact == Rules::kFirstContact || std::ranges::count(power[contact], true) > 0);
   }
 }
 
