@@ -7,22 +7,23 @@
 
 namespace sb {
 
-// The operations of `interface` for collectibles, achievement notices and the secret game's panel.
+// The operations of `interface` that award achievements, and those for the panels of the extra levels.
 class ExtrasFacade : public Service {
  public:
   using Service::Service;
 
-  // Writes the hint rows of the jigsaw pieces and figurines.
-  void ArrPuzzles();
-  // Deletes the jigsaw pieces already collected, and makes the others collectable.
-  void CheckPuzzles();
-  // Deletes the figurines already collected.
-  void CheckMorphing();
-  void AchShow(const std::string& kind, const NotificationData& data);
+  // Announces and reports an award. `data.text` is its bare name, and `data.count` its tier if it has one.
+  void AchShow(const std::string& kind, NotificationData data);
+  // Awards a flag achievement, once. A name that is no achievement is ignored.
+  void GetAchievement(const std::string& name);
 
   void PanelsgmAdd(float layer);
   void Panelsgm_Show();
   void Panelsgm_Hide();
+
+  void PanelscrAdd(float layer);
+  void Panelscr_Show();
+  void Panelscr_Hide();
 };
 
 }  // namespace sb

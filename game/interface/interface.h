@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/context.h"
+#include "game/extras/collectibles.h"
 #include "game/extras/extras_facade.h"
 #include "game/interface/dialogs/dialog_facade.h"
 #include "game/interface/framework/diary_facade.h"
@@ -22,6 +23,7 @@ namespace sb {
 // loaded.
 // clang-format off
 class Interface : public Hub<
+    Collectibles,
     ExtrasFacade,
     DialogFacade,
     HudFacade,

@@ -11,7 +11,7 @@ class InterfaceImpl : public Hub<AchievementTracker> {
  public:
   using Hub::Hub;
 
-  void Init() { StartAchievementTracker(); }
+  void Init() { InitAchievement(); }
 };
 
 }  // namespace sb

@@ -124,9 +124,8 @@ TEST_F(TutorialsTest, OpeningTheMapExplainsItAndRetiresThePointerToItsButton) {
 TEST_F(TutorialsTest, AnAchievementsNoticeWaitsForItsTutorial) {
   BeginWithTutorialsAccepted();
   const auto is_counting_down = [&] { return obj("tmr_int_panel_notification").Playing(); };
-  interface().PanelNotificationShow("achievement", {.text = "str_achievement_madeup"});
+  interface().GetAchievement("ho_less_1min");
   play().Wait(20);
-  EXPECT_EQ(TakeProblems().size(), 2u) << "a made-up achievement has no text and no picture";
   EXPECT_EQ(Shown(), "ach");
   EXPECT_FALSE(is_counting_down());
   Answer(kYes);

@@ -46,6 +46,7 @@ enum WidgetType {
   InterfaceWidget_Button_Task,
   InterfaceWidget_Dialog_Task,
   InterfaceWidget_Panelsgm,
+  InterfaceWidget_Panelscr,
   InterfaceWidget_Cube,
   InterfaceWidget_Helper,
   InterfaceWidget_Deploy_Inv,

@@ -193,7 +193,6 @@ TEST_F(HudTest, NotificationsFollowEachOtherAndLinkToTheirScreens) {
   EXPECT_TRUE(CanClick(link));
   play().Wait(3.2f);
   EXPECT_FALSE(text.IsShown());
-  TakeProblems();  // The texts and pictures belong to the extras.
 }
 
 TEST_F(HudTest, StepsStartAndEndKeyTasks) {

@@ -27,7 +27,6 @@ class MapTest : public GameFixture {
     cmn().SetEventDone("opn_entrypoint");
     cmn().SetEventDone("opn_toystoreyard1");
   }
-  void TearDown() override { TakeProblems(); }  // The real scenes miss their scripts.
 
   void Open() {
     play().Click("obj_int_button_map");
