@@ -169,13 +169,15 @@ void Collectibles::GetMorphing(const std::string& object, bool simple) {
   AchievementsRecord& record = profile_state.achievements;
   ld.SoundSfx(kCollectSound);
   if (simple) Lengthen(record.morphtrash, number);
-  const int count = simple ? MarkCollected(record.morphtrash, number) : MarkCollected(record.miniature, number);
+  const int count =
+      simple ? MarkCollected(record.morphtrash, number) : MarkCollected(record.miniature, number);
   const int total = simple ? static_cast<int>(record.morphtrash.size()) : kCount;
   engine.platform.bridge.SendAnalytics("ExpRoom", {{"loc_name", room.GetCurrent()},
                                                    {"collectible_found_count", std::to_string(count)},
                                                    {"collectible_all_count", std::to_string(total)}});
   port.IsAllProgressDone();
-  interface.AchShow("achievement", {.text = simple ? "morphtrash" : "morphing", .count = count, .num = number});
+  interface.AchShow("achievement",
+                    {.text = simple ? "morphtrash" : "morphing", .count = count, .num = number});
   if (count == total) interface.GetAchievement(simple ? "morph_all" : "coll_all");
 
   const Obj pressed = scene[object];

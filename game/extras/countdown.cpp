@@ -12,10 +12,11 @@ void Countdown::Start(const std::string& place, float seconds, Callback on_end) 
   // A puzzle inside a location has no root of its own.
   const std::string open_place = common.IsInSubRoom() ? common.GetCurrentSubRoom() : room.GetCurrent();
   const std::string host = scene[place].Exists() ? place : open_place;
-  scene.Create(timer_, ObjectKind::kTimer, host).StartTimer(seconds, [this, host, on_end = std::move(on_end)] {
-    Stop();
-    if (host == room.GetCurrent() || host == common.GetCurrentSubRoom()) on_end();
-  });
+  scene.Create(timer_, ObjectKind::kTimer, host)
+      .StartTimer(seconds, [this, host, on_end = std::move(on_end)] {
+        Stop();
+        if (host == room.GetCurrent() || host == common.GetCurrentSubRoom()) on_end();
+      });
 }
 
 bool Countdown::Stop() {

@@ -153,7 +153,8 @@ TEST_F(AchievementsTest, EveryAwardHasItsTextsAndPictureAndAFlagIsWonOnce) {
 
   for (const std::string name : kCounterAchievements) {
     for (const int tier : {1, 3, 5, 10}) {
-      if (name != "ho_less_3min" || tier > 1) interface().AchShow("achievement", {.text = name, .count = tier});
+      if (name != "ho_less_3min" || tier > 1)
+        interface().AchShow("achievement", {.text = name, .count = tier});
     }
   }
   const Names shown = WatchNotices();
