@@ -8,6 +8,7 @@
 #include "levels/level/mg_hotwater1/hot_water.h"
 #include "levels/level/mg_lighting1/lighting.h"
 #include "levels/level/mg_repaircar1/repair_car.h"
+#include "levels/level/rm_autopartsstore1/auto_parts_store.h"
 #include "levels/level/rm_entrypoint/entry_point.h"
 #include "levels/level/rm_mainstreet1/rm_mainstreet1.h"
 #include "levels/level/rm_toystoreyard1/toy_store_yard.h"
@@ -37,6 +38,7 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   Add<RepairCar>(registry);
   Add<ToBeContinued>(registry);
   Add<MainStreet>(registry);
+  Add<AutoPartsStore>(registry);
 }
 
 }  // namespace sb

@@ -1,0 +1,203 @@
+#include "levels/level/rm_autopartsstore1/auto_parts_store.h"
+
+#include <string>
+
+#include "game/hubs.h"
+
+namespace sb {
+
+using namespace steps;
+
+namespace {
+
+constexpr char kDarkAmbience[] = "aud_autopartsstore1_1_env";
+constexpr char kLitAmbience[] = "aud_autopartsstore1_2_env";
+constexpr char kLitThumbnail[] = "2";
+constexpr char kLightingGate[] = "gmg_autopartsstore1_lighting1";
+constexpr char kLightingWon[] = "win_lighting1";
+constexpr float kLightsFade = 0.5f;
+
+// A piece of a zone as the room shows it.
+std::string InStore(const std::string& part) { return "spr_autopartsstore1_zz_" + part; }
+
+// The sill can change while the store is still dark, so the room has each of its pieces in both lights.
+Effect OnSill(Effect (*change)(const std::string&), const Names& parts) {
+  Effects effects;
+  for (const std::string& part : parts) {
+    effects.push_back(change(InStore("storewindowsill1_" + part)));
+    effects.push_back(change(InStore("storewindowsill1_dark_" + part)));
+  }
+  return Effect([effects](const Stage& stage) { Apply(stage, effects); });
+}
+
+// The fitted part replaces both its flying copy and the outline that marked its place.
+Effect FitDeerPart(const std::string& part) {
+  return Effect([part](const Stage& stage) {
+    Apply(stage, {Delete("anm_storewindowsill1_use_" + part), Hide("spr_storewindowsill1_light_" + part),
+                  Show("spr_storewindowsill1_" + part)});
+  });
+}
+
+}  // namespace
+
+void AutoPartsStore::Init() {
+  InitLights();
+  InitWindowSill();
+  InitLightBoard();
+  InitCashRegister();
+  InitShelves();
+  Room().React({.step = kLightingWon,
+                .end = {Disable(kLightingGate), [this] { ld.SoundEnv(kLitAmbience); }},
+                .enables = {"gfx_autopartsstore1_clk_aftermglighting1_zone"}});
+}
+
+void AutoPartsStore::PreOpen() { ld.SoundEnv(ld.CheckRequirements(kLightingWon) ? kLitAmbience : kDarkAmbience); }
+
+void AutoPartsStore::Open() {
+  FirstVisit();
+  Do({CatchUp({kLightingWon}, "clk_aftermglighting1")});
+}
+
+void AutoPartsStore::InitLights() {
+  constexpr char kDarkRoom[] = "spr_autopartsstore1_back2";
+  constexpr char kDarkSill[] = "obj_autopartsstore1_zz_storewindowsill1_dark";
+  const std::string dark_life = "anm_autopartsstore1_anm_all";
+  const std::string lit_life = "anm_autopartsstore1_anm_all2";
+  const std::string dark_wires = InStore("lightboard_wires");
+  const std::string lit_wires = InStore("lightboard_wires_light");
+  const auto cross_fade = [=, this] {
+    ld.Anim.SwitchByAlpha(dark_life, lit_life, kLightsFade);
+    scene[lit_wires].SetVisible(true).SetAlpha(0);
+    ld.Anim.SwitchByAlpha(dark_wires, lit_wires, kLightsFade);
+  };
+  Room().Click({.name = "aftermglighting1",
+                .energy = Energy::kNone,
+                .show = {cross_fade, Sound("aud_see_light_autopartsstore1"),
+                         Meanwhile({Fade(kDarkSill, 0, kLightsFade)}), Fade(kDarkRoom, 0, kLightsFade)},
+                .end = {Show("spr_autopartsstore1_back"), Set(kDarkRoom, {{Prop::kAlpha, 0.f}}), Hide(dark_life),
+                        Set(lit_life, {{Prop::kAlpha, 1.f}}), Delete(kDarkSill), Delete(dark_wires), Show(lit_wires)},
+                .enables = {"gzz_autopartsstore1_oldcashregister1", "gzz_autopartsstore1_shelveswithgoods1"},
+                .logic = {[this] { ld.SetMinibackPostfixForRoom(kName, kLitThumbnail, ProgressType::kStd); }},
+                .then = {[this] { ld.SoundEnv(kLitAmbience); }}});
+}
+
+void AutoPartsStore::InitWindowSill() {
+  constexpr char kCasket[] = "anm_storewindowsill1_idle";
+  const Section sill = Zone("storewindowsill1");
+  sill.Note({.enables = {"spr_storewindowsill1_switch", "gfx_storewindowsill1_deerhorn_zone",
+                         "gfx_storewindowsill1_deerleg_zone"}});
+  sill.Take({.item = "switch", .end = {OnSill(Delete, {"switch"})}});
+
+  const Group whole_deer{
+      .steps = {"use_deerhorn", "use_deerleg"},
+      .show = {FitDeerPart("deerleg"), FitDeerPart("deerhorn"),
+               Play(kCasket, "open_box", "aud_see_open_box_autopartsstore1")},
+      .end = {Rest(kCasket, "open_box"), OnSill(Delete, {"close"}), OnSill(Show, {"open", "puff", "blueball"})},
+      .enables = {"spr_storewindowsill1_blueball"}};
+  for (const std::string part : {"deerhorn", "deerleg"}) {
+    sill.Use({.item = part,
+              .need = {kCasket, "idle"},
+              .clip = {.animation = "anm_storewindowsill1_use_" + part, .name = "use_" + part, .rests = false},
+              .group = whole_deer,
+              .end = {FitDeerPart(part), OnSill(Show, {part})}});
+  }
+  sill.Take({.item = "blueball", .end = {OnSill(Delete, {"blueball"})}, .enables = {"spr_storewindowsill1_puff"}});
+  sill.Take({.item = "puff", .end = {OnSill(Delete, {"puff"})}});
+}
+
+void AutoPartsStore::InitLightBoard() {
+  constexpr char kSwitch[] = "anm_lightboard1_idle_switch";
+  constexpr char kWires[] = "anm_lightboard1_idle_wire";
+  const Section board = Zone("lightboard1");
+  board.Take({.item = "button4", .set = "button", .end = {Delete(InStore("lightboard_button4"))}});
+
+  const Group powered{
+      .steps = {"use_switch", "use_wires"},
+      .show = {Delete(kWires), Play(kSwitch, "open_mg", "aud_see_open_mg_lighting1")},
+      .end = {Delete(kWires), Rest(kSwitch, "open_mg"), Delete(InStore("lightboard_switch2")),
+              Show(InStore("lightboard_switch3")), Delete(InStore("lightboard_door_cl")),
+              Show(InStore("lightboard_door_op")), Show(InStore("lightboard_lamps"))},
+      .enables = {kLightingGate}};
+  // Taking the button finishes the zone, so that it closes on the way into the mini-game.
+  const Act on_to_the_game = If(powered.steps, {CatchUp(powered.steps, "get_button4"),
+                                                [this] { ld.Gate_MDown(kLightingGate); }});
+  board.Use({.item = "switch",
+             .need = {kSwitch, "idle_switch"},
+             .clip = {kSwitch, "use_switch"},
+             .group = powered,
+             .end = {Show(InStore("lightboard_switch1")), Show(InStore("lightboard_switch2"))},
+             .then = {on_to_the_game}});
+  board.Use({.item = "wires",
+             .need = {kWires, "idle_wire"},
+             .clip = {kWires, "use_wire"},
+             .group = powered,
+             .end = {Show(InStore("lightboard_wires"))},
+             .then = {on_to_the_game}});
+}
+
+void AutoPartsStore::InitCashRegister() {
+  constexpr char kKeys[] = "anm_oldcashregister1_idle_button";
+  constexpr char kPrizeBox[] = "anm_oldcashregister1_idle_goldcoin";
+  const auto in_store = [](const std::string& part) { return InStore("oldcashregister1_" + part); };
+  const Section till = Zone("oldcashregister1");
+  till.Take({.item = "softbrush", .end = {Delete(in_store("softbrush"))}});
+  till.Use({.item = "button",
+            .need = {kKeys, "idle_button"},
+            .takes_along = {"softbrush"},
+            .clip = {kKeys, "use_button"},
+            .end = {Delete(in_store("closed")), Show(in_store("open")), Show(in_store("button1")),
+                    Show(in_store("button2")), Show(in_store("button3")), Show(in_store("button4"))},
+            .enables = {"spr_oldcashregister1_gasspray", "spr_oldcashregister1_deerhorn"}});
+  till.Take({.item = "gasspray"});
+  till.Take({.item = "deerhorn"});
+  till.Use({.item = "goldcoin",
+            .need = {kPrizeBox, "idle_goldcoin"},
+            .clip = {kPrizeBox, "use_goldcoin"},
+            .end = {Delete(in_store("cap_closed")), Show(in_store("cap_open"))},
+            .enables = {"spr_oldcashregister1_glasscutter"}});
+  till.Take({.item = "glasscutter", .energy = Energy::kUse, .end = {Delete(in_store("glasscutter"))}});
+}
+
+void AutoPartsStore::InitShelves() {
+  constexpr char kShowcase[] = "anm_shelveswithgoods1_idle_glasscutter";
+  constexpr char kSafe[] = "anm_shelveswithgoods1_use_powderbox";
+  const auto in_store = [](const std::string& part) { return InStore("shelveswithgoods1_" + part); };
+  const Section shelves = Zone("shelveswithgoods1");
+  shelves.Use({.item = "glasscutter",
+               .need = {kShowcase, "idle_glasscutter"},
+               .clip = {.animation = kShowcase, .name = "use_glasscutter", .rests = false},
+               .end = {Rest(kShowcase, "idle_suctioncup", 0)},
+               .enables = {"gfx_shelveswithgoods1_suctioncup_zone"}});
+  shelves.Use({.item = "suctioncup",
+               .need = {kShowcase, "idle_suctioncup"},
+               .clip = {kShowcase, "use_suctioncup"},
+               .end = {Delete(in_store("glass")), Show(in_store("glass_patch"))},
+               .enables = {"spr_shelveswithgoods1_sparkplug", "spr_shelveswithgoods1_brokenremotecontrol1"}});
+  shelves.Take({.item = "sparkplug", .end = {Delete(in_store("sparkplug"))}});
+  shelves.Take({.item = "brokenremotecontrol1",
+                .compound = true,
+                .energy = Energy::kUse,
+                .end = {Delete(in_store("brokenremotecontrol1"))}});
+
+  // What flies to the safe passes in front of the showcase beside it.
+  const auto at_safe = [safe = std::string(kSafe)](const std::string& use) -> Acts {
+    constexpr float kInFront = 6;
+    constexpr float kAtRest = 4;
+    return {Set(safe, {{Prop::kPosZ, kInFront}}), Play(safe, use, "aud_" + use + "_autopartsstore1"),
+            Set(safe, {{Prop::kPosZ, kAtRest}})};
+  };
+  shelves.Use({.item = "powderbox",
+               .need = {kSafe, "idle_powderbox"},
+               .show = at_safe("use_powderbox"),
+               .end = {Rest(kSafe, "idle_puff", 0)},
+               .enables = {"gfx_shelveswithgoods1_puff_zone"}});
+  shelves.Use({.item = "puff",
+               .need = {kSafe, "idle_puff"},
+               .show = at_safe("use_puff"),
+               .end = {Rest(kSafe, "use_puff"), Delete(in_store("closed")), Show(in_store("open"))},
+               .enables = {"spr_shelveswithgoods1_burntgarland2"}});
+  shelves.Take({.item = "burntgarland2", .compound = true, .enables = {"spr_shelveswithgoods1_batteries"}});
+  shelves.Take({.item = "batteries"});
+}
+
+}  // namespace sb
