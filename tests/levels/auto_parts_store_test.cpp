@@ -1,5 +1,6 @@
 #include <string>
 
+#include "levels/level/mg_lighting1/lighting.h"
 #include "tests/support/story_fixture.h"
 
 namespace sb {
@@ -50,7 +51,9 @@ TEST_F(AutoPartsStoreTest, TheNoteFreesTheSwitchAndTheMendedBoardLeadsIntoItsGam
 }
 
 TEST_F(AutoPartsStoreTest, TheLightsComeOnAfterTheWinAndStayOn) {
-  StartAt("clk_aftermglighting1", kStore);
+  StartAt("win_lighting1", kStore);
+  Click(kLightingGate);
+  modules().Find<Lighting>()->RunAction("Win");
   WaitForStep("clk_aftermglighting1");
   for (const char* when : {"live", "reloaded"}) {
     SCOPED_TRACE(when);
@@ -114,6 +117,12 @@ TEST_F(AutoPartsStoreTest, TheWholeDeerGivesThePuffThatOpensTheSafe) {
   EXPECT_TRUE(Holds("burntgarland2") && Holds("batteries"));
   WaitFor(kSillGate);
   EXPECT_FALSE(CanClick(kShelvesGate));
+}
+
+TEST_F(AutoPartsStoreTest, ALightsStepCutShortByQuittingRunsOnTheNextVisit) {
+  StartAt("clk_aftermglighting1", kStore);
+  WaitForStep("clk_aftermglighting1");
+  WaitFor(kShelvesGate);
 }
 
 }  // namespace

@@ -51,7 +51,9 @@ void AutoPartsStore::Init() {
                 .enables = {"gfx_autopartsstore1_clk_aftermglighting1_zone"}});
 }
 
-void AutoPartsStore::PreOpen() { ld.SoundEnv(ld.CheckRequirements(kLightingWon) ? kLitAmbience : kDarkAmbience); }
+void AutoPartsStore::PreOpen() {
+  ld.SoundEnv(ld.CheckRequirements(kLightingWon) ? kLitAmbience : kDarkAmbience);
+}
 
 void AutoPartsStore::Open() {
   FirstVisit();
@@ -70,15 +72,16 @@ void AutoPartsStore::InitLights() {
     scene[lit_wires].SetVisible(true).SetAlpha(0);
     ld.Anim.SwitchByAlpha(dark_wires, lit_wires, kLightsFade);
   };
-  Room().Click({.name = "aftermglighting1",
-                .energy = Energy::kNone,
-                .show = {cross_fade, Sound("aud_see_light_autopartsstore1"),
-                         Meanwhile({Fade(kDarkSill, 0, kLightsFade)}), Fade(kDarkRoom, 0, kLightsFade)},
-                .end = {Show("spr_autopartsstore1_back"), Set(kDarkRoom, {{Prop::kAlpha, 0.f}}), Hide(dark_life),
-                        Set(lit_life, {{Prop::kAlpha, 1.f}}), Delete(kDarkSill), Delete(dark_wires), Show(lit_wires)},
-                .enables = {"gzz_autopartsstore1_oldcashregister1", "gzz_autopartsstore1_shelveswithgoods1"},
-                .logic = {[this] { ld.SetMinibackPostfixForRoom(kName, kLitThumbnail, ProgressType::kStd); }},
-                .then = {[this] { ld.SoundEnv(kLitAmbience); }}});
+  Room().Click(
+      {.name = "aftermglighting1",
+       .energy = Energy::kNone,
+       .show = {cross_fade, Sound("aud_see_light_autopartsstore1"),
+                Meanwhile({Fade(kDarkSill, 0, kLightsFade)}), Fade(kDarkRoom, 0, kLightsFade)},
+       .end = {Show("spr_autopartsstore1_back"), Set(kDarkRoom, {{Prop::kAlpha, 0.f}}), Hide(dark_life),
+               Set(lit_life, {{Prop::kAlpha, 1.f}}), Delete(kDarkSill), Delete(dark_wires), Show(lit_wires)},
+       .enables = {"gzz_autopartsstore1_oldcashregister1", "gzz_autopartsstore1_shelveswithgoods1"},
+       .logic = {[this] { ld.SetMinibackPostfixForRoom(kName, kLitThumbnail, ProgressType::kStd); }},
+       .then = {[this] { ld.SoundEnv(kLitAmbience); }}});
 }
 
 void AutoPartsStore::InitWindowSill() {
@@ -88,20 +91,22 @@ void AutoPartsStore::InitWindowSill() {
                          "gfx_storewindowsill1_deerleg_zone"}});
   sill.Take({.item = "switch", .end = {OnSill(Delete, {"switch"})}});
 
-  const Group whole_deer{
-      .steps = {"use_deerhorn", "use_deerleg"},
-      .show = {FitDeerPart("deerleg"), FitDeerPart("deerhorn"),
-               Play(kCasket, "open_box", "aud_see_open_box_autopartsstore1")},
-      .end = {Rest(kCasket, "open_box"), OnSill(Delete, {"close"}), OnSill(Show, {"open", "puff", "blueball"})},
-      .enables = {"spr_storewindowsill1_blueball"}};
+  const Group whole_deer{.steps = {"use_deerhorn", "use_deerleg"},
+                         .show = {FitDeerPart("deerleg"), FitDeerPart("deerhorn"),
+                                  Play(kCasket, "open_box", "aud_see_open_box_autopartsstore1")},
+                         .end = {Rest(kCasket, "open_box"), OnSill(Delete, {"close"}),
+                                 OnSill(Show, {"open", "puff", "blueball"})},
+                         .enables = {"spr_storewindowsill1_blueball"}};
   for (const std::string part : {"deerhorn", "deerleg"}) {
-    sill.Use({.item = part,
-              .need = {kCasket, "idle"},
-              .clip = {.animation = "anm_storewindowsill1_use_" + part, .name = "use_" + part, .rests = false},
-              .group = whole_deer,
-              .end = {FitDeerPart(part), OnSill(Show, {part})}});
+    sill.Use(
+        {.item = part,
+         .need = {kCasket, "idle"},
+         .clip = {.animation = "anm_storewindowsill1_use_" + part, .name = "use_" + part, .rests = false},
+         .group = whole_deer,
+         .end = {FitDeerPart(part), OnSill(Show, {part})}});
   }
-  sill.Take({.item = "blueball", .end = {OnSill(Delete, {"blueball"})}, .enables = {"spr_storewindowsill1_puff"}});
+  sill.Take(
+      {.item = "blueball", .end = {OnSill(Delete, {"blueball"})}, .enables = {"spr_storewindowsill1_puff"}});
   sill.Take({.item = "puff", .end = {OnSill(Delete, {"puff"})}});
 }
 
@@ -111,16 +116,15 @@ void AutoPartsStore::InitLightBoard() {
   const Section board = Zone("lightboard1");
   board.Take({.item = "button4", .set = "button", .end = {Delete(InStore("lightboard_button4"))}});
 
-  const Group powered{
-      .steps = {"use_switch", "use_wires"},
-      .show = {Delete(kWires), Play(kSwitch, "open_mg", "aud_see_open_mg_lighting1")},
-      .end = {Delete(kWires), Rest(kSwitch, "open_mg"), Delete(InStore("lightboard_switch2")),
-              Show(InStore("lightboard_switch3")), Delete(InStore("lightboard_door_cl")),
-              Show(InStore("lightboard_door_op")), Show(InStore("lightboard_lamps"))},
-      .enables = {kLightingGate}};
+  const Group powered{.steps = {"use_switch", "use_wires"},
+                      .show = {Delete(kWires), Play(kSwitch, "open_mg", "aud_see_open_mg_lighting1")},
+                      .end = {Delete(kWires), Rest(kSwitch, "open_mg"), Delete(InStore("lightboard_switch2")),
+                              Show(InStore("lightboard_switch3")), Delete(InStore("lightboard_door_cl")),
+                              Show(InStore("lightboard_door_op")), Show(InStore("lightboard_lamps"))},
+                      .enables = {kLightingGate}};
   // Taking the button finishes the zone, so that it closes on the way into the mini-game.
-  const Act on_to_the_game = If(powered.steps, {CatchUp(powered.steps, "get_button4"),
-                                                [this] { ld.Gate_MDown(kLightingGate); }});
+  const Act on_to_the_game =
+      If(powered.steps, {CatchUp(powered.steps, "get_button4"), [this] { ld.Gate_MDown(kLightingGate); }});
   board.Use({.item = "switch",
              .need = {kSwitch, "idle_switch"},
              .clip = {kSwitch, "use_switch"},
