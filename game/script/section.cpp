@@ -190,6 +190,7 @@ Step Section::ClickStep(const std::string& name, const ClickRow& row) const {
 void Section::Click(const ClickRow& row) const {
   Step step = ClickStep("clk_" + row.name, row);
   step.energy = row.energy.value_or(Energy::kClick);
+  step.marks_itself = !row.done_by_later_step;
   Fill(step, row);
   if (row.pressable) BindPress(stage_, step.hint.use_place, step.name, CURSOR_HAND);
   Register(stage_, std::move(step));
@@ -283,8 +284,12 @@ void Section::React(const ReactionRow& row) const {
   const auto once_done = [&](const Effects& effects) {
     return [stage = stage_, effect = When({row.step}, effects)] { effect(stage); };
   };
-  stage_.cmn.AddSubscriber(row.step, once_done(Unlocking(row.enables, row.logic)));
-  stage_.cmn.AddSubscriber(row.step, once_done(row.end), place_.bound_to);
+  Names events = {row.step};
+  Append(events, row.also_on);
+  for (const std::string& event : events) {
+    stage_.cmn.AddSubscriber(event, once_done(Unlocking(row.enables, row.logic)));
+    stage_.cmn.AddSubscriber(event, once_done(row.end), place_.bound_to);
+  }
 }
 
 void Section::OnPreOpen(const Acts& acts) const {

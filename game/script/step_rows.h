@@ -105,6 +105,7 @@ struct ClickRow {
   Clip clip;
   Acts show;
   Group group;
+  bool done_by_later_step = false;  // As for a use.
   Names completes;  // Other steps that are marked done with it.
   Effects end;
   Names enables;
@@ -176,6 +177,7 @@ struct TalkRow {
 // What a place does about a step of another module, as a rule the win of a scene that it hosts.
 struct ReactionRow {
   std::string step;
+  Names also_on;  // Further events that run it, once the step is done.
   Effects end;
   Names enables;
   Effects logic;

@@ -9,6 +9,7 @@
 #include "levels/level/mg_lighting1/lighting.h"
 #include "levels/level/mg_repaircar1/repair_car.h"
 #include "levels/level/rm_autopartsstore1/auto_parts_store.h"
+#include "levels/level/rm_busstop1/bus_stop.h"
 #include "levels/level/rm_entrypoint/entry_point.h"
 #include "levels/level/rm_mainstreet1/rm_mainstreet1.h"
 #include "levels/level/rm_toystoreyard1/toy_store_yard.h"
@@ -28,6 +29,7 @@ void Add(ModuleRegistry& registry) {
 void RegisterStoryPlaces(ModuleRegistry& registry) {
   // One line for each place, in any order.
   Add<EntryPoint>(registry);
+  Add<BusStop>(registry);
   Add<ToyStoreYard>(registry);
   Add<WarehouseDeadEnd>(registry);
   Add<NicksStuff>(registry);

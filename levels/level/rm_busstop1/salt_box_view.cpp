@@ -1,0 +1,83 @@
+#include "levels/level/rm_busstop1/salt_box_view.h"
+
+#include <vector>
+
+#include "game/hubs.h"
+
+namespace sb {
+namespace {
+
+constexpr char kMarker[] = "spr_saltbox1_mmg_button_light";
+constexpr Rect kStudRect = {-30, -30, 60, 60};
+constexpr int kMoveSounds = 3;
+constexpr float kMoveSeconds = 0.5f;
+constexpr float kRedrawSeconds = 0.3f;
+constexpr float kShakeSeconds = 0.4f;
+constexpr float kShakeAngle = 0.0174533f;
+constexpr float kBlinkSeconds = 0.5f;
+constexpr float kBlinkOverlap = 0.8f;
+
+std::string Glow(int point) { return SaltBoxView::Stud(point) + "_focus"; }
+std::string PointNode(int point) { return "obj_saltbox1_mmg_button_" + std::to_string(point); }
+std::string Line(int line) { return "spr_saltbox1_mmg_line_" + std::to_string(line); }
+
+Keys Glide(Vec2 from, Vec2 to, float seconds) {
+  return {{0, Ease::kInOut, from}, {seconds, Ease::kInOut, to}};
+}
+
+}  // namespace
+
+std::string SaltBoxView::Stud(int point) { return "spr_saltbox1_mmg_button_" + std::to_string(point); }
+
+Vec2 SaltBoxView::PlaceOf(int point) const { return scene[PointNode(point)].Pos(); }
+
+void SaltBoxView::Build(const SaltBoxBoard& board) {
+  for (int point = 1; point <= SaltBoxBoard::kPoints; ++point) {
+    scene[Glow(point)].SetAlpha(0).SetInput(false);
+    scene[Stud(point)].SetInput(true).SetInputRect(kStudRect);
+  }
+  for (int line = 1; line <= SaltBoxBoard::kLines; ++line) scene[Line(line)].SetAlpha(board.IsDrawn(line) ? 1 : 0);
+  scene[kMarker].SetPos(PlaceOf(board.point));
+  Light(board.point, true);
+}
+
+void SaltBoxView::Light(int point, bool on) { ld.Anim.Light(Glow(point), on); }
+
+void SaltBoxView::ShowMove(int line, int from, int to, const Callback& on_end) {
+  ld.SoundSfx("aud_clk_correct" + std::to_string(engine.random.Int(1, kMoveSounds)) + "_mmg_saltbox1");
+  // The line's middle travels as it grows, which keeps its tail on the point that the marker left.
+  const Obj stroke = scene[Line(line)];
+  const Vec2 full_size = stroke.Scale();
+  stroke.SetAlpha(1)
+      .Animate(kPos, Glide(PlaceOf(from), stroke.Pos(), kMoveSeconds))
+      .Animate(kScale, Glide({full_size.x, 0}, full_size, kMoveSeconds));
+  scene[kMarker].Animate(kPos, Glide(PlaceOf(from), PlaceOf(to), kMoveSeconds));
+  Light(from, false);
+  ld.StartTimer(kMoveSeconds, on_end);
+}
+
+void SaltBoxView::ShowRefusal(int point, const Callback& on_end) {
+  ld.SoundSfx("aud_clk_uncorrect_mmg_saltbox1");
+  scene[PointNode(point)].Animate(Prop::kAng, {{0, Ease::kInOut, 0},
+                                               {kShakeSeconds / 3, Ease::kInOut, kShakeAngle},
+                                               {kShakeSeconds * 2 / 3, Ease::kInOut, -kShakeAngle},
+                                               {kShakeSeconds, Ease::kInOut, 0}});
+  ld.StartTimer(kShakeSeconds, on_end);
+}
+
+void SaltBoxView::ShowBoard(const SaltBoxBoard& board, const Callback& on_end) {
+  for (int line = 1; line <= SaltBoxBoard::kLines; ++line) {
+    scene[Line(line)].AnimateTo(Prop::kAlpha, board.IsDrawn(line) ? 1 : 0, kRedrawSeconds);
+  }
+  const Obj marker = scene[kMarker];
+  marker.Animate(kPos, Glide(marker.Pos(), PlaceOf(board.point), kRedrawSeconds));
+  ld.StartTimer(kRedrawSeconds, on_end);
+}
+
+void SaltBoxView::BlinkPoints(const Callback& on_end) {
+  const std::vector<Keys> blinks = ld.Anim.Liquid(kBlinkSeconds, SaltBoxBoard::kPoints, {.overlap = kBlinkOverlap});
+  for (int point = 1; point <= SaltBoxBoard::kPoints; ++point) scene[Glow(point)].Animate(Prop::kAlpha, blinks[point - 1]);
+  ld.StartTimer(kBlinkSeconds, on_end);
+}
+
+}  // namespace sb
