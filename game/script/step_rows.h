@@ -106,7 +106,7 @@ struct ClickRow {
   Acts show;
   Group group;
   bool done_by_later_step = false;  // As for a use.
-  Names completes;  // Other steps that are marked done with it.
+  Names completes;                  // Other steps that are marked done with it.
   Effects end;
   Names enables;
   Effects logic;

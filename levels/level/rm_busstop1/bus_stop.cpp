@@ -137,15 +137,14 @@ void BusStop::InitHostedScenes() {
 
   const std::string motor = "spr_busstop1_mg_repaircar_";
   const Names repaired = {"win_repaircar1", "get_insulatingtape", "get_seal"};
-  stop.React(
-      {.step = "use_sparkplug",
-       .also_on = {"use_sparkplug_end", "win_repaircar1", "get_seal", "get_insulatingtape"},
-       .end = {Show(motor + "num"), Show(motor + "red_add"), Delete("anm_busstop1_static_car"),
-               When({"win_repaircar1"},
-                    {Hide(motor + "red_add"), Show(motor + "green_add"), Show(motor + "light")}),
-               When({"get_insulatingtape"}, {Hide(motor + "leverarm"), Hide(motor + "seal_tape")}),
-               When(repaired, {Disable("gmg_busstop1_repaircar1")})},
-       .logic = {When(repaired, {Enable("gfx_busstop1_clk_aftermgrepaircar1_zone")})}});
+  stop.React({.step = "use_sparkplug",
+              .also_on = {"use_sparkplug_end", "win_repaircar1", "get_seal", "get_insulatingtape"},
+              .end = {Show(motor + "num"), Show(motor + "red_add"), Delete("anm_busstop1_static_car"),
+                      When({"win_repaircar1"},
+                           {Hide(motor + "red_add"), Show(motor + "green_add"), Show(motor + "light")}),
+                      When({"get_insulatingtape"}, {Hide(motor + "leverarm"), Hide(motor + "seal_tape")}),
+                      When(repaired, {Disable("gmg_busstop1_repaircar1")})},
+              .logic = {When(repaired, {Enable("gfx_busstop1_clk_aftermgrepaircar1_zone")})}});
 }
 
 }  // namespace sb

@@ -57,7 +57,8 @@ void BusStop::InitSaltBoxContents() {
             .energy = Energy::kUse,
             .group = lying_on_top,
             .end = {Delete(BoxInRoom("cylinderhat"))}});
-  box.Take({.item = "button2", .set = "button", .group = lying_on_top, .end = {Delete(BoxInRoom("button2"))}});
+  box.Take(
+      {.item = "button2", .set = "button", .group = lying_on_top, .end = {Delete(BoxInRoom("button2"))}});
   box.Use({.item = "scoop",
            .need = {kBox, "idle_scoop"},
            .clip = {kBox, "use_scoop"},

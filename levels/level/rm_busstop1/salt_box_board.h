@@ -16,8 +16,20 @@ struct SaltBoxBoard {
   static constexpr int kStartPoint = 8;
   static constexpr int kEndPoint = 4;
   // The two ends of each line.
-  static constexpr std::array<std::array<int, 2>, kLines> kEnds = {
-      {{1, 2}, {1, 3}, {1, 8}, {1, 7}, {2, 3}, {3, 8}, {3, 4}, {4, 5}, {4, 8}, {5, 6}, {5, 7}, {5, 8}, {6, 7}, {7, 8}}};
+  static constexpr std::array<std::array<int, 2>, kLines> kEnds = {{{1, 2},
+                                                                    {1, 3},
+                                                                    {1, 8},
+                                                                    {1, 7},
+                                                                    {2, 3},
+                                                                    {3, 8},
+                                                                    {3, 4},
+                                                                    {4, 5},
+                                                                    {4, 8},
+                                                                    {5, 6},
+                                                                    {5, 7},
+                                                                    {5, 8},
+                                                                    {6, 7},
+                                                                    {7, 8}}};
 
   static SaltBoxBoard Solved();
 

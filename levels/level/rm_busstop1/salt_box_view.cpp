@@ -36,7 +36,8 @@ void SaltBoxView::Build(const SaltBoxBoard& board) {
     scene[Glow(point)].SetAlpha(0).SetInput(false);
     scene[Stud(point)].SetInput(true).SetInputRect(kStudRect);
   }
-  for (int line = 1; line <= SaltBoxBoard::kLines; ++line) scene[Line(line)].SetAlpha(board.IsDrawn(line) ? 1 : 0);
+  for (int line = 1; line <= SaltBoxBoard::kLines; ++line)
+    scene[Line(line)].SetAlpha(board.IsDrawn(line) ? 1 : 0);
   scene[kMarker].SetPos(PlaceOf(board.point));
   Light(board.point, true);
 }
@@ -75,8 +76,10 @@ void SaltBoxView::ShowBoard(const SaltBoxBoard& board, const Callback& on_end) {
 }
 
 void SaltBoxView::BlinkPoints(const Callback& on_end) {
-  const std::vector<Keys> blinks = ld.Anim.Liquid(kBlinkSeconds, SaltBoxBoard::kPoints, {.overlap = kBlinkOverlap});
-  for (int point = 1; point <= SaltBoxBoard::kPoints; ++point) scene[Glow(point)].Animate(Prop::kAlpha, blinks[point - 1]);
+  const std::vector<Keys> blinks =
+      ld.Anim.Liquid(kBlinkSeconds, SaltBoxBoard::kPoints, {.overlap = kBlinkOverlap});
+  for (int point = 1; point <= SaltBoxBoard::kPoints; ++point)
+    scene[Glow(point)].Animate(Prop::kAlpha, blinks[point - 1]);
   ld.StartTimer(kBlinkSeconds, on_end);
 }
 
