@@ -3,10 +3,10 @@
 
 set(font_copies)
 foreach(font IN ITEMS CharisSIL-Bold.ttf CharisSIL-Regular.ttf CharisSIL-BoldItalic.ttf lobster.otf
-                      DejaVuSans.ttf DejaVuSansMono.ttf DejaVuSerif.ttf)
+                      DejaVuSans.ttf DejaVuSansMono.ttf DroidSansFallbackFull.ttf DejaVuSerif.ttf)
   find_file(FONT_${font} ${font} REQUIRED
     PATHS /usr/share/fonts
-    PATH_SUFFIXES truetype/charis truetype/dejavu opentype/lobster)
+    PATH_SUFFIXES truetype/droid truetype/charis truetype/dejavu opentype/lobster)
   set(copy "${CMAKE_BINARY_DIR}/assets/fonts/${font}")
   add_custom_command(OUTPUT "${copy}"
     COMMAND "${CMAKE_COMMAND}" -E copy "${FONT_${font}}" "${copy}"

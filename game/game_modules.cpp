@@ -6,6 +6,7 @@
 #include "game/interface/hud/hud_widgets.h"
 #include "game/interface/inventory/inventory_widgets.h"
 #include "game/interface/panels/panel_widgets.h"
+#include "game/interface/windows/system_windows.h"
 
 namespace sb {
 
@@ -16,6 +17,7 @@ void RegisterGameModules(ModuleRegistry& registry) {
   RegisterPanelWidgets(registry);
   RegisterFrameworkWidgets(registry);
   RegisterDialogWidgets(registry);
+  RegisterSystemWindows(registry);
 }
 
 }  // namespace sb

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+#include <string>
 #include <string_view>
 
 namespace sb {
@@ -18,6 +20,19 @@ constexpr std::string_view Utf8Prefix(std::string_view text, std::size_t count) 
     if (!IsUtf8Continuation(text[i]) && count-- == 0) return text.substr(0, i);
   }
   return text;
+}
+
+inline std::u32string DecodeUtf8(std::string_view text) {
+  std::u32string letters;
+  for (const char byte : text) {
+    const auto bits = static_cast<unsigned char>(byte);
+    if (IsUtf8Continuation(byte) && !letters.empty()) {
+      letters.back() = letters.back() << 6 | (bits & 0x3Fu);
+    } else {
+      letters.push_back(bits & 0xFFu >> std::countl_one(bits));  // Without the bits that give the length.
+    }
+  }
+  return letters;
 }
 
 }  // namespace sb

@@ -5,6 +5,7 @@
 #include "engine/base/utf8.h"
 #include "engine/input/hit_test.h"
 #include "engine/input/keys.h"
+#include "engine/input/text_editing.h"
 #include "engine/scene/shape.h"
 #include "engine/scene/world.h"
 
@@ -13,6 +14,10 @@ namespace {
 
 // A hand that moves less than this between press and release meant a click.
 constexpr float kClickSlack = 12;
+
+void AnnounceEditing(Engine& engine, const Node& edit) {
+  engine.Guard([&] { engine.bus.Send(Event_Text_Editing{edit.name}); });
+}
 
 }  // namespace
 
@@ -157,13 +162,15 @@ void Dispatcher::SetFocus(const std::string& text_edit) {
 }
 
 Node* Dispatcher::Focused() const {
-  return focus_ && world_.IsOnScreenWith(*focus_, &Node::visible) ? focus_.get() : nullptr;
+  const bool usable = focus_ && world_.IsOnScreenWith(*focus_, &Node::visible) && world_.IsOnScreenWith(*focus_, &Node::input);
+  return usable ? focus_.get() : nullptr;
 }
 
 void Dispatcher::Key(int key) {
   Engine& engine = world_.engine;
   Node* edit = Focused();
   if (edit && key == keys::kBackspace) {
+    AnnounceEditing(engine, *edit);
     std::string& text = edit->text->Edit().style.text;
     if (!text.empty()) text.resize(Utf8Prefix(text, Utf8Length(text) - 1).size());
   }
@@ -177,6 +184,7 @@ void Dispatcher::Key(int key) {
 void Dispatcher::Type(const std::string& utf8) {
   Node* edit = Focused();
   if (!edit) return;
+  AnnounceEditing(world_.engine, *edit);
   TextContent& content = edit->text->Edit();
   std::string& text = content.style.text;
   for (const char byte : utf8) {

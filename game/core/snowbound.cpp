@@ -6,6 +6,7 @@
 #include "game/core/level.h"
 #include "game/core/message_router.h"
 #include "game/core/process_state.h"
+#include "game/interface/framework/int_window.h"
 #include "game/interface/inventory/int_inventory.h"
 #include "game/interface/inventory/inventory_names.h"
 
@@ -74,6 +75,7 @@ bool Snowbound::IsSettled() const {
   const Context* level = GetContext();
   if (!level) return false;
   if (const auto* bar = level->modules.Find<IntInventory>(); bar && bar->HasItemsInTheAir()) return false;
+  if (const auto* windows = level->modules.Find<IntWindow>(); windows && windows->IsMoving()) return false;
   return !state_->engine.IsLevelSwitchPending() && !level->room.IsSwitching() && !level->subroom.IsAnim() &&
          !level->interface.IsInputLocked() && !level->interface.IsDialogFading() &&
          !level->port.IsTapBlocked() && !level->scene.HasFlights();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/base/string_map.h"
+#include "engine/base/utf8.h"
 #include "platform/media/bitmap.h"
 #include "platform/media/sdl_handles.h"
 
@@ -26,7 +27,10 @@ constexpr std::array kTypefaces = {
     Typeface{"italic", "CharisSIL-BoldItalic.ttf", 0.94f}, Typeface{"title", "lobster.otf", 1},
     Typeface{"dejavuserif", "DejaVuSerif.ttf", 0.88f},     Typeface{"arial", "DejaVuSans.ttf", 0.88f},
     Typeface{"courier_new", "DejaVuSansMono.ttf", 0.92f},
+    Typeface{"cjk", "DroidSansFallbackFull.ttf", 0.9f},
 };
+// What a line is set in when its own face lacks some of its letters, as may happen with a player's name.
+constexpr std::string_view kFallbacks[] = {"arial", "cjk"};
 
 // Every face shares one line box, in font sizes, with capitals close to its middle.
 constexpr float kLineHeight = 1.1f;
@@ -73,6 +77,22 @@ class FontBook::Faces {
     return font.get();
   }
 
+  // The font's own face, unless a fallback has more of the text's letters.
+  size_t Choose(std::string_view font, std::string_view text) {
+    size_t best = FindTypeface(font);
+    if (Utf8Length(text) == text.size()) return best;
+    const std::u32string letters = DecodeUtf8(text);
+    const auto count_missing = [&](size_t face) {
+      TTF_Font* opened = Open(face, kMeasuringSize);
+      return std::ranges::count_if(letters, [opened](char32_t letter) { return !TTF_GlyphIsProvided32(opened, letter); });
+    };
+    for (const std::string_view fallback : kFallbacks) {
+      const auto missing = count_missing(best);
+      if (missing > 0 && count_missing(FindTypeface(fallback)) < missing) best = FindTypeface(fallback);
+    }
+    return best;
+  }
+
   // At a font size of 1.
   float Width(size_t face, std::string_view text) {
     StringMap<float>& widths = widths_[face];
@@ -98,17 +118,17 @@ FontBook::FontBook(const std::filesystem::path& asset_root)
 FontBook::~FontBook() = default;
 
 float FontBook::Width(std::string_view font, float size, std::string_view text) {
-  return text.empty() ? 0 : faces_->Width(FindTypeface(font), text) * size;
+  return text.empty() ? 0 : faces_->Width(faces_->Choose(font, text), text) * size;
 }
 
 float FontBook::LineHeight(std::string_view /*font*/, float size) { return size * kLineHeight; }
 
-float FontBook::Top(std::string_view font, float pixel_size) {
-  return pixel_size * kBaseline - TTF_FontAscent(faces_->Open(FindTypeface(font), pixel_size));
+float FontBook::Top(std::string_view font, float pixel_size, std::string_view text) {
+  return pixel_size * kBaseline - TTF_FontAscent(faces_->Open(faces_->Choose(font, text), pixel_size));
 }
 
 Bitmap FontBook::Draw(std::string_view font, float pixel_size, std::string_view text, int margin) {
-  const SurfaceHandle line(TTF_RenderUTF8_Blended(faces_->Open(FindTypeface(font), pixel_size),
+  const SurfaceHandle line(TTF_RenderUTF8_Blended(faces_->Open(faces_->Choose(font, text), pixel_size),
                                                   std::string(text).c_str(), {255, 255, 255, 255}));
   if (!line) return {};
   Bitmap letters(line->w + 2 * margin, line->h + 2 * margin);

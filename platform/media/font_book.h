@@ -24,7 +24,7 @@ class FontBook : public FontMetrics {
   // One line of white letters, with `margin` clear pixels on every side. Empty when there is nothing to see.
   Bitmap Draw(std::string_view font, float pixel_size, std::string_view text, int margin);
   // From the top of the line box to the top of what `Draw` gives with no margin.
-  float Top(std::string_view font, float pixel_size);
+  float Top(std::string_view font, float pixel_size, std::string_view text);
 
  private:
   class Faces;

@@ -35,7 +35,7 @@ void TextPainter::Draw(const TextRun& run, bool additive, const Viewport& viewpo
   const float outline = std::max(0.f, run.outline_size * pixels_per_unit);
   const int margin = static_cast<int>(std::ceil(outline)) + 1;
 
-  const Vec2 corner = Vec2(-margin, fonts_.Top(run.font, pixel_size) - margin) / pixels_per_unit;
+  const Vec2 corner = Vec2(-margin, fonts_.Top(run.font, pixel_size, run.text) - margin) / pixels_per_unit;
   Vec2 origin = viewport.ToScreen(run.transform.Apply(corner));
   // Texel on pixel, or the filter would blur it.
   if (OnlyMoves(run.transform)) origin = {std::round(origin.x), std::round(origin.y)};

@@ -32,7 +32,7 @@ void IntWindow::Show(const std::string& window, const WindowOptions& options) {
     if (auto* owner = dynamic_cast<PlaceModule*>(modules.Load(options.module_path))) owner->Init();
   }
   Invoke(options.on_open);
-  if (std::ranges::find(stack_, window, &Entry::window) != stack_.end()) return;
+  if (IsOpen(window)) return;
 
   if (stack_.empty()) {
     ShowBlackBack();
@@ -69,6 +69,14 @@ void IntWindow::Hide(const std::string& window) {
       .Animate(kPos, Glide(leaving.Pos(), start), [leaving] { leaving.Detach(); })
       .Animate(kScale, Glide(Vec2{1, 1}, Vec2{0, 0}))
       .Animate(Prop::kAlpha, {{0, Ease::kIn, 1}, {SHOW_ANIM_TIME / 2, Ease::kIn, 0}});
+}
+
+bool IntWindow::IsOpen(const std::string& window) const {
+  return std::ranges::find(stack_, window, &Entry::window) != stack_.end();
+}
+
+bool IntWindow::IsMoving() const {
+  return std::ranges::any_of(scene[kWindowHub].Children(), [this](const std::string& window) { return scene[window].IsAnimating(kPos); });
 }
 
 bool IntWindow::GetIntShown() {

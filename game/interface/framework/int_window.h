@@ -22,6 +22,10 @@ class IntWindow : public Widget {
   void Show(const std::string& window, const WindowOptions& options);
   // Any open window may be named; another name is ignored.
   void Hide(const std::string& window);
+  bool IsOpen(const std::string& window) const;
+  bool IsEmpty() const { return stack_.empty(); }
+  // Whether a window is still growing or shrinking.
+  bool IsMoving() const;
   // The phone's back key: closes the topmost thing that it should, and answers whether there was one.
   bool GetIntShown();
 

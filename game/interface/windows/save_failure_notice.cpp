@@ -1,0 +1,41 @@
+#include "game/interface/windows/save_failure_notice.h"
+
+#include "game/core/optional_modules.h"
+#include "game/core/process_state.h"
+#include "game/hubs.h"
+#include "game/interface/framework/int_window.h"
+
+namespace sb {
+namespace {
+
+constexpr char kTimer[] = "tmr_dialog_save_failure";
+constexpr float kRetrySeconds = 0.5f;
+
+}  // namespace
+
+void SaveFailureNotice::Init() {
+  scene.Create(kTimer, ObjectKind::kTimer, kInterfaceLayer);
+  if (process.save_failure == SaveFailure::kUntold) TryLater();
+  failures_ = engine.bus.Subscribe<Event_Save_Failed>([this](const Event_Save_Failed&) {
+    if (process.save_failure != SaveFailure::kNone) return;
+    process.save_failure = SaveFailure::kUntold;
+    TryLater();
+  });
+}
+
+void SaveFailureNotice::TryLater() {
+  scene[kTimer].StartTimer(kRetrySeconds, [this] {
+    if (!IsQuietMoment()) return TryLater();
+    process.save_failure = SaveFailure::kTold;
+    common.DialogWindowShow("common", "savefailed");
+  });
+}
+
+bool SaveFailureNotice::IsQuietMoment() const {
+  const auto* stack = modules.Find<IntWindow>();
+  return stack && stack->IsEmpty() && !engine.IsLevelSwitchPending() && !room.IsSwitching() &&
+         room.GetCurrent() != "rm_intro" && !interface.IsInputLocked() && !interface.GetDialogVideoActive() &&
+         engine.GetInput().Dragged().empty();
+}
+
+}  // namespace sb

@@ -1,0 +1,151 @@
+#include <filesystem>
+#include <fstream>
+
+#include "tests/game/windows/windows_fixture.h"
+
+namespace sb {
+namespace {
+
+using testing::ElementsAre;
+
+class PlayerDialogs : public WindowsFixture {
+ protected:
+  void Tap(const std::string& key) { play().Click("wnd_dialog_addprofile_" + key); }
+  std::string Field() const { return obj("ted_dialog_addprofile").Text(); }
+  Path DataFile(const std::string& name) const { return play().GetPlatform().folders.data / name; }
+  // Closes the game, ruins a file and its earlier copy, and starts again.
+  void RestartWithDamaged(const std::string& file) {
+    engine().Shutdown();
+    for (const char* copy : {"", ".previous"}) std::ofstream(DataFile(file + copy)) << "{torn";
+    RestartAtMenu();
+  }
+};
+
+TEST_F(PlayerDialogs, EachStartUpNoticeWaitsForItsButton) {
+  options.prepare = [](HeadlessPlatform& platform) { platform.display.is_fullscreen_forced = platform.audio.is_missing = true; };
+  StartAtMenu();
+  EXPECT_EQ(Notice(), "");
+  Button("togglescreen", "center");
+  EXPECT_EQ(Notice(), "noaudio");
+  EXPECT_FALSE(Shown("addprofile"));
+  EXPECT_THROW(Button("common", "left"), PlayError);
+  Button("common", "center");
+  EXPECT_THROW(Button("addprofile", "right"), PlayError);
+  Button("addprofile", "center");
+  EXPECT_THAT(Store().Players(), ElementsAre("PLAYER"));
+  EXPECT_TRUE(NoDialog());
+}
+
+TEST_F(PlayerDialogs, TheKeyboardOnScreenReplacesTheSuggestionAndStopsAtTen) {
+  StartAtMenu();
+  for (const char* key : {"a", "n", "x", "backspace", "n", "space", "2"}) Tap(key);
+  EXPECT_EQ(Field(), "Ann 2");
+  play().Type("éж");
+  for (int i = 0; i < 5; ++i) Tap("z");
+  EXPECT_EQ(Field(), "Ann 2éжzzz");
+  for (int i = 0; i < 4; ++i) Tap("backspace");
+  EXPECT_EQ(Field(), "Ann 2é");
+}
+
+TEST_F(PlayerDialogs, EmptyAndTakenNamesAreRefusedAndStayInTheField) {
+  StartAs(" Ёжик Zoë ");
+  Menu(&MenuActions::MenuProfile);
+  for (const auto& [name, notice] : {std::pair{"   ", "emptyfield"}, {"ёЖИК zOË", "existprofile"}}) {
+    AddPlayer(name);
+    EXPECT_EQ(Notice(), notice);
+    play().Type("unseen");
+    Button("common", "center");
+    EXPECT_EQ(Field(), name);
+    Button("addprofile", "right");
+  }
+  EXPECT_THAT(Store().Players(), ElementsAre("Ёжик Zoë"));
+}
+
+TEST_F(PlayerDialogs, OddNamesAreKeptAsTypedAndSevenFillTheList) {
+  const std::vector<std::string> names{"../../x", "..", "<color r=1>a</color>", "str_common_ok", "Ωμέγα", "{0}\"\\", std::string(24, 'W')};
+  StartAs(names[0]);
+  Menu(&MenuActions::MenuProfile);
+  for (std::size_t i = 1; i < names.size(); ++i) AddPlayer(names[i]);
+  RestartAtMenu();
+  Menu(&MenuActions::MenuProfile);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const Obj row = obj("txt_dialog_profile_names_" + std::to_string(i + 1));
+    EXPECT_EQ(row.ShownText(), names[i]);
+    EXPECT_LE(row.DrawSize().x, 400);
+  }
+  EXPECT_THROW(Button("profile", "center"), PlayError);
+
+  Click("dialog_profile_names_3");
+  Button("profile", "right");
+  EXPECT_THAT(obj("txt_dialog_common").ShownText(), testing::HasSubstr(names[2]));
+  Button("common", "left");
+  EXPECT_EQ(Store().CurrentPlayer(), names.back());
+  EXPECT_TRUE(obj("spr_dialog_profile_names_6_active").Visible());
+  EXPECT_THROW(Click("dialog_profile_names_7"), PlayError);
+  Button("profile", "center");
+}
+
+TEST_F(PlayerDialogs, PlayersKeepSeparateGamesAndADeletedOneLeavesNothing) {
+  StartAs("Ann");
+  profile_state().hint_counter = 7;
+  Menu(&MenuActions::MenuProfile);
+  AddPlayer("Bob");
+  Click("dialog_profile_names_1");
+  EXPECT_EQ(profile_state().hint_counter, 0);
+  Button("profile", "left");
+  EXPECT_EQ(profile_state().hint_counter, 7);
+
+  Menu(&MenuActions::MenuProfile);
+  Click("dialog_profile_names_2");
+  for (int i = 0; i < 2; ++i) {
+    Button("profile", "right");
+    Button("common", "left");
+  }
+  EXPECT_THROW(Button("addprofile", "right"), PlayError);
+  Name("Ann");
+  EXPECT_EQ(profile_state().hint_counter, 0);
+  EXPECT_TRUE(obj("spr_dialog_profile_names_1_active").Visible());
+  Button("profile", "left");
+  EXPECT_TRUE(NoDialog());
+}
+
+TEST_F(PlayerDialogs, ADamagedRecordIsSetAsideAndHarmsNobodyElse) {
+  StartAs("Ann");
+  profile_state().hint_counter = 7;
+  Menu(&MenuActions::MenuProfile);
+  AddPlayer("Bob");
+  RestartWithDamaged("player-2.json");
+  EXPECT_EQ(Notice(), "corrupt");
+  Button("common", "center");
+  EXPECT_TRUE(NoDialog());
+  std::string kept;
+  std::ifstream(DataFile("player-2.json.damaged-1")) >> kept;
+  EXPECT_EQ(kept, "{torn");
+
+  Menu(&MenuActions::MenuProfile);
+  Click("dialog_profile_names_1");
+  Button("profile", "left");
+  EXPECT_EQ(profile_state().hint_counter, 7);
+
+  RestartWithDamaged("players.json");
+  EXPECT_EQ(Notice(), "corrupt");
+  Button("common", "center");
+  EXPECT_TRUE(Shown("addprofile"));
+}
+
+TEST_F(PlayerDialogs, AFailedSaveIsToldOnceEvenWhenItsLevelHasEnded) {
+  StartAs("Ann");
+  std::filesystem::create_directories(DataFile("player-1.json.new") / "in the way");
+  BeginGame();
+  play().Wait(1);
+  EXPECT_EQ(Notice(), "savefailed");
+  Button("common", "center");
+  Click("obj_int_button_menu");
+  Button("options", "right");
+  play().Wait(2);
+  EXPECT_TRUE(NoDialog());
+  EXPECT_THAT(TakeProblems(), testing::Each(testing::HasSubstr("could not be saved")));
+}
+
+}  // namespace
+}  // namespace sb
