@@ -162,7 +162,8 @@ void Dispatcher::SetFocus(const std::string& text_edit) {
 }
 
 Node* Dispatcher::Focused() const {
-  const bool usable = focus_ && world_.IsOnScreenWith(*focus_, &Node::visible) && world_.IsOnScreenWith(*focus_, &Node::input);
+  const bool usable = focus_ && world_.IsOnScreenWith(*focus_, &Node::visible) &&
+                      world_.IsOnScreenWith(*focus_, &Node::input);
   return usable ? focus_.get() : nullptr;
 }
 

@@ -26,8 +26,7 @@ constexpr std::array kTypefaces = {
     Typeface{"signika-bold", "CharisSIL-Bold.ttf", 0.92f}, Typeface{"book", "CharisSIL-Regular.ttf", 0.94f},
     Typeface{"italic", "CharisSIL-BoldItalic.ttf", 0.94f}, Typeface{"title", "lobster.otf", 1},
     Typeface{"dejavuserif", "DejaVuSerif.ttf", 0.88f},     Typeface{"arial", "DejaVuSans.ttf", 0.88f},
-    Typeface{"courier_new", "DejaVuSansMono.ttf", 0.92f},
-    Typeface{"cjk", "DroidSansFallbackFull.ttf", 0.9f},
+    Typeface{"courier_new", "DejaVuSansMono.ttf", 0.92f},  Typeface{"cjk", "DroidSansFallbackFull.ttf", 0.9f},
 };
 // What a line is set in when its own face lacks some of its letters, as may happen with a player's name.
 constexpr std::string_view kFallbacks[] = {"arial", "cjk"};
@@ -84,7 +83,8 @@ class FontBook::Faces {
     const std::u32string letters = DecodeUtf8(text);
     const auto count_missing = [&](size_t face) {
       TTF_Font* opened = Open(face, kMeasuringSize);
-      return std::ranges::count_if(letters, [opened](char32_t letter) { return !TTF_GlyphIsProvided32(opened, letter); });
+      return std::ranges::count_if(
+          letters, [opened](char32_t letter) { return !TTF_GlyphIsProvided32(opened, letter); });
     };
     for (const std::string_view fallback : kFallbacks) {
       const auto missing = count_missing(best);

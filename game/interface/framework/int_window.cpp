@@ -76,7 +76,8 @@ bool IntWindow::IsOpen(const std::string& window) const {
 }
 
 bool IntWindow::IsMoving() const {
-  return std::ranges::any_of(scene[kWindowHub].Children(), [this](const std::string& window) { return scene[window].IsAnimating(kPos); });
+  return std::ranges::any_of(scene[kWindowHub].Children(),
+                             [this](const std::string& window) { return scene[window].IsAnimating(kPos); });
 }
 
 bool IntWindow::GetIntShown() {

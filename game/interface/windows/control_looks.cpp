@@ -13,10 +13,11 @@ constexpr std::string_view kButtonPrefix = "button_";
 constexpr float kPressedTime = 0.25f;
 
 void FlashOnPress(const Obj& control, const Obj& pressed_look) {
-  control.SetHandler(Event::kPress, [pressed_look, press = control.GetHandler(Event::kPress)](const PointerEvent& event) {
-    FadeOut(pressed_look, kPressedTime, Ease::kIn);
-    press(event);
-  });
+  control.SetHandler(Event::kPress,
+                     [pressed_look, press = control.GetHandler(Event::kPress)](const PointerEvent& event) {
+                       FadeOut(pressed_look, kPressedTime, Ease::kIn);
+                       press(event);
+                     });
 }
 
 }  // namespace

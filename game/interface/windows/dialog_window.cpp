@@ -19,7 +19,9 @@ Obj DialogWindow::Part(const std::string& kind, const std::string& part) const {
 Obj DialogWindow::Control(const std::string& part) const { return scene["dialog_" + name_ + "_" + part]; }
 
 void DialogWindow::ButtonsSet(const ButtonLayout& layout) const {
-  for (const auto& [part, shown] : {std::pair{"button_left", layout.left}, {"button_center", layout.center}, {"button_right", layout.right}}) {
+  for (const auto& [part, shown] : {std::pair{"button_left", layout.left},
+                                    {"button_center", layout.center},
+                                    {"button_right", layout.right}}) {
     if (const Obj button = Control(part); shown || button.Exists()) Switch(button, shown);
   }
 }

@@ -29,7 +29,8 @@ MessageBoxDialog::Row MessageBoxDialog::Question(Callback yes, Callback no) {
 void MessageBoxDialog::AddRow(const std::string& name, Row row) { buttons_[name] = std::move(row); }
 
 void MessageBoxDialog::Init() {
-  for (const char* row : {"emptyfield", "existprofile", "complete_std", "thxplaying", "savefailed"}) AddRow(row, Notice());
+  for (const char* row : {"emptyfield", "existprofile", "complete_std", "thxplaying", "savefailed"})
+    AddRow(row, Notice());
   AddRow("noaudio", Notice([this] { NoAudio(); }));
   AddRow("corrupt", Notice([this] { Corrupt(); }));
   AddRow("quit", Question([this] { Quit(); }));
@@ -38,7 +39,8 @@ void MessageBoxDialog::Init() {
 
 void MessageBoxDialog::Open(const std::string& row) {
   current_ = row;
-  ShrinkToHeight(scene[kText].SetFontSize(kTextSize).SetText("str_dialog_common_" + row).SetVisible(true), kTextHeight);
+  ShrinkToHeight(scene[kText].SetFontSize(kTextSize).SetText("str_dialog_common_" + row).SetVisible(true),
+                 kTextHeight);
   const Row& sides = buttons_.at(row);
   ShowSide(kLeftButton, sides.left);
   ShowSide(kCenterButton, sides.center);
@@ -51,14 +53,17 @@ void MessageBoxDialog::Open(const std::string& row) {
 void MessageBoxDialog::ShowSide(const std::string& name, const std::optional<Side>& side) const {
   Switch(Control("button_" + name), side.has_value());
   if (!side) return;
-  ShrinkToWidth(Part("txt", "button_" + name).SetFontSize(kLabelSize).SetText("str_common_" + side->text), kLabelWidth);
+  ShrinkToWidth(Part("txt", "button_" + name).SetFontSize(kLabelSize).SetText("str_common_" + side->text),
+                kLabelWidth);
 }
 
 void MessageBoxDialog::ButtonMouseDown(const std::string& side, const std::string& /*param*/) {
   if (!HasRow(current_)) return;
   const Row& row = buttons_.at(current_);
   // A copy, since the handler may replace its own row.
-  const std::optional<Side> pressed = side == kLeftButton ? row.left : side == kRightButton ? row.right : row.center;
+  const std::optional<Side> pressed = side == kLeftButton    ? row.left
+                                      : side == kRightButton ? row.right
+                                                             : row.center;
   if (!pressed) return;
   if (pressed->func) {
     pressed->func();

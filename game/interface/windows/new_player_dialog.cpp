@@ -86,7 +86,8 @@ void NewPlayerDialog::ButtonTap(const std::string& key) {
   const std::string name = TypedName();
   if (key.empty() || Utf8Length(name) >= kLongestTappedName) return;
   const char letter = key == "space" ? ' ' : key.front();
-  SetName(name + (name.empty() ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter));
+  SetName(name +
+          (name.empty() ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter));
 }
 
 void NewPlayerDialog::BackspaceTap() {
@@ -98,7 +99,10 @@ void NewPlayerDialog::BackspaceTap() {
 
 void NewPlayerDialog::ButtonFadeOn(const std::string& key) {
   common.button_click_sound();
-  Part("wnd", key).Animate(kColor, {{0, Ease::kLinear, Color{}}, {kFlashTime / 2, Ease::kLinear, kPressedKey}, {kFlashTime, Ease::kLinear, Color{}}});
+  Part("wnd", key)
+      .Animate(kColor, {{0, Ease::kLinear, Color{}},
+                        {kFlashTime / 2, Ease::kLinear, kPressedKey},
+                        {kFlashTime, Ease::kLinear, Color{}}});
 }
 
 void NewPlayerDialog::DropSuggestedName() {

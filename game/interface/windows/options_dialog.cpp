@@ -27,7 +27,8 @@ constexpr SettingSwitch kSwitches[] = {{"fullscreen", &Settings::fullscreen, tru
                                        {"perfmode", &Settings::performance_mode, false}};
 
 const SettingSwitch* FindSwitch(const std::string& name) {
-  const auto* found = std::ranges::find_if(kSwitches, [&name](const SettingSwitch& row) { return name == row.name; });
+  const auto* found =
+      std::ranges::find_if(kSwitches, [&name](const SettingSwitch& row) { return name == row.name; });
   return found == std::end(kSwitches) ? nullptr : found;
 }
 
@@ -58,7 +59,8 @@ void OptionsDialog::Open(const std::string& form) {
 }
 
 std::string OptionsDialog::VersionText() const {
-  if (engine.config.IsPhone()) return engine.config.ProjectVersion() + " " + engine.platform.bridge.BuildVersion();
+  if (engine.config.IsPhone())
+    return engine.config.ProjectVersion() + " " + engine.platform.bridge.BuildVersion();
   return engine.config.EngineVersion() + "/" + profile_state.project.version;
 }
 
@@ -84,7 +86,8 @@ void OptionsDialog::SetVideoPaused(bool paused) const {
 }
 
 void OptionsDialog::ShowShopPanels(bool shown) const {
-  for (const char* panel : {"energy_panel", "coins_panel"}) engine.platform.bridge.OpenPanel(panel, shown ? "show" : "hide", 0);
+  for (const char* panel : {"energy_panel", "coins_panel"})
+    engine.platform.bridge.OpenPanel(panel, shown ? "show" : "hide", 0);
 }
 
 void OptionsDialog::Close(const std::string& button) {
@@ -121,7 +124,9 @@ void OptionsDialog::ButtonMouseDown(const std::string& button, const std::string
 void OptionsDialog::CheckSet(const std::vector<std::string>& switches) const {
   for (const std::string& name : switches) {
     const SettingSwitch* row = FindSwitch(name);
-    if (row) Part("spr", name + "_check_light").SetAlpha(engine.GetSettings().*row->setting == row->ticked_when ? 1 : 0);
+    if (row)
+      Part("spr", name + "_check_light")
+          .SetAlpha(engine.GetSettings().*row->setting == row->ticked_when ? 1 : 0);
   }
 }
 

@@ -19,9 +19,10 @@ std::string SampleOf(const std::string& slider) { return "assets/audio/reserved/
 
 void OptionsSliders::Init() {
   for (const char* name : kSliders) {
-    SliderOf(engine, name).Bind({.set = [this, name](float share) { ScrollSet(name, share); },
-                                 .drag = [this, name] { ScrollPlaySound(name); },
-                                 .drop = [this, name] { ScrollStopSound(name); }});
+    SliderOf(engine, name)
+        .Bind({.set = [this, name](float share) { ScrollSet(name, share); },
+               .drag = [this, name] { ScrollPlaySound(name); },
+               .drop = [this, name] { ScrollStopSound(name); }});
   }
 }
 
@@ -48,7 +49,8 @@ float& OptionsSliders::SettingOf(const std::string& slider, Settings& settings) 
 }
 
 void OptionsSliders::ShowPercent(const std::string& slider, float share) const {
-  scene["txt_dialog_options_" + slider + "_percent"].SetLiteralText(std::to_string(Slider::WholePart(share, 100)) + "%");
+  scene["txt_dialog_options_" + slider + "_percent"].SetLiteralText(
+      std::to_string(Slider::WholePart(share, 100)) + "%");
 }
 
 void OptionsSliders::ScrollSet(const std::string& slider, float share) const {

@@ -36,7 +36,8 @@ void PlayChoiceDialog::Open(const std::string& /*param*/) {
 void PlayChoiceDialog::FillPanel(ProgressType type) const {
   const std::string panel = ToString(type);
   const bool started = profile_state.Of(type).common.gamestart;
-  Part("txt", panel + "_button_play").SetText(started ? "str_dialog_playchoice_continue" : "str_dialog_playchoice_play");
+  Part("txt", panel + "_button_play")
+      .SetText(started ? "str_dialog_playchoice_continue" : "str_dialog_playchoice_play");
   Part("spr", panel + "_button_reset").SetInput(started);
   Part("spr", panel + "_button_reset_off").SetVisible(!started);
   Part("txt", panel + "_button_reset").SetColor(started ? reset_text_color_ : kGreyedOut);
@@ -46,8 +47,8 @@ void PlayChoiceDialog::FillPanel(ProgressType type) const {
 // The cover also stands in for a room that is not recorded yet or has no thumbnail.
 std::string PlayChoiceDialog::PictureOf(ProgressType type) const {
   const ProgressCommon& walkthrough = profile_state.Of(type).common;
-  const std::string thumbnail = "assets/levels/" + walkthrough.chapter + "/" + walkthrough.currentroom + "/miniback" +
-                                ld.GetMinibackPostfixForRoom(walkthrough.currentroom, type);
+  const std::string thumbnail = "assets/levels/" + walkthrough.chapter + "/" + walkthrough.currentroom +
+                                "/miniback" + ld.GetMinibackPostfixForRoom(walkthrough.currentroom, type);
   if (walkthrough.gamestart && engine.Assets().FindPicture(thumbnail)) return thumbnail;
   return "assets/levels/common/playchoice/playchoice_" + ToString(type) + "_miniback";
 }
@@ -97,7 +98,8 @@ void PlayChoiceDialog::ConfirmReset() {
 }
 
 void PlayChoiceDialog::ReportTutorialStep(const std::string& id, int number) const {
-  engine.platform.bridge.SendAnalytics("Tutorial", {{"step_id", id}, {"step_number", std::to_string(number)}});
+  engine.platform.bridge.SendAnalytics("Tutorial",
+                                       {{"step_id", id}, {"step_number", std::to_string(number)}});
 }
 
 }  // namespace sb

@@ -66,7 +66,8 @@ void PlayerListDialog::ButtonMouseDown(const std::string& button, const std::str
 
 void PlayerListDialog::NameDown(int row) {
   current = row;
-  for (int other = 1; other <= profiles_count; ++other) Part("spr", RowName(other) + "_active").SetVisible(other == row);
+  for (int other = 1; other <= profiles_count; ++other)
+    Part("spr", RowName(other) + "_active").SetVisible(other == row);
 }
 
 void PlayerListDialog::OkDown() {

@@ -13,7 +13,8 @@ constexpr float kFillMargin = 12;  // The filling's round end and outline reach 
 
 }  // namespace
 
-Slider::Slider(Engine& engine, std::string name, float width) : engine_(&engine), name_(std::move(name)), width_(width) {}
+Slider::Slider(Engine& engine, std::string name, float width)
+    : engine_(&engine), name_(std::move(name)), width_(width) {}
 
 void Slider::Bind(const Handlers& handlers) const {
   const Slider self = *this;
@@ -38,7 +39,9 @@ void Slider::Bind(const Handlers& handlers) const {
 
 void Slider::Show(float share) const { Handle().SetX(PutKnob(share * width_) * width_); }
 
-int Slider::WholePart(float share, int whole) { return static_cast<int>(share * static_cast<float>(whole) + kRoundingSlack); }
+int Slider::WholePart(float share, int whole) {
+  return static_cast<int>(share * static_cast<float>(whole) + kRoundingSlack);
+}
 
 Obj Slider::Handle() const { return engine_->GetScene()[name_]; }
 Obj Slider::Picture(const std::string& suffix) const { return engine_->GetScene()["spr_" + name_ + suffix]; }

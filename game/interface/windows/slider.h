@@ -8,8 +8,8 @@
 namespace sb {
 
 // A slider of a dialog. For the name "dialog_x_scroll_slider" its track is "spr_" + name, and its knob and
-// filling are that plus "_button" and "_fill". What the pointer drags is the unseen object of the name itself,
-// which the knob follows as far as the track goes. All of them have x 0 at the track's left end.
+// filling are that plus "_button" and "_fill". What the pointer drags is the unseen object of the name
+// itself, which the knob follows as far as the track goes. All of them have x 0 at the track's left end.
 class Slider {
  public:
   struct Handlers {

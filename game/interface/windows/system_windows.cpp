@@ -58,7 +58,8 @@ DialogWindow* SystemWindows::Find(const std::string& dialog) const {
   return found == dialogs_.end() ? nullptr : found->second.get();
 }
 
-void SystemWindows::ButtonMouseDown(const std::string& dialog, const std::string& button, const std::string& param) {
+void SystemWindows::ButtonMouseDown(const std::string& dialog, const std::string& button,
+                                    const std::string& param) {
   common_impl.DialogButtonMouseDown(dialog, button);
   if (DialogWindow* pressed = Find(dialog)) pressed->ButtonMouseDown(button, param);
 }
@@ -85,7 +86,9 @@ bool SystemWindows::Close(const std::string& dialog) {
   return window != nullptr;
 }
 
-void SystemWindows::CheckSet(const std::vector<std::string>& settings) { Get<OptionsDialog>().CheckSet(settings); }
+void SystemWindows::CheckSet(const std::vector<std::string>& settings) {
+  Get<OptionsDialog>().CheckSet(settings);
+}
 
 bool SystemWindows::IsChanging(const std::string& setting) const {
   return Get<ToggleScreenNotice>().is_changed.contains(setting);

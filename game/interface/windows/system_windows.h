@@ -17,7 +17,8 @@ namespace sb {
 class ModuleRegistry;
 
 // The system dialogs by name, loaded with every level. Scene data sends every press on one of their controls
-// to the action "ButtonMouseDown", as `ButtonMouseDown:dialog/button` or `ButtonMouseDown:dialog/button/param`.
+// to the action "ButtonMouseDown", as `ButtonMouseDown:dialog/button` or
+// `ButtonMouseDown:dialog/button/param`.
 class SystemWindows : public Module, public SystemDialogs {
  public:
   using Module::Module;

@@ -86,7 +86,8 @@ TEST_F(GameDialogs, EveryOptionActsAtOnceAndIsSavedOnClosing) {
   Slide("options_env", 300);
   Slide("options_gamma", 300);
   play().Click(obj("spr_dialog_options_voc_scroll_slider").ToField({47.5f, 0}));
-  for (const char* name : {"fullscreen", "widescreen", "cursor", "perfmode"}) Click(std::string("dialog_options_") + name);
+  for (const char* name : {"fullscreen", "widescreen", "cursor", "perfmode"})
+    Click(std::string("dialog_options_") + name);
   EXPECT_EQ(engine().audio.Volume(AudioChannel::kVoice), 0.25f);
   EXPECT_TRUE(play().GetPlatform().display.is_fullscreen);
   EXPECT_EQ(engine().ApplicationWidth(), 1024);
@@ -94,7 +95,12 @@ TEST_F(GameDialogs, EveryOptionActsAtOnceAndIsSavedOnClosing) {
   EXPECT_EQ(obj("spr_dialog_options_cursor_check_light").Alpha(), 0);
 
   Button("options", "center");
-  const Settings chosen{.volumes = {0, 1, 0.25f, 1}, .gamma = 1, .fullscreen = true, .widescreen = false, .system_cursor = true, .performance_mode = true};
+  const Settings chosen{.volumes = {0, 1, 0.25f, 1},
+                        .gamma = 1,
+                        .fullscreen = true,
+                        .widescreen = false,
+                        .system_cursor = true,
+                        .performance_mode = true};
   EXPECT_EQ(Store().LoadSettings(), chosen);
 }
 

@@ -22,7 +22,9 @@ class PlayerDialogs : public WindowsFixture {
 };
 
 TEST_F(PlayerDialogs, EachStartUpNoticeWaitsForItsButton) {
-  options.prepare = [](HeadlessPlatform& platform) { platform.display.is_fullscreen_forced = platform.audio.is_missing = true; };
+  options.prepare = [](HeadlessPlatform& platform) {
+    platform.display.is_fullscreen_forced = platform.audio.is_missing = true;
+  };
   StartAtMenu();
   EXPECT_EQ(Notice(), "");
   Button("togglescreen", "center");
@@ -62,7 +64,8 @@ TEST_F(PlayerDialogs, EmptyAndTakenNamesAreRefusedAndStayInTheField) {
 }
 
 TEST_F(PlayerDialogs, OddNamesAreKeptAsTypedAndSevenFillTheList) {
-  const std::vector<std::string> names{"../../x", "..", "<color r=1>a</color>", "str_common_ok", "Ωμέγα", "{0}\"\\", std::string(24, 'W')};
+  const std::vector<std::string> names{"../../x", "..",      "<color r=1>a</color>", "str_common_ok",
+                                       "Ωμέγα",   "{0}\"\\", std::string(24, 'W')};
   StartAs(names[0]);
   Menu(&MenuActions::MenuProfile);
   for (std::size_t i = 1; i < names.size(); ++i) AddPlayer(names[i]);

@@ -52,8 +52,10 @@ class WindowsFixture : public GameFixture {
     play().Click(control);
     play().Settle();
   }
-  
-  void Button(const std::string& dialog, const std::string& side) { Click("dialog_" + dialog + "_button_" + side); }
+
+  void Button(const std::string& dialog, const std::string& side) {
+    Click("dialog_" + dialog + "_button_" + side);
+  }
   void Name(const std::string& name) {
     play().Type(name);
     play().Key(keys::kEnter);
@@ -78,7 +80,8 @@ class WindowsFixture : public GameFixture {
   bool NoDialog() const { return modules().Find<IntWindow>()->IsEmpty(); }
   // The row that the message box shows; "" when it is closed.
   std::string Notice() const {
-    return Shown("common") ? obj("txt_dialog_common").Text().substr(std::string("str_dialog_common_").size()) : "";
+    return Shown("common") ? obj("txt_dialog_common").Text().substr(std::string("str_dialog_common_").size())
+                           : "";
   }
   ProfileStore& Store() const { return *play().GetPlatform().profiles; }
 
