@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/level/tutorial_records.h"
 #include "tests/support/attic_fixture.h"
 #include "tests/support/story_fixture.h"
 
@@ -46,7 +47,7 @@ class AchievementsTest : private WithBridge, public StoryFixture {
       play().Wait(2);
       Find(std::string(3, letter));
     }
-    WaitFor(kWinDialogButton);
+    play().WaitUntil([this] { return obj(kWinDialogButton).IsShown(); }, "the win dialog");
   }
   // The achievements announced from now until the panel has nothing left to show.
   Names WatchNotices() {
@@ -76,6 +77,20 @@ TEST_F(AchievementsTest, AQuickUnaidedWinIsAnnouncedPartlyAtOnceAndPartlyAfterTh
   EXPECT_FALSE(Won("ho_complete_task_3"));
   EXPECT_EQ(Record().counter.at("ho_less_3min"), 3);
   EXPECT_EQ(Record().counter_std.at("ho_without_hint").rooms, Names{"ho_nicksstuff1"});
+}
+
+TEST_F(AchievementsTest, TheFirstAwardsTutorialCanBeAnsweredOverTheWinDialog) {
+  tutorials = true;
+  for (const TutorialRecord& record : StoryTutorials()) {
+    if (record.key != "tutorial_ach") also_done.push_back(record.key);
+  }
+  Begin();
+  FindEverything();
+  play().Wait(5);
+  ConfirmTutorial();
+  Click(kWinDialogButton);
+  WatchNotices();
+  EXPECT_TRUE(Done("tutorial_ach") && Holds("snowball"));
 }
 
 TEST_F(AchievementsTest, TimeThatRanOutStaysLostOnReenteringButAHintIsForgiven) {
