@@ -2,11 +2,13 @@
 
 #include "game/core/module_registry.h"
 #include "levels/level/story_level.h"
+#include "levels/menu/menu_level.h"
 
 namespace sb {
 
 void RegisterLevels(ModuleRegistry& registry) {
   // One call for each folder.
+  RegisterMenuLevel(registry);
   RegisterStoryLevel(registry);
 }
 

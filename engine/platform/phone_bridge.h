@@ -11,6 +11,15 @@ namespace sb {
 class PhoneBridge {
  public:
   using Parameters = std::vector<std::pair<std::string, std::string>>;
+  // Windows and pages that the phone shows by itself.
+  enum class Request {
+    kNotificationPermission,
+    kPerformanceWarning,
+    kMoreGames,
+    kForum,
+    kRateGame,
+    kFeedback
+  };
 
   virtual ~PhoneBridge() = default;
 
@@ -22,6 +31,7 @@ class PhoneBridge {
   // Whether the player wants to confirm each spending of coins.
   virtual bool IsCoinCheckOn() const { return false; }
   virtual int FinishedShopTutorials() const { return 0; }
+  virtual void Ask(Request /*request*/) {}
   virtual void OpenPanel(const std::string& /*panel*/, const std::string& /*request*/, int /*argument*/) {}
   virtual void SendAnalytics(const std::string& /*event*/, const Parameters& /*parameters*/) {}
 

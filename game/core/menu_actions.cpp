@@ -40,6 +40,7 @@ void MenuActions::MenuProfile() { DialogWindowShow("profile"); }
 void MenuActions::MenuExtra() { common.GotoRoom("rm_extra"); }
 void MenuActions::MenuAchievements() { common.GotoRoom("rm_achievements"); }
 void MenuActions::MenuShop() { common.GotoRoom("rm_shop"); }
+void MenuActions::MenuSneakPeak() { common.GotoRoom("rm_sequel"); }
 
 void MenuActions::MenuCredits(const std::string& sender) {
   if (sender == "game" && !std::exchange(credits_loaded_, true)) common.InitPlaceModule("menu", "rm_credits");

@@ -26,6 +26,7 @@ class MenuActions : public Service {
   void MenuAchievements();
   void MenuProfile();
   void MenuShop();
+  void MenuSneakPeak();
 
  private:
   bool credits_loaded_ = false;

@@ -2,6 +2,7 @@
 
 #include "game/hubs.h"
 #include "game/interface/framework/fades.h"
+#include "game/services/button_hover.h"
 
 namespace sb {
 namespace {
@@ -34,13 +35,7 @@ void StyleCaption(const Obj& caption, std::optional<float> size, const CaptionOu
 
 void HoverDialogButton(Scene& scene, const std::string& dialog, const std::string& side, bool over) {
   const std::string button = "_dialog_" + dialog + "_button_" + side;
-  const Obj focus = scene["spr" + button + "_focus"];
-  const Obj caption = scene["txt" + button];
-  if (caption.Exists()) {
-    const Color color = over ? kDefaultColors.enter : kDefaultColors.leave;
-    caption.Animate(kColor, {{ButtonStyle::animtime * focus.Alpha(), Ease::kLinear, color}});
-  }
-  FadeHighlight(focus, over, ButtonStyle::animtime, Ease::kLinear);
+  HoverButton(scene["spr" + button + "_focus"], scene["txt" + button], over);
 }
 
 std::string CheckFocus(const std::string& dialog) { return "spr_dialog_" + dialog + "_check_focus"; }

@@ -1,0 +1,256 @@
+#include "levels/menu/rm_menu/main_menu.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "engine/platform/phone_bridge.h"
+#include "engine/platform/profile_store.h"
+#include "game/hubs.h"
+#include "game/interface/dialogs/dialog_parts.h"
+#include "levels/menu/menu_level.h"
+#include "levels/menu/phone_services.h"
+
+namespace sb {
+namespace {
+
+constexpr char kSubMenu[] = "menu_port_hub_sub_menu";
+constexpr char kSubMenuRows[] = "obj_menu_sub_menu_rows";
+constexpr char kVersion[] = "txt_menu_sub_menu_version_txt";
+constexpr char kBackButton[] = "spr_menu_but_back_button";
+constexpr char kGear[] = "spr_menu_but_gear";
+constexpr char kGearTimer[] = "tmr_gear";
+constexpr char kNoticeTimer[] = "tmr_menu_notice";
+constexpr char kAmbience[] = "reserved/aud_menu_env";
+
+constexpr std::array kStores{"appstore", "google_play", "amazon"};
+constexpr std::array kStartUpDialogs{"togglescreen", "common", "addprofile"};
+
+constexpr Vec2 kQuitPosition{128, 551};
+constexpr float kHoverScale = 1.1f;
+constexpr float kPressDelay = 0.5f;
+constexpr float kGearStep = 0.785f;
+constexpr float kGearTurnTime = 1;
+constexpr float kGearPause = 0.5f;
+constexpr float kPerformanceWarningDelay = 0.5f;
+constexpr float kNoticeRetryDelay = 0.5f;
+constexpr float kRowSpacing = 56;
+constexpr float kNameSize = 24;
+constexpr float kNameWidth = 250;
+
+std::string Button(const std::string& part) { return "menu_but_" + part; }
+
+}  // namespace
+
+void MainMenu::Init() {
+  BindButtons();
+  BindLegalButtons();
+  AddAction("ButMouseEnter", [this](const ActionCall& call) { ButMouseOver(call.argument, true); });
+  AddAction("ButMouseLeave", [this](const ActionCall& call) { ButMouseOver(call.argument, false); });
+  ShowSubMenu(false);
+  scene[kVersion].SetLiteralText(VersionLine());
+  SetProfileText(engine.platform.profiles.CurrentPlayer());
+}
+
+void MainMenu::BindButtons() {
+  const auto clicking = [this](Callback action) {
+    return [this, action = std::move(action)] {
+      common.button_click_sound();
+      action();
+    };
+  };
+  const auto bind = [this](const std::string& part, Callback action) {
+    scene[Button(part)].On(Event::kPress, std::move(action));
+  };
+  PhoneBridge& bridge = engine.platform.bridge;
+  bind("play", clicking([this] { common.MenuPlay(); }));
+  bind("options", clicking([this] { common.MenuOptions(); }));
+  bind("profile", clicking([this] { common.MenuProfile(); }));
+  bind("credits", [this] { common.MenuCredits("credits"); });
+  bind("extra", clicking([this] { port.TapDownTimer(kPressDelay, [this] { common.MenuExtra(); }); }));
+  bind("sequel", clicking([this] { common.MenuSneakPeak(); }));
+  bind("moregames", [this] { MoreGamesDown(); });
+  bind("personaldata", clicking([&bridge] { bridge.OpenPanel("personaldata", "show", 0); }));
+  bind("gear", [this] { openGearSubMenu(); });
+  scene[kBackButton].On(Event::kPress, [this] { closeGearSubMenu(); });
+
+  // For the layout to bind as it likes.
+  AddAction("QuitDown", clicking([this] { common.MenuQuit(); }));
+  AddAction("ShowcaseDown", clicking([this] { common.GotoRoom("rm_moregames"); }));
+  AddAction("ForumDown", clicking([&bridge] { bridge.Ask(PhoneBridge::Request::kForum); }));
+  AddAction("StrategyGuideDown", clicking([this] { interface.StrategyGuideShow(); }));
+}
+
+void MainMenu::BindLegalButtons() {
+  const auto bind = [this](const std::string& part, void (LegalDialogs::*handler)()) {
+    scene[Button(part)].On(Event::kPress, [this, handler] {
+      if (auto* dialogs = modules.Find<LegalDialogs>()) (dialogs->*handler)();
+    });
+  };
+  bind("support", &LegalDialogs::SupportDown);
+  bind("terms", &LegalDialogs::TermsDown);
+  bind("privacy", &LegalDialogs::PolicyDown);
+}
+
+void MainMenu::PreOpen() {
+  Switch(scene["menu_ce_buttons_left"], true);
+  Switch(scene["menu_ce_buttons_right"], true);
+  scene["spr_menu_logo_ce"].SetVisible(true);
+  scene[Button("quit")].SetPos(kQuitPosition);
+  OfferAvailableButtons();
+
+  ld.SoundEnv(kAmbience);
+  ld.SoundTheme(kMainTheme, /*loop=*/true);
+  ShowSubMenu(false);
+  is_gear_pausing_ = false;
+  gearOverAngle();
+
+  if (engine.config.PlatformKind() == "android") SwitchPerformanceModeOn();
+  if (engine.config.PlatformKind() == "ios") {
+    scene["tmr_menu_performance"].StartTimer(kPerformanceWarningDelay, [this] {
+      engine.platform.bridge.Ask(PhoneBridge::Request::kPerformanceWarning);
+    });
+  }
+}
+
+void MainMenu::Open() {
+  ShowCompletionNotice();
+  RequestFreeToPlayPanels("show");
+  // Naming no dialog only makes the port set its dialogs up.
+  engine.platform.bridge.OpenPanel("dialog", "show", 0);
+}
+
+void MainMenu::PreClose() {
+  scene[kGear].StopAnimation(Prop::kAng);
+  scene[kGearTimer].SetPlaying(false);
+  ld.CancelTimer(kNoticeTimer);
+  RequestFreeToPlayPanels("hide");
+}
+
+void MainMenu::DynamicStart(const Callback& func_end) { Invoke(func_end); }
+
+void MainMenu::SetProfileText(const std::string& player) {
+  ShrinkToWidth(scene["txt_menu_but_profile_change"].SetFontSize(kNameSize).SetLiteralText(player),
+                kNameWidth);
+}
+
+void MainMenu::GDPRDeleteData() {
+  engine.audio.Stop(SoundFile(kMainTheme));
+  engine.audio.Stop(SoundFile(kAmbience));
+  // The toolkit must forget both, or it would not start them again.
+  ld.SoundTheme(kSoundOff);
+  ld.SoundEnv(kSoundOff);
+}
+
+void MainMenu::ButMouseOver(const std::string& part, bool over) {
+  if (part == "play" || part == "extra") {
+    Glow(Button(part), over, "mainMenu");
+  } else {
+    scene[part == "close_gear" ? kBackButton : Button(part)].SetScale(over ? kHoverScale : 1);
+  }
+}
+
+void MainMenu::PressAndWait(const std::string& button, Callback action) {
+  common.button_click_sound();
+  scene[button].SetScale(kHoverScale);
+  port.TapDownTimer(kPressDelay, [this, button, action = std::move(action)] {
+    scene[button].SetScale(1);
+    action();
+  });
+}
+
+void MainMenu::MoreGamesDown() {
+  PressAndWait(Button("moregames"), [this] {
+    if (engine.config.PlatformKind() == "pc") {
+      OpenLink(MoreGamesKey(kStores.at(engine.random.Int(0, kStores.size() - 1))));
+    }
+    engine.platform.bridge.Ask(PhoneBridge::Request::kMoreGames);
+  });
+}
+
+std::string MainMenu::MoreGamesKey(const std::string& store) const {
+  return std::string("moregames_url.") + (engine.config.IsFreeToPlay() ? "f2p" : "premium") + ".default." +
+         store;
+}
+
+void MainMenu::OfferAvailableButtons() {
+  Switch(scene[Button("extra")],
+         modules.IsRegistered(PlaceModulePath(MenuLevel::kName, ExtrasScreen::kName)));
+  const auto has_link = [this](const char* store) { return !Link(MoreGamesKey(store)).empty(); };
+  Switch(scene[Button("moregames")], port.inDevices() || std::ranges::any_of(kStores, has_link));
+  for (const char* part : {"support", "terms", "privacy", "personaldata"}) {
+    Switch(scene[Button(part)], modules.Find<LegalDialogs>() != nullptr);
+  }
+
+  std::vector<std::string> rows = scene[kSubMenuRows].Children();
+  std::erase_if(rows, [this](const std::string& row) { return !scene[row].Visible(); });
+  float y = -kRowSpacing * static_cast<float>(rows.size() - 1) / 2;
+  for (const std::string& row : rows) scene[row].SetY(std::exchange(y, y + kRowSpacing));
+}
+
+void MainMenu::openGearSubMenu() {
+  PressAndWait(Button("gear"), [this] {
+    std::string account;
+    if (engine.config.IsFreeToPlay()) {
+      const auto* phone = modules.Find<PhoneStartUp>();
+      account = "UserId:" + (phone ? phone->GetInfo() : PhoneStartUp::Info{}).user_id + ", ";
+    }
+    scene[kVersion].SetLiteralText(account + VersionLine()).SetVisible(true);
+    ShowSubMenu(true);
+  });
+}
+
+void MainMenu::closeGearSubMenu() {
+  PressAndWait(kBackButton, [this] { ShowSubMenu(false); });
+}
+
+void MainMenu::ShowSubMenu(bool shown) {
+  sub_menu_active = shown;
+  Switch(scene[kSubMenu], shown).SetAlpha(shown ? 1 : 0);
+}
+
+std::string MainMenu::VersionLine() const {
+  return engine.strings.Get("txt_sub_menu_version") + engine.config.ProjectVersion();
+}
+
+void MainMenu::gearOverAngle() {
+  if (std::exchange(is_gear_pausing_, true)) {
+    scene[kGearTimer].StartTimer(kGearPause, [this] {
+      is_gear_pausing_ = false;
+      gearOverAngle();
+    });
+  } else {
+    const Obj gear = scene[kGear];
+    gear.AnimateTo(Prop::kAng, gear.Angle() + kGearStep, kGearTurnTime, Ease::kLinear,
+                   [this] { gearOverAngle(); });
+  }
+}
+
+void MainMenu::RequestFreeToPlayPanels(const std::string& request) {
+  if (!engine.config.IsFreeToPlay()) return;
+  for (const char* panel : {"energy_panel", "coins_panel"})
+    engine.platform.bridge.OpenPanel(panel, request, 0);
+}
+
+bool MainMenu::AreStartUpChecksOver() const {
+  if (!common.IsMenuFromGame() && !common.IsSoundDeviceChecked()) return false;
+  const auto* dialogs = modules.Find<SystemDialogs>();
+  return !dialogs || std::ranges::none_of(kStartUpDialogs,
+                                          [dialogs](const char* name) { return dialogs->IsShown(name); });
+}
+
+// There is only one message box: taking it from a start-up notice would leave the player unset.
+void MainMenu::ShowCompletionNotice() {
+  if (!AreStartUpChecksOver()) {
+    ld.StartTimer(kNoticeTimer, kNoticeRetryDelay, [this] { ShowCompletionNotice(); });
+    return;
+  }
+  const ProgressCommon& story = profile_state.Of(ProgressType::kStd).common;
+  if (story.gamestart || !story.gamewin || profile_state.bonusunlock) return;
+  common.DialogWindowShow("common", "complete_std");
+  profile_state.bonusunlock = true;
+  common.SaveProfiles();
+}
+
+}  // namespace sb
