@@ -30,7 +30,7 @@ class CollectiblesTest : public StoryFixture {
   }
 };
 
-TEST_F(CollectiblesTest, EveryOneInTheBuiltRoomsCanBeTakenAndStaysGone) {
+TEST_F(CollectiblesTest, EveryOneOfTheFirstChapterCanBeTakenAndStaysGone) {
   StartAt(kLastStep, "rm_toystoreyard1");
   std::vector<std::string> taken;
   for (const std::string kind : {"puzzle", "miniature"}) {
@@ -38,7 +38,6 @@ TEST_F(CollectiblesTest, EveryOneInTheBuiltRoomsCanBeTakenAndStaysGone) {
     for (int number = 1; number <= (kind == "puzzle" ? 6 : 3); ++number) {
       const HintEntry row = common_impl().hint.at(kind + std::to_string(number));
       SCOPED_TRACE(row.get_obj);
-      if (obj(row.room).Children().empty()) continue;
       if (play().Room() != row.room) GoTo(row.room);
       if (!row.zz.empty()) Click(row.zz_gate);
       Click(row.get_obj);
@@ -51,7 +50,6 @@ TEST_F(CollectiblesTest, EveryOneInTheBuiltRoomsCanBeTakenAndStaysGone) {
       taken.push_back(row.get_obj);
     }
   }
-  EXPECT_GE(taken.size(), 5u);
   Restart();
   for (const std::string& object : taken) EXPECT_FALSE(obj(object).Exists()) << object;
 }

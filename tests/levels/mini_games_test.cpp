@@ -112,6 +112,8 @@ TEST_F(MiniGameTest, LightingIsWonByTurningEveryDiscUpright) {
   }
   EXPECT_TRUE(Done("win_lighting1"));
   EXPECT_EQ(play().Room(), "rm_autopartsstore1");
+  EXPECT_EQ(profile_state().achievements.counter.at("mg_without_skip"), 1);
+  EXPECT_TRUE(profile_state().achievements.flag.at("mg_less_1min"));
 }
 
 TEST_F(MiniGameTest, LightingSkips) {
@@ -120,6 +122,7 @@ TEST_F(MiniGameTest, LightingSkips) {
   Click(kSkip);
   EXPECT_TRUE(Done("win_lighting1"));
   EXPECT_EQ(Saved<DiscRules>("win_lighting1"), DiscRules::kSolved);
+  EXPECT_EQ(profile_state().achievements.counter.at("mg_without_skip"), 0);
 }
 
 TEST_F(MiniGameTest, WiringPlaysFromThePlugToTheRewards) {
