@@ -1,0 +1,142 @@
+#include "game/devtools/bot/player_loop.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "game/core/story_shortcuts.h"
+#include "game/devtools/bot/bot_objects.h"
+#include "game/devtools/bot/bot_run.h"
+#include "game/hubs.h"
+#include "game/interface/inventory/inventory_names.h"
+
+namespace sb {
+namespace {
+
+constexpr double kPatienceSeconds = 120;
+constexpr std::string_view kHintPointSuffix = "_hint";
+
+// The ways out of the modal windows. The level is paused under them, so they cannot wait for it to settle.
+constexpr std::array kWindowExits = {"dialog_common_button_right", "dialog_common_button_center",
+                                     "dialog_options_button_center"};
+// What puts away everything else that can lie over the game.
+constexpr std::array kOverlayExits = {"obj_int_blackbartext_transpanent", "obj_int_tutorial_buttons_left",
+                                      "obj_dialog_transpanent",           "obj_int_dialog_ho_exit",
+                                      "obj_int_dialog_hint_close",        bot_objects::kMapClose};
+// Videos are skipped; flashbacks and conversations are read to their end.
+constexpr std::array kCutSceneButtons = {bot_objects::kVideoSkip, "obj_int_dialog_story_input",
+                                         "obj_int_dialog_character_input"};
+constexpr std::array kCutScenes = {"int_dialog_video", "int_dialog_story", "int_dialog_character"};
+
+}  // namespace
+
+void PlayerLoop::Step() {
+  const std::string step = NextStep();
+  if (IsOutOfPatience()) {
+    const std::string reason = IsLevelSettled(*this) ? bot.clicks.LastMiss() : "the game does not settle";
+    return bot.Stop("stuck on " + step + " in " + bot.survey.BotGetCurrentPlace() + ": " + reason);
+  }
+  Move(step);
+  if (bot.IsRunning()) bot.BotStepWait();
+}
+
+void PlayerLoop::Move(const std::string& step) {
+  if (EmptyHand(step) || PressFirstOf(kWindowExits)) return;
+  if (!IsLevelSettled(*this) || PressFirstOf(kOverlayExits)) return;
+  if (!ld.NoteOpened.empty()) {
+    bot.clicks.BotTryObjClick(std::string(ld.NoteOpened));
+    return;
+  }
+  if (bot.IsGoalReached() || step.empty()) return bot.Stop();
+  if (std::ranges::any_of(kCutScenes, [this](const char* dialog) { return scene[dialog].Input(); })) {
+    PressFirstOf(kCutSceneButtons);
+    return;
+  }
+
+  const HintEntry* row = common_impl.FindHint(step);
+  if (!row && !step.starts_with("opn_")) return;  // Some other step is about to complete it.
+  const std::string place = row ? bot.survey.PlaceOf(step, *row) : bot.survey.RoomOpenedBy(step);
+  // A scene opens and closes its own zones.
+  const bool in_scene = place.starts_with("ho_") && room.GetCurrent() == place;
+  if (!in_scene && bot.travel.BotTryGoTo(place) != BotTravel::Progress::kArrived) return;
+  if (row) Play(step, HintEntry(*row));
+}
+
+// A search or a mini-game on screen takes the inventory bar's place, so it is finished first.
+std::string PlayerLoop::NextStep() {
+  const std::string here = room.GetCurrent();
+  for (const std::string& puzzle :
+       {cmn.current_mg, bot.survey.OpenMiniScene(), here.starts_with("ho_") ? GetObjectName(here) : ""}) {
+    if (const ProgressEntry* win = cmn.FindEntry("win_" + puzzle); win && !win->done) return "win_" + puzzle;
+  }
+  const std::string nearest = bot.settings.in_order ? "" : ld_impl.SmartHint_GetNearestPrg();
+  return nearest.empty() ? bot.survey.FirstOpenStep() : nearest;
+}
+
+bool PlayerLoop::IsOutOfPatience() {
+  const long done =
+      std::ranges::count_if(cmn.ActiveProgress().steps, [](const auto& step) { return step.second.done; });
+  if (std::exchange(steps_done_, done) != done) last_progress_time_ = engine.Now();
+  return engine.Now() - last_progress_time_ > kPatienceSeconds;
+}
+
+bool PlayerLoop::EmptyHand(const std::string& step) {
+  Input& input = engine.GetInput();
+  const std::string dragged = input.Dragged();
+  const Vec2 tray = scene[kInventoryTray].BoundsIn().Centre();
+  if (input.IsButtonDown()) {
+    input.Release(dragged.empty() ? bot_objects::kOffField : tray);
+    return true;
+  }
+  const bool is_tool = !dragged.starts_with("inv_") && bot.memory.solvers.Has(step) &&
+                       bot.survey.BotIsInPrgPlace(step) && ld.NoteOpened.empty();
+  if (dragged.empty() || is_tool) return false;
+  bot.clicks.ClickAt(tray);
+  return true;
+}
+
+bool PlayerLoop::PressFirstOf(std::span<const char* const> objects) {
+  for (const char* object : objects) {
+    if (const std::optional<Vec2> point = engine.GetInput().FindHitPoint(object)) {
+      bot.clicks.ClickAt(*point);
+      return true;
+    }
+  }
+  return false;
+}
+
+void PlayerLoop::Play(const std::string& step, const HintEntry& row) {
+  if (bot.memory.solvers.Execute(step)) return;
+  if (row.type == HintType::kGet) {
+    if (!PressFirstOf(std::array{("gfx_" + GetObjectName(row.get_obj)).c_str()})) {
+      bot.clicks.BotTryObjClick(row.get_obj);
+    }
+  } else if (row.type == HintType::kUse) {
+    Use(row);
+  } else if (step == "win_" + cmn.current_mg) {
+    bot.clicks.BotTryObjClick(bot_objects::kSkipButton);
+  } else if (row.customhint || row.zz.starts_with("ho_")) {
+    FollowHint(step);
+  } else {
+    bot.clicks.BotTryObjClick(row.use_place);
+  }
+}
+
+void PlayerLoop::Use(const HintEntry& row) {
+  const std::optional<Vec2> place = bot.clicks.Reach(row.use_place);
+  if (!place || !bot.items.BotInvObjShow(row.inv_obj)) return;
+  if (const std::optional<Vec2> item = bot.clicks.Reach(row.inv_obj)) bot.items.DragAsPlayer(*item, *place);
+}
+
+// Where the hint shows a mere point, or a thing under a lid, a press on the spot is what it asks for.
+void PlayerLoop::FollowHint(const std::string& step) {
+  const std::vector<HoHintTarget> targets = bot.hints.Peek(step);
+  if (targets.empty()) return;
+  std::string object = targets.front().obj_name;
+  if (object.ends_with(kHintPointSuffix)) {
+    object = "spr_" + GetObjectName(object.substr(0, object.size() - kHintPointSuffix.size()));
+  }
+  bot.clicks.ClickAt(bot.clicks.Reach(object).value_or(targets.front().pos));
+}
+
+}  // namespace sb

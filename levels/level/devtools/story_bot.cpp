@@ -1,0 +1,114 @@
+#include "levels/level/devtools/story_bot.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/devtools/bot/bot_run.h"
+#include "game/hubs.h"
+
+namespace sb {
+namespace {
+
+enum class Panel { kNone, kPictures, kWords };
+
+// A step that the bot completes by calling what the solved puzzle would.
+struct Shortcut {
+  std::string step;
+  std::string place;
+  Panel panel = Panel::kNone;        // The one to hide first.
+  std::vector<std::string> actions;  // By default the step's own.
+  std::string label;                 // By default the step.
+};
+
+std::vector<Shortcut> Shortcuts() {
+  return {
+      {"win_decoratedchristmastree1", "rm_toystoreyard1", Panel::kPictures},
+      {"win_draingrating1", "rm_mainstreet1"},
+      {"win_hotwater1", "mg_hotwater1", Panel::kNone, {"Win"}},
+      {"clk_showcase1int", "rm_toystoreyard1"},
+      {"win_toycar1", "rm_mainstreet1", Panel::kWords},
+      {"clk_sewingmachine2int", "rm_tailorshop2"},
+      {"clk_greencabinet2int", "rm_tailorshop2"},
+      {"clk_parkgate2int", "rm_townsquare2"},
+      {"clk_kioskdoor2int", "rm_townpark2"},
+      {"win_intercomlock3", "mg_intercomlock3", Panel::kNone, {"Win"}},
+      {"win_bedsidetable3", "rm_samsbedroom3"},
+      {"win_stand3", "rm_reception3", Panel::kPictures},
+      {"win_widewindowsill3", "rm_kitchen3", Panel::kPictures},
+      {"use_bigcircle",
+       "rm_jacobshouse3",
+       Panel::kNone,
+       {"use_bigcircle", "clk_afterhounusuallock3", "get_newgarland"},
+       "opn_unusuallock3"},
+  };
+}
+
+constexpr char kPaintingStep[] = "clk_showcase1int";
+constexpr char kBrush[] = "obj_showcase1_brush_drag";
+constexpr char kPatchPrefix[] = "spr_showcase1_";
+
+// A point of the patch where the brush's tip touches none of those before it, which would take the stroke.
+std::optional<Vec2> PointOnPatch(const Scene& scene, int patch) {
+  constexpr float kSampleStep = 4;
+  const Rect tip = scene["obj_showcase1_brush_tip"].BoundsIn();
+  const float reach = std::max(tip.w, tip.h);
+  const std::vector<Vec2> around = {{0, 0}, {-reach, -reach}, {reach, -reach}, {-reach, reach}, {reach, reach}};
+  const auto is_on = [&](int number, Vec2 point) {
+    return scene[kPatchPrefix + std::to_string(number)].ContainsPoint(point);
+  };
+  const auto is_clear = [&](Vec2 point) {
+    for (int earlier = 1; earlier < patch; ++earlier) {
+      if (std::ranges::any_of(around, [&](Vec2 offset) { return is_on(earlier, point + offset); })) return false;
+    }
+    return is_on(patch, point);
+  };
+
+  const Rect area = scene[kPatchPrefix + std::to_string(patch)].BoundsIn();
+  std::vector<Vec2> points;
+  for (float y = area.y; y < area.y + area.h; y += kSampleStep) {
+    for (float x = area.x; x < area.x + area.w; x += kSampleStep) {
+      if (is_clear({x, y})) points.emplace_back(x, y);
+    }
+  }
+  return points.empty() ? std::nullopt : std::optional(points[points.size() / 2]);
+}
+
+}  // namespace
+
+void StoryBot::Init(BotController& botcontroller) {
+  for (Shortcut shortcut : Shortcuts()) {
+    if (shortcut.actions.empty()) shortcut.actions = {shortcut.step};
+    if (shortcut.label.empty()) shortcut.label = shortcut.step;
+    botcontroller.AddActionHandler(shortcut.step, [this, shortcut] {
+      engine.log.Trace("AddActionHandler " + shortcut.label + "!");
+      if (shortcut.panel == Panel::kPictures) interface.ItemPanelHide();
+      if (shortcut.panel == Panel::kWords) interface.TaskPanelHide();
+      for (const std::string& action : shortcut.actions) {
+        if (Module* place = modules.Find(shortcut.place)) place->RunAction(action);
+      }
+      return true;
+    });
+  }
+  botcontroller.AddSolver(kPaintingStep, [this, &botcontroller] { return Paint(botcontroller.CurrentRun()); });
+}
+
+bool StoryBot::Paint(BotRun& bot) {
+  const std::vector<HoHintTarget> targets = bot.hints.Peek(kPaintingStep);
+  if (targets.size() != 2) return false;
+  const HoHintTarget& pot = targets[0];
+  const int patch = targets[1].obj_name.back() - '0';
+  const bool is_loaded = scene[std::string("spr_showcase1_color_") + pot.obj_name.back()].Alpha() == 1;
+  const std::optional<Vec2> spot = is_loaded ? PointOnPatch(scene, patch) : pot.pos;
+  if (!spot) return false;
+
+  if (engine.GetInput().Dragged() == kBrush) {
+    bot.clicks.ClickAt(*spot);
+  } else if (const std::optional<Vec2> brush = bot.clicks.Reach(kBrush)) {
+    bot.items.DragAsPlayer(*brush, *spot);
+  }
+  return true;
+}
+
+}  // namespace sb

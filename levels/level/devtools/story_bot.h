@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/devtools/bot/bot_controller.h"
+
+namespace sb {
+
+// Teaches the test bot the puzzles of the main story.
+class StoryBot : public BotControllerImpl {
+ public:
+  using BotControllerImpl::BotControllerImpl;
+
+  void Init(BotController& botcontroller) override;
+
+ private:
+  // One move with the brush towards the finished portrait in the toy store's window.
+  bool Paint(BotRun& bot);
+};
+
+}  // namespace sb
