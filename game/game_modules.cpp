@@ -8,9 +8,16 @@
 #include "game/interface/panels/panel_widgets.h"
 #include "game/interface/windows/system_windows.h"
 
+#ifdef SNOWBOUND_DEVTOOLS
+#include "game/devtools/bot/bot_controller.h"
+#endif
+
 namespace sb {
 
 void RegisterGameModules(ModuleRegistry& registry) {
+#ifdef SNOWBOUND_DEVTOOLS
+  registry.Add<BotController>(kTestBotPath);
+#endif
   // One call for each folder.
   RegisterHudWidgets(registry);
   RegisterInventoryWidgets(registry);

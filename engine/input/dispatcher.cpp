@@ -108,7 +108,7 @@ void Dispatcher::BeginDrag(Node& node) {
 
 void Dispatcher::StartDrag(const std::string& object) {
   Node* node = world_.Require(object);
-  if (!node) return;
+  if (!node || suspended) return;
   StopDrag();
   const bool under_pointer = Shape(world_, *node, node->ToField()).Contains(pointer_);
   BeginDrag(*node);

@@ -6,6 +6,7 @@
 
 #include "engine/input/input.h"
 #include "engine/input/pointer_event.h"
+#include "engine/input/script_drags.h"
 
 namespace sb {
 
@@ -14,7 +15,7 @@ struct World;
 
 // Turns pointer and key input into calls of object handlers, and keeps the state of hover, drag and
 // focus. Any handler may change any of that state, so it is read again after every call.
-class Dispatcher final : public Input {
+class Dispatcher final : public Input, public ScriptDrags {
  public:
   explicit Dispatcher(World& world) : world_(world) {}
 
@@ -32,7 +33,7 @@ class Dispatcher final : public Input {
 
   void StartDrag(const std::string& object) override;
   void StopDrag() override;
-  void KeepDragging() override { keep_dragging_ = true; }
+  void KeepDragging() override { keep_dragging_ = !suspended; }
   std::string Dragged() const override;
   void SetFocus(const std::string& text_edit) override;
 

@@ -12,6 +12,7 @@ namespace sb {
 // Whatever is registered here loads with every level, and owns the bindings of the system dialogs' scenes.
 inline constexpr char kCommonImplPath[] = "assets/levels/common/mod_common_impl";
 inline constexpr char kCheatPanelPath[] = "assets/shared/cheater/mod_cheater";
+inline constexpr char kTestBotPath[] = "assets/shared/cheater/mod_botcontroller";
 
 // The message box, the options and the other modal dialogs.
 class SystemDialogs {
@@ -93,8 +94,17 @@ class CheatPanel {
 class TestBot {
  public:
   static constexpr char kName[] = "botcontroller";
+  enum class State { kIdle, kRunning, kFinished, kStopped };  // The last: before its goal.
+  enum class Order { kWalkthrough, kNearestFirst };
   virtual ~TestBot() = default;
+
+  virtual void BotInit() = 0;
   virtual void BonusEnabled(bool enabled) = 0;
+  // Starts a run that does only what a player could, and finishes when the step is done.
+  virtual void PlayTo(const std::string& step, Order order) = 0;
+  virtual void BotStop() = 0;
+  virtual State GetState() const = 0;
+  virtual std::string Failure() const = 0;
 };
 
 }  // namespace sb

@@ -71,14 +71,14 @@ std::vector<std::string> Snowbound::HeldItems() const {
 
 std::string Snowbound::RecordJson() const { return state_->profile_state.ToJson(); }
 
-bool Snowbound::IsSettled() const {
-  const Context* level = GetContext();
-  if (!level) return false;
-  if (const auto* bar = level->modules.Find<IntInventory>(); bar && bar->HasItemsInTheAir()) return false;
-  if (const auto* windows = level->modules.Find<IntWindow>(); windows && windows->IsMoving()) return false;
-  return !state_->engine.IsLevelSwitchPending() && !level->room.IsSwitching() && !level->subroom.IsAnim() &&
-         !level->interface.IsInputLocked() && !level->interface.IsDialogFading() &&
-         !level->port.IsTapBlocked() && !level->scene.HasFlights();
+bool Snowbound::IsSettled() const { return GetContext() && IsLevelSettled(*GetContext()); }
+
+bool IsLevelSettled(const Context& level) {
+  if (const auto* bar = level.modules.Find<IntInventory>(); bar && bar->HasItemsInTheAir()) return false;
+  if (const auto* windows = level.modules.Find<IntWindow>(); windows && windows->IsMoving()) return false;
+  return !level.engine.IsLevelSwitchPending() && !level.room.IsSwitching() && !level.subroom.IsAnim() &&
+         !level.interface.IsInputLocked() && !level.interface.IsDialogFading() &&
+         !level.port.IsTapBlocked() && !level.scene.HasFlights();
 }
 
 }  // namespace sb

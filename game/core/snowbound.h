@@ -35,4 +35,7 @@ class Snowbound : public Game {
   std::unique_ptr<State> state_;
 };
 
+// Whether no lock, transition or flight is under way.
+bool IsLevelSettled(const Context& level);
+
 }  // namespace sb

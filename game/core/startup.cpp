@@ -87,7 +87,11 @@ const DebugJump* Startup::FindDebugJump(int key) const {
 void Startup::CheaterReset() {
   if (!engine.config.IsDebugBuild()) return;
   if (Module* old_panel = modules.Find(CheatPanel::kName)) old_panel->Destroy();
-  if (auto* panel = dynamic_cast<CheatPanel*>(modules.Load(kCheatPanelPath))) panel->Init();
+  if (auto* panel = dynamic_cast<CheatPanel*>(modules.Load(kCheatPanelPath))) {
+    panel->Init();
+  } else if (auto* bot = dynamic_cast<TestBot*>(modules.Load(kTestBotPath))) {
+    bot->BotInit();  // The panel's task, where there is one.
+  }
 }
 
 void Startup::ProjectSet() {

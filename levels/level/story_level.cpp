@@ -7,6 +7,10 @@
 #include "levels/level/places.h"
 #include "levels/level/walkthrough.h"
 
+#ifdef SNOWBOUND_DEVTOOLS
+#include "levels/level/devtools/story_bot.h"
+#endif
+
 namespace sb {
 namespace {
 
@@ -115,6 +119,9 @@ void RegisterStoryLevel(ModuleRegistry& registry) {
   registry.Add<StoryLevel>(LevelModulePath(StoryLevel::kName));
   registry.Add<LevelInv>(LevelInv::kPath);
   RegisterStoryPlaces(registry);
+#ifdef SNOWBOUND_DEVTOOLS
+  registry.Add<StoryBot>(StoryBot::kPath);
+#endif
 }
 
 }  // namespace sb

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/support/game_fixture.h"
+#include "tools/playtest/play_to.h"
 
 namespace sb {
 
@@ -56,6 +57,11 @@ class StoryFixture : public GameFixture {
   // Waits until the hit test can reach the object.
   void WaitFor(const std::string& object);
   bool CanClick(const std::string& object) const;
+  // The test bot plays on from any state, until the step is done. Only with the developer tools, so such
+  // tests belong in a devtools/ folder. False when `how.interrupt` ended it.
+  bool PlayTo(const std::string& step, const PlayToOptions& how = {}) {
+    return sb::PlayTo(play(), step, how);
+  }
 
   // Past the pointer, for what is not under test.
   void GoTo(const std::string& room_name);

@@ -1,10 +1,10 @@
 #include <cstdio>
 
 #include "app/command_line.h"
-#include "game/core/snowbound.h"
 #include "game/core/story_shortcuts.h"
 #include "levels/make_game.h"
 #include "tools/playtest/commands.h"
+#include "tools/playtest/play_to.h"
 
 namespace {
 
@@ -21,12 +21,13 @@ sb::Vec2 ParseSize(const std::string& text) {
   return sb::Vec2(width, height);
 }
 
-const sb::Context& LevelOf(const sb::Driver& driver) {
-  return *dynamic_cast<sb::Snowbound&>(driver.GetGame()).GetContext();
-}
-
 void BeginStory(sb::Driver& driver) {
   sb::BeginStory(LevelOf(driver), "Player");
+  driver.Settle();
+}
+
+void PlayToStep(sb::Driver& driver, const std::string& step) {
+  sb::PlayTo(driver, step);
   driver.Settle();
 }
 
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
     options.config = flags.config;
     options.log_sink = flags.LogSink();
     sb::Driver driver(sb::MakeGame, options);
-    const sb::StoryCommands story{.begin = BeginStory, .resume = ResumeStory};
+    const sb::StoryCommands story{.begin = BeginStory, .play_to = PlayToStep, .resume = ResumeStory};
     return sb::RunCommands(driver, story, std::cin, std::cout) ? 0 : 1;
   });
 }

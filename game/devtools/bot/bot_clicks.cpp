@@ -75,7 +75,8 @@ bool BotClicks::BotTryObjClick(const std::string& object, const BotClickOptions&
   }
 
   if (options.direct || repeats > fake) {
-    for (const Event event : {Event::kEnter, Event::kPress, Event::kRelease, Event::kLeave}) target.Call(event);
+    for (const Event event : {Event::kEnter, Event::kPress, Event::kRelease, Event::kLeave})
+      target.Call(event);
   } else {
     ClickAt(ClickPoint(target));
   }

@@ -14,7 +14,8 @@ struct BotClickOptions {
 
 // Every click of the bot. Repeated attempts on one object grow stronger: plain clicks, a click on its "gfx"
 // twin, a search for a point that reaches it, a call of its handlers, and at last a refusal.
-// A run that plays as a player has none of these measures: it clicks where the hit test allows, or not at all.
+// A run that plays as a player has none of these measures: it clicks where the hit test allows, or not at
+// all.
 class BotClicks : public BotPart {
  public:
   using BotPart::BotPart;

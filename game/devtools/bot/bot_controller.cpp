@@ -28,9 +28,8 @@ void BotController::BotInit() {
     if (event.key == kToggleKey) BotTryStartStop();
   });
   if (settings_.start <= 0 && settings_.force_quit <= 0) return;
-  scene.Create("tmr_cheater_bot_start", ObjectKind::kTimer, kInterfaceLayer).StartTimer(kAutoStartDelay, [this] {
-    BotTryForceStart();
-  });
+  scene.Create("tmr_cheater_bot_start", ObjectKind::kTimer, kInterfaceLayer)
+      .StartTimer(kAutoStartDelay, [this] { BotTryForceStart(); });
 }
 
 void BotController::PlayTo(const std::string& step, Order order) {

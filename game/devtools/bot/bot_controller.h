@@ -23,8 +23,8 @@ class BotControllerImpl : public Module {
   virtual void Init(BotController& botcontroller) = 0;
 };
 
-// `botcontroller`: the test bot, which plays the loaded chapter's walkthrough by itself and reports the errors
-// and warnings that were logged on the way. See README.md in this folder.
+// `botcontroller`: the test bot, which plays the loaded chapter's walkthrough by itself and reports the
+// errors and warnings that were logged on the way. See README.md in this folder.
 class BotController : public Module, public TestBot {
  public:
   using Module::Module;

@@ -31,7 +31,8 @@ bool BotHints::BotTryHint(const std::string& step) {
   // The hint ignores a press that follows another too soon, and that is no fault of the step.
   const bool answered = profile_state.hint_counter > answered_presses;
   const std::size_t expected = step.starts_with("use") ? 2 : 1;
-  if (answered && bot.survey.BotIsInPrgPlace(step) && common_impl.show_hint.targets.size() + sparkles < expected) {
+  if (answered && bot.survey.BotIsInPrgPlace(step) &&
+      common_impl.show_hint.targets.size() + sparkles < expected) {
     engine.log.Trace("\n\nERROR: " + step + " >> HINT OBJ NOT FOUND\n\n");
   }
 

@@ -83,7 +83,8 @@ std::string BotSurvey::RoomOpenedBy(const std::string& step) const {
 }
 
 std::string BotSurvey::OpenMiniScene() const {
-  if (const PlaceModule* place = room.CurrentModule(); place && !place->mini_ho.empty()) return place->mini_ho;
+  if (const PlaceModule* place = room.CurrentModule(); place && !place->mini_ho.empty())
+    return place->mini_ho;
   const InventoryModule* items = ld.GetInventoryModule();
   return items && !interface.GetCurrentComplexInv().empty() ? items->mini_ho : "";
 }

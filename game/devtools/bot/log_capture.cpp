@@ -10,7 +10,8 @@ namespace {
 
 bool Mentions(std::string_view line, std::string_view upper_case_word) {
   const auto same = [](unsigned char a, unsigned char b) { return std::toupper(a) == b; };
-  return !std::ranges::search(line, upper_case_word, same).empty();
+  return std::search(line.begin(), line.end(), upper_case_word.begin(), upper_case_word.end(), same) !=
+         line.end();
 }
 
 void AddOnce(std::vector<std::string>& lines, std::string_view line) {

@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "game/core/story_shortcuts.h"
+#include "game/core/snowbound.h"
 #include "game/devtools/bot/bot_objects.h"
 #include "game/devtools/bot/bot_run.h"
 #include "game/hubs.h"
@@ -18,7 +18,7 @@ constexpr std::string_view kHintPointSuffix = "_hint";
 
 // The ways out of the modal windows. The level is paused under them, so they cannot wait for it to settle.
 constexpr std::array kWindowExits = {"dialog_common_button_right", "dialog_common_button_center",
-                                     "dialog_options_button_center"};
+                                     "dialog_options_button_right"};
 // What puts away everything else that can lie over the game.
 constexpr std::array kOverlayExits = {"obj_int_blackbartext_transpanent", "obj_int_tutorial_buttons_left",
                                       "obj_dialog_transpanent",           "obj_int_dialog_ho_exit",

@@ -27,8 +27,9 @@ void StepLoop::Step() {
   const std::string step = bot.survey.BotGetNextProgresName();
   if (RunForceHandler(step) || bot.hints.BotTryHint(step)) return bot.BotStepWait();
   if (bot.survey.BotIsStepChainLocked(step)) {
-    bot.BotLog("BotStep: бот залип на прогрессе (BOT_GAME_PRG_REPIATS_COUNT), последний выполненный прогресс " +
-               PreviousStep("FIRST_STEP"));
+    bot.BotLog(
+        "BotStep: бот залип на прогрессе (BOT_GAME_PRG_REPIATS_COUNT), последний выполненный прогресс " +
+        PreviousStep("FIRST_STEP"));
     return bot.moves.BotStepSkip(step);
   }
   if (WaitForDraggedObject()) return bot.BotStepWait();
@@ -97,7 +98,7 @@ void StepLoop::Decide(const std::string& step) {
   if (const HintEntry* row = common_impl.FindHint(step)) return PlayRow(step, HintEntry(*row));
   if (step.starts_with("opn_")) return OpenRoom(step);
   bot.BotLog("BotStep: не найден хинт для " + step);
-  bot.settings.no_hint_skip && bot.survey.PassOver(step) ? bot.BotStepWait() : bot.moves.BotStepSkip(step);
+  bot.settings.no_hint_skip&& bot.survey.PassOver(step) ? bot.BotStepWait() : bot.moves.BotStepSkip(step);
 }
 
 void StepLoop::PlayRow(const std::string& step, const HintEntry& row) {
@@ -128,7 +129,8 @@ bool StepLoop::TravelTo(const std::string& place, const std::string& step) {
 }
 
 bool StepLoop::BotStopOnMg(const std::string& step) {
-  if (!bot.settings.stop_on_mg || !step.starts_with("win") || room.GetCurrent().starts_with("ho")) return false;
+  if (!bot.settings.stop_on_mg || !step.starts_with("win") || room.GetCurrent().starts_with("ho"))
+    return false;
   const std::string message = "Бот остановлен для ручного прохождения МГ";
   bot.Stop(message);
   interface.DialogShow(message);

@@ -1,5 +1,6 @@
 // The bar's side of dragging an item out and dropping it.
 
+#include "engine/input/script_drags.h"
 #include "game/hubs.h"
 #include "game/interface/inventory/int_inventory.h"
 
@@ -33,6 +34,7 @@ void IntInventory::CallOwnHandler(const std::string& item, Event event) {
 }
 
 void IntInventory::InvSetDropable(const std::string& item, bool dropable, bool once) {
+  if (ScriptDrags::Of(engine.GetInput()).suspended) return;
   const auto params = objects_params_.find(item);
   if (params == objects_params_.end()) {
     engine.log.Trace("EROR: Trying set dropable not existing object " + (item.empty() ? "nil" : item));

@@ -54,13 +54,15 @@ std::optional<Vec2> PointOnPatch(const Scene& scene, int patch) {
   constexpr float kSampleStep = 4;
   const Rect tip = scene["obj_showcase1_brush_tip"].BoundsIn();
   const float reach = std::max(tip.w, tip.h);
-  const std::vector<Vec2> around = {{0, 0}, {-reach, -reach}, {reach, -reach}, {-reach, reach}, {reach, reach}};
+  const std::vector<Vec2> around = {
+      {0, 0}, {-reach, -reach}, {reach, -reach}, {-reach, reach}, {reach, reach}};
   const auto is_on = [&](int number, Vec2 point) {
     return scene[kPatchPrefix + std::to_string(number)].ContainsPoint(point);
   };
   const auto is_clear = [&](Vec2 point) {
     for (int earlier = 1; earlier < patch; ++earlier) {
-      if (std::ranges::any_of(around, [&](Vec2 offset) { return is_on(earlier, point + offset); })) return false;
+      if (std::ranges::any_of(around, [&](Vec2 offset) { return is_on(earlier, point + offset); }))
+        return false;
     }
     return is_on(patch, point);
   };
@@ -91,7 +93,8 @@ void StoryBot::Init(BotController& botcontroller) {
       return true;
     });
   }
-  botcontroller.AddSolver(kPaintingStep, [this, &botcontroller] { return Paint(botcontroller.CurrentRun()); });
+  botcontroller.AddSolver(kPaintingStep,
+                          [this, &botcontroller] { return Paint(botcontroller.CurrentRun()); });
 }
 
 bool StoryBot::Paint(BotRun& bot) {
