@@ -34,6 +34,8 @@ class PhoneBridge {
   virtual void Ask(Request /*request*/) {}
   virtual void OpenPanel(const std::string& /*panel*/, const std::string& /*request*/, int /*argument*/) {}
   virtual void SendAnalytics(const std::string& /*event*/, const Parameters& /*parameters*/) {}
+  // The room that the player is in, for crash reports and the store's own screens.
+  virtual void SetCurrentLocation(const std::string& /*room*/) {}
 
   virtual bool MayStart() const { return true; }
   virtual bool IsConsentAccepted() const { return true; }

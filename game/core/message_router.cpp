@@ -93,11 +93,7 @@ void MessageRouter::SubscribeInterfaceEvents() {
     level.common_impl.ButtonMenu_Click();
     level.common.DialogWindowShow("options", "game");
   });
-  Route<Event_FrameSubroom_Click>([](const Context& level) {
-    level.common.CloseSubRoom();
-    level.common_impl.FrameSubroom_Click();
-    level.interface.CheaterUpdateSubroom("");
-  });
+  Route<Event_FrameSubroom_Click>([](const Context& level) { level.ld.CloseSubRoom(); });
   Route<Event_Tutorial_Click>(
       [](const Context& level, const auto& message) { level.common_impl.Tutorial_Click(message.button_id); });
   Route<Event_HoHint_NoObjects>(

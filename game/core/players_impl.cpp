@@ -2,11 +2,11 @@
 #include "game/core/players.h"
 #include "game/hubs.h"
 #include "game/interface/inventory/inventory_names.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
 
-constexpr char kCompoundHub[] = "obj_inventory_complex_hub";
 constexpr Vec2 kPlusPosition{-25, -33};
 constexpr float kPlusScale = 0.6f;
 
@@ -21,13 +21,10 @@ void ForgetChapterScores(AchievementsRecord& achievements, ProgressType chapter)
   }
 }
 
-// Each child of `holder` is named `prefix` and an item's word.
-void SetPlusMarks(Scene& scene, const std::string& holder, std::string_view prefix, bool visible) {
-  for (const std::string& child : scene[holder].Children()) {
-    if (!child.starts_with(prefix)) continue;
-    const Obj plus = scene["spr_" + child.substr(prefix.size()) + "_plus"];
-    if (plus.Exists()) plus.SetVisible(visible).SetPos(kPlusPosition).SetScale(kPlusScale);
-  }
+void ShowPlusMark(const Scene& scene, const std::string& item_word, bool visible) {
+  if (const Obj plus = scene["spr_" + item_word + "_plus"]; plus.Exists())
+    plus.SetVisible(visible).SetPos(kPlusPosition).SetScale(kPlusScale);
+  if (const Obj glint = scene["fx_" + item_word + "_plus"]; glint.Exists()) glint.SetVisible(visible);
 }
 
 }  // namespace
@@ -51,10 +48,14 @@ void PlayersImpl::ProgressReset(ProgressType type) {
 }
 
 void PlayersImpl::UpdateGameMode() {
-  if (!scene[kCompoundHub].Exists()) return;
   const bool visible = profile_state.Allows(Aid::kPlusInv);
-  SetPlusMarks(scene, kCompoundHub, "inv_complex_", visible);
-  SetPlusMarks(scene, kInventoryRow, kSlotPrefix, visible);
+  // The hint rows name every compound item, wherever its icon and its close-up hang at the moment.
+  for (const auto& [step, row] : common_impl.hint) {
+    if (row.room == kCompoundItemRoom) ShowPlusMark(scene, GetObjectName(row.zz_gate), visible);
+  }
+  for (const std::string& slot : scene[kInventoryRow].Children()) {
+    if (slot.starts_with(kSlotPrefix)) ShowPlusMark(scene, ReplacePrefix(slot, kSlotPrefix, ""), visible);
+  }
 }
 
 void PlayersImpl::SaveInterfaceTimers() {

@@ -267,7 +267,12 @@ void MendRanges(ProfileState& state) {
   for (int* seconds : {&state.gamemode_custom.hint_value, &state.gamemode_custom.skip_value}) {
     *seconds = std::clamp(*seconds, kShortestRecharge, kLongestRecharge);
   }
-  for (const ProgressType type : kProgressTypes) state.Of(type).common.chapter = ChapterOf(type);
+  for (const ProgressType type : kProgressTypes) {
+    state.Of(type).common.chapter = ChapterOf(type);
+    for (auto& [step, entry] : state.Of(type).steps) {
+      if (entry.skiptimer) entry.skiptimer = std::clamp(*entry.skiptimer, 0.f, 1.f);
+    }
+  }
 }
 
 }  // namespace

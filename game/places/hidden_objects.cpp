@@ -21,9 +21,9 @@ ProgressEntry* StartedEntry(Cmn& cmn, const std::string& ho) {
 void Disable(const Obj& object) { object.SetVisible(false).SetActive(false).SetInput(false).SetAlpha(0); }
 
 void RemoveFound(const Scene& scene, const std::string& name, FoundObjects mode) {
-  if (const Obj object = scene[name]; object.Exists()) {
-    mode == FoundObjects::kDisable ? Disable(object) : object.Delete();
-  }
+  const Obj object = scene[name];
+  if (mode == FoundObjects::kDelete) object.Delete();
+  if (object.Exists()) Disable(object);
   if (const Obj shadow = scene[name + "_sh"]; shadow.Exists()) Disable(shadow.SetScale(0).SetRes(""));
 }
 

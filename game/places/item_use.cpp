@@ -47,8 +47,10 @@ class Drop : public Service {
       if (const auto* remark = std::get_if<std::string>(&use.answer)) {
         ld.ShowBbt(*remark);
         SendHelperBack();
+      } else if (const Callback action = std::get<Callback>(use.answer)) {
+        action();
       } else {
-        Invoke(std::get<Callback>(use.answer));
+        engine.log.Trace("ERROR: level_inv.use_add - параметр не строка и не функция");
       }
       StopItem(scene, item_);
       return true;
@@ -109,11 +111,13 @@ void ItemUse::UseItemWrong(const std::string& item) {
 }
 
 bool ItemUse::ApplyCheck(const std::string& item, const std::string& place, bool in_zone) const {
-  // Rooms off screen, closed zones and the room behind a zone all share their coordinates with what is in
-  // front.
-  const bool in_front =
-      !port.topParentIsStorage(place) && !(in_zone && scene[place].IsInside(room.GetCurrent()));
-  return in_front && scene[place].Input() && common.ApplyObj(item, place, in_zone);
+  // Rooms off screen, closed zones, and the room or zone behind the top one all share their coordinates
+  // with what is in front.
+  const std::string holder = ld.ObjGetOwnerZzRmMgHo(place);
+  const bool in_other_zone = holder.starts_with("zz_") && holder != common.GetCurrentSubRoom();
+  const bool covered = in_zone && (in_other_zone || scene[place].IsInside(room.GetCurrent()));
+  return !covered && !port.topParentIsStorage(place) && scene[place].Input() &&
+         common.ApplyObj(item, place, in_zone);
 }
 
 bool ItemUse::ObjIntersectCheck(const std::string& item, const std::string& place) const {

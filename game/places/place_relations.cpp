@@ -20,7 +20,9 @@ void DialogPortrait::CharacterPortrait(bool on, bool delayed) {
     return;
   }
   const Obj portrait = scene["spr_" + GetObjectName(room.GetCurrent()) + "_dialog_portrait"];
+  const std::string removal = "tmr_" + portrait.Name();
   if (on && scene[kCharacterDialog].Exists()) {
+    ld.CancelTimer(removal);
     scene.Create(portrait.Name(), ObjectKind::kSprite, kCharacterDialog)
         .SetRes(kPortraitPicture)
         .SetPos(kPortraitPosition)
@@ -29,8 +31,9 @@ void DialogPortrait::CharacterPortrait(bool on, bool delayed) {
   } else if (on) {
     engine.log.Trace("Error in ld.Dialog.CharacterPortrait: dialog root not exist");
   } else if (portrait.Exists()) {
-    portrait.SetAlpha(1).AnimateTo(Prop::kAlpha, 0, kPortraitFadeTime, Ease::kLinear,
-                                   [portrait] { portrait.Delete(); });
+    portrait.SetAlpha(1).AnimateTo(Prop::kAlpha, 0, kPortraitFadeTime);
+    // Not at the fade's end: that stands still once the dialog is hidden.
+    ld.StartTimer(removal, kPortraitFadeTime, [portrait] { portrait.Delete(); });
   } else {
     engine.log.Trace("Error in ld.Dialog.CharacterPortrait: portrait sprite not exist");
   }

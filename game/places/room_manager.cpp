@@ -86,7 +86,7 @@ void RoomManager::CrossFade(const std::string& new_room) {
   } else {
     if (!HideStart(old_room)) return;
     impl.Hide(old_room, [this, old_room, fade_ended] {
-      HideEnd(old_room);
+      if (old_room != current_) HideEnd(old_room);  // A later switch may have led back into it.
       fade_ended();
     });
   }

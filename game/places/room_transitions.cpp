@@ -102,11 +102,11 @@ void RoomTransitions::Show(const std::string& room_name, Callback on_end) {
     FadeInAsOnePicture(room_name, finish);
     Zoom(kZoomNode, gate, /*zoom_in=*/false);
   } else if (room_name == room_zoom_) {
-    ld.UseItemLock = true;
     FadeInAsOnePicture(room_name, [this, finish] {
       ld.UseItemLock = false;
       finish();
     });
+    ld.UseItemLock = true;
   } else {
     scene[room_name].Animate(Prop::kAlpha, Fade(0, 1, FADE_TIME), finish);
   }
@@ -117,6 +117,9 @@ void RoomTransitions::FadeInAsOnePicture(const std::string& room_name, Callback 
   const Obj zoom = scene[kZoomNode];
   const Obj bake = scene[kBakeNode];
   const Obj new_room = scene[room_name];
+  // This fade replaces any that it interrupts, whose end would have let its room and the items go.
+  for (const std::string& earlier : bake.Children()) scene[earlier].AttachTo(kLevelRoot).SetPos({0, 0});
+  if (bake.IsAnimating(Prop::kAlpha)) ld.UseItemLock = false;
   zoom.StopAnimations().AttachTo(kLevelRoot).SetPos(kFieldCentre).SetScale(1);
   new_room.AttachTo(kBakeNode).SetPos(Vec2{} - kFieldCentre).SetAlpha(1).SetActive(false);
   bake.Set(Prop::kBake, true).SetScale(1);

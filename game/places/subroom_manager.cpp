@@ -97,7 +97,7 @@ void SubroomManager::CloseNow(const std::string& zone) {
   growing_.erase(entry.name);
   shrinking_.insert(entry.name);
   // Drops and hints trust `current_zz`, whichever way the zone was closed.
-  if (opened_.empty() || common.current_zz == entry.name) common.current_zz = GetSubRoomOpened();
+  common.current_zz = GetSubRoomOpened();
 
   scene[entry.name].SetInput(false);
   ShieldLowerZones();

@@ -3,15 +3,13 @@
 #include <utility>
 
 #include "game/hubs.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
 
 constexpr char kFrameLook[] = "int_frame_subroom_impl";
 constexpr float kOverlayDepth = 10;
-
-// The part of a zone that is drawn above the frame. Most zones have none.
-std::string OverlayOf(const std::string& zone) { return "obj_" + GetObjectName(zone) + "_overlay"; }
 
 }  // namespace
 

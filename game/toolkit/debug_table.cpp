@@ -134,8 +134,7 @@ void ProcessorClock::Start(const std::string& name) {
 }
 
 void ProcessorClock::Show() {
-  engine.log.Trace(
-      fmt::format("Clock {} {}", name_, static_cast<double>(std::clock() - start_) / CLOCKS_PER_SEC));
+  common.LogTrace("Clock " + name_, static_cast<double>(std::clock() - start_) / CLOCKS_PER_SEC);
 }
 
 void ProcessorClock::Stop() {

@@ -10,6 +10,7 @@ int MathTable::CustomRandom(int max, const std::vector<int>& weights) const {
   int total = 0;
   for (int value = 1; value <= max; ++value) total += weight(value);
 
+  if (total < 1) return 1;
   int draw = random_.Int(1, total);
   for (int value = 1; value <= max; ++value) {
     if (draw <= weight(value)) return value;

@@ -72,9 +72,7 @@ void ObjectPool::objs_put(const Names& objects, std::optional<float> return_time
   if (objects.empty()) return;
   const std::string timer = "tmr__" + objects.front();
   ld.CancelTimer(timer);
-  ld.StartTimer(timer, return_time, [pool = shared_from_this(), objects] {
-    for (const std::string& object : objects) pool->obj_return(object);
-  });
+  ld.StartTimer(timer, return_time, [pool = shared_from_this(), objects] { pool->objs_return(objects); });
 }
 
 void ObjectPool::unique_put(const Names& objects, bool keep) {
@@ -85,6 +83,10 @@ void ObjectPool::obj_return(const std::string& object) {
   if (destroyed_) return scene[object].Delete();
   presets_.at(preset_of_.at(object)).pooled.push_back(object);
   scene[object].AttachTo(root_);
+}
+
+void ObjectPool::objs_return(const Names& objects) {
+  for (const std::string& object : objects) obj_return(object);
 }
 
 void ObjectPool::destroy(bool all) {

@@ -34,6 +34,9 @@ class ObjectPool : public Service, public std::enable_shared_from_this<ObjectPoo
   void obj_put(const std::string& object, std::optional<float> return_time = {});
   void objs_put(const Names& objects, std::optional<float> return_time = {});
   void unique_put(const Names& objects, bool keep = false);
+  // The return itself, which leaves a pending timed return running: scripts as a rule want `obj_put`.
+  void obj_return(const std::string& object);
+  void objs_return(const Names& objects);
 
   // Afterwards the pool hands out nothing, and deletes what is given back.
   void destroy(bool all = true);
@@ -48,8 +51,6 @@ class ObjectPool : public Service, public std::enable_shared_from_this<ObjectPoo
     Names pooled;  // Taken from the end.
     std::map<std::string, Names> uniques;
   };
-
-  void obj_return(const std::string& object);
 
   std::string name_;
   std::string root_;

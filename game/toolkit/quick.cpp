@@ -18,7 +18,7 @@ Rect QuickTable::GetInputRect(Vec2 size) { return Rect::Around({}, size); }
 std::optional<Rect> QuickTable::GetInputRect(const std::string& object) const {
   const Obj source = scene[object];
   if (!source.Exists()) {
-    engine.log.Trace("Error 4 in Quick.GetInputRect: object not found " + object);
+    common.LogTrace("Error 4 in Quick.GetInputRect: object not found", object);
     return std::nullopt;
   }
   return source.InputRect().value_or(GetInputRect(source.DrawSize()));
@@ -33,7 +33,7 @@ std::optional<Color> QuickTable::GetColor(const std::string& object) const {
 
 std::optional<Vec2> QuickTable::GetPos(const std::string& object) const {
   if (scene[object].Exists()) return scene[object].Pos();
-  engine.log.Trace("Error in ld.Quick.GetPos " + object + " obj not exist");
+  common.LogTrace("Error in ld.Quick.GetPos", object, "obj not exist");
   return std::nullopt;
 }
 
@@ -51,7 +51,7 @@ std::optional<Placement> QuickTable::GetPos(const std::string& object, const std
 Properties QuickTable::GetPosByGrid(const std::vector<int>& indices, const std::vector<float>& cell,
                                     const std::vector<float>& origin) const {
   if (cell.size() < indices.size() || origin.size() < indices.size()) {
-    engine.log.Trace("Error in Quick.GetPosByGrid some of the args is less lenght then first");
+    common.LogTrace("Error in Quick.GetPosByGrid", "some of the args is less lenght then first");
     return {};
   }
   constexpr Prop kAxes[] = {Prop::kPosY, Prop::kPosX, Prop::kPosZ};
@@ -72,17 +72,16 @@ void QuickTable::SetGfxToTop(const std::string& step) const {
   const HintEntry* row = common_impl.FindHint(step);
   if (!row || ld.CheckRequirements(step)) return;
   if (row->type != HintType::kGet) {
-    return engine.log.Trace("ERROR in ld.Quick.SetGfxToTop, param1 expected get progress name, but was " +
-                            step);
+    return common.LogTrace("ERROR in ld.Quick.SetGfxToTop, param1 expected get progress name, but was", step);
   }
   const Obj click_zone = scene[ReplacePrefix(row->get_obj, "spr_", "gfx_")];
   if (!click_zone.Exists()) {
-    return engine.log.Trace("ERROR in ld.Quick.SetGfxToTop, cant find such gfx, used name was " +
-                            click_zone.Name());
+    return common.LogTrace("ERROR in ld.Quick.SetGfxToTop, cant find such gfx, used name was",
+                           click_zone.Name());
   }
 
   std::string parent = row->zz.empty() ? row->room : row->zz;
-  if (!row->zz.empty() && row->room != "inv_complex_inv" && scene[OverlayOf(row->zz)].Exists())
+  if (!row->zz.empty() && row->room != kCompoundItemRoom && scene[OverlayOf(row->zz)].Exists())
     parent = OverlayOf(row->zz);
   MoveUnder(click_zone, parent);
 }

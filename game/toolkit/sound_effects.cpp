@@ -101,7 +101,7 @@ void SoundEffects::SoundVoice(std::nullptr_t, float fade_out) {
 
 void SoundEffects::SoundFileCheck(const std::string& name) {
   if (engine.config.Flag("test_mode") && ld.IsLdCheater() && !engine.audio.FileExists(SoundFile(name))) {
-    engine.log.Trace("ERROR: aud file not exist " + name);
+    common.LogTrace("ERROR: aud file not exist", name);
   }
 }
 

@@ -223,4 +223,34 @@ class Table {
   }
 };
 
+// Second names of the utilities that scripts use most.
+template <Container Record, class T>
+bool TableContains(const Record& record, const T& wanted) {
+  return Table::Contains(record, wanted);
+}
+template <class T>
+Table::Comparison TableEquals(const T& a, const T& b) {
+  return Table::Equals(a, b);
+}
+template <class T>
+std::vector<T> TableShuffle(const std::vector<T>& list, Random& random) {
+  return Table::Shuffle(list, random);
+}
+template <Container Record>
+auto TableSum(const Record& record) {
+  return Table::Sum(record);
+}
+template <class T>
+T TableCopy(const T& value) {
+  return Table::Copy(value);
+}
+template <class T>
+int TableValuesCount(const T& value) {
+  return Table::ValuesCount(value);
+}
+template <Container Record>
+int TableCount(const Record& record, bool deep = false, int start = 0) {
+  return Table::Count(record, deep, start);
+}
+
 }  // namespace sb

@@ -66,7 +66,11 @@ void ZonePuzzles::mmgZoomShow(const std::string& step) {
   const ZoomPuzzleOptions& sounds = mmgZoomInitSfx[step];
   ld.SoundSfx(opening ? sounds.sfx_zoom_in : sounds.sfx_zoom_out);
   if (!ld.CheckRequirements(step) && !mhoZoomInit_zz.contains(step)) {
-    opening ? cmn.MiniGameShow(GetObjectName(step)) : cmn.MiniGameHide(GetObjectName(step));
+    if (opening) {
+      cmn.MiniGameShow(GetObjectName(step));
+    } else {
+      cmn.MiniGameHide(GetObjectName(step));
+    }
   }
   mmgZoomEvents(opening ? "preopen" : "preclose", step);
 }

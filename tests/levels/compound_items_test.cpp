@@ -102,6 +102,16 @@ TEST_F(CompoundItems, TheRemoteTakesNothingWhileItsCapIsOn) {
   EXPECT_TRUE(Holds("batteries"));
 }
 
+TEST_F(StoryFixture, HardcoreHidesThePlusMarksOfCompoundItemsNotYetFound) {
+  edit_profile = [](ProfileState& profile) { profile.gamemode = GameMode::kHardcore; };
+  StartAt("get_musicbox1", kRoom);
+  Give("musicbox1");
+  EXPECT_FALSE(obj("spr_musicbox1_plus").IsShown());
+  profile_state().gamemode = GameMode::kCasual;
+  common().UpdateGameMode(GameMode::kCasual);
+  EXPECT_TRUE(obj("spr_musicbox1_plus").IsShown());
+}
+
 TEST_F(CompoundItems, TheParcelIsAddressedOnlyByItsInvoice) {
   StartWith("lostbox1");
   OpenItem(item);

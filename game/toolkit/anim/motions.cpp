@@ -1,6 +1,5 @@
 #include "game/toolkit/anim/motions.h"
 
-#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -172,11 +171,10 @@ void AnimMotions::BakedSwitch(const std::string& object, float alpha, float seco
 void AnimMotions::BakedSwitch(const std::string& baked, const std::string& faded, float alpha,
                               float seconds) {
   if (!MathTable::InBorders(alpha, 0, 1)) {
-    return engine.log.Trace(
-        fmt::format("Error 3 in ld.Anim.BakedSwitch: val is out of bounds 0..1 {}", alpha));
+    return common.LogTrace("Error 3 in ld.Anim.BakedSwitch: val is out of bounds 0..1", alpha);
   }
   if (!MathTable::InBorders(seconds, 0, kLongestBakedSwitch)) {
-    engine.log.Trace(fmt::format("Error 4 in ld.Anim.BakedSwitch: time is out of bounds 0..100 {}", seconds));
+    common.LogTrace("Error 4 in ld.Anim.BakedSwitch: time is out of bounds 0..100", seconds);
   }
   scene[baked].Set(Prop::kBake, true);
   scene[faded].AnimateTo(Prop::kAlpha, alpha, seconds);

@@ -63,7 +63,7 @@ void ShrinkAway(const Obj& target, Callback on_end) {
 
 void AnimSparkleFlights::Vortex(const Spot& centre, const VortexOptions& options, Callback on_end) {
   const auto* object = std::get_if<std::string>(&centre);
-  if (object && !scene[*object].Exists()) return engine.log.Trace("Error! obj not exist! " + *object);
+  if (object && !scene[*object].Exists()) return common.LogTrace("Error! obj not exist!", *object);
   Vec2 middle = object ? scene[*object].Pos() : std::get<Vec2>(centre);
   const float depth = object ? scene[*object].Z() + 1 : kVortexDepth;
 

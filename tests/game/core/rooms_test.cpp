@@ -79,6 +79,20 @@ TEST_F(Rooms, AZoomableRoomCrossFadesAndLeavesBothRoomsAsTheyWere) {
   play().Click("gzz_hall_chest");
 }
 
+TEST_F(Rooms, TurningBackHalfwayIntoAZoomableRoomLeavesBothRoomsPlayable) {
+  StartHouse(/*yard_zoomable=*/true);
+  play().Click("grm_hall_yard");
+  play().Wait(0.25f);
+  cmn().GotoRoom("rm_hall");
+  play().Settle();
+  EXPECT_FALSE(ld().UseItemLock);
+  EXPECT_FALSE(obj("rm_yard").IsShown());
+  EXPECT_EQ(obj("rm_yard").Pos(), Vec2());
+  play().Click("grm_hall_yard");
+  play().Settle();
+  EXPECT_EQ(play().Room(), "rm_yard");
+}
+
 TEST_F(Rooms, AnUnsavedVisitChangesOnlyTheRoomOnScreenAndTheMap) {
   StartHouse();
   cmn().GotoRoom("rm_yard", {.dontsave = true});

@@ -106,6 +106,20 @@ TEST_F(Zones, OnlyTheTopOfNestedZonesTakesClicks) {
   EXPECT_TRUE(CanPress("grm_hall_yard"));
 }
 
+TEST_F(Zones, DropsReachALowerZoneOnlyOnceTheNestedOneHasClosed) {
+  ClickAndSettle("gzz_hall_chest");
+  const auto takes_drop = [this] {
+    return ld().ApplyCheck("zz_chest", "gfx_chest_key_zone", /*in_zone=*/true);
+  };
+  EXPECT_TRUE(takes_drop());
+  ClickAndSettle("gzz_chest_drawer");
+  EXPECT_FALSE(takes_drop());
+  ld().CloseSubRoom();
+  play().Settle();
+  EXPECT_EQ(cmn().GetCurrentSubRoom(), "zz_chest");
+  EXPECT_TRUE(takes_drop());
+}
+
 TEST_F(Zones, ClosingAZoneLeavesItsUnfinishedPuzzle) {
   ClickAndSettle("gzz_hall_chest");
   cmn().MiniGameShow("chest");

@@ -79,6 +79,18 @@ TEST_F(CompoundItem, ClosingTakesWhatIsLeftToTake) {
   EXPECT_EQ(calls.size(), 4);
 }
 
+TEST_F(CompoundItem, TakesDropsAndHintsOnlyWhileItIsOpen) {
+  Hold({"inv_seal"});
+  ld().SmartHint_Init();
+  ClickAndWait("inv_parcel");
+  const Vec2 place = play().PointOf("gfx_parcel_seal_zone");
+  EXPECT_EQ(ld().SmartHint_GetNearestPrg(), "use_seal");
+  ClickAndWait(kClose);
+  EXPECT_EQ(ld().SmartHint_GetNearestPrg(), "");
+  play().Drag("inv_seal", place);
+  EXPECT_FALSE(cmn().IsEventDone("use_seal"));
+}
+
 TEST_F(CompoundItem, ClosesEvenWhenItsTakesDoNothing) {
   cmn().SetEventDone("use_seal");
   Items().AddAction("get_tie", [] {});
