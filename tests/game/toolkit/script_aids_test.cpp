@@ -169,6 +169,5 @@ TEST_F(ScriptAids, APhoneHearsOfTheRoomAndLosesMultiTouchInAZone) {
   EXPECT_TRUE(screen.multi_touch);
 }
 
-
 }  // namespace
 }  // namespace sb
