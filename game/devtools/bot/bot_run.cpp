@@ -54,7 +54,8 @@ void BotRun::Stop(const std::string& failure) {
   if (!failure.empty()) BotLog(failure);
   const bool had_errors = capture_->HasErrors();
   const std::string report = capture_->Report();
-  const bool is_finished = IsGoalReached() || survey.IsAtCredits() || survey.FirstOpenStep().empty();
+  const bool is_finished =
+      settings.goal.empty() ? survey.IsAtCredits() || survey.FirstOpenStep().empty() : IsGoalReached();
   failure_ = failure;
   state_ = failure.empty() && is_finished ? TestBot::State::kFinished : TestBot::State::kStopped;
 

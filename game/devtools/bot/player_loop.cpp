@@ -17,12 +17,18 @@ constexpr double kPatienceSeconds = 120;
 constexpr std::string_view kHintPointSuffix = "_hint";
 
 // The ways out of the modal windows. The level is paused under them, so they cannot wait for it to settle.
-constexpr std::array kWindowExits = {"dialog_common_button_right", "dialog_common_button_center",
-                                     "dialog_options_button_right"};
+constexpr std::array kWindowExits = {
+    "dialog_common_button_right",        "dialog_common_button_center",
+    "dialog_togglescreen_button_center", "dialog_gamemode_custom_button_center",
+    "dialog_gamemode_button_right",      "dialog_options_button_right"};
 // What puts away everything else that can lie over the game.
-constexpr std::array kOverlayExits = {"obj_int_blackbartext_transpanent", "obj_int_tutorial_buttons_left",
-                                      "obj_dialog_transpanent",           "obj_int_dialog_ho_exit",
-                                      "obj_int_dialog_hint_close",        bot_objects::kMapClose};
+constexpr std::array kOverlayExits = {"obj_int_blackbartext_transpanent",
+                                      "obj_int_tutorial_buttons_left",
+                                      "obj_dialog_transpanent",
+                                      "obj_int_dialog_ho_exit",
+                                      "obj_int_dialog_hint_close",
+                                      bot_objects::kMapClose,
+                                      "obj_credits_btn_quit"};
 // Videos are skipped; flashbacks and conversations are read to their end.
 constexpr std::array kCutSceneButtons = {bot_objects::kVideoSkip, "obj_int_dialog_story_input",
                                          "obj_int_dialog_character_input"};
@@ -41,13 +47,14 @@ void PlayerLoop::Step() {
 }
 
 void PlayerLoop::Move(const std::string& step) {
-  if (EmptyHand(step) || PressFirstOf(kWindowExits)) return;
+  if (EmptyHand(step) || ChooseCasualMode(step) || PressFirstOf(kWindowExits)) return;
   if (!IsLevelSettled(*this) || PressFirstOf(kOverlayExits)) return;
   if (!ld.NoteOpened.empty()) {
     bot.clicks.BotTryObjClick(std::string(ld.NoteOpened));
     return;
   }
   if (bot.IsGoalReached() || step.empty()) return bot.Stop();
+  if (bot.survey.IsAtCredits()) return;  // Its button is yet to appear.
   if (std::ranges::any_of(kCutScenes, [this](const char* dialog) { return scene[dialog].Input(); })) {
     PressFirstOf(kCutSceneButtons);
     return;
@@ -93,6 +100,14 @@ bool PlayerLoop::EmptyHand(const std::string& step) {
   if (dragged.empty() || is_tool) return false;
   bot.clicks.ClickAt(tray);
   return true;
+}
+
+// A game mode without the skip button would hold the bot at the first mini-game.
+bool PlayerLoop::ChooseCasualMode(const std::string& step) {
+  if (step != "win_" + cmn.current_mg || profile_state.Allows(Aid::kSkip)) return false;
+  const bool is_chosen = scene["spr_dialog_gamemode_casual_check_light"].Alpha() == 1;
+  return PressFirstOf(std::array{is_chosen ? "dialog_gamemode_button_left" : "dialog_gamemode_casual",
+                                 "dialog_options_button_gamemode", "obj_int_button_menu"});
 }
 
 bool PlayerLoop::PressFirstOf(std::span<const char* const> objects) {

@@ -25,6 +25,7 @@ class PlayerLoop : public BotPart {
 
   // These answer whether they acted.
   bool EmptyHand(const std::string& step);
+  bool ChooseCasualMode(const std::string& step);
   bool PressFirstOf(std::span<const char* const> objects);
 
   void Play(const std::string& step, const HintEntry& row);

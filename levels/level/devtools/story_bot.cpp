@@ -29,6 +29,7 @@ std::vector<Shortcut> Shortcuts() {
       {"win_hotwater1", "mg_hotwater1", Panel::kNone, {"Win"}},
       {"clk_showcase1int", "rm_toystoreyard1"},
       {"win_toycar1", "rm_mainstreet1", Panel::kWords},
+      {"clk_lockeddoor1int", "rm_mainstreet1"},
       {"clk_sewingmachine2int", "rm_tailorshop2"},
       {"clk_greencabinet2int", "rm_tailorshop2"},
       {"clk_parkgate2int", "rm_townsquare2"},

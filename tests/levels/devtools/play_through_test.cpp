@@ -36,5 +36,47 @@ TEST_F(PlayThroughTest, ChapterOneAsTheHintLeads) {
   ExpectChapterDone();
 }
 
+TEST_F(PlayThroughTest, StopsRightAfterItsGoal) {
+  StartNewGame();
+  PlayTo("get_waxstick");
+  EXPECT_TRUE(Holds("waxstick"));
+  EXPECT_FALSE(Done("get_cigarettelighter"));
+  EXPECT_THROW(PlayTo("get_nothing"), PlayError);
+}
+
+TEST_F(PlayThroughTest, TakesOverWhateverIsLeftOpen) {
+  StartNewGame();
+  PlayTo("get_goldenclip");
+  play().Click("inv_goldenclip");
+  ASSERT_EQ(engine().GetInput().Dragged(), "inv_goldenclip");
+  PlayTo("get_waxstick");
+  OpenItem("taxishape1");
+  PlayTo("get_cigarettelighter");
+  Click("obj_int_button_menu");
+  Click("dialog_options_button_left");
+  PlayTo("opn_toystoreyard1");
+  Click("obj_int_button_map");
+  PlayTo("get_chalk");
+  common().LevelSwitch("menu", "game");
+  EXPECT_TRUE(PlayTo("use_chalk"));
+}
+
+TEST_F(PlayThroughTest, LeavesAGameModeThatHasNoSkipButton) {
+  edit_profile = [](ProfileState& profile) { profile.gamemode = GameMode::kHardcore; };
+  StartAt("win_draingrating1", "rm_mainstreet1");
+  EXPECT_TRUE(PlayTo("win_draingrating1"));
+}
+
+TEST_F(PlayThroughTest, FailsAtAnObjectThatThePointerCannotReach) {
+  StartAt("get_scarf", "rm_mainstreet1");
+  scene()
+      .Create("obj_veil", ObjectKind::kNode, "rm_mainstreet1")
+      .SetZ(1000)
+      .SetInputRect(Rect{-200, 0, 1500, 800});
+  EXPECT_THAT([this] { PlayTo("get_scarf"); },
+              testing::ThrowsMessage<PlayError>(testing::HasSubstr("lies under 'obj_veil'")));
+  EXPECT_FALSE(Done("get_scarf"));
+}
+
 }  // namespace
 }  // namespace sb
