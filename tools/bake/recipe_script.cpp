@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+#include <map>
+#include <span>
+
 #include "tools/bake/parse.h"
 
 namespace sb::bake {

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 #include "tools/bake/artwork.h"
 #include "tools/bake/object_properties.h"
 #include "tools/bake/picture_source.h"
