@@ -9,6 +9,7 @@
 #include "engine/platform/profile_store.h"
 #include "game/hubs.h"
 #include "game/interface/dialogs/dialog_parts.h"
+#include "game/interface/framework/int_window.h"
 #include "levels/menu/menu_level.h"
 #include "levels/menu/phone_services.h"
 
@@ -25,7 +26,6 @@ constexpr char kNoticeTimer[] = "tmr_menu_notice";
 constexpr char kAmbience[] = "reserved/aud_menu_env";
 
 constexpr std::array kStores{"appstore", "google_play", "amazon"};
-constexpr std::array kStartUpDialogs{"togglescreen", "common", "addprofile"};
 
 constexpr Vec2 kQuitPosition{128, 551};
 constexpr float kHoverScale = 1.1f;
@@ -235,9 +235,8 @@ void MainMenu::RequestFreeToPlayPanels(const std::string& request) {
 
 bool MainMenu::AreStartUpChecksOver() const {
   if (!common.IsMenuFromGame() && !common.IsSoundDeviceChecked()) return false;
-  const auto* dialogs = modules.Find<SystemDialogs>();
-  return !dialogs || std::ranges::none_of(kStartUpDialogs,
-                                          [dialogs](const char* name) { return dialogs->IsShown(name); });
+  const auto* windows = modules.Find<IntWindow>();
+  return !windows || windows->IsEmpty();
 }
 
 // There is only one message box: taking it from a start-up notice would leave the player unset.

@@ -1,0 +1,103 @@
+#include "tests/levels/menu/menu_fixture.h"
+
+namespace sb {
+namespace {
+
+using testing::ElementsAre;
+using MainMenuTest = MenuFixture;
+
+TEST_F(MainMenuTest, AFirstStartLeadsIntoTheStoryAndASecondContinuesIt) {
+  StartAs("Ann");
+  EXPECT_EQ(obj("txt_menu_but_profile_change").ShownText(), "Ann");
+  Click("menu_but_play");
+  Click("dialog_gamemode_advanced");
+  Click("dialog_gamemode_button_center");
+  EXPECT_EQ(play().Room(), "rm_entrypoint");
+  SkipVideo();
+  WaitFor("gfx_entrypoint_dlg_entrypoint_nick1_zone");
+  Click("gfx_entrypoint_dlg_entrypoint_nick1_zone");
+  TalkThrough();
+  const std::vector<std::string> items = play().Items();
+  ASSERT_TRUE(Holds("taxishape1"));
+
+  StartAgain();
+  EXPECT_EQ(obj("txt_menu_but_profile_change").ShownText(), "Ann");
+  Click("menu_but_play");
+  Click("dialog_playchoice_std_button_play");
+  EXPECT_EQ(play().Room(), "rm_entrypoint");
+  EXPECT_EQ(play().Items(), items);
+  EXPECT_EQ(profile_state().gamemode, GameMode::kAdvanced);
+}
+
+TEST_F(MainMenuTest, TheCompletionNoticeWaitsForTheStartUpNoticesAndComesOnce) {
+  StartAs("Ann");
+  profile_state().Current().common.gamewin = true;
+  play().GetPlatform().audio.is_missing = true;
+  for (const bool is_first_time : {true, false}) {
+    StartAgain();
+    play().Wait(2);
+    ASSERT_TRUE(Shows("noaudio"));
+    Click("dialog_common_button_center");
+    play().Wait(2);
+    EXPECT_TRUE(common().IsFpsCheckDone());
+    EXPECT_EQ(Shows("complete_std"), is_first_time);
+  }
+}
+
+TEST_F(MainMenuTest, OffersOnlyWhatLeadsSomewhere) {
+  StartAs("Ann");
+  Click("menu_but_gear");
+  EXPECT_EQ(obj("txt_menu_sub_menu_version_txt").ShownText(), "Version " + engine().config.ProjectVersion());
+  for (const std::string part : {"play", "moregames", "support", "terms", "privacy", "personaldata"}) {
+    EXPECT_FALSE(CanClick("menu_but_" + part)) << part;
+  }
+  Click("menu_but_showcase");
+  Click("btn_moregames_button_play");
+  EXPECT_THAT(OpenedLinks(), testing::IsEmpty());
+
+  for (const std::string store : {"appstore", "google_play", "amazon"}) {
+    engine().config.Set("moregames_url.premium.default." + store, "https://example.org/games");
+  }
+  Click("spr_moregames_button_main_menu");
+  Click("menu_but_gear");
+  Click("menu_but_moregames");
+  EXPECT_THAT(OpenedLinks(), ElementsAre("https://example.org/games"));
+  Click("spr_menu_but_back_button");
+  EXPECT_TRUE(CanClick("menu_but_play"));
+}
+
+TEST_F(MainMenuTest, TheCarouselAndTheShowcaseOpenTheirOwnGames) {
+  for (const std::string game : {"reef", "orchard", "post"}) {
+    options.config.Set("moregames." + game + ".win_ce", "https://example.org/" + game);
+  }
+  StartAs("Ann");
+  Click("menu_but_gear");
+  Click("menu_but_showcase");
+  for (const char* arrow : {"spr_moregames_button_arrow_left", "spr_moregames_button_arrow_right"}) {
+    Click(arrow);
+    play().Wait(0.4f);
+    Click("btn_moregames_button_play");
+  }
+  Click("spr_moregames_simplegame_4");
+  Click("spr_moregames_simplegame_4");
+  EXPECT_THAT(OpenedLinks(), ElementsAre("https://example.org/reef", "https://example.org/orchard",
+                                         "https://example.org/post"));
+}
+
+TEST_F(MainMenuTest, TheSequelsPicturesPageRoundAndReturnToTheirColumn) {
+  StartAs("Ann");
+  Click("menu_but_sequel");
+  EXPECT_EQ(obj("txt_sequel_text").ShownText(), "Would you like to play a sequel to \"Snowbound\"?");
+  Click("spr_sequel_screen_3");
+  EXPECT_FALSE(CanClick("obj_sequel_btn_back"));
+  Click("obj_sequel_btn_right");
+  EXPECT_EQ(obj("spr_sequel_screen_1").Pos(), kFieldCentre);
+  EXPECT_EQ(obj("spr_sequel_screen_3").Pos(), (Vec2{230, 160}));
+  Click("obj_sequel_btn_close");
+  EXPECT_EQ(obj("spr_sequel_screen_1").Pos(), (Vec2{230, 640}));
+  Click("obj_sequel_btn_yes");
+  EXPECT_EQ(play().Room(), "rm_menu");
+}
+
+}  // namespace
+}  // namespace sb
