@@ -10,6 +10,7 @@ namespace sb {
 namespace {
 
 constexpr char kCasketButton[] = "obj_int_cube_button";
+constexpr char kProvidence[] = "int_button_providence";  // The button, and the `zz` of its mode's steps.
 
 }  // namespace
 
@@ -104,9 +105,13 @@ void HintDispatch::OfferTeleport(const std::string& step, const std::string& loc
 
 void HintDispatch::CheckRoomState(const HintEntry& row, const std::string& room_on_screen) {
   if (PointOutOfCloseUp()) return;
-  if (scene[room_on_screen].Input()) {
+  const bool room_in_front = scene[room_on_screen].Input();
+  const bool needs_providence = row.zz == kProvidence;
+  if (room_in_front && needs_providence != common_impl.start_providence) {
+    common_impl.HintShowAnm(kProvidence);
+  } else if (room_in_front && !needs_providence) {
     common_impl.HintShowAnm(row.zz_gate);
-  } else if (row.zz == common.GetCurrentSubRoom()) {
+  } else if (room_in_front || row.zz == common.GetCurrentSubRoom()) {
     ShowOwnHint(row);
   } else {
     common_impl.HintShowAnm(subroom.GetSubRoomExitButton());

@@ -31,4 +31,25 @@ void IntButtonProvidence::MouseDown() {
   }
 }
 
+void IntButtonProvidence::SetRoomRevealed(bool revealed) {
+  const auto show = [this](const std::vector<std::string>& objects, bool shown) {
+    for (const std::string& name : objects) scene[name].SetVisible(shown).SetInput(shown);
+  };
+  show(std::exchange(hidden_, {}), true);
+  show(std::exchange(revealed_, {}), false);
+  if (!revealed) return;
+
+  const std::string here = room.GetCurrent();
+  hidden_ = ld.SmartHint_GetObjGates(here);
+  for (const auto& [step, row] : common_impl.hint) {
+    if (row.room != here || cmn.IsEventDone(step)) continue;
+    if (row.zz.empty()) hidden_.push_back(row.use_place);
+    if (row.zz == kName) revealed_.push_back(row.type == HintType::kGet ? row.get_obj : row.use_place);
+  }
+  // What is closed already must not open when the mode ends.
+  std::erase_if(hidden_, [this](const std::string& name) { return !scene[name].Input(); });
+  show(hidden_, false);
+  show(revealed_, true);
+}
+
 }  // namespace sb

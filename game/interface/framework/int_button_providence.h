@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "game/interface/framework/widget.h"
 
 namespace sb {
@@ -14,6 +17,12 @@ class IntButtonProvidence : public Widget {
   void Show();
   void Hide();
   void MouseDown();
+  // Swaps the room's gates and use places for the places of its open providence steps, and back.
+  void SetRoomRevealed(bool revealed);
+
+ private:
+  std::vector<std::string> hidden_;
+  std::vector<std::string> revealed_;
 };
 
 }  // namespace sb

@@ -1,10 +1,21 @@
 #include "game/interface/hud/aid_button.h"
 
+#include <cmath>
+
 #include "game/core/messages.h"
 #include "game/hubs.h"
 #include "game/interface/hud/hud_layout.h"
 
 namespace sb {
+namespace {
+
+constexpr char kPlainVideos[] = "assets/interface/resources/button_hint/";
+constexpr char kCustomVideos[] = "assets/interface/resources/button_hint/1/";
+constexpr float kShortestRest = 3;
+constexpr float kLongestRest = 5;
+constexpr float kRestStep = 0.1f;
+
+}  // namespace
 
 void AidButtonImpl::Init() {
   idle_videos_ = Part("obj", "static").Children();
@@ -35,11 +46,18 @@ void AidButtonImpl::StartAnimStaticCicle() {
   const Obj video = scene[idle_videos_[engine.random.Int(0, static_cast<int>(idle_videos_.size()) - 1)]];
   StopAnimStaticCicle();
   SetRunning(video, true);
-  video.PlayVideo([this] { StartAnimStaticCicle(); });
+  const auto play = [this, video] { video.PlayVideo([this] { StartAnimStaticCicle(); }); };
+  if (!random_static_interval_) return play();
+
+  const auto [shortest, longest] = *random_static_interval_;
+  const int steps = engine.random.Int(0, static_cast<int>(std::lround((longest - shortest) / kRestStep)));
+  scene.Create(IdleTimer(), ObjectKind::kTimer, Name())
+      .StartTimer(shortest + kRestStep * static_cast<float>(steps), play);
 }
 
 void AidButtonImpl::StopAnimStaticCicle() {
   for (const std::string& video : idle_videos_) SetRunning(scene[video].Stop(), false);
+  ld.CancelTimer(IdleTimer());
 }
 
 void AidButtonImpl::SetHardcore(bool on) {
@@ -49,6 +67,14 @@ void AidButtonImpl::SetHardcore(bool on) {
 
 Obj AidButtonImpl::Part(const std::string& kind, const std::string& part) const {
   return scene[kind + "_" + BaseRoot().Name() + "_" + part];
+}
+
+void AidButtonImpl::UseVideoSet(bool custom) {
+  for (const std::string& video : idle_videos_) {
+    scene[video].SetRes(custom ? kCustomVideos + video : kPlainVideos + idle_videos_.front());
+  }
+  random_static_interval_ = custom ? std::nullopt : std::optional(Interval{kShortestRest, kLongestRest});
+  ChangeToStatic();
 }
 
 void AidButton::Press() {

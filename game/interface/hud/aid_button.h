@@ -27,6 +27,7 @@ class AidButtonImpl : public WidgetImpl {
 
   // The ready look.
   virtual void ChangeToStatic();
+  // Plays a random idle video, and another when that ends.
   void StartAnimStaticCicle();
   void StopAnimStaticCicle();
   void SetHardcore(bool on);
@@ -34,9 +35,19 @@ class AidButtonImpl : public WidgetImpl {
  protected:
   // "obj" and "static" give "obj_int_button_hint_static" on the hint button.
   Obj Part(const std::string& kind, const std::string& part) const;
+  // The custom videos, which a button starts with, follow each other at once; the plain one rests in between.
+  void UseVideoSet(bool custom);
 
  private:
+  struct Interval {
+    float shortest = 0;
+    float longest = 0;
+  };
+
+  std::string IdleTimer() const { return Part("tmr", "static").Name(); }
+
   std::vector<std::string> idle_videos_;
+  std::optional<Interval> random_static_interval_;
 };
 
 // The rules that the hint and skip buttons share. Neither refuses a press, and both are ready again as

@@ -10,7 +10,7 @@ namespace {
 
 constexpr char kButton[] = "obj_int_button_guide";
 constexpr char kCaption[] = "txt_int_button_guide";
-constexpr HudPlacement kPlacement{.narrow = {902, 0.8f}, .wide = {1150}};
+constexpr HudPlacement kPlacement{.narrow = {902 + kWidestMargin, 0.8f}, .wide = {1150}};
 
 }  // namespace
 

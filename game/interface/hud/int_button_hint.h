@@ -16,6 +16,7 @@ class IntButtonHintImpl : public AidButtonImpl {
   void StartAnimReloadBegin();
   // Sets the globe on the secret game's own stand. Call it once.
   void UpdateInSecretRoom();
+  void SetCustomHint(bool on) { UseVideoSet(on); }
 };
 
 // Asks for a hint. Whether one is given is the hint search's decision.

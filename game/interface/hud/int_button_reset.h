@@ -6,7 +6,7 @@
 
 namespace sb {
 
-// The medallion at the information panel's right end.
+// The button at the information panel's right end.
 class IntButtonResetImpl : public WidgetImpl {
  public:
   static constexpr char kName[] = "int_button_reset_impl";

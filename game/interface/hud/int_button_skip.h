@@ -11,6 +11,7 @@ class IntButtonSkipImpl : public AidButtonImpl {
   using AidButtonImpl::AidButtonImpl;
 
   void Init() override;
+  void SetCustomSkip(bool on) { UseVideoSet(on); }
 };
 
 // Asks to skip the open mini-game. It starts hidden.

@@ -18,7 +18,7 @@ IntMapImpl::IntMapImpl(const Context& context)
 
 void IntMapImpl::Init() {
   lettering.Init();
-  controls_.Init([this] { CloseMap(); }, [this](const std::string& button) { MapButtonDownCES(button); });
+  controls_.Init([this] { MapButtonClose(); }, [this](const std::string& button) { MapButtonDownCES(button); });
   for (const MapRoom& location : chart.DrawnRooms()) {
     controls_.BindLocation(location, [this, key = location.key] { MapButtonJump(key); });
   }
@@ -82,7 +82,7 @@ void IntMapImpl::MapButtonJump(const std::string& key) {
   cmn.GotoRoom("rm_" + key);
   ld.StartTimer("tmr_tmp_map_impl_jump_lock_relase", kTravelLockTime, [this] { MapLockAll(false); });
   ld.StartTimer("tmr_tmp_map_impl_jump", kCloseDelay, [this] {
-    CloseMap();
+    Base<IntMap>().Close();
     scene[kMapContent].SetInput(true);
   });
 }
@@ -91,7 +91,15 @@ void IntMapImpl::MapButtonDownCES(const std::string& button) {
   controls_.EndPress();
   ld.SoundSfx("reserved/aud_click_menu");
   common_impl.PanelNotification_Click(button);
-  ld.StartTimer(kCloseDelay, [this] { CloseMap(); });
+  ld.StartTimer(kCloseDelay, [this] { MapButtonClose(); });
+}
+
+void IntMapImpl::AnimReverse(const std::string& object, const std::string& clip, float last_frame) {
+  const Obj animation = scene[object];
+  const bool interrupts = animation.Playing() && animation.Get(Prop::kAnimFunc).value_or("").Text() != clip;
+  const float frame = animation.Number(Prop::kFrame);
+  animation.PlayClip(clip);
+  if (interrupts) animation.Set(Prop::kFrame, last_frame - frame);
 }
 
 void IntMapImpl::MapLockAll(bool lock) {
@@ -108,7 +116,10 @@ void IntMapImpl::Fade(bool in, float seconds, Callback on_end) {
   });
 }
 
-void IntMapImpl::CloseMap() { Base<IntMap>().Close(); }
+void IntMapImpl::MapButtonClose() {
+  ld.Anim.Light(kMapCloseLight, false);
+  Base<IntMap>().Close();
+}
 
 void IntMap::Init(float layer) {
   Mount(layer, {});

@@ -31,6 +31,8 @@ class IntMapImpl : public WidgetImpl {
   void MapButtonJump(const std::string& key);
   // Opens the extras screen of "puzzle", "morphing" or "achievement".
   void MapButtonDownCES(const std::string& button);
+  // Plays a clip that undoes the one now running, from the matching frame.
+  void AnimReverse(const std::string& object, const std::string& clip, float last_frame);
 
   MapChart chart;
   MapPaging paging;
@@ -39,7 +41,7 @@ class IntMapImpl : public WidgetImpl {
  private:
   void MapLockAll(bool lock);
   void Fade(bool in, float seconds, Callback on_end);
-  void CloseMap();
+  void MapButtonClose();
 
   MapControls controls_;
 };

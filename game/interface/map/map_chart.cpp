@@ -8,12 +8,14 @@ namespace sb {
 namespace {
 
 constexpr Color kWhite{1, 1, 1};
+constexpr float ALP_OF_NON_VISITED = 0;
+constexpr float ALP_OF_BLOCKED = 1;
 constexpr Color COLOR_OF_BLOCKED{0.8f, 0.8f, 0.8f};
 constexpr float kRevealTime = 0.8f;
 constexpr float kCollectibleMarkerX = 80;
 constexpr float kCollectibleMarkerDepth = 3.5f;
 constexpr char kCollectibleMarkerPicture[] = "assets/interface/resources/map/pointer_screen_puzzle";
-constexpr char kIgnoredStep[] = "win_casket";  // It can be done anywhere.
+constexpr std::string_view prg_ignored[] = {"win_casket"};  // These can be done anywhere.
 
 std::string PageRoot(int page) { return "obj_map_impl_screen_" + std::to_string(page) + "_root"; }
 
@@ -61,33 +63,48 @@ void MapChart::UpdateMap(int page) {
     scene["spr_map_impl_pointer_screen_player"].AttachTo(location->Markers());
   }
 
-  ld.SmartHint_Refresh();
-  const std::set<std::string> collectibles = LocationsWithCollectibles();
-  bool has_tasks = false;
+  CountTasks(page);
   for (const MapRoom& location : DrawnRooms(page)) {
     UpdateLook(location);
-    has_tasks |= UpdateMarkers(location, collectibles.contains(location.key));
+    UpdateMarkers(location);
   }
-  // Not a fault: the next step may be in a compound item, or be the way into a new location.
-  if (!has_tasks) engine.log.Trace("Map Not Have Tasks !");
+  MapPuzzleInit(page);
 }
 
 void MapChart::ShowNewLocations() {
   for (MapRoom& location : map_rooms) {
-    if (location.revealed || location.back.empty() || IsVisited(location.key) || !IsVisited(location.back))
-      continue;
-    if (!scene["grm_" + location.back + "_" + location.key].Input()) continue;
-    common.LogTrace("NEW BLOCK SHOWING", location.key);
-    location.revealed = true;
-
-    const Obj picture = scene[location.Picture()];
-    if (!picture.Exists()) continue;
-    picture.SetVisible(true).SetInput(true).SetColor(kWhite);
-    for (const Obj& part :
-         {picture, scene[location.Markers()].SetAlpha(0), scene[location.Plate()].SetAlpha(0)}) {
-      part.AnimateTo(Prop::kAlpha, 1, kRevealTime, Ease::kInOut);
-    }
+    if (location.back.empty() || IsVisited(location.key) || !IsVisited(location.back)) continue;
+    if (scene["grm_" + location.back + "_" + location.key].Input()) ShowNewLocation(location);
   }
+}
+
+void MapChart::ShowNewLocation(MapRoom& location) {
+  if (std::exchange(location.revealed, true)) return;
+  common.LogTrace("NEW BLOCK SHOWING", location.key);
+  const Obj picture = scene[location.Picture()];
+  if (!picture.Exists()) return;
+  picture.SetVisible(true).SetInput(true).SetColor(kWhite);
+  for (const Obj& part :
+       {picture, scene[location.Markers()].SetAlpha(0), scene[location.Plate()].SetAlpha(0)}) {
+    part.AnimateTo(Prop::kAlpha, 1, kRevealTime, Ease::kInOut);
+  }
+}
+
+void MapChart::CountTasks(int page) {
+  task_counts_.clear();
+  ld.SmartHint_Refresh();
+  for (const MapRoom& location : DrawnRooms(page)) {
+    const std::string step = ld.SmartHint_GetNearestPrg_InRoom("rm_" + location.key);
+    if (!step.empty()) MapAddCount(location.key, step);
+  }
+  // Not an error: the next step may be in a compound item, or be the way into a new location.
+  if (task_counts_.empty()) engine.log.Trace("Map Not Have Tasks !");
+}
+
+void MapChart::MapAddCount(const std::string& place, const std::string& step) {
+  if (std::ranges::count(prg_ignored, step) > 0) return;
+  ++task_counts_[place];
+  if (IsVisited(place)) common.LogTrace("Map task", place, step);
 }
 
 bool MapChart::IsVisited(const std::string& key) const { return ld.CheckRequirements("opn_" + key); }
@@ -117,7 +134,8 @@ void MapChart::UpdateLegend() {
 
 void MapChart::UpdateLook(const MapRoom& location) {
   const bool is_open = IsVisited(location.key) && !location.locked;
-  const float alpha = is_open || location.locked || location.revealed ? 1 : 0;
+  const float closed_alpha = location.locked ? ALP_OF_BLOCKED : ALP_OF_NON_VISITED;
+  const float alpha = is_open || location.revealed ? 1 : closed_alpha;
   scene[location.Picture()]
       .SetVisible(true)
       .SetScale(1)
@@ -128,26 +146,28 @@ void MapChart::UpdateLook(const MapRoom& location) {
   scene[location.Plate()].SetAlpha(alpha).SetInput(false);
 }
 
-bool MapChart::UpdateMarkers(const MapRoom& location, bool has_collectible) {
-  const std::string step = ld.SmartHint_GetNearestPrg_InRoom("rm_" + location.key);
-  const bool has_task = !step.empty() && step != kIgnoredStep;
-  if (has_task && IsVisited(location.key)) common.LogTrace("Map task", location.key, step);
+void MapChart::UpdateMarkers(const MapRoom& location) {
+  const bool has_task = task_counts_.contains(location.key);
   if (has_task && location.locked) engine.log.Trace("map_error: locked room have tasks: " + location.key);
 
-  const bool shows_tasks = profile_state.Allows(Aid::kTasks);
-  const std::string shown = location.locked ? "lock" : (has_task && shows_tasks ? "action" : "place");
+  const bool shows_task = has_task && profile_state.Allows(Aid::kTasks);
+  const std::string shown = location.locked ? "lock" : (shows_task ? "action" : "place");
   for (const char* kind : {"action", "place", "lock"})
     scene[location.Marker(kind)].SetAlpha(kind == shown ? 1 : 0);
+}
 
-  const Obj collectible = scene[location.Marker("puzzle")];
-  if (!collectible.Exists()) {
-    scene.Create(collectible.Name(), ObjectKind::kSprite, location.Markers())
-        .SetRes(kCollectibleMarkerPicture)
-        .SetZ(kCollectibleMarkerDepth)
-        .SetInput(false);
+void MapChart::MapPuzzleInit(int page) {
+  const auto marked = profile_state.Allows(Aid::kTasks) ? LocationsWithCollectibles() : std::set<std::string>();
+  for (const MapRoom& location : DrawnRooms(page)) {
+    const Obj marker = scene[location.Marker("puzzle")];
+    if (!marker.Exists()) {
+      scene.Create(marker.Name(), ObjectKind::kSprite, location.Markers())
+          .SetRes(kCollectibleMarkerPicture)
+          .SetZ(kCollectibleMarkerDepth)
+          .SetInput(false);
+    }
+    marker.SetX(kCollectibleMarkerX).SetAlpha(marked.contains(location.key) ? 1 : 0);
   }
-  collectible.SetX(kCollectibleMarkerX).SetAlpha(has_collectible && shows_tasks ? 1 : 0);
-  return has_task;
 }
 
 std::set<std::string> MapChart::LocationsWithCollectibles() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -28,6 +29,8 @@ class MapChart : public Service {
   void UpdateMap(int page);
   // Fades in the locations that have become reachable, once each.
   void ShowNewLocations();
+  // Counts a step as something to do in a location, unless the map ignores that step.
+  void MapAddCount(const std::string& place, const std::string& step);
 
   std::vector<MapRoom> map_rooms = MakeMapRooms();
 
@@ -36,12 +39,15 @@ class MapChart : public Service {
   void ShowPage(int page);
   void UpdateLegend();
   void UpdateLook(const MapRoom& location);
-  // Answers whether there is something to do there.
-  bool UpdateMarkers(const MapRoom& location, bool has_collectible);
+  void CountTasks(int page);
+  void UpdateMarkers(const MapRoom& location);
+  void MapPuzzleInit(int page);
+  void ShowNewLocation(MapRoom& location);
   std::set<std::string> LocationsWithCollectibles() const;
 
   int shown_page_ = 0;
   std::set<int> seen_pages_;
+  std::map<std::string, int> task_counts_;  // By location key, as of the last update.
   std::optional<Vec2> last_legend_row_home_;
 };
 

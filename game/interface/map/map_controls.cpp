@@ -8,9 +8,9 @@ namespace sb {
 namespace {
 
 constexpr char kPressTimer[] = "tmr_map_port_click";
+constexpr char kLegendTimer[] = "tmr_map_port_click_legend";  // Idle: the legend follows the hover.
 constexpr char kMagnifierStore[] = "obj_map_impl_screen_magnifer_root";
 constexpr char kLegend[] = "obj_map_legend_root";
-constexpr char kCloseLight[] = "spr_map_btn_close_light";
 constexpr float kPressTime = 2;
 
 void OnHover(const Obj& object, const std::function<void(bool)>& hover) {
@@ -24,16 +24,12 @@ Color CaptionColor(bool lit) {
 }  // namespace
 
 void MapControls::Init(const Callback& close, const std::function<void(const std::string&)>& open_extra) {
-  scene.Create(kPressTimer, ObjectKind::kTimer, kMapRoot);
+  for (const char* timer : {kPressTimer, kLegendTimer}) scene.Create(timer, ObjectKind::kTimer, kMapRoot);
   for (const std::string& magnifier : scene[kMagnifierStore].Children()) scene[magnifier].SetAlpha(0);
 
-  const auto press_close = [this, close] {
-    ld.Anim.Light(kCloseLight, false);
-    close();
-  };
-  OnHover(scene["obj_map_btn_close"].On(Event::kPress, press_close),
+  OnHover(scene["obj_map_btn_close"].On(Event::kPress, close),
           [this](bool over) { LightCloseButton(over); });
-  OnHover(scene["obj_map_btn_exit"].On(Event::kPress, press_close), [this](bool over) { LightExit(over); });
+  OnHover(scene["obj_map_btn_exit"].On(Event::kPress, close), [this](bool over) { LightExit(over); });
 
   scene[kLegend].SetX(LEGEND_HIDDEN_POS);
   OnHover(scene["spr_map_legend_back"], [this](bool over) { SlideLegend(over); });
@@ -65,10 +61,7 @@ void MapControls::BindLocation(const MapRoom& location, const Callback& travel) 
   if (targets.empty()) targets.push_back(highlight.Name());
   targets.push_back(location.Marker("place"));
 
-  const auto press = [this, location] {
-    BeginPress([this, location] { LightLocation(location, false); });
-    LightLocation(location, true);
-  };
+  const auto press = [this, location] { MapButtonEnter(location); };
   for (const std::string& target : targets) {
     scene[target].SetInput(true).On(Event::kPress, press).On(Event::kRelease, travel);
   }
@@ -92,25 +85,30 @@ void MapControls::BeginPress(Callback on_end) {
   scene[kPressTimer].StartTimer(kPressTime, [this] { EndPress(); });
 }
 
-void MapControls::LightLocation(const MapRoom& location, bool on) {
-  SetHand(on);
-  ld.Anim.Light(location.Highlight(), on);
+void MapControls::MapButtonEnter(const MapRoom& location) {
+  BeginPress([this, location] { MapButtonLeave(location); });
+  SetHand(true);
+  ld.Anim.Light(location.Highlight(), true);
   const Obj magnifier = scene[location.Magnifier()];
   if (!magnifier.Exists()) return;
-  if (on) {
-    const bool is_bonus = cmn.ActiveProgressType() == ProgressType::kExt;
-    magnifier.AttachTo(is_bonus ? "obj_map_impl_map_magnifer_ext" : "obj_map_impl_map_magnifer");
-    ld.Anim.Light(magnifier.Name(), true);
-    common_impl.PopupShow(location.key);
-  } else {
-    common_impl.PopupHide();
-    ld.Anim.Light(magnifier.Name(), false, [magnifier] { magnifier.AttachTo(kMagnifierStore); });
-  }
+  const bool is_bonus = cmn.ActiveProgressType() == ProgressType::kExt;
+  magnifier.AttachTo(is_bonus ? "obj_map_impl_map_magnifer_ext" : "obj_map_impl_map_magnifer");
+  ld.Anim.Light(magnifier.Name(), true);
+  common_impl.PopupShow(location.key);
+}
+
+void MapControls::MapButtonLeave(const MapRoom& location) {
+  SetHand(false);
+  ld.Anim.Light(location.Highlight(), false);
+  const Obj magnifier = scene[location.Magnifier()];
+  if (!magnifier.Exists()) return;
+  common_impl.PopupHide();
+  ld.Anim.Light(magnifier.Name(), false, [magnifier] { magnifier.AttachTo(kMagnifierStore); });
 }
 
 void MapControls::LightCloseButton(bool on) {
   SetHand(on);
-  ld.Anim.Light(kCloseLight, on);
+  ld.Anim.Light(kMapCloseLight, on);
   ld.Anim.Light("spr_map_btn_close_focus", on);
 }
 

@@ -29,7 +29,8 @@ class MapControls : public Service {
 
  private:
   void BeginPress(Callback on_end);
-  void LightLocation(const MapRoom& location, bool on);
+  void MapButtonEnter(const MapRoom& location);
+  void MapButtonLeave(const MapRoom& location);
   void LightCloseButton(bool on);
   void LightExit(bool on);
   void SlideSideButton(const std::string& extra, bool out);

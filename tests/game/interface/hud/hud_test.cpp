@@ -2,6 +2,7 @@
 
 #include "game/core/messages.h"
 #include "game/interface/dialogs/dialog_contracts.h"
+#include "game/interface/hud/int_button_hint.h"
 #include "game/interface/hud/int_button_map.h"
 #include "game/interface/hud/int_button_reset.h"
 #include "tests/game/interface/hud/hud_fixture.h"
@@ -159,6 +160,68 @@ TEST_F(HudTest, APauseDuringTheFadeOutKeepsItsPicture) {
   engine().bus.Send<Event_Pause_Hide>();
   play().Wait(0.4f);
   EXPECT_TRUE(CanClick("obj_int_button_menu"));
+}
+
+TEST_F(HudTest, ANotchedPhoneSqueezesTheHudAndHoldsTheGameInTheBackground) {
+  struct NotchedPhone : PhoneBridge {
+    std::string DeviceModel() const override { return "iPhone X"; }
+  };
+  static NotchedPhone phone;  // It must outlive the game.
+  options.bridge = &phone;
+  options.config.Set("platform", "ios");
+  Start();
+  const auto layout = [this](const std::string& widget) {
+    return std::pair(obj(widget).CropRect().has_value(), obj(widget).Scale().y < 1);
+  };
+  EXPECT_EQ(layout("int_inventory"), std::pair(true, true));
+  EXPECT_EQ(layout("int_button_hint"), std::pair(false, true));
+  EXPECT_EQ(layout("int_map"), std::pair(false, false));
+  EXPECT_TRUE(CanClick("obj_int_button_map"));
+
+  engine().bus.Send<Event_Application_Paused>();
+  play().Wait(1);
+  EXPECT_TRUE(engine().IsLevelPaused() && obj("obj_int_pause_pause").IsShown());
+  engine().bus.Send<Event_Application_Unpaused>();
+  play().Wait(1);
+  EXPECT_FALSE(engine().IsLevelPaused() || obj("obj_int_pause_pause").IsShown());
+}
+
+TEST_F(HudTest, OnlyThePlainVideoSetRestsBetweenVideos) {
+  Start();
+  const auto is_moving = [this] {
+    return std::ranges::any_of(obj("obj_int_button_hint_static").Children(),
+                               [this](const std::string& video) { return obj(video).Playing(); });
+  };
+  auto& globe = *modules().Find<IntButtonHintImpl>();
+  globe.SetCustomHint(false);
+  play().Wait(2.9f);
+  EXPECT_FALSE(is_moving());
+  play().WaitUntil(is_moving, "the rest to end", 2.2f);
+  play().WaitUntil([&] { return !is_moving(); }, "the next rest");
+  globe.SetCustomHint(true);
+  EXPECT_TRUE(is_moving());
+}
+
+TEST_F(HudTest, AnExtrasScreenLoadsOnceAndIsNotTheRoomToResume) {
+  int loads = 0;
+  const auto make_screen = [&](const Context& context) {
+    context.scene.Create("rm_achievements");
+    return std::make_unique<ScriptedPlace>(context, [&](ScriptedPlace&) { ++loads; });
+  };
+  registry.Add(PlaceModulePath("menu", "rm_achievements"), {"rm_achievements", make_screen});
+  Start();
+  const std::string home = play().Room();
+  for (int visit = 0; visit < 2; ++visit) {
+    play().Click("obj_int_button_map");
+    play().Settle();
+    play().Click("spr_map_btn_achievement");
+    play().Wait(1);
+    EXPECT_EQ(play().Room(), "rm_achievements");
+    EXPECT_EQ(profile_state().Current().common.currentroom, home);
+    cmn().GotoRoom(home);
+    play().Settle();
+  }
+  EXPECT_EQ(loads, 1);
 }
 
 TEST_F(HudTest, ALockedMapButtonStaysLockedThroughAConversation) {

@@ -1,0 +1,179 @@
+#include <algorithm>
+#include <set>
+
+#include "game/hints/hint_objects.h"
+#include "levels/level/walkthrough.h"
+#include "tests/support/story_fixture.h"
+
+namespace sb {
+namespace {
+
+constexpr char kLastStep[] = "use_box";
+constexpr char kHintButton[] = "obj_int_button_hint_impl_back";
+constexpr char kSkipButton[] = "obj_int_button_skip_button";
+constexpr char kTeleportButton[] = "obj_int_dialog_hint_teleport";
+constexpr float kSecondsBetweenHints = 3.1f;
+constexpr int kMostHints = 5;  // Out of a close-up, out of a zone, to another room, into a zone, the step.
+
+// Where the player has wandered off to before asking.
+enum class Vantage { kWhereTheLastStepEnded, kItsRoom, kAnotherRoom, kAZone, kAMiniGameOrScene, kACloseUp };
+
+// Before every step of the first chapter, a player does what the hint button says until it shows a step.
+class FollowingTheHint : public StoryFixture, public testing::WithParamInterface<Vantage> {
+ protected:
+  // The story has the screen, and the HUD is away or covered.
+  bool IsStoryRunning() const {
+    return std::ranges::any_of(
+        std::array{"int_dialog_character", "int_dialog_video", "int_dialog_story", "int_dialog_ho"},
+        [this](const char* dialog) { return obj(dialog).IsShown(); });
+  }
+
+  void Wander(const HintEntry& next) {
+    const bool in_compound_item = next.room == kCompoundItemRoom;
+    switch (GetParam()) {
+      case Vantage::kWhereTheLastStepEnded:
+        return;
+      case Vantage::kItsRoom:
+        if (!in_compound_item) LeaveFor(next.room);
+        return;
+      case Vantage::kAnotherRoom:
+        return LeaveFor(next.room == "rm_entrypoint" ? "rm_toystoreyard1" : "rm_entrypoint");
+      case Vantage::kAZone:
+        return EnterAny({"gzz_"});
+      case Vantage::kAMiniGameOrScene:
+        return EnterAny({"gmg_", "gho_"});
+      case Vantage::kACloseUp:
+        return OpenAnyCompoundItem();
+    }
+  }
+
+  void LeaveFor(const std::string& location) {
+    if (!Done("opn_" + GetObjectName(location))) return;
+    interface().ComplexInvHide();
+    if (common().IsInSubRoom()) ld().CloseSubRoom();
+    play().Settle();
+    if (play().Room() != location) GoTo(location);
+  }
+
+  void EnterAny(const std::vector<std::string>& prefixes) {
+    LeaveFor(profile_state().Current().common.currentmaproom);
+    std::vector<std::string> gates = ld().SmartHint_GetObjGates(play().Room());
+    std::erase_if(gates, [&](const std::string& gate) {
+      return std::ranges::count(prefixes, gate.substr(0, prefixes.front().size())) == 0 || !CanClick(gate);
+    });
+    if (!gates.empty()) Click(gates[turn_++ % gates.size()]);
+  }
+
+  void OpenAnyCompoundItem() {
+    std::vector<std::string> items = play().Items();
+    std::erase_if(items, [this](const std::string& item) { return !IsCompound(item); });
+    if (items.empty() || !interface().GetCurrentComplexInv().empty()) return;
+    if (obj("int_inventory").IsInputEnabled() && CanClick(kHintButton)) OpenItem(items[turn_++ % items.size()]);
+  }
+
+  bool IsCompound(const std::string& item) const {
+    return item.starts_with("inv_") && obj("inv_complex_" + GetObjectName(item)).Exists();
+  }
+
+  // The objects that have got a pointer.
+  std::set<std::string> AskForHint() {
+    const std::set<std::string> earlier = common_impl().show_hint.targets;
+    const int asked = profile_state().hint_counter;
+    Click(kHintButton);
+    EXPECT_EQ(profile_state().hint_counter, asked + 1);
+    std::set<std::string> targets = common_impl().show_hint.targets;
+    std::erase_if(targets, [&](const std::string& target) { return earlier.contains(target); });
+    play().Wait(1);  // The bar may have to scroll.
+    for (const std::string& target : targets) {
+      const Obj pointer = obj("obj_hint_" + target);
+      const Rect box = obj(target).BoundsIn();
+      const Vec2 at = pointer.PosIn();
+      EXPECT_TRUE(pointer.IsShown()) << target;
+      EXPECT_TRUE(at.x >= box.x && at.x <= box.x + box.w && at.y >= box.y && at.y <= box.y + box.h)
+          << "the pointer misses " << target;
+    }
+    return targets;
+  }
+
+  // Whether the pointers show an open step that the player can do on the spot.
+  bool ShowsDoableStep(const std::set<std::string>& targets) const {
+    if (targets.empty()) return false;
+    const bool in_reach = std::ranges::all_of(targets, [this](auto& name) { return CanClick(name); });
+    return std::ranges::any_of(common_impl().hint, [&](const auto& entry) {
+      const auto& [step, row] = entry;
+      if (Done(step)) return false;
+      // A puzzle may point at a marker that takes no press.
+      if (row.customhint) return row.zz == common_impl().GetCurrentPlace();
+      if (!in_reach) return false;
+      if (row.type == HintType::kUse) return targets == std::set{row.inv_obj, row.use_place};
+      if (row.type != HintType::kGet) return targets.contains(row.use_place);
+      return targets.contains(row.get_obj) || targets.contains("gfx_" + GetObjectName(row.get_obj));
+    });
+  }
+
+  // What to press for a pointer that shows the way; "" when it shows something else.
+  std::string WayShownBy(const std::set<std::string>& targets) const {
+    if (targets.size() != 1) return "";
+    const std::string& target = *targets.begin();
+    if (target == kZoneCloseButton) return target + "_over";
+    const bool is_gate = target.starts_with("g") && !target.starts_with("gfx_");
+    const bool is_exit = target == kCloseUpCloseButton || target == ld().NoteOpened || target.ends_with("_exit");
+    return is_gate || is_exit || IsCompound(target) ? target : "";
+  }
+
+  void Follow() {
+    std::string trail = common_impl().GetCurrentPlace();
+    for (int hints = 0; hints < kMostHints; ++hints) {
+      play().Wait(kSecondsBetweenHints);
+      play().Settle();
+      if (IsStoryRunning() || CanClick(kSkipButton)) return;
+      ASSERT_TRUE(CanClick(kHintButton)) << trail;
+      const bool is_searching = play().Room().starts_with("ho_") || !room().CurrentModule()->mini_ho.empty();
+      const std::set<std::string> targets = AskForHint();
+      trail += " > " + testing::PrintToString(targets);
+      if (CanClick(kTeleportButton)) {
+        const Obj thumbnail = obj("spr_int_dialog_hint");
+        const std::string picture = thumbnail.Res();
+        EXPECT_GT(thumbnail.DrawSize().x, 0) << picture;
+        Click(kTeleportButton);
+        EXPECT_THAT(picture, testing::HasSubstr("/" + play().Room() + "/")) << trail;
+      } else if (const std::string way = WayShownBy(targets); !way.empty()) {
+        ASSERT_TRUE(CanClick(way)) << trail;
+        Click(way);
+        if (way.starts_with("grm_")) return;  // A first visit is a step of its own.
+      } else {
+        EXPECT_TRUE(is_searching ? !obj("int_effects_impl").Children().empty() : ShowsDoableStep(targets)) << trail;
+        ++steps_shown;
+        return;
+      }
+    }
+    ADD_FAILURE() << "the hints go round in circles: " << trail;
+  }
+
+  int steps_shown = 0;
+
+ private:
+  std::size_t turn_ = 0;
+};
+
+TEST_P(FollowingTheHint, LeadsToSomethingDoableAtEveryStep) {
+  StartAt("opn_entrypoint", "rm_entrypoint");
+  for (const std::string& step : StoryWalkthrough()) {
+    SCOPED_TRACE("before " + step);
+    play().Wait(1);
+    if (!Done(step) && !IsStoryRunning()) {
+      if (const HintEntry* row = common_impl().FindHint(step)) Wander(*row);
+      Follow();
+    }
+    if (step == kLastStep) break;
+    PlayTo(step);
+  }
+  EXPECT_GT(steps_shown, 140) << "too many steps were passed over for this to prove anything";
+}
+
+INSTANTIATE_TEST_SUITE_P(From, FollowingTheHint,
+                         testing::Values(Vantage::kWhereTheLastStepEnded, Vantage::kItsRoom, Vantage::kAnotherRoom,
+                                         Vantage::kAZone, Vantage::kAMiniGameOrScene, Vantage::kACloseUp));
+
+}  // namespace
+}  // namespace sb

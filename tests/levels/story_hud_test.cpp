@@ -1,0 +1,124 @@
+#include <cmath>
+
+#include "game/core/level_module.h"
+#include "game/interface/map/map_locations.h"
+#include "tests/support/story_fixture.h"
+
+namespace sb {
+namespace {
+
+// The map, the task button and the refusals, in the real chapter.
+class StoryHudTest : public StoryFixture {
+ protected:
+  void OpenMap() {
+    Click("obj_int_button_map");
+    play().Wait(1);
+  }
+
+  void TravelTo(const std::string& key) {
+    OpenMap();
+    Click(MapRoom{.key = key}.Highlight());
+    EXPECT_EQ(play().Room(), "rm_" + key);
+    EXPECT_FALSE(obj("int_map").IsShown());
+  }
+
+  bool Marks(const std::string& key, const std::string& kind) const {
+    const MapRoom location{.key = key};
+    return obj(location.Markers()).Alpha() > 0 && obj(location.Marker(kind)).Alpha() > 0;
+  }
+
+  // Whether a straight line from a tutorial arrow's tip meets the button.
+  bool ArrowMeets(int number, const std::string& button) const {
+    constexpr int kReach = 200;
+    const Obj arrow = obj("spr_int_tutorial_arrow_" + std::to_string(number));
+    const Vec2 ahead{-std::sin(arrow.Angle()), -std::cos(arrow.Angle())};
+    for (int way = 0; way < kReach; ++way) {
+      if (obj(button).ContainsPoint(arrow.PosIn() + ahead * static_cast<float>(way))) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(StoryHudTest, TheMapLeadsEverywhereAndOutOfZonesAndPuzzles) {
+  StartAt("win_lighting1", "rm_autopartsstore1");
+  Click("gmg_autopartsstore1_lighting1");
+  OpenMap();
+  EXPECT_EQ(obj("spr_map_impl_pointer_screen_player").Parent(), "obj_map_impl_autopartsstore1_pointers");
+  EXPECT_TRUE(Marks("autopartsstore1", "action") && Marks("autopartsstore1", "puzzle"));
+  EXPECT_TRUE(Marks("entrypoint", "place") && !Marks("entrypoint", "action"));
+  Click("obj_map_btn_exit");
+  play().Wait(1);
+
+  for (const char* key : {"entrypoint", "warehousedeadend1", "mainstreet1", "busstop1", "toystoreyard1"}) {
+    TravelTo(key);
+    EXPECT_TRUE(CanClick("int_button_hint") && CanClick("int_inventory")) << key;
+    EXPECT_FALSE(CanClick("int_button_skip")) << key;
+  }
+  Click("gzz_toystoreyard1_showcase1");
+  TravelTo("toystoreyard1");
+  EXPECT_FALSE(common().IsInSubRoom());
+}
+
+TEST_F(StoryHudTest, TheMapLeadsOutOfAHiddenObjectScene) {
+  StartAt("opn_route1", "rm_mainstreet1");
+  GoTo("ho_route1");
+  TravelTo("toystoreyard1");
+  EXPECT_TRUE(CanClick("int_inventory"));
+}
+
+TEST_F(StoryHudTest, TheTaskButtonRecallsTheTaskAfterARestart) {
+  StartAt("dlg_toystoreyard1_jonathan1", "rm_toystoreyard1");
+  cmn().SetEventDone(level().game.level_tasks.front().start);
+  EXPECT_EQ(obj("txt_int_dialog_task_header").Text(), "str_dialog_task_header_new_task");
+  Restart();
+  EXPECT_EQ(obj("obj_int_dialog_task").Alpha(), 0);
+
+  Click("obj_int_button_task");
+  const std::string goal = engine().strings.Get("str_dialog_task_leveltask_1");
+  play().WaitUntil([&] { return obj("txt_int_dialog_task_description").ShownText() == goal; }, "the goal");
+  EXPECT_EQ(obj("txt_int_dialog_task_header").Text(), "str_dialog_task_header_current_task");
+  play().WaitUntil([&] { return obj("obj_int_dialog_task").Alpha() == 0; }, "the toast to go by itself");
+}
+
+TEST_F(StoryHudTest, HardcoreRefusesEveryAidWithANotice) {
+  edit_profile = [](ProfileState& profile) { profile.gamemode = GameMode::kHardcore; };
+  StartAt("win_hotwater1", "rm_warehousedeadend1");
+  const auto expect_refusal = [this](const std::string& button, const std::string& text) {
+    WaitFor(button);
+    Click(button);
+    EXPECT_TRUE(obj("txt_int_dialog").IsShown()) << button;
+    EXPECT_EQ(obj("txt_int_dialog").Text(), text);
+    interface().DialogHide();
+    play().Settle();
+  };
+  expect_refusal("obj_int_button_hint_impl_back", "str_dialog_hnt_hardcore");
+  Click("gmg_warehousedeadend1_hotwater1");
+  expect_refusal("obj_int_button_skip_button", "str_skip_hardcore");
+  expect_refusal("spr_int_button_info_hint", "str_dialog_hnt_hardcore");
+  EXPECT_EQ(profile_state().hint_counter, 0);
+  EXPECT_FALSE(Done("win_hotwater1"));
+}
+
+class TutorialArrowsTest : public StoryHudTest, public testing::WithParamInterface<float> {};
+
+TEST_P(TutorialArrowsTest, PointAtTheirButtons) {
+  options.screen_size = {GetParam(), kFieldSize.y};
+  not_done = {"tutorial_mg", "tutorial_task"};
+  StartAt("win_hotwater1", "rm_warehousedeadend1");
+  interface().ButtonTaskUpdate(true, "leveltask_1");
+  modules().Find<LevelModule>("level")->OfferTutorial("tutorial_task");
+  play().Wait(1);
+  EXPECT_TRUE(ArrowMeets(1, "obj_int_button_task"));
+  ConfirmTutorial();
+
+  Click("gmg_warehousedeadend1_hotwater1");
+  play().Wait(1);
+  EXPECT_TRUE(ArrowMeets(1, "txt_int_button_info"));
+  EXPECT_TRUE(ArrowMeets(2, "obj_int_button_reset"));
+  EXPECT_TRUE(ArrowMeets(3, "obj_int_button_skip_button"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, TutorialArrowsTest, testing::Values(1024.f, 1366.f));
+
+}  // namespace
+}  // namespace sb
