@@ -14,6 +14,9 @@ constexpr int kGridSide = 4;
 constexpr float kMinCornersAcross = 1.5f;  // The corners of a narrow frame overlap.
 constexpr float kInterfaceFadeTime = 0.6f;
 constexpr float kPhoneSqueeze = 0.96f;
+// It hides what has slid below the field. A notched phone is wide, and cutting the sides too would take away
+// the map button and leave the hint button outside the input lock.
+constexpr Rect kPhoneCrop{(kFieldSize.x - kWideFieldWidth) / 2, 0, kWideFieldWidth, kFieldSize.y};
 
 // Each anchor's place, in halves of the frame's size.
 constexpr std::pair<const char*, Vec2> kAnchors[] = {
@@ -80,7 +83,7 @@ void InterfaceLayout::FitWidgetToPhone(const std::string& widget) {
   const auto is_in = [&](const auto& list) { return std::ranges::find(list, widget) != std::end(list); };
   if (!port.checkIphoneX() || is_in(kUntouchedOnPhone)) return;
   const Obj root = scene[widget];
-  if (!is_in(kUncroppedOnPhone)) root.SetCropRect(Rect{0, 0, kFieldSize.x, kFieldSize.y});
+  if (!is_in(kUncroppedOnPhone)) root.SetCropRect(kPhoneCrop);
   root.Set(Prop::kScaleY, kPhoneSqueeze);
 }
 

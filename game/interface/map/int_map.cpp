@@ -18,7 +18,8 @@ IntMapImpl::IntMapImpl(const Context& context)
 
 void IntMapImpl::Init() {
   lettering.Init();
-  controls_.Init([this] { MapButtonClose(); }, [this](const std::string& button) { MapButtonDownCES(button); });
+  controls_.Init([this] { MapButtonClose(); },
+                 [this](const std::string& button) { MapButtonDownCES(button); });
   for (const MapRoom& location : chart.DrawnRooms()) {
     controls_.BindLocation(location, [this, key = location.key] { MapButtonJump(key); });
   }

@@ -157,7 +157,8 @@ void MapChart::UpdateMarkers(const MapRoom& location) {
 }
 
 void MapChart::MapPuzzleInit(int page) {
-  const auto marked = profile_state.Allows(Aid::kTasks) ? LocationsWithCollectibles() : std::set<std::string>();
+  const auto marked =
+      profile_state.Allows(Aid::kTasks) ? LocationsWithCollectibles() : std::set<std::string>();
   for (const MapRoom& location : DrawnRooms(page)) {
     const Obj marker = scene[location.Marker("puzzle")];
     if (!marker.Exists()) {

@@ -27,8 +27,7 @@ void MapControls::Init(const Callback& close, const std::function<void(const std
   for (const char* timer : {kPressTimer, kLegendTimer}) scene.Create(timer, ObjectKind::kTimer, kMapRoot);
   for (const std::string& magnifier : scene[kMagnifierStore].Children()) scene[magnifier].SetAlpha(0);
 
-  OnHover(scene["obj_map_btn_close"].On(Event::kPress, close),
-          [this](bool over) { LightCloseButton(over); });
+  OnHover(scene["obj_map_btn_close"].On(Event::kPress, close), [this](bool over) { LightCloseButton(over); });
   OnHover(scene["obj_map_btn_exit"].On(Event::kPress, close), [this](bool over) { LightExit(over); });
 
   scene[kLegend].SetX(LEGEND_HIDDEN_POS);

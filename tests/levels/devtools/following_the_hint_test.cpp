@@ -68,7 +68,8 @@ class FollowingTheHint : public StoryFixture, public testing::WithParamInterface
     std::vector<std::string> items = play().Items();
     std::erase_if(items, [this](const std::string& item) { return !IsCompound(item); });
     if (items.empty() || !interface().GetCurrentComplexInv().empty()) return;
-    if (obj("int_inventory").IsInputEnabled() && CanClick(kHintButton)) OpenItem(items[turn_++ % items.size()]);
+    if (obj("int_inventory").IsInputEnabled() && CanClick(kHintButton))
+      OpenItem(items[turn_++ % items.size()]);
   }
 
   bool IsCompound(const std::string& item) const {
@@ -117,7 +118,8 @@ class FollowingTheHint : public StoryFixture, public testing::WithParamInterface
     const std::string& target = *targets.begin();
     if (target == kZoneCloseButton) return target + "_over";
     const bool is_gate = target.starts_with("g") && !target.starts_with("gfx_");
-    const bool is_exit = target == kCloseUpCloseButton || target == ld().NoteOpened || target.ends_with("_exit");
+    const bool is_exit =
+        target == kCloseUpCloseButton || target == ld().NoteOpened || target.ends_with("_exit");
     return is_gate || is_exit || IsCompound(target) ? target : "";
   }
 
@@ -142,7 +144,8 @@ class FollowingTheHint : public StoryFixture, public testing::WithParamInterface
         Click(way);
         if (way.starts_with("grm_")) return;  // A first visit is a step of its own.
       } else {
-        EXPECT_TRUE(is_searching ? !obj("int_effects_impl").Children().empty() : ShowsDoableStep(targets)) << trail;
+        EXPECT_TRUE(is_searching ? !obj("int_effects_impl").Children().empty() : ShowsDoableStep(targets))
+            << trail;
         ++steps_shown;
         return;
       }
@@ -172,8 +175,9 @@ TEST_P(FollowingTheHint, LeadsToSomethingDoableAtEveryStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(From, FollowingTheHint,
-                         testing::Values(Vantage::kWhereTheLastStepEnded, Vantage::kItsRoom, Vantage::kAnotherRoom,
-                                         Vantage::kAZone, Vantage::kAMiniGameOrScene, Vantage::kACloseUp));
+                         testing::Values(Vantage::kWhereTheLastStepEnded, Vantage::kItsRoom,
+                                         Vantage::kAnotherRoom, Vantage::kAZone, Vantage::kAMiniGameOrScene,
+                                         Vantage::kACloseUp));
 
 }  // namespace
 }  // namespace sb

@@ -177,6 +177,8 @@ TEST_F(HudTest, ANotchedPhoneSqueezesTheHudAndHoldsTheGameInTheBackground) {
   EXPECT_EQ(layout("int_button_hint"), std::pair(false, true));
   EXPECT_EQ(layout("int_map"), std::pair(false, false));
   EXPECT_TRUE(CanClick("obj_int_button_map"));
+  common_impl().Lock(true);
+  EXPECT_FALSE(CanClick("int_button_hint"));
 
   engine().bus.Send<Event_Application_Paused>();
   play().Wait(1);
