@@ -31,6 +31,10 @@ constexpr CharacterChange kCharacterChanges[] = {
     {"square", "mother_1", 8, "sheriff", "mother"},
 };
 
+bool Offers(const std::vector<int>& questions, int choice) {
+  return choice >= 1 && choice <= std::ssize(questions);
+}
+
 void ContinueOnPress(const Obj& click_area, IntDialogCharacter& panel) {
   click_area.On(Event::kPress, [&panel] { panel.ContinueClick(false); });
 }
@@ -203,14 +207,12 @@ void Conversation::ShowDialogQuestions(int number_choice) {
 void Conversation::ChoiceClk(int number_choice) {
   if (!talk_) return;
   common_impl.StopAllVoc();
-  const bool is_offered = number_choice >= 1 && number_choice <= std::ssize(frases);
-  const int question = is_offered ? frases[number_choice - 1] : 0;
-  if (is_offered) answer_text = talk_->TextId("answer_", question);
+  if (Offers(frases, number_choice)) answer_text = talk_->TextId("answer_", frases[number_choice - 1]);
 
-  ChoiceMenu(*this).SlideOut([this, question] {
+  ChoiceMenu(*this).SlideOut([this, number_choice] {
     auto& panel = *modules.Find<IntDialogCharacter>();
     ContinueOnPress(scene[kClickArea], panel);
-    std::erase(frases, question);
+    if (Offers(frases, number_choice)) frases.erase(frases.begin() + number_choice - 1);
     continue_visible = frases.empty();
     modules.Find<IntDialogCharacterImpl>()->UpdateContinueLabel();
     panel.ContinueClick(true);

@@ -1,6 +1,7 @@
 #include "game/script/lip_sync.h"
 
 #include "engine/assets/asset_library.h"
+#include "game/core/names.h"
 #include "game/hubs.h"
 #include "game/toolkit/scene_helpers.h"
 
@@ -30,13 +31,17 @@ LipSync::LipSync(const Context& context, const ConversationPlan& plan)
 
 // The videos lie beside the character's animation, and get their objects only when they are needed.
 void LipSync::NameVoicesAfterPhrases(const std::string& id) {
-  const std::string animation = scene["anm_" + stem_].Res();
-  const std::string folder = animation.substr(0, animation.rfind('/') + 1);
+  const Obj animation = scene["anm_" + stem_];
+  // An animation that is drawn in its location's scene has no path of its own.
+  const std::string source = animation.Res().starts_with("assets/")
+                                 ? animation.Res()
+                                 : PlaceModulePath(cmn.ActiveProgress().common.chapter, room.GetCurrent());
+  const std::string folder = source.substr(0, source.rfind('/') + 1);
   for (int phrase = 1; phrase < max_number_; ++phrase) {
     const std::string take = room_word_ + "_" + id + "_" + std::to_string(phrase) + "_voc";
     voices_.push_back("aud_" + take);
     const std::string resource = folder + "vid_" + take;
-    if (Video(phrase).Exists() || folder.empty() || !engine.Assets().FindResource(resource)) continue;
+    if (Video(phrase).Exists() || !animation.Exists() || !engine.Assets().FindResource(resource)) continue;
     scene.Create(Video(phrase).Name(), ObjectKind::kVideo).SetRes(resource);
   }
 }
@@ -65,7 +70,7 @@ void LipSync::BeginPhrase(int phrase) {
   const Obj video = Video(phrase);
   if (!video.Exists()) {
     if (const Obj lip_root = LipRoot(phrase); lip_root.Exists()) {
-      engine.log.Trace("WARNING: Missing Lipsink >> " + lip_root.Name() + " >> " + video.Name());
+      engine.log.Trace("WARNING: Missing Lipsink >> dlg_" + stem_ + " >> " + video.Name());
       lip_root.Set(Prop::kAnimTag, "").AttachTo("dlg_" + stem_);
     }
     ld.SoundVoice(voice);

@@ -39,9 +39,10 @@ void IntBlackbartextImpl::ShowAnim(const std::string& event_id) {
 }
 
 void IntBlackbartextImpl::HideAnim(const std::string& event_id) {
+  // The fade comes first, since the end of the lip-sync may call back and show the next remark.
+  FadeOn(Root(), 0, HIDE_ANIM_TIME, Ease::kInOut, End(event_id));
   // A waiting speaker means that the recorded voice is the next remark's; the old one has ended already.
   if (common_impl.bbt_character.empty()) HideLipSink();
-  FadeOn(Root(), 0, HIDE_ANIM_TIME, Ease::kInOut, End(event_id));
 }
 
 void IntBlackbartextImpl::ShowPortrait(const std::string& speaker) {

@@ -14,6 +14,7 @@ namespace {
 constexpr char kText[] = "txt_int_dialog_character";
 constexpr char kTextHolder[] = "obj_int_dialog_character";
 constexpr char kContinueLabel[] = "txt_int_dialog_character_continue";
+constexpr char kContinueFocus[] = "txt_int_dialog_character_continue_focus";
 constexpr char kSkipButton[] = "obj_int_dialog_character_skip";
 constexpr char kAvatarSlot[] = "obj_int_dialog_character_avatar";
 constexpr char kChangeBeginEvent[] = "change_begin";
@@ -91,8 +92,18 @@ void IntDialogCharacterImpl::ClearAvatar() {
 void IntDialogCharacterImpl::UpdateContinueLabel() {
   const std::string text_id = common_impl.continue_visible ? "str_int_dialog_character_continue"
                                                            : "str_int_dialog_character_choise_question";
-  scene["txt_int_dialog_character_continue_focus"].SetText(text_id);
+  scene[kContinueFocus].SetText(text_id);
   FitButtonToCaption(scene["obj_int_dialog_character_continue"], scene[kContinueLabel].SetText(text_id));
+}
+
+void IntDialogCharacterImpl::ContinueMouseEnterAnim() {
+  engine.SetCursor(CURSOR_HAND);
+  FadeOn(scene[kContinueFocus], 1, CONTINUE_MOUSE_OVER_ANIM_TIME, Ease::kOut);
+}
+
+void IntDialogCharacterImpl::ContinueMouseLeaveAnim() {
+  engine.SetCursor(CURSOR_DEFAULT);
+  FadeOn(scene[kContinueFocus], 0, CONTINUE_MOUSE_OVER_ANIM_TIME, Ease::kIn);
 }
 
 void IntDialogCharacterImpl::SetFrameSize(const std::string& frame, Vec2 size) {

@@ -20,6 +20,7 @@ class IntDialogCharacterImpl : public WidgetImpl {
   static constexpr float SKIP_POS_X = 950;
   static constexpr float SHOW_ANIM_TIME = 0.6f;
   static constexpr float CHANGE_ANIM_TIME = 0.8f;
+  static constexpr float CONTINUE_MOUSE_OVER_ANIM_TIME = 0.3f;
 
   using WidgetImpl::WidgetImpl;
 
@@ -34,6 +35,9 @@ class IntDialogCharacterImpl : public WidgetImpl {
   void ClearAvatar();
 
   void UpdateContinueLabel();
+  // The label's hover. Nothing binds it, since a press anywhere continues.
+  void ContinueMouseEnterAnim();
+  void ContinueMouseLeaveAnim();
   // `frame` is the panel's or the choice menu's.
   void SetFrameSize(const std::string& frame, Vec2 size);
 };

@@ -1,6 +1,7 @@
 #include "game/interface/inventory/int_deploy_inv.h"
 
 #include "game/hubs.h"
+#include "game/interface/framework/fades.h"
 
 namespace sb {
 namespace {
@@ -27,11 +28,11 @@ void IntDeployInv::BindCloser(const std::string& object, const std::string& focu
       .On(Event::kEnter,
           [this, focus, cursor] {
             engine.SetCursor(cursor);
-            focus.AnimateTo(Prop::kAlpha, 1, (1 - focus.Alpha()) * SKIP_MOUSE_OVER_ANIM_TIME, Ease::kOut);
+            FadeHighlight(focus, true, SKIP_MOUSE_OVER_ANIM_TIME, Ease::kOut);
           })
       .On(Event::kLeave, [this, focus] {
         engine.SetCursor(CURSOR_DEFAULT);
-        focus.AnimateTo(Prop::kAlpha, 0, focus.Alpha() * SKIP_MOUSE_OVER_ANIM_TIME, Ease::kIn);
+        FadeHighlight(focus, false, SKIP_MOUSE_OVER_ANIM_TIME, Ease::kIn);
       });
 }
 

@@ -151,7 +151,8 @@ void IntHelper::HelperStatic(int cycle) {
 void IntHelper::HelperStaticStop() {
   idle_busy_ = false;
   for (const char* variant : kIdleVariants) Park(variant).Stop();
-  Park(kIdle).Stop();
+  // The last two would start the idling again when they end.
+  for (const char* video : {kIdle, kBackToRest, kReturn}) Park(video).Stop();
 }
 
 void IntHelper::HelperVidStart() {
@@ -160,7 +161,6 @@ void IntHelper::HelperVidStart() {
   attention = true;
   Park(kFirst).Stop().SetAlpha(0);
   Park(kReady).SetAlpha(0);
-  Park(kBackToRest);
   Seat(kAttention).SetAlpha(1).PlayVideo().Set(Prop::kLoop, true);
 }
 

@@ -21,16 +21,14 @@ bool IntHelper::IsBonusChapter() const { return cmn.ActiveProgressType() == Prog
 void IntHelper::PlaySound(const std::string& name) { ld.SoundSfx(IsBonusChapter() ? name + "2" : name); }
 
 void IntHelper::PlayThenRest(const std::string& video) {
-  Seat(video).Stop().PlayVideo([this, video] {
-    HelperStaticStart();
-    Park(video);
-  });
+  HelperStaticStop();
+  Seat(video).PlayVideo([this] { HelperStaticStart(); });
 }
 
 void IntHelper::HelperActiveCursor() {
   HelperStaticStop();
   for (const char* video : {kAttention, kFirst}) Park(video).Stop().SetAlpha(0);
-  for (const char* video : {kReturn, kBackToRest}) Park(video).Stop();
+  attention = false;
   drag_helper = true;
   Seat(kReady).SetAlpha(1).SetVisible(true).PlayVideo();
   PlaySound("aud_doready");
@@ -78,7 +76,7 @@ void IntHelper::HelperDeActiveCursor() {
 }
 
 void IntHelper::HelperJump(const Callback& on_end) {
-  drag_helper = false;
+  drag_helper = attention = false;
   // The test bot uses the companion without dragging it, so any video may be on show.
   for (const char* video : kAll) Park(video).Stop();
   arrow_.SetVisible(true);
@@ -111,7 +109,6 @@ void IntHelper::HelperReturn() {
   drag_helper = false;
   ld.ShCur(CURSOR_DEFAULT);
   SetPresent(true);
-  HelperStaticStop();
   for (const char* video : {kJump, kReady}) Park(video).Stop();
   PlayThenRest(kReturn);
   PlaySound("aud_doreturn");

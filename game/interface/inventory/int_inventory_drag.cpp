@@ -63,9 +63,7 @@ void IntInventory::StartDrag(const std::string& item) {
 
 void IntInventory::StopDrag(const std::string& item) {
   if (fly_items.contains(HolderOf(item))) return;
-  // Putting the item back on the tray is a change of mind, not a wrong use.
-  const bool put_back = scene[kInventoryTray].ContainsPoint(engine.GetInput().Pointer());
-  if (IsDropable(item) && !put_back) CallOwnHandler(item, Event::kDrop);
+  if (IsDropable(item)) CallOwnHandler(item, Event::kDrop);
 
   // Asked again, because that handler may refuse its own drop.
   if (!IsDropable(item)) {

@@ -166,6 +166,7 @@ void IntItempanel::ShowHoHint() {
   Command_Effect_ShowHoHint request;
   for (const std::string& object : HintObjects(scene, chosen)) {
     HoHintTarget& target = request.hint.emplace_back(HintTargetFor(scene, object));
+    // Only a hint point's drawing offset counts here.
     if (target.obj_name == object) target.pos = scene[object].PosIn();
   }
   engine.bus.Send(request);

@@ -43,7 +43,11 @@ void IntTaskheader::Hide() {
 void IntTaskheader::MouseDown(HeaderTab tab) {
   if (state_ != State::kShow) return;
   BringToFront(tab);
-  tab == HeaderTab::kInventory ? GetLook().InventoryActivateAnim() : GetLook().TaskPanelActivateAnim();
+  if (tab == HeaderTab::kInventory) {
+    GetLook().InventoryActivateAnim();
+  } else {
+    GetLook().TaskPanelActivateAnim();
+  }
 }
 
 void IntTaskheader::BringToFront(HeaderTab tab) {

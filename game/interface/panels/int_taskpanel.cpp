@@ -35,14 +35,22 @@ void IntTaskpanel::Show(std::vector<TaskPanelEntry> list, bool with_header) {
   }
   already_hide_ = win_announced_ = false;
   BeginShow();
-  with_header ? look.TaskHeaderShowAnim(kShowEvent) : look.ShowAnim(kShowEvent);
+  if (with_header) {
+    look.TaskHeaderShowAnim(kShowEvent);
+  } else {
+    look.ShowAnim(kShowEvent);
+  }
 }
 
 void IntTaskpanel::Hide(bool with_header) {
   if (std::exchange(already_hide_, true)) return;
   tasks_.clear();
   BeginHide();
-  with_header ? GetLook().TaskHeaderHideAnim(kHideEvent) : GetLook().HideAnim(kHideEvent);
+  if (with_header) {
+    GetLook().TaskHeaderHideAnim(kHideEvent);
+  } else {
+    GetLook().HideAnim(kHideEvent);
+  }
 }
 
 void IntTaskpanel::CompleteTask(const std::string& task_id, const std::string& object, bool no_anim) {
@@ -80,7 +88,11 @@ void IntTaskpanel::SetTaskMark(const std::string& task_id, bool marked) {
   const auto position = PositionOf(task_id);
   if (!position) return;
   lines_[*position - 1].marked = marked;
-  marked ? GetLook().MarkTaskAnim(*position) : GetLook().UnmarkTaskAnim(*position);
+  if (marked) {
+    GetLook().MarkTaskAnim(*position);
+  } else {
+    GetLook().UnmarkTaskAnim(*position);
+  }
 }
 
 void IntTaskpanel::ShowHoHint() {
@@ -91,8 +103,11 @@ void IntTaskpanel::ShowHoHint() {
     if (task.collected >= task.entry.count) continue;
     const HintGroups& groups = task.entry.hint;
     const auto group = std::ranges::find_if(groups, [this](const auto& g) { return IsHintable(scene, g); });
-    any_group_failed |= group != groups.begin();
-    if (group != groups.end()) candidates.push_back(*group);
+    if (group != groups.end()) {
+      candidates.push_back(*group);
+    } else if (!groups.empty()) {
+      any_group_failed = true;
+    }
   }
 
   if (!candidates.empty()) {

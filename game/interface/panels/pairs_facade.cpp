@@ -109,7 +109,11 @@ void PairsFacade::ItemHoPairCheck(bool assoc) {
   const PairHalf first = PairHalf::OfZone(open_pair_zones_[0]);
   const PairHalf second = PairHalf::OfZone(open_pair_zones_[1]);
   open_pair_zones_.clear();
-  first.task == second.task ? KeepPair(first, second, assoc) : ClosePair(first, second, assoc);
+  if (first.task == second.task) {
+    KeepPair(first, second, assoc);
+  } else {
+    ClosePair(first, second, assoc);
+  }
 }
 
 void PairsFacade::KeepPair(const PairHalf& first, const PairHalf& second, bool assoc) {
@@ -192,7 +196,9 @@ void PairsFacade::ItemHoPairLastOpen() {
 void PairsFacade::ProcessHoPairComplete() {
   ProgressEntry& win = WinStep(cmn, GetObjectName(room.GetCurrent()));
   win.done = true;
-  cmn.ActiveProgress().common.currentroom = win.exitroom;
+  // Unless the record names an exit of its own, a saved game resumes at the scene's.
+  cmn.ActiveProgress().common.currentroom =
+      win.exitroom.empty() ? game.relations[room.GetCurrent()].exitroom : win.exitroom;
   if (PlaceModule* place = room.CurrentModule()) place->HoComplete();
 }
 

@@ -121,5 +121,65 @@ TEST_F(Talk, ThePanelChangesItsTextInPlaceAndKeepsAvatars) {
   EXPECT_EQ(obj("spr_int_dialog_character_nick").Parent(), "");
 }
 
+TEST_F(Talk, MakesAVideoForEachPhraseThatHasFootage) {
+  Start();
+  Begin(Plan("nick1", 4));
+  EXPECT_FALSE(obj("vid_parlour_vid_parlour_nick1_1_voc").Exists());
+  ClickAndSettle(kFieldCentre);
+  const Obj video = obj("vid_parlour_vid_parlour_nick1_2_voc");
+  EXPECT_TRUE(video.IsShown());
+  EXPECT_TRUE(video.Playing());
+  ClickAndSettle(kSkip);
+  EXPECT_EQ(video.Parent(), "");
+}
+
+TEST_F(Talk, WithAWidgetListItBorrowsTheCharacterOfItsShortId) {
+  Start();
+  interface().WidgetAdd(InterfaceWidget_Inventory, 9);
+  interface().WidgetAdd(InterfaceWidget_BtnMenu, 20);
+  const Obj character = obj("dlg_parlour_pair1").AttachTo("rm_parlour");
+  const Obj mouth = scene().Create("spr_parlour_pair1_lipsing", ObjectKind::kSprite, character.Name());
+  const Obj video = obj("vid_parlour_vid_greeting_voc");
+  ConversationPlan plan = Plan("pair1_again", 2);
+  plan.voc_list = {"aud_greeting_voc"};
+  plan.dlg_root_anim = false;
+  plan.interface_visible_rool = std::vector<WidgetType>{InterfaceWidget_Inventory};
+  Begin(plan);
+  EXPECT_EQ(video.Parent(), character.Name());
+  EXPECT_EQ(mouth.Alpha(), 0);
+  EXPECT_FALSE(obj("int_inventory").Visible());
+  EXPECT_TRUE(obj("int_button_menu").Visible());
+
+  ClickAndSettle(kFieldCentre);
+  play().Wait(0.5);
+  EXPECT_TRUE(character.IsShown());
+  EXPECT_FALSE(video.IsShown());
+  EXPECT_EQ(mouth.Alpha(), 1);
+  EXPECT_TRUE(obj("int_inventory").Visible());
+}
+
+TEST_F(Talk, TheMotherAndTheSheriffTakeTurnsInFront) {
+  AddPlace("rm_square");
+  Start();
+  cmn().GotoRoom("rm_square");
+  play().Settle();
+  scene().Create("dlg_square_mother_1");
+  const std::string group = "obj_square_mother_1_characters";
+  scene().Create(group, ObjectKind::kNode, "dlg_square_mother_1");
+  const Obj mother = scene().Create("obj_square_mother_1_mother", ObjectKind::kNode, group);
+  const Obj sheriff = scene().Create("obj_square_mother_1_sheriff", ObjectKind::kNode, group);
+  const auto expect_in_front = [](const Obj& speaker, const Obj& listener) {
+    EXPECT_GT(speaker.Z(), listener.Z());
+    EXPECT_GT(speaker.Scale().x, listener.Scale().x);
+    EXPECT_GT(speaker.GetColor().r, listener.GetColor().r);
+  };
+  Begin(Plan("mother_1", 9));
+  for (int phrase = 2; phrase <= 7; ++phrase) ClickAndSettle(kFieldCentre);
+  expect_in_front(sheriff, mother);
+  ClickAndSettle(kFieldCentre);
+  expect_in_front(mother, sheriff);
+  TakeProblems();  // Its texts.
+}
+
 }  // namespace
 }  // namespace sb

@@ -44,6 +44,15 @@ TEST_F(RemarkBar, ASpeakersLipSyncSurvivesAReplacementAndEndsTheRemark) {
   EXPECT_FALSE(obj("vid_parlour_vid_greeting_voc").IsShown());
 }
 
+TEST_F(RemarkBar, ASpeakersEndFunctionMayShowTheNextRemark) {
+  Start();
+  const Callback reply = [this] { ld().ShowBbt("parlour_cold"); };
+  ld().ShowBbt("parlour_dark", Speaker{"nick", "aud_greeting_voc", "spr_parlour_nick", reply});
+  play().Wait(2);
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_parlour_cold");
+  EXPECT_EQ(obj("int_blackbartext_impl").Alpha(), 1);
+}
+
 using NoticeBox = Parlour;
 
 TEST_F(NoticeBox, ClosesAtAPressOrWhenItsButtonIsReady) {

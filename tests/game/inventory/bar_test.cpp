@@ -108,14 +108,14 @@ TEST_F(InventoryBar, AClickTakesTheItemAndTheNextOneDropsIt) {
   EXPECT_TRUE(cmn().IsEventDone("use_smallkey"));
 }
 
-TEST_F(InventoryBar, PuttingAnItemBackIsNoUseAndLeavesItsDragFlagInCharge) {
+TEST_F(InventoryBar, AnItemPutBackOnTheBarIsDroppedOnceAndObeysItsDragFlagAgain) {
   int drops = 0;
   obj("inv_awl").On(Event::kDrop, [&] { ++drops; });
   Hold({"inv_awl"});
   play().Click("inv_awl");
   play().Click(obj(SlotOf("inv_awl")).PosIn());
   play().Settle();
-  EXPECT_EQ(drops, 0);
+  EXPECT_EQ(drops, 1);
   ExpectHome("inv_awl");
 
   obj("inv_awl").Set(Prop::kDrag, false);
@@ -162,6 +162,19 @@ TEST_F(InventoryBar, EveryItemHasAName) {
   const std::vector<std::string> items = obj("level_inv_hub").Children();
   ASSERT_FALSE(items.empty());
   for (const std::string& item : items) EXPECT_TRUE(engine().strings.Has("pop_" + item)) << item;
+}
+
+TEST_F(InventoryBar, AnExtendedFlightCarriesACopyOfTheItemsFirstPart) {
+  scene().Create("inv_kit");
+  ld().CopyObj("spr_parcel_tie", "spr_kit_tie", ObjectKind::kSprite, "inv_kit").SetPos({}).SetVisible(false);
+  ld().CopyObj("spr_workshop_valve1", "spr_workshop_kit_extendedfly", ObjectKind::kSprite, "rm_workshop");
+  interface().InventoryItemAdd("inv_kit", "spr_workshop_kit_extendedfly");
+  play().Wait(0.4);
+  const Obj copy = obj("spr_kit_tie_extendedfly");
+  EXPECT_TRUE(copy.IsShown());
+  EXPECT_EQ(copy.Res(), obj("spr_kit_tie").Res());
+  play().Settle();
+  EXPECT_FALSE(copy.Exists());
 }
 
 }  // namespace

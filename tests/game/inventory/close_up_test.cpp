@@ -14,7 +14,7 @@ constexpr char kClose[] = "btn_int_complex_inv_impl_close";
 class CompoundItem : public Workshop {
  protected:
   void SetUp() override {
-    steps = {"use_smallkey", "use_seal", "get_box", "get_tie"};
+    steps = {"use_smallkey", "use_seal", "get_box", "get_tie", "win_parcel"};
     Start();
     AddRow("use_seal", {.type = HintType::kUse, .inv_obj = "inv_seal", .use_place = "gfx_parcel_seal_zone"});
     Items().AddAction("use_seal", [this] { cmn().SetEventDone("use_seal"); });
@@ -141,6 +141,65 @@ TEST_F(Workshop, TheCubeLeadsIntoTheCasketAndBack) {
   play().Click("obj_int_cube_button");
   play().Settle();
   EXPECT_EQ(play().Room(), "rm_workshop");
+}
+
+TEST_F(Workshop, TheCubesLookFollowsTheNextStepInside) {
+  AddPlace(kCasketRoom);
+  steps = {"use_smallkey", "get_valve", "win_casket"};
+  Start();
+  cmn().hint["get_valve"] = {.type = HintType::kGet, .get_obj = "spr_workshop_valve1", .room = "rm_workshop"};
+  cmn().hint["win_casket"] = {.type = HintType::kWin, .room = "rm_workshop"};
+  for (const std::string& step : steps) {
+    cmn().hint[step].zz = kCasketRoom;
+    cmn().hint[step].zz_gate = "inv_casket";
+  }
+  interface().CubeAdd();
+  cmn().InventoryComplexItemAdd("inv_casket");
+  Hold({"inv_smallkey"});
+  ld().SmartHint_Init();
+  const IntCube& cube = *modules().Find<IntCube>();
+  const auto finish = [this](const std::string& step) {
+    cmn().SetEventDone(step);
+    cmn().CallEventHandler(step);
+  };
+
+  cmn().CallEventHandler("LevelLoaded");
+  EXPECT_EQ(cube.GetState(), IntCube::State::kActive);
+  EXPECT_THAT(obj("spr_casket_plus").Res(), EndsWith("plus"));
+  play().Move("obj_int_cube_button");
+  play().Wait(0.5);
+  EXPECT_EQ(obj("anm_int_cube_button_light").Alpha(), 1);
+  finish("use_smallkey");
+  EXPECT_EQ(cube.GetState(), IntCube::State::kOpened);
+  finish("get_valve");
+  EXPECT_EQ(cube.GetState(), IntCube::State::kPasive);
+  EXPECT_THAT(obj("spr_casket_plus").Res(), EndsWith("plus_na"));
+}
+
+TEST_F(CompoundItem, MayHoldAMiniSceneThatItsOwnModuleWins) {
+  interface().WidgetAdd(InterfaceWidget_ItemPanel, 9);
+  interface().WidgetAdd(InterfaceWidget_DialogHo, 30);
+  ClickAndWait("inv_parcel");
+  Items().mini_ho = "parcel";
+  Items().AddAction("win_parcel", [this] { calls.emplace_back("win"); });
+  obj("spr_parcel_box").SetInput(true).On(Event::kPress, [this] {
+    cmn().HoItemFind("spr_parcel_box", "itm_parcel_box");
+  });
+  std::vector<ItemPanelEntry> list;
+  interface().ItemPanelItemAdd(list, "box");
+  interface().ItemPanelShow(list);
+  play().Wait(0.6);
+  EXPECT_TRUE(obj("itm_parcel_box").IsShown());
+
+  const std::string saved_room = cmn().ActiveProgress().common.currentroom;
+  play().Click("spr_parcel_box");
+  play().Wait(1);
+  EXPECT_TRUE(obj("spr_parcel_win").IsShown());
+  EXPECT_TRUE(cmn().IsEventDone("win_parcel"));
+  ClickAndWait("obj_int_dialog_ho_button");
+  EXPECT_EQ(calls.back(), "win");
+  EXPECT_EQ(cmn().ActiveProgress().common.currentroom, saved_room);
+  EXPECT_NO_THROW(play().PointOf("inv_parcel"));
 }
 
 }  // namespace

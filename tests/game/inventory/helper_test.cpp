@@ -9,6 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class Companion : public Workshop {
  protected:
@@ -80,6 +81,59 @@ TEST_F(Companion, IsTheCatInTheBonusChapter) {
   play().WaitUntil([&] { return !obj(helper_video::kIdle).IsShown(); }, "the idling to go on", 5);
   play().Press(kHelperDragObject);
   EXPECT_EQ(engine().Cursor(), CURSOR_HELPER2_DRAG);
+}
+
+// The restart comes from a timer, on every frame round the end of the base clip.
+TEST_F(Companion, AClipEndFromBeforeARestartDoesNotStallIt) {
+  StartWithCompanion();
+  constexpr int kBaseClipFrames = 150;
+  for (int frame = kBaseClipFrames - 2; frame <= kBaseClipFrames + 2; ++frame) {
+    ld().StartTimer(frame * Driver::kFrameSeconds, [this] { Helper().HelperStaticStart(); });
+    Helper().HelperStaticStart();
+    play().Wait(3);
+    ASSERT_THAT(OnShow(), ElementsAre(helper_video::kIdle));
+    play().WaitUntil([&] { return !obj(helper_video::kIdle).IsShown(); }, "a variant", 3);
+    ASSERT_EQ(OnShow().size(), 1);
+    play().WaitUntil([&] { return obj(helper_video::kIdle).IsShown(); }, "the base clip", 3);
+  }
+}
+
+TEST_F(Companion, DoesNotIdleWhileItSpeaksOrIsAway) {
+  StartWithCompanion();
+  const Obj voice = obj("vid_workshop_helper_voc");
+  play().Drag(kHelperDragObject, kNowhere);
+  Helper().HelperVoc(voice.Name());
+  play().Wait(1);
+  EXPECT_TRUE(voice.IsShown());
+  EXPECT_THAT(OnShow(), IsEmpty());
+  EXPECT_THROW(play().PointOf(kHelperDragObject), PlayError);
+  play().Wait(1.5);
+  EXPECT_FALSE(voice.IsShown());
+  EXPECT_THAT(OnShow(), ElementsAre(helper_video::kIdle));
+
+  play().Drag(kHelperDragObject, kNowhere);
+  interface().HelperSetVisible(false);
+  play().Wait(1);
+  EXPECT_THAT(OnShow(), IsEmpty());
+}
+
+TEST_F(Companion, ComesBackAfterAFlightToTheMapButton) {
+  StartWithCompanion();
+  interface().WidgetAdd(InterfaceWidget_BtnMap, 14);
+  interface().HelperVidStart();
+  interface().HelperJump();
+  interface().HelperVidEnd();
+  play().Wait(1);
+  EXPECT_THAT(OnShow(), ElementsAre(helper_video::kJump));
+
+  const Obj flyer = obj("spr_workshop_valve1");
+  Vec2 landing;
+  Helper().HelperFlyReturn(flyer.Name(), [&] { landing = flyer.PosIn(); });
+  play().WaitUntil([&] { return !flyer.Exists(); }, "the flight", 2);
+  EXPECT_LT((landing - obj("obj_int_button_map_point_for_cube").PosIn()).Length(), 1);
+  EXPECT_THAT(OnShow(), ElementsAre(helper_video::kReturn));
+  play().Wait(1);
+  EXPECT_THAT(OnShow(), ElementsAre(helper_video::kIdle));
 }
 
 }  // namespace

@@ -94,5 +94,21 @@ TEST_F(MemoryPairs, AssociationsShowEachHalfAndAreComparedAfterAPause) {
   EXPECT_EQ(PairsLeft(), "Matches left: 5");
 }
 
+TEST_F(MemoryPairs, TheFinalTaskHasItsOwnSlotAndLeadsToTheScenesExit) {
+  Win().wintask = "fff";
+  interface().pair_scenes["boxes"].wintaskanim_open = [this] { Open("fff", 1); };
+  interface().ItemHoPairLastOpen();
+  EXPECT_TRUE(obj("spr_int_panelhopair_wintask").IsShown());
+  EXPECT_FALSE(obj("spr_int_panelhopair_1").Exists());
+
+  int completions = 0;
+  place->on_complete = [&] { ++completions; };
+  interface().ProcessHoPairComplete();
+  EXPECT_EQ(completions, 1);
+  EXPECT_TRUE(Win().done);
+  Restart();
+  EXPECT_EQ(play().Room(), "rm_hall");
+}
+
 }  // namespace
 }  // namespace sb

@@ -1,3 +1,4 @@
+#include "engine/input/keys.h"
 #include "game/interface/panels/int_itempanel.h"
 #include "tests/game/panels/search_fixture.h"
 
@@ -143,6 +144,43 @@ TEST_F(PictureList, ADraggedPictureFliesBackUnlessItsDropIsAFind) {
   EXPECT_EQ(InView(), "abdefg");
   EXPECT_FALSE(scene().HasFlights());
   EXPECT_EQ(engine().Cursor(), CURSOR_DEFAULT);
+}
+
+TEST_F(PictureList, APicturePutBackScrollsIntoViewAndIsHintedButInert) {
+  Find("a");
+  obj("spr_shelf_aaa").Delete();
+  ld().CopyObj("spr_shelf_aaa_2", "spr_shelf_aaa", ObjectKind::kSprite, "ho_shelf");
+  ld().CopyObj("spr_shelf_aaa_2", "itm_shelf_aaa", ObjectKind::kSprite, "obj_shelf_items");
+  modules().Find<IntItempanel>()->AddObject("aaa");
+  EXPECT_EQ(InView(), "defgha");
+  play().Move("itm_shelf_aaa");
+  play().Wait(0.2);
+  EXPECT_FLOAT_EQ(obj("itm_shelf_aaa").ScaleIn().x, IntItempanelImpl::ITEM_SCALE);
+}
+
+TEST_F(PictureList, AScenesOwnPanelStandsInForTheStrip) {
+  auto& look = *modules().Find<IntItempanelImpl>();
+  const Vec2 drawn_at{512, 718};
+  const Obj own = scene().Create("obj_shelf_itempanel").SetPos(drawn_at);
+  look.HideTextPanel("shelf");
+  look.HideTextPanel("shelf");
+  EXPECT_TRUE(own.IsShown());
+  EXPECT_EQ(own.PosIn(), drawn_at);
+  EXPECT_EQ(InView(), "......");
+  look.ShowTextPanel("shelf");
+  EXPECT_EQ(own.Pos(), drawn_at);
+  EXPECT_EQ(InView(), "abcdef");
+}
+
+class PictureListInDebugBuild : public PictureList {
+ protected:
+  PictureListInDebugBuild() { options.config.Set("debug", "1"); }
+};
+
+TEST_F(PictureListInDebugBuild, SpaceWinsTheScene) {
+  play().Key(keys::kSpace);
+  EXPECT_TRUE(Win().done);
+  EXPECT_TRUE(obj("spr_shelf_win").IsShown());
 }
 
 }  // namespace

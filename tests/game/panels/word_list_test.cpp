@@ -187,6 +187,10 @@ TEST_F(WordList, SharesTheScreenWithTheBarUnderTheTaskHeader) {
   play().Click("obj_int_taskheader_inventory");
   EXPECT_EQ(obj("int_inventory").Z() - obj("int_taskpanel").Z(), 2);
   EXPECT_NO_THROW(play().PointOf("inv_smallkey"));
+  play().Click("obj_int_taskheader_taskpanel");
+  EXPECT_THROW(play().PointOf("inv_smallkey"), PlayError);
+  modules().Find<IntInventory>()->Switch();
+  EXPECT_NO_THROW(play().PointOf("inv_smallkey"));
 
   Find({"bbb"});
   EXPECT_EQ(obj("int_inventory").Z(), obj("int_taskpanel").Z());
@@ -210,6 +214,13 @@ TEST_F(WordList, SharesTheScreenWithTheBarUnderTheTaskHeader) {
   play().Move("spr_int_inventory_header");
   play().Wait(0.3);
   EXPECT_LT(obj("int_inventory_impl").Y(), 780);
+}
+
+TEST_F(WordList, AReplaysCopyOfASceneSharesItsWords) {
+  progress_type = ProgressType::kScr;
+  Open();
+  Look().SetTask(1, {"tsk_shelfscr_bbb"});
+  EXPECT_EQ(Line(1), "Bone");
 }
 
 TEST(TaskLayout, PlacesEveryWordOfEveryRule) {
