@@ -44,6 +44,8 @@ void MenuActions::MenuSneakPeak() { common.GotoRoom("rm_sequel"); }
 
 void MenuActions::MenuCredits(const std::string& sender) {
   if (sender == "game" && !std::exchange(credits_loaded_, true)) common.InitPlaceModule("menu", "rm_credits");
+  // An open zone would cover the credits and keep them frozen, with its close button hidden for good.
+  subroom.CloseAll();
   common.GotoRoom("rm_credits", {.need_fade = false, .dontsave = true});
 }
 

@@ -36,7 +36,7 @@ BotRun::~BotRun() {
 
 void BotRun::Start() {
   capture_.emplace(engine.log);
-  interface.InventoryAutoHideSet(false);
+  interface.InventoryAutoHideSet(false, /*force=*/true);
   if (!settings.as_player) {
     auto* chapter = modules.Find<TutorialHost>("level");
     if (chapter && !game.tutorial_progress.empty()) chapter->TutorialDisable();

@@ -53,6 +53,7 @@ void PlayerLoop::Move(const std::string& step) {
     bot.clicks.BotTryObjClick(std::string(ld.NoteOpened));
     return;
   }
+  if (IsSearchEnding()) return;
   if (bot.IsGoalReached() || step.empty()) return bot.Stop();
   if (bot.survey.IsAtCredits()) return;  // Its button is yet to appear.
   if (std::ranges::any_of(kCutScenes, [this](const char* dialog) { return scene[dialog].Input(); })) {
@@ -78,6 +79,13 @@ std::string PlayerLoop::NextStep() {
   }
   const std::string nearest = bot.settings.in_order ? "" : ld_impl.SmartHint_GetNearestPrg();
   return nearest.empty() ? bot.survey.FirstOpenStep() : nearest;
+}
+
+// A search counts as won from its last find on, but hands over its prize only when its dialog closes.
+bool PlayerLoop::IsSearchEnding() const {
+  const std::string here = room.GetCurrent();
+  const std::string search = here.starts_with("ho_") ? GetObjectName(here) : bot.survey.OpenMiniScene();
+  return cmn.ActiveProgress().IsDone("win_" + search);
 }
 
 bool PlayerLoop::IsOutOfPatience() {

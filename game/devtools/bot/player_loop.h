@@ -21,6 +21,7 @@ class PlayerLoop : public BotPart {
  private:
   void Move(const std::string& step);
   std::string NextStep();
+  bool IsSearchEnding() const;
   bool IsOutOfPatience();
 
   // These answer whether they acted.

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/random.h"
+#include "tests/reliability/story_run.h"
+
+namespace sb {
+
+// An impatient player with no plan. It presses mostly what takes input, waits for nothing, and often acts
+// several times in one frame. The same seed on the same game gives the same events.
+class Monkey {
+ public:
+  Monkey(StoryRun& run, std::uint64_t seed) : run_(run), random_(seed) {}
+
+  // One click, double click, drag, key or the like, and the pause after it.
+  void Act();
+
+ private:
+  void ClickSomething();
+  void ClickAnywhere();
+  void DoubleClick();
+  void ClickButton();
+  void Hover();
+  void ToggleButton();
+  void DragSomething();
+  void DragItem();
+  void UseItemRightly();
+  void PressKey();
+  void LeaveWindow();
+
+  void Click(Vec2 point);
+  void Drag(Vec2 from, Vec2 to);
+  void Pause();
+  void Frames(int most);
+  void Note(const std::string& verb, Vec2 point) const;
+
+  Vec2 PointIn(const Rect& area);
+  Vec2 AnyPoint();
+  Vec2 PointOfSomething();
+  std::optional<Vec2> PointOf(const std::string& object);
+  void ListTakers(const std::string& parent, std::vector<std::string>& takers) const;
+  template <class List>
+  const auto& OneOf(const List& list) {
+    return list[random_.Int(0, static_cast<int>(list.size()) - 1)];
+  }
+  bool OneIn(int chances) { return random_.Int(1, chances) == 1; }
+  Input& input() const { return run_.play().GetEngine().GetInput(); }
+
+  StoryRun& run_;
+  Random random_;
+};
+
+}  // namespace sb

@@ -1,0 +1,45 @@
+#include "tests/reliability/monkey.h"
+
+#include "tests/reliability/seeded_test.h"
+#include "tests/reliability/story_facts.h"
+
+namespace sb {
+namespace {
+
+constexpr int kEvents = 100'000;
+constexpr int kSeeds = 8;
+constexpr int kLongestStride = 4;
+constexpr int kLongestHeadStartFrames = 90;
+
+class MonkeyTest : public SeededTest {};
+
+// Monkey and bot take turns. The bot has to get out of whatever the monkey left, so a stuck lock or a lost
+// item fails the turn in which it happened. Seeds differ in having many short turns or fewer long ones.
+TEST_P(MonkeyTest, LeavesAChapterThatCanBeFinished) {
+  const std::vector<std::string> steps = ChapterSteps();
+  const int count = static_cast<int>(steps.size());
+  const int stride = 1 + Seed() % kLongestStride;
+  Monkey monkey(run, Seed());
+  Random random(~Seed());
+
+  int events = 0;
+  for (int index = 0; index < count; ++index) {
+    const std::string& step = steps[index];
+    SCOPED_TRACE("on the way to " + step);
+    const bool is_last = index + 1 == count;
+    if ((index + Seed() / kLongestStride) % stride == 0 || is_last) {
+      int head_start = random.Int(0, kLongestHeadStartFrames);
+      run.PlayTo(step, {.interrupt = [&] { return --head_start < 0; }});
+      for (; events < kEvents / kSeeds * (index + 1) / count; ++events) monkey.Act();
+      run.EnterStory();
+    }
+    ASSERT_NO_THROW(run.PlayTo(step));
+    ASSERT_THAT(run.Problems(), testing::IsEmpty());
+  }
+  ExpectChapterFinished();
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapter1, MonkeyTest, SeededTest::Seeds(kSeeds), SeededTest::NameOf);
+
+}  // namespace
+}  // namespace sb

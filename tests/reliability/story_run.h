@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/files/folders.h"
+#include "tools/playtest/play_to.h"
+
+namespace sb {
+
+inline constexpr std::array kCutScenes = {"int_dialog_character", "int_dialog_story", "int_dialog_video"};
+
+// The steps of the first chapter, in the walkthrough's order.
+std::vector<std::string> ChapterSteps();
+
+// One player's way through the whole game, real menu included, over any number of starts of the process.
+// Setting the environment variable SNOWBOUND_TRACE copies the debug log to standard error.
+class StoryRun {
+ public:
+  // Resumes the story that is saved in `data_dir`, or begins one. Empty for a temporary folder.
+  explicit StoryRun(std::uint64_t seed, const Path& data_dir = {});
+
+  // Both start anew from disk and go back into the story.
+  void Restart();   // Quits as the close button would.
+  void CutPower();  // Nothing is saved on the way out.
+  // Leaves the main menu for the story, which is begun anew where there is none.
+  void EnterStory();
+
+  bool PlayTo(const std::string& step, const PlayToOptions& how = {}) const {
+    return sb::PlayTo(play(), step, how);
+  }
+  bool IsDone(const std::string& step) const;
+  std::vector<std::string> DoneSteps() const;
+  bool InMenu() const;
+  std::string OpenCutScene() const;  // One of `kCutScenes`, or "".
+  // Of every start so far.
+  std::vector<std::string> Problems() const;
+
+  // Replaced by a start, and the second with every level.
+  Driver& play() const { return *driver_; }
+  const Context& level() const { return LevelOf(*driver_); }
+
+ private:
+  void Start();
+
+  TemporaryFolder scratch_;
+  DriverOptions options_;
+  std::unique_ptr<Driver> driver_;
+  std::vector<std::string> earlier_problems_;
+};
+
+}  // namespace sb
