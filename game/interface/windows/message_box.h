@@ -30,6 +30,7 @@ class MessageBoxDialog : public DialogWindow {
 
   void AddRow(const std::string& name, Row row);
   bool HasRow(const std::string& name) const { return buttons_.contains(name); }
+  const std::map<std::string, Row>& Rows() const { return buttons_; }
 
   void Init() override;
   void Open(const std::string& row) override;

@@ -35,6 +35,8 @@ class SystemWindows : public Module, public SystemDialogs {
     return static_cast<Dialog&>(*dialogs_.at(Dialog::kName));
   }
 
+  const auto& Dialogs() const { return dialogs_; }
+
   void ButtonMouseDown(const std::string& dialog, const std::string& button, const std::string& param = "");
 
   void Show(const std::string& dialog, const std::string& param) override;

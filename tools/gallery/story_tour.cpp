@@ -1,0 +1,128 @@
+#include <algorithm>
+#include <array>
+
+#include "game/interface/dialogs/dialog_contracts.h"
+#include "tools/gallery/tours.h"
+#include "tools/playtest/play_to.h"
+
+namespace sb {
+namespace {
+
+// The widgets that show one text at a time over the game, each in "txt_<widget>".
+constexpr std::array kPagedWidgets = {"int_tutorial", "int_dialog_story", "int_dialog_character"};
+constexpr float kSecondsBetweenStills = 2.5;
+constexpr int kMostStills = 40;
+constexpr float kFadeSeconds = 0.7;
+constexpr int kMostWaits = 20;
+
+// Looks over the bot's shoulder, and stops it where it would hurry past something new.
+class StoryWatcher {
+ public:
+  StoryWatcher(Driver& driver, Album& album) : driver_(driver), album_(album) {}
+
+  // Called after every frame. True when the bot is to stand back for `Linger`.
+  bool Watch() {
+    if (Level().common.is_inmenunow) return false;
+    if (!Video().empty()) return !album_.Has(Video() + "-1");
+    if (!Page().empty()) return !album_.Has(Page());
+    if (Level().subroom.IsClosingNow() || Level().room.IsSwitching()) {
+      // A step is often marked before its clip has played, so the very last look is the better one.
+      if (const std::string left = std::exchange(place_, ""); !left.empty()) TakeLast(left);
+      return false;
+    }
+    place_ = Level().common_impl.GetCurrentPlace();
+    if (place_.empty()) return false;
+    if (!album_.Has(place_ + "-first")) return true;
+    TakeIfChanged(place_);
+    return false;
+  }
+
+  void Linger() {
+    if (const std::string video = Video(); !video.empty()) return Film(video);
+    WaitForClearView();
+    if (!Page().empty()) {
+      album_.Take(Page());
+    } else if (Video().empty() && !place_.empty()) {
+      album_.Take(place_ + "-first");
+      if (place_.starts_with("rm_")) rooms_.push_back(place_);
+    }
+  }
+
+  // Goes back through the rooms, which the bot left with a goal or a remark in the way.
+  void Revisit() {
+    for (auto room = rooms_.rbegin(); room != rooms_.rend(); ++room) {
+      Level().cmn.GotoRoom(*room);
+      WaitForClearView();
+      album_.Take(*room + "-last");
+    }
+    Level().interface.MapShow();
+    WaitForClearView();
+    if (Level().interface.TutorialAccept()) WaitForClearView();
+    album_.Take("map");
+  }
+
+ private:
+  const Context& Level() const { return LevelOf(driver_); }
+
+  // A room may play its video by itself, behind an empty video dialog.
+  std::string Video() const {
+    const std::optional<std::string> video = Level().interface.GetDialogVideoActive();
+    if (!video) return "";
+    return video->empty() ? "vid_" + driver_.Room() : *video;
+  }
+
+  void WaitForClearView() {
+    const auto is_clear = [this] {
+      const TaskToast* toast = Level().modules.Find<TaskToast>();
+      return driver_.GetGame().IsSettled() && (!toast || toast->IsFullyHidden());
+    };
+    for (int waits = 0; waits < kMostWaits; ++waits) {
+      driver_.Wait(kFadeSeconds);
+      if (is_clear() || !Video().empty() || !Page().empty()) return;
+    }
+  }
+
+  std::string Page() const {
+    for (const std::string widget : kPagedWidgets) {
+      const Obj text = driver_["txt_" + widget];
+      if (driver_[widget].Input() && text.IsShown()) return "page-" + text.Text();
+    }
+    return "";
+  }
+
+  void Film(const std::string& video) {
+    driver_.Wait(kSecondsBetweenStills / 2);
+    int still = 0;
+    do {
+      album_.Take(video + "-" + std::to_string(++still));
+      driver_.Wait(kSecondsBetweenStills);
+    } while (Video() == video && still < kMostStills);
+  }
+
+  void TakeIfChanged(const std::string& place) {
+    const long done = std::ranges::count_if(Level().cmn.ActiveProgress().steps,
+                                            [](const auto& step) { return step.second.done; });
+    if (std::exchange(steps_done_, done) != done) TakeLast(place);
+  }
+
+  void TakeLast(const std::string& place) {
+    if (!place.starts_with("rm_")) album_.Take(place + "-last");
+  }
+
+  Driver& driver_;
+  Album& album_;
+  std::string place_;  // Empty between two places.
+  std::vector<std::string> rooms_;
+  long steps_done_ = 0;
+};
+
+}  // namespace
+
+void TourStory(Driver& driver, Album& album, const std::string& last_step) {
+  BeginStory(LevelOf(driver), "Robin");
+  StoryWatcher watcher(driver, album);
+  while (!PlayTo(driver, last_step, {.interrupt = [&] { return watcher.Watch(); }})) watcher.Linger();
+  watcher.Revisit();
+}
+
+}  // namespace sb

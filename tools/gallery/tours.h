@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "tools/gallery/album.h"
+
+namespace sb {
+
+// From the start of the process: every screen of the menu level, then every system dialog.
+void TourMenu(Driver& driver, Album& album);
+// Begins the story and watches the test bot play it until `last_step` is done.
+void TourStory(Driver& driver, Album& album, const std::string& last_step);
+
+}  // namespace sb
