@@ -54,6 +54,16 @@ Act CutScene(const std::string& video, const std::string& sound, const std::stri
   });
 }
 
+Act Locked(const Acts& acts) {
+  return Act([=](const Stage& stage, const Callback& next) {
+    stage.common_impl.Lock(true);
+    Perform(stage, acts, [stage, next] {
+      stage.common_impl.Lock(false);
+      next();
+    });
+  });
+}
+
 Act Meanwhile(const Acts& acts) {
   return AtOnce([=](const Stage& stage) { Perform(stage, acts); });
 }

@@ -15,6 +15,8 @@ Act Fade(const std::string& object, float alpha, float seconds, Ease ease = Ease
 Act Wait(float seconds);  // 0 is one frame.
 // In the video dialog, which the player may skip. The dialog is closing when the next act runs.
 Act CutScene(const std::string& video, const std::string& sound, const std::string& voice = "");
+// Holds the general lock over acts that are not in a step's own show, which has it already.
+Act Locked(const Acts& acts);
 // Runs the acts beside the rest of the show.
 Act Meanwhile(const Acts& acts);
 

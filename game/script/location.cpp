@@ -26,6 +26,11 @@ void Location::Do(const steps::Acts& acts) { steps::Perform(Room().GetStage(), a
 
 void Location::StartAmbience() { ld.SoundEnv("aud_" + Word() + "_env"); }
 
+void Location::BlackOutUntilVideo(const std::string& trigger, const std::string& video_step) {
+  const bool pending = ld.CheckRequirements(trigger) && !ld.CheckRequirements(video_step);
+  scene[Name()].SetColor(pending ? Color{0, 0, 0} : Color{1, 1, 1});
+}
+
 void Location::FirstVisit() {
   const std::string step = "opn_" + Word();
   if (ld.CheckRequirements(step)) return;

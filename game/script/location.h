@@ -42,6 +42,8 @@ class Location : public PlaceModule {
   void Do(const steps::Acts& acts);
 
   void StartAmbience();
+  // For `PreOpen`: the room is black while a video that follows `trigger` has yet to be seen to its end.
+  void BlackOutUntilVideo(const std::string& trigger, const std::string& video_step);
   // Marks and raises "opn_<room>" unless it is done.
   void FirstVisit();
 

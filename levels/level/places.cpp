@@ -11,7 +11,7 @@
 #include "levels/level/rm_autopartsstore1/auto_parts_store.h"
 #include "levels/level/rm_busstop1/bus_stop.h"
 #include "levels/level/rm_entrypoint/entry_point.h"
-#include "levels/level/rm_mainstreet1/rm_mainstreet1.h"
+#include "levels/level/rm_mainstreet1/main_street.h"
 #include "levels/level/rm_toystoreyard1/toy_store_yard.h"
 #include "levels/level/rm_warehousedeadend1/warehouse_dead_end.h"
 #include "levels/level/to_be_continued/to_be_continued.h"

@@ -1,6 +1,5 @@
 #include <string>
 
-#include "levels/level/mg_lighting1/lighting.h"
 #include "tests/support/story_fixture.h"
 
 namespace sb {
@@ -44,7 +43,7 @@ TEST_F(AutoPartsStoreTest, TheNoteFreesTheSwitchAndTheMendedBoardLeadsIntoItsGam
   EXPECT_TRUE(Done("get_button4"));
   EXPECT_EQ(room().GetCurrent(), "mg_lighting1");
 
-  GoTo(kStore);
+  Click("grm_lighting1_autopartsstore1");
   Restart();
   EXPECT_TRUE(CanClick(kLightingGate));
   EXPECT_FALSE(CanClick(kBoardGate) || CanClick(kRegisterGate));
@@ -53,7 +52,8 @@ TEST_F(AutoPartsStoreTest, TheNoteFreesTheSwitchAndTheMendedBoardLeadsIntoItsGam
 TEST_F(AutoPartsStoreTest, TheLightsComeOnAfterTheWinAndStayOn) {
   StartAt("win_lighting1", kStore);
   Click(kLightingGate);
-  modules().Find<Lighting>()->RunAction("Win");
+  play().Wait(Driver::kPatienceSeconds);
+  Click("obj_int_button_skip_button");
   WaitForStep("clk_aftermglighting1");
   for (const char* when : {"live", "reloaded"}) {
     SCOPED_TRACE(when);

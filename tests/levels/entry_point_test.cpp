@@ -104,9 +104,7 @@ TEST_F(EntryPointTest, GrivvelComesAgainIfHisVisitWasCutShort) {
 }
 
 TEST_F(EntryPointTest, OnlyBothPhotosLetTheOrnamentsDown) {
-  not_done = {"use_elfgirlphoto"};
   StartAt("use_cassettebutton", kTaxi);
-  if (!Holds("elfgirlphoto")) Give("elfgirlphoto");
   Click("gzz_entrypoint_dashboard1");
   Click("gfx_dashboard1_cassettebutton_zone");
   Use("cassettebutton", "gfx_dashboard1_cassettebutton_zone");

@@ -14,10 +14,7 @@ class HiddenObjectSceneTest : public StoryFixture {
   void Enter(const std::string& owner, const std::string& word) {
     word_ = word;
     StartAt("opn_" + word, "rm_" + owner);
-    if (scene()["gho_" + owner + "_" + word].Exists())
-      Click("gho_" + owner + "_" + word);
-    else
-      GoTo("ho_" + word);
+    Click("gho_" + owner + "_" + word);
     ASSERT_EQ(play().Room(), "ho_" + word);
   }
   void Find(std::initializer_list<const char*> keys) {

@@ -190,7 +190,7 @@ TEST_F(MainStreetTest, AWonRouteLeadsThroughItsVideoToTheBusStop) {
   EXPECT_EQ(obj(kStreet).GetColor().r, 0);
   play().WaitUntil([this] { return play().Room() == "rm_busstop1"; }, "the bus stop");
   play().Settle();
-  GoTo(kStreet);
+  Click("grm_busstop1_mainstreet1");
   EXPECT_EQ(obj(kStreet).GetColor().r, 1);
   EXPECT_TRUE(CanClick("grm_mainstreet1_busstop1") && CanClick("grm_mainstreet1_toystoreyard1"));
 }

@@ -1,18 +1,41 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "game/places/inventory_module.h"
 #include "levels/level/walkthrough.h"
 #include "tests/support/story_fixture.h"
-#include "tests/support/story_items.h"
 
 namespace sb {
 namespace {
 
 using testing::UnorderedElementsAre;
 using StoryLevelTest = StoryFixture;
+
+// Without "inv_"; "" for a step that gives none.
+std::string ItemGivenBy(const std::string& step) {
+  const std::map<std::string, std::string> rewards = {{"win_nicksstuff1", "snowball"},
+                                                      {"win_decoratedchristmastree1", "boltpart"},
+                                                      {"win_toycar1", "tweezers"},
+                                                      {"win_toys1", "lostbox1"}};
+  if (rewards.contains(step)) return rewards.at(step);
+  if (!step.starts_with("get_")) return "";
+  std::string item = GetObjectName(step);
+  if (step.starts_with("get_valve") || step.starts_with("get_button")) item.pop_back();
+  return item;
+}
+
+std::string StepThatSpends(const std::string& item) {
+  const std::map<std::string, std::string> last_takes = {{"taxishape1", "get_taxi"},
+                                                         {"musicbox1", "get_tie"},
+                                                         {"brokensnowman1", "get_littlesnowman"},
+                                                         {"lostbox1", "get_box"},
+                                                         {"burntgarland2", "get_garland"},
+                                                         {"brokenremotecontrol1", "get_remotecontrol"}};
+  return last_takes.contains(item) ? last_takes.at(item) : "use_" + item;
+}
 
 TEST(Walkthrough, ListsEachStepOnceAndEveryTakeBeforeItsUse) {
   std::set<std::string> steps;

@@ -93,6 +93,7 @@ TEST_P(JonathansMapTest, IsGivenOnceAndOpensTheRoad) {
   Use("bunny", "gfx_toystoreyard1_bunny_zone");
   GetParam() ? SkipTalk() : TalkThrough();
   EXPECT_EQ(std::ranges::count(play().Items(), "inv_routetocenter"), 1);
+  EXPECT_TRUE(obj("anm_toystoreyard1_static_jonathan").Playing());
   Use("routetocenter", "gfx_toystoreyard1_routetocenter_zone");
   Restart();
   Click("grm_toystoreyard1_mainstreet1");

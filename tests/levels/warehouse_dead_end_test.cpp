@@ -16,7 +16,9 @@ TEST_F(WarehouseTest, TheNoteFreesTheRakeAndTheRakeClearsTheTracks) {
   Click("spr_snowdrift1_note_big");
   Click("spr_snowdrift1_childrenrake");
   Click("gfx_snowdrift1_clk_snowdrift1dog_zone");
-  Click("gfx_snowdrift1_bone_zone");
+  play().Click("gfx_snowdrift1_bone_zone");
+  EXPECT_FALSE(CanClick("gfx_snowdrift1_waterbucket_zone")) << "nothing may cut the dog's growl short";
+  play().Settle();
   CloseZone();
 
   Click("gzz_warehousedeadend1_tiretracks1");

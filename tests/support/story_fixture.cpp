@@ -5,12 +5,9 @@
 #include <utility>
 
 #include "game/core/story_shortcuts.h"
-#include "game/places/inventory_module.h"
-#include "levels/level/places.h"
 #include "levels/level/story_level.h"
 #include "levels/level/tutorial_records.h"
 #include "levels/level/walkthrough.h"
-#include "tests/support/story_items.h"
 
 namespace sb {
 namespace {
@@ -35,24 +32,14 @@ void StoryFixture::SetUpMenu() {
 }
 
 void StoryFixture::StartAt(const std::string& step, const std::string& room_name) {
-  StandInForUnbuiltPlaces();
   on_next_menu_ = [=, this] { WriteSavedGame(step, room_name); };
   Start();
   if (InMenu()) throw std::invalid_argument("the story cannot start at " + step);
-  SettleItems();
 }
 
 void StoryFixture::Restart() {
   on_next_menu_ = [this] { ResumeStory(level()); };
   GameFixture::Restart();
-  SettleItems();
-}
-
-void StoryFixture::StandInForUnbuiltPlaces() {
-  for (const std::string& place : StoryPlaceNames()) {
-    const bool is_first_chapter = place == kStoryStartRoom || place.ends_with('1');
-    if (is_first_chapter && !registry.Find(PlaceModulePath(StoryLevel::kName, place))) AddPlace(place);
-  }
 }
 
 void StoryFixture::WriteSavedGame(const std::string& step, const std::string& room_name) {
@@ -73,25 +60,6 @@ void StoryFixture::WriteSavedGame(const std::string& step, const std::string& ro
   progress.common.currentroom = room_name;
   if (edit_profile) edit_profile(profile_state());
   common().SaveProfiles();
-}
-
-// Only a step that is built has a hint row.
-void StoryFixture::SettleItemOf(const std::string& step) {
-  const std::string item = ItemGivenBy(step);
-  if (item.empty() || !Done(step)) return;
-  const std::string last_use = StepThatSpends(item);
-  if (Done(last_use)) {
-    if (!common_impl().FindHint(last_use) && Holds(item)) interface().InventoryItemRemove(ItemObject(item));
-  } else if (!common_impl().FindHint(step)) {
-    Give(item);
-    if (IsSetPiece(step)) ld().GetInventoryModule()->ProcessGetSetPiece(item, step);
-  }
-}
-
-void StoryFixture::SettleItems() {
-  if (InMenu()) return;
-  for (const std::string& step : StoryWalkthrough()) SettleItemOf(step);
-  play().Settle();
 }
 
 bool StoryFixture::Done(const std::string& step) const {
@@ -181,13 +149,6 @@ void StoryFixture::Give(const std::string& item) {
   const std::string object = ItemObject(item);
   if (obj("inv_complex_" + GetObjectName(object)).Exists()) return cmn().InventoryComplexItemAdd(object);
   interface().InventoryItemAdd(object);
-}
-
-void StoryFixture::Pretend(const std::string& step) {
-  cmn().SetEventDone(step);
-  cmn().CallEventHandler(step);
-  SettleItemOf(step);
-  play().Settle();
 }
 
 }  // namespace sb

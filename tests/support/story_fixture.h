@@ -19,8 +19,7 @@ namespace sb {
 //     EXPECT_TRUE(Done("get_bunny") && Holds("bunny"));
 //   }
 //
-// A place of the first chapter that is not built is an empty room, and the fixture gives and takes the items
-// of its done steps. Items are named with or without "inv_". Every action settles before it returns.
+// Items are named with or without "inv_". Every action settles before it returns.
 class StoryFixture : public GameFixture {
  protected:
   StoryFixture();
@@ -66,15 +65,10 @@ class StoryFixture : public GameFixture {
   // Past the pointer, for what is not under test.
   void GoTo(const std::string& room_name);
   void Give(const std::string& item);
-  // Marks and replays the step, as loading a game with it done would.
-  void Pretend(const std::string& step);
 
  private:
   void SetUpMenu();
   void WriteSavedGame(const std::string& step, const std::string& room_name);
-  void StandInForUnbuiltPlaces();
-  void SettleItemOf(const std::string& step);
-  void SettleItems();
   void BringIntoReach(const std::string& item);
   void ClickWhenReady(const std::string& object);
   void ClickThrough(const std::string& dialog);

@@ -106,8 +106,8 @@ void Toys::TaskComplete(const std::string& key) {
 
 void Toys::GiveReward() {
   HiddenObjectScene::GiveReward();
-  // The lost box is opened by a press, never dropped.
-  scene["inv_lostbox1"].Set(Prop::kDrag, false);
+  // The lost box is opened by a press, never dropped. A replay has no such item.
+  if (const Obj item = scene["inv_lostbox1"]; item.Exists()) item.Set(Prop::kDrag, false);
 }
 
 void Toys::FreeCoveredToy() {

@@ -49,7 +49,8 @@ void HotWater::Init() {
       {.paper = {.released = true}, .energy = Energy::kNone, .enables = {"gfx_hotwater1_valve_zone"}});
   boiler.Use({.item = "valve",
               .energy = Energy::kNone,
-              .need = {.sound = "aud_xx_valve_warehousedeadend1"},
+              .need = {.instead = {Sound("aud_xx_valve_warehousedeadend1"), Locked({Wait(0)}),
+                                   Remark("need_valve")}},
               .logic = {SetInput(kRoot, true)},
               .then = {[this] {
                          cmn.MiniGameShow(Word());

@@ -37,6 +37,11 @@ void RepairCar::Init() {
   van.Take({.item = "seal", .energy = Energy::kNone});
 }
 
+// Without the plug there is no music of its own to stop, and the story's must play on undisturbed.
+void RepairCar::Close() {
+  if (IsPlayable()) MiniGame::Close();
+}
+
 void RepairCar::Build() {
   for (int piece = 1; piece <= WiringRules::kPieces; ++piece) {
     scene[WiringView::Picture(piece)]

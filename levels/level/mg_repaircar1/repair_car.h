@@ -18,6 +18,7 @@ class RepairCar : public MiniGame<WiringRules> {
   using MiniGame::MiniGame;
 
   void Init() override;
+  void Close() override;
 
  private:
   void Build() override;

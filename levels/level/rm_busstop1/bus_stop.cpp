@@ -78,8 +78,7 @@ void BusStop::InitInvoice() {
 
   // One hand gives both things, so it goes back empty before it comes out with the key.
   const std::string hand = "anm_busstop1_driver3_hand";
-  const Acts fetch_key = {[this] { common_impl.Lock(true); }, PlayBackwards(hand),
-                          [this] { common_impl.Lock(false); }, Run("get_windingkey_prepare"),
+  const Acts fetch_key = {Locked({PlayBackwards(hand)}), Run("get_windingkey_prepare"),
                           Play(hand, "hand_give")};
   stop.Talk({.id = "driver3",
              .count = 4,

@@ -63,9 +63,8 @@ void EntryPoint::EndIntro() {
   ReportTutorialStep("prehistory_skip", kIntroOver);
 
   scene[kIntro].SetPlaying(false);
-  common_impl.Lock(true);
-  Do({Fade(kIntro, 0, kIntroFade, Ease::kIn), [this] { common_impl.Lock(false); }, Delete(kIntro),
-      Remark(kFirstVisit), Tutorial("question")});
+  Do({Locked({Fade(kIntro, 0, kIntroFade, Ease::kIn)}), Delete(kIntro), Remark(kFirstVisit),
+      Tutorial("question")});
   ld.SetWidgetsVisible(WidgetPreset::kDialogVideoHide, true);
   StartAmbience();
 }

@@ -8,6 +8,7 @@
 namespace sb {
 namespace {
 
+constexpr char kBolt[] = "anm_lockeddoor1_bolt";
 constexpr int kClickSounds = 3;
 constexpr float kTurnTime = 0.2f;  // The sign changes behind the blur.
 constexpr float kBoltTime = 0.2f;
@@ -50,6 +51,7 @@ void WheelLock::ShowHint() {
 }
 
 void WheelLock::Press(int wheel) {
+  scene[kBolt].PoseClip("draw", 0);  // It stays drawn when the opening was refused for want of energy.
   wheels_.Turn(wheel);
   SaveBoard(wheels_.values);
   ld.SoundSfx("aud_clk_lock" + std::to_string(engine.random.Int(1, kClickSounds)) + "_lockeddoor1int");
@@ -63,7 +65,7 @@ void WheelLock::Settle(int wheel) {
   Draw(wheel);
   if (wheels_.FirstWrong()) return;
   ld.SoundSfx("aud_see_open_lockeddoor1int");
-  scene["anm_lockeddoor1_bolt"].PlayClip("draw");
+  scene[kBolt].PlayClip("draw");
   ld.StartTimer(kBoltTime, [this] { Win(); });
 }
 

@@ -19,7 +19,6 @@ constexpr char kNextChapterRoom[] = "rm_townsquare2";
 constexpr int kStoryPages = 4;
 constexpr float kMapFade = 0.2f;
 constexpr Color kBlack{0, 0, 0};
-constexpr Color kUntinted{1, 1, 1};
 
 }  // namespace
 
@@ -34,8 +33,7 @@ void ToyStoreYard::Init() {
 }
 
 void ToyStoreYard::PreOpen() {
-  const bool ending = ld.CheckRequirements("use_box") && !ld.CheckRequirements("clk_outro1");
-  scene[kName].SetColor(ending ? kBlack : kUntinted);
+  BlackOutUntilVideo("use_box", "clk_outro1");
   StartAmbience();
   scene[kJonathan].SetPlaying(true);
 }
@@ -84,7 +82,7 @@ void ToyStoreYard::InitJonathan() {
        .handovers = {{.items = {"routetocenter"}, .offered_at = 2}},
        .at_phrase = {{3, {Fade(kLargeMap, 1, kMapFade, Ease::kInOut)}},
                      {4, {Fade(kLargeMap, 0, kMapFade, Ease::kInOut), Run("get_routetocenter_collect")}}},
-       .end = {Rest(kJonathan, "static_jon_seat", 0)},
+       .end = {Loop(kJonathan, "static_jon_seat")},
        .enables = {"spr_toystoreyard1_routetocenter", "gfx_toystoreyard1_routetocenter_zone",
                    "gfx_toystoreyard1_box_zone"}});
   yard.Take({.item = "routetocenter", .energy = Energy::kNone});

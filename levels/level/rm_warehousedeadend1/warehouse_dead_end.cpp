@@ -43,7 +43,7 @@ void WarehouseDeadEnd::InitDog() {
                .end = {Loop(dog, "static_dog")},
                .enables = {"gfx_snowdrift1_bone_zone"}});
   drift.Use({.item = "bone",
-             .need = {.instead = {Play(dog, "hh_dog", "aud_xx_bone_warehousedeadend1"),
+             .need = {.instead = {Locked({Play(dog, "hh_dog", "aud_xx_bone_warehousedeadend1")}),
                                   Loop(dog, "static_dog"), Remark("need_bone")}},
              .clip = {dog, "use_spine"},
              .end = {Loop(dog, "static_dog_paw_up"), Hide(paw_down_in_yard),

@@ -1,4 +1,4 @@
-#include "levels/level/rm_mainstreet1/rm_mainstreet1.h"
+#include "levels/level/rm_mainstreet1/main_street.h"
 
 #include "game/hubs.h"
 #include "levels/level/rm_mainstreet1/rope_puzzle.h"
@@ -40,8 +40,7 @@ void MainStreet::Init() {
 
 void MainStreet::PreOpen() {
   // The route ends far from here, so the street stays black behind the video that follows it.
-  const bool on_the_road = ld.CheckRequirements("win_route1") && !ld.CheckRequirements("clk_afterhoroute1");
-  scene[kName].SetColor(on_the_road ? Color{0, 0, 0} : Color{1, 1, 1});
+  BlackOutUntilVideo("win_route1", "clk_afterhoroute1");
   Location::PreOpen();
 }
 
