@@ -21,6 +21,13 @@ constexpr float kLongestStep = 1.f / 20;
 // How quickly the frame-rate figure follows the last frames.
 constexpr float kFrameRateSmoothing = 0.05f;
 
+void ReportLateSaveFailure(Engine& engine) {
+  const std::optional<std::string> reason = engine.platform.profiles.TakeLateFailure();
+  if (!reason) return;
+  engine.log.Trace("ERROR! The game could not be saved: " + *reason);
+  engine.Guard([&] { engine.bus.Send(Event_Save_Failed{*reason}); });
+}
+
 }  // namespace
 
 struct Engine::State {
@@ -96,6 +103,7 @@ void Engine::EndLevel() {
 void Engine::Update(float real_seconds) {
   state_->frame_seconds += (real_seconds - state_->frame_seconds) * kFrameRateSmoothing;
   TrackDisplay();
+  ReportLateSaveFailure(*this);
 
   const float seconds = real_seconds * state_->speed;
   const int steps = std::max(1, static_cast<int>(std::ceil(seconds / kLongestStep)));
@@ -139,6 +147,8 @@ void Engine::Shutdown() {
   SaveSettings();
   EndLevel();
   state_->game = nullptr;
+  platform.profiles.FinishSaving();
+  ReportLateSaveFailure(*this);
 }
 
 Scene& Engine::GetScene() const { return *state_->scene; }

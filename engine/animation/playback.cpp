@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/animation/clip.h"
+#include "engine/scene/preload.h"
 #include "engine/scene/world.h"
 
 namespace sb {
@@ -86,6 +87,11 @@ void AdvancePlayhead(const World& world, Node& node, float seconds) {
   constexpr float kFrameTolerance = 0.01f;
   const float last = LastFrame(node);
   const float frame = playhead.frame + seconds * kClipFramesPerSecond;
+  if (node.Video() &&
+      std::ceil(frame / kVideoPreloadFrames) > std::ceil(playhead.frame / kVideoPreloadFrames) &&
+      world.IsOnScreenWith(node, &Node::visible)) {
+    PreloadPictures(world, node);
+  }
   if (playhead.loop) {
     playhead.frame = last > 0 ? std::fmod(frame, last) : 0;
     // Idle loops run in every parked room; only those in sight need posing.

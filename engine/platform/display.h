@@ -18,6 +18,11 @@ struct CursorShape {
   int system = kArrow;
 };
 
+struct PictureRequest {
+  std::string file;  // Below the asset root.
+  std::size_t pixels = 0;
+};
+
 // The window, or its stand-in. It shows the field from x = 512 - width / 2 to 512 + width / 2,
 // as large as fits, where the width is the engine's application width.
 class Display {
@@ -31,7 +36,9 @@ class Display {
   virtual void SetTitle(const std::string& title) = 0;
   virtual void SetCursor(const CursorShape& shape, bool use_system_cursor) = 0;
 
-  virtual void Preload(const std::vector<std::string>& pictures) = 0;
+  // Gets pictures ready in the background, as far as memory goes: one frame's requests in their order, and
+  // before those of earlier frames.
+  virtual void Preload(const std::vector<PictureRequest>& pictures) = 0;
   virtual void ReleaseUnusedPictures() = 0;
   virtual void Present(const DrawList& list, float application_width) = 0;
   virtual bool SaveScreenshot(const DrawList& list, float application_width, const std::string& file) = 0;

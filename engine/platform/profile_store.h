@@ -34,7 +34,12 @@ class ProfileStore {
   virtual std::optional<std::string> LoadRecord() = 0;
   // Saves the list and, when there is a current player, `record` as theirs.
   virtual bool SaveAll(const std::string& record) = 0;
-  // Lets the game say which records it can use. One that it cannot is treated like a damaged file.
+  // A store may answer `SaveAll` before the disk has. It can then be waited for, and tells once why such a
+  // save failed.
+  virtual void FinishSaving() {}
+  virtual std::optional<std::string> TakeLateFailure() { return std::nullopt; }
+  // Lets the game say which records it can use. One that it cannot is treated like a damaged file. The
+  // check may run on another thread.
   virtual void SetRecordCheck(std::function<bool(std::string_view record)> is_usable) = 0;
 
   // Defaults stand in for whatever is missing or unreadable.

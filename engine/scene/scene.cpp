@@ -2,24 +2,11 @@
 
 #include "engine/assets/asset_library.h"
 #include "engine/draw/painter.h"
-#include "engine/platform/display.h"
 #include "engine/scene/instantiate.h"
+#include "engine/scene/preload.h"
 #include "engine/scene/world.h"
 
 namespace sb {
-namespace {
-
-void GatherPictures(const Node& node, std::vector<std::string>& files) {
-  if (node.picture) files.push_back(node.picture->file);
-  if (const VideoData* video = node.Video()) {
-    for (const ObjectData& part : video->parts) {
-      if (part.picture) files.push_back(part.picture->file);
-    }
-  }
-  for (const Node* child : node.children) GatherPictures(*child, files);
-}
-
-}  // namespace
 
 Scene::Scene(Engine& engine) : world_(std::make_unique<World>(engine)) {
   const auto root = [this](const std::string& name, const std::string& parent, float z) {
@@ -63,9 +50,7 @@ bool Scene::HasSceneData(const std::string& module_path) const {
 }
 
 void Scene::Preload(const std::string& root) const {
-  std::vector<std::string> files;
-  if (const Node* node = world_->tree.Find(root)) GatherPictures(*node, files);
-  world_->engine.platform.display.Preload(files);
+  if (const Node* node = world_->tree.Find(root)) PreloadPictures(*world_, *node);
 }
 
 void Scene::StartFlight(Flight flight) { world_->flights.Start(std::move(flight)); }

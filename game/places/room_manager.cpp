@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/hubs.h"
+#include "game/places/picture_forecast.h"
 #include "game/places/place_module.h"
 
 namespace sb {
@@ -32,7 +33,7 @@ void RoomManager::Switch(const std::string& new_room) {
   ++switches_begun_;
   hiding_ = true;
   showing_ = false;
-  scene.Preload(new_room);
+  KeepPicturesReady(*this, new_room);
   const bool zoomable = IsZoomable(new_room) || IsZoomable(current_);
   if (new_room != current_ && (zoomable || !RoomTransitions::VIA_BLACK_SCREEN)) {
     CrossFade(new_room);

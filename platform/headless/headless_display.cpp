@@ -25,7 +25,7 @@ bool HeadlessDisplay::SetFullscreen(bool fullscreen) {
 
 void HeadlessDisplay::SetGamma(float gamma) { easel_->painter.SetGamma(gamma); }
 
-void HeadlessDisplay::ReleaseUnusedPictures() { easel_->painter.ReleaseUnusedPictures(); }
+void HeadlessDisplay::ReleaseUnusedPictures() { easel_->painter.Pictures().ReleaseUnused(); }
 
 bool HeadlessDisplay::SaveScreenshot(const DrawList& list, float application_width, const std::string& file) {
   return SavePng(Render(list, application_width), file);
@@ -37,7 +37,7 @@ Bitmap HeadlessDisplay::Render(const DrawList& list, float application_width) {
 }
 
 const std::vector<std::string>& HeadlessDisplay::UnreadablePictures() const {
-  return easel_->painter.UnreadablePictures();
+  return easel_->painter.Pictures().Unreadable();
 }
 
 }  // namespace sb

@@ -23,7 +23,7 @@ class HeadlessDisplay : public Display {
   void SetTitle(const std::string& text) override { title = text; }
   void SetCursor(const CursorShape& shape, bool /*use_system_cursor*/) override { cursor = shape; }
 
-  void Preload(const std::vector<std::string>& /*pictures*/) override {}
+  void Preload(const std::vector<PictureRequest>& /*pictures*/) override {}
   void ReleaseUnusedPictures() override;
   void Present(const DrawList& /*list*/, float /*application_width*/) override {}
   bool SaveScreenshot(const DrawList& list, float application_width, const std::string& file) override;

@@ -1,7 +1,13 @@
 #include "platform/media/bitmap.h"
 
 #include <SDL_image.h>
+#include <sys/mman.h>
 
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "platform/media/qoi.h"
 #include "platform/media/sdl_handles.h"
 
 namespace sb {
@@ -19,7 +25,23 @@ SurfaceHandle View(const Bitmap& bitmap) {
                                                           SDL_PIXELFORMAT_RGBA32));
 }
 
+// Touching a backdrop's memory for the first time in small pages can take longer than decoding it.
+void AskForHugePages([[maybe_unused]] void* memory, [[maybe_unused]] size_t bytes) {
+#ifdef MADV_HUGEPAGE
+  constexpr size_t kHugePage = 2 << 20;
+  if (std::align(kHugePage, kHugePage, memory, bytes))
+    madvise(memory, bytes - bytes % kHugePage, MADV_HUGEPAGE);
+#endif
+}
+
 }  // namespace
+
+Bitmap::Bitmap(int columns, int rows, Rgba fill) : width(columns), height(rows) {
+  const size_t count = static_cast<size_t>(columns) * rows;
+  pixels.reserve(count);
+  AskForHugePages(pixels.data(), count * sizeof(Rgba));
+  pixels.resize(count, fill);
+}
 
 SurfaceHandle DecodeSurface(const std::filesystem::path& file) {
   PrepareCodecs();
@@ -27,6 +49,11 @@ SurfaceHandle DecodeSurface(const std::filesystem::path& file) {
 }
 
 std::optional<Bitmap> DecodeBitmap(const std::filesystem::path& file) {
+  if (file.extension() == ".qoi") {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return DecodeQoi(bytes.view());
+  }
   const SurfaceHandle decoded = DecodeSurface(file);
   if (!decoded) return std::nullopt;
   Bitmap bitmap(decoded->w, decoded->h);

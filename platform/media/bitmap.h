@@ -16,8 +16,7 @@ struct Bitmap {
   std::vector<Rgba> pixels;
 
   Bitmap() = default;
-  Bitmap(int columns, int rows, Rgba fill = {0, 0, 0, 0})
-      : width(columns), height(rows), pixels(static_cast<size_t>(columns) * rows, fill) {}
+  Bitmap(int columns, int rows, Rgba fill = {0, 0, 0, 0});
 
   Rgba& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
   const Rgba& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }

@@ -3,8 +3,6 @@
 namespace sb {
 namespace {
 
-// About two milliseconds' worth, so that preloading a place does not make the current one stutter.
-constexpr size_t kUploadBytesPerFrame = 4 << 20;
 constexpr float kNeutralGamma = 0.5f;
 constexpr float kLiftPerGamma = 1.6f;
 // Bilinear filtering starts to skip texels when they lie more than two to a pixel each way.
@@ -35,26 +33,14 @@ const Texture* ChooseLevel(const TextureCache::Textures& levels, std::span<const
 
 Painter::Painter(Canvas& canvas, FontBook& fonts, const std::filesystem::path& asset_root,
                  size_t picture_byte_limit)
-    : canvas_(canvas), decoder_(asset_root), pictures_(picture_byte_limit), texts_(canvas, fonts) {}
+    : canvas_(canvas), pictures_(canvas, asset_root, picture_byte_limit), texts_(canvas, fonts) {}
 
 void Painter::SetGamma(float gamma) {
   lift_ = std::clamp((gamma - kNeutralGamma) * kLiftPerGamma, -1.f, 1.f);
 }
 
-void Painter::Preload(const std::vector<std::string>& pictures) {
-  for (const std::string& file : pictures) {
-    if (!pictures_.Find(file)) decoder_.Request(file, PictureDecoder::Need::kLater);
-  }
-}
-
-void Painter::ReleaseUnusedPictures() {
-  decoder_.CancelWaiting();
-  pictures_.ReleaseUnused();
-}
-
-void Painter::Paint(const DrawList& list, const Viewport& viewport) {
-  FindPictures(list);
-  AcceptPreloaded();
+void Painter::Paint(const DrawList& list, const Viewport& viewport, Patience patience) {
+  const auto& picture_of_command = pictures_.BeginFrame(list, patience);
 
   canvas_.Begin(static_cast<int>(viewport.screen.x), static_cast<int>(viewport.screen.y), lift_);
   const PixelRect field = Rounded(viewport.area);
@@ -68,47 +54,12 @@ void Painter::Paint(const DrawList& list, const Viewport& viewport) {
     if (command.text_run >= 0) {
       texts_.Draw(list.text_runs[command.text_run], command.additive, viewport);
     } else {
-      DrawTriangles(list, command, picture_of_command_[i], viewport);
+      DrawTriangles(list, command, picture_of_command[i], viewport);
     }
   }
   canvas_.End();
   pictures_.EndFrame();
   texts_.EndFrame();
-}
-
-void Painter::FindPictures(const DrawList& list) {
-  // Asking for all that are missing before waiting for any lets them decode side by side.
-  picture_of_command_.clear();
-  for (const DrawCommand& command : list.commands) {
-    picture_of_command_.push_back(command.picture.empty() ? nullptr : pictures_.Find(command.picture));
-    if (!command.picture.empty() && !picture_of_command_.back()) {
-      decoder_.Request(std::string(command.picture), PictureDecoder::Need::kNow);
-    }
-  }
-  for (size_t i = 0; i < list.commands.size(); ++i) {
-    const std::string_view file = list.commands[i].picture;
-    if (file.empty() || picture_of_command_[i]) continue;
-    picture_of_command_[i] = pictures_.Find(file);
-    if (!picture_of_command_[i]) picture_of_command_[i] = &Upload(decoder_.WaitFor(std::string(file)));
-  }
-}
-
-void Painter::AcceptPreloaded() {
-  const size_t enough = pictures_.Bytes() + kUploadBytesPerFrame;
-  while (pictures_.Bytes() < enough) {
-    std::optional<PictureDecoder::Decoded> decoded = decoder_.TakeAny();
-    if (!decoded) return;
-    Upload(std::move(*decoded));
-  }
-}
-
-const TextureCache::Textures& Painter::Upload(PictureDecoder::Decoded decoded) {
-  TextureCache::Textures levels;
-  for (Bitmap& bitmap : decoded.levels) {
-    if (auto texture = canvas_.Upload(std::move(bitmap))) levels.push_back(std::move(texture));
-  }
-  if (levels.empty()) unreadable_.push_back(decoded.file);
-  return pictures_.Add(decoded.file, std::move(levels));
 }
 
 void Painter::DrawTriangles(const DrawList& list, const DrawCommand& command,

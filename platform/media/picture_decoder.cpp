@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace sb {
 namespace {
 
@@ -12,7 +16,23 @@ constexpr unsigned kMostWorkers = 4;
 constexpr size_t kMostPixelsToHalve = 1024 * 1024;
 constexpr size_t kMostLevels = 4;
 
+// Left to itself the allocator learns to keep even blocks as large as a backdrop, in a heap for each thread.
+void ReturnFreedPicturesToTheSystem() {
+#ifdef __GLIBC__
+  constexpr int kSmallestReturnedBlock = 256 << 10;
+  mallopt(M_MMAP_THRESHOLD, kSmallestReturnedBlock);
+#endif
+}
+
 }  // namespace
+
+PictureDecoder::PictureDecoder(std::filesystem::path asset_root) : asset_root_(std::move(asset_root)) {
+  ReturnFreedPicturesToTheSystem();
+}
+
+size_t PictureDecoder::DecodedBytes(size_t pixels) {
+  return sizeof(Rgba) * (pixels <= kMostPixelsToHalve ? pixels + pixels / 3 : pixels);
+}
 
 void PictureDecoder::Request(const std::string& file, Need need) {
   while (workers_.size() < std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostWorkers)) {
@@ -37,12 +57,6 @@ std::optional<PictureDecoder::Decoded> PictureDecoder::TakeAny() {
   if (done_.empty()) return std::nullopt;
   auto entry = done_.extract(done_.begin());
   return Decoded{std::move(entry.key()), std::move(entry.mapped())};
-}
-
-void PictureDecoder::CancelWaiting() {
-  const std::scoped_lock lock(mutex_);
-  waiting_.clear();
-  done_.clear();
 }
 
 void PictureDecoder::Work(const std::stop_token& stop) {

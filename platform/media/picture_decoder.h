@@ -26,12 +26,14 @@ class PictureDecoder {
   };
   enum class Need { kNow, kLater };
 
-  explicit PictureDecoder(std::filesystem::path asset_root) : asset_root_(std::move(asset_root)) {}
+  explicit PictureDecoder(std::filesystem::path asset_root);
+
+  // About what all levels of a picture come to.
+  static size_t DecodedBytes(size_t pixels);
 
   void Request(const std::string& file, Need need);
   Decoded WaitFor(const std::string& file);
   std::optional<Decoded> TakeAny();
-  void CancelWaiting();
 
  private:
   void Work(const std::stop_token& stop);

@@ -5,7 +5,7 @@
 namespace sb {
 namespace {
 
-constexpr size_t kTextByteLimit = 48 << 20;
+constexpr size_t kTextByteLimit = 12 << 20;
 constexpr float kLargestPixelSize = 400;
 // A text that grows or shrinks is rasterised at a few scales only, not anew on every frame.
 constexpr float kScalesPerDoubling = 3;

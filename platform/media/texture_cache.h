@@ -23,6 +23,13 @@ class TextureCache {
   const Textures* Find(std::string_view name);
   const Textures& Add(const std::string& name, Textures textures);
 
+  // Leaves `free_bytes` below the limit, as far as that can be done keeping all that was used in `kept_frame`
+  // or later.
+  void Shrink(size_t free_bytes, int64_t kept_frame);
+  // The same, but false and with nothing dropped where it cannot be done in full.
+  bool MakeRoom(size_t free_bytes, int64_t kept_frame);
+
+  int64_t Frame() const { return frame_; }
   void EndFrame();
   // Keeps only what the last frame used.
   void ReleaseUnused();
@@ -34,8 +41,6 @@ class TextureCache {
     size_t bytes = 0;
     int64_t last_used = 0;
   };
-
-  void Shrink(size_t to_bytes, int64_t kept_frame);
 
   size_t byte_limit_;
   size_t bytes_ = 0;

@@ -76,7 +76,7 @@ bool SdlDisplay::SetFullscreen(bool fullscreen) {
 void SdlDisplay::Present(const DrawList& list, float application_width) {
   application_width_ = application_width;
   cursors_.SetScale(ViewportInPoints().scale);
-  painter_.Paint(list, Viewport(ScreenSize(), application_width));
+  painter_.Paint(list, Viewport(ScreenSize(), application_width), Patience::kLeaveOutFaint);
   SDL_RenderPresent(renderer_.get());
 }
 

@@ -22,8 +22,10 @@ class SdlDisplay : public Display {
     cursors_.Choose(shape, use_system_cursor);
   }
 
-  void Preload(const std::vector<std::string>& pictures) override { painter_.Preload(pictures); }
-  void ReleaseUnusedPictures() override { painter_.ReleaseUnusedPictures(); }
+  void Preload(const std::vector<PictureRequest>& pictures) override {
+    painter_.Pictures().Preload(pictures);
+  }
+  void ReleaseUnusedPictures() override { painter_.Pictures().ReleaseUnused(); }
   void Present(const DrawList& list, float application_width) override;
   bool SaveScreenshot(const DrawList& list, float application_width, const std::string& file) override;
 
@@ -31,6 +33,7 @@ class SdlDisplay : public Display {
   Vec2 ToField(int x, int y) const;
   bool IsMinimised() const;
   int RefreshRate() const;
+  const PictureCache& Pictures() { return painter_.Pictures(); }
   SDL_Renderer* Renderer() const { return renderer_.get(); }
 
  private:

@@ -17,7 +17,8 @@ SdlPlatform::SdlPlatform(const UserFolders& folders)
       fonts_(assets_.Root()),
       display_(fonts_, assets_.Root()),
       audio_(assets_.Root()),
-      profiles_(disk_, folders),
+      profile_files_(disk_, folders),
+      profiles_(profile_files_),
       desktop_(assets_.Root(), folders.documents, CurrentDesktop(), LaunchDetached) {}
 
 }  // namespace sb

@@ -3,6 +3,7 @@
 #include "engine/platform/phone_bridge.h"
 #include "engine/platform/platform.h"
 #include "platform/files/asset_folder.h"
+#include "platform/files/background_profile_store.h"
 #include "platform/files/desktop_services.h"
 #include "platform/files/file_profile_store.h"
 #include "platform/sdl/sdl_audio.h"
@@ -25,7 +26,8 @@ class SdlPlatform {
   SdlDisplay display_;
   SdlAudio audio_;
   DiskFileSystem disk_;
-  FileProfileStore profiles_;
+  FileProfileStore profile_files_;
+  BackgroundProfileStore profiles_;
   DesktopServices desktop_;
   PhoneBridge bridge_;
 };

@@ -87,9 +87,9 @@ TEST_F(PainterTest, KeepsPicturesWithinTheLimitAndLoadsThemAgain) {
     AddQuad(kWholeField, {}, {.picture = file});
     AddQuad(kWholeField, {}, {.picture = "absent.png"});
     EXPECT_EQ(Paint({64, 48}).At(5, 5).r, shade);
-    EXPECT_LE(painter_.PictureBytes(), kByteLimit);
+    EXPECT_LE(painter_.Pictures().Bytes(), kByteLimit);
   }
-  EXPECT_THAT(painter_.UnreadablePictures(), ElementsAre("absent.png"));
+  EXPECT_THAT(painter_.Pictures().Unreadable(), ElementsAre("absent.png"));
 }
 
 TEST_F(PainterTest, TextFillsTheBoxThatWasMeasuredAtEveryScale) {

@@ -93,6 +93,12 @@ class QoiWriter {
   int run_ = 0;
 };
 
+// SDL_image starts a codec on first use, but not safely across threads.
+void StartJpegCodec() {
+  static std::once_flag started;
+  std::call_once(started, IMG_Init, IMG_INIT_JPG);
+}
+
 }  // namespace
 
 std::string EncodeQoi(const Image& image) {
@@ -104,8 +110,7 @@ std::string EncodeQoi(const Image& image) {
 }
 
 std::string EncodeJpeg(const Image& image) {
-  static std::once_flag started;  // SDL_image starts a codec on first use, but not safely across threads.
-  std::call_once(started, IMG_Init, IMG_INIT_JPG);
+  StartJpegCodec();
   const Surface surface(
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width,
                                          image.height, 32, image.width * 4, SDL_PIXELFORMAT_XRGB8888),
@@ -120,6 +125,7 @@ std::string EncodeJpeg(const Image& image) {
 }
 
 Image LoadImage(const fs::path& path) {
+  StartJpegCodec();
   const Surface loaded(IMG_Load(path.c_str()), SDL_FreeSurface);
   if (!loaded) throw std::runtime_error(IMG_GetError());
   const Surface surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);

@@ -5,6 +5,7 @@
 
 #include "engine/assets/codec.h"
 #include "tools/bake/canvas.h"
+#include "tools/bake/coarsen.h"
 #include "tools/bake/image_file.h"
 
 namespace sb::bake {
@@ -14,6 +15,7 @@ namespace {
 constexpr int kPainterVersion = 3;
 
 constexpr float kLongestSide = 4096;  // Pixels; every graphics card takes a texture this large.
+constexpr int kCoarsenFromPixels = 400 * 400;
 constexpr std::size_t kJpegFromPixels = 512 * 512;
 constexpr int kPassesFromPixels = 400 * 400;
 
@@ -124,14 +126,54 @@ std::vector<PictureData> PictureStore::Bake(const PictureOrder& order, const Sou
   const Rect cut = order.cut.value_or(Rect{});
   const std::string key = fmt::format("{} {} {} {} {} {} {} {}", kPainterVersion, order.density, order.split,
                                       cut.x, cut.y, cut.w, cut.h, order.source);
+  std::vector<PictureData> pictures = Cached(key, [&] {
+    ++drawn_;
+    return Draw(order, place);
+  });
+  for (PictureData& picture : pictures) picture = Coarsest(std::move(picture));
+  return pictures;
+}
+
+PictureData PictureStore::Coarsest(PictureData picture) const {
+  if (picture.pixel_width * picture.pixel_height < kCoarsenFromPixels) return picture;
+  // The clear border is an edge that no coarse picture can follow, so it is left out.
+  const int border = picture.opaque ? 0 : 1;
+  const PixelBox inside{border, border, picture.pixel_width - 2 * border, picture.pixel_height - 2 * border};
+  const auto coarse = Cached(fmt::format("{} coarse {}", kPainterVersion, picture.file), [&] {
+    const Image image = CutOut(LoadImage(CachedFile(picture.file)), inside, 0);
+    const std::optional<Image> small = Coarsened(image);
+    if (!small) return std::vector<PictureData>();
+    return std::vector<PictureData>{{.file = Store(*small, false, MakeHitMask(image)),
+                                     .pixel_width = small->width,
+                                     .pixel_height = small->height}};
+  });
+  if (coarse.empty()) return picture;
+  picture.size = {picture.size.x * inside.width / picture.pixel_width,
+                  picture.size.y * inside.height / picture.pixel_height};
+  picture.file = coarse[0].file;
+  picture.pixel_width = coarse[0].pixel_width;
+  picture.pixel_height = coarse[0].pixel_height;
+  return picture;
+}
+
+std::string PictureStore::Store(const Image& image, bool as_jpeg, const HitMask& mask) const {
+  const std::string bytes = as_jpeg ? EncodeJpeg(image) : EncodeQoi(image);
+  const std::string file =
+      fmt::format("{}/{}.{}", kPictureFolder, ContentHash(bytes), as_jpeg ? "jpg" : "qoi");
+  WriteFile(CachedFile(file), bytes);
+  WriteFile(CachedFile(file + std::string(kMaskExtension)), Encode(mask));
+  return file;
+}
+
+std::vector<PictureData> PictureStore::Cached(const std::string& key,
+                                              const std::function<std::vector<PictureData>()>& make) const {
   const fs::path record = folder_ / (ContentHash(key) + ".order");
   const auto cached = Decode<std::vector<PictureData>>(ReadFile(record).value_or(""));
   if (cached && std::ranges::all_of(*cached, [this](const PictureData& picture) { return IsWhole(picture); }))
     return *cached;
 
-  std::vector<PictureData> pictures = Draw(order, place);
+  std::vector<PictureData> pictures = make();
   WriteFile(record, Encode(pictures));
-  ++drawn_;
   return pictures;
 }
 
@@ -153,12 +195,7 @@ std::vector<PictureData> PictureStore::Draw(const PictureOrder& order, const Sou
     const bool opaque = IsOpaque(image, box);
     const Image piece = CutOut(image, box, opaque ? 0 : 1);
     const bool jpeg = opaque && piece.pixels.size() >= kJpegFromPixels;
-    const std::string bytes = jpeg ? EncodeJpeg(piece) : EncodeQoi(piece);
-    const std::string file =
-        fmt::format("{}/{}.{}", kPictureFolder, ContentHash(bytes), jpeg ? "jpg" : "qoi");
-    WriteFile(CachedFile(file), bytes);
-    WriteFile(CachedFile(file + std::string(kMaskExtension)), Encode(MakeHitMask(piece)));
-    pictures.push_back({.file = file,
+    pictures.push_back({.file = Store(piece, jpeg, MakeHitMask(piece)),
                         .size = Vec2(piece.width, piece.height) / density,
                         .offset = AreaOf(box, whole, density).Centre(),
                         .pixel_width = piece.width,

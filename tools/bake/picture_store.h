@@ -8,6 +8,7 @@
 
 #include "engine/assets/scene_data.h"
 #include "tools/bake/files.h"
+#include "tools/bake/image.h"
 #include "tools/bake/source_place.h"
 
 namespace sb::bake {
@@ -41,6 +42,11 @@ class PictureStore {
 
  private:
   std::vector<PictureData> Draw(const PictureOrder& order, const SourcePlace& place) const;
+  // The picture, or a smaller file that looks the same.
+  PictureData Coarsest(PictureData picture) const;
+  std::vector<PictureData> Cached(const std::string& key,
+                                  const std::function<std::vector<PictureData>()>& make) const;
+  std::string Store(const Image& image, bool as_jpeg, const HitMask& mask) const;
   bool IsWhole(const PictureData& picture) const;
 
   fs::path folder_;

@@ -16,8 +16,13 @@ namespace {
 using enum ObjectKind;
 
 constexpr float kDefaultDensity = 2;
+// A cut-scene is on screen together with its room, and always in motion. This halves its memory.
+constexpr float kVideoShareOfDensity = 0.7f;
 // What is scaled down in its file may well be scaled up again by a script.
 constexpr float kLeastMagnification = 0.5f;
+
+// So that the soft edge of a cut picture lies outside the crop.
+constexpr Vec2 kBeyondCrop{4, 4};
 
 // What an object hands down to the things inside it.
 struct Scope {
@@ -26,6 +31,7 @@ struct Scope {
   float density = kDefaultDensity;
   std::string owner;  // The nearest named object, after which nameless ones are called.
   bool exported = false;
+  bool in_video = false;
 };
 
 void CheckAssetPath(const std::string& path, const SourcePlace& place) {
@@ -70,6 +76,7 @@ class Builder {
     ReadProperties(attributes, library_, object);
     Scope scope{list.size(), placement.frame, attributes.Number("density").value_or(parent.density),
                 named ? object.name : parent.owner};
+    scope.in_video = parent.in_video || object.kind == kVideo;
     if (scope.density <= 0) attributes.place().Fail("data-density must be above 0");
     if (const auto text = attributes.Text("scale")) {
       const std::vector<float> scale = ParseNumbers(*text, 1, 2, attributes.place());
@@ -104,7 +111,8 @@ class Builder {
                    const Placement& placement, Scope scope, ObjectList& list) {
     const int index = scope.index;
     const ObjectKind kind = list.objects[index].kind;
-    PictureOrder layer_order{.cut = PlaceBounds(attributes.element(), scope), .split = true};
+    PictureOrder layer_order{.cut = PlaceBounds(attributes.element(), scope, list.objects[index]),
+                             .split = true};
 
     // A video's parts go into a list of its own.
     ObjectList parts;
@@ -137,8 +145,11 @@ class Builder {
     return holds_taker;
   }
 
-  // Scenery that spills over the edge of a place's file can never be seen.
-  static std::optional<Rect> PlaceBounds(const Element& element, const Scope& scope) {
+  // Scenery that spills over the edge of a place's file, or of a zone's crop, can never be seen.
+  static std::optional<Rect> PlaceBounds(const Element& element, const Scope& scope,
+                                         const ObjectData& object) {
+    if (object.name.starts_with("zz_") && object.crop)
+      return Rect::Around({}, object.crop->Size() + kBeyondCrop);
     const Element root{element.file, element.file->root()};
     const std::string_view name = element.Get("id");
     const bool is_place = name.starts_with("rm_") || name.starts_with("ho_") || name.starts_with("mg_");
@@ -153,7 +164,8 @@ class Builder {
     const Transform& frame = scope.frame;
     const float magnification =
         std::max({std::hypot(frame.a, frame.b), std::hypot(frame.c, frame.d), kLeastMagnification});
-    order.density = std::max(std::round(scope.density * magnification * 8), 1.0f) / 8;
+    const float density = scope.density * magnification * (scope.in_video ? kVideoShareOfDensity : 1);
+    order.density = std::max(std::round(density * 8), 1.0f) / 8;
     order.source = PictureSource(artwork, frame, library_);
     order.passes = [&] { return PicturePasses(artwork, frame, library_); };
     return pictures_.Bake(order, artwork.front().Place());

@@ -1,0 +1,147 @@
+// How long the player waits for the game, a saved game and a track, and whether loading leaves anything
+// behind. All but the track need a display.
+
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "bench/memory_use.h"
+#include "bench/timed_game.h"
+#include "game/core/story_shortcuts.h"
+#include "game/hubs.h"
+
+namespace sb {
+namespace {
+
+constexpr int kRepeats = 5;
+constexpr int kLevelSwitches = 50;
+constexpr int kWarmUpSwitches = 6;
+constexpr char kLastRoom[] = "rm_toystoreyard1";
+
+void WriteFinishedChapter(const Path& data_dir) {
+  WriteSavedGame(data_dir, kLastRoom, [](const std::string&) { return true; });
+}
+
+void ReportTimes(benchmark::State& state, std::vector<double> milliseconds) {
+  std::ranges::sort(milliseconds);
+  state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+  state.counters["worst_ms"] = milliseconds.back();
+}
+
+void RunToFirstFrame(std::string data_dir) {
+  std::string program = "/proc/self/exe";
+  std::string flag = kFirstFrameFlag;
+  char* const arguments[] = {program.data(), flag.data(), data_dir.data(), nullptr};
+  pid_t child = 0;
+  int status = 0;
+  if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0 ||
+      waitpid(child, &status, 0) != child || status != 0) {
+    throw std::runtime_error("the game did not start");
+  }
+}
+
+// Must stay within 500 ms.
+void StartToFirstFrame(benchmark::State& state) try {
+  const TemporaryFolder saves;
+  WriteFinishedChapter(saves.path());
+  std::vector<double> times;
+  for (auto _ : state) {
+    const Stopwatch watch;
+    RunToFirstFrame(saves.path());
+    times.push_back(watch.Milliseconds());
+  }
+  ReportTimes(state, times);
+} catch (const std::exception& error) {
+  state.SkipWithError(error.what());
+}
+BENCHMARK(StartToFirstFrame)->Iterations(kRepeats)->Unit(benchmark::kMillisecond);
+
+// From the end of the menu's fade until the room's first frame is on screen, each time in a game just
+// started. Must stay within 300 ms.
+void ContinueToFirstFrame(benchmark::State& state) try {
+  const TemporaryFolder saves;
+  WriteFinishedChapter(saves.path());
+  std::vector<double> times;
+  for (auto _ : state) {
+    TimedGame game(saves.path());
+    game.Settle();
+    const Stopwatch watch;
+    game.Frame([&] { ResumeStory(game.Level()); });
+    game.PlayUntil([&] { return game.Level().room.GetCurrent() == kLastRoom; });
+    times.push_back(watch.Milliseconds());
+  }
+  ReportTimes(state, times);
+} catch (const std::exception& error) {
+  state.SkipWithError(error.what());
+}
+BENCHMARK(ContinueToFirstFrame)->Iterations(kRepeats)->Unit(benchmark::kMillisecond);
+
+// Between the menu and the chapter's end. Memory must not grow.
+void LevelSwitches(benchmark::State& state) try {
+  const TemporaryFolder saves;
+  WriteFinishedChapter(saves.path());
+  TimedGame game(saves.path());
+  const auto switch_level = [&] {
+    game.Frame([&level = game.Level()] {
+      if (level.common.is_inmenunow) {
+        ResumeStory(level);
+      } else {
+        level.common.LevelSwitch("menu", "game");
+      }
+    });
+    game.Play(0.2);
+  };
+  // What is in the picture cache at any one moment depends on the decoders' luck.
+  const auto drop_pictures = [&] {
+    game.Settle();
+    for (int frame = 0; frame < 30; ++frame) {
+      game.GetEngine().platform.display.ReleaseUnusedPictures();
+      game.GetEngine().Draw();
+    }
+  };
+  for (int i = 0; i < kWarmUpSwitches; ++i) switch_level();
+  drop_pictures();
+  const double resident = ResidentMegabytes();
+  const double allocated = AllocatedMegabytes();
+  for (auto _ : state) switch_level();
+  drop_pictures();
+  state.counters["resident_growth_mb"] = ResidentMegabytes() - resident;
+  state.counters["heap_growth_mb"] = AllocatedMegabytes() - allocated;
+} catch (const std::exception& error) {
+  state.SkipWithError(error.what());
+}
+BENCHMARK(LevelSwitches)->Iterations(kLevelSwitches)->Unit(benchmark::kMillisecond);
+
+// Starts each of the longest tracks for the first time, while the one before still plays. Must be a small
+// part of a frame.
+void StartTrack(benchmark::State& state) {
+  constexpr std::uintmax_t kSmallestTrackBytes = 200'000;
+  const Path root = FindAssetRoot();
+  SdlAudio device(root);
+  if (device.IsMissing())
+    return state.SkipWithError("no sound device; SDL_AUDIODRIVER=dummy stands in for one");
+  Log log;
+  Audio audio(device, log);
+  std::vector<double> times;
+  std::string playing;
+  for (auto _ : state) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "assets/audio")) {
+      if (entry.path().extension() != ".ogg" || entry.file_size() < kSmallestTrackBytes) continue;
+      const std::string track = entry.path().lexically_relative(root);
+      const Stopwatch watch;
+      audio.Play(AudioChannel::kSfx, track, {.loop = true});
+      audio.Stop(std::exchange(playing, track));
+      times.push_back(watch.Milliseconds());
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+  state.counters["tracks"] = static_cast<double>(times.size());
+  if (!times.empty()) ReportTimes(state, times);
+}
+BENCHMARK(StartTrack)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace sb

@@ -1,0 +1,106 @@
+#include "bench/timed_game.h"
+
+#include <ctime>
+#include <thread>
+
+#include "game/core/snowbound.h"
+#include "game/core/story_shortcuts.h"
+#include "game/hubs.h"
+#include "levels/level/tutorial_records.h"
+#include "levels/level/walkthrough.h"
+#include "levels/make_game.h"
+#include "platform/headless/headless_platform.h"
+
+namespace sb {
+namespace {
+
+constexpr double kFrameMilliseconds = 1000.0 / 60;
+constexpr double kLongestStepSeconds = 0.1;
+constexpr double kPatienceSeconds = 30;
+
+double ThreadMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+const Context& LevelOf(const Game& game) { return *dynamic_cast<const Snowbound&>(game).GetContext(); }
+
+}  // namespace
+
+TimedGame::TimedGame(const Path& data_dir)
+    : platform_(UserFolders::Below(data_dir)),
+      engine_(platform_.Services(), Config(), 1),
+      game_(MakeGame(engine_)) {
+  engine_.Start(*game_);
+  Frame();
+}
+
+TimedGame::~TimedGame() { engine_.Shutdown(); }
+
+void TimedGame::Frame(const Callback& input) {
+  if (!input) {
+    std::this_thread::sleep_for(
+        std::chrono::duration<double, std::milli>(kFrameMilliseconds - since_last_frame_.Milliseconds()));
+  }
+  const double seconds = std::exchange(since_last_frame_, {}).Milliseconds() / 1000;
+  const PictureCache::Waits& waits = platform_.GetDisplay().Pictures().GetWaits();
+  const PictureCache::Waits earlier_waits = waits;
+  const double cpu_start = ThreadMilliseconds();
+
+  SDL_PumpEvents();
+  Invoke(input);
+  engine_.Update(static_cast<float>(std::min(seconds, kLongestStepSeconds)));
+  const double cpu = ThreadMilliseconds() - cpu_start;
+  const double update = since_last_frame_.Milliseconds();
+  engine_.Draw();
+
+  if (!worst_) return;
+  const double outside_drawing = update + (waits.seconds - earlier_waits.seconds) * 1000;
+  if (outside_drawing > worst_->milliseconds) {
+    worst_->milliseconds = outside_drawing;
+    worst_->where = where_;
+  }
+  worst_->cpu_milliseconds = std::max(worst_->cpu_milliseconds, cpu);
+  worst_->late_pictures += waits.pictures - earlier_waits.pictures;
+}
+
+void TimedGame::Play(double seconds) {
+  for (const double end = engine_.Now() + seconds; engine_.Now() < end;) Frame();
+}
+
+void TimedGame::PlayUntil(const std::function<bool()>& is_done) {
+  for (const double end = engine_.Now() + kPatienceSeconds; !is_done(); Frame()) {
+    if (engine_.Now() > end)
+      throw std::runtime_error("the game is stuck in " + game_->CurrentRoom() + " " + where_);
+  }
+}
+
+void TimedGame::Settle() {
+  PlayUntil([this] { return game_->IsSettled(); });
+}
+
+void TimedGame::Watch(WorstFrame* worst, std::string where) {
+  worst_ = worst;
+  where_ = std::move(where);
+}
+
+const Context& TimedGame::Level() const { return LevelOf(*game_); }
+
+void WriteSavedGame(const Path& data_dir, const std::string& room,
+                    const std::function<bool(const std::string& step)>& is_done) {
+  HeadlessPlatform platform({.data_dir = data_dir});
+  Engine engine(platform.Services(), Config(), 1);
+  const std::unique_ptr<Game> game = MakeGame(engine);
+  engine.Start(*game);
+  BeginStory(LevelOf(*game), "Player");
+  Progress& progress = LevelOf(*game).profile_state.Of(ProgressType::kStd);
+  for (const TutorialRecord& tutorial : StoryTutorials()) progress.steps[tutorial.key] = {.done = true};
+  for (const std::string& step : StoryWalkthrough()) {
+    if (is_done(step)) progress.steps[step] = {.done = true, .start = step.starts_with("win_")};
+  }
+  progress.common.currentroom = room;
+  engine.Shutdown();
+}
+
+}  // namespace sb

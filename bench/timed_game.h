@@ -1,0 +1,70 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/game.h"
+#include "game/context.h"
+#include "platform/sdl/sdl_platform.h"
+
+namespace sb {
+
+// `bench --first-frame DIR` starts the game on the saves in DIR and ends as soon as a frame is on screen.
+inline constexpr char kFirstFrameFlag[] = "--first-frame";
+
+class Stopwatch {
+ public:
+  double Milliseconds() const {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start_).count();
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point start_ = Clock::now();
+};
+
+// The most that any one frame spent outside drawing. Waiting for a picture to be decoded counts as outside.
+struct WorstFrame {
+  double milliseconds = 0;
+  double cpu_milliseconds = 0;  // Without the waits; all that can be trusted on a busy machine.
+  int late_pictures = 0;        // Of all frames.
+  std::string where;
+};
+
+// The real game in its window and in real time, since what is decoded in the background is a race against
+// the clock. Whatever does not come to pass throws.
+class TimedGame {
+ public:
+  // Returns after the first frame.
+  explicit TimedGame(const Path& data_dir);
+  ~TimedGame();
+
+  // `input` stands for what a click does, and counts towards the frame.
+  void Frame(const Callback& input = {});
+  void Play(double seconds);
+  void PlayUntil(const std::function<bool()>& is_done);
+  void Settle();
+
+  // The frames from here on count towards `worst`, or towards nothing.
+  void Watch(WorstFrame* worst, std::string where = "");
+
+  const Context& Level() const;
+  Engine& GetEngine() { return engine_; }
+
+ private:
+  SdlPlatform platform_;
+  Engine engine_;
+  std::unique_ptr<Game> game_;
+  Stopwatch since_last_frame_;
+  WorstFrame* worst_ = nullptr;
+  std::string where_;
+};
+
+// Leaves a player in `data_dir` who is in `room`, has seen the tutorials, and has done the steps chosen.
+void WriteSavedGame(const Path& data_dir, const std::string& room,
+                    const std::function<bool(const std::string& step)>& is_done);
+
+}  // namespace sb

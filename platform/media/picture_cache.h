@@ -1,0 +1,77 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/platform/display.h"
+#include "platform/media/picture_decoder.h"
+#include "platform/media/texture_cache.h"
+
+namespace sb {
+
+// A picture that has only begun to fade in is not missed for a few frames, which is all that decoding it
+// takes.
+enum class Patience { kWaitForAll, kLeaveOutFaint };
+
+// The pictures that are ready to be drawn, and those on their way, together within a byte limit. They are
+// decoded off this thread. A frame waits for one that was not preloaded rather than show a hole, and gets it
+// even beyond the limit. A preload only displaces what nobody has drawn or asked for since it was asked for,
+// and is dropped when that is not enough: asking for too much costs nothing.
+class PictureCache {
+ public:
+  using Textures = TextureCache::Textures;
+
+  // What frames have had to wait for since the start.
+  struct Waits {
+    int pictures = 0;
+    double seconds = 0;
+  };
+
+  PictureCache(Canvas& canvas, const std::filesystem::path& asset_root, size_t byte_limit);
+
+  // As in `Display`.
+  void Preload(const std::vector<PictureRequest>& pictures);
+  void ReleaseUnused();
+
+  // The picture of each command: null where it has none, and empty where it is left out. Good until
+  // `EndFrame`.
+  const std::vector<const Textures*>& BeginFrame(const DrawList& list,
+                                                 Patience patience = Patience::kWaitForAll);
+  void EndFrame();
+
+  bool IsPreloading() const { return !wishes_.empty() || !on_their_way_.empty(); }
+  size_t Bytes() const { return textures_.Bytes(); }
+  const Waits& GetWaits() const { return waits_; }
+  // Files that could not be read.
+  const std::vector<std::string>& Unreadable() const { return unreadable_; }
+
+ private:
+  struct Wish {
+    std::string file;
+    int64_t frame = 0;
+  };
+
+  void FindPictures(const DrawList& list, Patience patience);
+  size_t ExpectedBytes(const std::string& file) const;
+  void Start(const std::string& file, PictureDecoder::Need need);
+  const Textures& WaitFor(std::string_view file);
+  void AcceptDecoded();
+  void StartWishes();
+  const Textures& Upload(PictureDecoder::Decoded decoded);
+
+  Canvas& canvas_;
+  PictureDecoder decoder_;
+  TextureCache textures_;
+  std::deque<Wish> wishes_;         // The latest frame's first, and each frame's in the order they came.
+  StringMap<size_t> on_their_way_;  // The bytes set aside for each.
+  size_t bytes_on_their_way_ = 0;
+  StringMap<size_t> pixels_of_;  // Of every picture ever wished for.
+  const Textures left_out_;
+  std::vector<const Textures*> picture_of_command_;
+  std::vector<std::string> unreadable_;
+  Waits waits_;
+};
+
+}  // namespace sb

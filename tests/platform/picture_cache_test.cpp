@@ -1,0 +1,90 @@
+#include "platform/media/picture_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <fstream>
+#include <thread>
+
+#include "platform/files/folders.h"
+#include "platform/media/qoi.h"
+#include "platform/media/sdl_handles.h"
+#include "platform/media/software_canvas.h"
+
+namespace sb {
+namespace {
+
+constexpr int kSide = 64;
+
+// A cache with room for three of the pictures "a" to "e".
+class PictureCacheTest : public testing::Test {
+ protected:
+  PictureCacheTest() {
+    for (const char* file : {"a", "b", "c", "d", "e"})
+      SavePng(Bitmap(kSide, kSide, {}), assets_.path() / file);
+  }
+
+  void Preload(const std::vector<std::string>& files) {
+    for (const std::string& file : files) cache_.Preload({{file, kSide * kSide}});
+  }
+
+  // Answers how many pictures the frame waited for.
+  int Draw(const std::vector<std::string>& files) {
+    DrawList list;
+    for (const std::string& file : files) list.commands.push_back({.picture = file});
+    const int before = cache_.GetWaits().pictures;
+    cache_.BeginFrame(list);
+    cache_.EndFrame();
+    EXPECT_LE(cache_.Bytes(), kByteLimit);
+    return cache_.GetWaits().pictures - before;
+  }
+
+  void DrawUntilPreloaded(const std::vector<std::string>& files) {
+    for (Draw(files); cache_.IsPreloading(); Draw(files)) std::this_thread::yield();
+  }
+
+  static constexpr size_t kByteLimit = 80'000;
+  TemporaryFolder assets_;
+  SoftwareCanvas canvas_;
+  PictureCache cache_{canvas_, assets_.path(), kByteLimit};
+};
+
+TEST_F(PictureCacheTest, TooLongAListDisplacesNeitherTheScreenNorItsOwnBeginning) {
+  EXPECT_EQ(Draw({"a"}), 1);
+  Preload({"b", "c", "d", "e"});
+  DrawUntilPreloaded({"a"});
+  EXPECT_EQ(Draw({"a", "b", "c"}), 0);
+  EXPECT_EQ(Draw({"e"}), 1);
+}
+
+TEST_F(PictureCacheTest, APreloadDisplacesWhatHasLeftTheScreen) {
+  Draw({"a", "b", "c"});
+  Preload({"d", "e"});
+  DrawUntilPreloaded({"c"});
+  EXPECT_EQ(Draw({"c", "d", "e"}), 0);
+}
+
+TEST(Qoi, ReadsBakedPicturesAsSdlDoesAndRefusesThemCutShort) {
+  constexpr std::uintmax_t kLargestFile = 20'000;
+  int pictures = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(FindAssetRoot() / "assets/pictures")) {
+    if (entry.path().extension() != ".qoi" || entry.file_size() > kLargestFile) continue;
+    std::ifstream file(entry.path(), std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(file), {});
+    EXPECT_FALSE(DecodeQoi(bytes.substr(0, bytes.size() - 9)));
+
+    const Bitmap ours = DecodeQoi(bytes).value();
+    const SurfaceHandle theirs = DecodeSurface(entry.path());
+    ASSERT_EQ(ours.width, theirs->w);
+    ASSERT_EQ(ours.height, theirs->h);
+    const std::span expected(static_cast<const Rgba*>(theirs->pixels), ours.pixels.size());
+    EXPECT_TRUE(std::ranges::equal(ours.pixels, expected, [](Rgba a, Rgba b) {
+      return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(Premultiplied(b));
+    })) << entry.path();
+    if (++pictures == 100) break;
+  }
+  EXPECT_GT(pictures, 0);
+}
+
+}  // namespace
+}  // namespace sb
