@@ -47,6 +47,7 @@ void TourMenu(Driver& driver, Album& album) {
     if (screen == opening || !screen.starts_with("rm_")) continue;
     Visit(driver, screen);
     album.Take("menu-" + screen);
+    if (LevelOf(driver).interface.GetDialogVideoActive()) Film(driver, album, "menu-" + screen);
     Visit(driver, kMainMenu);
   }
   TourDialogs(driver, album);

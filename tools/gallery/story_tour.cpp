@@ -10,8 +10,6 @@ namespace {
 
 // The widgets that show one text at a time over the game, each in "txt_<widget>".
 constexpr std::array kPagedWidgets = {"int_tutorial", "int_dialog_story", "int_dialog_character"};
-constexpr float kSecondsBetweenStills = 2.5;
-constexpr int kMostStills = 40;
 constexpr float kFadeSeconds = 0.7;
 constexpr int kMostWaits = 20;
 
@@ -28,24 +26,25 @@ class StoryWatcher {
     if (Level().subroom.IsClosingNow() || Level().room.IsSwitching()) {
       // A step is often marked before its clip has played, so the very last look is the better one.
       if (const std::string left = std::exchange(place_, ""); !left.empty()) TakeLast(left);
-      return false;
+      return Level().room.IsSwitching() && IsNew(driver_.Room());
     }
     place_ = Level().common_impl.GetCurrentPlace();
-    if (place_.empty()) return false;
-    if (!album_.Has(place_ + "-first")) return true;
+    if (IsNew(place_)) return true;
     TakeIfChanged(place_);
     return false;
   }
 
   void Linger() {
-    if (const std::string video = Video(); !video.empty()) return Film(video);
+    if (!Video().empty()) return Film(driver_, album_, Video());
     WaitForClearView();
     if (!Page().empty()) {
       album_.Take(Page());
-    } else if (Video().empty() && !place_.empty()) {
-      album_.Take(place_ + "-first");
-      if (place_.starts_with("rm_")) rooms_.push_back(place_);
+      if (Level().interface.TutorialAccept()) WaitForClearView();
     }
+    const std::string place = Level().common_impl.GetCurrentPlace();
+    if (!Video().empty() || !Page().empty() || !IsNew(place)) return;
+    album_.Take(place + "-first");
+    if (place.starts_with("rm_")) rooms_.push_back(place);
   }
 
   // Goes back through the rooms, which the bot left with a goal or a remark in the way.
@@ -63,6 +62,8 @@ class StoryWatcher {
 
  private:
   const Context& Level() const { return LevelOf(driver_); }
+
+  bool IsNew(const std::string& place) const { return !place.empty() && !album_.Has(place + "-first"); }
 
   // A room may play its video by itself, behind an empty video dialog.
   std::string Video() const {
@@ -90,15 +91,6 @@ class StoryWatcher {
     return "";
   }
 
-  void Film(const std::string& video) {
-    driver_.Wait(kSecondsBetweenStills / 2);
-    int still = 0;
-    do {
-      album_.Take(video + "-" + std::to_string(++still));
-      driver_.Wait(kSecondsBetweenStills);
-    } while (Video() == video && still < kMostStills);
-  }
-
   void TakeIfChanged(const std::string& place) {
     const long done = std::ranges::count_if(Level().cmn.ActiveProgress().steps,
                                             [](const auto& step) { return step.second.done; });
@@ -106,7 +98,7 @@ class StoryWatcher {
   }
 
   void TakeLast(const std::string& place) {
-    if (!place.starts_with("rm_")) album_.Take(place + "-last");
+    if (!place.empty() && !place.starts_with("rm_")) album_.Take(place + "-last");
   }
 
   Driver& driver_;
