@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "game/core/step_names.h"
 #include "game/hubs.h"
 #include "game/places/place_module.h"
 
@@ -101,14 +102,14 @@ void LevelLoader::StartReplay(const std::string& place) {
   }
   if (!place.starts_with("mg_")) {
     const std::string name = GetObjectName(place);
-    common.AddSubscribersToQueue("win_" + name);
+    common.AddSubscribersToQueue(WinStepOf(name));
     if (cmn.ActiveProgress().IsDone("opn_" + name)) common.CallRoomEventHandlers(place);
   }
   common.GotoRoom(place, {.dontsave = true});
 }
 
 void LevelLoader::SaveInterfaceTimers() {
-  if (const std::string step = "win_" + cmn.current_mg; cmn.IsEventUnderWay(step)) {
+  if (const std::string step = WinStepOf(cmn.current_mg); cmn.IsEventUnderWay(step)) {
     const float left = interface.ButtonSkipGetTime();
     cmn.FindEntry(step)->skiptimer = left;
     engine.log.Trace(fmt::format("save skip for < {} > =  {}", step, left));

@@ -72,7 +72,7 @@ void MenuLoader::StartFpsCheck() {
 }
 
 void MenuLoader::FpsCheck() {
-  if (const Obj timer = scene[kFpsTimer]; timer.Exists()) timer.Delete();
+  scene[kFpsTimer].Delete();
   fps_check_done_ = true;
 }
 

@@ -40,6 +40,7 @@ class BackKeyHandler {
   virtual void AndroidBackPressed() = 0;
 };
 
+// The main menu's sign with the current player's name.
 class PlayerNameDisplay {
  public:
   static constexpr char kName[] = "rm_menu";
@@ -55,6 +56,7 @@ class GameStarter {
   virtual void DynamicStart(const Callback& func_end) = 0;
 };
 
+// The screen from which replays and the secret game start, and to which they return.
 class ExtrasScreen {
  public:
   static constexpr char kName[] = "rm_extra";
@@ -64,6 +66,7 @@ class ExtrasScreen {
   virtual void PlaySg() = 0;
 };
 
+// The secret game's panel, whose running time is saved with the player's record.
 class SecretGameClock {
  public:
   static constexpr char kName[] = "int_panelsgm";
@@ -72,6 +75,7 @@ class SecretGameClock {
   virtual float GetTime() = 0;
 };
 
+// The designers' panel, which follows where the player is and can play steps for them.
 class CheatPanel {
  public:
   static constexpr char kName[] = "cheater";
@@ -91,6 +95,7 @@ class CheatPanel {
   bool InsertFastExecuter = false;  // The next place that the player tries is played up to.
 };
 
+// Plays the game by itself, for tests and soak runs. Only builds with the developer tools have one.
 class TestBot {
  public:
   static constexpr char kName[] = "botcontroller";

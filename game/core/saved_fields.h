@@ -77,6 +77,7 @@ class FieldWriter {
   SavedValue record = SavedValue::Record();
 };
 
+// Fills the members that `SavedFields` lists from a record. What none of them asked for is the rest.
 class FieldReader {
  public:
   explicit FieldReader(SavedValue record) : unread_(std::move(record)) {}

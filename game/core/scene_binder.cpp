@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/hubs.h"
+#include "game/toolkit/handlers.h"
 
 namespace sb {
 namespace {
@@ -21,15 +22,6 @@ bool IsGate(const Obj& object) {
 }
 
 bool IsItem(const std::string& name) { return name.starts_with("inv_") && !name.starts_with("inv_complex_"); }
-
-// Hovering does several things at once, so these handlers add up instead of replacing each other.
-void AddHandler(const Obj& object, Event event, Handler handler) {
-  object.SetHandler(event,
-                    [first = object.GetHandler(event), second = std::move(handler)](const PointerEvent& e) {
-                      if (first) first(e);
-                      second(e);
-                    });
-}
 
 }  // namespace
 
@@ -52,15 +44,13 @@ void SceneBinder::BindGate(const Obj& gate, std::optional<CursorKind> cursor) co
       .On(Event::kLeave, [this](const PointerEvent& event) { ld.Gate_MLeave(event.sender); });
 }
 
+// Hovering does several things at once, so these handlers add up instead of replacing each other.
 void SceneBinder::BindHover(const Obj& object, std::optional<CursorKind> cursor,
                             const std::string& popup) const {
-  if (cursor) {
-    AddHandler(object, Event::kEnter, [this, cursor](const PointerEvent&) { ld.ShCur(*cursor); });
-    AddHandler(object, Event::kLeave, [this](const PointerEvent&) { ld.ShCur(CURSOR_DEFAULT); });
-  }
+  if (cursor) AppendCursor(ld, object, *cursor);
   if (!popup.empty()) {
-    AddHandler(object, Event::kEnter, [this, popup](const PointerEvent&) { interface.PopupShow(popup); });
-    AddHandler(object, Event::kLeave, [this](const PointerEvent&) { interface.PopupHide(); });
+    AppendHandler(object, Event::kEnter, [this, popup](const PointerEvent&) { interface.PopupShow(popup); });
+    AppendHandler(object, Event::kLeave, [this](const PointerEvent&) { interface.PopupHide(); });
   }
 }
 
@@ -73,7 +63,7 @@ void SceneBinder::BindAction(const Obj& object, const SceneBinding::Action& acti
     }
   };
   if (action.event == Event::kEnter || action.event == Event::kLeave) {
-    AddHandler(object, action.event, std::move(handler));
+    AppendHandler(object, action.event, std::move(handler));
   } else {
     object.SetHandler(action.event, std::move(handler));
   }

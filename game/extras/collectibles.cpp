@@ -7,6 +7,7 @@
 
 #include "engine/platform/phone_bridge.h"
 #include "game/hubs.h"
+#include "game/toolkit/handlers.h"
 
 namespace sb {
 namespace {
@@ -75,7 +76,7 @@ void Lengthen(std::vector<bool>& list, std::size_t length) { list.resize(std::ma
 void DeleteCollected(Scene& scene, const char* stem, const auto& collected) {
   for (int number = 1; number <= std::ssize(collected); ++number) {
     const Obj object = scene[Numbered(stem, number)];
-    if (collected[number - 1] && object.Exists()) object.Delete();
+    if (collected[number - 1]) object.Delete();
   }
 }
 
@@ -197,9 +198,7 @@ void Collectibles::GetCard(const std::string& object) {
 }
 
 void Collectibles::MakeCollectable(const Obj& object, const Callback& collect) {
-  object.On(Event::kPress, collect)
-      .On(Event::kEnter, [this] { ld.ShCur(CURSOR_GET); })
-      .On(Event::kLeave, [this] { ld.ShCur(CURSOR_DEFAULT); });
+  BindCursor(ld, object, CURSOR_GET).On(Event::kPress, collect);
 }
 
 void Collectibles::CloseEmptiedZone(const std::string& row_name) {

@@ -8,7 +8,6 @@
 namespace sb {
 namespace {
 
-constexpr char kPanelFolder[] = "assets/interface/";
 constexpr char kSecretGamePanel[] = "int_panelsgm";
 constexpr char kReplayPanel[] = "int_panelscr";
 
@@ -33,7 +32,7 @@ void ExtrasFacade::GetAchievement(const std::string& name) {
 }
 
 void ExtrasFacade::PanelsgmAdd(float layer) {
-  interface.CustomWidgetAdd(InterfaceWidget_Panelsgm, std::string(kPanelFolder) + kSecretGamePanel,
+  interface.CustomWidgetAdd(InterfaceWidget_Panelsgm, std::string(kGameWidgetFolder) + kSecretGamePanel,
                             kSecretGamePanel, layer);
 }
 
@@ -42,8 +41,8 @@ void ExtrasFacade::Panelsgm_Show() { RunPanelAction(modules, kSecretGamePanel, "
 void ExtrasFacade::Panelsgm_Hide() { RunPanelAction(modules, kSecretGamePanel, "HideAnim"); }
 
 void ExtrasFacade::PanelscrAdd(float layer) {
-  interface.CustomWidgetAdd(InterfaceWidget_Panelscr, std::string(kPanelFolder) + kReplayPanel, kReplayPanel,
-                            layer);
+  interface.CustomWidgetAdd(InterfaceWidget_Panelscr, std::string(kGameWidgetFolder) + kReplayPanel,
+                            kReplayPanel, layer);
 }
 
 void ExtrasFacade::Panelscr_Show() { RunPanelAction(modules, kReplayPanel, "ShowAnim"); }

@@ -1,10 +1,10 @@
 #include "game/hints/hint_dispatch.h"
 
 #include "game/core/names.h"
-#include "game/hints/hint_objects.h"
 #include "game/hints/secret_game_master.h"
 #include "game/hubs.h"
 #include "game/interface/inventory/int_cube.h"
+#include "game/interface/part_names.h"
 
 namespace sb {
 namespace {

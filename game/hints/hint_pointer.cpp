@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "game/hints/hint_objects.h"
 #include "game/hubs.h"
+#include "game/interface/part_names.h"
 
 namespace sb {
 namespace {
@@ -144,7 +144,7 @@ void HintPointer::CreateCenterPartSys(const std::string& target, const std::stri
 }
 
 void HintPointer::HintShowAnimEnd(const std::string& target) {
-  if (const Obj holder = scene[Holder(target)]; holder.Exists()) holder.Delete();
+  scene[Holder(target)].Delete();
   show_hint.targets.erase(target);
 }
 

@@ -6,9 +6,9 @@
 #include "engine/platform/phone_bridge.h"
 #include "game/core/names.h"
 #include "game/hints/hint_dispatch.h"
-#include "game/hints/hint_objects.h"
 #include "game/hints/secret_game_master.h"
 #include "game/hubs.h"
+#include "game/interface/part_names.h"
 #include "game/places/place_module.h"
 
 namespace sb {

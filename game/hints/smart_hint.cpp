@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "game/core/names.h"
+#include "game/core/step_names.h"
 #include "game/hubs.h"
 
 namespace sb {
@@ -71,7 +72,7 @@ std::string SmartHint::SmartHint_GetNearestPrg_InMgHo(const std::string& place) 
       if (is_next || cmn.IsEventStart(step)) return step;
     }
   }
-  const std::string win = "win_" + GetObjectName(place);
+  const std::string win = WinStepOf(GetObjectName(place));
   const HintEntry* win_row = common_impl.FindHint(win);
   return win_row && scene[win_row->zz_gate].Input() && steps.size() == 1 ? win : "";
 }

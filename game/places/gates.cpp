@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include "game/core/names.h"
-#include "game/hints/hint_objects.h"
+#include "game/core/step_names.h"
 #include "game/hubs.h"
 #include "game/interface/inventory/int_cube.h"
+#include "game/interface/part_names.h"
 
 namespace sb {
 namespace {
@@ -23,7 +24,7 @@ std::string TargetKind(const std::string& gate) {
 void CloseReplay(ProfileState& profile) {
   const std::string name = NamePart(profile.MOD_MASTERSCR_GOTO_ROOM, 2);
   Progress& replays = profile.Of(ProgressType::kScr);
-  if (ProgressEntry* win = replays.Find("win_" + name); win && win->done) {
+  if (ProgressEntry* win = replays.Find(WinStepOf(name)); win && win->done) {
     *win = {};
     if (ProgressEntry* opened = replays.Find("opn_" + name)) opened->done = false;
   }

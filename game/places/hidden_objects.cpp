@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "game/core/names.h"
+#include "game/core/step_names.h"
 #include "game/hubs.h"
 #include "game/places/inventory_module.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
@@ -14,11 +16,11 @@ constexpr int kTaskNamePart = 3;
 
 // Null, and an error in the log, for a scene that has no win step.
 ProgressEntry* StartedEntry(Cmn& cmn, const std::string& ho) {
-  cmn.SetEventStart("win_" + ho);
-  return cmn.FindEntry("win_" + ho);
+  cmn.SetEventStart(WinStepOf(ho));
+  return cmn.FindEntry(WinStepOf(ho));
 }
 
-void Disable(const Obj& object) { object.SetVisible(false).SetActive(false).SetInput(false).SetAlpha(0); }
+void Disable(const Obj& object) { SetEnabled(object, false).SetAlpha(0); }
 
 void RemoveFound(const Scene& scene, const std::string& name, FoundObjects mode) {
   const Obj object = scene[name];
@@ -73,7 +75,7 @@ class SearchedScene : public Service {
 }  // namespace
 
 bool HiddenObjects::InitHo(const std::string& ho, bool afresh) {
-  if (!afresh && cmn.IsEventStart("win_" + ho)) return false;
+  if (!afresh && cmn.IsEventStart(WinStepOf(ho))) return false;
   ProgressEntry* win = StartedEntry(cmn, ho);
   if (!win) return false;
   win->found.clear();
@@ -83,7 +85,7 @@ bool HiddenObjects::InitHo(const std::string& ho, bool afresh) {
 }
 
 void HiddenObjects::ProcessHoStart(const std::string& ho, FoundObjects mode, const FoundVisitor& visit) {
-  const ProgressEntry* win = cmn.FindEntry("win_" + ho);
+  const ProgressEntry* win = cmn.FindEntry(WinStepOf(ho));
   if (!restored_scenes_.insert(ho).second || !win) return;
   const ProgressEntry record = *win;  // The scene's callbacks may change it.
 
@@ -96,7 +98,7 @@ void HiddenObjects::ProcessHoStart(const std::string& ho, FoundObjects mode, con
   }
 
   Module* owner = modules.Find("ho_" + ho);
-  if (const HintEntry* row = common_impl.FindHint("win_" + ho); row && !owner)
+  if (const HintEntry* row = common_impl.FindHint(WinStepOf(ho)); row && !owner)
     owner = modules.Find(row->room);
   if (!owner) return;
   for (const std::string& group : record.group) owner->RunAction(group + "_func_end");
@@ -136,7 +138,7 @@ void HiddenObjects::HoItemFind(const std::string& object, const std::string& sil
 }
 
 void HiddenObjects::SetMarkedTask(const std::string& ho, const std::string& task) {
-  if (ProgressEntry* win = cmn.FindEntry("win_" + ho)) win->unmark[task].done = false;
+  if (ProgressEntry* win = cmn.FindEntry(WinStepOf(ho))) win->unmark[task].done = false;
   if (scene[kTaskPanel].Input()) interface.TaskPanelTaskMark(ho, task);
 }
 
@@ -146,11 +148,11 @@ void HiddenObjects::UnmarkTask(const std::string& ho, const std::string& task) {
 }
 
 bool HiddenObjects::IsUnmarkedTask(const std::string& ho, const std::string& task) const {
-  return IsMarkedTask(ho, task) && cmn.FindEntry("win_" + ho)->unmark.at(task).done;
+  return IsMarkedTask(ho, task) && cmn.FindEntry(WinStepOf(ho))->unmark.at(task).done;
 }
 
 bool HiddenObjects::IsMarkedTask(const std::string& ho, const std::string& task) const {
-  const ProgressEntry* win = cmn.FindEntry("win_" + ho);
+  const ProgressEntry* win = cmn.FindEntry(WinStepOf(ho));
   return win && win->unmark.contains(task);
 }
 
@@ -163,7 +165,7 @@ bool HiddenObjects::IsFoundTask(const std::string& ho, const std::string& task) 
 }
 
 int HiddenObjects::GetFindedTaskCount(const std::string& ho, const std::string& task) const {
-  const ProgressEntry* win = cmn.FindEntry("win_" + ho);
+  const ProgressEntry* win = cmn.FindEntry(WinStepOf(ho));
   return win ? static_cast<int>(std::ranges::count(win->found, task, &FoundRecord::task)) : 0;
 }
 

@@ -1,6 +1,7 @@
 #include "game/places/mini_games.h"
 
 #include "game/core/names.h"
+#include "game/core/step_names.h"
 #include "game/hubs.h"
 
 namespace sb {
@@ -8,8 +9,6 @@ namespace {
 
 constexpr float kSlowSkipCasual = 3.333333f;
 constexpr float kSlowSkip = 3.5f;
-
-std::string WinStep(const std::string& name) { return "win_" + name; }
 
 void ShowInventory(Interface& interface, bool shown) {
   interface.WidgetSetInput(InterfaceWidget_Inventory, shown);
@@ -24,9 +23,9 @@ bool MiniGames::MiniGameShow(const std::string& name, bool slow_skip) {
   ShowInventory(interface, false);
   MoveBackGate(name);
 
-  const bool is_first_start = !cmn.IsEventStart(WinStep(name));
+  const bool is_first_start = !cmn.IsEventStart(WinStepOf(name));
   if (is_first_start) {
-    cmn.SetEventStart(WinStep(name));
+    cmn.SetEventStart(WinStepOf(name));
     SetSkipTimer(name, 1);
   }
   ld.SoundSfx(room.GetCurrent().starts_with("mg_") ? "reserved/aud_mgenter_sfx" : "reserved/aud_mmg_enter");
@@ -51,7 +50,7 @@ bool MiniGames::MiniGameHide(std::string name,
   cmn.current_mg.clear();
   ShowInventory(interface, true);
   RestoreBackGate();
-  if (!cmn.IsEventUnderWay(WinStep(name))) return false;
+  if (!cmn.IsEventUnderWay(WinStepOf(name))) return false;
 
   SetSkipTimer(name, interface.ButtonSkipGetTime());
   interface.ButtonInfoHide();
@@ -70,7 +69,7 @@ void MiniGames::UpdateInfoText() { interface.ButtonInfoUpdate(); }
 void MiniGames::MoveBackGate(const std::string& name) {
   RestoreBackGate();  // Two shows in a row must not push it down twice.
   std::string location = ld.smart_hint_connections.OwnerOf("mg_" + name);
-  if (const HintEntry* row = common_impl.FindHint(WinStep(name)); row && location.empty())
+  if (const HintEntry* row = common_impl.FindHint(WinStepOf(name)); row && location.empty())
     location = row->room;
   const Obj gate = scene["grm_" + name + "_" + GetObjectName(location)];
   if (!gate.Exists()) return;
@@ -85,12 +84,12 @@ void MiniGames::RestoreBackGate() {
 }
 
 float MiniGames::GetSkipTimer(const std::string& name) const {
-  const ProgressEntry* win = cmn.FindEntry(WinStep(name));
+  const ProgressEntry* win = cmn.FindEntry(WinStepOf(name));
   return win ? win->skiptimer.value_or(0) : 0;
 }
 
 void MiniGames::SetSkipTimer(const std::string& name, float fraction) {
-  if (ProgressEntry* win = cmn.FindEntry(WinStep(name))) win->skiptimer = fraction;
+  if (ProgressEntry* win = cmn.FindEntry(WinStepOf(name))) win->skiptimer = fraction;
 }
 
 }  // namespace sb

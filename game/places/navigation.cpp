@@ -136,7 +136,7 @@ void NavigationImpl::GotoRoom(const std::string& room_name) {
 
 void NavigationImpl::GotoSubRoom(const std::string& zone, Vec2 to) {
   common_impl.DeleteHintFx();
-  if (const Obj marker = scene["obj_hint_obj_int_frame_subroom_button"]; marker.Exists()) marker.Delete();
+  scene["obj_hint_obj_int_frame_subroom_button"].Delete();
   interface.CheaterUpdateSubroom(zone);
   subroom.Open(zone, {0, 0}, to);  // Every zone grows in place, wherever its gate is.
 }

@@ -5,6 +5,7 @@
 #include "game/hubs.h"
 #include "game/places/picture_forecast.h"
 #include "game/places/place_module.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
@@ -61,7 +62,7 @@ void RoomManager::BlackCovered(const std::string& old_room, const std::string& n
 
 void RoomManager::BlackLifted() {
   if (!ShowEnd(current_)) return;
-  scene[RoomTransitions::BLACK_NAME].SetActive(false).SetVisible(false).SetAlpha(0).AttachTo(hub);
+  SetRunning(scene[RoomTransitions::BLACK_NAME], false).SetAlpha(0).AttachTo(hub);
 }
 
 void RoomManager::CrossFade(const std::string& new_room) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/core/step_names.h"
 #include "game/hubs.h"
 
 namespace sb {
@@ -27,7 +28,7 @@ Callback RoomTransitions::LockUntil(Callback on_end) const {
 }
 
 void RoomTransitions::HideInventoryForMiniGame(const std::string& room_name, bool fade) const {
-  if (!room_name.starts_with("mg_") || !cmn.IsEventUnderWay("win_" + NamePart(room_name, 2))) return;
+  if (!room_name.starts_with("mg_") || !cmn.IsEventUnderWay(WinStepOf(NamePart(room_name, 2)))) return;
   interface.WidgetSetInput(InterfaceWidget_Inventory, false);
   interface.WidgetSetVisible(InterfaceWidget_Inventory, false, fade);
 }

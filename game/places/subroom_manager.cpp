@@ -4,6 +4,8 @@
 
 #include "engine/platform/display.h"
 #include "game/hubs.h"
+#include "game/interface/part_names.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
@@ -12,7 +14,6 @@ constexpr char kScenePath[] = "assets/levels/common/mod_subroom_impl";
 constexpr char kLayer[] = "subroom";
 constexpr char kShield[] = "obj_subroom_deep";
 constexpr char kFrame[] = "int_frame_subroom";
-constexpr char kFrameButton[] = "obj_int_frame_subroom_button";
 constexpr char kNestedLock[] = "subroom_deep";
 
 // By `PlaceCall`.
@@ -62,7 +63,7 @@ void SubroomManager::Open(const std::string& zone, Vec2 from, Vec2 to) {
 
   room.SetCurrentRoomActive(false);
   room.SetCurrentRoomInput(false);
-  scene[kLayer].SetInput(true).SetVisible(true).SetActive(true);
+  SetEnabled(scene[kLayer], true);
   scene[SubroomTransitions::BLACK].AttachTo(kLayer);
   object.SetZ(depth).SetInput(false).AttachTo(kLayer);
   ShieldLowerZones();
@@ -117,7 +118,7 @@ void SubroomManager::ShrinkEnd(const std::string& zone) {
   scene[zone].Detach();
   if (engine.config.IsPhone()) engine.platform.display.ReleaseUnusedPictures();
   scene[SubroomTransitions::BLACK].Detach();
-  scene[kLayer].SetInput(false).SetVisible(false).SetActive(false);
+  SetEnabled(scene[kLayer], false);
   // A room that is fading in or out wakes when its own transition ends.
   if (room.IsSwitching()) return;
   room.SetCurrentRoomActive(true);
@@ -182,7 +183,7 @@ std::string SubroomManager::GetSubRoomOwner(const std::string& zone) const {
 
 std::string SubroomManager::GetSubRoomExitButton(const std::string& zone) const {
   const std::string name = zone.empty() ? GetSubRoomOpened() : zone;
-  return owned_.contains(name) ? "obj_" + NamePart(name, 2) + "_exit" : kFrameButton;
+  return owned_.contains(name) ? "obj_" + NamePart(name, 2) + "_exit" : kZoneCloseButton;
 }
 
 }  // namespace sb

@@ -2,20 +2,21 @@
 
 #include <utility>
 
+#include "game/core/step_names.h"
 #include "game/hubs.h"
+#include "game/interface/part_names.h"
 #include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
 
-constexpr char kFrameLook[] = "int_frame_subroom_impl";
 constexpr float kOverlayDepth = 10;
 
 }  // namespace
 
 void SubroomTransitions::Show(const OpenedZone& zone, bool alone, Callback on_end) const {
   if (const Obj overlay = scene[OverlayOf(zone.name)]; overlay.Exists())
-    overlay.SetZ(kOverlayDepth).AttachTo(kFrameLook);
+    overlay.SetZ(kOverlayDepth).AttachTo(kZoneFrameLook);
   ld.SoundSfx("reserved/aud_open_zz");
 
   const Keys alpha = {{0, Ease::kLinear, 0}, {SHOW_TIME / 2, Ease::kOut, 1}, {SHOW_TIME, Ease::kLinear, 1}};
@@ -62,9 +63,9 @@ void SubroomTransitions::Hide(const OpenedZone& zone, bool alone, Callback on_en
 void SubroomTransitions::LeavePuzzle(const std::string& zone) const {
   const bool in_play = !cmn.current_mg.empty();
   const std::string name = in_play ? cmn.current_mg : GetObjectName(zone);
-  const HintEntry* row = common_impl.FindHint("win_" + name);
+  const HintEntry* row = common_impl.FindHint(WinStepOf(name));
   if (in_play && row && row->zz.starts_with("mg_")) return;
-  if (cmn.IsEventUnderWay("win_" + name)) cmn.MiniGameHide(name);
+  if (cmn.IsEventUnderWay(WinStepOf(name))) cmn.MiniGameHide(name);
 }
 
 }  // namespace sb

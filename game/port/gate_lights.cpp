@@ -4,6 +4,7 @@
 
 #include "game/core/names.h"
 #include "game/hubs.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
@@ -132,7 +133,7 @@ void GateLights::GrmLightOn(const std::string& room_name) {
   for (const GateLightEntry& entry : GetCurListGates()) {
     if (entry.place != room_name) continue;
     if (entry.lit && scene[entry.focus].Exists()) {
-      scene[entry.focus].SetActive(true).SetVisible(true);
+      SetRunning(scene[entry.focus], true);
       StartPulse(entry.focus);
     }
     ClearHover(scene[entry.focus.substr(0, entry.focus.size() - kFocusSuffix.size())]);

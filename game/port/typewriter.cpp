@@ -1,8 +1,8 @@
 #include "game/port/typewriter.h"
 
-#include <algorithm>
 #include <utility>
 
+#include "engine/base/utf8.h"
 #include "game/hubs.h"
 
 namespace sb {
@@ -10,14 +10,6 @@ namespace {
 
 std::string TimerOf(const std::string& obj) { return "tmr_" + obj; }
 std::string LetterTimerOf(const std::string& obj) { return TimerOf(obj) + "_letter"; }
-
-// In UTF-8, every byte but a continuation byte.
-bool BeginsLetter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
-
-std::string FirstLetters(const std::string& text, int count) {
-  const auto end = std::ranges::find_if(text, [&](char byte) { return BeginsLetter(byte) && count-- == 0; });
-  return {text.begin(), end};
-}
 
 }  // namespace
 
@@ -38,10 +30,10 @@ void Typewriter::PrintText(const std::string& obj, const std::string& text_id, f
 // The count comes from the whole typing's timer: letter timers, each rounded up to a frame, would drift.
 void Typewriter::PrintDueLetters(const std::string& obj) {
   const Typing& typing = typings_.at(obj);
-  const float interval = typing.time / static_cast<float>(std::ranges::count_if(typing.text, BeginsLetter));
+  const float interval = typing.time / static_cast<float>(Utf8Length(typing.text));
   const float elapsed = typing.time - scene[TimerOf(obj)].Number(Prop::kTime);
   const int due = 1 + static_cast<int>(elapsed / interval);
-  scene[obj].SetLiteralText(FirstLetters(typing.text, due)).SetInput(false);
+  scene[obj].SetLiteralText(std::string(Utf8Prefix(typing.text, due))).SetInput(false);
   scene[LetterTimerOf(obj)].StartTimer(static_cast<float>(due) * interval - elapsed,
                                        [this, obj] { PrintDueLetters(obj); });
 }

@@ -4,10 +4,11 @@
 #include <utility>
 
 #include "game/hubs.h"
-#include "game/interface/dialogs/dialog_parts.h"
 #include "game/interface/dialogs/int_dialog_character.h"
+#include "game/interface/framework/fades.h"
 #include "game/script/choice_menu.h"
 #include "game/script/lip_sync.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {

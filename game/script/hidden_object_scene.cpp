@@ -94,7 +94,7 @@ void HiddenObjectScene::HidePanel() { interface.TaskPanelHide(); }
 
 void HiddenObjectScene::GiveReward() {
   if (!traits_.reward.empty()) interface.InventoryItemAdd("inv_" + traits_.reward, ObjectOf("win"));
-  if (const Obj gate = scene[Gate()]; gate.Exists()) gate.Delete();
+  scene[Gate()].Delete();
 }
 
 void HiddenObjectScene::EndDirectly() {

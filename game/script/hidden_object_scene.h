@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/core/progress.h"
+#include "game/core/step_names.h"
 #include "game/interface/panels/panel_facade.h"
 #include "game/places/place_module.h"
 #include "game/toolkit/marked_tasks.h"
@@ -55,7 +56,7 @@ class HiddenObjectScene : public PlaceModule {
   void EndDirectly();
 
   std::string Word() const;
-  std::string WinStep() const { return "win_" + Word(); }
+  std::string WinStep() const { return WinStepOf(Word()); }
   std::string ObjectOf(const std::string& task) const { return "spr_" + Word() + "_" + task; }
   // The saved finds and the scene's own `state`. Do not keep it: a reset replaces the entries.
   ProgressEntry& Record() const;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/core/saved_fields.h"
+#include "game/core/step_names.h"
 #include "game/places/place_module.h"
 #include "game/script/puzzle_tools.h"
 #include "game/script/section.h"
@@ -71,7 +72,7 @@ class MiniGameRoom : public PlaceModule {
   virtual void LayOutSolved() = 0;
   virtual bool IsDefault() const = 0;
   virtual bool IsSolved() const = 0;
-  std::string WinStep() const { return "win_" + Word(); }
+  std::string WinStep() const { return WinStepOf(Word()); }
 
  private:
   void WinEnd();

@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "game/core/step_names.h"
 #include "game/hubs.h"
 #include "game/places/place_module.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
@@ -14,7 +16,7 @@ constexpr float kFindFade = 0.3f;
 }  // namespace
 
 MiniScene::MiniScene(const steps::Section& zone, MiniSceneTraits traits)
-    : ZonePuzzle(zone, "win_" + zone.Word(), traits.prerequisites),
+    : ZonePuzzle(zone, WinStepOf(zone.Word()), traits.prerequisites),
       place_(dynamic_cast<PlaceModule&>(zone.GetStage().owner)),
       traits_(std::move(traits)) {
   for (int i = 0; i < traits_.count; ++i) keys_.emplace_back(kKeyLength, static_cast<char>('a' + i));
@@ -89,7 +91,7 @@ void MiniScene::PreOpen() {
   Shown();
 
   const Obj root = scene[Root()];
-  root.SetActive(true).SetVisible(true).SetInput(true).SetAlpha(traits_.fades_in ? 0 : 1);
+  SetEnabled(root, true).SetAlpha(traits_.fades_in ? 0 : 1);
   root.AnimateTo(Prop::kAlpha, 1, traits_.fade);
   ld.StartTimer(traits_.fade, {}, /*lock=*/true);
   if (!traits_.tutorial.empty()) steps::Perform(Zone().GetStage(), {steps::Tutorial(traits_.tutorial)});
@@ -104,7 +106,7 @@ void MiniScene::PreClose(Closing closing) {
   // A timer, since the fade stands still if the zone closes meanwhile.
   const Callback hide = [this] {
     if (open_) return;
-    scene[Root()].SetActive(false).SetVisible(false).SetInput(false);
+    SetEnabled(scene[Root()], false);
     Hidden();
   };
   ld.StartTimer(fading ? traits_.fade : 0, hide, /*lock=*/fading);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/hubs.h"
+#include "game/toolkit/handlers.h"
 
 namespace sb {
 
@@ -16,10 +17,7 @@ void WritePuzzleState(const Context& context, const std::string& step, SavedValu
 }
 
 void BindPiece(const Context& context, const std::string& object, Callback press) {
-  context.scene[object]
-      .On(Event::kPress, std::move(press))
-      .On(Event::kEnter, [&ld = context.ld] { ld.ShCur(CURSOR_HAND); })
-      .On(Event::kLeave, [&ld = context.ld] { ld.ShCur(CURSOR_DEFAULT); });
+  BindCursor(context.ld, context.scene[object], CURSOR_HAND).On(Event::kPress, std::move(press));
 }
 
 }  // namespace sb

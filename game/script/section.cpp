@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/core/step_names.h"
 #include "game/hubs.h"
 #include "game/places/inventory_module.h"
 #include "game/script/step.h"
@@ -197,7 +198,7 @@ void Section::Click(const ClickRow& row) const {
 }
 
 void Section::Win(const ClickRow& row) const {
-  Step step = ClickStep("win_" + Or(row.name, place_.word), row);
+  Step step = ClickStep(WinStepOf(Or(row.name, place_.word)), row);
   step.energy = row.energy.value_or(Energy::kNone);
   step.repeatable = true;  // A hidden-object panel marks the win before its dialog runs the action.
   Fill(step, row);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/hubs.h"
+#include "game/toolkit/handlers.h"
 
 namespace sb::steps {
 namespace {
@@ -99,9 +100,7 @@ void BindPress(const Stage& stage, const std::string& object, const std::string&
     target.On(Event::kPress,
               [&owner = stage.owner, action, object] { owner.RunAction(action, {.sender = object}); });
   }
-  if (target.GetHandler(Event::kEnter)) return;
-  target.On(Event::kEnter, [&ld = stage.ld, cursor] { ld.ShCur(cursor); });
-  target.On(Event::kLeave, [&ld = stage.ld] { ld.ShCur(CURSOR_DEFAULT); });
+  if (!target.GetHandler(Event::kEnter)) BindCursor(stage.ld, target, cursor);
 }
 
 }  // namespace sb::steps

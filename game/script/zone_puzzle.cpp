@@ -1,5 +1,6 @@
 #include "game/script/zone_puzzle.h"
 
+#include "game/core/step_names.h"
 #include "game/hubs.h"
 #include "game/script/puzzle_tools.h"
 
@@ -32,7 +33,7 @@ SavedValue ZonePuzzle::SavedState() const { return ReadPuzzleState(*this, step_)
 void ZonePuzzle::SaveState(SavedValue state) const { WritePuzzleState(*this, step_, std::move(state)); }
 
 ZoneMiniGame::ZoneMiniGame(const steps::Section& zone, steps::Names prerequisites, Setting setting)
-    : ZonePuzzle(zone, "win_" + zone.Word(), std::move(prerequisites)), setting_(setting) {}
+    : ZonePuzzle(zone, WinStepOf(zone.Word()), std::move(prerequisites)), setting_(setting) {}
 
 void ZoneMiniGame::Define(steps::ClickRow win) {
   win.before.insert(win.before.begin(), [this] { PutAway(); });

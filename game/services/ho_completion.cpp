@@ -5,6 +5,7 @@
 #include "engine/platform/phone_bridge.h"
 #include "game/core/names.h"
 #include "game/core/optional_modules.h"
+#include "game/core/step_names.h"
 #include "game/hubs.h"
 #include "game/places/inventory_module.h"
 #include "game/places/place_module.h"
@@ -49,7 +50,7 @@ void HoCompletion::DialogHo_Show() {
 
   // From here on a saved game counts the scene as won, though its handlers wait for the dialog to close.
   Progress& progress = cmn.ActiveProgress();
-  progress.steps["win_" + name].done = true;
+  progress.steps[WinStepOf(name)].done = true;
   if (IsStory(type) && !is_mini) {
     progress.common.currentroom = game.relations[room_name].exitroom;
     interface_impl.StopHoAchievements();
@@ -61,7 +62,7 @@ void HoCompletion::DialogHo_Hide() {
   PlaceModule* place = room.CurrentModule();
   if (!place) return;
 
-  const std::string win_step = "win_" + WonSceneName(*place);
+  const std::string win_step = WinStepOf(WonSceneName(*place));
   for (const std::string& event : {win_step, win_step + "_end"}) {
     cmn.AddSubscriber(event, [this] { interface.CheckInvPlus(); });
   }

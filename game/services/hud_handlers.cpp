@@ -11,7 +11,6 @@
 namespace sb {
 namespace {
 
-constexpr char kClickSound[] = "reserved/aud_click_menu";
 constexpr std::string_view kReplaySuffix = "scr";
 
 constexpr std::pair<std::string_view, const char*> kNotificationScreens[] = {
@@ -107,12 +106,12 @@ std::optional<std::string> HudHandlers::GetInfoLongText() const {
 
 void HudHandlers::ButtonInfo_Click() {
   interface.DialogShow(GetInfoText());
-  ld.SoundSfx(kClickSound);
+  common.button_click_sound();
 }
 
 void HudHandlers::ButtonInfoLong_Click() {
   if (const auto text = GetInfoLongText()) interface.DialogShow(*text);
-  ld.SoundSfx(kClickSound);
+  common.button_click_sound();
 }
 
 void HudHandlers::ButtonInfoHint_Click() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/hubs.h"
+#include "game/interface/part_names.h"
 #include "game/toolkit/scene_helpers.h"
 
 namespace sb {
@@ -113,7 +114,7 @@ void Flashbacks::FlashbackVidPlay(int step) {
 
 void Flashbacks::FlashbackLipSync(int step) {
   const Obj lips = scene[LipName(flashback_, step)];
-  lips.SetPos({scene["obj_int_dialog_story_continue"].X() - kLipLeftOfButton, kLipY}).SetZ(kLipDepth);
+  lips.SetPos({scene[kStoryContinueButton].X() - kLipLeftOfButton, kLipY}).SetZ(kLipDepth);
   lips.AttachTo("obj_int_dialog_story").PlayVideo();
 
   const bool voices_given = !std::holds_alternative<std::monostate>(flashback_.voice_prefix);
@@ -141,7 +142,7 @@ void Flashbacks::FlashbackVidStatic(const std::string& video) {
 
 void Flashbacks::ShowRoomBehindFlashback(bool shown) {
   if (flashback_.vid_prefix.empty() || flashback_in_zone_) return;
-  scene[room.GetCurrent()].SetVisible(shown).SetActive(shown).SetInput(shown);
+  SetEnabled(scene[room.GetCurrent()], shown);
 }
 
 void Flashbacks::FlashbackHide() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/hubs.h"
+#include "game/toolkit/handlers.h"
 
 namespace sb {
 namespace {
@@ -32,20 +33,6 @@ Obj Expected(const Obj& object, Log& log) {
   return object;
 }
 
-// The handler that the object has already keeps running, and runs first.
-void Append(const Obj& object, Event event, Callback action) {
-  object.On(event,
-            [earlier = object.GetHandler(event), action = std::move(action)](const PointerEvent& pointer) {
-              if (earlier) earlier(pointer);
-              action();
-            });
-}
-
-void AppendCursor(Ld& ld, const Obj& object, CursorKind cursor) {
-  Append(object, Event::kEnter, [&ld, cursor] { ld.ShCur(cursor); });
-  Append(object, Event::kLeave, [&ld] { ld.ShCur(CURSOR_DEFAULT); });
-}
-
 void ShowShadow(const Obj& shadow, bool shown) {
   if (shadow.Exists()) shadow.SetAlpha(shown ? 1 : 0);
 }
@@ -68,12 +55,12 @@ void MarkedTasks::WireMarkedDrop(const std::string& ho, const std::string& task,
   const TaskNames names(ho, task, record);
   const Obj piece = Expected(scene[names.piece], engine.log);
   piece.SetZ(record.pos_z_drop_item).Set(Prop::kDrag, true);
-  Append(piece, Event::kPress, [=, this] {
+  AppendHandler(piece, Event::kPress, [=, this](const PointerEvent&) {
     piece.SetZ(kCarriedDepth);
     ShowShadow(scene[names.shadow], false);
     ld.SoundSfx(record.sfx_get);
   });
-  Append(piece, Event::kDrop, [=, this] { MarkedTaskHo_unmark(ho, task); });
+  AppendHandler(piece, Event::kDrop, [=, this](const PointerEvent&) { MarkedTaskHo_unmark(ho, task); });
   AppendCursor(ld, piece, CURSOR_GET);
 
   const Obj zone = Expected(scene[names.zone], engine.log);
@@ -90,7 +77,7 @@ void MarkedTasks::WireMarkedDrop(const std::string& ho, const std::string& task,
 void MarkedTasks::WireMarkedClick(const std::string& ho, const std::string& task,
                                   const MarkedTaskRule& record) {
   const Obj zone = Expected(scene[TaskNames(ho, task, record).zone], engine.log);
-  Append(zone, Event::kPress, [=, this] { MarkedTaskHo_unmark(ho, task); });
+  AppendHandler(zone, Event::kPress, [=, this](const PointerEvent&) { MarkedTaskHo_unmark(ho, task); });
   AppendCursor(ld, zone, CURSOR_HAND);
 }
 

@@ -17,4 +17,12 @@ const Obj& MoveUnder(const Obj& object, const std::string& parent) {
   return object.AttachTo(parent).SetPos(position).SetScale(scale).SetAngle(angle);
 }
 
+void DetachIfPresent(const Obj& object) {
+  if (object.Exists()) object.Detach();
+}
+
+const Obj& SetEnabled(const Obj& object, bool on) { return SetRunning(object, on).SetInput(on); }
+
+const Obj& SetRunning(const Obj& object, bool on) { return object.SetActive(on).SetVisible(on); }
+
 }  // namespace sb

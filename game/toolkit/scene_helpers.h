@@ -16,4 +16,12 @@ std::string OverlayOf(const std::string& place);
 // Gives the object a new parent without moving it on screen.
 const Obj& MoveUnder(const Obj& object, const std::string& parent);
 
+// For an object that need not exist.
+void DetachIfPresent(const Obj& object);
+
+// Active, visible and taking input, or none of them.
+const Obj& SetEnabled(const Obj& object, bool on);
+// Active and visible, or neither; its input stays as it is.
+const Obj& SetRunning(const Obj& object, bool on);
+
 }  // namespace sb

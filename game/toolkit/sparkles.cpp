@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <utility>
 
+#include "game/core/step_names.h"
 #include "game/hubs.h"
 #include "game/toolkit/scene_helpers.h"
 
@@ -63,7 +64,7 @@ void Sparkles::FxAnmObj(const std::string& object, bool keep, Keys alpha_keys) {
     alpha_keys = {{0, Ease::kLinear, 1}, {kPickUpHold, Ease::kLinear, 1}, {kPickUpEnd, Ease::kLinear, 0}};
   found.Animate(Prop::kAlpha, std::move(alpha_keys), [found, keep] {
     if (!keep) return found.Delete();
-    found.SetInput(false).SetVisible(false).SetActive(false);
+    SetEnabled(found, false);
   });
 }
 
@@ -115,7 +116,7 @@ void Sparkles::MicroClick(const std::string& kind, const MicroClickOptions& opti
 void Sparkles::SetGHOMask() {
   for (const std::string& place : game.room_names) {
     if (!place.starts_with("ho_")) continue;
-    const HintEntry* win = common_impl.FindHint("win_" + GetObjectName(place));
+    const HintEntry* win = common_impl.FindHint(WinStepOf(GetObjectName(place)));
     if (!win || !scene[win->zz_gate].Exists()) continue;
     const Obj gate = scene[win->zz_gate];
     const std::string mask = ReplacePrefix(gate.Name(), "gho_", "spr_") + "_ghomask";

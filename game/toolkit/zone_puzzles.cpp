@@ -1,6 +1,8 @@
 #include "game/toolkit/zone_puzzles.h"
 
 #include "game/hubs.h"
+#include "game/toolkit/handlers.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
@@ -34,9 +36,7 @@ void ZonePuzzles::mmgZoomInit(const std::string& step, const ZoomPuzzleOptions& 
   overlay.On(Event::kEnter, [this, step] { mmgZoomMenter(step); })
       .On(Event::kLeave, [this, step] { mmgZoomMleave(step); })
       .On(Event::kPress, [this, step] { mmgZoomMdown(step); });
-  click_zone.On(Event::kEnter, [this] { ld.ShCur(CURSOR_LOUPE); })
-      .On(Event::kLeave, [this] { ld.ShCur(CURSOR_DEFAULT); })
-      .On(Event::kPress, [this, step] { mmgZoomShow(step); });
+  BindCursor(ld, click_zone, CURSOR_LOUPE).On(Event::kPress, [this, step] { mmgZoomShow(step); });
   ld.ZRMeventAdd(PlaceEvent::kCloseAfter, zone, [this, step] { mmgZoomReset(step); });
 }
 
@@ -51,7 +51,7 @@ void ZonePuzzles::mmgZoomShow(const std::string& step) {
   const bool opening = !overlay.Input();
 
   common_impl.LockCustom(kLock, true);
-  if (opening) overlay.SetActive(true).SetVisible(true);
+  if (opening) SetRunning(overlay, true);
   overlay.SetInput(opening).Set(Prop::kBake, true).AnimateTo(Prop::kAlpha, opening ? 1 : 0, kFadeTime);
   // A timer, not the fade's end, releases the lock: the fade stands still if the zone closes meanwhile.
   ld.StartTimer("tmr_" + overlay.Name(), kFadeTime, [=, this] {

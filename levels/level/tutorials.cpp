@@ -5,6 +5,7 @@
 
 #include "game/hubs.h"
 #include "game/interface/inventory/inventory_names.h"
+#include "game/interface/part_names.h"
 
 namespace sb {
 namespace {
@@ -17,7 +18,6 @@ constexpr char kTask[] = "tutorial_task";
 constexpr char kAchievement[] = "tutorial_ach";
 constexpr char kMap[] = "tutorial_map2";
 
-constexpr char kNotificationTimer[] = "tmr_int_panel_notification";
 constexpr float kNotificationSlideTime = 0.7f;
 constexpr float kNarrowScreenArrowShift = 171;
 

@@ -3,6 +3,7 @@
 #include "engine/platform/desktop.h"
 #include "game/hubs.h"
 #include "game/services/button_hover.h"
+#include "game/toolkit/handlers.h"
 
 namespace sb {
 
@@ -13,9 +14,7 @@ void MenuScreen::Glow(const std::string& button, bool over, const std::string& c
 }
 
 void MenuScreen::BindGlow(const std::string& object, const std::string& button) {
-  scene[object].On(Event::kEnter, [this, button] { Glow(button, true); }).On(Event::kLeave, [this, button] {
-    Glow(button, false);
-  });
+  OnHover(scene[object], [this, button](bool over) { Glow(button, over); });
 }
 
 std::string MenuScreen::Link(const std::string& key) const { return engine.config.Text(key); }

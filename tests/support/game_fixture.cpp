@@ -109,4 +109,13 @@ std::vector<std::string> GameFixture::TakeProblems() {
 
 const Context& GameFixture::level() const { return *game_->GetContext(); }
 
+bool GameFixture::CanClick(const std::string& object) const {
+  return engine().GetInput().FindHitPoint(object).has_value();
+}
+
+void GameFixture::ClickAndSettle(const Target& target) {
+  play().Click(target);
+  play().Settle();
+}
+
 }  // namespace sb

@@ -88,6 +88,10 @@ class GameFixture : public testing::Test {
   // The problems so far, which then no longer fail the test.
   std::vector<std::string> TakeProblems();
 
+  // Whether the hit test gives the object, or one of its children, at any point.
+  bool CanClick(const std::string& object) const;
+  void ClickAndSettle(const Target& target);
+
   // These are replaced with the level, so ask each time. They work inside `Init` and `set_up_level` too.
   Driver& play() const { return *driver_; }
   const Context& level() const;

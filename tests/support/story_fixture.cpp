@@ -70,15 +70,6 @@ bool StoryFixture::Holds(const std::string& item) const {
   return interface().InventoryHolds(ItemObject(item));
 }
 
-bool StoryFixture::CanClick(const std::string& object) const {
-  try {
-    play().PointOf(object);
-    return true;
-  } catch (const PlayError&) {
-    return false;
-  }
-}
-
 void StoryFixture::WaitFor(const std::string& object) {
   play().WaitUntil([&] { return obj(object).IsShown() && obj(object).IsInputEnabled() && CanClick(object); },
                    object + " to come within reach");

@@ -55,7 +55,6 @@ class StoryFixture : public GameFixture {
   void WaitForStep(const std::string& step);
   // Waits until the hit test can reach the object.
   void WaitFor(const std::string& object);
-  bool CanClick(const std::string& object) const;
   // The test bot plays on from any state, until the step is done. Only with the developer tools, so such
   // tests belong in a devtools/ folder. False when `how.interrupt` ended it.
   bool PlayTo(const std::string& step, const PlayToOptions& how = {}) {

@@ -9,7 +9,7 @@
 #include "tools/bake/parse.h"
 #include "tools/bake/scene_builder.h"
 #include "tools/bake/string_files.h"
-#include "tools/bake_audio/parallel.h"
+#include "tools/common/parallel.h"
 
 namespace sb::bake {
 namespace {
@@ -25,7 +25,7 @@ std::vector<fs::path> FindSources(const fs::path& root, std::string_view extensi
 // Runs job(0) to job(count - 1) on all cores, and gives what they threw in that order.
 std::vector<std::string> RunInParallel(std::size_t count, const std::function<void(std::size_t)>& job) {
   std::vector<std::string> errors(count);
-  bake_audio::ParallelFor(count, [&](std::size_t index) {
+  ParallelFor(count, [&](std::size_t index) {
     try {
       job(index);
     } catch (const std::exception& error) {

@@ -8,7 +8,7 @@
 #include "tools/bake_audio/library.h"
 #include "tools/bake_audio/mixer.h"
 #include "tools/bake_audio/ogg.h"
-#include "tools/bake_audio/parallel.h"
+#include "tools/common/parallel.h"
 
 namespace sb::bake_audio {
 namespace {

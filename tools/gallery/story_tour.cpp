@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <array>
 
-#include "game/interface/dialogs/dialog_contracts.h"
+#include "game/interface/dialogs/int_dialog_task.h"
 #include "tools/gallery/tours.h"
 #include "tools/playtest/play_to.h"
 
@@ -74,7 +74,7 @@ class StoryWatcher {
 
   void WaitForClearView() {
     const auto is_clear = [this] {
-      const TaskToast* toast = Level().modules.Find<TaskToast>();
+      const IntDialogTask* toast = Level().modules.Find<IntDialogTask>();
       return driver_.GetGame().IsSettled() && (!toast || toast->IsFullyHidden());
     };
     for (int waits = 0; waits < kMostWaits; ++waits) {

@@ -7,6 +7,7 @@
 #include "game/interface/dialogs/int_dialog_story.h"
 #include "game/interface/dialogs/int_dialog_video.h"
 #include "game/interface/framework/int_lock.h"
+#include "game/interface/part_names.h"
 
 namespace sb {
 namespace {
@@ -63,7 +64,7 @@ bool BotLocks::WorkCutScene() {
   } else if (auto* story = FindOpen<IntDialogStory>(modules, scene)) {
     if (scene[bot_objects::kStorySkip].Input()) {
       story->SkipClick();
-    } else if (scene[bot_objects::kStoryContinue].Input()) {
+    } else if (scene[kStoryContinueButton].Input()) {
       story->ContinueClick();
     }
   } else if (auto* talk = FindOpen<IntDialogCharacter>(modules, scene)) {

@@ -10,7 +10,6 @@ inline constexpr char kSkipButton[] = "obj_int_button_skip_button";
 inline constexpr char kSkipWidget[] = "int_button_skip";
 inline constexpr char kVideoSkip[] = "obj_int_dialog_video_skip";
 inline constexpr char kStorySkip[] = "obj_int_dialog_story_skip";
-inline constexpr char kStoryContinue[] = "obj_int_dialog_story_continue";
 
 inline constexpr Vec2 kOffField{9999, 9999};
 

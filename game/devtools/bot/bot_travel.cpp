@@ -1,15 +1,14 @@
 #include "game/devtools/bot/bot_travel.h"
 
 #include "game/devtools/bot/bot_run.h"
-#include "game/hints/hint_objects.h"
 #include "game/hubs.h"
 #include "game/interface/inventory/int_cube.h"
+#include "game/interface/part_names.h"
 
 namespace sb {
 namespace {
 
 constexpr std::string_view kCloseUpPrefix = "inv_complex_";
-constexpr char kFrameCloseArea[] = "obj_int_frame_subroom_button_over";
 
 }  // namespace
 
@@ -40,7 +39,7 @@ void BotTravel::BotInvComplexClose() { bot.clicks.BotTryObjClick(kCloseUpCloseBu
 
 void BotTravel::BotZzClose() {
   const std::string exit = subroom.GetSubRoomExitButton();
-  bot.clicks.BotTryObjClick(subroom.IsSubRoomOwned() && scene[exit].Exists() ? exit : kFrameCloseArea);
+  bot.clicks.BotTryObjClick(subroom.IsSubRoomOwned() && scene[exit].Exists() ? exit : kZoneCloseArea);
 }
 
 bool BotTravel::BotExceptionHandler(const std::string& target) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/core/snowbound.h"
+#include "game/core/step_names.h"
 #include "game/devtools/bot/bot_objects.h"
 #include "game/devtools/bot/bot_run.h"
 #include "game/hubs.h"
@@ -75,7 +76,8 @@ std::string PlayerLoop::NextStep() {
   const std::string here = room.GetCurrent();
   for (const std::string& puzzle :
        {cmn.current_mg, bot.survey.OpenMiniScene(), here.starts_with("ho_") ? GetObjectName(here) : ""}) {
-    if (const ProgressEntry* win = cmn.FindEntry("win_" + puzzle); win && !win->done) return "win_" + puzzle;
+    if (const ProgressEntry* win = cmn.FindEntry(WinStepOf(puzzle)); win && !win->done)
+      return WinStepOf(puzzle);
   }
   const std::string nearest = bot.settings.in_order ? "" : ld_impl.SmartHint_GetNearestPrg();
   return nearest.empty() ? bot.survey.FirstOpenStep() : nearest;
@@ -85,7 +87,7 @@ std::string PlayerLoop::NextStep() {
 bool PlayerLoop::IsSearchEnding() const {
   const std::string here = room.GetCurrent();
   const std::string search = here.starts_with("ho_") ? GetObjectName(here) : bot.survey.OpenMiniScene();
-  return cmn.ActiveProgress().IsDone("win_" + search);
+  return cmn.ActiveProgress().IsDone(WinStepOf(search));
 }
 
 bool PlayerLoop::IsOutOfPatience() {
@@ -112,7 +114,7 @@ bool PlayerLoop::EmptyHand(const std::string& step) {
 
 // A game mode without the skip button would hold the bot at the first mini-game.
 bool PlayerLoop::ChooseCasualMode(const std::string& step) {
-  if (step != "win_" + cmn.current_mg || profile_state.Allows(Aid::kSkip)) return false;
+  if (step != WinStepOf(cmn.current_mg) || profile_state.Allows(Aid::kSkip)) return false;
   const bool is_chosen = scene["spr_dialog_gamemode_casual_check_light"].Alpha() == 1;
   return PressFirstOf(std::array{is_chosen ? "dialog_gamemode_button_left" : "dialog_gamemode_casual",
                                  "dialog_options_button_gamemode", "obj_int_button_menu"});
@@ -136,7 +138,7 @@ void PlayerLoop::Play(const std::string& step, const HintEntry& row) {
     }
   } else if (row.type == HintType::kUse) {
     Use(row);
-  } else if (step == "win_" + cmn.current_mg) {
+  } else if (step == WinStepOf(cmn.current_mg)) {
     bot.clicks.BotTryObjClick(bot_objects::kSkipButton);
   } else if (row.customhint || row.zz.starts_with("ho_")) {
     FollowHint(step);

@@ -4,6 +4,8 @@
 
 #include "game/hubs.h"
 #include "game/interface/dialogs/dialog_parts.h"
+#include "game/interface/framework/fades.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
@@ -49,7 +51,7 @@ Obj CutSceneDialog::Part(const std::string& kind, const std::string& part) const
 void CutSceneDialog::Open(const std::string& object, float skip_delay, Callback on_open) {
   object_current_ = object;
   HangBehind(scene[object], Name());
-  Switch(Root(), true);
+  SetEnabled(Root(), true);
   HoldSkipButton();
   Part("obj", "skip").SetAlpha(1).SetVisible(skip_delay <= 0);
   BeginShow([this, skip_delay, on_open = std::move(on_open)] {

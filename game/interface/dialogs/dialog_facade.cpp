@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/hubs.h"
-#include "game/interface/dialogs/dialog_contracts.h"
 #include "game/interface/dialogs/int_blackbartext.h"
 #include "game/interface/dialogs/int_dialog.h"
 #include "game/interface/dialogs/int_dialog_character.h"
@@ -11,6 +10,7 @@
 #include "game/interface/dialogs/int_dialog_story.h"
 #include "game/interface/dialogs/int_dialog_video.h"
 #include "game/interface/dialogs/int_strategy_guide.h"
+#include "game/interface/dialogs/int_tutorial.h"
 
 namespace sb {
 
@@ -41,7 +41,7 @@ void DialogFacade::DialogAutoClose(const std::string& kind) {
 bool DialogFacade::IsDialogFading() const {
   constexpr const char* kFadingObjects[] = {
       IntBlackbartextImpl::kName, IntDialog::kName,      IntDialogCharacter::kName, IntDialogHint::kName,
-      IntDialogStory::kName,      IntDialogVideo::kName, TutorialBox::kName};
+      IntDialogStory::kName,      IntDialogVideo::kName, IntTutorial::kName};
   return scene["tmr_int_tutorial"].Playing() || std::ranges::any_of(kFadingObjects, [&](const char* name) {
            return scene[name].Active() && scene[name].IsAnimating(Prop::kAlpha);
          });
@@ -107,7 +107,7 @@ void DialogFacade::DialogHintAdd(float layer) {
 }
 
 void DialogFacade::DialogHintShow(const std::string& room_name) {
-  ld.SoundSfx("reserved/aud_click_menu");
+  common.button_click_sound();
   if (auto* dialog = modules.Find<IntDialogHint>()) dialog->Show(room_name);
 }
 
@@ -116,7 +116,7 @@ void DialogFacade::DialogHintHide() {
 }
 
 void DialogFacade::TutorialShow(const std::string& text_id, const TutorialOptions& options) {
-  auto* box = modules.Find<TutorialBox>();
+  auto* box = modules.Find<IntTutorial>();
   if (box && box->IsActive() && !options.force) {
     constexpr float kRetrySeconds = 0.1f;
     TutorialHide();
@@ -132,14 +132,14 @@ void DialogFacade::TutorialShow(const std::string& text_id, const TutorialOption
 }
 
 void DialogFacade::TutorialHide(bool force) {
-  auto* box = modules.Find<TutorialBox>();
+  auto* box = modules.Find<IntTutorial>();
   if (!box) return;
   box->Hide();
   if (force) box->ForceHideEnd();
 }
 
 bool DialogFacade::TutorialAccept() {
-  auto* box = modules.Find<TutorialBox>();
+  auto* box = modules.Find<IntTutorial>();
   return box && box->GetTutorialActive();
 }
 

@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "game/hubs.h"
-#include "game/interface/dialogs/dialog_parts.h"
+#include "game/interface/framework/fades.h"
+#include "game/interface/framework/fitting.h"
 #include "game/toolkit/scene_helpers.h"
 
 namespace sb {

@@ -1,7 +1,9 @@
 #include "game/interface/dialogs/int_dialog.h"
 
 #include "game/hubs.h"
-#include "game/interface/dialogs/dialog_parts.h"
+#include "game/interface/framework/fades.h"
+#include "game/interface/framework/fitting.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
@@ -94,7 +96,7 @@ void IntDialog::Init(float layer) {
 }
 
 void IntDialog::Show(const std::string& text_id, std::optional<Vec2> position) {
-  Switch(Root(), true).SetInputRect(Rect::Around({}, GetLook().LayOut(text_id)));
+  SetEnabled(Root(), true).SetInputRect(Rect::Around({}, GetLook().LayOut(text_id)));
   if (position) Root().SetPos(*position);
   WidgetBase::Show();
   ld.SoundSfx("reserved/aud_hint_txt_sfx");

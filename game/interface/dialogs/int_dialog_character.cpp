@@ -7,6 +7,9 @@
 #include "engine/platform/display.h"
 #include "game/hubs.h"
 #include "game/interface/dialogs/dialog_parts.h"
+#include "game/interface/framework/fades.h"
+#include "game/interface/framework/fitting.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
@@ -122,7 +125,7 @@ void IntDialogCharacter::Show(const std::string& object_name, Callback click_fun
   click_func_ = std::move(click_func);
   skip_func_ = std::move(skip_func);
   // The root's own rectangle keeps an early press from the room while the controls still refuse it.
-  Switch(Root(), true).SetInputRect(kWholeScreen);
+  SetEnabled(Root(), true).SetInputRect(kWholeScreen);
   ShrinkToHeight(scene[kText].SetText(common_impl.answer_text), kTextHeight);
   ExpectInputAfter(kShowEvent);
   GetLook().ShowAnim(kShowEvent);

@@ -2,7 +2,10 @@
 
 #include "game/hints/secret_game_master.h"
 #include "game/hubs.h"
-#include "game/interface/dialogs/dialog_parts.h"
+#include "game/interface/framework/fades.h"
+#include "game/interface/framework/fitting.h"
+#include "game/places/room_thumbnail.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
@@ -35,13 +38,12 @@ void IntDialogHint::Init(float layer) {
 
 void IntDialogHint::Show(const std::string& room_name) {
   offered_room_ = room_name;
-  const std::string picture = "assets/levels/" + cmn.ActiveProgress().common.chapter + "/" + room_name +
-                              "/miniback" + ld.GetMinibackPostfixForRoom(room_name, cmn.ActiveProgressType());
+  const std::string picture = RoomThumbnail(*this, room_name, cmn.ActiveProgressType());
   FitPicture(scene[kPicture].SetInput(true).SetVisible(true).SetRes(picture), kPictureBox);
   ShrinkToHeight(scene[kCaption].SetFontSize(kCaptionSize).SetText("pop_" + GetObjectName(room_name)),
                  kCaptionHeight);
   scene["int_dialog_hint_impl"].SetPos({});
-  FadeIn(Switch(Root(), true).SetPos(kFieldCentre), SHOW_ANIM_TIME, Ease::kOut);
+  FadeIn(SetEnabled(Root(), true).SetPos(kFieldCentre), SHOW_ANIM_TIME, Ease::kOut);
 }
 
 void IntDialogHint::Hide() {

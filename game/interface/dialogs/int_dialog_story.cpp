@@ -3,12 +3,15 @@
 #include "engine/platform/display.h"
 #include "game/hubs.h"
 #include "game/interface/dialogs/dialog_parts.h"
+#include "game/interface/framework/fades.h"
+#include "game/interface/framework/fitting.h"
+#include "game/interface/part_names.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
 
 constexpr char kText[] = "txt_int_dialog_story";
-constexpr char kContinueButton[] = "obj_int_dialog_story_continue";
 constexpr char kChangeBeginEvent[] = "change_begin";
 constexpr char kChangeProcEvent[] = "change_proc";
 constexpr float kTextHeight = 112;
@@ -17,16 +20,16 @@ constexpr float kTextHeight = 112;
 
 void IntDialogStoryImpl::Init() {
   CutSceneLook::Init();
-  CONTINUE_POS_X = scene[kContinueButton].X();
+  CONTINUE_POS_X = scene[kStoryContinueButton].X();
   text_size_ = scene[kText].Number(Prop::kFontSize);
   const Callback next_page = [this] { Base<IntDialogStory>().ContinueClick(); };
   scene["obj_int_dialog_story_input"].On(Event::kPress, next_page);
-  BindButton(kContinueButton, {.press = next_page, .focus = {"spr_int_dialog_story_continue_focus"}});
+  BindButton(kStoryContinueButton, {.press = next_page, .focus = {"spr_int_dialog_story_continue_focus"}});
 }
 
 void IntDialogStoryImpl::WideScreenUpdate() {
   CutSceneLook::WideScreenUpdate();
-  scene[kContinueButton].SetX(CONTINUE_POS_X + WideMargin());
+  scene[kStoryContinueButton].SetX(CONTINUE_POS_X + WideMargin());
 }
 
 void IntDialogStoryImpl::ChangeBeginAnim(const std::string& event_id) {
@@ -54,14 +57,14 @@ void IntDialogStory::Show(const std::string& text_id, const std::string& object_
   if (object_current_ == object_name) return;
 
   if (object_current_) DetachIfPresent(scene[*object_current_]);
-  const Obj button = scene[kContinueButton].SetInput(false);
+  const Obj button = scene[kStoryContinueButton].SetInput(false);
   FitButtonToCaption(button, Part("txt", "continue"));
   Open(object_name, options.skip_delay, [button] { button.SetInput(true); });
 }
 
 void IntDialogStory::Hide() {
   if (!object_current_) return;
-  scene[kContinueButton].SetInput(false);
+  scene[kStoryContinueButton].SetInput(false);
   Close([this] {
     click_func_ = nullptr;
     if (port.inDevices()) engine.platform.display.ReleaseUnusedPictures();

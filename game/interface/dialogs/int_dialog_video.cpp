@@ -2,7 +2,8 @@
 
 #include "engine/platform/phone_bridge.h"
 #include "game/hubs.h"
-#include "game/interface/dialogs/dialog_parts.h"
+#include "game/interface/framework/fades.h"
+#include "game/interface/framework/fitting.h"
 
 namespace sb {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/platform/asset_source.h"
 #include "engine/platform/display.h"
 #include "game/hubs.h"
-#include "game/interface/dialogs/dialog_parts.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
@@ -26,7 +26,7 @@ void IntStrategyGuide::Init(float layer) {
 
 void IntStrategyGuide::Show(int page) {
   for (const char* container : {kContentsContainer, kPageContainer, kEmptyContainer}) {
-    Switch(scene[container], false).StopAnimation(Prop::kAlpha).SetAlpha(0);
+    SetEnabled(scene[container], false).StopAnimation(Prop::kAlpha).SetAlpha(0);
   }
   container_on_screen_.clear();
   is_open_ = true;
@@ -34,7 +34,7 @@ void IntStrategyGuide::Show(int page) {
   // A page that was saved with a longer guide.
   TurnTo(page > LastPage() ? kContents : page);
 
-  Switch(Root().AttachTo(kInterfaceRoot), true);
+  SetEnabled(Root().AttachTo(kInterfaceRoot), true);
   BeginShow([body = GetLook().Root()] { body.SetInput(true); });
   GetLook().ShowAnim(kShowEvent);
 }
@@ -43,7 +43,7 @@ void IntStrategyGuide::Hide() {
   is_open_ = false;
   GetLook().Root().SetInput(false);
   ExpectEnd(kHideEvent, [this] {
-    Switch(Root(), false).Detach();
+    SetEnabled(Root(), false).Detach();
     if (port.inDevices()) engine.platform.display.ReleaseUnusedPictures();
     if (const Obj timer = scene["tmr_common_anm"]; timer.Exists()) timer.SetActive(true);
   });
@@ -91,7 +91,7 @@ void IntStrategyGuide::TurnTo(int page) {
 
   const Obj leaving = scene[container_on_screen_].SetInput(false);
   StdPageHideAnimation(leaving.Name(), [this, leaving] {
-    Switch(leaving, false);
+    SetEnabled(leaving, false);
     Build(current_page_num_);
   });
 }
@@ -110,7 +110,7 @@ void IntStrategyGuide::Build(int page) {
   profile_state.strategy_guide_page = page;
   scene["txt_int_strategy_guide_count"].SetLiteralText(std::to_string(std::max(page, kEmptyPage) + 1));
 
-  const Obj container = scene[container_on_screen_].SetActive(true).SetVisible(true);
+  const Obj container = SetRunning(scene[container_on_screen_], true);
   StdPageShowAnimation(container.Name(), [container] { container.SetInput(true); });
 }
 

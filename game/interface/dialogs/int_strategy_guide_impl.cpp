@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "game/hubs.h"
-#include "game/interface/dialogs/dialog_parts.h"
 #include "game/interface/dialogs/int_strategy_guide.h"
+#include "game/interface/framework/fades.h"
+#include "game/interface/framework/fitting.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
@@ -12,7 +14,6 @@ namespace {
 constexpr char kTitle[] = "txt_int_strategy_guide_title";
 constexpr char kPageText[] = "txt_int_strategy_guide_page";
 constexpr char kCloseLabel[] = "txt_int_strategy_guide_button_close";
-constexpr char kClickSound[] = "reserved/aud_click_menu";
 constexpr float kFadeTime = 0.6f;
 constexpr float kRowSpacing = 40;
 constexpr float kCloseLabelSize = 20;
@@ -43,7 +44,7 @@ void IntStrategyGuideImpl::Init() {
 
 void IntStrategyGuideImpl::BindButtons() {
   auto& reader = Base<IntStrategyGuide>();
-  const Callback click = [this] { ld.SoundSfx(kClickSound); };
+  const Callback click = [this] { common.button_click_sound(); };
   const auto bind = [this](const std::string& word, Button button) {
     button.focus = {"spr_int_strategy_guide_button_" + word + "_focus"};
     BindButton("btn_int_strategy_guide_button_" + word, button);
@@ -79,12 +80,12 @@ void IntStrategyGuideImpl::LayOutRows() {
 }
 
 void IntStrategyGuideImpl::ShowAnim(const std::string& event_id) {
-  ld.SoundSfx(kClickSound);
+  common.button_click_sound();
   FadeIn(Root().SetInput(false), kFadeTime, Ease::kLinear, End(event_id));
 }
 
 void IntStrategyGuideImpl::HideAnim(const std::string& event_id) {
-  ld.SoundSfx(kClickSound);
+  common.button_click_sound();
   FadeOut(Root(), kFadeTime, Ease::kLinear, End(event_id));
 }
 
@@ -110,7 +111,7 @@ void IntStrategyGuideImpl::FillContents(const GuideDocument& guide) {
     button.SetInputRect(Rect::Around({}, scene[RowPart("txt", row)].SetLiteralText(entry.text).DrawSize()));
     const Callback open = [this, page = entry.page] {
       Base<IntStrategyGuide>().ButtonChapterMouseDown(page);
-      ld.SoundSfx(kClickSound);
+      common.button_click_sound();
     };
     BindButton(button.Name(), {.press = open, .focus = {RowPart("spr", row) + "_focus"}});
   }
@@ -126,7 +127,7 @@ void IntStrategyGuideImpl::FillPage(const GuideDocument::Page& page) {
   text.SetDrawOffset({0, text.DrawSize().y / 2});
 
   for (int slot = 1; slot <= kSlotCount; ++slot) {
-    Switch(Slot(slot), slot <= count);
+    SetEnabled(Slot(slot), slot <= count);
     if (slot > count) continue;
     Slot(slot).SetPos(layout.pictures[slot - 1]);
     FitPicture(scene[SlotPart("spr", slot)].SetRes(page.images[slot - 1]), kSlotPictureBox);

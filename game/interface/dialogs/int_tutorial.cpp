@@ -5,7 +5,8 @@
 #include "engine/platform/phone_bridge.h"
 #include "game/core/messages.h"
 #include "game/hubs.h"
-#include "game/interface/dialogs/dialog_parts.h"
+#include "game/interface/framework/fades.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
@@ -67,7 +68,7 @@ void IntTutorialImpl::LayOut(const std::string& text_id) {
                                                                       : "str_int_tutorial_ok");
   const Vec2 size = interface.GetParamsForGrid(
       {.fixed = {GRID_FIXED_W, 0}, .border = {0, GRID_BORDER_H}, .min = {0, GRID_MIN_H}}, content);
-  interface.FrameGridSet(TutorialBox::kName,
+  interface.FrameGridSet(IntTutorial::kName,
                          {size, {GRID_CORNER_W, GRID_CORNER_H}, {GRID_MID_W, GRID_MID_H}});
   Root().SetInputRect(Rect::Around({}, size));
 }
@@ -122,7 +123,7 @@ void IntTutorial::Show(const std::string& text_id, bool block_input, Vec2 positi
   arrows_amount_ = 0;
   for (const TutorialArrow& arrow : arrows) GetLook().ArrowShow(++arrows_amount_, arrow);
   GetLook().LayOut(text_id);
-  Switch(Root(), true);
+  SetEnabled(Root(), true);
   GetLook().Root().SetInput(false).SetPos(position).SetZ(1);
   SetCatchers(block_input, false);
   BeginShow([this, block_input] {

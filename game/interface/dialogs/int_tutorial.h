@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/interface/dialogs/dialog_contracts.h"
+#include "game/interface/dialogs/dialog_facade.h"
 #include "game/interface/framework/widget.h"
 
 namespace sb {
@@ -40,18 +40,19 @@ class IntTutorialImpl : public WidgetImpl {
 
 // The box through which the chapters' tutorials speak. A blocking box waits for one of its buttons; any
 // other is also answered by the first press beside it.
-class IntTutorial : public PairedWidget<IntTutorialImpl>, public TutorialBox {
+class IntTutorial : public PairedWidget<IntTutorialImpl> {
  public:
+  static constexpr char kName[] = "int_tutorial";
+
   using PairedWidget::PairedWidget;
 
   void Init(float layer) override;
-  bool IsActive() const override { return phase_ != Phase::kClosed; }
-  void Show(const std::string& text_id, bool block_input, Vec2 position,
-            const TutorialArrows& arrows) override;
-  void Hide() override;
-  void ForceShowEnd() override;
-  void ForceHideEnd() override;
-  bool GetTutorialActive() override;
+  bool IsActive() const { return phase_ != Phase::kClosed; }
+  void Show(const std::string& text_id, bool block_input, Vec2 position, const TutorialArrows& arrows);
+  void Hide();
+  void ForceShowEnd();
+  void ForceHideEnd();
+  bool GetTutorialActive();
   void MouseDown(const std::string& answer);
 
  private:

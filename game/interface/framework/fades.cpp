@@ -1,8 +1,22 @@
 #include "game/interface/framework/fades.h"
 
 #include <cmath>
+#include <utility>
 
 namespace sb {
+
+void FadeIn(const Obj& object, float seconds, Ease ease, Callback on_end) {
+  object.Animate(Prop::kAlpha, {{0, ease, 0}, {seconds, ease, 1}}, std::move(on_end));
+}
+
+void FadeOut(const Obj& object, float seconds, Ease ease, Callback on_end) {
+  object.Animate(Prop::kAlpha, {{0, ease, 1}, {seconds, ease, 0}}, std::move(on_end));
+}
+
+void FadeOn(const Obj& object, float target, float full_time, Ease ease, Callback on_end) {
+  object.AnimateTo(Prop::kAlpha, target, std::abs(target - object.Alpha()) * full_time, ease,
+                   std::move(on_end));
+}
 
 void FadeVisibility(const Obj& object, bool visible, float seconds, Ease ease) {
   const float target = visible ? 1 : 0;
@@ -15,8 +29,7 @@ void FadeVisibility(const Obj& object, bool visible, float seconds, Ease ease) {
 }
 
 void FadeHighlight(const Obj& highlight, bool on, float full_time, Ease ease) {
-  const float target = on ? 1 : 0;
-  highlight.AnimateTo(Prop::kAlpha, target, std::abs(target - highlight.Alpha()) * full_time, ease);
+  FadeOn(highlight, on ? 1 : 0, full_time, ease);
 }
 
 }  // namespace sb

@@ -1,6 +1,7 @@
 #include "game/interface/framework/int_button_providence.h"
 
 #include "game/hubs.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
@@ -16,7 +17,7 @@ void IntButtonProvidence::Init(float layer) {
 }
 
 void IntButtonProvidence::Show() {
-  Root().SetActive(true).SetVisible(true).SetInput(true).SetAlpha(0).AnimateTo(Prop::kAlpha, 1, kFadeTime);
+  SetEnabled(Root(), true).SetAlpha(0).AnimateTo(Prop::kAlpha, 1, kFadeTime);
 }
 
 void IntButtonProvidence::Hide() {

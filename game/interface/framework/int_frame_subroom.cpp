@@ -2,6 +2,8 @@
 
 #include "game/core/messages.h"
 #include "game/hubs.h"
+#include "game/interface/part_names.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
@@ -16,11 +18,7 @@ constexpr float kSidePanelWidth = 144;
 
 constexpr char kGrid[] = "grd_int_frame_subroom";
 constexpr char kRoundPicture[] = "spr_int_frame_subroom_round";
-constexpr char kButton[] = "obj_int_frame_subroom_button";
-constexpr char kHitArea[] = "obj_int_frame_subroom_button_over";
 constexpr char kRing[] = "obj_int_frame_subroom_center_round";
-constexpr char kSidePanel[] = "spr_int_frame_subroom_panel_mho";
-constexpr char kSidePanelAttach[] = "obj_int_frame_subroom_panel_mho_attach";
 constexpr char kTopStrip[] = "obj_int_frame_subroom_top";
 constexpr char kBottomStrip[] = "obj_int_frame_subroom_bot";
 constexpr char kLeftStrip[] = "obj_int_frame_subroom_left";
@@ -31,8 +29,8 @@ std::string RingStrip(int number) { return std::string(kRing) + "_" + std::to_st
 }  // namespace
 
 void IntFrameSubroomImpl::Init() {
-  ld.CopyObj(kButton, kHitArea, ObjectKind::kNode, kName);
-  BindButton(kHitArea,
+  ld.CopyObj(kZoneCloseButton, kZoneCloseArea, ObjectKind::kNode, kName);
+  BindButton(kZoneCloseArea,
              {.press = [this] { Base<IntFrameSubroom>().ButtonCloseClick(); },
               .focus = {"spr_int_frame_subroom_button_focus", "spr_int_frame_subroom_button_round_focus"}});
   for (const char* strip : {kTopStrip, kBottomStrip, kLeftStrip, kRightStrip}) BindStrip(strip);
@@ -63,21 +61,23 @@ void IntFrameSubroomImpl::BindStrip(const std::string& strip) {
 
 void IntFrameSubroomImpl::ShowExtended(bool round) {
   // Neither picture takes input: the frame lies over the zone, whose presses it must not swallow.
-  scene[kRoundPicture].SetActive(round).SetVisible(round);
-  scene[kGrid].SetActive(!round).SetVisible(!round);
+  SetRunning(scene[kRoundPicture], round);
+  SetRunning(scene[kGrid], !round);
   scene["obj_int_frame_subroom_trimmings"].SetVisible(!round);
-  scene["spr_int_frame_subroom_button_round"].SetActive(round).SetVisible(round);
-  scene["spr_int_frame_subroom_button"].SetActive(!round).SetVisible(!round);
+  SetRunning(scene["spr_int_frame_subroom_button_round"], round);
+  SetRunning(scene["spr_int_frame_subroom_button"], !round);
   scene[kRing].SetInput(round);
 
   const Obj anchor = scene[round ? "pnt_int_frame_subroom_round_rgt_top" : "pnt_int_frame_subroom_rgt_top"];
-  const Obj button = scene[kButton].AttachTo(anchor.Name());
-  scene[kHitArea].SetPos((button.Pos() + anchor.Pos()) * (round ? kRoundLookScale : 1)).SetZ(kHitAreaDepth);
+  const Obj button = scene[kZoneCloseButton].AttachTo(anchor.Name());
+  scene[kZoneCloseArea]
+      .SetPos((button.Pos() + anchor.Pos()) * (round ? kRoundLookScale : 1))
+      .SetZ(kHitAreaDepth);
 }
 
 void IntFrameSubroomImpl::Animate(const Keys& alpha, const Keys& scale, const std::string& event_id) {
   BaseRoot().Animate(Prop::kAlpha, alpha, End(event_id)).Animate(kScale, scale);
-  scene[kSidePanel].Animate(kScale, scale);
+  scene[kZoneSidePanel].Animate(kScale, scale);
 }
 
 void IntFrameSubroom::Init(float layer) {
@@ -87,8 +87,8 @@ void IntFrameSubroom::Init(float layer) {
 
 void IntFrameSubroom::Construct(Vec2 zone_size, bool round) {
   const Vec2 half = zone_size / 2;
-  scene[kSidePanel].Set(Prop::kDrawOffX, half.x - kSidePanelWidth / 2);
-  scene[kSidePanelAttach].SetX(half.x - kSidePanelWidth);
+  scene[kZoneSidePanel].Set(Prop::kDrawOffX, half.x - kSidePanelWidth / 2);
+  scene[kZoneSidePanelAttach].SetX(half.x - kSidePanelWidth);
 
   const Properties zone_wide{{Prop::kInputRectX, -half.x}, {Prop::kInputRectW, zone_size.x}};
   scene[kTopStrip].SetY(-half.y).Set(zone_wide);

@@ -1,6 +1,7 @@
 #include "game/interface/framework/int_popup.h"
 
 #include "game/hubs.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
@@ -77,7 +78,7 @@ void IntPopup::Appear(const std::string& text_id, const PopupParams& params) {
   const Vec2 size = text.DrawSize() + IntPopupImpl::GRID_BORDER;
   interface.FrameGridSet(kName, {.grid = size, .corner = IntPopupImpl::GRID_CORNER});
   // Not `BeginShow`: a tooltip never takes input.
-  Root().SetActive(true).SetVisible(true);
+  SetRunning(Root(), true);
   // A short text gets a wider frame than it asked for, and that is what must stay on screen.
   const Vec2 framed{scene["grd_int_popup"].InputRect().value_or(Rect{}).w, size.y};
   GetLook().GrowAnim(start, RestingPoint(start, framed, WideMargin()), kShowEvent);

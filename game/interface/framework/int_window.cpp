@@ -5,6 +5,7 @@
 #include "game/core/optional_modules.h"
 #include "game/hubs.h"
 #include "game/places/place_module.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
@@ -110,8 +111,7 @@ void IntWindow::ShowBlackBack() {
 
 void IntWindow::HideBlackBack() {
   const Obj back = scene[kBlackBack];
-  back.Animate(Prop::kAlpha, Glide(BLACKBACK_ALPHA, 0.f),
-               [back] { back.SetActive(false).SetVisible(false).SetInput(false).Detach(); });
+  back.Animate(Prop::kAlpha, Glide(BLACKBACK_ALPHA, 0.f), [back] { SetEnabled(back, false).Detach(); });
 }
 
 void IntWindow::CloseTopWindow() {

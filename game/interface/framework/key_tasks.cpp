@@ -2,7 +2,7 @@
 
 #include "game/core/optional_modules.h"
 #include "game/hubs.h"
-#include "game/interface/dialogs/dialog_contracts.h"
+#include "game/interface/dialogs/int_dialog_task.h"
 
 namespace sb {
 namespace {
@@ -23,13 +23,13 @@ void KeyTasks::ButtonTaskAdd(float layer) {
 }
 
 void KeyTasks::DialogTaskAdd(float layer) {
-  interface.CustomWidgetAdd(InterfaceWidget_Dialog_Task, "assets/interface/int_dialog_task", TaskToast::kName,
-                            layer);
+  interface.CustomWidgetAdd(InterfaceWidget_Dialog_Task, "assets/interface/int_dialog_task",
+                            IntDialogTask::kName, layer);
 }
 
 void KeyTasks::DialogTaskShow(const std::string& task, const std::string& state, Callback func_end) {
   const auto* cheat_panel = modules.Find<CheatPanel>();
-  auto* toast = modules.Find<TaskToast>();
+  auto* toast = modules.Find<IntDialogTask>();
   if (!toast || (cheat_panel && cheat_panel->is_progress_executing_now)) return;
   if (toast->IsFullyShown()) {
     DialogTaskHide();
@@ -41,7 +41,7 @@ void KeyTasks::DialogTaskShow(const std::string& task, const std::string& state,
 }
 
 void KeyTasks::DialogTaskHide(bool force) {
-  auto* toast = modules.Find<TaskToast>();
+  auto* toast = modules.Find<IntDialogTask>();
   if (!toast || !(force || toast->IsFullyShown())) return;
   engine.audio.Stop("assets/audio/aud_task_window", kToastSoundFade);
   toast->Hide();

@@ -1,6 +1,8 @@
 #include "game/interface/framework/widget.h"
 
 #include "game/hubs.h"
+#include "game/toolkit/handlers.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 
@@ -22,11 +24,7 @@ void WidgetPart::BindButton(const std::string& object, const Button& button) {
     }
     Invoke(over ? button.enter : button.leave);
   };
-  scene[object]
-      .SetInput(true)
-      .On(Event::kPress, [press = button.press] { Invoke(press); })
-      .On(Event::kEnter, [hover] { hover(true); })
-      .On(Event::kLeave, [hover] { hover(false); });
+  OnHover(scene[object], hover).SetInput(true).On(Event::kPress, [press = button.press] { Invoke(press); });
 }
 
 float WidgetPart::WideMargin() const { return interface.GetWideMargin(); }
@@ -44,7 +42,7 @@ void Widget::OnDisplayChange(Callback handler) {
   Listen<Event_Display_Changed>([handler = std::move(handler)](const Event_Display_Changed&) { handler(); });
 }
 
-void Widget::SwitchOff() { Root().SetActive(false).SetVisible(false).SetInput(false); }
+void Widget::SwitchOff() { SetEnabled(Root(), false); }
 
 void WidgetImpl::ShowAnim(const std::string& event_id) {
   const Obj root = BaseRoot();
@@ -86,7 +84,7 @@ void WidgetBase::Hide() {
 }
 
 void WidgetBase::BeginShow(Callback on_shown) {
-  Root().SetActive(true).SetVisible(true);
+  SetRunning(Root(), true);
   pending_ends_.erase(kHideEvent);
   ExpectEnd(kShowEvent, [this, on_shown = std::move(on_shown)] {
     Root().SetInput(true);

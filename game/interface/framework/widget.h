@@ -134,6 +134,7 @@ class WidgetBase : public Widget {
   std::map<std::string, Callback> pending_ends_;
 };
 
+// A widget's rules, with typed access to its look.
 template <class Impl>
 class PairedWidget : public WidgetBase {
  public:

@@ -4,7 +4,9 @@
 
 #include "game/core/messages.h"
 #include "game/hubs.h"
+#include "game/interface/framework/fades.h"
 #include "game/interface/hud/hud_layout.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
@@ -29,11 +31,11 @@ void AidButtonImpl::WideScreenUpdate() {
 }
 
 void AidButtonImpl::ShowAnim(const std::string& event_id) {
-  FadeFully(BaseRoot(), true, SHOW_ANIM_TIME, Ease::kInOut, End(event_id));
+  FadeIn(BaseRoot(), SHOW_ANIM_TIME, Ease::kInOut, End(event_id));
 }
 
 void AidButtonImpl::HideAnim(const std::string& event_id) {
-  FadeFully(BaseRoot(), false, SHOW_ANIM_TIME, Ease::kInOut, End(event_id));
+  FadeOut(BaseRoot(), SHOW_ANIM_TIME, Ease::kInOut, End(event_id));
 }
 
 void AidButtonImpl::ChangeToStatic() {

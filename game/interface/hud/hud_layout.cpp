@@ -13,15 +13,4 @@ void PlaceButton(const Obj& button, const HudPlacement& placement, float wide_ma
       .SetScale(std::lerp(placement.narrow.scale, placement.wide.scale, wideness));
 }
 
-void FadeFully(const Obj& object, bool in, float seconds, Ease ease, Callback on_end) {
-  object.SetAlpha(in ? 0 : 1).AnimateTo(Prop::kAlpha, in ? 1 : 0, seconds, ease, std::move(on_end));
-}
-
-void FitText(const Obj& text, const TextFit& fit) {
-  float size = fit.largest;
-  while (text.SetFontSize(size).DrawSize().y > fit.height && size > fit.smallest) --size;
-}
-
-void SetRunning(const Obj& object, bool running) { object.SetActive(running).SetVisible(running); }
-
 }  // namespace sb

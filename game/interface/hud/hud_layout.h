@@ -29,19 +29,4 @@ float Wideness(float wide_margin);
 // A screen between the two shapes gets a spot between the two, since the wide one would be off its edge.
 void PlaceButton(const Obj& button, const HudPlacement& placement, float wide_margin);
 
-// Fades over the whole range, whatever the alpha is now.
-void FadeFully(const Obj& object, bool in, float seconds, Ease ease, Callback on_end = {});
-
-struct TextFit {
-  float largest = 0;  // Font sizes.
-  float smallest = 0;
-  float height = 0;
-};
-
-// Gives a wrapped text the largest font size at which it stays within the height.
-void FitText(const Obj& text, const TextFit& fit);
-
-// Active and visible, or neither.
-void SetRunning(const Obj& object, bool running);
-
 }  // namespace sb

@@ -2,7 +2,7 @@
 
 #include "game/core/messages.h"
 #include "game/hubs.h"
-#include "game/interface/hud/hud_layout.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {

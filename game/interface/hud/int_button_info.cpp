@@ -2,7 +2,8 @@
 
 #include "game/core/messages.h"
 #include "game/hubs.h"
-#include "game/interface/hud/hud_layout.h"
+#include "game/interface/framework/fades.h"
+#include "game/interface/framework/fitting.h"
 
 namespace sb {
 namespace {
@@ -24,7 +25,7 @@ void IntButtonInfoImpl::Init() {
 }
 
 void IntButtonInfoImpl::ShowAnim(const std::string& event_id) {
-  FadeFully(Root(), true, MOVE_ANIM_TIME, Ease::kOut, End(event_id));
+  FadeIn(Root(), MOVE_ANIM_TIME, Ease::kOut, End(event_id));
   WriteRules();
   if (!common_impl.GetInfoLongText()) return;
   ShowAnimHint([this] {
@@ -33,14 +34,14 @@ void IntButtonInfoImpl::ShowAnim(const std::string& event_id) {
 }
 
 void IntButtonInfoImpl::HideAnim(const std::string& event_id) {
-  FadeFully(Root(), false, MOVE_ANIM_TIME, Ease::kOut, End(event_id));
+  FadeOut(Root(), MOVE_ANIM_TIME, Ease::kOut, End(event_id));
   HideAnimHint();
 }
 
 void IntButtonInfoImpl::UpdateInfoAnim() {
-  FadeFully(scene[kRules], false, IFO_ANIM_TIME / 2, Ease::kLinear, [this] {
+  FadeOut(scene[kRules], IFO_ANIM_TIME / 2, Ease::kLinear, [this] {
     WriteRules();
-    FadeFully(scene[kRules], true, IFO_ANIM_TIME / 2, Ease::kLinear);
+    FadeIn(scene[kRules], IFO_ANIM_TIME / 2, Ease::kLinear);
   });
 }
 

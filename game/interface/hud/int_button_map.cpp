@@ -30,7 +30,7 @@ void IntButtonMapImpl::Init() {
 void IntButtonMapImpl::WideScreenUpdate() { PlaceButton(scene[kButton], kPlacement, WideMargin()); }
 
 void IntButtonMapImpl::Lock() {
-  FadeFully(scene[kPadlock].SetVisible(true), true, kPadlockFade, Ease::kOut);
+  FadeIn(scene[kPadlock].SetVisible(true), kPadlockFade, Ease::kOut);
   SetUsable(false);
 }
 

@@ -26,7 +26,7 @@ void IntButtonMenuImpl::WideScreenUpdate() {
 }
 
 void IntButtonMenu::MouseDown() {
-  ld.SoundSfx("reserved/aud_click_menu");
+  common.button_click_sound();
   engine.bus.Send<Event_ButtonMenu_Click>();
 }
 

@@ -2,7 +2,7 @@
 
 #include "game/core/messages.h"
 #include "game/hubs.h"
-#include "game/interface/hud/hud_layout.h"
+#include "game/interface/framework/fades.h"
 
 namespace sb {
 
@@ -15,11 +15,11 @@ void IntButtonResetImpl::Init() {
 
 void IntButtonResetImpl::ShowAnim(const std::string& event_id) {
   scene["obj_int_button_reset"].SetInput(true).SetVisible(true);
-  FadeFully(Root(), true, MOVE_ANIM_TIME, Ease::kOut, End(event_id));
+  FadeIn(Root(), MOVE_ANIM_TIME, Ease::kOut, End(event_id));
 }
 
 void IntButtonResetImpl::HideAnim(const std::string& event_id) {
-  FadeFully(Root(), false, MOVE_ANIM_TIME, Ease::kOut, End(event_id));
+  FadeOut(Root(), MOVE_ANIM_TIME, Ease::kOut, End(event_id));
 }
 
 void IntButtonReset::MouseDown() { engine.bus.Send<Event_ButtonReset_Click>(); }

@@ -2,8 +2,9 @@
 
 #include "engine/platform/phone_bridge.h"
 #include "game/hubs.h"
-#include "game/interface/dialogs/dialog_contracts.h"
+#include "game/interface/dialogs/int_dialog_task.h"
 #include "game/interface/hud/hud_layout.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
@@ -54,7 +55,7 @@ void IntButtonTask::Update_FromSetEventDone(const std::string& event_name) {
 }
 
 void IntButtonTask::ToggleToast() {
-  const auto* toast = modules.Find<TaskToast>();
+  const auto* toast = modules.Find<IntDialogTask>();
   if (!toast) return;
   if (toast->IsFullyShown()) {
     interface.DialogTaskHide();

@@ -5,14 +5,15 @@
 #include "game/core/level_module.h"
 #include "game/core/messages.h"
 #include "game/hubs.h"
+#include "game/interface/framework/fitting.h"
 #include "game/interface/hud/hud_layout.h"
+#include "game/interface/part_names.h"
 
 namespace sb {
 namespace {
 
 constexpr char kSlider[] = "int_panel_notification_impl_root";
 constexpr char kStorage[] = "int_panel_notification_storage";
-constexpr char kNotificationTimer[] = "tmr_int_panel_notification";  // A tutorial may pause it.
 constexpr char kLinkCaption[] = "txt_int_panel_notification_achievement_goto";
 constexpr char kPictureFolder[] = "assets/levels/menu/rm_achievements/preview/";
 constexpr float kIconSize = 68;

@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "game/hubs.h"
-#include "game/interface/hud/hud_layout.h"
+#include "game/interface/framework/fades.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
@@ -20,7 +21,7 @@ void IntPauseImpl::ShowAnim(const std::string& event_id) {
 }
 
 void IntPauseImpl::HideAnim(const std::string& event_id) {
-  FadeFully(scene[kPicture], false, kFadeTime, Ease::kInOut, [this, event_id] {
+  FadeOut(scene[kPicture], kFadeTime, Ease::kInOut, [this, event_id] {
     SetRunning(scene[kPicture].SetInput(false), false);
     End(event_id)();
   });

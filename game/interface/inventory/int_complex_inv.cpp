@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "game/core/step_names.h"
 #include "game/hubs.h"
 #include "game/interface/inventory/inventory_names.h"
+#include "game/interface/part_names.h"
 #include "game/places/inventory_module.h"
 
 namespace sb {
@@ -47,8 +49,7 @@ void IntComplexInv::Hide() {
 void IntComplexInvImpl::Init() {
   const auto close = [this] { Base<IntComplexInv>().Hide(); };
   scene["spr_int_complex_inv_impl_back"].On(Event::kPress, close);
-  BindButton("btn_int_complex_inv_impl_close",
-             {.press = close, .focus = {"spr_int_complex_inv_impl_close_focus"}});
+  BindButton(kCloseUpCloseButton, {.press = close, .focus = {"spr_int_complex_inv_impl_close_focus"}});
   BindButton("obj_int_complex_inv_impl_exit", {.press = close,
                                                .focus = {"spr_int_complex_inv_impl_exit_focus"},
                                                .enter = [this] { engine.SetCursor(CURSOR_DOWN); }});
@@ -86,7 +87,7 @@ void IntComplexInvImpl::HideAnim(const std::string& event_id) {
   });
   scene[close_up].SetScale(1).Animate(kScale, {{SHOW_ANIM_TIME, Ease::kLinear, 0, 0}});
   Announce(close_up, {PlaceEvent::kPreCloseBefore, "_preclose", PlaceEvent::kPreCloseAfter});
-  if (const std::string mini_game = cmn.current_mg; cmn.IsEventUnderWay("win_" + mini_game)) {
+  if (const std::string mini_game = cmn.current_mg; cmn.IsEventUnderWay(WinStepOf(mini_game))) {
     cmn.MiniGameHide(mini_game);
   }
   scene[close_up].SetPos({}).Animate(kPos, {{SHOW_ANIM_TIME, Ease::kLinear, SlotPoint(close_up)}});

@@ -2,6 +2,7 @@
 
 #include "game/hubs.h"
 #include "game/interface/framework/fades.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
@@ -40,7 +41,7 @@ void IntDeployInv::Show(const std::string& item) {
   ParkPicture();
   show_obj = "deploy_" + item;
   scene[show_obj].AttachTo(kName).SetPos({});
-  Root().SetActive(true).SetVisible(true).SetAlpha(0);
+  SetRunning(Root(), true).SetAlpha(0);
   Root().AnimateTo(Prop::kAlpha, 1, SHOW_ANIM_TIME, Ease::kInOut, [this] {
     Record(true);
     Root().SetInput(true);

@@ -4,6 +4,7 @@
 #include "game/interface/inventory/helper_videos.h"
 #include "game/interface/inventory/int_helper.h"
 #include "game/interface/inventory/int_inventory.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
@@ -92,7 +93,7 @@ void IntHelper::PutDragObjectBack() {
 
 void IntHelper::HelperFlyReturn(const std::string& object, const Callback& on_end) {
   ld.SoundSfx("reserved/aud_get_inv_sfx");
-  scene[object].SetActive(true).SetVisible(true).SetAlpha(1).SetInput(false);
+  SetRunning(scene[object], true).SetAlpha(1).SetInput(false);
   const auto arrive = [this, object, on_end] {
     Invoke(on_end);
     scene[object].Delete();

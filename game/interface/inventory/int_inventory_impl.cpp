@@ -4,12 +4,13 @@
 
 #include "game/hubs.h"
 #include "game/interface/inventory/int_inventory.h"
+#include "game/interface/part_names.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
 
 constexpr char kTab[] = "anm_int_inventory";
-constexpr char kHeader[] = "spr_int_inventory_header";
 constexpr char kSparkle[] = "obj_int_inventory_fairy";
 constexpr char kOpeningClip[] = "func_up";
 constexpr char kClosingClip[] = "func_down";
@@ -30,7 +31,7 @@ void IntInventoryImpl::Init() {
                                  .focus = {ArrowPicture(side, "focus")}});
     ArrowSetVisible(side, false);
   }
-  for (const char* handle : {kHeader, kTab}) {
+  for (const char* handle : {kInventoryHandle, kTab}) {
     scene[handle].On(Event::kPress, [this] { Base<IntInventory>().Show(true); });
   }
   Listen<Event_Inventory_Lock_Change>([this](const Event_Inventory_Lock_Change& message) {
@@ -62,7 +63,7 @@ void IntInventoryImpl::ShowAnim(const std::string& event_id) {
 void IntInventoryImpl::HideAnim(const std::string& event_id) { Slide(true, 0, event_id); }
 
 void IntInventoryImpl::Slide(bool away, float first_frame, const std::string& event_id) {
-  scene[kSparkle].SetActive(true).SetVisible(true);
+  SetRunning(scene[kSparkle], true);
   do_fly_anim_ = true;
   RunSparkle();
   scene[kTab]
@@ -78,7 +79,7 @@ void IntInventoryImpl::Slide(bool away, float first_frame, const std::string& ev
 
 void IntInventoryImpl::RunSparkle() {
   if (!do_fly_anim_) {
-    scene[kSparkle].SetActive(false).SetVisible(false);
+    SetRunning(scene[kSparkle], false);
     return;
   }
   scene["anm_int_inventory_fairy_left"].PlayClip(kSparkleClip, [this] { RunSparkle(); });

@@ -3,6 +3,7 @@
 #include "game/hubs.h"
 #include "game/interface/inventory/int_inventory.h"
 #include "game/interface/inventory/int_inventory_impl.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
@@ -31,7 +32,7 @@ std::optional<ObjectKind> KindByPrefix(const std::string& prefix) {
 void IntInventoryImpl::ItemFlyAnim(const FlyIn& fly_in, const std::string& event_id) {
   const Obj morph = MakeMorph(fly_in).SetZ(kMorphDepth).SetScale(0);
   AddEffect(fly_in, FlashOf(fly_in), "assets/levels/common/fx/inv/fx_flash", kFlashDepth);
-  scene[fly_in.scene_object].SetVisible(true).SetActive(true).AnimateTo(Prop::kAlpha, 0, kMorphTime);
+  SetRunning(scene[fly_in.scene_object], true).AnimateTo(Prop::kAlpha, 0, kMorphTime);
   morph.Animate(kScale, {{kMorphTime, Ease::kLinear, 1, 1}},
                 [this, fly_in, event_id] { Launch(fly_in, event_id); });
 }

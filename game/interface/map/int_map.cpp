@@ -1,6 +1,7 @@
 #include "game/interface/map/int_map.h"
 
 #include "game/hubs.h"
+#include "game/interface/framework/fades.h"
 #include "game/interface/hud/hud_layout.h"
 
 namespace sb {
@@ -90,7 +91,7 @@ void IntMapImpl::MapButtonJump(const std::string& key) {
 
 void IntMapImpl::MapButtonDownCES(const std::string& button) {
   controls_.EndPress();
-  ld.SoundSfx("reserved/aud_click_menu");
+  common.button_click_sound();
   common_impl.PanelNotification_Click(button);
   ld.StartTimer(kCloseDelay, [this] { MapButtonClose(); });
 }
@@ -111,7 +112,8 @@ void IntMapImpl::MapLockAll(bool lock) {
 
 void IntMapImpl::Fade(bool in, float seconds, Callback on_end) {
   const Obj content = scene[kMapContent].SetActive(false).Set(Prop::kBake, true);
-  FadeFully(BaseRoot(), in, seconds, Ease::kInOut, [content, on_end = std::move(on_end)] {
+  const auto fade = in ? FadeIn : FadeOut;
+  fade(BaseRoot(), seconds, Ease::kInOut, [content, on_end = std::move(on_end)] {
     content.Set(Prop::kBake, false).SetActive(true);
     on_end();
   });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/step_names.h"
 #include "game/hubs.h"
 
 namespace sb {
@@ -46,7 +47,7 @@ int MapChart::ChoosePage() const {
   std::string key = NamePart(common.GetCurrentRoom(), 2);
   if (key == "casket") key = GetObjectName(cmn.ActiveProgress().common.currentmaproom);
   // A hidden-object scene or a mini-game is on the page of the location that owns it.
-  if (const HintEntry* win = cmn.FindHint("win_" + key); win && !win->room.empty())
+  if (const HintEntry* win = cmn.FindHint(WinStepOf(key)); win && !win->room.empty())
     key = GetObjectName(win->room);
   const MapRoom* location = FindRoom(key);
   return location ? location->page : 1;

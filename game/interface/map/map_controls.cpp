@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/hubs.h"
+#include "game/toolkit/handlers.h"
 
 namespace sb {
 namespace {
@@ -12,10 +13,6 @@ constexpr char kLegendTimer[] = "tmr_map_port_click_legend";  // Idle: the legen
 constexpr char kMagnifierStore[] = "obj_map_impl_screen_magnifer_root";
 constexpr char kLegend[] = "obj_map_legend_root";
 constexpr float kPressTime = 2;
-
-void OnHover(const Obj& object, const std::function<void(bool)>& hover) {
-  object.On(Event::kEnter, [hover] { hover(true); }).On(Event::kLeave, [hover] { hover(false); });
-}
 
 Color CaptionColor(bool lit) {
   return lit ? ButtonStyle::ButtonTextColorEnter() : ButtonStyle::ButtonTextColorLeave();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/utf8.h"
 #include "game/hubs.h"
 #include "game/interface/map/map_locations.h"
 
@@ -28,8 +29,7 @@ std::string PoolTimer(int number) { return "tmr_int_map_impl_" + std::to_string(
 std::vector<std::string> Characters(const std::string& utf8) {
   std::vector<std::string> characters;
   for (const char byte : utf8) {
-    const bool continues = (byte & 0xC0) == 0x80;
-    if (!continues || characters.empty()) characters.emplace_back();
+    if (!IsUtf8Continuation(byte) || characters.empty()) characters.emplace_back();
     characters.back() += byte;
   }
   return characters;

@@ -1,6 +1,7 @@
 #include "game/interface/map/map_paging.h"
 
 #include "game/hubs.h"
+#include "game/toolkit/handlers.h"
 
 namespace sb {
 namespace {
@@ -36,9 +37,7 @@ void MapPaging::BindArrow(const std::string& way, const std::optional<MapArrow>&
     ld.ShCur(over ? CURSOR_HAND : CURSOR_DEFAULT);
     ld.Anim.Light("spr_map_arrow_" + way + "_light", over);
   };
-  button.On(Event::kEnter, [hover] { hover(true); })
-      .On(Event::kLeave, [hover] { hover(false); })
-      .On(Event::kPress, [this, page = arrow->screen] { TurnTo(page); });
+  OnHover(button, hover).On(Event::kPress, [this, page = arrow->screen] { TurnTo(page); });
 }
 
 void MapPaging::Ripple(bool in, Callback on_end) {

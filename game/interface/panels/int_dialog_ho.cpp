@@ -2,6 +2,7 @@
 
 #include "game/core/messages.h"
 #include "game/hubs.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
@@ -30,7 +31,7 @@ void IntDialogHo::Show(const std::string& picture) {
 
 void IntDialogHo::MouseDown() {
   const Obj controls = GetLook().Root().SetInput(false);
-  BeginHide([controls] { controls.SetActive(false).SetVisible(false); });
+  BeginHide([controls] { SetRunning(controls, false); });
   Root().SetInput(true);
   GetLook().HideAnim(kHideEvent);
   engine.bus.Send(Event_DialogHo_Hide{});

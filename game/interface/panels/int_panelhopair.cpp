@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "game/core/step_names.h"
 #include "game/hubs.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
@@ -37,9 +39,10 @@ void IntPanelhopair::Init(float layer) {
 }
 
 void IntPanelhopair::ShowAnim() {
-  Root().SetActive(true).SetVisible(true).Animate(
-      Prop::kPosY, {{0, Ease::kOut, MOVE_ANIM_POS_Y_BOT}, {MOVE_ANIM_TIME, Ease::kOut, MOVE_ANIM_POS_Y_TOP}},
-      [this] { Root().SetInput(true); });
+  SetRunning(Root(), true)
+      .Animate(Prop::kPosY,
+               {{0, Ease::kOut, MOVE_ANIM_POS_Y_BOT}, {MOVE_ANIM_TIME, Ease::kOut, MOVE_ANIM_POS_Y_TOP}},
+               [this] { Root().SetInput(true); });
 }
 
 void IntPanelhopair::HideAnim() {
@@ -51,7 +54,7 @@ void IntPanelhopair::HideAnim() {
 
 void IntPanelhopair::SendTask(const std::string& ho_name, const std::string& task, int slot,
                               const std::string& half) {
-  const ProgressEntry* win = cmn.FindEntry("win_" + ho_name);
+  const ProgressEntry* win = cmn.FindEntry(WinStepOf(ho_name));
   const std::string place = win && win->wintask == task ? kFinalSlot : std::to_string(slot);
   const std::string folder =
       "assets/levels/" + ContourLevel(cmn.ActiveProgressType()) + "/ho_" + ho_name + "/";
@@ -65,7 +68,7 @@ void IntPanelhopair::SendTask(const std::string& ho_name, const std::string& tas
 
 void IntPanelhopair::ClearTask() {
   for (const char* slot : {"1", "2", kFinalSlot}) {
-    if (const Obj contour = scene[Contour(slot)]; contour.Exists()) contour.Delete();
+    scene[Contour(slot)].Delete();
   }
   scene[kPairsLeft].StopAnimation(Prop::kAlpha).SetAlpha(1);
 }
@@ -94,7 +97,7 @@ void IntPanelhopair::CompliteTask_end() {
   ld.Lock(false);
   for (const auto& [slot, x] : kSlotsAtRest) {
     scene[SlotNode(slot)].StopAnimations().SetX(x);
-    if (const Obj contour = scene[Contour(slot)]; contour.Exists()) contour.Delete();
+    scene[Contour(slot)].Delete();
   }
 }
 
@@ -119,7 +122,7 @@ void IntPanelhopair::SetPairsLeft(const std::string& ho_name, bool assoc) {
 }
 
 int IntPanelhopair::FoundPairs(const std::string& ho_name) const {
-  const ProgressEntry* win = cmn.FindEntry("win_" + ho_name);
+  const ProgressEntry* win = cmn.FindEntry(WinStepOf(ho_name));
   return win ? static_cast<int>(win->found.size()) : 0;
 }
 

@@ -7,14 +7,13 @@
 
 #include "engine/text/markup.h"
 #include "game/hubs.h"
+#include "game/interface/part_names.h"
 
 namespace sb {
 namespace {
 
 constexpr float MOVE_ANIM_TIME = 0.5;
 
-constexpr char kSidePanel[] = "spr_int_frame_subroom_panel_mho";
-constexpr char kSidePanelAttach[] = "obj_int_frame_subroom_panel_mho_attach";
 constexpr float kSidePanelTravel = 144;
 
 constexpr int kWordsParam = 3;
@@ -50,17 +49,18 @@ void IntTaskpanelImpl::SlideOut(Keys keys, const std::string& event_id) {
 }
 
 void IntTaskpanelImpl::ShowMiniAnim() {
-  scene[kSidePanel].AttachTo("subroom").SetVisible(true).SetZ(-1).Animate(
+  scene[kZoneSidePanel].AttachTo("subroom").SetVisible(true).SetZ(-1).Animate(
       Prop::kPosX, {{0, Ease::kOut, 0}, {MOVE_ANIM_TIME, Ease::kOut, kSidePanelTravel}});
 }
 
 void IntTaskpanelImpl::RetractSidePanel() {
-  const Obj panel = scene[kSidePanel];
+  const Obj panel = scene[kZoneSidePanel];
   if (!panel.Exists()) return;
   panel.Animate(Prop::kPosX, {{0, Ease::kIn, kSidePanelTravel}, {MOVE_ANIM_TIME / 2, Ease::kIn, 0}},
                 [this, panel] {
                   panel.SetVisible(false);
-                  for (const std::string& child : scene[kSidePanelAttach].Children()) scene[child].Detach();
+                  for (const std::string& child : scene[kZoneSidePanelAttach].Children())
+                    scene[child].Detach();
                 });
 }
 

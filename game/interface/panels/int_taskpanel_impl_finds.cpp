@@ -32,7 +32,7 @@ constexpr float kRisingOutline = 2;
 constexpr Vec2 kRise{0, -80};
 
 void PutOutOfPlay(const Obj& object) {
-  if (object.Exists()) object.SetInput(false).SetVisible(false).SetActive(false).SetAlpha(0).SetInputRect({});
+  if (object.Exists()) SetEnabled(object, false).SetAlpha(0).SetInputRect({});
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "game/core/messages.h"
+#include "game/core/step_names.h"
 #include "game/hubs.h"
 #include "game/interface/panels/int_panelhopair.h"
 #include "game/places/place_module.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
@@ -15,17 +17,13 @@ constexpr const char* kHalves[] = {"1", "2"};
 constexpr float kAssociationDelay = 0.5;
 constexpr float kHideSoundInterval = 0.05;
 
-ProgressEntry& WinStep(const Cmn& cmn, const std::string& ho_name) {
-  return cmn.ActiveProgress().steps["win_" + ho_name];
+ProgressEntry& WinEntry(const Cmn& cmn, const std::string& ho_name) {
+  return cmn.ActiveProgress().steps[WinStepOf(ho_name)];
 }
 
 void ShowInventory(Interface& interface, bool shown) {
   interface.WidgetSetVisible(InterfaceWidget_Inventory, shown, true);
   interface.WidgetSetInput(InterfaceWidget_Inventory, shown);
-}
-
-void DeleteIfAny(const Obj& object) {
-  if (object.Exists()) object.Delete();
 }
 
 // A scene of associations has no covers.
@@ -79,7 +77,7 @@ void PairsFacade::PanelHoPair_Hide() {
 
 void PairsFacade::ItemHoPairOpen(const std::string& zone, bool assoc) {
   const PairHalf half = PairHalf::OfZone(zone);
-  WinStep(cmn, half.ho).start = true;
+  WinEntry(cmn, half.ho).start = true;
   half.SetOpen(scene, true);
   open_pair_zones_.push_back(zone);
   const int slot = static_cast<int>(open_pair_zones_.size());
@@ -98,7 +96,7 @@ void PairsFacade::ItemHoPairOpen(const std::string& zone, bool assoc) {
   }
 
   if (const Obj glow = scene["fx_pyrotechnics_items_back_" + std::to_string(slot)]; glow.Exists()) {
-    glow.SetActive(true).SetVisible(true).SetPos(scene[half.Picture()].Pos());
+    SetRunning(glow, true).SetPos(scene[half.Picture()].Pos());
   }
   if (auto* panel = modules.Find<IntPanelhopair>())
     panel->SendTask(half.ho, half.task, slot, assoc ? half.number : "");
@@ -117,7 +115,7 @@ void PairsFacade::ItemHoPairCheck(bool assoc) {
 }
 
 void PairsFacade::KeepPair(const PairHalf& first, const PairHalf& second, bool assoc) {
-  std::vector<FoundRecord>& found = WinStep(cmn, first.ho).found;
+  std::vector<FoundRecord>& found = WinEntry(cmn, first.ho).found;
   found.push_back({.task = first.task});
   if (ld.OncePer("tmr_interface_impl_item_ho_pair_open"))
     ld.SoundSfxGame("reserved/aud_hide", kHideSoundInterval);
@@ -140,8 +138,8 @@ void PairsFacade::ClosePair(const PairHalf& first, const PairHalf& second, bool 
 
 void PairsFacade::ProcessHoPairStart(const std::string& ho_name, bool assoc) {
   RemoveFoundPairs(ho_name);
-  for (const FoundRecord& find : WinStep(cmn, ho_name).found) {
-    DeleteIfAny(scene["anm_" + ho_name + "_anim_glow_" + find.task]);
+  for (const FoundRecord& find : WinEntry(cmn, ho_name).found) {
+    scene["anm_" + ho_name + "_anim_glow_" + find.task].Delete();
   }
   if (auto* panel = modules.Find<IntPanelhopair>()) panel->LoadLights(ho_name, assoc);
 }
@@ -160,11 +158,11 @@ void PairsFacade::PanelHoPairEffect_ResetState(const std::string& ho_name) {
 }
 
 void PairsFacade::RemoveFoundPairs(const std::string& ho_name) {
-  for (const FoundRecord& find : WinStep(cmn, ho_name).found) {
+  for (const FoundRecord& find : WinEntry(cmn, ho_name).found) {
     for (const char* number : kHalves) {
       const PairHalf half{ho_name, find.task, number};
-      DeleteIfAny(scene[half.Picture()]);
-      DeleteIfAny(scene[half.Zone()]);
+      scene[half.Picture()].Delete();
+      scene[half.Zone()].Delete();
       PoseIfAny(scene[half.Cover()], half.ClosingClip());  // Whose first frame stands open.
     }
   }
@@ -194,7 +192,7 @@ void PairsFacade::ItemHoPairLastOpen() {
 }
 
 void PairsFacade::ProcessHoPairComplete() {
-  ProgressEntry& win = WinStep(cmn, GetObjectName(room.GetCurrent()));
+  ProgressEntry& win = WinEntry(cmn, GetObjectName(room.GetCurrent()));
   win.done = true;
   // Unless the record names an exit of its own, a saved game resumes at the scene's.
   cmn.ActiveProgress().common.currentroom =

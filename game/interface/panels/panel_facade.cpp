@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/core/step_names.h"
 #include "game/hubs.h"
 #include "game/interface/inventory/int_inventory.h"
 #include "game/interface/panels/int_dialog_ho.h"
@@ -25,8 +26,8 @@ std::string NamedOrCurrent(const RoomManager& room, const std::string& scene_nam
   return scene_name.empty() ? GetObjectName(room.GetCurrent()) : scene_name;
 }
 
-ProgressEntry& WinStep(const Cmn& cmn, const std::string& scene_name) {
-  return cmn.ActiveProgress().steps["win_" + scene_name];
+ProgressEntry& WinEntry(const Cmn& cmn, const std::string& scene_name) {
+  return cmn.ActiveProgress().steps[WinStepOf(scene_name)];
 }
 
 void Restore(TaskPanelEntry& task, const ProgressEntry& win) {
@@ -61,7 +62,7 @@ void PanelFacade::TaskPanelShow(std::vector<TaskPanelEntry> list, const std::str
   SetSearchMode(true);
   TrackSearch(name);
 
-  ProgressEntry& win = WinStep(cmn, name);
+  ProgressEntry& win = WinEntry(cmn, name);
   task_countdown_ = 0;
   for (TaskPanelEntry& task : list) {
     if (win.start) Restore(task, win);
@@ -95,7 +96,7 @@ void PanelFacade::TaskPanelTaskComplete(const std::string& scene_name, const std
   const std::string name = NamedOrCurrent(room, scene_name);
   if (--task_countdown_ == 0) {
     common_impl.LockCustom(kTaskCompletionLock, true);
-    WinStep(cmn, name).done = true;
+    WinEntry(cmn, name).done = true;
     if (GetObjectName(room.GetCurrent()) == name && MiniScene(room) != name) {
       ResumeAtExit(cmn, game, name);
       CallHoComplete(modules, name);
@@ -143,7 +144,7 @@ void PanelFacade::ItemPanelItemAdd(std::vector<ItemPanelEntry>& list, const std:
                                    HintGroups hint, HintForm form) {
   const std::string name = GetPictureSceneName();
   const auto names_item = [&](const FoundRecord& find) { return find.item.find(item) != std::string::npos; };
-  const ProgressEntry* win = cmn.FindEntry("win_" + name);
+  const ProgressEntry* win = cmn.FindEntry(WinStepOf(name));
   if (win && std::ranges::any_of(win->found, names_item)) return;
   const std::string stem = name + "_" + item;
   if (hint.empty()) hint = {{"obj_" + stem}};
@@ -167,7 +168,7 @@ void PanelFacade::ItemPanelItemRemove(const std::string& picture) {
   if (--item_countdown_ != 0) return;
 
   const std::string name = GetPictureSceneName();
-  WinStep(cmn, name).done = true;
+  WinEntry(cmn, name).done = true;
   if (MiniScene(room).empty() && interface.GetCurrentComplexInv().empty()) {
     ResumeAtExit(cmn, game, name);
   } else {

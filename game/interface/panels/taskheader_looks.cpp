@@ -6,6 +6,7 @@
 #include "game/interface/inventory/int_inventory.h"
 #include "game/interface/panels/int_taskheader.h"
 #include "game/interface/panels/int_taskpanel.h"
+#include "game/interface/part_names.h"
 #include "game/toolkit/scene_helpers.h"
 
 namespace sb {
@@ -16,7 +17,6 @@ using Header = IntTaskheaderImpl;
 constexpr float kSlideTime = Header::MOVE_ANIM_TIME_BEG;
 constexpr float kOpenY = 714;  // Of either, on its own.
 
-constexpr char kHandle[] = "spr_int_inventory_header";
 constexpr float kBarClosedY = 803;
 constexpr float kBarBelowHeader = 37;
 
@@ -44,7 +44,7 @@ void IntTaskheaderInventoryImpl::Init() {
                                  .leave = close});
     ArrowSetVisible(side, false);
   }
-  for (const char* part : {kInventoryTray, kHandle})
+  for (const char* part : {kInventoryTray, kInventoryHandle})
     scene[part].On(Event::kEnter, open).On(Event::kLeave, close);
   ForceHide();
 }
@@ -73,9 +73,8 @@ void IntTaskheaderInventoryImpl::ChangeOver(bool with_handle, float y, Ease ease
                                             const std::string& event_id) {
   // The handle has a timer of its own: a reward that flies in meanwhile opens the bar, and cuts the dip
   // short.
-  scene["tmr_int_inventory_header"].StartTimer(kSlideTime, [handle = scene[kHandle], with_handle] {
-    handle.SetActive(with_handle).SetVisible(with_handle).SetInput(with_handle);
-  });
+  scene["tmr_int_inventory_header"].StartTimer(
+      kSlideTime, [handle = scene[kInventoryHandle], with_handle] { SetEnabled(handle, with_handle); });
   Root().Animate(Prop::kPosY,
                  {{kSlideTime, Ease::kIn, Header::MOVE_ANIM_POS_Y_BOT + kBarBelowHeader},
                   {Header::MOVE_ANIM_TIME_END, ease, y}},

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "game/hubs.h"
-#include "game/interface/dialogs/dialog_parts.h"
 #include "game/interface/framework/fades.h"
+#include "game/toolkit/handlers.h"
 
 namespace sb {
 namespace {
@@ -48,7 +48,7 @@ void ControlLooks::BindHover(const std::string& dialog, const Obj& control, cons
       engine.SetCursor(over ? CURSOR_HAND : CURSOR_DEFAULT);
       FadeHighlight(focus, over, ButtonStyle::animtime, Ease::kLinear);
     };
-    control.On(Event::kEnter, [hover] { hover(true); }).On(Event::kLeave, [hover] { hover(false); });
+    OnHover(control, hover);
   }
 }
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "game/interface/dialogs/dialog_parts.h"
 #include "game/interface/windows/system_windows.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 
@@ -22,7 +22,7 @@ void DialogWindow::ButtonsSet(const ButtonLayout& layout) const {
   for (const auto& [part, shown] : {std::pair{"button_left", layout.left},
                                     {"button_center", layout.center},
                                     {"button_right", layout.right}}) {
-    if (const Obj button = Control(part); shown || button.Exists()) Switch(button, shown);
+    if (const Obj button = Control(part); shown || button.Exists()) SetEnabled(button, shown);
   }
 }
 

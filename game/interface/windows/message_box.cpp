@@ -4,7 +4,8 @@
 
 #include "engine/platform/profile_store.h"
 #include "game/hubs.h"
-#include "game/interface/dialogs/dialog_parts.h"
+#include "game/interface/framework/fitting.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
@@ -51,7 +52,7 @@ void MessageBoxDialog::Open(const std::string& row) {
 }
 
 void MessageBoxDialog::ShowSide(const std::string& name, const std::optional<Side>& side) const {
-  Switch(Control("button_" + name), side.has_value());
+  SetEnabled(Control("button_" + name), side.has_value());
   if (!side) return;
   ShrinkToWidth(Part("txt", "button_" + name).SetFontSize(kLabelSize).SetText("str_common_" + side->text),
                 kLabelWidth);

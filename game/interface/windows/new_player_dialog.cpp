@@ -9,10 +9,11 @@
 #include "engine/input/text_editing.h"
 #include "engine/platform/profile_store.h"
 #include "game/hubs.h"
-#include "game/interface/dialogs/dialog_parts.h"
+#include "game/interface/framework/fitting.h"
 #include "game/interface/windows/player_list_dialog.h"
 #include "game/interface/windows/player_names.h"
 #include "game/interface/windows/system_windows.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
@@ -46,7 +47,7 @@ void NewPlayerDialog::Open(const std::string& form) {
   scene[kField].SetVisible(true);
   SetName(kSuggestedName);
   engine.GetInput().SetFocus(kField);
-  Switch(Part("wnd", "keyboard"), true).SetAlpha(1);
+  SetEnabled(Part("wnd", "keyboard"), true).SetAlpha(1);
   newprofileclick_ = true;
   ReportOnPhones("ShowWindowName");
   ButtonsSet(form == "add" ? kLeftAndRight : kCenterOnly);

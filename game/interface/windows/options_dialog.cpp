@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "game/hubs.h"
-#include "game/interface/dialogs/dialog_parts.h"
 #include "game/interface/windows/game_mode_dialog.h"
 #include "game/interface/windows/message_box.h"
 #include "game/interface/windows/system_windows.h"
 #include "game/interface/windows/toggle_screen_notice.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
@@ -72,9 +72,9 @@ void OptionsDialog::DisableWideScreen() const {
 }
 
 void OptionsDialog::ShowLinks() const {
-  Switch(Control("button_gamemode"), !engine.config.IsFreeToPlay());
+  SetEnabled(Control("button_gamemode"), !engine.config.IsFreeToPlay());
   const bool has_credits = modules.IsRegistered(PlaceModulePath("menu", "rm_credits"));
-  Switch(Control("button_credits"), has_credits && !interface.GetDialogVideoActive());
+  SetEnabled(Control("button_credits"), has_credits && !interface.GetDialogVideoActive());
   Part("txt", "button_credits").SetColor(ButtonStyle::ButtonTextColorLeave());  // It is grey until now.
 }
 

@@ -2,10 +2,12 @@
 
 #include "engine/assets/asset_library.h"
 #include "game/hubs.h"
-#include "game/interface/dialogs/dialog_parts.h"
+#include "game/interface/framework/fitting.h"
 #include "game/interface/windows/game_start.h"
 #include "game/interface/windows/message_box.h"
 #include "game/interface/windows/system_windows.h"
+#include "game/places/room_thumbnail.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
@@ -28,7 +30,7 @@ void PlayChoiceDialog::Open(const std::string& /*param*/) {
                          modules.IsRegistered(LevelModulePath(ChapterOf(ProgressType::kExt)));
   const float offset = has_bonus ? kPanelOffset : 0;
   Part("spr", "std").SetX(-offset);
-  Switch(Part("spr", "ext"), has_bonus).SetX(offset);
+  SetEnabled(Part("spr", "ext"), has_bonus).SetX(offset);
   // Replays have no panel: they start from the extras.
   for (const ProgressType type : {ProgressType::kStd, ProgressType::kExt}) FillPanel(type);
 }
@@ -47,8 +49,7 @@ void PlayChoiceDialog::FillPanel(ProgressType type) const {
 // The cover also stands in for a room that is not recorded yet or has no thumbnail.
 std::string PlayChoiceDialog::PictureOf(ProgressType type) const {
   const ProgressCommon& walkthrough = profile_state.Of(type).common;
-  const std::string thumbnail = "assets/levels/" + walkthrough.chapter + "/" + walkthrough.currentroom +
-                                "/miniback" + ld.GetMinibackPostfixForRoom(walkthrough.currentroom, type);
+  const std::string thumbnail = RoomThumbnail(*this, walkthrough.currentroom, type);
   if (walkthrough.gamestart && engine.Assets().FindPicture(thumbnail)) return thumbnail;
   return "assets/levels/common/playchoice/playchoice_" + ToString(type) + "_miniback";
 }

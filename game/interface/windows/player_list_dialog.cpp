@@ -6,7 +6,7 @@
 #include "engine/platform/profile_store.h"
 #include "game/core/process_state.h"
 #include "game/hubs.h"
-#include "game/interface/dialogs/dialog_parts.h"
+#include "game/interface/framework/fitting.h"
 #include "game/interface/windows/message_box.h"
 #include "game/interface/windows/new_player_dialog.h"
 #include "game/interface/windows/system_windows.h"

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "game/hubs.h"
-#include "game/interface/dialogs/dialog_parts.h"
 #include "game/interface/framework/fades.h"
 
 namespace sb {

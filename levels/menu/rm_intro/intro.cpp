@@ -5,7 +5,7 @@
 
 #include "engine/platform/phone_bridge.h"
 #include "game/hubs.h"
-#include "game/interface/dialogs/dialog_parts.h"
+#include "game/interface/framework/fades.h"
 #include "game/interface/hud/int_pause.h"
 
 namespace sb {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "game/hubs.h"
-#include "game/interface/dialogs/dialog_parts.h"
+#include "game/interface/framework/fades.h"
 #include "levels/menu/phone_services.h"
 
 namespace sb {

@@ -8,8 +8,9 @@
 #include "engine/platform/phone_bridge.h"
 #include "engine/platform/profile_store.h"
 #include "game/hubs.h"
-#include "game/interface/dialogs/dialog_parts.h"
+#include "game/interface/framework/fitting.h"
 #include "game/interface/framework/int_window.h"
+#include "game/toolkit/scene_helpers.h"
 #include "levels/menu/menu_level.h"
 #include "levels/menu/phone_services.h"
 
@@ -94,8 +95,8 @@ void MainMenu::BindLegalButtons() {
 }
 
 void MainMenu::PreOpen() {
-  Switch(scene["menu_ce_buttons_left"], true);
-  Switch(scene["menu_ce_buttons_right"], true);
+  SetEnabled(scene["menu_ce_buttons_left"], true);
+  SetEnabled(scene["menu_ce_buttons_right"], true);
   scene["spr_menu_logo_ce"].SetVisible(true);
   scene[Button("quit")].SetPos(kQuitPosition);
   OfferAvailableButtons();
@@ -175,12 +176,12 @@ std::string MainMenu::MoreGamesKey(const std::string& store) const {
 }
 
 void MainMenu::OfferAvailableButtons() {
-  Switch(scene[Button("extra")],
-         modules.IsRegistered(PlaceModulePath(MenuLevel::kName, ExtrasScreen::kName)));
+  SetEnabled(scene[Button("extra")],
+             modules.IsRegistered(PlaceModulePath(MenuLevel::kName, ExtrasScreen::kName)));
   const auto has_link = [this](const char* store) { return !Link(MoreGamesKey(store)).empty(); };
-  Switch(scene[Button("moregames")], port.inDevices() || std::ranges::any_of(kStores, has_link));
+  SetEnabled(scene[Button("moregames")], port.inDevices() || std::ranges::any_of(kStores, has_link));
   for (const char* part : {"support", "terms", "privacy", "personaldata"}) {
-    Switch(scene[Button(part)], modules.Find<LegalDialogs>() != nullptr);
+    SetEnabled(scene[Button(part)], modules.Find<LegalDialogs>() != nullptr);
   }
 
   std::vector<std::string> rows = scene[kSubMenuRows].Children();
@@ -207,7 +208,7 @@ void MainMenu::closeGearSubMenu() {
 
 void MainMenu::ShowSubMenu(bool shown) {
   sub_menu_active = shown;
-  Switch(scene[kSubMenu], shown).SetAlpha(shown ? 1 : 0);
+  SetEnabled(scene[kSubMenu], shown).SetAlpha(shown ? 1 : 0);
 }
 
 std::string MainMenu::VersionLine() const {

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "game/hubs.h"
-#include "game/interface/dialogs/dialog_parts.h"
+#include "game/interface/framework/fades.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
@@ -81,7 +82,7 @@ void Sequel::Enlarge(int number) {
   screen_curr_ = number;
   is_enlarged_ = true;
   scene[kDimmer].SetInput(true).AnimateTo(Prop::kAlpha, kDimmed, kDimTime);
-  Switch(scene[kControls], true)
+  SetEnabled(scene[kControls], true)
       .Animate(Prop::kAlpha, {{0, kEven, 0}, {kDepthTime, kEven, 0}, {kDepthTime + kZoomTime, kEven, 1}});
   scene[Picture(number)]
       .Animate(kPos, {{kZoomTime, kEased, kFieldCentre}})
@@ -94,7 +95,7 @@ void Sequel::Enlarge(int number) {
 void Sequel::Shrink() {
   is_enlarged_ = false;
   scene[kDimmer].SetInput(false).AnimateTo(Prop::kAlpha, 0, kDimTime);
-  Switch(scene[kControls], false);
+  SetEnabled(scene[kControls], false);
   const Place& place = PlaceOf(screen_curr_);
   scene[Picture(screen_curr_)]
       .Animate(kPos, {{kZoomTime, kEased, place.position}})

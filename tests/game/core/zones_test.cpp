@@ -25,11 +25,6 @@ class Zones : public GameFixture {
     zone.PreClose = [=, this] { calls.push_back(name + " PreClose"); };
     zone.Close = [=, this] { calls.push_back(name + " Close"); };
   }
-  void ClickAndSettle(const std::string& object) {
-    play().Click(object);
-    play().Settle();
-  }
-  bool CanPress(const std::string& object) { return scene().GetInput().FindHitPoint(object).has_value(); }
 
   std::vector<std::string> calls;
 };
@@ -44,14 +39,14 @@ TEST_F(Zones, AZoneGrowsInItsFrameOverTheStoppedRoomAndTheFrameClosesIt) {
   EXPECT_EQ(obj("zz_chest").PosIn(), Vec2(512, 356));
   EXPECT_NEAR(obj("zz_chest").CropRect()->w, 600, 2);
   EXPECT_FLOAT_EQ(obj(SubroomTransitions::BLACK).Alpha(), 0.8f);
-  EXPECT_FALSE(CanPress("grm_hall_yard"));
+  EXPECT_FALSE(CanClick("grm_hall_yard"));
   EXPECT_TRUE(cmn().ApplyObj("gfx_chest_key_zone", "zz_chest", /*in_zone=*/true));
   EXPECT_FALSE(cmn().ApplyObj("gfx_chest_key_zone", "zz_chest", /*in_zone=*/false));
 
   ClickAndSettle(kCloseButton);
   EXPECT_THAT(calls, ElementsAre("chest PreOpen", "chest Open", "chest PreClose", "chest Close"));
   EXPECT_FALSE(cmn().IsInSubRoom());
-  EXPECT_TRUE(CanPress("grm_hall_yard"));
+  EXPECT_TRUE(CanClick("grm_hall_yard"));
 }
 
 TEST_F(Zones, AZoneClosedWhileItGrowsNeverOpens) {
@@ -75,11 +70,11 @@ TEST_F(Zones, AZoneOpenedDuringAShrinkCanBeClosedAgain) {
     cmn().GotoSubRoom(second);
     play().Settle();
     EXPECT_EQ(cmn().GetCurrentSubRoom(), second);
-    EXPECT_FALSE(CanPress("grm_hall_yard"));
+    EXPECT_FALSE(CanClick("grm_hall_yard"));
 
     ClickAndSettle(kCloseButton);
     EXPECT_FALSE(subroom().IsSubRoomOpened());
-    EXPECT_TRUE(CanPress("grm_hall_yard"));
+    EXPECT_TRUE(CanClick("grm_hall_yard"));
   }
 }
 
@@ -89,21 +84,21 @@ TEST_F(Zones, OnlyTheTopOfNestedZonesTakesClicks) {
   ClickAndSettle("gzz_chest_drawer");
   EXPECT_EQ(obj("int_frame_subroom").PosIn(), frame);
   EXPECT_EQ(subroom().GetSubRoomExitButton(), "obj_drawer_exit");
-  EXPECT_TRUE(CanPress("obj_drawer_exit"));
-  EXPECT_FALSE(CanPress("gfx_chest_key_zone"));
+  EXPECT_TRUE(CanClick("obj_drawer_exit"));
+  EXPECT_FALSE(CanClick("gfx_chest_key_zone"));
 
   subroom().Close();
   EXPECT_TRUE(interface().IsInputLocked());
   play().Settle();
   EXPECT_EQ(cmn().GetCurrentSubRoom(), "zz_chest");
-  EXPECT_TRUE(CanPress("gfx_chest_key_zone"));
-  EXPECT_TRUE(CanPress(kCloseButton));
-  EXPECT_FALSE(CanPress("grm_hall_yard"));
+  EXPECT_TRUE(CanClick("gfx_chest_key_zone"));
+  EXPECT_TRUE(CanClick(kCloseButton));
+  EXPECT_FALSE(CanClick("grm_hall_yard"));
 
   ClickAndSettle("gzz_chest_drawer");
   subroom().CloseAll();
   play().Settle();
-  EXPECT_TRUE(CanPress("grm_hall_yard"));
+  EXPECT_TRUE(CanClick("grm_hall_yard"));
 }
 
 TEST_F(Zones, DropsReachALowerZoneOnlyOnceTheNestedOneHasClosed) {

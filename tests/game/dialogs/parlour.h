@@ -45,10 +45,6 @@ class Parlour : public GameFixture {
   Callback Note(const std::string& call) {
     return [this, call] { calls.push_back(call); };
   }
-  void ClickAndSettle(const Target& target) {
-    play().Click(target);
-    play().Settle();
-  }
   bool IsOnScreen(const std::string& object) const {
     const Rect screen = Rect::Around(kFieldCentre, {engine().ApplicationWidth(), kFieldSize.y});
     const Rect united = screen.Union(obj(object).BoundsIn());

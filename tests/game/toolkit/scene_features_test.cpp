@@ -23,23 +23,19 @@ class Study : public GameFixture {
     });
     Start();
   }
-  void Press(const Target& target) {
-    play().Click(target);
-    play().Settle();
-  }
 
   std::string story;
 };
 
 TEST_F(Study, ANoteOpensOverItsBackAndAPressBesideItClosesIt) {
-  Press("gzz_study_desk");
+  ClickAndSettle("gzz_study_desk");
   const Vec2 home = obj(kCloseUp).Pos();
-  Press(kNote);
+  ClickAndSettle(kNote);
   EXPECT_EQ(ld().NoteOpened, kCloseUp);
   EXPECT_EQ(obj(kCloseUp).Alpha(), 1);
   EXPECT_TRUE(ld().UseItemLock);
 
-  Press(obj("gfx_desk_win_desk_zone").PosIn());
+  ClickAndSettle(obj("gfx_desk_win_desk_zone").PosIn());
   EXPECT_EQ(story, "open close ");
   EXPECT_FALSE(obj(kPuzzle).Input() || ld().UseItemLock);
   EXPECT_EQ(obj(kNote).Alpha(), 1);
@@ -54,7 +50,7 @@ TEST_F(Study, ANoteHoldsItsPlaceOnceHoweverOftenItIsRegistered) {
 }
 
 TEST_F(Study, AResetDuringTheOpeningLeavesAClosedNoteThatOpensAgain) {
-  Press("gzz_study_desk");
+  ClickAndSettle("gzz_study_desk");
   const Vec2 home = obj(kCloseUp).Pos();
   play().Click(kNote);
   play().Wait(0.2);
@@ -64,21 +60,21 @@ TEST_F(Study, AResetDuringTheOpeningLeavesAClosedNoteThatOpensAgain) {
   EXPECT_EQ(obj(kCloseUp).Alpha(), 0);
   EXPECT_EQ(story, "");
 
-  Press(kNote);
+  ClickAndSettle(kNote);
   EXPECT_EQ(story, "open ");
   EXPECT_EQ(obj(kCloseUp).Pos(), home);
 }
 
 TEST_F(Study, AZonePuzzleTogglesAndIsResetWithItsZone) {
-  Press("gzz_study_desk");
-  Press("gfx_desk_win_desk_zone");
+  ClickAndSettle("gzz_study_desk");
+  ClickAndSettle("gfx_desk_win_desk_zone");
   EXPECT_EQ(obj(kPuzzle).Alpha(), 1);
   EXPECT_EQ(cmn().current_mg, "desk");
-  Press(kPuzzle);
+  ClickAndSettle(kPuzzle);
   EXPECT_FALSE(obj(kPuzzle).Visible() || ld().UseItemLock);
   EXPECT_EQ(cmn().current_mg, "");
 
-  Press("gfx_desk_win_desk_zone");
+  ClickAndSettle("gfx_desk_win_desk_zone");
   cmn().CloseSubRoom();
   play().Settle();
   EXPECT_FALSE(obj(kPuzzle).Input() || ld().UseItemLock);
@@ -95,7 +91,7 @@ TEST_F(Study, ALoopingVideoYieldsToAZoneEvenBetweenTwoPlays) {
   play().Wait(1);
   EXPECT_FALSE(flag.Playing());
 
-  Press("gzz_study_desk");
+  ClickAndSettle("gzz_study_desk");
   play().Wait(2);
   EXPECT_FALSE(flag.Playing());
   cmn().CloseSubRoom();

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <set>
 
-#include "game/hints/hint_objects.h"
+#include "game/interface/part_names.h"
 #include "levels/level/walkthrough.h"
 #include "tests/support/story_fixture.h"
 

@@ -1,7 +1,7 @@
 
 
 #include "game/core/messages.h"
-#include "game/interface/dialogs/dialog_contracts.h"
+#include "game/interface/dialogs/int_dialog_task.h"
 #include "game/interface/hud/int_button_hint.h"
 #include "game/interface/hud/int_button_map.h"
 #include "game/interface/hud/int_button_reset.h"
@@ -16,9 +16,6 @@ class HudTest : public AtticFixture {
     set_up_level = [this] { AddHud(interface()); };
   }
 
-  bool CanClick(const std::string& object) const {
-    return engine().GetInput().FindHitPoint(object).has_value();
-  }
   void SetMode(GameMode mode) {
     profile_state().gamemode = mode;
     engine().bus.Send(Command_Interface_UpdateGameMode{mode, mode});
@@ -268,7 +265,7 @@ TEST_F(HudTest, StepsStartAndEndKeyTasks) {
   cmn().SetEventDone("get_crank");
   EXPECT_EQ(profile_state().task_current[ProgressType::kStd], "leveltask_2");
 
-  const auto* toast = modules().Find<TaskToast>();
+  const auto* toast = modules().Find<IntDialogTask>();
   play().WaitUntil([toast] { return toast->IsFullyHidden(); }, "the announcement to end");
   play().Click("obj_int_button_task");
   play().WaitUntil([toast] { return toast->IsFullyShown(); }, "the toast");

@@ -36,9 +36,6 @@ class MapTest : public GameFixture {
     play().Click("obj_map_btn_close");
     play().Wait(0.6f);
   }
-  bool CanClick(const std::string& object) const {
-    return engine().GetInput().FindHitPoint(object).has_value();
-  }
   std::string Markers(const std::string& key) const {
     std::string shown;
     for (const std::string kind : {"action", "place", "lock", "puzzle"}) {

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-namespace sb::bake_audio {
+namespace sb {
 
 // Calls `work` for every index below `count`, on all cores. An exception reaches the caller.
 template <typename Work>
@@ -21,4 +21,4 @@ void ParallelFor(size_t count, const Work& work) {
   for (auto& worker : workers) worker.get();
 }
 
-}  // namespace sb::bake_audio
+}  // namespace sb
