@@ -117,6 +117,33 @@ TEST_F(SavedGame, AnOldRecordGainsNewStepsKeepsOldOnesAndMayNameARoomThatIsGone)
   EXPECT_THAT(TakeProblems(), ElementsAre("ERROR! You try to check unexist progress get_moon in std"));
 }
 
+TEST_F(SavedGame, AMalformedRecordLoadsWhatIsSoundInIt) {
+  const struct {
+    const char* json;
+    const char* room;
+    bool key_taken;
+  } cases[] = {
+      {R"([1, 2])", "rm_hall", false},
+      {R"({"progress": {"std": []}, "gamemode": "x", "achievements": 3})", "rm_hall", false},
+      {R"({"progress": {"std": {"common": [], "get_key": 5, "use_key": {"done": "1"}}}})", "rm_hall", false},
+      {R"({"progress": {"std": {"common": {"currentroom": "zz_gone", "chapter": 3}, "get_key": {"done": 1}}}})",
+       "rm_hall", true},
+      {R"({"currentprogress": 7, "progress": {"std": {"common": {"currentroom": "rm_yard", "hinttimer": "z"},
+          "get_key": {"done": 1, "start": [1], "found": 3}, "win_toys": {"skiptimer": "x", "board": 4}}}})",
+       "rm_yard", true},
+  };
+  for (const auto& [json, room, key_taken] : cases) {
+    calls.clear();
+    StoreRecord(json);
+    Start();
+    EXPECT_EQ(play().Room(), room) << json;
+    EXPECT_EQ(cmn().IsEventDone("get_key"), key_taken) << json;
+    cmn().SetEventDone("use_key");
+    EXPECT_TRUE(cmn().IsEventDone("use_key")) << json;
+    TakeProblems();
+  }
+}
+
 TEST_F(SavedGame, WithoutARecordStepsCanStillBeCompleted) {
   set_up_menu = [this] { common().LevelSwitch("level"); };
   Start();

@@ -98,6 +98,7 @@ TEST_F(Zones, OnlyTheTopOfNestedZonesTakesClicks) {
   ClickAndSettle("gzz_chest_drawer");
   subroom().CloseAll();
   play().Settle();
+  EXPECT_EQ(cmn().GetCurrentSubRoom(), "");
   EXPECT_TRUE(CanClick("grm_hall_yard"));
 }
 
