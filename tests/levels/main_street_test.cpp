@@ -178,6 +178,24 @@ TEST_F(MainStreetTest, TheToysAreMatchedAcrossARestartAndTheLastBoxWaitsForThem)
   EXPECT_TRUE(Holds("tweezers") && obj("spr_mainstreet1_zz_toycar_capopen").Visible());
 }
 
+TEST_F(MainStreetTest, AHalfStaysPickedAcrossAClosedZoneAndAWrongPartnerFindsNothing) {
+  StartAt("use_windingkey", kStreet);
+  Click("gzz_mainstreet1_toycar1");
+  Use("windingkey", "gfx_toycar1_windingkey_zone");
+  OpenBox("aaa");
+  OpenBox("bbb");
+  Click("spr_toycar1_ccc");
+  CloseZone();
+  Click("gzz_mainstreet1_toycar1");
+  EXPECT_EQ(ToyHint(), std::vector<std::string>{"spr_toycar1_ccc1"});
+  Click("spr_toycar1_aaa");
+  EXPECT_TRUE(cmn().FindEntry("win_toycar1")->found.empty());
+  EXPECT_EQ(ToyHint(), (std::vector<std::string>{"spr_toycar1_aaa", "spr_toycar1_aaa1"}));
+  Click("spr_toycar1_ccc1");
+  Click("spr_toycar1_ccc");
+  EXPECT_EQ(cmn().FindEntry("win_toycar1")->found.size(), 1u);
+}
+
 TEST_F(MainStreetTest, TheRouteLightsTheRoad) {
   StartAt("use_routecontinuation", kStreet);
   EXPECT_FALSE(CanClick("gho_mainstreet1_route1"));

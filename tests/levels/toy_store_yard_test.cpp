@@ -176,6 +176,26 @@ TEST_F(ToyStoreYardTest, TheTreeSearchSurvivesARestartAndOpensTheGates) {
   EXPECT_EQ(play().Room(), "rm_warehousedeadend1");
 }
 
+TEST_F(ToyStoreYardTest, ATreeWonBeforeThePinkStepIsTakenWaitsForItToClose) {
+  not_done = {"get_pinkstep"};
+  StartAt("use_icicle", kYard);
+  OpenZone("decoratedchristmastree1");
+  Use("icicle", "gfx_decoratedchristmastree1_icicle_zone");
+  Click("obj_decorativechristmastree1_patch_top");
+  Click("obj_decorativechristmastree1_patch_bottom");
+  for (const char* key : {"aaa", "bbb", "ccc", "ddd", "eee", "fff"}) FindToy(key);
+  play().Wait(1);
+  Click(kFieldCentre);
+  play().WaitUntil([this] { return Holds("boltpart"); }, "the bolt");
+  play().Settle();
+  EXPECT_TRUE(common().IsInSubRoom());
+  EXPECT_FALSE(play()["obj_decoratedchristmastree1_win_decoratedchristmastree1_root"].IsShown());
+  Click("spr_decoratedchristmastree1_pinkstep");
+  play().Settle();
+  EXPECT_FALSE(common().IsInSubRoom());
+  EXPECT_FALSE(CanClick("gzz_toystoreyard1_decoratedchristmastree1"));
+}
+
 TEST_F(ToyStoreYardTest, TheLampGivesTheStepThatMendsTheLadder) {
   not_done = {"clk_lamppost1note", "get_pipecut"};
   StartAt("use_stainedglass", kYard);
