@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -166,6 +167,24 @@ TEST_F(BusStopTest, SkippingTheLastTalkStillGivesBothThings) {
   Use("invoicecopy", kDriverWantsPaper);
   SkipTalk();
   EXPECT_TRUE(Holds("windingkey") && Holds("invoiceoriginal"));
+}
+
+TEST_F(BusStopTest, SkippingTheLastTalkAfterThePaperGivesOnlyTheKey) {
+  StartAt("use_invoicecopy", kStop);
+  Use("invoicecopy", kDriverWantsPaper);
+  for (int phrase = 1; phrase <= 2; ++phrase) {
+    WaitFor("obj_int_dialog_character_input");
+    Click("obj_int_dialog_character_input");
+    play().Wait(2);
+  }
+  EXPECT_TRUE(Holds("invoiceoriginal"));
+  EXPECT_FALSE(Holds("windingkey"));
+  SkipTalk();
+  for (const bool restarted : {false, true}) {
+    if (restarted) Restart();
+    EXPECT_EQ(std::ranges::count(play().Items(), "inv_invoiceoriginal"), 1) << restarted;
+    EXPECT_EQ(std::ranges::count(play().Items(), "inv_windingkey"), 1) << restarted;
+  }
 }
 
 TEST_F(BusStopTest, TheRemoteOpensTheVanAndLeavesNoCutterBehind) {
