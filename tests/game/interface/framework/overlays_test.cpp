@@ -75,8 +75,10 @@ TEST_F(OverlayTest, HidingALowerWindowLeavesTheTopOneInCharge) {
   play().Wait(0.4f);
   EXPECT_EQ(HitAt(kFieldCentre), "wnd_upper");
   EXPECT_EQ(obj("wnd_lower").Parent(), "");
+  EXPECT_TRUE(modules().Find<IntWindow>()->GetIntShown());
+  play().Wait(0.4f);
+  EXPECT_EQ(obj("wnd_upper").Parent(), "") << "the back key closes the window that is on top";
 
-  interface().WindowHide("wnd_upper");
   OpenWindow("wnd_lower");
   play().Wait(0.4f);
   EXPECT_EQ(obj("wnd_lower").GetColor(), Color{});
