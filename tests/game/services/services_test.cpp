@@ -1,6 +1,7 @@
 #include <set>
 
 #include "game/core/messages.h"
+#include "game/interface/dialogs/int_tutorial.h"
 #include "tests/support/game_fixture.h"
 
 namespace sb {
@@ -115,6 +116,7 @@ class Tutor : public Module, public TutorialHost {
 
 TEST_F(ServicesTest, TutorialAnswersReachTheChapterOnlyWhileItHasATutorial) {
   registry.Add<Tutor>("tutor");
+  set_up_level = [this] { interface().WidgetAdd(InterfaceWidget_Tutorial, 30); };
   Start();
   auto& tutor = dynamic_cast<Tutor&>(*modules().Load("tutor"));
   level().prg.current = ProgressType::kSgm;
@@ -122,8 +124,19 @@ TEST_F(ServicesTest, TutorialAnswersReachTheChapterOnlyWhileItHasATutorial) {
     for (const char* id : {"yes", "empty", "no", "skip", "maybe"}) common_impl().Tutorial_Click(id);
     return std::exchange(tutor.heard, "");
   };
+  // Answers that the chapter cannot take still close the box.
+  engine().strings.Set("str_tutor", "Try the hint.");
+  const auto closes_box = [&](const char* id) {
+    interface().TutorialShow("str_tutor");
+    play().Settle();
+    common_impl().Tutorial_Click(id);
+    play().Settle();
+    return !modules().Find<IntTutorial>()->IsActive();
+  };
   EXPECT_EQ(answer_every_way(), "");
+  EXPECT_TRUE(closes_box("yes"));
   tutor.answers = {.click = [&] { tutor.heard += "yes "; }};
+  EXPECT_TRUE(closes_box("skip")) << "this chapter has no special tutorials to keep";
   EXPECT_EQ(answer_every_way(), "yes yes off ");
   tutor.answers->click_no = [&] { tutor.heard += "no "; };
   EXPECT_EQ(answer_every_way(), "yes yes no ");
