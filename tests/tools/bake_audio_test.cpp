@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
 #include "tools/bake_audio/arranger.h"
 #include "tools/bake_audio/bake.h"
 #include "tools/bake_audio/library.h"
+#include "tools/bake_audio/wave.h"
 
 namespace sb::bake_audio {
 namespace {
@@ -106,6 +108,34 @@ TEST_F(BakeAudioTest, PlaysAScoreInItsKeyAndFollowsItsChords) {
   }
   EXPECT_THAT(keys, ::testing::UnorderedElementsAre(ElementsAre(70, 71, 73, 48, 89, 79, 69),
                                                     ElementsAre(41, 46, 40)));
+}
+
+// A click at the start of a quiet effect: only the click may be turned down, and smoothly.
+TEST(BakeAudioLimit, TurnsDownThePeakAloneAndWithoutAStep) {
+  constexpr double kCeiling = 0.5;
+  Wave wave(ToFrames(0.5));
+  for (size_t i = 0; i < wave.size(); ++i) {
+    const auto level = static_cast<float>(0.3 * std::sin(static_cast<double>(i) * 0.05));
+    wave[i] = {level, -level};
+  }
+  const Wave before = wave;
+  const size_t click = ToFrames(0.1);
+  wave[click] = {2, -2};
+  wave[click + 1] = {-1.5F, 1.5F};
+
+  Limit(wave, kCeiling);
+  EXPECT_LE(Peak(wave), kCeiling + 1e-6);
+  EXPECT_GT(Peak(wave), kCeiling * 0.9);  // The click is held at the ceiling, not below it.
+  for (size_t i = 0; i + ToFrames(0.01) < click; ++i) EXPECT_EQ(wave[i].left, before[i].left) << i;
+  for (size_t i = click + ToFrames(0.3); i < wave.size(); ++i) {
+    EXPECT_NEAR(wave[i].left, before[i].left, 1e-3) << i;
+  }
+  // The sine's own steps are about 0.015; a jump in gain would make one far larger.
+  for (size_t i = 1; i < wave.size(); ++i) {
+    if (i != click && i != click + 1 && i != click + 2) {
+      EXPECT_LT(std::abs(wave[i].left - wave[i - 1].left), 0.02) << i;
+    }
+  }
 }
 
 }  // namespace

@@ -83,8 +83,10 @@ Wave RenderSound(const Library& library, const Recipe& row, SoundKind kind,
   double gain = 1;
   switch (kind) {
     case SoundKind::kEffect:
+      // Only the peaks are turned down, so that a click does not hold down the rest of the effect.
       TrimSilence(wave);
-      gain = FromDecibels(kEffectLevel);
+      Scale(wave, FromDecibels(kEffectLevel));
+      Limit(wave, FromDecibels(kHighestPeak));
       break;
     case SoundKind::kAmbience:
       FoldIntoLoop(wave, kAmbienceSeconds);

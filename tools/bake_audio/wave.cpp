@@ -10,6 +10,9 @@ namespace {
 constexpr double kLoudnessWindow = 0.1;
 constexpr double kSilenceBelowPeak = -54;
 constexpr double kReverbSeconds = 1.6;
+// The limiter sees this far ahead, and is back to full gain about this long after a peak.
+constexpr double kLimiterAttack = 0.0015;
+constexpr double kLimiterRelease = 0.04;
 
 double Power(Frame frame) { return (frame.left * frame.left + frame.right * frame.right) / 2.0; }
 
@@ -118,6 +121,34 @@ void TrimSilence(Wave& wave) {
   size_t end = wave.size();
   while (end > 0 && Power(wave[end - 1]) < floor) --end;
   Cut(wave, ToSeconds(end) + kFade, kFade);
+}
+
+void Limit(Wave& wave, double ceiling) {
+  const size_t attack = std::max<size_t>(1, ToFrames(kLimiterAttack));
+  // The gain that each frame alone allows.
+  std::vector<float> gain(wave.size());
+  for (size_t i = 0; i < wave.size(); ++i) {
+    const double level = std::max(std::abs(wave[i].left), std::abs(wave[i].right));
+    gain[i] = static_cast<float>(level > ceiling ? ceiling / level : 1);
+  }
+  // The least of the frames to come within the attack, averaged over the attack: every frame of that
+  // average is at most the gain of the peak it leads into, so the peak is held and the gain has no step.
+  std::vector<float> least(wave.size());
+  for (size_t i = 0; i < wave.size(); ++i) {
+    least[i] =
+        *std::min_element(gain.begin() + static_cast<std::ptrdiff_t>(i),
+                          gain.begin() + static_cast<std::ptrdiff_t>(std::min(wave.size(), i + attack + 1)));
+  }
+  // Frames before the start count as needing no reduction.
+  const double window = static_cast<double>(attack + 1);
+  double sum = window;
+  double held = 1;
+  const double recovery = 1 / (kLimiterRelease * kSampleRate);
+  for (size_t i = 0; i < wave.size(); ++i) {
+    sum += least[i] - (i > attack ? least[i - attack - 1] : 1);
+    held = std::min(sum / window, held + (1 - held) * recovery);
+    wave[i] = {wave[i].left * static_cast<float>(held), wave[i].right * static_cast<float>(held)};
+  }
 }
 
 void AddReverb(Wave& wave, double amount) {

@@ -33,6 +33,9 @@ void Cut(Wave& wave, double seconds, double fade);
 // Makes a loop: whatever rings on past `seconds` is heard at the start, as it would be on a repeat.
 void FoldIntoLoop(Wave& wave, double seconds);
 void TrimSilence(Wave& wave);
+// Turns down only the moments that would rise above `ceiling` (full scale is 1), gliding into and out
+// of each, so that a click's peak no longer sets the level of all that follows it.
+void Limit(Wave& wave, double ceiling);
 // Adds a hall's reverberation, `amount` being its loudness relative to the dry sound.
 void AddReverb(Wave& wave, double amount);
 

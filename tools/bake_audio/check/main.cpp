@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "engine/platform/settings.h"
 #include "tools/bake_audio/library.h"
 #include "tools/bake_audio/ogg.h"
 #include "tools/common/parallel.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr double kSilence = -45;
 constexpr double kClipping = -0.1;
 constexpr double kMusicSpread = 3;
-constexpr double kEffectUnderMusic = 3;  // What the default volumes give back to effects.
 constexpr double kLargestSeamStep = 1.5;
 constexpr double kLargestSeamDip = 6;
 
@@ -64,6 +64,15 @@ Measurement Measure(const Library& library, const std::string& name, const std::
   return result;
 }
 
+// How much louder an effect is heard than music of the same level, at the volumes a new player has.
+double EffectLiftAtDefaultVolumes() {
+  const sb::Settings defaults;
+  const auto volume = [&](AudioChannel channel) {
+    return ToDecibels(defaults.volumes[static_cast<size_t>(channel)]);
+  };
+  return volume(AudioChannel::kSfx) - volume(AudioChannel::kSoundtrack);
+}
+
 // Prints the range of a figure over the sounds of one kind, and returns its two ends.
 std::pair<double, double> Report(const std::vector<Measurement>& all, SoundKind kind,
                                  double Measurement::*figure, const char* title) {
@@ -89,8 +98,13 @@ bool Check(const Library& library, const std::filesystem::path& folder) {
   Report(all, kMusic, &Measurement::seam_step, "music seam step");
   Report(all, kAmbience, &Measurement::rms, "ambience RMS");
   Report(all, kAmbience, &Measurement::seam_step, "ambience seam step");
-  Report(all, kEffect, &Measurement::loudness, "effect loudness");
+  const auto [quietest_effect, loudest_effect] =
+      Report(all, kEffect, &Measurement::loudness, "effect loudness");
   Report(all, kEffect, &Measurement::peak, "effect peak");
+  // An effect must be heard over the loudest music at the default volumes.
+  const double lift = EffectLiftAtDefaultVolumes();
+  std::printf("effects over music   at default volumes, least %6.2f, most %6.2f\n",
+              quietest_effect + lift - loudest, loudest_effect + lift - loudest);
 
   bool passed = true;
   for (const Measurement& sound : all) {
@@ -104,7 +118,7 @@ bool Check(const Library& library, const std::filesystem::path& folder) {
     require(sound.seam_step < kLargestSeamStep, "clicks where it loops");
     require(sound.seam_dip < kLargestSeamDip, "has a gap where it loops");
     require(sound.kind != kMusic || sound.rms > loudest - kMusicSpread, "is quieter than the other music");
-    require(sound.kind != kEffect || sound.loudness > softest - kEffectUnderMusic, "is lost under the music");
+    require(sound.kind != kEffect || sound.loudness + lift > loudest, "is lost under the music");
   }
   return passed;
 }
