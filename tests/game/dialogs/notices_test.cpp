@@ -92,6 +92,20 @@ TEST_F(NoticeBox, StandsPicturesUnderTheirTextOnly) {
   EXPECT_FALSE(first.IsShown());
 }
 
+// However long a text, shrinking it to fit its box ends while it can still be read.
+TEST_F(NoticeBox, AnyTextShrinksNoFurtherThanReadable) {
+  Start();
+  interface().DialogTaskShow("parlour_wall", "new_task", {});
+  interface().DialogShow("str_parlour_wall_1");
+  common_impl().Start({.object_name = "wall", .max_number = 2});
+  for (const char* text : {"txt_int_dialog_task_description", "txt_int_dialog", "txt_int_dialog_character"}) {
+    EXPECT_GE(obj(text).Number(Prop::kFontSize), 10) << text;
+  }
+  play().Settle();
+  ClickAndSettle(kFieldCentre);
+  EXPECT_FALSE(obj("int_dialog_character").Input());
+}
+
 using TutorialMessage = Parlour;
 
 TEST_F(TutorialMessage, ABlockingBoxIsAnsweredOnlyByItsButtons) {
