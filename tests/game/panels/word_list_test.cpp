@@ -216,6 +216,22 @@ TEST_F(WordList, SharesTheScreenWithTheBarUnderTheTaskHeader) {
   EXPECT_LT(obj("int_inventory_impl").Y(), 780);
 }
 
+// The header's looks take every call that the game makes of the standard ones, on objects of their own.
+TEST_F(WordList, UnderTheTaskHeaderTheLooksAnswerTheStandardCalls) {
+  with_header = true;
+  Open();
+  interface().InventoryAutoHideSet(false, true);
+  EXPECT_EQ(obj("int_inventory_impl").Y(), 714);
+  interface().InventoryTempLock(true);
+  interface().InventoryTempLock(false);
+  Look().HideTextPanel("shelf");
+  EXPECT_FALSE(obj(kTaskList).Visible());
+  Look().ShowTextPanel("shelf");
+  Look().ShowTaskLast({"tsk_shelf_bbb"});
+  EXPECT_EQ(Line(kLastTaskPosition), "Bone");
+  EXPECT_TRUE(Has(kLastTaskPosition, {1, 0.89411, 0.78}));
+}
+
 TEST_F(WordList, AReplaysCopyOfASceneSharesItsWords) {
   progress_type = ProgressType::kScr;
   Open();
