@@ -15,11 +15,7 @@ int Play(const CommandLine& flags, std::optional<bool> fullscreen) {
   engine.log.SetSink(flags.LogSink());
   const Subscription save_failures = engine.bus.Subscribe<Event_Save_Failed>(
       [](const Event_Save_Failed& failure) { std::cerr << "snowbound: " << failure.reason << '\n'; });
-  if (fullscreen) {
-    Settings settings = engine.GetSettings();
-    settings.fullscreen = *fullscreen;
-    engine.ChangeSettings(settings);
-  }
+  if (fullscreen) engine.SetFullscreenForThisRun(*fullscreen);
 
   const std::unique_ptr<Game> game = MakeGame(engine);
   engine.Start(*game);

@@ -56,6 +56,7 @@ struct Engine::State {
 
   Settings settings;
   std::optional<Event_Fullscreen_Toggled> toggle_result;
+  std::optional<bool> stored_fullscreen;    // While a start flag overrides it.
   std::pair<float, bool> announced_layout;  // The application width and the wide-screen setting.
   std::vector<CursorShape> cursors;
   int cursor = -1;
@@ -200,13 +201,24 @@ void Engine::ChangeSettings(const Settings& settings) {
     if (now.fullscreen != before.fullscreen && !platform.display.SetFullscreen(now.fullscreen)) {
       now.fullscreen = before.fullscreen;
     }
+    if (now.fullscreen != before.fullscreen) state_->stored_fullscreen.reset();
     state_->toggle_result = {now.fullscreen != before.fullscreen, now.widescreen != before.widescreen};
   }
   ApplySettings();
 }
 
+void Engine::SetFullscreenForThisRun(bool fullscreen) {
+  const bool stored = state_->settings.fullscreen;
+  Settings settings = state_->settings;
+  settings.fullscreen = fullscreen;
+  ChangeSettings(settings);
+  state_->stored_fullscreen = stored;
+}
+
 void Engine::SaveSettings() {
-  if (platform.profiles.SaveSettings(state_->settings)) return;
+  Settings settings = state_->settings;
+  settings.fullscreen = state_->stored_fullscreen.value_or(settings.fullscreen);
+  if (platform.profiles.SaveSettings(settings)) return;
   log.Error("ERROR! The settings could not be saved");
   Guard([this] { bus.Send(Event_Save_Failed{platform.profiles.LastError()}); });
 }

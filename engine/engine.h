@@ -81,6 +81,9 @@ class Engine {
   const Settings& GetSettings() const;
   void ChangeSettings(const Settings& settings);
   void SaveSettings();
+  // Starts on the full screen or in a window for this run only: the stored choice is saved back unless the
+  // player changes the screen mode meanwhile.
+  void SetFullscreenForThisRun(bool fullscreen);
 
   Vec2 ScreenSize() const;
   // How much of the field is on screen: 1024, and up to 1366 on a wide screen with that setting on.
