@@ -36,18 +36,22 @@ float Tracker::SavedTimeOr(float full_length) const {
   return saved > 0 ? saved : full_length;
 }
 
+bool Tracker::HasMissed(const std::string& place) const {
+  return std::as_const(profile_state.achievements.data[name_ + "_miss"].extra)[GetObjectName(place)].Flag();
+}
+
+void Tracker::RecordMiss(const std::string& place) const {
+  profile_state.achievements.data[name_ + "_miss"].extra.Set(GetObjectName(place), true);
+}
+
 void Tracker::Announce(std::optional<int> tier) const {
   interface.AchShow("achievement", {.text = name_, .count = tier});
 }
 
 void MinuteTracker::Start(const std::string& place) {
   countdown_.Stop();  // The count of a place left unfinished must not serve this one.
-  const std::string misses = name_ + "_miss";
-  const std::string key = GetObjectName(place);
-  const bool is_missed = std::as_const(profile_state.achievements.data[misses].extra)[key].Flag();
-  if (IsWon() || is_missed) return;
-  countdown_.Start(place, SavedTimeOr(kOneMinute),
-                   [this, misses, key] { profile_state.achievements.data[misses].extra.Set(key, true); });
+  if (IsWon() || HasMissed(place)) return;
+  countdown_.Start(place, SavedTimeOr(kOneMinute), [this, place] { RecordMiss(place); });
 }
 
 bool MinuteTracker::Win() {
@@ -113,11 +117,12 @@ std::optional<int> TierTracker::Score() {
   return total;
 }
 
+// The misses are kept with the player, or a restart would give a scene its three minutes afresh.
 void QuickSceneTracker::Start(const std::string& place) {
   was_started_ = true;
   countdown_.Stop();
-  if (timed_out_.contains(place)) return;
-  countdown_.Start(place, SavedTimeOr(kThreeMinutes), [this, place] { timed_out_.insert(place); });
+  if (HasMissed(place)) return;
+  countdown_.Start(place, SavedTimeOr(kThreeMinutes), [this, place] { RecordMiss(place); });
 }
 
 void QuickSceneTracker::Win() {

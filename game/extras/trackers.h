@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +24,9 @@ class Tracker : public Service {
   // What was left of the count when the game was last quit, else `full_length`.
   float SavedTimeOr(float full_length) const;
   void Announce(std::optional<int> tier = std::nullopt) const;
+  // Places whose count ran out, kept as "<name>_miss": they are never tracked again.
+  bool HasMissed(const std::string& place) const;
+  void RecordMiss(const std::string& place) const;
 
   const std::string name_;
 };
@@ -93,7 +95,7 @@ class TierTracker : public Tracker {
   std::vector<int> tiers_;
 };
 
-// Counts the scenes won within three minutes. One whose time has run out stays failed for the level.
+// Counts the scenes won within three minutes. One whose time has run out stays failed for good.
 class QuickSceneTracker : public TierTracker {
  public:
   explicit QuickSceneTracker(const Context& context) : TierTracker(context, "ho_less_3min", {3, 5, 10}) {}
@@ -106,7 +108,6 @@ class QuickSceneTracker : public TierTracker {
 
  private:
   Countdown countdown_{*this, name_};
-  std::set<std::string> timed_out_;
   std::optional<int> tier_due_;
   bool was_started_ = false;
 };

@@ -104,6 +104,15 @@ TEST_F(AchievementsTest, TimeThatRanOutStaysLostOnReenteringButAHintIsForgiven) 
   EXPECT_EQ(Total("ho_without_hint"), 1);
 }
 
+TEST_F(AchievementsTest, TimeThatRanOutStaysLostAfterARestart) {
+  Begin();
+  play().Wait(181);
+  Restart();
+  ASSERT_EQ(play().Room(), "ho_nicksstuff1");
+  FindEverything();
+  EXPECT_EQ(Total("ho_less_3min"), 0);
+}
+
 TEST_F(AchievementsTest, TimeSpentElsewhereDoesNotCountButAHintDoes) {
   Begin();
   play().Wait(45);

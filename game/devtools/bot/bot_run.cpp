@@ -1,5 +1,6 @@
 #include "game/devtools/bot/bot_run.h"
 
+#include <exception>
 #include <utility>
 
 #include "engine/input/script_drags.h"
@@ -79,7 +80,14 @@ bool BotRun::IsGoalReached() const { return cmn.ActiveProgress().IsDone(settings
 void BotRun::BotStep() {
   if (!IsRunning()) return BotLog("BotStep: ERROR: Лишний запуск бота?");
   step_ended_ = false;
-  settings.as_player ? player_loop_.Step() : step_loop_.Step();
+  try {
+    settings.as_player ? player_loop_.Step() : step_loop_.Step();
+  } catch (const std::exception& error) {
+    // Nothing schedules the next step now. Only someone at the keyboard can start the bot again, so a run
+    // that nobody watches ends here, as failed, instead of waiting for ever.
+    if (settings.as_player || settings.start > 0) Stop(std::string("a bot step broke off: ") + error.what());
+    throw;
+  }
   step_ended_ = true;
 }
 

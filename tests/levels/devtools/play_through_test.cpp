@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <stdexcept>
 #include <string>
 
+#include "game/devtools/bot/bot_controller.h"
 #include "levels/level/walkthrough.h"
 #include "tests/support/story_fixture.h"
 
@@ -65,6 +67,19 @@ TEST_F(PlayThroughTest, LeavesAGameModeThatHasNoSkipButton) {
   edit_profile = [](ProfileState& profile) { profile.gamemode = GameMode::kHardcore; };
   StartAt("win_draingrating1", "rm_mainstreet1");
   EXPECT_TRUE(PlayTo("win_draingrating1"));
+}
+
+TEST_F(PlayThroughTest, FailsWhereAStepBreaksOff) {
+  StartAt("get_scarf", "rm_mainstreet1");
+  auto& bot = dynamic_cast<BotController&>(BotOf(LevelOf(play())));
+  int calls = 0;
+  bot.AddSolver("get_scarf", [&]() -> bool {
+    if (++calls > 1) throw std::runtime_error("a broken solver");
+    return true;
+  });
+  EXPECT_THAT([this] { PlayTo("get_scarf"); },
+              testing::ThrowsMessage<PlayError>(testing::HasSubstr("a broken solver")));
+  TakeProblems();  // The script error.
 }
 
 TEST_F(PlayThroughTest, FailsAtAnObjectThatThePointerCannotReach) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "engine/input/script_drags.h"
@@ -77,6 +78,15 @@ TEST_F(UnattendedBotTest, ReportsEachErrorOnceAndFailsForIt) {
   EXPECT_THAT(Report(), testing::AllOf(HasSubstr("1 => an eRRor"), Not(HasSubstr("2 => an eRRor"))));
 }
 
+TEST_F(UnattendedBotTest, QuitsAsFailedWhenAStepBreaksOff) {
+  LaunchForTheScarf();
+  Bot().AddActionHandler("get_scarf", []() -> bool { throw std::runtime_error("a broken handler"); });
+  EXPECT_EQ(RunToTheEnd(), 1);
+  EXPECT_THAT(Bot().Failure(), HasSubstr("a broken handler"));
+  EXPECT_THAT(Report(), HasSubstr("BotAddedLogs"));
+  TakeProblems();  // The script error.
+}
+
 TEST_F(UnattendedBotTest, FindsThePartOfAnObjectThatIsNotCovered) {
   LaunchForTheScarf();
   Cover(Rect::Around(obj(kScarf).PosIn(), {16, 16}));
@@ -129,6 +139,7 @@ TEST_F(UnattendedBotTest, ComesBackFromEveryForcedQuit) {
   EXPECT_EQ(RunToTheEnd(), 0) << log.substr(log.size() - 2000);
   EXPECT_EQ(menus, 3);
   EXPECT_FALSE(profile_state().bot->force_quit);
+  EXPECT_FALSE(ScriptDrags::Of(engine().GetInput()).suspended);
 }
 
 }  // namespace
