@@ -52,26 +52,26 @@ void Gates::Gate_MDown(const std::string& gate, std::optional<Vec2> start) {
 }
 
 void Gates::Gate_MEnter(const std::string& gate, std::optional<CursorKind> cursor) {
-  const std::string kind = TargetKind(gate);
-  const std::string name = NameParts::Postfix(gate);
-  std::optional<CursorKind> usual;
-  if (kind != "rm") {
-    usual = kind == "zz" || kind == "mg" || kind == "ho" ? CURSOR_LOUPE : CURSOR_DEFAULT;
-  } else if (profile_state.currentprogress == ProgressType::kScr) {
-    usual = CURSOR_UP;
-  } else if (room.GetCurrent() == kCasketRoom) {
-    common_impl.PopupShow(NameParts::Postfix(profile_state.Current().common.currentroom));
-  } else if (ld.Room.IsZoomable("rm_" + name)) {
-    usual = CURSOR_LOUPE;
-  } else {
-    usual = CURSOR_UP;
-    common_impl.PopupShow(name);
-  }
-
+  // A cursor given by the caller settles the matter, and then the gate names no place either.
+  const std::optional<CursorKind> chosen = cursor ? cursor : UsualCursor(gate);
   if (const Obj focus = scene[gate + "_focus"]; focus.Exists()) {
     focus.AnimateTo(Prop::kAlpha, 1, std::sqrt(std::max(0.f, 1 - focus.Alpha())) * kFocusInTime, Ease::kOut);
   }
-  if (cursor || usual) ld.ShCur(cursor ? *cursor : *usual);
+  if (chosen) ld.ShCur(*chosen);
+}
+
+std::optional<CursorKind> Gates::UsualCursor(const std::string& gate) const {
+  const std::string kind = TargetKind(gate);
+  const std::string name = NameParts::Postfix(gate);
+  if (kind != "rm") return kind == "zz" || kind == "mg" || kind == "ho" ? CURSOR_LOUPE : CURSOR_DEFAULT;
+  if (profile_state.currentprogress == ProgressType::kScr) return CURSOR_UP;
+  if (room.GetCurrent() == kCasketRoom) {
+    common_impl.PopupShow(NameParts::Postfix(profile_state.Current().common.currentroom));
+    return std::nullopt;
+  }
+  if (ld.Room.IsZoomable("rm_" + name)) return CURSOR_LOUPE;
+  common_impl.PopupShow(name);
+  return CURSOR_UP;
 }
 
 void Gates::Gate_MLeave(const std::string& gate, std::optional<CursorKind> cursor) {

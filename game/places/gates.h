@@ -16,6 +16,10 @@ class Gates : public Service {
   void Gate_MDown(const std::string& gate, std::optional<Vec2> start = {});
   void Gate_MEnter(const std::string& gate, std::optional<CursorKind> cursor = {});
   void Gate_MLeave(const std::string& gate, std::optional<CursorKind> cursor = {});
+
+ private:
+  // The cursor that the gate's kind and target call for; a gate to a location also shows its name.
+  std::optional<CursorKind> UsualCursor(const std::string& gate) const;
 };
 
 // Going to a place by its bare name, and the tooltip that names it.

@@ -87,7 +87,7 @@ class Table {
     std::reverse(list.begin(), list.end());
   }
 
-  // Looks into the elements where they are containers themselves.
+  // Looks into the elements where they are containers themselves, but not into theirs.
   template <Container Record, class T>
   static bool Contains(const Record& record, const T& wanted) {
     return std::any_of(std::begin(record), std::end(record),
@@ -195,12 +195,23 @@ class Table {
     return entry.second;
   }
 
+  // A nested container is searched one level down, and no deeper.
   template <class Element, class T>
   static bool Holds(const Element& element, const T& wanted) {
     if constexpr (Container<Element> && !std::is_same_v<Element, T>) {
-      return Contains(element, wanted);
+      return std::any_of(std::begin(element), std::end(element),
+                         [&](const auto& entry) { return Equal(ValueOf(entry), wanted); });
     } else {
+      return Equal(element, wanted);
+    }
+  }
+
+  template <class Element, class T>
+  static bool Equal(const Element& element, const T& wanted) {
+    if constexpr (requires { bool(element == wanted); }) {
       return element == wanted;
+    } else {
+      return false;
     }
   }
 

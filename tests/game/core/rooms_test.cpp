@@ -35,6 +35,20 @@ class Rooms : public GameFixture {
   std::vector<std::string> calls;
 };
 
+TEST_F(Rooms, AGateWithACursorOfItsOwnNamesNoPlace) {
+  StartHouse();
+  engine().strings.Set("pop_yard", "Yard");
+  play().Move("grm_hall_yard");
+  play().Wait(0.8f);
+  EXPECT_EQ(engine().Cursor(), CURSOR_RIGHT);
+  EXPECT_FALSE(obj("int_popup").IsShown());
+
+  ld().Gate_MEnter("grm_hall_yard");
+  play().Wait(0.8f);
+  EXPECT_EQ(engine().Cursor(), CURSOR_UP);
+  EXPECT_TRUE(obj("int_popup").IsShown());
+}
+
 TEST_F(Rooms, AGateLeadsThroughBlackAndHoldsThePlayerMeanwhile) {
   StartHouse();
   EXPECT_THAT(calls, ElementsAre("hall PreOpen", "hall Open"));

@@ -30,6 +30,9 @@ TEST(Table, SearchesCountsAndCompares) {
   EXPECT_EQ(Table::KeyOf(record, 8), "x");
   EXPECT_EQ(Table::KeyOf(List{4, 5, 4}, 4), 3);
   EXPECT_EQ(Table::KeyOf(List{4, 5, 4}, 6), 0);
+  const std::vector<Board<int>> boards{{{5}}};  // Two levels down is too deep to look.
+  EXPECT_FALSE(Table::Contains(boards, 5));
+  EXPECT_EQ(Table::KeyOf(boards, 5), 0);
   EXPECT_EQ(Table::Count(record), 2);
   EXPECT_EQ(Table::Count(record, true, 10), 13);
   EXPECT_EQ(Table::Sum(Table::Chain(4)), 10);
