@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,21 +36,6 @@ class DebugTable : public Service {
                              const DebugStyle& style);
 
   std::vector<std::string> tuned_labels_;
-};
-
-// `ld.Clock`: writes the processor time that something took to the debug log.
-class ProcessorClock : public Service {
- public:
-  using Service::Service;
-
-  void Start(const std::string& name = "");
-  void Show();
-  void Stop();
-  void Restart();
-
- private:
-  std::string name_;
-  std::clock_t start_ = 0;
 };
 
 }  // namespace sb

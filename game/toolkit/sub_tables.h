@@ -5,6 +5,7 @@
 #include "game/toolkit/debug_table.h"
 #include "game/toolkit/math_table.h"
 #include "game/toolkit/pool_table.h"
+#include "game/toolkit/processor_clock.h"
 #include "game/toolkit/quick.h"
 #include "game/toolkit/stack.h"
 
@@ -20,7 +21,7 @@ class SubTables : public Service {
   CollisionTable Collision;
   PoolTable Pool{*this};
   DebugTable Debug{*this};
-  DebugTable& Debag = Debug;
+  DebugTable& Debag = Debug;  // The old spelling, which level scripts may still use.
   ProcessorClock Clock{*this};
   StackOf<Value> Stack;
 };
