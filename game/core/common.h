@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/context.h"
+#include "game/core/cursors.h"
+#include "game/core/debug_aids.h"
 #include "game/core/event_queue.h"
 #include "game/core/level_loader.h"
 #include "game/core/menu_actions.h"
@@ -13,9 +15,11 @@
 
 namespace sb {
 
-// `common`: start-up, the event queue, level loading, and going to rooms and zones.
+// `common`: start-up, cursors, debug aids, the event queue, level loading, and going to rooms and zones.
 // clang-format off
 class Common : public Hub<
+    Cursors,
+    DebugAids,
     EventQueue,
     LevelLoader,
     MenuActions,

@@ -4,7 +4,6 @@
 
 #include "engine/platform/phone_bridge.h"
 #include "game/core/level_module.h"
-#include "game/core/name_guard.h"
 #include "game/core/optional_modules.h"
 #include "game/hubs.h"
 
@@ -13,7 +12,6 @@ namespace {
 
 constexpr char kMenuLevel[] = "menu";
 constexpr char kLdImplPath[] = "assets/levels/common/mod_ld_impl";
-constexpr int kBonusChapterKey = 4;
 constexpr std::size_t kBannerWidth = 92;
 
 }  // namespace
@@ -60,44 +58,10 @@ void Startup::LevelSwitch(const std::string& level, const std::optional<std::str
   engine.SwitchLevel(level, param);
 }
 
-int Startup::CursorLoad(const std::string& name, const std::string& picture, int system_cursor) {
-  if (!cursor_numbers_.contains(name)) GuardPublishedName(engine.log, name);
-  return cursor_numbers_[name] = engine.LoadCursor(picture, system_cursor);
-}
-
-std::optional<int> Startup::FindCursor(const std::string& name) const {
-  const auto found = cursor_numbers_.find(name);
-  if (found == cursor_numbers_.end()) return std::nullopt;
-  return found->second;
-}
-
-void Startup::SelectDefaultCursor() const { engine.SetCursor(CURSOR_DEFAULT); }
-
-void Startup::SetCheaterKeyF(int key, const std::string& level, const std::string& step,
-                             const std::string& start_room) {
-  debug_jumps_[key] = {level, step, start_room};
-  if (auto* bot = modules.Find<TestBot>(); bot && key == kBonusChapterKey) bot->BonusEnabled(true);
-}
-
-const DebugJump* Startup::FindDebugJump(int key) const {
-  const auto found = debug_jumps_.find(key);
-  return found == debug_jumps_.end() ? nullptr : &found->second;
-}
-
-void Startup::CheaterReset() {
-  if (!engine.config.IsDebugBuild()) return;
-  if (Module* old_panel = modules.Find(CheatPanel::kName)) old_panel->Destroy();
-  if (auto* panel = dynamic_cast<CheatPanel*>(modules.Load(kCheatPanelPath))) {
-    panel->Init();
-  } else if (auto* bot = dynamic_cast<TestBot*>(modules.Load(kTestBotPath))) {
-    bot->BotInit();  // The panel's task, where there is one.
-  }
-}
-
 void Startup::ProjectSet() {
   project_ = {engine.strings.Get("window_title_ce"), engine.config.ProjectVersion()};
   if (!common.IsMenuFromGame()) ProjectVersion();
-  CheaterReset();
+  common.CheaterReset();
 }
 
 void Startup::ProjectVersion() const {

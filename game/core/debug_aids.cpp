@@ -1,0 +1,35 @@
+#include "game/core/debug_aids.h"
+
+#include "game/core/optional_modules.h"
+#include "game/hubs.h"
+
+namespace sb {
+namespace {
+
+// The key of the bonus chapter, which the test bot may play only once it has one.
+constexpr int kBonusChapterKey = 4;
+
+}  // namespace
+
+void DebugAids::SetCheaterKeyF(int key, const std::string& level, const std::string& step,
+                               const std::string& start_room) {
+  debug_jumps_[key] = {level, step, start_room};
+  if (auto* bot = modules.Find<TestBot>(); bot && key == kBonusChapterKey) bot->BonusEnabled(true);
+}
+
+const DebugJump* DebugAids::FindDebugJump(int key) const {
+  const auto found = debug_jumps_.find(key);
+  return found == debug_jumps_.end() ? nullptr : &found->second;
+}
+
+void DebugAids::CheaterReset() {
+  if (!engine.config.IsDebugBuild()) return;
+  if (Module* old_panel = modules.Find(CheatPanel::kName)) old_panel->Destroy();
+  if (auto* panel = dynamic_cast<CheatPanel*>(modules.Load(kCheatPanelPath))) {
+    panel->Init();
+  } else if (auto* bot = dynamic_cast<TestBot*>(modules.Load(kTestBotPath))) {
+    bot->BotInit();  // The panel's task, where there is one.
+  }
+}
+
+}  // namespace sb
