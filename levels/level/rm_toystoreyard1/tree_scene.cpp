@@ -16,7 +16,11 @@ std::string PatchAnimation(const std::string& patch) {
   return "anm_decorativechristmastree1_" + patch + "_patch";
 }
 std::string PatchClip(const std::string& patch) { return "clk_" + patch + "_patch"; }
+// The click place inside the patch's holder; a reload removes the holder, and the place with it.
 std::string PatchPlace(const std::string& patch) { return "obj_decorativechristmastree1_patch_" + patch; }
+std::string PatchHolder(const std::string& patch) {
+  return "obj_decorativechristmastree1_" + patch + "_patch";
+}
 
 }  // namespace
 
@@ -58,7 +62,7 @@ void TreeScene::RestorePatches() {
   for (const SavedValue& removed : StoryFields()[kRemovedPatches].Items()) {
     const std::string& patch = removed.Text();
     scene[PatchAnimation(patch)].PoseClip(PatchClip(patch), steps::kLastFrame);
-    scene["obj_decorativechristmastree1_" + patch + "_patch"].Delete();
+    scene[PatchHolder(patch)].Delete();
   }
 }
 
