@@ -1,5 +1,7 @@
 #include "levels/level/rm_mainstreet1/main_street.h"
 
+#include <string>
+
 #include "game/hubs.h"
 #include "levels/level/rm_mainstreet1/rope_puzzle.h"
 #include "levels/level/rm_mainstreet1/toy_car_scene.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "game/script/location.h"
 
 namespace sb {

@@ -1,5 +1,7 @@
 #include "levels/level/rm_warehousedeadend1/warehouse_dead_end.h"
 
+#include <string>
+
 namespace sb {
 
 using namespace steps;
@@ -10,7 +12,7 @@ void WarehouseDeadEnd::Init() {
   InitTireTracks();
   InitMailbox();
 
-  const auto yard = Room();
+  const Section yard = Room();
   yard.OnOpen({Tutorial("coll2")});
   yard.React({.step = "win_hotwater1",
               .end = {Hide("spr_warehousedeadend1_mg_hotwater1"), Hide("spr_warehousedeadend1_mg_hotwater2"),
@@ -19,7 +21,7 @@ void WarehouseDeadEnd::Init() {
 }
 
 void WarehouseDeadEnd::InitSnowdrift() {
-  const auto drift = Zone("snowdrift1");
+  const Section drift = Zone("snowdrift1");
   drift.Note({.enables = {"spr_snowdrift1_childrenrake", "gfx_snowdrift1_waterbucket_zone",
                           "gfx_snowdrift1_clk_snowdrift1dog_zone"}});
   drift.Take({.item = "childrenrake", .end = {Hide("spr_warehousedeadend1_zz_snowdrift1_childrenrake")}});
@@ -32,7 +34,7 @@ void WarehouseDeadEnd::InitSnowdrift() {
 }
 
 void WarehouseDeadEnd::InitDog() {
-  const auto drift = Zone("snowdrift1");
+  const Section drift = Zone("snowdrift1");
   const std::string dog = "anm_snowdrift1_static_dog";
   const std::string dog_in_yard = "obj_warehousedeadend1_zz_snowdrift1_dog";
   const std::string paw_down_in_yard = "spr_warehousedeadend1_zz_snowdrift1_dog_paw1";
@@ -65,7 +67,7 @@ void WarehouseDeadEnd::InitDog() {
 }
 
 void WarehouseDeadEnd::InitTireTracks() {
-  const auto tracks = Zone("tiretracks1", {.round = true, .ambience = true});
+  const Section tracks = Zone("tiretracks1", {.round = true, .ambience = true});
   tracks.Use({.item = "childrenrake",
               .need = {"anm_tiretracks1_anm", "hh_childrenrake"},
               .clip = {"anm_tiretracks1_anm", "use_childrenrake"},
@@ -77,7 +79,7 @@ void WarehouseDeadEnd::InitTireTracks() {
 }
 
 void WarehouseDeadEnd::InitMailbox() {
-  const auto mailbox = Zone("mailbox1", {.round = true});
+  const Section mailbox = Zone("mailbox1", {.round = true});
   mailbox.Take({.item = "invoicecopy", .end = {Hide("spr_warehousedeadend1_zz_mailbox_invoicecopy")}});
   mailbox.Use({.item = "smallkey",
                .need = {"anm_mailbox1_anm_hh", "hh_key"},
