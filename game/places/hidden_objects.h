@@ -40,6 +40,7 @@ class HiddenObjects : public Service {
   bool IsMarkedTask(const std::string& ho, const std::string& task) const;  // Also once unmarked.
 
   bool IsFindedTask(const std::string& ho, const std::string& task) const;
+  // Another name for `IsFindedTask`, kept because scripts call both.
   bool IsFoundTask(const std::string& ho, const std::string& task) const;
   int GetFindedTaskCount(const std::string& ho, const std::string& task) const;
 
