@@ -98,6 +98,38 @@ TEST_F(InputTest, AnItemWhoseHolderFliesToThePointerIsDroppedWhereThePointerIs) 
   EXPECT_EQ(item.PosIn(), kHere);
 }
 
+TEST_F(InputTest, AScriptCarriesAnyObjectWithoutAButtonAndANewParentKeepsTheDrag) {
+  const Obj item = AddTaker("obj_item", kHere).On(Event::kDrop, Note("drop"));
+  input().Move(kThere);
+  input().StartDrag("obj_item");
+  input().StopDrag();
+  EXPECT_EQ(input().Dragged(), "");
+  input().StartDrag("obj_item");
+  item.AnimateTo(Prop::kAlpha, 0.5, 1);
+  Add("obj_shelf").SetPos({50, 50});
+  item.AttachTo("obj_shelf");
+  input().Move(kThere + Vec2{20, 0});
+  EXPECT_EQ(item.PosIn(), kThere + Vec2(20, 0));
+  RunFrames(30);
+  EXPECT_NEAR(item.Alpha(), 0.75, 0.01);
+  input().Click(kThere);
+  EXPECT_THAT(journal, ElementsAre("drop"));
+  EXPECT_EQ(item.Pos(), kHere);
+}
+
+TEST_F(InputTest, InputFromACallbackIsHandledBeforeTheCallReturns) {
+  AddTaker("obj_a", kHere).On(Event::kPress, [this] {
+    journal.push_back("press");
+    scene()["obj_a"].Delete();
+  });
+  Add("tmr_a", ObjectKind::kTimer).StartTimer(0, [this] {
+    input().Click(kHere);
+    journal.push_back("clicked");
+  });
+  RunFrames(1);
+  EXPECT_THAT(journal, ElementsAre("press", "clicked"));
+}
+
 TEST_F(InputTest, TypingCountsCodePoints) {
   const Obj edit =
       Add("edt_name", ObjectKind::kTextEdit).Set(Prop::kMaxLength, 3).On(Event::kSubmit, Note("enter"));
