@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/draw/draw_list.h"
 #include "engine/particles/particle_system.h"
+#include "tests/engine/engine_fixture.h"
 
 namespace sb {
 namespace {
@@ -54,6 +56,46 @@ TEST(Particles, ATrailStaysWhereItWasBorn) {
   ASSERT_EQ(particles.size(), 3);
   EXPECT_EQ(particles[0].lag, Vec2(-100, 0));
   EXPECT_EQ(particles[1].lag, Vec2(-50, 0));
+}
+
+// The centres of the quads that the scene draws.
+std::vector<Vec2> DrawnQuads(Scene& scene) {
+  DrawList list;
+  scene.Draw(list);
+  std::vector<Vec2> centres;
+  for (const DrawCommand& command : list.commands) {
+    if (command.text_run >= 0 || command.picture.empty()) continue;
+    for (int quad = command.first_index; quad < command.first_index + command.index_count; quad += 6) {
+      Vec2 sum;
+      for (int corner = 0; corner < 6; ++corner)
+        sum = sum + list.vertices[list.indices[quad + corner]].position;
+      centres.push_back(sum / 6);
+    }
+  }
+  return centres;
+}
+
+using ParticleMaskTest = EngineFixture;
+
+TEST_F(ParticleMaskTest, AMaskedSystemDrawsOnlyOverItsMaskWhereverTheMaskIs) {
+  constexpr float kWindowRadius = 20;
+  constexpr float kFlakeRadius = 3;
+  scene().Load("assets/fixtures/particles");
+  const Obj snow = scene()["pfx_snow"].AttachTo(kLevelRoot);
+  const Obj window = scene()["spr_window"].SetVisible(false);
+  RunFrames(1);
+  const std::size_t unmasked = DrawnQuads(scene()).size();
+  ASSERT_GT(unmasked, 100u);
+
+  snow.Set(Prop::kMask, "spr_window");
+  for (const Vec2 place : {Vec2(100, 100), Vec2(700, 500)}) {
+    window.SetPos(place);
+    const std::vector<Vec2> drawn = DrawnQuads(scene());
+    EXPECT_FALSE(drawn.empty());
+    EXPECT_LT(drawn.size(), unmasked * 0.9) << "only those born inside the circle";
+    for (const Vec2 centre : drawn)
+      EXPECT_LE((centre - place).Length(), kWindowRadius + kFlakeRadius) << centre.x << "," << centre.y;
+  }
 }
 
 }  // namespace
