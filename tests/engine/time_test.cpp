@@ -113,6 +113,22 @@ TEST_F(TimeTest, ASubscriptionRemovedDuringADispatchIsNotCalled) {
   EXPECT_THAT(journal, IsEmpty());
 }
 
+TEST_F(TimeTest, AMessageSentFromAHandlerIsDeliveredBeforeTheOuterDispatchGoesOn) {
+  Subscription added;
+  bool nested = false;
+  const auto outer = engine.bus.Subscribe<Event_GotoMainMenu>([&](const auto&) {
+    journal.push_back("outer");
+    if (std::exchange(nested, true)) return;
+    added = engine.bus.Subscribe<Event_GotoMainMenu>([this](const auto&) { journal.push_back("added"); });
+    engine.bus.Send<Event_GotoMainMenu>();
+    journal.push_back("sent");
+  });
+  const auto last =
+      engine.bus.Subscribe<Event_GotoMainMenu>([this](const auto&) { journal.push_back("last"); });
+  engine.bus.Send<Event_GotoMainMenu>();
+  EXPECT_THAT(journal, ElementsAre("outer", "outer", "last", "added", "sent", "last"));
+}
+
 TEST_F(TimeTest, SoundsEndOnTheGameClockUnlessStopped) {
   engine.audio.Play(AudioChannel::kVoice, "assets//audio/a_voc", {.on_end = Note("ended")});
   engine.audio.Play(AudioChannel::kVoice, "assets//audio/b_voc", {.on_end = Note("stopped")});
