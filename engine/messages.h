@@ -31,8 +31,9 @@ struct Event_Key_Pressed {
   int key = 0;  // See engine/input/keys.h.
 };
 struct Event_Cheater_Key {  // Debug builds only.
-  int key = 0;
+  int key = 0;              // As in Event_Key_Pressed, but Insert is keys::kCheatInsert.
 };
+struct Event_Alt_F1 {};  // Debug builds only: the developer's key for showing and hiding the cheat panel.
 struct Event_Video_Subtitle {
   std::string video;
   std::string text_id;  // Empty when the subtitle ends.

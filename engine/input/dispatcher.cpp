@@ -179,7 +179,9 @@ void Dispatcher::Key(int key) {
   if (engine.IsLevelSwitchPending()) return;
   engine.Guard([&] { engine.bus.Send(Event_Key_Pressed{key}); });
   // Letters typed into a field are not cheats.
-  if (!edit && engine.config.IsDebugBuild()) engine.Guard([&] { engine.bus.Send(Event_Cheater_Key{key}); });
+  if (!edit && engine.config.IsDebugBuild()) {
+    engine.Guard([&] { engine.bus.Send(Event_Cheater_Key{keys::CheatCode(key)}); });
+  }
 }
 
 void Dispatcher::Type(const std::string& utf8) {

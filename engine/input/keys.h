@@ -15,9 +15,14 @@ inline constexpr int kLeft = 37;
 inline constexpr int kUp = 38;
 inline constexpr int kRight = 39;
 inline constexpr int kDown = 40;
+inline constexpr int kInsert = 45;
 inline constexpr int kDelete = 46;
 inline constexpr int kF1 = 112;
 inline constexpr int kF12 = 123;
 inline constexpr int kBackquote = 192;
+
+// The cheat-key message carries Insert as 0, the code that the cheat tables have always used for it.
+inline constexpr int kCheatInsert = 0;
+constexpr int CheatCode(int key) { return key == kInsert ? kCheatInsert : key; }
 
 }  // namespace sb::keys

@@ -28,8 +28,12 @@ void ToggleFullscreen(Engine& engine) {
 }
 
 void HandleKey(Engine& engine, const SDL_KeyboardEvent& event) {
-  if (event.keysym.sym == SDLK_RETURN && (event.keysym.mod & KMOD_ALT)) {
+  const bool alt = (event.keysym.mod & KMOD_ALT) != 0;
+  if (event.keysym.sym == SDLK_RETURN && alt) {
     if (!event.repeat) ToggleFullscreen(engine);
+  } else if (event.keysym.sym == SDLK_F1 && alt && engine.config.IsDebugBuild()) {
+    // Not a key as well: F1 alone is a debug jump.
+    if (!event.repeat) engine.bus.Send(Event_Alt_F1{});
   } else if (!event.repeat || event.keysym.sym == SDLK_BACKSPACE) {
     if (const std::optional<int> key = VirtualKey(event.keysym)) engine.GetInput().Key(*key);
   }

@@ -130,6 +130,20 @@ TEST_F(InputTest, InputFromACallbackIsHandledBeforeTheCallReturns) {
   EXPECT_THAT(journal, ElementsAre("press", "clicked"));
 }
 
+TEST_F(InputTest, ADebugBuildHearsKeysAsCheatsTooWithInsertAsZero) {
+  engine.config.Set("debug", "1");
+  const auto keys = engine.bus.Subscribe<Event_Key_Pressed>(
+      [this](const auto& event) { journal.push_back("key " + std::to_string(event.key)); });
+  const auto cheats = engine.bus.Subscribe<Event_Cheater_Key>(
+      [this](const auto& event) { journal.push_back("cheat " + std::to_string(event.key)); });
+  input().Key(keys::kInsert);
+  input().Key('B');
+  Add("edt_name", ObjectKind::kTextEdit);
+  input().SetFocus("edt_name");
+  input().Key('B');
+  EXPECT_THAT(journal, ElementsAre("key 45", "cheat 0", "key 66", "cheat 66", "key 66"));
+}
+
 TEST_F(InputTest, TypingCountsCodePoints) {
   const Obj edit =
       Add("edt_name", ObjectKind::kTextEdit).Set(Prop::kMaxLength, 3).On(Event::kSubmit, Note("enter"));

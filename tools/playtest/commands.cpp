@@ -56,7 +56,8 @@ int ToKey(std::string name) {
       {"ESCAPE", keys::kEscape},       {"SPACE", keys::kSpace},
       {"LEFT", keys::kLeft},           {"UP", keys::kUp},
       {"RIGHT", keys::kRight},         {"DOWN", keys::kDown},
-      {"DELETE", keys::kDelete},       {"BACKQUOTE", keys::kBackquote}};
+      {"INSERT", keys::kInsert},       {"DELETE", keys::kDelete},
+      {"BACKQUOTE", keys::kBackquote}};
   for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) return name[0];
   for (const auto& [known, key] : kNamedKeys) {
