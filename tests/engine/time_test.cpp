@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "engine/game.h"
+#include "platform/files/folders.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace sb {
@@ -92,6 +93,30 @@ TEST_F(TimeTest, AFlightTracksItsTargetAndCallsBackEvenWithoutOne) {
   RunFrames(120);
   EXPECT_THAT(journal, ElementsAre("a", "b"));
   EXPECT_EQ(scene()["obj_a"].Pos(), Vec2(300, 200));
+}
+
+TEST_F(TimeTest, AFastClockStillEndsThingsInTheOrderOfTheirTimes) {
+  Add("tmr_late", ObjectKind::kTimer).StartTimer(2, Note("late"));
+  Add("tmr_early", ObjectKind::kTimer).StartTimer(1, Note("early"));
+  engine.SetSpeed(0);
+  engine.Update(1);
+  EXPECT_EQ(engine.Now(), 0);
+  engine.SetSpeed(10);
+  engine.Update(0.5);
+  EXPECT_NEAR(engine.Now(), 5, 1e-4);
+  EXPECT_THAT(journal, ElementsAre("early", "late"));
+}
+
+TEST_F(TimeTest, AScreenshotIsAnnouncedAtTheNextUpdate) {
+  const TemporaryFolder folder;
+  const std::string file = folder.path() / "shot.png";
+  const auto saved = engine.bus.Subscribe<Event_Screenshot_Saved>(
+      [this](const auto& event) { journal.push_back(event.file); });
+  ASSERT_TRUE(engine.SaveScreenshot(file));
+  EXPECT_TRUE(std::filesystem::is_regular_file(file));
+  EXPECT_THAT(journal, IsEmpty());
+  RunFrames(1);
+  EXPECT_THAT(journal, ElementsAre(file));
 }
 
 TEST_F(TimeTest, AHandlerThatThrowsIsReportedAndPlayGoesOn) {
