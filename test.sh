@@ -9,6 +9,5 @@ tools/install_packages.sh
 find . -path ./build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print0 |
   xargs -0 -r -n 50 -P "$(nproc)" clang-format --dry-run --Werror
 cmake --preset "$preset"
-# The bakers are sanitized too under asan, and a library they use keeps its font cache to the end.
-ASAN_OPTIONS=detect_leaks=0 cmake --build --preset "$preset"
+cmake --build --preset "$preset"
 ctest --preset "$preset" --parallel "$(nproc)" "$@"
