@@ -60,8 +60,7 @@ class Crowd {
       const Obj sprite = scene.Create(room + "_" + std::to_string(i), ObjectKind::kSprite, group);
       sprite.SetRes(scene["spr_crowd_" + std::to_string(i % kPictures)].Res())
           .SetPos(Vec2(20 + i * 37 % 980, 20 + i * 53 % 720));
-      if (i % kAnimatedEvery == 0)
-        sprite.AnimateLoop(Prop::kAng, {{0, Ease::kLinear, 0}, {2, Ease::kInOut, 2 * kPi}});
+      if (i % kAnimatedEvery == 0) sprite.AnimateLoop(Prop::kAng, Tween(0, 2 * kPi, 2, Ease::kInOut));
     }
     return scene[room];
   }

@@ -43,6 +43,19 @@ struct Key {
 
 using Keys = std::vector<Key>;
 
+// The key list of a plain tween: `from` at once, then `to` after `seconds`, arriving as `ease` shapes it.
+// Nothing arrives at the first key, so its code shapes nothing; it is linear, like the start key that a
+// track puts in itself.
+inline Keys Tween(double from, double to, double seconds, Ease ease) {
+  return {{0, Ease::kLinear, from}, {seconds, ease, to}};
+}
+inline Keys Tween(Vec2 from, Vec2 to, double seconds, Ease ease) {
+  return {{0, Ease::kLinear, from}, {seconds, ease, to}};
+}
+inline Keys Tween(Color from, Color to, double seconds, Ease ease) {
+  return {{0, Ease::kLinear, from}, {seconds, ease, to}};
+}
+
 // What a key list drives: one numeric property, or a run of neighbouring ones (kPos, kScale, kColor).
 struct Channel {
   Prop first;

@@ -18,7 +18,7 @@ const Obj& Obj::AnimateLoop(Channel channel, Keys keys) const {
 }
 
 const Obj& Obj::AnimateTo(Prop prop, float target, float seconds, Ease ease, Callback on_end) const {
-  return Animate(prop, {{0, ease, Number(prop)}, {seconds, ease, target}}, std::move(on_end));
+  return Animate(prop, Tween(Number(prop), target, seconds, ease), std::move(on_end));
 }
 
 const Obj& Obj::AnimateWith(Channel channel, Keys keys, Playback playback) const {

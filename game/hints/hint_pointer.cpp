@@ -115,8 +115,8 @@ void HintPointer::ShowScenePointer(const std::string& target, const std::string&
 
   for (int number = 1; number <= for_hint.partsys_count; ++number) {
     const Obj trail = scene.Create(Trail(target, number), ObjectKind::kParticles, holder.Name());
-    const Keys path{{0, Ease::kLinear, OnCircle(number - 1, radius)},
-                    {flight, Ease::kOut, OnCircle(number, for_hint.small_R)}};
+    const Keys path =
+        Tween(OnCircle(number - 1, radius), OnCircle(number, for_hint.small_R), flight, Ease::kOut);
     trail.SetRes(for_hint.res).Animate(kPos, path, [this, trail] {
       trail.SetPlaying(false);
       scene.Create("tmr_" + trail.Name(), ObjectKind::kTimer, trail.Name())

@@ -39,7 +39,7 @@ void RoomRelations::Zoom(const RoomZoom& zoom) {
 
   const auto keys = [&zoom](Vec2 wide, Vec2 close) {
     if (!zoom.zoom_in) std::swap(wide, close);
-    return Keys{{0, Ease::kLinear, wide}, {zoom.time / 2, Ease::kOut, close}};
+    return Tween(wide, close, zoom.time / 2, Ease::kOut);
   };
   const Vec2 home = object.Pos();
   object.Animate(kPos, keys(home, home - target * zoom.scale + kFieldCentre - zoom.offset), zoom.on_end);

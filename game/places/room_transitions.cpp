@@ -13,10 +13,6 @@ constexpr Vec2 kBlackScale{21.3438f, 12};  // Stretches the 64 by 64 square over
 constexpr char kZoomNode[] = "obj_room_impl_scale";
 constexpr char kBakeNode[] = "obj_room_impl_bake";
 
-Keys Fade(float from, float to, float seconds, Ease ease = Ease::kLinear) {
-  return {{0, Ease::kLinear, from}, {seconds, ease, to}};
-}
-
 }  // namespace
 
 Callback RoomTransitions::LockUntil(Callback on_end) const {
@@ -51,14 +47,15 @@ void RoomTransitions::ShowBlack(Callback on_end) {
   // It is clear unless this switch interrupts another, which must not flash.
   const float alpha = scene[BLACK_NAME].Alpha();
   PlaceBlack(alpha);
-  scene[BLACK_NAME].Animate(Prop::kAlpha, Fade(alpha, 1, kHalfFade), LockUntil(std::move(on_end)));
+  scene[BLACK_NAME].Animate(Prop::kAlpha, Tween(alpha, 1, kHalfFade, Ease::kLinear),
+                            LockUntil(std::move(on_end)));
 }
 
 void RoomTransitions::HideBlack(Callback on_end) {
   const std::string shown = common.GetCurrentRoom();
   if (shown != show_black_mg_) HideInventoryForMiniGame(shown, /*fade=*/false);
   PlaceBlack(1);
-  scene[BLACK_NAME].Animate(Prop::kAlpha, Fade(1, 0, kHalfFade),
+  scene[BLACK_NAME].Animate(Prop::kAlpha, Tween(1, 0, kHalfFade, Ease::kLinear),
                             [this, shown, finish = LockUntil(std::move(on_end))] {
                               if (!shown.empty() && !shown.starts_with("ho_") && !ld.isFlashBackRuning)
                                 ld.SoundBackTheme(true);
@@ -84,9 +81,9 @@ void RoomTransitions::Hide(const std::string& room_name, Callback on_end) {
       finish();
     });
   } else if (room_name == room_zoom_) {
-    old_room.Animate(Prop::kAlpha, Fade(1, 0, kHalfFade, Ease::kIn), std::move(finish));
+    old_room.Animate(Prop::kAlpha, Tween(1, 0, kHalfFade, Ease::kIn), std::move(finish));
   } else {
-    old_room.Animate(Prop::kAlpha, Fade(1, 0, FADE_TIME), std::move(finish));
+    old_room.Animate(Prop::kAlpha, Tween(1, 0, FADE_TIME, Ease::kLinear), std::move(finish));
   }
 }
 
@@ -109,7 +106,7 @@ void RoomTransitions::Show(const std::string& room_name, Callback on_end) {
     });
     ld.UseItemLock = true;
   } else {
-    scene[room_name].Animate(Prop::kAlpha, Fade(0, 1, FADE_TIME), finish);
+    scene[room_name].Animate(Prop::kAlpha, Tween(0, 1, FADE_TIME, Ease::kLinear), finish);
   }
 }
 
@@ -124,7 +121,7 @@ void RoomTransitions::FadeInAsOnePicture(const std::string& room_name, Callback 
   zoom.StopAnimations().AttachTo(kLevelRoot).SetPos(kFieldCentre).SetScale(1);
   new_room.AttachTo(kBakeNode).SetPos(Vec2{} - kFieldCentre).SetAlpha(1).SetActive(false);
   bake.Set(Prop::kBake, true).SetScale(1);
-  bake.Animate(Prop::kAlpha, Fade(0, 1, kHalfFade, Ease::kInOut),
+  bake.Animate(Prop::kAlpha, Tween(0, 1, kHalfFade, Ease::kInOut),
                [zoom, bake, new_room, on_end = std::move(on_end)] {
                  bake.Set(Prop::kBake, false);
                  new_room.AttachTo(kLevelRoot).SetPos({0, 0}).SetActive(true);
@@ -139,9 +136,9 @@ void RoomTransitions::Zoom(const std::string& room_object, const std::string& ta
   if (!zoom_in && room_object.starts_with("rm_")) camera.SetPos({0, 0});
   const Vec2 far = camera.Pos();
   const Vec2 near = far - scene[target].PosIn(room_object) * (1 - 1 / scale);
-  const auto move = [zoom_in](Vec2 when_far, Vec2 when_near) -> Keys {
-    return {{0, Ease::kLinear, zoom_in ? when_far : when_near},
-            {kHalfFade, Ease::kOut, zoom_in ? when_near : when_far}};
+  const auto move = [zoom_in](Vec2 when_far, Vec2 when_near) {
+    return zoom_in ? Tween(when_far, when_near, kHalfFade, Ease::kOut)
+                   : Tween(when_near, when_far, kHalfFade, Ease::kOut);
   };
   camera.Animate(kPos, move(far, near)).Animate(kScale, move({1, 1}, {scale, scale}), std::move(on_end));
 }

@@ -20,15 +20,14 @@ void SubroomTransitions::Show(const OpenedZone& zone, bool alone, Callback on_en
   ld.SoundSfx("reserved/aud_open_zz");
 
   const Keys alpha = {{0, Ease::kLinear, 0}, {SHOW_TIME / 2, Ease::kOut, 1}, {SHOW_TIME, Ease::kLinear, 1}};
-  const Keys position = {{0, Ease::kLinear, zone.pos_beg + kZoneRestPoint},
-                         {SHOW_TIME, Ease::kOut, zone.pos_end}};
-  const Keys scale = {{0, Ease::kIn, 0, 0}, {SHOW_TIME, Ease::kOut, 1, 1}};
+  const Keys position = Tween(zone.pos_beg + kZoneRestPoint, zone.pos_end, SHOW_TIME, Ease::kOut);
+  const Keys scale = Tween(Vec2{0, 0}, Vec2{1, 1}, SHOW_TIME, Ease::kOut);
   scene[zone.name]
       .Animate(kPos, position)
       .Animate(kScale, scale)
       .Animate(Prop::kAlpha, alpha, std::move(on_end));
   if (!alone) return;
-  scene[BLACK].Animate(Prop::kAlpha, {{0, Ease::kLinear, 0}, {SHOW_TIME, Ease::kLinear, BLACK_ALP}});
+  scene[BLACK].Animate(Prop::kAlpha, Tween(0, BLACK_ALP, SHOW_TIME, Ease::kLinear));
   interface.ShowFrameSubroom(alpha, position, scale);
 }
 
@@ -39,8 +38,8 @@ void SubroomTransitions::Hide(const OpenedZone& zone, bool alone, Callback on_en
 
   const Keys alpha = {
       {0, Ease::kLinear, object.Alpha()}, {time / 2, Ease::kLinear, object.Alpha()}, {time, Ease::kOut, 0}};
-  const Keys position = {{0, Ease::kLinear, object.Pos()}, {time, Ease::kOut, zone.pos_beg + kZoneRestPoint}};
-  const Keys scale = {{0, Ease::kLinear, object.Scale()}, {time, Ease::kOut, 0, 0}};
+  const Keys position = Tween(object.Pos(), zone.pos_beg + kZoneRestPoint, time, Ease::kOut);
+  const Keys scale = Tween(object.Scale(), Vec2{0, 0}, time, Ease::kOut);
   const Callback finish = [overlay = scene[OverlayOf(zone.name)], on_end = std::move(on_end)] {
     if (overlay.Exists()) overlay.Detach();
     Invoke(on_end);
@@ -51,7 +50,7 @@ void SubroomTransitions::Hide(const OpenedZone& zone, bool alone, Callback on_en
     scene.Defer(finish);
   }
   if (alone) {
-    scene[BLACK].Animate(Prop::kAlpha, {{0, Ease::kLinear, BLACK_ALP}, {time, Ease::kLinear, 0}});
+    scene[BLACK].Animate(Prop::kAlpha, Tween(BLACK_ALP, 0, time, Ease::kLinear));
     interface.HideFrameSubroom(alpha, position, scale);
   }
 

@@ -49,8 +49,7 @@ void ChoiceMenu::SlideIn(const std::vector<std::string>& questions) {
 
 void ChoiceMenu::SlideOut(Callback on_end) {
   common_impl.LockRm(true);
-  scene[kFrame].Animate(Prop::kPosX,
-                        {{0, Ease::kInOut, ShownX()}, {kSlideTime, Ease::kInOut, ShownX() + kHiddenOffset}},
+  scene[kFrame].Animate(Prop::kPosX, Tween(ShownX(), ShownX() + kHiddenOffset, kSlideTime, Ease::kInOut),
                         [context = Context(*this), on_end = std::move(on_end)] {
                           context.common_impl.LockRm(false);
                           ChoiceMenu(context).ClearButtons();

@@ -234,7 +234,7 @@ void Conversation::ChangeCharacters(const std::string& object_name, const std::s
                                     const std::string& new_character) {
   const std::string stem = "obj_" + GetObjectName(room.GetCurrent()) + "_" + object_name + "_";
   const auto resize = [](const Obj& character, float from, float to) {
-    character.Animate(kScale, {{0, Ease::kLinear, from, from}, {kFadeTime, Ease::kLinear, to, to}});
+    character.Animate(kScale, Tween(Vec2{from, from}, Vec2{to, to}, kFadeTime, Ease::kLinear));
   };
   if (!current_character.empty()) resize(scene[stem + current_character].SetZ(1), kSpeakerScale, 1);
   for (const std::string& character : scene[stem + "characters"].Children()) {

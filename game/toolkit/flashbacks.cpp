@@ -91,7 +91,7 @@ void Flashbacks::FlashbackVidPlay(int step) {
   const Obj previous = scene[VideoName(flashback_, step - 1)];
   video.AttachTo(flashback_.obj_root).PlayVideo([this, video] {
     flashback_video_ended_ = true;
-    video.Animate(kScale, {{0, Ease::kLinear, 1, 1}, {kZoomTime, Ease::kLinear, kZoom, kZoom}},
+    video.Animate(kScale, Tween(Vec2{1, 1}, Vec2{kZoom, kZoom}, kZoomTime, Ease::kLinear),
                   [this, video] { FlashbackVidStatic(video.Name()); });
   });
   if (previous.Exists()) video.SetScale(previous.Scale()).SetPos(previous.Pos());

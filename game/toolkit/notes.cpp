@@ -23,9 +23,9 @@ std::string OpeningTimer(const std::string& opened) { return "tmr_note_opening_"
 void Fade(const Obj& object, float alpha) { object.AnimateTo(Prop::kAlpha, alpha, kMoveTime, Ease::kOut); }
 
 void Glide(const Obj& object, Vec2 from, Vec2 to, float from_scale, float to_scale) {
-  object.Animate(kPos, {{0, Ease::kOut, from}, {kMoveTime, Ease::kOut, to}});
+  object.Animate(kPos, Tween(from, to, kMoveTime, Ease::kOut));
   object.Animate(kScale,
-                 {{0, Ease::kOut, from_scale, from_scale}, {kMoveTime, Ease::kOut, to_scale, to_scale}});
+                 Tween(Vec2{from_scale, from_scale}, Vec2{to_scale, to_scale}, kMoveTime, Ease::kOut));
 }
 
 void PutAtRest(const Obj& object, Vec2 position, Vec2 scale) {

@@ -46,8 +46,7 @@ void IntDialogVideoImpl::SubtitleHideAnim() {
 }
 
 void IntDialogVideoImpl::SlideBar(const std::string& side, float from, float to) {
-  scene["spr_int_dialog_video_" + side].Animate(
-      Prop::kPosY, {{0, Ease::kLinear, from}, {SHOW_ANIM_TIME, Ease::kInOut, to}});
+  scene["spr_int_dialog_video_" + side].Animate(Prop::kPosY, Tween(from, to, SHOW_ANIM_TIME, Ease::kInOut));
 }
 
 void IntDialogVideo::Init(float layer) {

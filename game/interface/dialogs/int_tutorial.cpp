@@ -57,8 +57,7 @@ void IntTutorialImpl::Hover(const std::string& side, bool over) {
   const float seconds = MOUSE_OVER_ANIM_TIME * (over ? 1 - focus.Alpha() : focus.Alpha());
   const Color color = over ? common_impl.ButtonTextColorEnter() : common_impl.ButtonTextColorLeave();
   focus.AnimateTo(Prop::kAlpha, over ? 1 : 0, seconds);
-  scene[LabelName(side)].Animate(kColor,
-                                 {{0, Ease::kLinear, focus.GetColor()}, {seconds, Ease::kLinear, color}});
+  scene[LabelName(side)].Animate(kColor, Tween(focus.GetColor(), color, seconds, Ease::kLinear));
 }
 
 void IntTutorialImpl::LayOut(const std::string& text_id) {

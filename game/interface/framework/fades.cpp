@@ -6,11 +6,11 @@
 namespace sb {
 
 void FadeIn(const Obj& object, float seconds, Ease ease, Callback on_end) {
-  object.Animate(Prop::kAlpha, {{0, ease, 0}, {seconds, ease, 1}}, std::move(on_end));
+  object.Animate(Prop::kAlpha, Tween(0, 1, seconds, ease), std::move(on_end));
 }
 
 void FadeOut(const Obj& object, float seconds, Ease ease, Callback on_end) {
-  object.Animate(Prop::kAlpha, {{0, ease, 1}, {seconds, ease, 0}}, std::move(on_end));
+  object.Animate(Prop::kAlpha, Tween(1, 0, seconds, ease), std::move(on_end));
 }
 
 void FadeOn(const Obj& object, float target, float full_time, Ease ease, Callback on_end) {

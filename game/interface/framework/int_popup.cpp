@@ -22,15 +22,15 @@ bool NamesGateOrItem(const std::string& text_id) {
 
 void IntPopupImpl::GrowAnim(Vec2 start, Vec2 end, const std::string& event_id) {
   BaseRoot()
-      .Animate(Prop::kAlpha, {{0, Ease::kIn, 0}, {SHOW_ANIM_TIME, Ease::kIn, 1}}, End(event_id))
-      .Animate(kPos, {{0, Ease::kIn, start}, {SHOW_ANIM_TIME, Ease::kIn, end}})
-      .Animate(kScale, {{0, Ease::kIn, 0, 0}, {SHOW_ANIM_TIME, Ease::kIn, 1, 1}});
+      .Animate(Prop::kAlpha, Tween(0, 1, SHOW_ANIM_TIME, Ease::kIn), End(event_id))
+      .Animate(kPos, Tween(start, end, SHOW_ANIM_TIME, Ease::kIn))
+      .Animate(kScale, Tween(Vec2{0, 0}, Vec2{1, 1}, SHOW_ANIM_TIME, Ease::kIn));
 }
 
 void IntPopupImpl::HideAnim(const std::string& event_id) {
   BaseRoot()
-      .Animate(Prop::kAlpha, {{0, Ease::kOut, 1}, {HIDE_ANIM_TIME, Ease::kOut, 0}}, End(event_id))
-      .Animate(kScale, {{0, Ease::kOut, 1, 1}, {HIDE_ANIM_TIME, Ease::kOut, 0, 0}});
+      .Animate(Prop::kAlpha, Tween(1, 0, HIDE_ANIM_TIME, Ease::kOut), End(event_id))
+      .Animate(kScale, Tween(Vec2{1, 1}, Vec2{0, 0}, HIDE_ANIM_TIME, Ease::kOut));
 }
 
 void IntPopup::Init(float layer) {

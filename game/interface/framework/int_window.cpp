@@ -19,11 +19,6 @@ constexpr Color kBright;
 constexpr char kBlackBack[] = "spr_int_window_blackback";
 constexpr std::string_view kDialogPrefix = "wnd_dialog_";
 
-template <class T>
-Keys Glide(T from, T to) {
-  return {{0, Ease::kLinear, from}, {SHOW_ANIM_TIME, Ease::kLinear, to}};
-}
-
 }  // namespace
 
 void IntWindow::Init(float layer) { scene.Create(kWindowHub, ObjectKind::kNode, kInterfaceRoot).SetZ(layer); }
@@ -38,7 +33,8 @@ void IntWindow::Show(const std::string& window, const WindowOptions& options) {
   if (stack_.empty()) {
     ShowBlackBack();
   } else {
-    scene[stack_.back().window].SetInput(false).Animate(kColor, Glide(kBright, kShaded));
+    scene[stack_.back().window].SetInput(false).Animate(
+        kColor, Tween(kBright, kShaded, SHOW_ANIM_TIME, Ease::kLinear));
   }
   stack_.push_back({window, options.start});
   scene[window]
@@ -46,8 +42,8 @@ void IntWindow::Show(const std::string& window, const WindowOptions& options) {
       .AttachTo(kWindowHub)
       .StopAnimation(kColor)
       .SetColor(kBright)  // It may have been hidden from under another window.
-      .Animate(kPos, Glide(options.start, options.end), EnableIfOnTop(window))
-      .Animate(kScale, Glide(Vec2{0, 0}, Vec2{1, 1}))
+      .Animate(kPos, Tween(options.start, options.end, SHOW_ANIM_TIME, Ease::kLinear), EnableIfOnTop(window))
+      .Animate(kScale, Tween(Vec2{0, 0}, Vec2{1, 1}, SHOW_ANIM_TIME, Ease::kLinear))
       .Animate(Prop::kAlpha,
                {{0, Ease::kOut, 0}, {SHOW_ANIM_TIME / 2, Ease::kOut, 0}, {SHOW_ANIM_TIME, Ease::kOut, 1}});
 }
@@ -63,13 +59,15 @@ void IntWindow::Hide(const std::string& window) {
     HideBlackBack();
   } else if (was_on_top) {
     const std::string& below = stack_.back().window;
-    scene[below].Animate(kColor, Glide(kShaded, kBright), EnableIfOnTop(below));
+    scene[below].Animate(kColor, Tween(kShaded, kBright, SHOW_ANIM_TIME, Ease::kLinear),
+                         EnableIfOnTop(below));
   }
   const Obj leaving = scene[window];
   leaving.SetInput(false)
-      .Animate(kPos, Glide(leaving.Pos(), start), [leaving] { leaving.Detach(); })
-      .Animate(kScale, Glide(Vec2{1, 1}, Vec2{0, 0}))
-      .Animate(Prop::kAlpha, {{0, Ease::kIn, 1}, {SHOW_ANIM_TIME / 2, Ease::kIn, 0}});
+      .Animate(kPos, Tween(leaving.Pos(), start, SHOW_ANIM_TIME, Ease::kLinear),
+               [leaving] { leaving.Detach(); })
+      .Animate(kScale, Tween(Vec2{1, 1}, Vec2{0, 0}, SHOW_ANIM_TIME, Ease::kLinear))
+      .Animate(Prop::kAlpha, Tween(1, 0, SHOW_ANIM_TIME / 2, Ease::kIn));
 }
 
 bool IntWindow::IsOpen(const std::string& window) const {
@@ -106,12 +104,13 @@ void IntWindow::ShowBlackBack() {
       .SetVisible(true)
       .SetInput(true)
       .AttachTo(kWindowHub)
-      .Animate(Prop::kAlpha, Glide(0.f, BLACKBACK_ALPHA));
+      .Animate(Prop::kAlpha, Tween(0, BLACKBACK_ALPHA, SHOW_ANIM_TIME, Ease::kLinear));
 }
 
 void IntWindow::HideBlackBack() {
   const Obj back = scene[kBlackBack];
-  back.Animate(Prop::kAlpha, Glide(BLACKBACK_ALPHA, 0.f), [back] { SetEnabled(back, false).Detach(); });
+  back.Animate(Prop::kAlpha, Tween(BLACKBACK_ALPHA, 0, SHOW_ANIM_TIME, Ease::kLinear),
+               [back] { SetEnabled(back, false).Detach(); });
 }
 
 void IntWindow::CloseTopWindow() {

@@ -16,8 +16,7 @@ void IntLoading::Init() {
   interface.LoadImplementation("loading");
   const double start = engine.random.Int(0, kLargestAngle) / 100.0;
   const double end = engine.random.Int(0, kLargestAngle) / 100.0;
-  scene["spr_int_loading_item_circle"].AnimateLoop(
-      Prop::kAng, {{0, Ease::kLinear, start}, {kSpinTime, Ease::kLinear, -end}});
+  scene["spr_int_loading_item_circle"].AnimateLoop(Prop::kAng, Tween(start, -end, kSpinTime, Ease::kLinear));
 }
 
 }  // namespace sb

@@ -70,8 +70,8 @@ void IntComplexInvImpl::ShowAnim(const std::string& event_id) {
   const bool exempt = crop_exempt_.contains(close_up.substr(close_up.rfind('_') + 1));
   scene[close_up]
       .SetCropRect(exempt ? std::nullopt : std::optional(kCrop))
-      .Animate(kScale, {{0, Ease::kLinear, 0, 0}, {SHOW_ANIM_TIME, Ease::kLinear, 1, 1}})
-      .Animate(kPos, {{0, Ease::kLinear, SlotPoint(close_up)}, {SHOW_ANIM_TIME, Ease::kLinear, 0, 0}});
+      .Animate(kScale, Tween(Vec2{0, 0}, Vec2{1, 1}, SHOW_ANIM_TIME, Ease::kLinear))
+      .Animate(kPos, Tween(SlotPoint(close_up), Vec2{0, 0}, SHOW_ANIM_TIME, Ease::kLinear));
   Announce(close_up, {PlaceEvent::kPreOpenBefore, "_preopen", PlaceEvent::kPreOpenAfter});
 }
 

@@ -61,16 +61,16 @@ void IntDialogHoImpl::TintCaption(bool hovered) {
 void IntDialogHoImpl::ShowAnim(const std::string& event_id) {
   ld.SoundSfx("reserved/aud_ho_win");
   scene["pfx_int_dialog_ho_burst"].RestartParticles();
-  scene[kGrowingNode].Animate(kScale, {{0, Ease::kOut, 0, 0}, {SHOW_ANIM_TIME, Ease::kOut, 1, 1}},
+  scene[kGrowingNode].Animate(kScale, Tween(Vec2{0, 0}, Vec2{1, 1}, SHOW_ANIM_TIME, Ease::kOut),
                               End(event_id));
   Root().Animate(Prop::kAlpha,
                  {{0, Ease::kOut, 0}, {SHOW_ANIM_TIME / 2, Ease::kOut, 0}, {SHOW_ANIM_TIME, Ease::kOut, 1}});
 }
 
 void IntDialogHoImpl::HideAnim(const std::string& event_id) {
-  scene[kGrowingNode].Animate(kScale, {{0, Ease::kIn, 1, 1}, {SHOW_ANIM_TIME, Ease::kIn, 0, 0}},
+  scene[kGrowingNode].Animate(kScale, Tween(Vec2{1, 1}, Vec2{0, 0}, SHOW_ANIM_TIME, Ease::kIn),
                               End(event_id));
-  Root().Animate(Prop::kAlpha, {{0, Ease::kIn, 1}, {SHOW_ANIM_TIME / 2, Ease::kIn, 0}});
+  Root().Animate(Prop::kAlpha, Tween(1, 0, SHOW_ANIM_TIME / 2, Ease::kIn));
 }
 
 }  // namespace sb

@@ -36,8 +36,7 @@ void IntItempanelImpl::HideAnim(const std::string& event_id) {
 }
 
 void IntItempanelImpl::Slide(float from_y, float to_y, const std::string& event_id) {
-  Root().Animate(Prop::kPosY, {{0, Ease::kInOut, from_y}, {MOVE_ANIM_TIME, Ease::kInOut, to_y}},
-                 End(event_id));
+  Root().Animate(Prop::kPosY, Tween(from_y, to_y, MOVE_ANIM_TIME, Ease::kInOut), End(event_id));
 }
 
 void IntItempanelImpl::ArrowSetVisible(Side side, bool live) {

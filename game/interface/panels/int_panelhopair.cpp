@@ -40,15 +40,13 @@ void IntPanelhopair::Init(float layer) {
 
 void IntPanelhopair::ShowAnim() {
   SetRunning(Root(), true)
-      .Animate(Prop::kPosY,
-               {{0, Ease::kOut, MOVE_ANIM_POS_Y_BOT}, {MOVE_ANIM_TIME, Ease::kOut, MOVE_ANIM_POS_Y_TOP}},
+      .Animate(Prop::kPosY, Tween(MOVE_ANIM_POS_Y_BOT, MOVE_ANIM_POS_Y_TOP, MOVE_ANIM_TIME, Ease::kOut),
                [this] { Root().SetInput(true); });
 }
 
 void IntPanelhopair::HideAnim() {
   ClearTask();
-  Root().Animate(Prop::kPosY,
-                 {{0, Ease::kIn, MOVE_ANIM_POS_Y_TOP}, {MOVE_ANIM_TIME, Ease::kIn, MOVE_ANIM_POS_Y_BOT}},
+  Root().Animate(Prop::kPosY, Tween(MOVE_ANIM_POS_Y_TOP, MOVE_ANIM_POS_Y_BOT, MOVE_ANIM_TIME, Ease::kIn),
                  [this] { SwitchOff(); });
 }
 

@@ -29,12 +29,11 @@ constexpr float kWordGap = 10;
 void IntTaskpanelImpl::Init() { Root().SetY(hidden_y_); }
 
 void IntTaskpanelImpl::ShowAnim(const std::string& event_id) {
-  Root().Animate(Prop::kPosY, {{0, Ease::kOut, hidden_y_}, {MOVE_ANIM_TIME, Ease::kOut, shown_y_}},
-                 End(event_id));
+  Root().Animate(Prop::kPosY, Tween(hidden_y_, shown_y_, MOVE_ANIM_TIME, Ease::kOut), End(event_id));
 }
 
 void IntTaskpanelImpl::HideAnim(const std::string& event_id) {
-  SlideOut({{0, Ease::kIn, shown_y_}, {MOVE_ANIM_TIME, Ease::kIn, hidden_y_}}, event_id);
+  SlideOut(Tween(shown_y_, hidden_y_, MOVE_ANIM_TIME, Ease::kIn), event_id);
   RetractSidePanel();
 }
 
@@ -50,18 +49,16 @@ void IntTaskpanelImpl::SlideOut(Keys keys, const std::string& event_id) {
 
 void IntTaskpanelImpl::ShowMiniAnim() {
   scene[kZoneSidePanel].AttachTo("subroom").SetVisible(true).SetZ(-1).Animate(
-      Prop::kPosX, {{0, Ease::kOut, 0}, {MOVE_ANIM_TIME, Ease::kOut, kSidePanelTravel}});
+      Prop::kPosX, Tween(0, kSidePanelTravel, MOVE_ANIM_TIME, Ease::kOut));
 }
 
 void IntTaskpanelImpl::RetractSidePanel() {
   const Obj panel = scene[kZoneSidePanel];
   if (!panel.Exists()) return;
-  panel.Animate(Prop::kPosX, {{0, Ease::kIn, kSidePanelTravel}, {MOVE_ANIM_TIME / 2, Ease::kIn, 0}},
-                [this, panel] {
-                  panel.SetVisible(false);
-                  for (const std::string& child : scene[kZoneSidePanelAttach].Children())
-                    scene[child].Detach();
-                });
+  panel.Animate(Prop::kPosX, Tween(kSidePanelTravel, 0, MOVE_ANIM_TIME / 2, Ease::kIn), [this, panel] {
+    panel.SetVisible(false);
+    for (const std::string& child : scene[kZoneSidePanelAttach].Children()) scene[child].Detach();
+  });
 }
 
 void IntTaskpanelImpl::SetPosTaskByRule(int count) {

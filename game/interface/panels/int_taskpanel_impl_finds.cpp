@@ -133,7 +133,7 @@ Obj IntTaskpanelImpl::TaskAnimTextAppear(const std::string& key) {
   Paint(text, normal_color_);
 
   const Vec2 from = engine.GetInput().Pointer();
-  text.Animate(kPos, {{0, Ease::kLinear, from}, {kRisingTime, Ease::kIn, from + kRise}})
+  text.Animate(kPos, Tween(from, from + kRise, kRisingTime, Ease::kIn))
       .Animate(kScale, {{0, Ease::kLinear, 0, 0},
                         {kRisingGrown, Ease::kLinear, 1, 1},
                         {kRisingTime, Ease::kLinear, kRisingEndScale, kRisingEndScale}})

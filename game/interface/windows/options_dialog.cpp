@@ -140,7 +140,7 @@ void OptionsDialog::CheckDown(const std::string& name) {
   engine.ChangeSettings(settings);
   if (name == "perfmode") common.FpsCheck();
   if (const Obj root = scene[kScreenRoot]; name == "widescreen" && !root.IsAnimating(Prop::kPosX)) {
-    root.Animate(Prop::kPosX, {{0, Ease::kLinear, root.X() - 1}, {kNudgeTime, Ease::kLinear, root.X()}});
+    root.Animate(Prop::kPosX, Tween(root.X() - 1, root.X(), kNudgeTime, Ease::kLinear));
   }
   changing.erase(name);
   CheckSet({name});  // Read back, since the display may have refused.

@@ -60,7 +60,7 @@ void WalkPath(AnimTweens& anim, const Obj& object, std::vector<Vec2> path, int s
   if (options.turn_time)
     anim.AngNorm(object.Name(), heading.ang, {}, {.t = std::min(*options.turn_time, seconds)});
   if (options.on_segment) options.on_segment(segment);
-  object.Animate(kPos, {{0, Ease::kLinear, from}, {seconds, Ease::kLinear, to}},
+  object.Animate(kPos, Tween(from, to, seconds, Ease::kLinear),
                  [=, &anim] { WalkPath(anim, object, path, segment + 1, speed, on_end, options); });
 }
 

@@ -32,17 +32,17 @@ void FlyVortexParticle(const Obj& particle, Vec2 ring, Vec2 centre, const Vortex
   const Vec2 from = options.expand ? centre : ring;
   const Vec2 to = options.expand ? ring : centre;
   const float time = options.animTime;
-  particle.Animate(kPos, options.straight ? Keys{{0, Ease::kLinear, from}, {time, Ease::kLinear, to}}
+  particle.Animate(kPos, options.straight ? Tween(from, to, time, Ease::kLinear)
                                           : AnimCurves::Spiral(from, to, options.Rot, time));
-  particle.Animate(kScale, {{0, Ease::kLinear, options.start_scale, options.start_scale},
-                            {time, Ease::kLinear, options.end_scale, options.end_scale}});
+  particle.Animate(kScale, Tween(Vec2{options.start_scale, options.start_scale},
+                                 Vec2{options.end_scale, options.end_scale}, time, Ease::kLinear));
 }
 
 void SpinGalaxy(const Obj& root, const VortexOptions& options) {
   const float time = options.galactic_animtime.value_or(options.animTime);
   const float scale = options.galactic_scaleend;
   root.SetAngle(0).AnimateTo(Prop::kAng, options.galactic_Rot * kFullTurn * options.galactic_dir, time);
-  root.Animate(kScale, {{0, Ease::kLinear, 1, 1}, {time, Ease::kOut, scale, scale}});
+  root.Animate(kScale, Tween(Vec2{1, 1}, Vec2{scale, scale}, time, Ease::kOut));
 }
 
 void FlyStar(const Obj& star, Vec2 to, Callback on_arrival) {
@@ -55,7 +55,7 @@ void FlyStar(const Obj& star, Vec2 to, Callback on_arrival) {
 
 void ShrinkAway(const Obj& target, Callback on_end) {
   if (!target.Exists()) return Invoke(std::move(on_end));
-  target.Animate(kScale, {{0, Ease::kLinear, 1, 1}, {kStarTargetFade, Ease::kIn, 0, 0}});
+  target.Animate(kScale, Tween(Vec2{1, 1}, Vec2{0, 0}, kStarTargetFade, Ease::kIn));
   target.SetAlpha(1).AnimateTo(Prop::kAlpha, 0, kStarTargetFade, Ease::kIn, std::move(on_end));
 }
 
@@ -118,7 +118,7 @@ void AnimSparkleFlights::FlyStarMode(const std::string& object, const Spot& targ
   }
 
   scene[object].AttachTo(root).SetZ(kStarDepth).SetPos(from).SetInput(false);
-  scene[object].Animate(kScale, {{0, Ease::kLinear, 1, 1}, {kStarBirth, Ease::kLinear, 0, 0}});
+  scene[object].Animate(kScale, Tween(Vec2{1, 1}, Vec2{0, 0}, kStarBirth, Ease::kLinear));
 
   const Obj star = scene.Create(object + "_star", ObjectKind::kSprite, root);
   star.SetRes(kStarPicture)

@@ -68,8 +68,7 @@ void AnimTweens::Set(const std::string& object, const Properties& targets, std::
                                                *options.turns, *seconds));
     } else {
       const float target = Limited(prop, value.Number());
-      subject.Animate(
-          prop, {{0, options.ease, StartValue(subject, prop, target)}, {*seconds, options.ease, target}});
+      subject.Animate(prop, Tween(StartValue(subject, prop, target), target, *seconds, options.ease));
     }
   }
 }
@@ -138,7 +137,7 @@ float AnimTweens::ScaleXY(const std::string& object, Vec2 target, Callback on_en
                           std::optional<float> seconds, Ease ease) {
   const Vec2 now = scene[object].Scale();
   const float duration = seconds.value_or(std::max(std::abs(now.x - target.x), std::abs(now.y - target.y)));
-  scene[object].Animate(kScale, {{0, Ease::kLinear, now}, {duration, ease, target}}, std::move(on_end));
+  scene[object].Animate(kScale, Tween(now, target, duration, ease), std::move(on_end));
   return duration;
 }
 
@@ -150,7 +149,7 @@ std::optional<ColorChange> AnimTweens::Color(const std::string& object, bool bri
   const float range = std::abs(options.max - options.min);
   const float duration =
       range == 0 ? options.t : std::abs(level - (now.r + now.g + now.b) / 3) * options.t / range;
-  scene[object].Animate(kColor, {{0, Ease::kLinear, now}, {duration, Ease::kOut, level, level, level}});
+  scene[object].Animate(kColor, Tween(now, sb::Color{level, level, level}, duration, Ease::kOut));
   return ColorChange{duration, level};
 }
 
@@ -197,8 +196,7 @@ float AnimTweens::AngNorm(const std::string& object, float target, Callback on_e
   const float to = MathTable::AngNorm(target);
   const float from = MathTable::AngCloser(MathTable::AngNorm(scene[object].Angle()), to);
   const float duration = options.t.value_or(std::pow(std::abs(to - from) / options.speed, options.speed_pow));
-  scene[object].Animate(Prop::kAng, {{0, Ease::kLinear, from}, {duration, options.interpolation, to}},
-                        std::move(on_end));
+  scene[object].Animate(Prop::kAng, Tween(from, to, duration, options.interpolation), std::move(on_end));
   return duration;
 }
 

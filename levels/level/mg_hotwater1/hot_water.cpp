@@ -191,8 +191,7 @@ void HotWater::Travel(int valve, Callback on_arrival) {
   const Obj wheel = scene[Valve(valve)];
   const Vec2 slot = kSlots[board_.SlotOf(valve) - 1];
   const float seconds = (slot - wheel.Pos()).Length() / kValveSpeed;
-  wheel.Animate(kPos, {{0, Ease::kLinear, wheel.Pos()}, {seconds, Ease::kLinear, slot}},
-                std::move(on_arrival));
+  wheel.Animate(kPos, Tween(wheel.Pos(), slot, seconds, Ease::kLinear), std::move(on_arrival));
 }
 
 }  // namespace sb

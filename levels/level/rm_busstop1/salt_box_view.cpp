@@ -21,10 +21,6 @@ std::string Glow(int point) { return SaltBoxView::Stud(point) + "_focus"; }
 std::string PointNode(int point) { return "obj_saltbox1_mmg_button_" + std::to_string(point); }
 std::string Line(int line) { return "spr_saltbox1_mmg_line_" + std::to_string(line); }
 
-Keys Glide(Vec2 from, Vec2 to, float seconds) {
-  return {{0, Ease::kInOut, from}, {seconds, Ease::kInOut, to}};
-}
-
 }  // namespace
 
 std::string SaltBoxView::Stud(int point) { return "spr_saltbox1_mmg_button_" + std::to_string(point); }
@@ -50,9 +46,9 @@ void SaltBoxView::ShowMove(int line, int from, int to, const Callback& on_end) {
   const Obj stroke = scene[Line(line)];
   const Vec2 full_size = stroke.Scale();
   stroke.SetAlpha(1)
-      .Animate(kPos, Glide(PlaceOf(from), stroke.Pos(), kMoveSeconds))
-      .Animate(kScale, Glide({full_size.x, 0}, full_size, kMoveSeconds));
-  scene[kMarker].Animate(kPos, Glide(PlaceOf(from), PlaceOf(to), kMoveSeconds));
+      .Animate(kPos, Tween(PlaceOf(from), stroke.Pos(), kMoveSeconds, Ease::kInOut))
+      .Animate(kScale, Tween(Vec2{full_size.x, 0}, full_size, kMoveSeconds, Ease::kInOut));
+  scene[kMarker].Animate(kPos, Tween(PlaceOf(from), PlaceOf(to), kMoveSeconds, Ease::kInOut));
   Light(from, false);
   ld.StartTimer(kMoveSeconds, on_end);
 }
@@ -71,7 +67,7 @@ void SaltBoxView::ShowBoard(const SaltBoxBoard& board, const Callback& on_end) {
     scene[Line(line)].AnimateTo(Prop::kAlpha, board.IsDrawn(line) ? 1 : 0, kRedrawSeconds);
   }
   const Obj marker = scene[kMarker];
-  marker.Animate(kPos, Glide(marker.Pos(), PlaceOf(board.point), kRedrawSeconds));
+  marker.Animate(kPos, Tween(marker.Pos(), PlaceOf(board.point), kRedrawSeconds, Ease::kInOut));
   ld.StartTimer(kRedrawSeconds, on_end);
 }
 

@@ -127,7 +127,7 @@ void Intro::UpdateLogoToNextRes() {
 
 void Intro::IntroLogoShow() {
   FadeIn(scene[kCard], kFadeTime, Ease::kLinear, [this] { IntroLogoActivate(); });
-  scene[kBackdrop].Animate(Prop::kAlpha, {{0, Ease::kLinear, kBackdropAlpha}, {kFadeTime, Ease::kOut, 0}});
+  scene[kBackdrop].Animate(Prop::kAlpha, Tween(kBackdropAlpha, 0, kFadeTime, Ease::kOut));
   if (!kLogos.at(logo_ - 1).has_music_box) return;
   ld.SoundSfx("reserved/aud_play_with_sound");
   for (const char* animation : {"anm_intro_sound_back", "anm_intro_sound_over"})

@@ -37,7 +37,7 @@ void LoadingScreen::AttachTo(const std::string& sprite) {
   scene[sprite].SetRes("assets/levels/common/port/loader/back").SetScale(1);
   scene[kRoot].AttachTo(sprite);
   scene["spr_intro_logo_loading_root_loading"].AnimateLoop(
-      Prop::kAng, {{0, Ease::kLinear, 0}, {kSpinTime, Ease::kLinear, -2 * std::numbers::pi}});
+      Prop::kAng, Tween(0, -2 * std::numbers::pi, kSpinTime, Ease::kLinear));
 }
 
 void LoadingScreen::Detach() { scene[kRoot].Detach(); }

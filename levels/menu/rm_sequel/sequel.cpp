@@ -137,7 +137,7 @@ void Sequel::SlideIn(int number) {
   scene[Picture(number)]
       .SetZ(kFrontDepth)
       .Animate(kPos, {{kZoomTime, kEased, kFieldCentre}})
-      .Animate(kScale, {{0, kEased, kIncoming}, {kPageTime, kEased, kFull}}, [this] { is_sliding_ = false; });
+      .Animate(kScale, Tween(kIncoming, kFull, kPageTime, kEased), [this] { is_sliding_ = false; });
 }
 
 void Sequel::BackDown() { LeaveWith(std::nullopt); }
