@@ -7,6 +7,8 @@ namespace sb {
 
 std::string Location::Word() const { return GetObjectName(Name()); }
 
+std::string Location::RoomPicture(const std::string& part) const { return "spr_" + Word() + "_zz_" + part; }
+
 steps::Section Location::Room() { return steps::Section::OfRoom(*this, *this, Word()); }
 
 steps::Section Location::Zone(const std::string& zone, const steps::ZoneTraits& traits) {

@@ -33,6 +33,9 @@ class Location : public PlaceModule {
  protected:
   // Its name without "rm_".
   std::string Word() const;
+  // The room's own small picture of a part of one of its zones, "spr_<room>_zz_<part>":
+  // RoomPicture("saltbox1_chain").
+  std::string RoomPicture(const std::string& part) const;
 
   steps::Section Room();
   // Defines the zone ("saltbox1") when first asked for, which is when the traits count.

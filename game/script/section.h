@@ -24,7 +24,7 @@ struct ZoneTraits {
 //   box.Use({.item = "scoop",
 //            .need = {"anm_saltbox1_salt", "hh_salt"},
 //            .clip = {"anm_saltbox1_salt", "use_scoop"},
-//            .end = {Hide("spr_busstop1_zz_saltbox1_salt")},
+//            .end = {Hide(RoomPicture("saltbox1_salt"))},
 //            .enables = {"spr_saltbox1_suctioncup"}});
 class Section {
  public:

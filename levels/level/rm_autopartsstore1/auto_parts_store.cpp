@@ -17,19 +17,6 @@ constexpr char kLightingGate[] = "gmg_autopartsstore1_lighting1";
 constexpr char kLightingWon[] = "win_lighting1";
 constexpr float kLightsFade = 0.5f;
 
-// A piece of a zone as the room shows it.
-std::string InStore(const std::string& part) { return "spr_autopartsstore1_zz_" + part; }
-
-// The sill can change while the store is still dark, so the room has each of its pieces in both lights.
-Effect OnSill(Effect (*change)(const std::string&), const Names& parts) {
-  Effects effects;
-  for (const std::string& part : parts) {
-    effects.push_back(change(InStore("storewindowsill1_" + part)));
-    effects.push_back(change(InStore("storewindowsill1_dark_" + part)));
-  }
-  return Effect([effects](const Stage& stage) { Apply(stage, effects); });
-}
-
 // The fitted part replaces both its flying copy and the outline that marked its place.
 Effect FitDeerPart(const std::string& part) {
   return Effect([part](const Stage& stage) {
@@ -65,8 +52,8 @@ void AutoPartsStore::InitLights() {
   constexpr char kDarkSill[] = "obj_autopartsstore1_zz_storewindowsill1_dark";
   const std::string dark_life = "anm_autopartsstore1_anm_all";
   const std::string lit_life = "anm_autopartsstore1_anm_all2";
-  const std::string dark_wires = InStore("lightboard_wires");
-  const std::string lit_wires = InStore("lightboard_wires_light");
+  const std::string dark_wires = RoomPicture("lightboard_wires");
+  const std::string lit_wires = RoomPicture("lightboard_wires_light");
   const auto cross_fade = [=, this] {
     ld.Anim.SwitchByAlpha(dark_life, lit_life, kLightsFade);
     scene[lit_wires].SetVisible(true).SetAlpha(0);
@@ -87,15 +74,24 @@ void AutoPartsStore::InitLights() {
 void AutoPartsStore::InitWindowSill() {
   constexpr char kCasket[] = "anm_storewindowsill1_idle";
   const Section sill = Zone("storewindowsill1");
+  // The sill can change while the store is still dark, so the room has each of its pieces in both lights.
+  const auto on_sill = [this](Effect (*change)(const std::string&), const Names& parts) {
+    Effects effects;
+    for (const std::string& part : parts) {
+      effects.push_back(change(RoomPicture("storewindowsill1_" + part)));
+      effects.push_back(change(RoomPicture("storewindowsill1_dark_" + part)));
+    }
+    return Effect([effects](const Stage& stage) { Apply(stage, effects); });
+  };
   sill.Note({.enables = {"spr_storewindowsill1_switch", "gfx_storewindowsill1_deerhorn_zone",
                          "gfx_storewindowsill1_deerleg_zone"}});
-  sill.Take({.item = "switch", .end = {OnSill(Delete, {"switch"})}});
+  sill.Take({.item = "switch", .end = {on_sill(Delete, {"switch"})}});
 
   const Group whole_deer{.steps = {"use_deerhorn", "use_deerleg"},
                          .show = {FitDeerPart("deerleg"), FitDeerPart("deerhorn"),
                                   Play(kCasket, "open_box", "aud_see_open_box_autopartsstore1")},
-                         .end = {Rest(kCasket, "open_box"), OnSill(Delete, {"close"}),
-                                 OnSill(Show, {"open", "puff", "blueball"})},
+                         .end = {Rest(kCasket, "open_box"), on_sill(Delete, {"close"}),
+                                 on_sill(Show, {"open", "puff", "blueball"})},
                          .enables = {"spr_storewindowsill1_blueball"}};
   for (const std::string part : {"deerhorn", "deerleg"}) {
     sill.Use(
@@ -103,25 +99,26 @@ void AutoPartsStore::InitWindowSill() {
          .need = {kCasket, "idle"},
          .clip = {.animation = "anm_storewindowsill1_use_" + part, .name = "use_" + part, .rests = false},
          .group = whole_deer,
-         .end = {FitDeerPart(part), OnSill(Show, {part})}});
+         .end = {FitDeerPart(part), on_sill(Show, {part})}});
   }
   sill.Take(
-      {.item = "blueball", .end = {OnSill(Delete, {"blueball"})}, .enables = {"spr_storewindowsill1_puff"}});
-  sill.Take({.item = "puff", .end = {OnSill(Delete, {"puff"})}});
+      {.item = "blueball", .end = {on_sill(Delete, {"blueball"})}, .enables = {"spr_storewindowsill1_puff"}});
+  sill.Take({.item = "puff", .end = {on_sill(Delete, {"puff"})}});
 }
 
 void AutoPartsStore::InitLightBoard() {
   constexpr char kSwitch[] = "anm_lightboard1_idle_switch";
   constexpr char kWires[] = "anm_lightboard1_idle_wire";
   const Section board = Zone("lightboard1");
-  board.Take({.item = "button4", .set = "button", .end = {Delete(InStore("lightboard_button4"))}});
+  board.Take({.item = "button4", .set = "button", .end = {Delete(RoomPicture("lightboard_button4"))}});
 
-  const Group powered{.steps = {"use_switch", "use_wires"},
-                      .show = {Delete(kWires), Play(kSwitch, "open_mg", "aud_see_open_mg_lighting1")},
-                      .end = {Delete(kWires), Rest(kSwitch, "open_mg"), Delete(InStore("lightboard_switch2")),
-                              Show(InStore("lightboard_switch3")), Delete(InStore("lightboard_door_cl")),
-                              Show(InStore("lightboard_door_op")), Show(InStore("lightboard_lamps"))},
-                      .enables = {kLightingGate}};
+  const Group powered{
+      .steps = {"use_switch", "use_wires"},
+      .show = {Delete(kWires), Play(kSwitch, "open_mg", "aud_see_open_mg_lighting1")},
+      .end = {Delete(kWires), Rest(kSwitch, "open_mg"), Delete(RoomPicture("lightboard_switch2")),
+              Show(RoomPicture("lightboard_switch3")), Delete(RoomPicture("lightboard_door_cl")),
+              Show(RoomPicture("lightboard_door_op")), Show(RoomPicture("lightboard_lamps"))},
+      .enables = {kLightingGate}};
   // Taking the button finishes the zone, so that it closes on the way into the mini-game.
   const Act on_to_the_game =
       If(powered.steps, {CatchUp(powered.steps, "get_button4"), [this] { ld.Gate_MDown(kLightingGate); }});
@@ -129,43 +126,46 @@ void AutoPartsStore::InitLightBoard() {
              .need = {kSwitch, "idle_switch"},
              .clip = {kSwitch, "use_switch"},
              .group = powered,
-             .end = {Show(InStore("lightboard_switch1")), Show(InStore("lightboard_switch2"))},
+             .end = {Show(RoomPicture("lightboard_switch1")), Show(RoomPicture("lightboard_switch2"))},
              .then = {on_to_the_game}});
   board.Use({.item = "wires",
              .need = {kWires, "idle_wire"},
              .clip = {kWires, "use_wire"},
              .group = powered,
-             .end = {Show(InStore("lightboard_wires"))},
+             .end = {Show(RoomPicture("lightboard_wires"))},
              .then = {on_to_the_game}});
 }
 
 void AutoPartsStore::InitCashRegister() {
   constexpr char kKeys[] = "anm_oldcashregister1_idle_button";
   constexpr char kPrizeBox[] = "anm_oldcashregister1_idle_goldcoin";
-  const auto in_store = [](const std::string& part) { return InStore("oldcashregister1_" + part); };
   const Section till = Zone("oldcashregister1");
-  till.Take({.item = "softbrush", .end = {Delete(in_store("softbrush"))}});
-  till.Use({.item = "button",
-            .need = {kKeys, "idle_button"},
-            .takes_along = {"softbrush"},
-            .clip = {kKeys, "use_button"},
-            .end = {Delete(in_store("closed")), Show(in_store("open")), Show(in_store("button1")),
-                    Show(in_store("button2")), Show(in_store("button3")), Show(in_store("button4"))},
-            .enables = {"spr_oldcashregister1_gasspray", "spr_oldcashregister1_deerhorn"}});
+  till.Take({.item = "softbrush", .end = {Delete(RoomPicture("oldcashregister1_softbrush"))}});
+  till.Use(
+      {.item = "button",
+       .need = {kKeys, "idle_button"},
+       .takes_along = {"softbrush"},
+       .clip = {kKeys, "use_button"},
+       .end = {Delete(RoomPicture("oldcashregister1_closed")), Show(RoomPicture("oldcashregister1_open")),
+               Show(RoomPicture("oldcashregister1_button1")), Show(RoomPicture("oldcashregister1_button2")),
+               Show(RoomPicture("oldcashregister1_button3")), Show(RoomPicture("oldcashregister1_button4"))},
+       .enables = {"spr_oldcashregister1_gasspray", "spr_oldcashregister1_deerhorn"}});
   till.Take({.item = "gasspray"});
   till.Take({.item = "deerhorn"});
   till.Use({.item = "goldcoin",
             .need = {kPrizeBox, "idle_goldcoin"},
             .clip = {kPrizeBox, "use_goldcoin"},
-            .end = {Delete(in_store("cap_closed")), Show(in_store("cap_open"))},
+            .end = {Delete(RoomPicture("oldcashregister1_cap_closed")),
+                    Show(RoomPicture("oldcashregister1_cap_open"))},
             .enables = {"spr_oldcashregister1_glasscutter"}});
-  till.Take({.item = "glasscutter", .energy = Energy::kUse, .end = {Delete(in_store("glasscutter"))}});
+  till.Take({.item = "glasscutter",
+             .energy = Energy::kUse,
+             .end = {Delete(RoomPicture("oldcashregister1_glasscutter"))}});
 }
 
 void AutoPartsStore::InitShelves() {
   constexpr char kShowcase[] = "anm_shelveswithgoods1_idle_glasscutter";
   constexpr char kSafe[] = "anm_shelveswithgoods1_use_powderbox";
-  const auto in_store = [](const std::string& part) { return InStore("shelveswithgoods1_" + part); };
   const Section shelves = Zone("shelveswithgoods1");
   shelves.Use({.item = "glasscutter",
                .need = {kShowcase, "idle_glasscutter"},
@@ -175,13 +175,14 @@ void AutoPartsStore::InitShelves() {
   shelves.Use({.item = "suctioncup",
                .need = {kShowcase, "idle_suctioncup"},
                .clip = {kShowcase, "use_suctioncup"},
-               .end = {Delete(in_store("glass")), Show(in_store("glass_patch"))},
+               .end = {Delete(RoomPicture("shelveswithgoods1_glass")),
+                       Show(RoomPicture("shelveswithgoods1_glass_patch"))},
                .enables = {"spr_shelveswithgoods1_sparkplug", "spr_shelveswithgoods1_brokenremotecontrol1"}});
-  shelves.Take({.item = "sparkplug", .end = {Delete(in_store("sparkplug"))}});
+  shelves.Take({.item = "sparkplug", .end = {Delete(RoomPicture("shelveswithgoods1_sparkplug"))}});
   shelves.Take({.item = "brokenremotecontrol1",
                 .compound = true,
                 .energy = Energy::kUse,
-                .end = {Delete(in_store("brokenremotecontrol1"))}});
+                .end = {Delete(RoomPicture("shelveswithgoods1_brokenremotecontrol1"))}});
 
   // What flies to the safe passes in front of the showcase beside it.
   const auto at_safe = [safe = std::string(kSafe)](const std::string& use) -> Acts {
@@ -198,7 +199,8 @@ void AutoPartsStore::InitShelves() {
   shelves.Use({.item = "puff",
                .need = {kSafe, "idle_puff"},
                .show = at_safe("use_puff"),
-               .end = {Rest(kSafe, "use_puff"), Delete(in_store("closed")), Show(in_store("open"))},
+               .end = {Rest(kSafe, "use_puff"), Delete(RoomPicture("shelveswithgoods1_closed")),
+                       Show(RoomPicture("shelveswithgoods1_open"))},
                .enables = {"spr_shelveswithgoods1_burntgarland2"}});
   shelves.Take({.item = "burntgarland2", .compound = true, .enables = {"spr_shelveswithgoods1_batteries"}});
   shelves.Take({.item = "batteries"});

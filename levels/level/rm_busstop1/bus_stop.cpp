@@ -115,7 +115,7 @@ Act BusStop::ZoomOnDriver(bool zoom_in) {
 void BusStop::InitVanDoor() {
   const Section door = Zone("carbodydoor1", {.round = true});
   const std::string receiver = "anm_carbodydoor1_idle_remotecontrol1";
-  door.Take({.item = "boltcutter", .end = {Delete("spr_busstop1_zz_carbodydoor1_boltcatter")}});
+  door.Take({.item = "boltcutter", .end = {Delete(RoomPicture("carbodydoor1_boltcatter"))}});
   // The scene's gate takes the place of this zone's, so nothing may be left behind in it.
   door.Use({.item = "remotecontrol",
             .need = {receiver, "idle_remotecontrol1"},

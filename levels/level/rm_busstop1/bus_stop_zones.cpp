@@ -11,10 +11,6 @@ namespace {
 
 constexpr char kBox[] = "anm_saltbox1_idle_boltcatter";
 
-// The parts of a zone as the room shows them.
-std::string BoxInRoom(const std::string& part) { return "spr_busstop1_zz_saltbox1_" + part; }
-std::string SignInRoom(const std::string& part) { return "spr_busstop1_zz_stopsign1_" + part; }
-
 }  // namespace
 
 void BusStop::InitSaltBoxLock() {
@@ -25,12 +21,12 @@ void BusStop::InitSaltBoxLock() {
   box.Note({.paper = {.released = true}, .energy = Energy::kUse, .enables = {"spr_saltbox1_powderbox"}});
   box.Take({.item = "powderbox",
             .energy = Energy::kUse,
-            .end = {Delete(BoxInRoom("powderbox"))},
+            .end = {Delete(RoomPicture("saltbox1_powderbox"))},
             .enables = {"gfx_saltbox1_boltcutter_zone"}});
 
   // The lock's painted studs and marker give way to the live ones.
-  Effects unchained = {Enable(board), Hide("spr_saltbox1_mmg_button"), Delete(BoxInRoom("chain")),
-                       Show(BoxInRoom("chain1_open")), Show(BoxInRoom("chain2_open"))};
+  Effects unchained = {Enable(board), Hide("spr_saltbox1_mmg_button"), Delete(RoomPicture("saltbox1_chain")),
+                       Show(RoomPicture("saltbox1_chain1_open")), Show(RoomPicture("saltbox1_chain2_open"))};
   for (const std::string stud : {"1", "_2", "3", "4", "5", "6", "7", "8"}) {
     unchained.push_back(Hide("spr_saltbox1_idle_boltcatter_button" + stud));
   }
@@ -41,12 +37,13 @@ void BusStop::InitSaltBoxLock() {
            .logic = {puzzle.Unlock()},
            .then = {puzzle.Enter()}});
 
-  puzzle.Define({.before = {Delete("gfx_saltbox1_win_saltbox1_zone"), Hide(board)},
-                 .clip = {kBox, "open_box", "reserved//aud_mmg_win"},
-                 .end = {Disable(board), Delete("spr_saltbox1_note"), Delete(BoxInRoom("cap_closed")),
-                         Show(BoxInRoom("cap_open")), Delete(BoxInRoom("chain1_open"))},
-                 .enables = {"spr_saltbox1_cylinderhat", "spr_saltbox1_button2"},
-                 .then = {[&puzzle] { puzzle.Save(); }}});
+  puzzle.Define(
+      {.before = {Delete("gfx_saltbox1_win_saltbox1_zone"), Hide(board)},
+       .clip = {kBox, "open_box", "reserved//aud_mmg_win"},
+       .end = {Disable(board), Delete("spr_saltbox1_note"), Delete(RoomPicture("saltbox1_cap_closed")),
+               Show(RoomPicture("saltbox1_cap_open")), Delete(RoomPicture("saltbox1_chain1_open"))},
+       .enables = {"spr_saltbox1_cylinderhat", "spr_saltbox1_button2"},
+       .then = {[&puzzle] { puzzle.Save(); }}});
 }
 
 void BusStop::InitSaltBoxContents() {
@@ -56,16 +53,19 @@ void BusStop::InitSaltBoxContents() {
   box.Take({.item = "cylinderhat",
             .energy = Energy::kUse,
             .group = lying_on_top,
-            .end = {Delete(BoxInRoom("cylinderhat"))}});
-  box.Take(
-      {.item = "button2", .set = "button", .group = lying_on_top, .end = {Delete(BoxInRoom("button2"))}});
+            .end = {Delete(RoomPicture("saltbox1_cylinderhat"))}});
+  box.Take({.item = "button2",
+            .set = "button",
+            .group = lying_on_top,
+            .end = {Delete(RoomPicture("saltbox1_button2"))}});
   box.Use({.item = "scoop",
            .need = {kBox, "idle_scoop"},
            .clip = {kBox, "use_scoop"},
-           .end = {Hide(BoxInRoom("salt")), Show(BoxInRoom("salt_scoop"))},
+           .end = {Hide(RoomPicture("saltbox1_salt")), Show(RoomPicture("saltbox1_salt_scoop"))},
            .enables = {"spr_saltbox1_salt", "spr_saltbox1_suctioncup"}});
-  box.Take({.item = "salt", .end = {Delete(BoxInRoom("salt")), Delete(BoxInRoom("salt_scoop"))}});
-  box.Take({.item = "suctioncup", .end = {Delete(BoxInRoom("suctioncup"))}});
+  box.Take({.item = "salt",
+            .end = {Delete(RoomPicture("saltbox1_salt")), Delete(RoomPicture("saltbox1_salt_scoop"))}});
+  box.Take({.item = "suctioncup", .end = {Delete(RoomPicture("saltbox1_suctioncup"))}});
 }
 
 void BusStop::InitStopSign() {
@@ -74,11 +74,11 @@ void BusStop::InitStopSign() {
   sign.Use({.item = "medallioncylinder",
             .need = {cabinet, "idle_medalionecylinder"},
             .clip = {cabinet, "use_medalionecylinder"},
-            .end = {Delete(SignInRoom("closed")), Show(SignInRoom("open")), Show(SignInRoom("scoop")),
-                    Show(SignInRoom("gnomeimage"))},
+            .end = {Delete(RoomPicture("stopsign1_closed")), Show(RoomPicture("stopsign1_open")),
+                    Show(RoomPicture("stopsign1_scoop")), Show(RoomPicture("stopsign1_gnomeimage"))},
             .enables = {"spr_stopsign1_scoop", "spr_stopsign1_gnomeimage"}});
-  sign.Take({.item = "scoop", .end = {Delete(SignInRoom("scoop"))}});
-  sign.Take({.item = "gnomeimage", .end = {Delete(SignInRoom("gnomeimage"))}});
+  sign.Take({.item = "scoop", .end = {Delete(RoomPicture("stopsign1_scoop"))}});
+  sign.Take({.item = "gnomeimage", .end = {Delete(RoomPicture("stopsign1_gnomeimage"))}});
 }
 
 }  // namespace sb

@@ -58,12 +58,12 @@ void EntryPoint::InitGripsack() {
 
   const Section bag = Zone("gripsack1");
   bag.OnOpen({Tutorial("get1")});
-  bag.Take({.item = "goldenclip", .end = {Delete("spr_entrypoint_zz_gripsack_goldenclip")}});
+  bag.Take({.item = "goldenclip", .end = {Delete(RoomPicture("gripsack_goldenclip"))}});
   bag.Use({.item = "taxi",
            .need = {kLock, "fubc_hh_lock"},
            .takes_along = {"goldenclip"},
            .clip = {kLock, "func_use_car"},
-           .end = {Delete("spr_entrypoint_zz_gripsack_cl"), Show("spr_entrypoint_zz_gripsack_op"),
+           .end = {Delete(RoomPicture("gripsack_cl")), Show(RoomPicture("gripsack_op")),
                    Show("spr_entrypoint_ho_nicksstuff")},
            .enables = {"gho_entrypoint_nicksstuff1"},
            .then = {Tutorial("hosparkles")}});
@@ -79,27 +79,25 @@ void EntryPoint::InitVisorPocket() {
                           "gfx_sunscreen1_elfgirlphoto_zone"}});
   visor.Click({.name = "sunscreen11",
                .clip = {kZip, "clk_broken_zipper", "aud_xx_goldenclip_entrypoint"},
-               .end = {Rest(kZip, "hh_zipper", 0), Delete("spr_entrypoint_zz_sunscreen_zipper_broken")},
+               .end = {Rest(kZip, "hh_zipper", 0), Delete(RoomPicture("sunscreen_zipper_broken"))},
                .enables = {"gfx_sunscreen1_goldenclip_zone"},
                .then = {Tutorial("use")}});
   visor.Use({.item = "goldenclip",
              .need = {kZip, "hh_zipper"},
              .clip = {kZip, "use_goldenclip"},
-             .end = {Rest(kZip, "open_zip", 0), Show("spr_entrypoint_zz_sunscreen_goldenclip_2")},
+             .end = {Rest(kZip, "open_zip", 0), Show(RoomPicture("sunscreen_goldenclip_2"))},
              .enables = {"gfx_sunscreen1_clk_sunscreen12_zone"},
              .then = {Tutorial("hint")}});
   visor.Click(
       {.name = "sunscreen12",
        .clip = {kZip, "open_zip", "aud_clk_open_zip_entrypoint"},
-       .end = {Delete("spr_entrypoint_zz_sunscreen_goldenclip_2"),
-               Delete("spr_entrypoint_zz_sunscreen_closed"), Show("spr_entrypoint_zz_sunscreen_goldenclip"),
-               Show("spr_entrypoint_zz_sunscreen_cigarettelighter"),
-               Show("spr_entrypoint_zz_sunscreen_waxstick")},
+       .end = {Delete(RoomPicture("sunscreen_goldenclip_2")), Delete(RoomPicture("sunscreen_closed")),
+               Show(RoomPicture("sunscreen_goldenclip")), Show(RoomPicture("sunscreen_cigarettelighter")),
+               Show(RoomPicture("sunscreen_waxstick"))},
        .enables = {"spr_sunscreen1_waxstick", "spr_sunscreen1_cigarettelighter"}});
-  visor.Take({.item = "waxstick",
-              .end = {Delete("spr_entrypoint_zz_sunscreen_waxstick")},
-              .then = {Tutorial("deploy")}});
-  visor.Take({.item = "cigarettelighter", .end = {Delete("spr_entrypoint_zz_sunscreen_cigarettelighter")}});
+  visor.Take(
+      {.item = "waxstick", .end = {Delete(RoomPicture("sunscreen_waxstick"))}, .then = {Tutorial("deploy")}});
+  visor.Take({.item = "cigarettelighter", .end = {Delete(RoomPicture("sunscreen_cigarettelighter"))}});
 }
 
 // With both photos in the frame, two ornaments drop from behind the visor on their ribbons.
@@ -111,9 +109,8 @@ void EntryPoint::InitVisorFrame() {
   const Group photos = {
       .steps = {"use_elfboyphoto", "use_elfgirlphoto"},
       .show = {Play(kFrame, "get_objects", "aud_get_objects_entrypoint")},
-      .end = {Rest(kFrame, "get_objects"),
-              Set("spr_entrypoint_zz_sunscreen_icicle", {{Prop::kPosY, kHangingY}}),
-              Set("spr_entrypoint_zz_sunscreen_roundsnowflake", {{Prop::kPosY, kHangingY}})},
+      .end = {Rest(kFrame, "get_objects"), Set(RoomPicture("sunscreen_icicle"), {{Prop::kPosY, kHangingY}}),
+              Set(RoomPicture("sunscreen_roundsnowflake"), {{Prop::kPosY, kHangingY}})},
       .enables = {"spr_sunscreen1_icicle", "spr_sunscreen1_roundsnowflake"}};
   for (const std::string photo : {"elfboyphoto", "elfgirlphoto"}) {
     visor.Use({.item = photo,
@@ -121,12 +118,12 @@ void EntryPoint::InitVisorFrame() {
                .begin = {Show("spr_sunscreen1_" + photo), Show("spr_sunscreen1_" + photo + "_sh")},
                .clip = {kFrame, "use_" + photo},
                .group = photos,
-               .end = {Show("spr_entrypoint_zz_sunscreen_" + photo)}});
+               .end = {Show(RoomPicture("sunscreen_" + photo))}});
   }
   for (const std::string ornament : {"icicle", "roundsnowflake"}) {
     visor.Take({.item = ornament,
                 .end = {Delete("spr_sunscreen1_" + ornament + "_sh"),
-                        Delete("spr_entrypoint_zz_sunscreen_" + ornament)}});
+                        Delete(RoomPicture("sunscreen_" + ornament))}});
   }
 }
 
@@ -148,20 +145,20 @@ void EntryPoint::InitDashboard() {
             .need = {"anm_dashboard1_hh_cigarettelighter", "hh_cigarettelighter"},
             .begin = {Show("spr_dashboard1_hotcigarettelighter"), Show("spr_dashboard1_cigarettelighter_sh")},
             .clip = {kConsole, "use_cigarettelighter"},
-            .end = {Rest(kConsole, "hh_button", 0), Show("spr_entrypoint_zz_dashboard_lighter")},
+            .end = {Rest(kConsole, "hh_button", 0), Show(RoomPicture("dashboard_lighter"))},
             .enables = {"spr_dashboard1_hotcigarettelighter"},
             .then = {Tutorial("task")}});
   dash.Take(
       {.item = "hotcigarettelighter",
-       .end = {Delete("spr_dashboard1_cigarettelighter_sh"), Delete("spr_entrypoint_zz_dashboard_lighter")}});
+       .end = {Delete("spr_dashboard1_cigarettelighter_sh"), Delete(RoomPicture("dashboard_lighter"))}});
 
   dash.Use({.item = "cassettebutton",
             .need = {kConsole, "hh_button"},
             .clip = {kConsole, "use_button"},
-            .end = {Show("spr_entrypoint_zz_dashboard_photo"), Show("spr_entrypoint_zz_dashboard_button")},
+            .end = {Show(RoomPicture("dashboard_photo")), Show(RoomPicture("dashboard_button"))},
             .enables = {"spr_dashboard1_elfboyphoto"}});
   dash.Take({.item = "elfboyphoto",
-             .end = {Delete("spr_dashboard1_elfboyphoto_sh"), Delete("spr_entrypoint_zz_dashboard_photo")}});
+             .end = {Delete("spr_dashboard1_elfboyphoto_sh"), Delete(RoomPicture("dashboard_photo"))}});
 }
 
 }  // namespace sb

@@ -22,9 +22,6 @@ constexpr float kDanceFade = 1;
 constexpr float kSnowBlownFrom = 4.5f;
 constexpr float kSnowBlownBy = 7;
 
-// A piece of a zone as the street shows it.
-std::string InStreet(const std::string& part) { return "spr_mainstreet1_zz_" + part; }
-
 }  // namespace
 
 void MainStreet::Init() {
@@ -98,8 +95,8 @@ void MainStreet::InitDrainGrating() {
   const Group lever = {
       .steps = {"use_pipecut", "use_scarf"},
       .show = {Hide(scarf), Hide(pipe), Play(rods, "open_rod", "aud_open_rod_mainstreet1")},
-      .end = {Rest(rods, "open_rod"), Hide(scarf), Hide(pipe), Hide(InStreet("draingrating_rods1")),
-              Hide(InStreet("draingrating_scarf1")), Show(InStreet("draingrating_rods2"))},
+      .end = {Rest(rods, "open_rod"), Hide(scarf), Hide(pipe), Hide(RoomPicture("draingrating_rods1")),
+              Hide(RoomPicture("draingrating_scarf1")), Show(RoomPicture("draingrating_rods2"))},
       .logic = {ropes.Unlock()}};
   // The half of the lever that is in place stirs when the other is asked for.
   const auto missing = [this](const std::string& item, const std::string& other_step,
@@ -111,7 +108,7 @@ void MainStreet::InitDrainGrating() {
     return Need{.instead = {If({other_step}, {stir}, {remark})}};
   };
 
-  drain.Take({.item = "coalpieces", .end = {Hide(InStreet("draingrating_coal"))}});
+  drain.Take({.item = "coalpieces", .end = {Hide(RoomPicture("draingrating_coal"))}});
   drain.Use({.item = "pipecut",
              .need = missing("pipecut", "use_scarf", scarf, "idle_scarf"),
              .clip = {pipe, "use_pipe"},
@@ -121,36 +118,36 @@ void MainStreet::InitDrainGrating() {
              .need = missing("scarf", "use_pipecut", pipe, "idle_pipe"),
              .clip = {scarf, "use_scarf"},
              .group = lever,
-             .end = {Show(InStreet("draingrating_scarf1"))},
+             .end = {Show(RoomPicture("draingrating_scarf1"))},
              .then = {ropes.Enter()}});
   ropes.Define({.end = {Hide("spr_draingrating1_tangle")},
                 .enables = {"spr_draingrating1_mitten", "spr_draingrating1_combination"},
                 .logic = {SetInput("obj_draingrating1_win_draingrating1_zoom", false)}});
-  drain.Take({.item = "mitten", .end = {Hide(InStreet("draingrating_mitten"))}});
-  drain.Take({.item = "combination", .end = {Hide(InStreet("draingrating_combination"))}});
+  drain.Take({.item = "mitten", .end = {Hide(RoomPicture("draingrating_mitten"))}});
+  drain.Take({.item = "combination", .end = {Hide(RoomPicture("draingrating_combination"))}});
 }
 
 void MainStreet::InitToyCar() {
   const Section car = Zone("toycar1");
   auto& toys = Host<ToyCarScene>(car);
 
-  car.Take({.item = "brokensnowman1", .compound = true, .end = {Hide(InStreet("toycar_brokensnowman1"))}});
-  car.Use(
-      {.item = "mitten",
-       .need = {"anm_toycar1_mitten", "hh_mitten"},
-       .clip = {"anm_toycar1_mitten", "use_mitten"},
-       .end = {Hide(InStreet("toycar_snow")), Hide(InStreet("toycar_bone")), Show(InStreet("toycar_bone2"))},
-       .enables = {"spr_toycar1_bone"}});
-  car.Take({.item = "bone", .end = {Hide(InStreet("toycar_bone2"))}});
+  car.Take({.item = "brokensnowman1", .compound = true, .end = {Hide(RoomPicture("toycar_brokensnowman1"))}});
+  car.Use({.item = "mitten",
+           .need = {"anm_toycar1_mitten", "hh_mitten"},
+           .clip = {"anm_toycar1_mitten", "use_mitten"},
+           .end = {Hide(RoomPicture("toycar_snow")), Hide(RoomPicture("toycar_bone")),
+                   Show(RoomPicture("toycar_bone2"))},
+           .enables = {"spr_toycar1_bone"}});
+  car.Take({.item = "bone", .end = {Hide(RoomPicture("toycar_bone2"))}});
   car.Use({.item = "windingkey",
            .need = {"anm_toycar1_key", "hh_key"},
            .clip = {"anm_toycar1_key", "use_key"},
-           .end = {Hide(InStreet("toycar_carclosed")), Show(InStreet("toycar_caropen"))},
+           .end = {Hide(RoomPicture("toycar_carclosed")), Show(RoomPicture("toycar_caropen"))},
            .logic = {toys.Unlock()},
            .then = {toys.Enter()}});
-  toys.Define({.end = {Hide(InStreet("toycar_mho")), Hide(InStreet("toycar_mho2")),
-                       Hide(InStreet("toycar_capclosed2")), Hide(InStreet("toycar_capclosed")),
-                       Show(InStreet("toycar_capopen"))}});
+  toys.Define({.end = {Hide(RoomPicture("toycar_mho")), Hide(RoomPicture("toycar_mho2")),
+                       Hide(RoomPicture("toycar_capclosed2")), Hide(RoomPicture("toycar_capclosed")),
+                       Show(RoomPicture("toycar_capopen"))}});
 }
 
 void MainStreet::InitFrozenRug() {
@@ -162,14 +159,15 @@ void MainStreet::InitFrozenRug() {
   rug.Use({.item = "salt",
            .need = {animation, "idle_salt"},
            .clip = {animation, "use_salt"},
-           .end = {Hide(InStreet("frozenrug_ice")), Hide(InStreet("frozenrug_rug")),
-                   Show(InStreet("frozenrug_rug2"))},
+           .end = {Hide(RoomPicture("frozenrug_ice")), Hide(RoomPicture("frozenrug_rug")),
+                   Show(RoomPicture("frozenrug_rug2"))},
            .enables = {"spr_frozenrug1_lockwheel", "spr_frozenrug1_button3"}});
-  rug.Take({.item = "lockwheel", .group = clears_the_crack, .end = {Hide(InStreet("frozenrug_lockwheel"))}});
+  rug.Take(
+      {.item = "lockwheel", .group = clears_the_crack, .end = {Hide(RoomPicture("frozenrug_lockwheel"))}});
   rug.Take({.item = "button3",
             .set = "button",
             .group = clears_the_crack,
-            .end = {Hide(InStreet("frozenrug_button3"))}});
+            .end = {Hide(RoomPicture("frozenrug_button3"))}});
   rug.Use({.item = "tweezers",
            .need = {animation, "idle_tweezers"},
            .clip = {animation, "use_tweezers"},
@@ -190,14 +188,14 @@ void MainStreet::InitLockedDoor() {
             .need = {handle, "hh_lock"},
             .clip = {.animation = handle, .name = "use_lockwheel", .rests = false},
             .end = {Show("spr_lockeddoor1_lockwheel4"), Rest(handle, "hh_lock", 0),
-                    Show(InStreet("lockeddoor_lockwheel"))},
+                    Show(RoomPicture("lockeddoor_lockwheel"))},
             .logic = {lock.Unlock()}});
   door.Use({.item = "combination",
             .need = {handle, "hh_lock", "aud_xx_lockwheel_mainstreet1"},
             .clip = {"anm_lockeddoor1_combination", "use_combination"},
             .logic = {lock.Unlock()}});
-  lock.Define({.end = {Show(InStreet("lockeddoor_open")), Hide(InStreet("lockeddoor_lock")),
-                       Hide(InStreet("lockeddoor_closed"))},
+  lock.Define({.end = {Show(RoomPicture("lockeddoor_open")), Hide(RoomPicture("lockeddoor_lock")),
+                       Hide(RoomPicture("lockeddoor_closed"))},
                .enables = {"grm_mainstreet1_autopartsstore1"}});
 }
 

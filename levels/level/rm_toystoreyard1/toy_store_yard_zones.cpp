@@ -11,22 +11,17 @@ namespace {
 
 using namespace steps;
 
-// The yard's own small pictures of what its zones hold.
-constexpr char kYardPicture[] = "spr_toystoreyard1_zz_";
-Effect ShowInYard(const std::string& part) { return Show(kYardPicture + part); }
-Effect HideInYard(const std::string& part) { return Hide(kYardPicture + part); }
-
 }  // namespace
 
 void ToyStoreYard::InitForgedGates() {
   constexpr char kGates[] = "anm_forgedgates1_anm";
   const Section gates = Zone("forgedgates1", {.round = true});
-  gates.Take({.item = "chalk", .end = {HideInYard("forgedgates_chalk")}});
+  gates.Take({.item = "chalk", .end = {Hide(RoomPicture("forgedgates_chalk"))}});
   gates.Use({.item = "boltpart",
              .need = {kGates, "hh_door"},
              .clip = {kGates, "use_boltpart"},
-             .end = {ShowInYard("forgedgates_open"), HideInYard("forgedgates_latch_closed"),
-                     HideInYard("forgedgates_closed")},
+             .end = {Show(RoomPicture("forgedgates_open")), Hide(RoomPicture("forgedgates_latch_closed")),
+                     Hide(RoomPicture("forgedgates_closed"))},
              .enables = {"grm_toystoreyard1_warehousedeadend1"}});
 }
 
@@ -42,13 +37,13 @@ void ToyStoreYard::InitChildrensTown() {
   town.Use({.item = "chalk",
             .need = {ChalkPuzzle::kAnimation, "hh_chalk"},
             .clip = {ChalkPuzzle::kAnimation, ChalkPuzzle::kStartClip},
-            .end = {ShowInYard("childrenstown_chalk")},
+            .end = {Show(RoomPicture("childrenstown_chalk"))},
             .logic = {puzzle.Unlock()}});
-  puzzle.Define(
-      {.end = {Rest(ChalkPuzzle::kAnimation, ChalkPuzzle::kFinishClip), ShowInYard("childrenstown_button"),
-               ShowInYard("childrenstown_board2"), HideInYard("childrenstown_man")},
-       .enables = {"spr_childrenstown1_cassettebutton"}});
-  town.Take({.item = "cassettebutton", .end = {HideInYard("childrenstown_button")}});
+  puzzle.Define({.end = {Rest(ChalkPuzzle::kAnimation, ChalkPuzzle::kFinishClip),
+                         Show(RoomPicture("childrenstown_button")), Show(RoomPicture("childrenstown_board2")),
+                         Hide(RoomPicture("childrenstown_man"))},
+                 .enables = {"spr_childrenstown1_cassettebutton"}});
+  town.Take({.item = "cassettebutton", .end = {Hide(RoomPicture("childrenstown_button"))}});
 
   const Group ladder = {.steps = {"use_yellowstep", "use_pinkstep"},
                         .enables = {"spr_childrenstown1_musicbox1", "spr_childrenstown1_valve3"}};
@@ -58,30 +53,30 @@ void ToyStoreYard::InitChildrensTown() {
               .need = {"anm_childrenstown1_" + rung, "hh_" + rung},
               .clip = {"anm_childrenstown1_" + rung, "use_" + rung},
               .group = ladder,
-              .end = {ShowInYard("childrenstown_" + rung)}});
+              .end = {Show(RoomPicture("childrenstown_" + rung))}});
   };
   mend_ladder("yellowstep", Energy::kGet);
   mend_ladder("pinkstep", Energy::kUse);
-  town.Take({.item = "musicbox1", .compound = true, .end = {HideInYard("childrenstown_box")}});
-  town.Take({.item = "valve3", .set = "valve", .end = {HideInYard("childrenstown_valve3")}});
+  town.Take({.item = "musicbox1", .compound = true, .end = {Hide(RoomPicture("childrenstown_box"))}});
+  town.Take({.item = "valve3", .set = "valve", .end = {Hide(RoomPicture("childrenstown_valve3"))}});
 }
 
 void ToyStoreYard::InitDecoratedTree() {
   constexpr char kIcicle[] = "anm_decorativechristmastree1_icicle";
   const Section tree = Zone("decoratedchristmastree1");
   auto& search = Host<TreeScene>(tree);
-  tree.Take({.item = "pinkstep", .end = {HideInYard("decoratedchristmastree1_get_pinkstep")}});
+  tree.Take({.item = "pinkstep", .end = {Hide(RoomPicture("decoratedchristmastree1_get_pinkstep"))}});
   tree.Use({.item = "icicle",
             .need = {kIcicle, "hh_icicle"},
             .clip = {kIcicle, "use_icicle"},
-            .end = {ShowInYard("decoratedchristmastree1_light_garland1_add"),
-                    ShowInYard("decoratedchristmastree1_use_icicle"),
-                    HideInYard("decoratedchristmastree1_mho_start"),
-                    ShowInYard("decoratedchristmastree1_mho_midle")},
+            .end = {Show(RoomPicture("decoratedchristmastree1_light_garland1_add")),
+                    Show(RoomPicture("decoratedchristmastree1_use_icicle")),
+                    Hide(RoomPicture("decoratedchristmastree1_mho_start")),
+                    Show(RoomPicture("decoratedchristmastree1_mho_midle"))},
             .logic = {search.Unlock()},
             .then = {search.Enter()}});
-  search.Define({.end = {HideInYard("decoratedchristmastree1_mho_midle"),
-                         ShowInYard("decoratedchristmastree1_mho_end")}});
+  search.Define({.end = {Hide(RoomPicture("decoratedchristmastree1_mho_midle")),
+                         Show(RoomPicture("decoratedchristmastree1_mho_end"))}});
 }
 
 void ToyStoreYard::InitLamppost() {
@@ -90,20 +85,20 @@ void ToyStoreYard::InitLamppost() {
   const Section lamp = Zone("lamppost1");
   lamp.Note({.enables = {"spr_lamppost1_pipecut", "gfx_lamppost1_stainedglass_zone",
                          "gfx_lamppost1_gasspray_zone"}});
-  lamp.Take({.item = "pipecut", .end = {HideInYard("lamppost_pipecut")}});
+  lamp.Take({.item = "pipecut", .end = {Hide(RoomPicture("lamppost_pipecut"))}});
   lamp.Use({.item = "stainedglass",
             .need = {kGlass, "hh_stainedglass"},
             .clip = {kGlass, "use_stainedglass"},
-            .end = {ShowInYard("lamppost_stainedglass"), HideInYard("lamppost_door")},
+            .end = {Show(RoomPicture("lamppost_stainedglass")), Hide(RoomPicture("lamppost_door"))},
             .enables = {"spr_lamppost1_yellowstep"}});
-  lamp.Take({.item = "yellowstep", .end = {HideInYard("lamppost_yellowstep")}});
+  lamp.Take({.item = "yellowstep", .end = {Hide(RoomPicture("lamppost_yellowstep"))}});
   lamp.Use({.item = "gasspray",
             .need = {kGas, "hh_gasspray"},
             .clip = {kGas, "use_gasspray"},
-            .end = {ShowInYard("lamppost_regulator_on"), ShowInYard("lamppost_add_lamp"),
-                    HideInYard("lamppost_regulator_off"), HideInYard("lamppost_door_lamp")},
+            .end = {Show(RoomPicture("lamppost_regulator_on")), Show(RoomPicture("lamppost_add_lamp")),
+                    Hide(RoomPicture("lamppost_regulator_off")), Hide(RoomPicture("lamppost_door_lamp"))},
             .enables = {"spr_lamppost1_paints"}});
-  lamp.Take({.item = "paints", .end = {HideInYard("lamppost_paints")}});
+  lamp.Take({.item = "paints", .end = {Hide(RoomPicture("lamppost_paints"))}});
 }
 
 void ToyStoreYard::InitShowcase() {
@@ -127,8 +122,8 @@ void ToyStoreYard::InitShowcase() {
   puzzle.Define({.energy = Energy::kNone,
                  .begin = {Delete("gfx_showcase1_hh_coin_zone")},
                  .clip = {kFist, "get_coin", "aud_get_coin_toystoreyard1"},
-                 .end = {ShowInYard("showcase_arm_open"), HideInYard("showcase_colorpatch"),
-                         HideInYard("showcase_arm"), Enable("gfx_showcase1_goldcoin")},
+                 .end = {Show(RoomPicture("showcase_arm_open")), Hide(RoomPicture("showcase_colorpatch")),
+                         Hide(RoomPicture("showcase_arm")), Enable("gfx_showcase1_goldcoin")},
                  .enables = {"spr_showcase1_goldcoin"}});
   window.Take({.item = "goldcoin"});
 }

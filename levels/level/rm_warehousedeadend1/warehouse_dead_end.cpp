@@ -24,20 +24,20 @@ void WarehouseDeadEnd::InitSnowdrift() {
   const Section drift = Zone("snowdrift1");
   drift.Note({.enables = {"spr_snowdrift1_childrenrake", "gfx_snowdrift1_waterbucket_zone",
                           "gfx_snowdrift1_clk_snowdrift1dog_zone"}});
-  drift.Take({.item = "childrenrake", .end = {Hide("spr_warehousedeadend1_zz_snowdrift1_childrenrake")}});
+  drift.Take({.item = "childrenrake", .end = {Hide(RoomPicture("snowdrift1_childrenrake"))}});
   drift.Use({.item = "waterbucket",
              .need = {"anm_snowdrift1_hot_water", "hh_ice"},
              .clip = {"anm_snowdrift1_hot_water", "use_hot_water"},
-             .end = {Hide("spr_warehousedeadend1_zz_snowdrift1_ice")},
+             .end = {Hide(RoomPicture("snowdrift1_ice"))},
              .enables = {"spr_snowdrift1_bunny"}});
-  drift.Take({.item = "bunny", .end = {Hide("spr_warehousedeadend1_zz_snowdrift1_bunny")}});
+  drift.Take({.item = "bunny", .end = {Hide(RoomPicture("snowdrift1_bunny"))}});
 }
 
 void WarehouseDeadEnd::InitDog() {
   const Section drift = Zone("snowdrift1");
   const std::string dog = "anm_snowdrift1_static_dog";
   const std::string dog_in_yard = "obj_warehousedeadend1_zz_snowdrift1_dog";
-  const std::string paw_down_in_yard = "spr_warehousedeadend1_zz_snowdrift1_dog_paw1";
+  const std::string paw_down_in_yard = RoomPicture("snowdrift1_dog_paw1");
   const std::string dog_leaving = "anm_warehousedeadend1_anim_dog";
 
   drift.Click({.name = "snowdrift1dog",
@@ -49,7 +49,7 @@ void WarehouseDeadEnd::InitDog() {
                                   Loop(dog, "static_dog"), Remark("need_bone")}},
              .clip = {dog, "use_spine"},
              .end = {Loop(dog, "static_dog_paw_up"), Hide(paw_down_in_yard),
-                     Show("spr_warehousedeadend1_zz_snowdrift1_dog_paw2")},
+                     Show(RoomPicture("snowdrift1_dog_paw2"))},
              .enables = {"spr_snowdrift1_trianglesnowflake", "spr_snowdrift1_carrot"}});
 
   // With nothing left to guard, the dog trots off with his bone.
@@ -61,8 +61,7 @@ void WarehouseDeadEnd::InitDog() {
       .end = {Rest(dog, "static_dog_paw_down_two", 0), Hide(dog), Hide(dog_in_yard), Hide(paw_down_in_yard),
               Rest(dog_leaving, "anim_dog")}};
   for (const std::string item : {"trianglesnowflake", "carrot"}) {
-    drift.Take(
-        {.item = item, .begin = {Hide("spr_warehousedeadend1_zz_snowdrift1_" + item)}, .group = guarded});
+    drift.Take({.item = item, .begin = {Hide(RoomPicture("snowdrift1_" + item))}, .group = guarded});
   }
 }
 
@@ -71,24 +70,22 @@ void WarehouseDeadEnd::InitTireTracks() {
   tracks.Use({.item = "childrenrake",
               .need = {"anm_tiretracks1_anm", "hh_childrenrake"},
               .clip = {"anm_tiretracks1_anm", "use_childrenrake"},
-              .end = {Hide("spr_warehousedeadend1_zz_tiretracks_snow")},
+              .end = {Hide(RoomPicture("tiretracks_snow"))},
               .enables = {"spr_tiretracks1_valve2", "spr_tiretracks1_stainedglass"}});
-  tracks.Take(
-      {.item = "valve2", .set = "valve", .end = {Hide("spr_warehousedeadend1_zz_tiretracks_valve2")}});
-  tracks.Take({.item = "stainedglass", .end = {Hide("spr_warehousedeadend1_zz_tiretracks_glass")}});
+  tracks.Take({.item = "valve2", .set = "valve", .end = {Hide(RoomPicture("tiretracks_valve2"))}});
+  tracks.Take({.item = "stainedglass", .end = {Hide(RoomPicture("tiretracks_glass"))}});
 }
 
 void WarehouseDeadEnd::InitMailbox() {
   const Section mailbox = Zone("mailbox1", {.round = true});
-  mailbox.Take({.item = "invoicecopy", .end = {Hide("spr_warehousedeadend1_zz_mailbox_invoicecopy")}});
+  mailbox.Take({.item = "invoicecopy", .end = {Hide(RoomPicture("mailbox_invoicecopy"))}});
   mailbox.Use({.item = "smallkey",
                .need = {"anm_mailbox1_anm_hh", "hh_key"},
                .begin = {Delete("anm_mailbox1_anm_hh")},
                .show = {Run("get_invoicecopy"), Meanwhile({Play("anm_mailbox1_anm_door", "open_door")}),
                         Play("anm_mailbox1_anm", "use_key", "aud_use_smallkey_warehousedeadend1")},
                .end = {Rest("anm_mailbox1_anm", "use_key"), Rest("anm_mailbox1_anm_door", "open_door"),
-                       Hide("spr_warehousedeadend1_zz_mailbox_doorclosed"),
-                       Show("spr_warehousedeadend1_zz_mailbox_dooropen")},
+                       Hide(RoomPicture("mailbox_doorclosed")), Show(RoomPicture("mailbox_dooropen"))},
                .enables = {"spr_mailbox1_button1", "spr_mailbox1_routecontinuation"}});
   mailbox.Take({.item = "routecontinuation"});
   mailbox.Take({.item = "button1", .set = "button"});
