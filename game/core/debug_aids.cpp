@@ -4,17 +4,11 @@
 #include "game/hubs.h"
 
 namespace sb {
-namespace {
-
-// The key of the bonus chapter, which the test bot may play only once it has one.
-constexpr int kBonusChapterKey = 4;
-
-}  // namespace
 
 void DebugAids::SetCheaterKeyF(int key, const std::string& level, const std::string& step,
                                const std::string& start_room) {
   debug_jumps_[key] = {level, step, start_room};
-  if (auto* bot = modules.Find<TestBot>(); bot && key == kBonusChapterKey) bot->BonusEnabled(true);
+  if (auto* bot = modules.Find<TestBot>(); bot && key == kBonusChapterJump) bot->BonusEnabled(true);
 }
 
 const DebugJump* DebugAids::FindDebugJump(int key) const {

@@ -14,6 +14,9 @@ struct DebugJump {
   std::string room;
 };
 
+// The jump to the bonus chapter, which the test bot may play only once the build has it.
+inline constexpr int kBonusChapterJump = 4;
+
 // The aids of a debug build: the function keys that jump into the story, and the cheat panel, or the test
 // bot where there is no panel. The services state the keys; the level loader and the message router follow
 // them.

@@ -54,7 +54,7 @@ constexpr DebugKeyRow kDebugKeys[] = {
     {1, 0, "level", "", ""},
     {2, 2, "level", "opn_townsquare2", "rm_townsquare2"},
     {3, 3, "level", "opn_outsideentrance3", "rm_outsideentrance3"},
-    {4, 4, "levelext", "opn_entrypointext", "rm_entrypointext"},
+    {kBonusChapterJump, 4, "levelext", "opn_entrypointext", "rm_entrypointext"},
     {7, kEditorOnly, "level", "use_lubricant", "rm_mayusapartment3"},
     {8, kEditorOnly, "level", "win_kioskdoor2", "rm_townpark2"},
 };

@@ -10,7 +10,6 @@ namespace sb {
 namespace {
 
 constexpr int kToggleKey = 'B';
-constexpr int kBonusChapterJump = 4;
 constexpr float kAutoStartDelay = 0.5f;
 // A brisk player. Nothing is gained by waiting longer, since the bot sees when the game is busy.
 constexpr float kPlayerStepWait = 0.1f;

@@ -10,7 +10,7 @@
 namespace sb {
 namespace {
 
-constexpr int kBonusChapterKey = keys::kF1 + 3;
+constexpr int kBonusChapterKey = keys::kF1 + kBonusChapterJump - 1;  // Jump N is on function key N.
 constexpr int kMostDragWaits = 3;
 constexpr float kTouchPeriods = 1.5f;
 
