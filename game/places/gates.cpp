@@ -53,25 +53,31 @@ void Gates::Gate_MDown(const std::string& gate, std::optional<Vec2> start) {
 
 void Gates::Gate_MEnter(const std::string& gate, std::optional<CursorKind> cursor) {
   // A cursor given by the caller settles the matter, and then the gate names no place either.
-  const std::optional<CursorKind> chosen = cursor ? cursor : UsualCursor(gate);
+  if (!cursor) {
+    cursor = UsualCursor(gate);
+    if (const std::optional<std::string> place = PlaceNamed(gate)) common_impl.PopupShow(*place);
+  }
   if (const Obj focus = scene[gate + "_focus"]; focus.Exists()) {
     focus.AnimateTo(Prop::kAlpha, 1, std::sqrt(std::max(0.f, 1 - focus.Alpha())) * kFocusInTime, Ease::kOut);
   }
-  if (chosen) ld.ShCur(*chosen);
+  if (cursor) ld.ShCur(*cursor);
 }
 
 std::optional<CursorKind> Gates::UsualCursor(const std::string& gate) const {
   const std::string kind = TargetKind(gate);
-  const std::string name = NameParts::Postfix(gate);
   if (kind != "rm") return kind == "zz" || kind == "mg" || kind == "ho" ? CURSOR_LOUPE : CURSOR_DEFAULT;
   if (profile_state.currentprogress == ProgressType::kScr) return CURSOR_UP;
-  if (room.GetCurrent() == kCasketRoom) {
-    common_impl.PopupShow(NameParts::Postfix(profile_state.Current().common.currentroom));
-    return std::nullopt;
-  }
-  if (ld.Room.IsZoomable("rm_" + name)) return CURSOR_LOUPE;
-  common_impl.PopupShow(name);
-  return CURSOR_UP;
+  if (room.GetCurrent() == kCasketRoom) return std::nullopt;
+  return ld.Room.IsZoomable("rm_" + NameParts::Postfix(gate)) ? CURSOR_LOUPE : CURSOR_UP;
+}
+
+std::optional<std::string> Gates::PlaceNamed(const std::string& gate) const {
+  if (TargetKind(gate) != "rm" || profile_state.currentprogress == ProgressType::kScr) return std::nullopt;
+  // From the casket every way leads back to where the player came from.
+  if (room.GetCurrent() == kCasketRoom) return NameParts::Postfix(profile_state.Current().common.currentroom);
+  const std::string name = NameParts::Postfix(gate);
+  if (ld.Room.IsZoomable("rm_" + name)) return std::nullopt;
+  return name;
 }
 
 void Gates::Gate_MLeave(const std::string& gate, std::optional<CursorKind> cursor) {

@@ -18,8 +18,10 @@ class Gates : public Service {
   void Gate_MLeave(const std::string& gate, std::optional<CursorKind> cursor = {});
 
  private:
-  // The cursor that the gate's kind and target call for; a gate to a location also shows its name.
+  // The cursor that the gate's kind and target call for.
   std::optional<CursorKind> UsualCursor(const std::string& gate) const;
+  // The place whose name the popup shows while the pointer is over the gate, if any.
+  std::optional<std::string> PlaceNamed(const std::string& gate) const;
 };
 
 // Going to a place by its bare name, and the tooltip that names it.
