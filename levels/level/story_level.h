@@ -3,44 +3,28 @@
 #include <optional>
 #include <string>
 
-#include "game/core/level_module.h"
-#include "game/services/tutorial_answers.h"
+#include "game/script/chapter_level.h"
 #include "levels/level/tutorials.h"
 
 namespace sb {
 
 class ModuleRegistry;
 
-// `level`: the main story. It sets up the HUD, states what the story is made of, and has the core load it.
-class StoryLevel : public LevelModule, public TutorialHost {
+// `level`: the main story. It states what the story is made of, and keeps the story's tutorials.
+class StoryLevel : public ChapterLevel {
  public:
   static constexpr char kName[] = "level";
 
-  explicit StoryLevel(const Context& context) : LevelModule(context), tutorials_(context) {}
-
-  // `param` is the number of a developer's start key.
-  void Start(const std::optional<std::string>& param) override;
+  explicit StoryLevel(const Context& context);
 
   void OfferTutorial(const std::string& tutorial) override { tutorials_.Offer(tutorial); }
   const Answers* CurrentTutorial() const override { return tutorials_.Current(); }
   void TutorialDisable() override { tutorials_.Disable(); }
   void TutorialSpecialDisable() override { tutorials_.DisableStandard(); }
 
-  // Widgets that a story may hand out on the way. This one does not.
-  void CubeAdd();
-  void HelperAdd();
-  void HintAdd() {}
-  void BtnMapAdd();
-  // Turns every step that needs the companion into a plain click.
-  void ReplaceHelperToClicks();
-
-  // Selects the developers' player, adding it if need be.
-  void Test();
-
  private:
-  void AddWidgets();
-  void Init(const std::optional<std::string>& param);
-  void ShowLoadedProgress();
+  GameTables Tables() const override;
+  void InitTutorials() override { tutorials_.Init(); }
 
   Tutorials tutorials_;
 };

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "game/core/game_tables.h"
+#include "game/core/level_module.h"
+#include "game/services/tutorial_answers.h"
+
+namespace sb {
+
+// The layers of the HUD widgets whose place differs from chapter to chapter.
+struct ChapterHud {
+  float btn_menu = 8;
+  float btn_hint = 13;
+  float btn_skip = 14;
+  float complex_inv = 8;
+  bool hide_map_arrows = true;  // The map's own arrows, which this chapter does not use.
+};
+
+// What tells one chapter level from another, besides its tables.
+struct ChapterSettings {
+  std::string name;  // The level: "level", "levelext" ...
+  ProgressType type = ProgressType::kStd;
+  std::string start_room;      // Where a new game begins.
+  std::string inventory_path;  // The chapter's inventory module.
+  ChapterHud hud;
+};
+
+// A chapter level: it sets up the HUD, states what the chapter is made of, loads the chapter's inventory
+// module and tutorials, has the core load the chapter, and then shows what the loaded progress holds. A
+// chapter states its tables and its tutorials; the rest is the same for every chapter.
+class ChapterLevel : public LevelModule, public TutorialHost {
+ public:
+  // `param` is the number of a developer's start key.
+  void Start(const std::optional<std::string>& param) final;
+
+  // Widgets that a chapter may hand out on the way.
+  void CubeAdd();
+  void HelperAdd();
+  void HintAdd() {}
+  void BtnMapAdd();
+  // Turns every step that needs the companion into a plain click.
+  void ReplaceHelperToClicks();
+
+  // Selects the developers' player, adding it if need be.
+  void Test();
+
+  const ChapterSettings& Settings() const { return settings_; }
+
+ protected:
+  ChapterLevel(const Context& context, ChapterSettings settings)
+      : LevelModule(context), settings_(std::move(settings)) {}
+
+  // All the chapter's places, built or not, its walkthrough and its task list.
+  virtual GameTables Tables() const = 0;
+  // Registers the tutorials, which appends their steps to the walkthrough. Runs before the level loads.
+  virtual void InitTutorials() = 0;
+
+ private:
+  void AddWidgets();
+  void Init(const std::optional<std::string>& param);
+  void InitInventory();
+  void ShowLoadedProgress();
+
+  ChapterSettings settings_;
+};
+
+}  // namespace sb
