@@ -14,7 +14,6 @@ class AutoPartsStore : public Location {
 
   void Init() override;
   void PreOpen() override;
-  void Open() override;
 
  private:
   void InitLights();
