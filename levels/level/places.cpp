@@ -19,28 +19,30 @@
 namespace sb {
 namespace {
 
+// The place's module, and the facts that it states beside its name.
 template <class Place>
 void Add(ModuleRegistry& registry) {
   registry.Add<Place>(PlaceModulePath("level", Place::kName));
+  if constexpr (requires { Place::kFacts; }) registry.AddFacts(Place::kName, Place::kFacts);
 }
 
 }  // namespace
 
 void RegisterStoryPlaces(ModuleRegistry& registry) {
-  // One line for each place, in any order.
+  // One line for each place, in story order, which is the order of their locations on the map.
   Add<EntryPoint>(registry);
-  Add<BusStop>(registry);
+  Add<NicksStuff>(registry);
   Add<ToyStoreYard>(registry);
   Add<WarehouseDeadEnd>(registry);
-  Add<NicksStuff>(registry);
-  Add<Route>(registry);
-  Add<Toys>(registry);
   Add<HotWater>(registry);
-  Add<Lighting>(registry);
-  Add<RepairCar>(registry);
-  Add<ToBeContinued>(registry);
   Add<MainStreet>(registry);
+  Add<Route>(registry);
+  Add<BusStop>(registry);
   Add<AutoPartsStore>(registry);
+  Add<RepairCar>(registry);
+  Add<Toys>(registry);
+  Add<Lighting>(registry);
+  Add<ToBeContinued>(registry);
 }
 
 }  // namespace sb
