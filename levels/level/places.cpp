@@ -29,20 +29,20 @@ void Add(ModuleRegistry& registry) {
 }  // namespace
 
 void RegisterStoryPlaces(ModuleRegistry& registry) {
-  // One line for each place, in story order, which is the order of their locations on the map.
+  // One line for each place, in any order.
   Add<EntryPoint>(registry);
-  Add<NicksStuff>(registry);
+  Add<BusStop>(registry);
   Add<ToyStoreYard>(registry);
   Add<WarehouseDeadEnd>(registry);
-  Add<HotWater>(registry);
-  Add<MainStreet>(registry);
+  Add<NicksStuff>(registry);
   Add<Route>(registry);
-  Add<BusStop>(registry);
-  Add<AutoPartsStore>(registry);
-  Add<RepairCar>(registry);
   Add<Toys>(registry);
+  Add<HotWater>(registry);
   Add<Lighting>(registry);
+  Add<RepairCar>(registry);
   Add<ToBeContinued>(registry);
+  Add<MainStreet>(registry);
+  Add<AutoPartsStore>(registry);
 }
 
 }  // namespace sb
