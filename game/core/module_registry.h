@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/core/module.h"
+#include "game/core/place_facts.h"
 
 namespace sb {
 
@@ -29,8 +30,16 @@ class ModuleRegistry {
     return found == entries_.end() ? nullptr : &found->second;
   }
 
+  // A place's facts replace any that were stated for it before.
+  void AddFacts(const std::string& place, const PlaceFacts& facts) {
+    std::erase_if(facts_, [&place](const NamedPlaceFacts& row) { return row.place == place; });
+    facts_.push_back({place, facts});
+  }
+  const PlaceFactsBook& Facts() const { return facts_; }
+
  private:
   std::map<std::string, Entry> entries_;
+  PlaceFactsBook facts_;
 };
 
 }  // namespace sb

@@ -16,6 +16,8 @@ Modules::~Modules() { const auto dying = std::exchange(loaded_, {}); }
 
 bool Modules::IsRegistered(const std::string& path) const { return registry_.Find(path) != nullptr; }
 
+const PlaceFactsBook& Modules::Facts() const { return registry_.Facts(); }
+
 Module* Modules::Load(const std::string& path) {
   const ModuleRegistry::Entry* entry = registry_.Find(path);
   if (scene.HasSceneData(path)) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/module.h"
+#include "game/core/place_facts.h"
 
 namespace sb {
 
@@ -20,6 +21,8 @@ class Modules : public Service {
   ~Modules();
 
   bool IsRegistered(const std::string& path) const;
+  // What the registered places state about themselves.
+  const PlaceFactsBook& Facts() const;
   // Loads the path's scene data, builds its module, publishes it and binds the scene's handlers to its
   // actions. It replaces a module of the same name. Null when the path has only scene data, or nothing.
   Module* Load(const std::string& path);

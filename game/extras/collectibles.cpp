@@ -25,17 +25,19 @@ constexpr float kHoldTime = 0.3f;
 constexpr float kFadeTime = 0.3f;
 
 struct HidingPlace {
-  const char* room;
-  const char* zone;
+  std::string room;
+  std::string zone;
 };
 
-constexpr std::array<HidingPlace, kCount> kPiecePlaces = {{
-    {"rm_entrypoint", "zz_dashboard1"},
-    {"rm_toystoreyard1", "zz_childrenstown1"},
-    {"rm_mainstreet1", "zz_toycar1"},
-    {"rm_warehousedeadend1", "zz_mailbox1"},
-    {"rm_busstop1", "zz_stopsign1"},
-    {"rm_autopartsstore1", "zz_storewindowsill1"},
+// Where the places that are not built yet hide them, by number; a built place states its own. "" for one
+// that a built place states.
+constexpr std::array<std::array<const char*, 2>, kCount> kPiecePlaces = {{
+    {"", ""},
+    {"", ""},
+    {"", ""},
+    {"", ""},
+    {"", ""},
+    {"", ""},
     {"rm_townsquare2", "zz_parkingcolumn2"},
     {"rm_kiosk2", "zz_grindingmachine2"},
     {"rm_sewingstreet2", "zz_mailbox2"},
@@ -45,13 +47,34 @@ constexpr std::array<HidingPlace, kCount> kPiecePlaces = {{
 }};
 
 // Three to a chapter. The cards share these rooms.
-constexpr std::array<const char*, kCount> kMiniatureRooms = {
-    "rm_warehousedeadend1", "rm_busstop1",         "rm_autopartsstore1",  //
-    "rm_townpark2",         "rm_townsquare2",      "rm_snowyalley2",      //
-    "rm_kitchen3",          "rm_outsideentrance3", "rm_samsbedroom3",     //
-    "rm_outsidehouseext",   "rm_outsideparkext",   "rm_catstownparkext"};
+constexpr std::array<const char*, kCount> kMiniatureRooms = {"",
+                                                             "",
+                                                             "",  //
+                                                             "rm_townpark2",
+                                                             "rm_townsquare2",
+                                                             "rm_snowyalley2",  //
+                                                             "rm_kitchen3",
+                                                             "rm_outsideentrance3",
+                                                             "rm_samsbedroom3",  //
+                                                             "rm_outsidehouseext",
+                                                             "rm_outsideparkext",
+                                                             "rm_catstownparkext"};
 
 std::string Numbered(const char* stem, int number) { return stem + std::to_string(number); }
+
+HidingPlace PieceAt(const PlaceFactsBook& places, int number) {
+  for (const NamedPlaceFacts& place : places) {
+    if (place.facts.collectibles.piece == number) return {place.place, place.facts.collectibles.piece_zone};
+  }
+  return {kPiecePlaces[number - 1][0], kPiecePlaces[number - 1][1]};
+}
+
+std::string MiniatureRoom(const PlaceFactsBook& places, int number) {
+  for (const NamedPlaceFacts& place : places) {
+    if (place.facts.collectibles.miniature == number) return place.place;
+  }
+  return kMiniatureRooms[number - 1];
+}
 
 std::string GateOf(const std::string& room, const std::string& zone) {
   return "gzz_" + NamePart(room, 2) + "_" + NamePart(zone, 2);
@@ -99,21 +122,23 @@ void Dissolve(Scene& scene, const Obj& figure, Vec2 origin) {
 void Collectibles::ArrPuzzles() {
   common.LogTrace("ArrPuzzles");
   for (int number = 1; number <= kCount; ++number) {
-    const HidingPlace& place = kPiecePlaces[number - 1];
+    const HidingPlace place = PieceAt(modules.Facts(), number);
     common_impl.hint[Numbered("puzzle", number)] = {.type = HintType::kGet,
                                                     .get_obj = Numbered(kPiece, number),
                                                     .room = place.room,
                                                     .zz = place.zone,
                                                     .zz_gate = GateOf(place.room, place.zone)};
-    common_impl.hint[Numbered("miniature", number)] = {
-        .type = HintType::kGet, .get_obj = Numbered(kMiniature, number), .room = kMiniatureRooms[number - 1]};
+    common_impl.hint[Numbered("miniature", number)] = {.type = HintType::kGet,
+                                                       .get_obj = Numbered(kMiniature, number),
+                                                       .room = MiniatureRoom(modules.Facts(), number)};
   }
 }
 
 void Collectibles::ArrCards() {
   for (int number = 1; number <= kCount; ++number) {
-    common_impl.hint[Numbered("card", number)] = {
-        .type = HintType::kGet, .get_obj = Numbered(kCard, number), .room = kMiniatureRooms[number - 1]};
+    common_impl.hint[Numbered("card", number)] = {.type = HintType::kGet,
+                                                  .get_obj = Numbered(kCard, number),
+                                                  .room = MiniatureRoom(modules.Facts(), number)};
   }
 }
 

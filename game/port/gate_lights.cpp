@@ -1,5 +1,6 @@
 #include "game/port/gate_lights.h"
 
+#include <algorithm>
 #include <span>
 
 #include "game/core/names.h"
@@ -21,47 +22,31 @@ struct Exit {
   bool lit;
 };
 
+// The exits of places that are not built yet; a built place states its own.
 // clang-format off
 constexpr Exit kMainStoryExits[] = {
     {"ho_fabrics2", "tailorshop2", kLit},
     {"ho_forgottenstuff2", "townsquare2", kLit},
     {"ho_indarkness3", "mayusapartment3", kLit},
-    {"ho_nicksstuff1", "entrypoint", kLit},
-    {"ho_route1", "mainstreet1", kLit},
     {"ho_secretdoor2", "kiosk2", kLit},
     {"ho_startfax3", "reception3", kLit},
-    {"ho_toys1", "busstop1", kLit},
     {"ho_unusuallock3", "jacobshouse3", kLit},
     {"mg_bell2", "kiosk2", kLit},
     {"mg_defrost2", "sewingstreet2", kLit},
-    {"mg_hotwater1", "warehousedeadend1", kLit},
     {"mg_intercomlock3", "outsideentrance3", kLit},
-    {"mg_lighting1", "autopartsstore1", kLit},
     {"mg_makesandwich3", "kitchen3", kLit},
     {"mg_parrot3", "reception3", kLit},
-    {"mg_repaircar1", "busstop1", kLit},
     {"mg_snowplowmg2", "snowyalley2", kLit},
-    {"rm_autopartsstore1", "mainstreet1", kLit},
-    {"rm_busstop1", "mainstreet1", kLit},
     {"rm_kiosk2", "townpark2", kLit},
     {"rm_kitchen3", "jacobshouse3", kLit},
-    {"rm_mainstreet1", "toystoreyard1", kLit},
     {"rm_mayusapartment3", "outsideentrance3", kLit},
     {"rm_samsbedroom3", "mayusapartment3", kLit},
     {"rm_sewingstreet2", "snowyalley2", kLit},
     {"rm_snowyalley2", "townsquare2", kLit},
     {"rm_tailorshop2", "sewingstreet2", kLit},
     {"rm_townpark2", "townsquare2", kLit},
-    {"rm_toystoreyard1", "mainstreet1", kLit},
-    {"rm_toystoreyard1", "entrypointalt", kLit},
-    {"rm_toystoreyard1", "entrypoint", kLit},
-    {"rm_warehousedeadend1", "toystoreyard1", kLit},
-    {"rm_entrypoint", "townsquare2", kDark},
-    {"rm_entrypoint", "toystoreyard1", kDark},
     {"rm_jacobshouse3", "kitchen3", kDark},
     {"rm_jacobshouse3", "reception3", kDark},
-    {"rm_mainstreet1", "autopartsstore1", kDark},
-    {"rm_mainstreet1", "busstop1", kDark},
     {"rm_mayusapartment3", "samsbedroom3", kDark},
     {"rm_outsideentrance3", "mayusapartment3", kDark},
     {"rm_outsideentrance3", "townsquare2", kDark},
@@ -75,7 +60,6 @@ constexpr Exit kMainStoryExits[] = {
     {"rm_townsquare2", "townpark2", kDark},
     {"rm_townsquare2", "snowyalley2", kDark},
     {"rm_townsquare2", "entrypoint", kDark},
-    {"rm_toystoreyard1", "warehousedeadend1", kDark},
 };
 
 constexpr Exit kBonusChapterExits[] = {
@@ -104,11 +88,24 @@ constexpr Exit kBonusChapterExits[] = {
 };
 // clang-format on
 
-std::vector<GateLightEntry> ListOf(std::span<const Exit> exits) {
+GateLightEntry EntryOf(const std::string& place, const std::string& destination, bool lit) {
+  const std::string gate = "grm_" + GetObjectName(place) + "_" + destination;
+  return {place, gate + std::string(kFocusSuffix), lit};
+}
+
+bool IsBonusPlace(const std::string& place) { return place.ends_with("ext"); }
+
+// The registered places' own exits, then the listed ones of places that state none.
+std::vector<GateLightEntry> ListOf(const PlaceFactsBook& places, bool bonus, std::span<const Exit> unbuilt) {
   std::vector<GateLightEntry> list;
-  for (const Exit& exit : exits) {
-    const std::string gate = "grm_" + GetObjectName(exit.place) + "_" + exit.destination;
-    list.push_back({exit.place, gate + std::string(kFocusSuffix), exit.lit});
+  for (const NamedPlaceFacts& place : places) {
+    if (IsBonusPlace(place.place) != bonus) continue;
+    for (const PlaceFacts::ExitLight& exit : place.facts.exits)
+      list.push_back(EntryOf(place.place, exit.destination, exit.lit));
+  }
+  for (const Exit& exit : unbuilt) {
+    const auto stated = [&exit](const NamedPlaceFacts& place) { return place.place == exit.place; };
+    if (std::ranges::none_of(places, stated)) list.push_back(EntryOf(exit.place, exit.destination, exit.lit));
   }
   return list;
 }
@@ -120,13 +117,14 @@ void ClearHover(const Obj& object) {
 
 }  // namespace
 
-GateLights::GateLights(const Context& context)
-    : Service(context), list_gates_{ListOf(kMainStoryExits), ListOf(kBonusChapterExits), {}} {}
-
 std::vector<GateLightEntry>& GateLights::GetCurListGates() {
+  if (!list_gates_) {
+    const PlaceFactsBook& places = modules.Facts();
+    list_gates_ = {ListOf(places, false, kMainStoryExits), ListOf(places, true, kBonusChapterExits), {}};
+  }
   const std::string& chapter = profile_state.Current().common.chapter;
-  if (chapter.ends_with('2') || chapter.ends_with('t')) return list_gates_[1];
-  return chapter.ends_with('3') ? list_gates_[2] : list_gates_[0];
+  if (chapter.ends_with('2') || chapter.ends_with('t')) return (*list_gates_)[1];
+  return chapter.ends_with('3') ? (*list_gates_)[2] : (*list_gates_)[0];
 }
 
 void GateLights::GrmLightOn(const std::string& room_name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ struct GateLightEntry {
 // A finger cannot hover, so each exit that is open to the player has a highlight that pulses by itself.
 class GateLights : public Service {
  public:
-  explicit GateLights(const Context& context);
+  using Service::Service;
 
   // The exits of the active story.
   std::vector<GateLightEntry>& GetCurListGates();
@@ -30,7 +31,8 @@ class GateLights : public Service {
  private:
   void StartPulse(const std::string& focus);
 
-  std::array<std::vector<GateLightEntry>, 3> list_gates_;
+  // Gathered when first asked for, since the places are not known before.
+  std::optional<std::array<std::vector<GateLightEntry>, 3>> list_gates_;
 };
 
 }  // namespace sb

@@ -17,12 +17,9 @@ struct ResizedVideo {
   float scale = 1;  // What it has until it is enlarged.
 };
 
+// The videos of places that are not built yet; a built place states its own.
 constexpr ResizedVideo list_video_resize[] = {
-    {"entrypoint", "vid_entrypoint_vid_intro"},
-    {"entrypoint", "vid_entrypoint_vid_grivvel"},
     {"kitchen3", "vid_kitchen3_vid_outro3lvl"},
-    {"mainstreet1", "vid_mainstreet1_vid_unexpectedstop"},
-    {"mainstreet1", "vid_mainstreet1_vid_snowmendance"},
     {"mayusapartment3", "vid_mayusapartment3_vidapartmententrance"},
     {"outsideentrance3", "vid_outsideentrance3_vid_intro"},
     {"reception3", "vid_reception3_vid_angrysam"},
@@ -33,11 +30,6 @@ constexpr ResizedVideo list_video_resize[] = {
     {"townsquare2", "vid_townsquare2_vid_bob"},
     {"townsquare2", "vid_townsquare2_vid_outro2lvl"},
     {"townsquare2", "vid_townsquare2_vid_nomoney"},
-    {"toystoreyard1", "vid_toystoreyard1_vid_flashback_jonathanstory_1"},
-    {"toystoreyard1", "vid_toystoreyard1_vid_flashback_jonathanstory_2"},
-    {"toystoreyard1", "vid_toystoreyard1_vid_flashback_jonathanstory_3"},
-    {"toystoreyard1", "vid_toystoreyard1_vid_flashback_jonathanstory_4"},
-    {"toystoreyard1", "vid_toystoreyard1_vid_outro1lvl"},
     {"catstownparkext", "vid_catstownparkext_vid_push"},
     {"catstownparkext", "vid_catstownparkext_vid_outro"},
     {"caveext", "vid_bonfireext_bonfire_fire_cycle", 0.5f},
@@ -86,12 +78,18 @@ void PortDevice::Scale(bool enable, const std::string& room_name) {
 }
 
 void PortDevice::VideoResizeInRoom(const std::string& name) {
-  const std::string short_name = GetObjectName(name);
-  for (const ResizedVideo& row : list_video_resize) {
-    if (row.room != short_name) continue;
-    const Obj video = scene[std::string(row.video)];
-    if (!video.Exists() || !HasScale(video, row.scale) || FillsField(video)) continue;
+  const auto enlarge = [this](const std::string& name, float scale) {
+    const Obj video = scene[name];
+    if (!video.Exists() || !HasScale(video, scale) || FillsField(video)) return;
     video.SetScale(video.Scale() * 2).SetDrawOffset(video.DrawOffset() / 2);
+  };
+  const std::string short_name = GetObjectName(name);
+  for (const NamedPlaceFacts& place : modules.Facts()) {
+    if (GetObjectName(place.place) != short_name) continue;
+    for (const PlaceFacts::ResizedVideo& row : place.facts.videos) enlarge(row.video, row.scale);
+  }
+  for (const ResizedVideo& row : list_video_resize) {
+    if (row.room == short_name) enlarge(std::string(row.video), row.scale);
   }
 }
 

@@ -56,7 +56,9 @@ Section Section::OfZone(const Context& context, Module& owner, const std::string
                         const std::string& zone, const ZoneTraits& traits) {
   const std::string object = "zz_" + zone;
   const std::string gate = "gzz_" + Or(traits.owner, room) + "_" + zone;
-  Section section(context, owner, {zone, room, object, "rm_" + room, "rm_" + room, gate});
+  Section section(
+      context, owner,
+      {zone, room, object, "rm_" + room, "rm_" + room, gate, false, "spr_" + room + "_zz_" + zone + "_"});
   if (context.subroom.Find(object)) return section;
 
   ZoneRecord& record =
@@ -140,6 +142,10 @@ void Section::Take(const TakeRow& row) const {
   step.instant = row.clip.animation.empty() && row.show.empty() && row.group.show.empty();
   step.inventory = {AddToInventory(row, Or(row.flies_from, sprite))};
   step.inventory_after_show = row.flies_after_show;
+  const std::string room_picture = Or(row.room_picture, place_.room_pictures + row.item);
+  if (!row.room_picture.empty() || (!place_.room_pictures.empty() && stage_.scene[room_picture].Exists())) {
+    step.end.push_back(Delete(room_picture));
+  }
   Fill(step, row);
   BindPress(stage_, sprite, step.name, CURSOR_GET);
   if (stage_.scene[pick_zone].Exists()) BindPress(stage_, pick_zone, step.name, CURSOR_GET);
@@ -162,6 +168,7 @@ void Section::Use(const UseRow& row) const {
     step.before.push_back(Unless({take}, {[&cmn = stage_.cmn, take] { cmn.CallEventHandler(take); }}));
   }
   Fill(step, row);
+  LeadIntoTalk(step, row.leads_into_talk);
   AddNeed(row, "need_" + use);
   BindPress(stage_, drop_place, "need_" + use, CURSOR_USE);
   Register(stage_, std::move(step));
@@ -193,8 +200,32 @@ void Section::Click(const ClickRow& row) const {
   step.energy = row.energy.value_or(Energy::kClick);
   step.marks_itself = !row.done_by_later_step;
   Fill(step, row);
+  LeadIntoTalk(step, row.leads_into_talk);
   if (row.pressable) BindPress(stage_, step.hint.use_place, step.name, CURSOR_HAND);
+  Follow(step, row.follows);
   Register(stage_, std::move(step));
+}
+
+// The conversation's click place is "gfx_<room>_dlg_<room>_<id>_zone", as its own row derives it.
+void Section::LeadIntoTalk(Step& step, const std::string& talk) const {
+  if (talk.empty()) return;
+  const std::string conversation = "dlg_" + place_.sound_word + "_" + talk;
+  step.marks_itself = false;
+  step.marked_by = conversation;
+  step.logic.push_back(Enable("gfx_" + place_.sound_word + "_" + conversation + "_zone"));
+  step.then.push_back(Run(conversation));
+}
+
+void Section::Follow(const Step& step, const Names& triggers) const {
+  if (triggers.empty()) return;
+  const auto enable = [stage = stage_, effect = When(triggers, {Enable(step.hint.use_place)})] {
+    effect(stage);
+  };
+  for (const std::string& trigger : triggers) {
+    stage_.cmn.AddSubscriber(trigger, enable);
+    stage_.cmn.AddSubscriber(trigger + "_end", enable);
+  }
+  OnOpen({CatchUp(triggers, step.name)});
 }
 
 void Section::Win(const ClickRow& row) const {
@@ -220,6 +251,7 @@ void Section::Video(const VideoRow& row) const {
                         row.sound.value_or("aud_vid_" + film + "_" + place_.sound_word), row.voice)};
   Fill(step, row);
   BindPress(stage_, step.hint.use_place, step.name, CURSOR_HAND);
+  Follow(step, row.follows);
   Register(stage_, std::move(step));
 }
 

@@ -71,6 +71,7 @@ class Section {
     std::string hint_room;
     std::string gate;  // Empty for a room's own view.
     bool is_close_up = false;
+    std::string room_pictures;  // "spr_<room>_zz_<zone>_" in a zone: the stem of the room's pictures of it.
   };
 
   Section(const Context& context, Module& owner, Place place);
@@ -78,6 +79,8 @@ class Section {
   template <class Row>
   void Fill(Step& step, const Row& row) const;
   Step ClickStep(const std::string& name, const ClickRow& row) const;
+  void LeadIntoTalk(Step& step, const std::string& talk) const;
+  void Follow(const Step& step, const Names& triggers) const;
   void AddNeed(const UseRow& row, const std::string& action) const;
   Paper Named(Paper paper) const;
 

@@ -34,6 +34,7 @@ class LiveStep : public std::enable_shared_from_this<LiveStep> {
     On(name + "_beg", &Step::begin, step_.room);
     On(name + "_end", &Step::end, step_.room);
     On(name + "_end", &Step::logic, kInstant);
+    if (!step_.marked_by.empty()) MarkWith(step_.marked_by);
   }
 
   void Start(const ActionCall& call) {
@@ -50,6 +51,14 @@ class LiveStep : public std::enable_shared_from_this<LiveStep> {
     if ((step_.*handler).empty()) return;
     const auto run = [self = shared_from_this(), handler] { Apply(self->stage_, self->step_.*handler); };
     stage_.cmn.AddSubscriber(event, run, room);
+  }
+
+  // Subscribed with the step, so as a rule before the later step's own end handlers run.
+  void MarkWith(const std::string& later) {
+    const auto mark = [&ld = stage_.ld, &cmn = stage_.cmn, later, name = step_.name] {
+      if (ld.CheckRequirements(later) && !ld.CheckRequirements(name)) cmn.SetEventDone(name);
+    };
+    stage_.cmn.AddSubscriber(later + "_end", mark);
   }
 
   void Raise(const char* phase) const { stage_.cmn.CallEventHandler(step_.name + phase); }

@@ -31,6 +31,7 @@ struct Step {
   bool inventory_after_show = false;
   Names completes;
   bool marks_itself = true;
+  std::string marked_by;  // A later step whose end marks this one done, where it does not mark itself.
   Acts then;
 };
 

@@ -49,7 +49,10 @@ struct TakeRow {
   std::string gives;             // The inventory item, where it is neither <item> nor the set.
   bool compound = false;         // It opens as a close-up instead of being dragged.
   std::optional<Energy> energy;  // "get"; none in a close-up.
-  Acts before;                   // After the energy gate, before anything else.
+  // The room's small picture of it, deleted with the final look: "spr_<room>_zz_<zone>_<item>" where the
+  // scene has one. A picture of another name is given here.
+  std::string room_picture;
+  Acts before;  // After the energy gate, before anything else.
   Effects begin;
   Clip clip;
   Acts show;
@@ -85,6 +88,9 @@ struct UseRow {
   Acts show;
   Group group;
   bool done_by_later_step = false;  // A conversation that it starts marks it, through `completes`.
+  // The <id> of a conversation of its room that follows at once: its click place is enabled, it starts
+  // after `then`, and only its end marks this step done, so that quitting in between leaves both undone.
+  std::string leads_into_talk;
   Effects end;
   Names enables;
   Effects logic;
@@ -97,8 +103,11 @@ struct ClickRow {
   std::string click_place;       // "gfx_<place>_<step>_zone"
   bool pressable = true;         // False when only a puzzle runs it, and the place is just the hint's mark.
   std::optional<Energy> energy;  // "clk"; none for a win.
-  Callback hint;                 // Replaces the hint's pointer.
-  Names requires_steps;          // Until they are done, a press only performs `otherwise`.
+  // The steps, as a rule a hosted win, that this one follows of itself: once all are done its click place
+  // is enabled, and every opening of the place runs it while it is not done, as after leaving or quitting.
+  Names follows;
+  Callback hint;         // Replaces the hint's pointer.
+  Names requires_steps;  // Until they are done, a press only performs `otherwise`.
   Acts otherwise;
   Acts before;
   Effects begin;
@@ -106,6 +115,7 @@ struct ClickRow {
   Acts show;
   Group group;
   bool done_by_later_step = false;  // As for a use.
+  std::string leads_into_talk;      // As for a use.
   Names completes;                  // Other steps that are marked done with it.
   Effects end;
   Names enables;
@@ -120,6 +130,7 @@ struct VideoRow {
   std::optional<std::string> sound;  // "aud_vid_<film>_<room>"
   std::string voice;
   Energy energy = Energy::kNone;
+  Names follows;  // As for a click.
   Effects begin;
   Names completes;
   Effects end;

@@ -50,6 +50,7 @@ struct DebugKeyRow {
   const char* room;
 };
 
+// The jumps into places that are not built yet; a built place states its own.
 constexpr DebugKeyRow kDebugKeys[] = {
     {1, 0, "level", "", ""},
     {2, 2, "level", "opn_townsquare2", "rm_townsquare2"},
@@ -108,6 +109,11 @@ void ServicesSetup::Init() {
   const int ready_level = editor_build ? kEditorOnly : ReadyLevel(engine.config.ProjectVersion());
   for (const DebugKeyRow& row : kDebugKeys) {
     if (ready_level >= row.ready_level) common.SetCheaterKeyF(row.key, row.level, row.step, row.room);
+  }
+  for (const NamedPlaceFacts& place : modules.Facts()) {
+    const std::optional<PlaceFacts::DebugJump>& jump = place.facts.debug_jump;
+    if (jump && ready_level >= jump->ready_level)
+      common.SetCheaterKeyF(jump->key, jump->level, jump->step, place.place);
   }
 
   StyleOptionsDialog(scene, editor_build);

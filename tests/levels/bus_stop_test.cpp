@@ -131,6 +131,24 @@ TEST_F(BusStopTest, TheScoopFromTheSignEmptiesTheSaltBox) {
   EXPECT_FALSE(Holds("scoop") || CanClick(kBoxGate));
 }
 
+// The street's small pictures of the sign follow it: the door stays open, and what was taken is gone.
+TEST_F(BusStopTest, TheStreetLosesItsPicturesOfWhatIsTakenFromTheSign) {
+  StartAt("use_medallioncylinder", kStop);
+  Click("gzz_busstop1_stopsign1");
+  Click("gfx_stopsign1_medallioncylinder_zone");
+  Use("medallioncylinder", "gfx_stopsign1_medallioncylinder_zone");
+  Click("spr_stopsign1_scoop");
+  Click("spr_stopsign1_gnomeimage");
+  if (common().IsInSubRoom()) CloseZone();
+  for (const bool reloaded : {false, true}) {
+    if (reloaded) Restart();
+    SCOPED_TRACE(reloaded ? "after a reload" : "in play");
+    EXPECT_TRUE(obj("spr_busstop1_zz_stopsign1_open").IsShown());
+    EXPECT_FALSE(obj("spr_busstop1_zz_stopsign1_scoop").Exists());
+    EXPECT_FALSE(obj("spr_busstop1_zz_stopsign1_gnomeimage").Exists());
+  }
+}
+
 TEST_F(BusStopTest, TheVanShowsEachStageOfItsRepair) {
   StartAt("use_sparkplug", kStop);
   Click("gmg_busstop1_repaircar1");

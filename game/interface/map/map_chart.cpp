@@ -22,22 +22,27 @@ std::string PageRoot(int page) { return "obj_map_impl_screen_" + std::to_string(
 
 }  // namespace
 
+std::vector<MapRoom>& MapChart::Rooms() const {
+  if (!rooms_) rooms_ = MakeMapRooms(modules.Facts());
+  return *rooms_;
+}
+
 void MapChart::RoomLock(const std::string& room_name, bool lock) {
   const std::string key = room_name.substr(room_name.rfind('_') + 1);
-  for (MapRoom& location : map_rooms) {
+  for (MapRoom& location : Rooms()) {
     if (location.key == key) location.locked = lock;
   }
 }
 
 const MapRoom* MapChart::FindRoom(const std::string& key) const {
-  const auto found = std::find_if(map_rooms.begin(), map_rooms.end(),
+  const auto found = std::find_if(Rooms().begin(), Rooms().end(),
                                   [&key](const MapRoom& location) { return location.key == key; });
-  return found == map_rooms.end() ? nullptr : &*found;
+  return found == Rooms().end() ? nullptr : &*found;
 }
 
 std::vector<MapRoom> MapChart::DrawnRooms(std::optional<int> page) const {
   std::vector<MapRoom> drawn;
-  for (const MapRoom& location : map_rooms) {
+  for (const MapRoom& location : Rooms()) {
     if ((!page || location.page == *page) && scene[location.Picture()].Exists()) drawn.push_back(location);
   }
   return drawn;
@@ -73,7 +78,7 @@ void MapChart::UpdateMap(int page) {
 }
 
 void MapChart::ShowNewLocations() {
-  for (MapRoom& location : map_rooms) {
+  for (MapRoom& location : Rooms()) {
     if (location.back.empty() || IsVisited(location.key) || !IsVisited(location.back)) continue;
     if (scene["grm_" + location.back + "_" + location.key].Input()) ShowNewLocation(location);
   }

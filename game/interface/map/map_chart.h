@@ -32,7 +32,8 @@ class MapChart : public Service {
   // Counts a step as something to do in a location, unless the map ignores that step.
   void MapAddCount(const std::string& place, const std::string& step);
 
-  std::vector<MapRoom> map_rooms = MakeMapRooms();
+  // The map's locations, gathered when first asked for, since the places are not known before.
+  std::vector<MapRoom>& Rooms() const;
 
  private:
   bool IsVisited(const std::string& key) const;
@@ -45,6 +46,7 @@ class MapChart : public Service {
   void ShowNewLocation(MapRoom& location);
   std::set<std::string> LocationsWithCollectibles() const;
 
+  mutable std::optional<std::vector<MapRoom>> rooms_;
   int shown_page_ = 0;
   std::set<int> seen_pages_;
   std::map<std::string, int> task_counts_;  // By location key, as of the last update.

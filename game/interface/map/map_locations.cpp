@@ -1,15 +1,15 @@
 #include "game/interface/map/map_locations.h"
 
-namespace sb {
+#include <algorithm>
 
-std::vector<MapRoom> MakeMapRooms() {
+#include "game/core/names.h"
+
+namespace sb {
+namespace {
+
+// The locations that no registered place states yet.
+std::vector<MapRoom> UnbuiltRooms() {
   return {
-      {"entrypoint", 1, ""},
-      {"toystoreyard1", 1, "entrypoint"},
-      {"warehousedeadend1", 1, "toystoreyard1"},
-      {"mainstreet1", 1, "toystoreyard1"},
-      {"busstop1", 1, "mainstreet1"},
-      {"autopartsstore1", 1, "mainstreet1"},
       {"townsquare2", 2, ""},
       {"snowyalley2", 2, "townsquare2"},
       {"sewingstreet2", 2, "snowyalley2"},
@@ -31,6 +31,21 @@ std::vector<MapRoom> MakeMapRooms() {
       {"tailorshouseext", 4, "outsidehouseext"},
       {"caveext", 4, "catstownparkext"},
   };
+}
+
+}  // namespace
+
+std::vector<MapRoom> MakeMapRooms(const PlaceFactsBook& places) {
+  std::vector<MapRoom> rooms;
+  for (const NamedPlaceFacts& place : places) {
+    if (place.facts.map.page > 0)
+      rooms.push_back({GetObjectName(place.place), place.facts.map.page, place.facts.map.back});
+  }
+  for (MapRoom& unbuilt : UnbuiltRooms()) {
+    const auto same = [&unbuilt](const MapRoom& room) { return room.key == unbuilt.key; };
+    if (std::ranges::none_of(rooms, same)) rooms.push_back(std::move(unbuilt));
+  }
+  return rooms;
 }
 
 }  // namespace sb

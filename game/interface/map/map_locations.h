@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/place_facts.h"
+
 namespace sb {
 
 // A story location on the map, and the names of its objects in the map's scene. A location whose page
@@ -40,7 +42,8 @@ inline constexpr char kMapRoot[] = "int_map_impl";
 inline constexpr char kMapContent[] = "obj_map_impl_root";
 inline constexpr char kMapCloseLight[] = "spr_map_btn_close_light";
 
-// Pages 1 to 3 are the story's chapters and page 4 is the bonus chapter.
-std::vector<MapRoom> MakeMapRooms();
+// Pages 1 to 3 are the story's chapters and page 4 is the bonus chapter. The registered places come first,
+// in their order, then the listed ones that are not built yet.
+std::vector<MapRoom> MakeMapRooms(const PlaceFactsBook& places);
 
 }  // namespace sb

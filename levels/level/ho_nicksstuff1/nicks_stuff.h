@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/place_facts.h"
 #include "game/script/hidden_object_scene.h"
 
 namespace sb {
@@ -9,6 +10,7 @@ namespace sb {
 class NicksStuff : public HiddenObjectScene {
  public:
   static constexpr char kName[] = "ho_nicksstuff1";
+  static inline const PlaceFacts kFacts = {.exits = {{"entrypoint"}}};
 
   using HiddenObjectScene::HiddenObjectScene;
 

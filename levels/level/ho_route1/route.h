@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/core/place_facts.h"
 #include "game/script/hidden_object_scene.h"
 #include "levels/level/ho_route1/route_view.h"
 
@@ -12,6 +13,7 @@ namespace sb {
 class Route : public HiddenObjectScene {
  public:
   static constexpr char kName[] = "ho_route1";
+  static inline const PlaceFacts kFacts = {.exits = {{"mainstreet1"}}};
 
   explicit Route(const Context& context) : HiddenObjectScene(context), view_(context) {}
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/place_facts.h"
 #include "game/script/hidden_object_scene.h"
 
 namespace sb {
@@ -13,6 +14,7 @@ namespace sb {
 class Toys : public HiddenObjectScene {
  public:
   static constexpr char kName[] = "ho_toys1";
+  static inline const PlaceFacts kFacts = {.exits = {{"busstop1"}}};
 
   using HiddenObjectScene::HiddenObjectScene;
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/core/place_facts.h"
 #include "game/script/mini_game.h"
 #include "levels/level/mg_hotwater1/valve_rules.h"
 
@@ -12,6 +13,7 @@ namespace sb {
 class HotWater : public MiniGame<ValveRules> {
  public:
   static constexpr char kName[] = "mg_hotwater1";
+  static inline const PlaceFacts kFacts = {.exits = {{"warehousedeadend1"}}};
   using MiniGame::MiniGame;
 
   void Init() override;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/core/place_facts.h"
 #include "game/script/mini_game.h"
 #include "levels/level/mg_lighting1/disc_rules.h"
 
@@ -11,6 +12,7 @@ namespace sb {
 class Lighting : public MiniGame<DiscRules> {
  public:
   static constexpr char kName[] = "mg_lighting1";
+  static inline const PlaceFacts kFacts = {.exits = {{"autopartsstore1"}}};
   using MiniGame::MiniGame;
 
   void Init() override;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/core/place_facts.h"
 #include "game/script/mini_game.h"
 #include "levels/level/mg_repaircar1/wiring_rules.h"
 #include "levels/level/mg_repaircar1/wiring_view.h"
@@ -15,6 +16,7 @@ namespace sb {
 class RepairCar : public MiniGame<WiringRules> {
  public:
   static constexpr char kName[] = "mg_repaircar1";
+  static inline const PlaceFacts kFacts = {.exits = {{"busstop1"}}};
   using MiniGame::MiniGame;
 
   void Init() override;

@@ -33,18 +33,12 @@ void AutoPartsStore::Init() {
   InitLightBoard();
   InitCashRegister();
   InitShelves();
-  Room().React({.step = kLightingWon,
-                .end = {Disable(kLightingGate), [this] { ld.SoundEnv(kLitAmbience); }},
-                .enables = {"gfx_autopartsstore1_clk_aftermglighting1_zone"}});
+  Room().React(
+      {.step = kLightingWon, .end = {Disable(kLightingGate), [this] { ld.SoundEnv(kLitAmbience); }}});
 }
 
 void AutoPartsStore::PreOpen() {
   ld.SoundEnv(ld.CheckRequirements(kLightingWon) ? kLitAmbience : kDarkAmbience);
-}
-
-void AutoPartsStore::Open() {
-  FirstVisit();
-  Do({CatchUp({kLightingWon}, "clk_aftermglighting1")});
 }
 
 void AutoPartsStore::InitLights() {
@@ -62,6 +56,7 @@ void AutoPartsStore::InitLights() {
   Room().Click(
       {.name = "aftermglighting1",
        .energy = Energy::kNone,
+       .follows = {kLightingWon},
        .show = {cross_fade, Sound("aud_see_light_autopartsstore1"),
                 Meanwhile({Fade(kDarkSill, 0, kLightsFade)}), Fade(kDarkRoom, 0, kLightsFade)},
        .end = {Show("spr_autopartsstore1_back"), Set(kDarkRoom, {{Prop::kAlpha, 0.f}}), Hide(dark_life),
@@ -85,7 +80,7 @@ void AutoPartsStore::InitWindowSill() {
   };
   sill.Note({.enables = {"spr_storewindowsill1_switch", "gfx_storewindowsill1_deerhorn_zone",
                          "gfx_storewindowsill1_deerleg_zone"}});
-  sill.Take({.item = "switch", .end = {on_sill(Delete, {"switch"})}});
+  sill.Take({.item = "switch", .end = {Delete(RoomPicture("storewindowsill1_dark_switch"))}});
 
   const Group whole_deer{.steps = {"use_deerhorn", "use_deerleg"},
                          .show = {FitDeerPart("deerleg"), FitDeerPart("deerhorn"),
@@ -101,16 +96,17 @@ void AutoPartsStore::InitWindowSill() {
          .group = whole_deer,
          .end = {FitDeerPart(part), on_sill(Show, {part})}});
   }
-  sill.Take(
-      {.item = "blueball", .end = {on_sill(Delete, {"blueball"})}, .enables = {"spr_storewindowsill1_puff"}});
-  sill.Take({.item = "puff", .end = {on_sill(Delete, {"puff"})}});
+  sill.Take({.item = "blueball",
+             .end = {Delete(RoomPicture("storewindowsill1_dark_blueball"))},
+             .enables = {"spr_storewindowsill1_puff"}});
+  sill.Take({.item = "puff", .end = {Delete(RoomPicture("storewindowsill1_dark_puff"))}});
 }
 
 void AutoPartsStore::InitLightBoard() {
   constexpr char kSwitch[] = "anm_lightboard1_idle_switch";
   constexpr char kWires[] = "anm_lightboard1_idle_wire";
   const Section board = Zone("lightboard1");
-  board.Take({.item = "button4", .set = "button", .end = {Delete(RoomPicture("lightboard_button4"))}});
+  board.Take({.item = "button4", .set = "button", .room_picture = RoomPicture("lightboard_button4")});
 
   const Group powered{
       .steps = {"use_switch", "use_wires"},
@@ -140,7 +136,7 @@ void AutoPartsStore::InitCashRegister() {
   constexpr char kKeys[] = "anm_oldcashregister1_idle_button";
   constexpr char kPrizeBox[] = "anm_oldcashregister1_idle_goldcoin";
   const Section till = Zone("oldcashregister1");
-  till.Take({.item = "softbrush", .end = {Delete(RoomPicture("oldcashregister1_softbrush"))}});
+  till.Take({.item = "softbrush"});
   till.Use(
       {.item = "button",
        .need = {kKeys, "idle_button"},
@@ -158,9 +154,7 @@ void AutoPartsStore::InitCashRegister() {
             .end = {Delete(RoomPicture("oldcashregister1_cap_closed")),
                     Show(RoomPicture("oldcashregister1_cap_open"))},
             .enables = {"spr_oldcashregister1_glasscutter"}});
-  till.Take({.item = "glasscutter",
-             .energy = Energy::kUse,
-             .end = {Delete(RoomPicture("oldcashregister1_glasscutter"))}});
+  till.Take({.item = "glasscutter", .energy = Energy::kUse});
 }
 
 void AutoPartsStore::InitShelves() {
@@ -178,11 +172,8 @@ void AutoPartsStore::InitShelves() {
                .end = {Delete(RoomPicture("shelveswithgoods1_glass")),
                        Show(RoomPicture("shelveswithgoods1_glass_patch"))},
                .enables = {"spr_shelveswithgoods1_sparkplug", "spr_shelveswithgoods1_brokenremotecontrol1"}});
-  shelves.Take({.item = "sparkplug", .end = {Delete(RoomPicture("shelveswithgoods1_sparkplug"))}});
-  shelves.Take({.item = "brokenremotecontrol1",
-                .compound = true,
-                .energy = Energy::kUse,
-                .end = {Delete(RoomPicture("shelveswithgoods1_brokenremotecontrol1"))}});
+  shelves.Take({.item = "sparkplug"});
+  shelves.Take({.item = "brokenremotecontrol1", .compound = true, .energy = Energy::kUse});
 
   // What flies to the safe passes in front of the showcase beside it.
   const auto at_safe = [safe = std::string(kSafe)](const std::string& use) -> Acts {

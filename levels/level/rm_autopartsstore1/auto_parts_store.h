@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/place_facts.h"
 #include "game/script/location.h"
 
 namespace sb {
@@ -9,12 +10,15 @@ namespace sb {
 class AutoPartsStore : public Location {
  public:
   static constexpr char kName[] = "rm_autopartsstore1";
+  static inline const PlaceFacts kFacts = {
+      .map = {1, "mainstreet1"},
+      .exits = {{"mainstreet1"}},
+      .collectibles = {.piece = 6, .piece_zone = "zz_storewindowsill1", .miniature = 3}};
 
   using Location::Location;
 
   void Init() override;
   void PreOpen() override;
-  void Open() override;
 
  private:
   void InitLights();

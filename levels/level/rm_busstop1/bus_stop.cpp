@@ -54,27 +54,20 @@ void BusStop::InitBreakdown() {
     ld.SoundEnv(kRunningAmbience);
   };
   stop.Click({.name = "aftermgrepaircar1",
+              .follows = {"get_insulatingtape", "get_seal"},
               .show = {start_up, Play(motor, "anim_startedcar")},
-              .done_by_later_step = true,
-              .end = {Hide(hood_up), Show(hood_down), Loop(motor, "static_anim_startedcar")},
-              .enables = {"gfx_busstop1_dlg_busstop1_driver2_zone"},
-              .then = {Run("dlg_busstop1_driver2")}});
-  stop.Talk({.id = "driver2",
-             .count = 3,
-             .character = {kDriver},
-             .completes = {"clk_aftermgrepaircar1"},
-             .enables = {"gfx_busstop1_invoicecopy_zone"}});
-  stop.OnOpen({CatchUp({"get_insulatingtape", "get_seal"}, "clk_aftermgrepaircar1")});
+              .leads_into_talk = "driver2",
+              .end = {Hide(hood_up), Show(hood_down), Loop(motor, "static_anim_startedcar")}});
+  stop.Talk(
+      {.id = "driver2", .count = 3, .character = {kDriver}, .enables = {"gfx_busstop1_invoicecopy_zone"}});
 }
 
 void BusStop::InitInvoice() {
   const Section stop = Room();
   stop.Use({.item = "invoicecopy",
             .clip = {.animation = "anm_busstop1_az_driver", .name = "az_driver", .rests = false},
-            .done_by_later_step = true,
-            .end = {Delete("anm_busstop1_az_driver")},
-            .enables = {"gfx_busstop1_dlg_busstop1_driver3_zone"},
-            .then = {Run("dlg_busstop1_driver3")}});
+            .leads_into_talk = "driver3",
+            .end = {Delete("anm_busstop1_az_driver")}});
 
   // One hand gives both things, so it goes back empty before it comes out with the key.
   const std::string hand = "anm_busstop1_driver3_hand";
@@ -89,7 +82,6 @@ void BusStop::InitInvoice() {
                             .collected_at = 3,
                             .nodes = {"obj_busstop1_driver3_invoiceoriginal"}}},
              .at_phrase = {{3, fetch_key}, {4, {PlayBackwards(hand)}}},
-             .completes = {"use_invoicecopy"},
              .enables = {"spr_busstop1_windingkey", "spr_busstop1_invoiceoriginal"}});
   stop.Take({.item = "windingkey", .energy = Energy::kNone});
   stop.Take({.item = "invoiceoriginal", .energy = Energy::kNone});
@@ -100,10 +92,10 @@ void BusStop::InitFarewell() {
   const Effect keep_waving = Loop(kDriver, "static_waving_2");
   stop.Click({.name = "afterhotoys1",
               .energy = Energy::kNone,
+              .follows = {"win_toys1"},
               .show = {ZoomOnDriver(true), Play(kDriver, "static_waving_1"), keep_waving, Wait(kWaveSeconds),
                        ZoomOnDriver(false)},
               .end = {keep_waving}});
-  stop.OnOpen({CatchUp({"win_toys1"}, "clk_afterhotoys1")});
 }
 
 Act BusStop::ZoomOnDriver(bool zoom_in) {
@@ -115,7 +107,7 @@ Act BusStop::ZoomOnDriver(bool zoom_in) {
 void BusStop::InitVanDoor() {
   const Section door = Zone("carbodydoor1", {.round = true});
   const std::string receiver = "anm_carbodydoor1_idle_remotecontrol1";
-  door.Take({.item = "boltcutter", .end = {Delete(RoomPicture("carbodydoor1_boltcatter"))}});
+  door.Take({.item = "boltcutter", .room_picture = RoomPicture("carbodydoor1_boltcatter")});
   // The scene's gate takes the place of this zone's, so nothing may be left behind in it.
   door.Use({.item = "remotecontrol",
             .need = {receiver, "idle_remotecontrol1"},
@@ -131,8 +123,7 @@ void BusStop::InitHostedScenes() {
   const Section stop = Room();
   stop.React({.step = "win_toys1",
               .end = {Rest(kVanDoor, "zz_carbodydoor1_open_door", 0), Disable("gho_busstop1_toys1"),
-                      Delete("spr_busstop1_ho_toys_start"), Show("spr_busstop1_ho_toys_end")},
-              .enables = {"gfx_busstop1_clk_afterhotoys1_zone"}});
+                      Delete("spr_busstop1_ho_toys_start"), Show("spr_busstop1_ho_toys_end")}});
 
   const std::string motor = "spr_busstop1_mg_repaircar_";
   const Names repaired = {"win_repaircar1", "get_insulatingtape", "get_seal"};
@@ -142,8 +133,7 @@ void BusStop::InitHostedScenes() {
                       When({"win_repaircar1"},
                            {Hide(motor + "red_add"), Show(motor + "green_add"), Show(motor + "light")}),
                       When({"get_insulatingtape"}, {Hide(motor + "leverarm"), Hide(motor + "seal_tape")}),
-                      When(repaired, {Disable("gmg_busstop1_repaircar1")})},
-              .logic = {When(repaired, {Enable("gfx_busstop1_clk_aftermgrepaircar1_zone")})}});
+                      When(repaired, {Disable("gmg_busstop1_repaircar1")})}});
 }
 
 }  // namespace sb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/place_facts.h"
 #include "game/script/location.h"
 
 namespace sb {
@@ -9,6 +10,10 @@ namespace sb {
 class BusStop : public Location {
  public:
   static constexpr char kName[] = "rm_busstop1";
+  static inline const PlaceFacts kFacts = {
+      .map = {1, "mainstreet1"},
+      .exits = {{"mainstreet1"}},
+      .collectibles = {.piece = 5, .piece_zone = "zz_stopsign1", .miniature = 2}};
   using Location::Location;
 
   void Init() override;

@@ -19,10 +19,7 @@ void BusStop::InitSaltBoxLock() {
   const std::string board = "obj_saltbox1_win_saltbox1_root";
 
   box.Note({.paper = {.released = true}, .energy = Energy::kUse, .enables = {"spr_saltbox1_powderbox"}});
-  box.Take({.item = "powderbox",
-            .energy = Energy::kUse,
-            .end = {Delete(RoomPicture("saltbox1_powderbox"))},
-            .enables = {"gfx_saltbox1_boltcutter_zone"}});
+  box.Take({.item = "powderbox", .energy = Energy::kUse, .enables = {"gfx_saltbox1_boltcutter_zone"}});
 
   // The lock's painted studs and marker give way to the live ones.
   Effects unchained = {Enable(board), Hide("spr_saltbox1_mmg_button"), Delete(RoomPicture("saltbox1_chain")),
@@ -50,22 +47,15 @@ void BusStop::InitSaltBoxContents() {
   const Section box = Zone("saltbox1");
   const Group lying_on_top = {.steps = {"get_cylinderhat", "get_button2"},
                               .enables = {"gfx_saltbox1_scoop_zone"}};
-  box.Take({.item = "cylinderhat",
-            .energy = Energy::kUse,
-            .group = lying_on_top,
-            .end = {Delete(RoomPicture("saltbox1_cylinderhat"))}});
-  box.Take({.item = "button2",
-            .set = "button",
-            .group = lying_on_top,
-            .end = {Delete(RoomPicture("saltbox1_button2"))}});
+  box.Take({.item = "cylinderhat", .energy = Energy::kUse, .group = lying_on_top});
+  box.Take({.item = "button2", .set = "button", .group = lying_on_top});
   box.Use({.item = "scoop",
            .need = {kBox, "idle_scoop"},
            .clip = {kBox, "use_scoop"},
            .end = {Hide(RoomPicture("saltbox1_salt")), Show(RoomPicture("saltbox1_salt_scoop"))},
            .enables = {"spr_saltbox1_salt", "spr_saltbox1_suctioncup"}});
-  box.Take({.item = "salt",
-            .end = {Delete(RoomPicture("saltbox1_salt")), Delete(RoomPicture("saltbox1_salt_scoop"))}});
-  box.Take({.item = "suctioncup", .end = {Delete(RoomPicture("saltbox1_suctioncup"))}});
+  box.Take({.item = "salt", .end = {Delete(RoomPicture("saltbox1_salt_scoop"))}});
+  box.Take({.item = "suctioncup"});
 }
 
 void BusStop::InitStopSign() {
@@ -77,8 +67,8 @@ void BusStop::InitStopSign() {
             .end = {Delete(RoomPicture("stopsign1_closed")), Show(RoomPicture("stopsign1_open")),
                     Show(RoomPicture("stopsign1_scoop")), Show(RoomPicture("stopsign1_gnomeimage"))},
             .enables = {"spr_stopsign1_scoop", "spr_stopsign1_gnomeimage"}});
-  sign.Take({.item = "scoop", .end = {Delete(RoomPicture("stopsign1_scoop"))}});
-  sign.Take({.item = "gnomeimage", .end = {Delete(RoomPicture("stopsign1_gnomeimage"))}});
+  sign.Take({.item = "scoop"});
+  sign.Take({.item = "gnomeimage"});
 }
 
 }  // namespace sb

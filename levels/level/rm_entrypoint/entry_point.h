@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/place_facts.h"
 #include "game/script/location.h"
 
 namespace sb {
@@ -10,6 +11,11 @@ namespace sb {
 class EntryPoint : public Location {
  public:
   static constexpr char kName[] = "rm_entrypoint";
+  static inline const PlaceFacts kFacts = {
+      .map = {.page = 1},
+      .exits = {{.destination = "townsquare2", .lit = false}, {.destination = "toystoreyard1", .lit = false}},
+      .collectibles = {.piece = 1, .piece_zone = "zz_dashboard1"},
+      .videos = {{"vid_entrypoint_vid_intro"}, {"vid_entrypoint_vid_grivvel"}}};
 
   using Location::Location;
 

@@ -30,14 +30,11 @@ void EntryPoint::InitCab() {
   // Quitting during the conversation must give the snowball back, or nothing would start it again.
   cab.Use({.item = "snowball",
            .clip = {"anm_entrypoint_use_snowball", "use_snowball"},
-           .done_by_later_step = true,
-           .enables = {"gfx_entrypoint_dlg_entrypoint_nick2_zone"},
-           .then = {Run("dlg_entrypoint_nick2")}});
+           .leads_into_talk = "nick2"});
   cab.Talk({.id = "nick2",
             .count = 6,
             .character = {kNick},
             .handovers = {{.items = {"valve1", "hotcocoa"}, .offered_at = 5, .collected_at = 6}},
-            .completes = {"use_snowball"},
             .enables = {"spr_entrypoint_valve1", "gfx_entrypoint_clk_vidgrivvel_zone"},
             .then = {Run("clk_vidgrivvel")}});
   cab.Take({.item = "valve1", .set = "valve", .energy = Energy::kNone});
@@ -58,7 +55,7 @@ void EntryPoint::InitGripsack() {
 
   const Section bag = Zone("gripsack1");
   bag.OnOpen({Tutorial("get1")});
-  bag.Take({.item = "goldenclip", .end = {Delete(RoomPicture("gripsack_goldenclip"))}});
+  bag.Take({.item = "goldenclip", .room_picture = RoomPicture("gripsack_goldenclip")});
   bag.Use({.item = "taxi",
            .need = {kLock, "fubc_hh_lock"},
            .takes_along = {"goldenclip"},
@@ -96,8 +93,8 @@ void EntryPoint::InitVisorPocket() {
                Show(RoomPicture("sunscreen_waxstick"))},
        .enables = {"spr_sunscreen1_waxstick", "spr_sunscreen1_cigarettelighter"}});
   visor.Take(
-      {.item = "waxstick", .end = {Delete(RoomPicture("sunscreen_waxstick"))}, .then = {Tutorial("deploy")}});
-  visor.Take({.item = "cigarettelighter", .end = {Delete(RoomPicture("sunscreen_cigarettelighter"))}});
+      {.item = "waxstick", .room_picture = RoomPicture("sunscreen_waxstick"), .then = {Tutorial("deploy")}});
+  visor.Take({.item = "cigarettelighter", .room_picture = RoomPicture("sunscreen_cigarettelighter")});
 }
 
 // With both photos in the frame, two ornaments drop from behind the visor on their ribbons.
@@ -122,8 +119,8 @@ void EntryPoint::InitVisorFrame() {
   }
   for (const std::string ornament : {"icicle", "roundsnowflake"}) {
     visor.Take({.item = ornament,
-                .end = {Delete("spr_sunscreen1_" + ornament + "_sh"),
-                        Delete(RoomPicture("sunscreen_" + ornament))}});
+                .room_picture = RoomPicture("sunscreen_" + ornament),
+                .end = {Delete("spr_sunscreen1_" + ornament + "_sh")}});
   }
 }
 
@@ -148,9 +145,9 @@ void EntryPoint::InitDashboard() {
             .end = {Rest(kConsole, "hh_button", 0), Show(RoomPicture("dashboard_lighter"))},
             .enables = {"spr_dashboard1_hotcigarettelighter"},
             .then = {Tutorial("task")}});
-  dash.Take(
-      {.item = "hotcigarettelighter",
-       .end = {Delete("spr_dashboard1_cigarettelighter_sh"), Delete(RoomPicture("dashboard_lighter"))}});
+  dash.Take({.item = "hotcigarettelighter",
+             .room_picture = RoomPicture("dashboard_lighter"),
+             .end = {Delete("spr_dashboard1_cigarettelighter_sh")}});
 
   dash.Use({.item = "cassettebutton",
             .need = {kConsole, "hh_button"},
@@ -158,7 +155,8 @@ void EntryPoint::InitDashboard() {
             .end = {Show(RoomPicture("dashboard_photo")), Show(RoomPicture("dashboard_button"))},
             .enables = {"spr_dashboard1_elfboyphoto"}});
   dash.Take({.item = "elfboyphoto",
-             .end = {Delete("spr_dashboard1_elfboyphoto_sh"), Delete(RoomPicture("dashboard_photo"))}});
+             .room_picture = RoomPicture("dashboard_photo"),
+             .end = {Delete("spr_dashboard1_elfboyphoto_sh")}});
 }
 
 }  // namespace sb

@@ -32,9 +32,7 @@ void MainStreet::Init() {
   InitToyCar();
   InitFrozenRug();
   InitLockedDoor();
-  Room().React({.step = "win_route1",
-                .end = {Disable(kRouteGate)},
-                .enables = {"gfx_mainstreet1_clk_afterhoroute1_zone"}});
+  Room().React({.step = "win_route1", .end = {Disable(kRouteGate)}});
 }
 
 void MainStreet::PreOpen() {
@@ -53,9 +51,9 @@ void MainStreet::InitDarkRoad() {
   street.Video({.name = "afterhoroute1",
                 .video = "vid_mainstreet1_vid_unexpectedstop",
                 .sound = "aud_vid_unexpectedstop",
+                .follows = {"win_route1"},
                 .logic = {OpenPassage("grm_mainstreet1_busstop1")},
                 .then = {[this] { cmn.GotoRoom("rm_busstop1"); }}});
-  street.OnOpen({CatchUp({"win_route1"}, "clk_afterhoroute1")});
 }
 
 void MainStreet::InitSnowman() {
@@ -67,10 +65,10 @@ void MainStreet::InitSnowman() {
   street.Take({.item = "medallioncylinder", .then = {Run("clk_vidsnowmandance")}});
   street.Click({.name = "vidsnowmandance",
                 .energy = Energy::kNone,
+                .follows = {"get_medallioncylinder"},
                 .show = {[this](const Callback& next) { Dance(next); }},
                 .end = {Show("spr_mainstreet1_az_snowman_last_frame"), Delete(kSnowman), Hide(kDoorstepSnow)},
                 .enables = {"gzz_mainstreet1_lockeddoor1", "gzz_mainstreet1_frozenrug1"}});
-  street.OnOpen({CatchUp({"get_medallioncylinder"}, "clk_vidsnowmandance")});
 }
 
 void MainStreet::Dance(const Callback& on_end) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/place_facts.h"
 #include "game/script/location.h"
 
 namespace sb {
@@ -9,6 +10,13 @@ namespace sb {
 class MainStreet : public Location {
  public:
   static constexpr char kName[] = "rm_mainstreet1";
+  static inline const PlaceFacts kFacts = {
+      .map = {1, "toystoreyard1"},
+      .exits = {{"toystoreyard1"},
+                {.destination = "autopartsstore1", .lit = false},
+                {.destination = "busstop1", .lit = false}},
+      .collectibles = {.piece = 3, .piece_zone = "zz_toycar1"},
+      .videos = {{"vid_mainstreet1_vid_unexpectedstop"}, {"vid_mainstreet1_vid_snowmendance"}}};
 
   using Location::Location;
 

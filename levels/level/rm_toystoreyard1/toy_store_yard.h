@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/place_facts.h"
 #include "game/script/location.h"
 
 namespace sb {
@@ -10,6 +11,17 @@ namespace sb {
 class ToyStoreYard : public Location {
  public:
   static constexpr char kName[] = "rm_toystoreyard1";
+  static inline const PlaceFacts kFacts = {.map = {1, "entrypoint"},
+                                           .exits = {{"mainstreet1"},
+                                                     {"entrypointalt"},
+                                                     {"entrypoint"},
+                                                     {.destination = "warehousedeadend1", .lit = false}},
+                                           .collectibles = {.piece = 2, .piece_zone = "zz_childrenstown1"},
+                                           .videos = {{"vid_toystoreyard1_vid_flashback_jonathanstory_1"},
+                                                      {"vid_toystoreyard1_vid_flashback_jonathanstory_2"},
+                                                      {"vid_toystoreyard1_vid_flashback_jonathanstory_3"},
+                                                      {"vid_toystoreyard1_vid_flashback_jonathanstory_4"},
+                                                      {"vid_toystoreyard1_vid_outro1lvl"}}};
 
   using Location::Location;
 

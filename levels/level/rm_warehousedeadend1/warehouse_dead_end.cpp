@@ -24,13 +24,13 @@ void WarehouseDeadEnd::InitSnowdrift() {
   const Section drift = Zone("snowdrift1");
   drift.Note({.enables = {"spr_snowdrift1_childrenrake", "gfx_snowdrift1_waterbucket_zone",
                           "gfx_snowdrift1_clk_snowdrift1dog_zone"}});
-  drift.Take({.item = "childrenrake", .end = {Hide(RoomPicture("snowdrift1_childrenrake"))}});
+  drift.Take({.item = "childrenrake"});
   drift.Use({.item = "waterbucket",
              .need = {"anm_snowdrift1_hot_water", "hh_ice"},
              .clip = {"anm_snowdrift1_hot_water", "use_hot_water"},
              .end = {Hide(RoomPicture("snowdrift1_ice"))},
              .enables = {"spr_snowdrift1_bunny"}});
-  drift.Take({.item = "bunny", .end = {Hide(RoomPicture("snowdrift1_bunny"))}});
+  drift.Take({.item = "bunny"});
 }
 
 void WarehouseDeadEnd::InitDog() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/place_facts.h"
 #include "game/script/location.h"
 
 namespace sb {
@@ -9,6 +10,10 @@ namespace sb {
 class WarehouseDeadEnd : public Location {
  public:
   static constexpr char kName[] = "rm_warehousedeadend1";
+  static inline const PlaceFacts kFacts = {
+      .map = {1, "toystoreyard1"},
+      .exits = {{"toystoreyard1"}},
+      .collectibles = {.piece = 4, .piece_zone = "zz_mailbox1", .miniature = 1}};
   using Location::Location;
 
   void Init() override;

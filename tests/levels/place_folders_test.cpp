@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/core/module_registry.h"
+#include "game/core/names.h"
+#include "game/interface/map/map_locations.h"
+#include "levels/level/places.h"
+
+namespace sb {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The tests run in the build folder, somewhere below the project's own.
+fs::path StoryFolder() {
+  for (fs::path folder = fs::current_path(); !folder.empty(); folder = folder.parent_path()) {
+    if (fs::exists(folder / "levels/level/places.cpp")) return folder / "levels/level";
+    if (folder == folder.parent_path()) break;
+  }
+  return {};
+}
+
+std::string Read(const fs::path& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// Exits that the story's lists give, though chapter 1 draws no gate for them.
+const std::set<std::string> kUndrawnExits = {"grm_entrypoint_townsquare2", "grm_toystoreyard1_entrypointalt"};
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+bool IsPlaceFolder(const std::string& name) {
+  return std::regex_match(name, std::regex("(rm|ho|mg)_[a-z0-9]+"));
+}
+
+// What a place's folder may hold besides its code, by the kind of place. `<word>` is its name without
+// the kind.
+bool IsConventionalFile(const std::string& kind, const std::string& word, const std::string& file) {
+  if (file == word + ".strings" || file.starts_with("zz_")) return true;
+  if (kind == "rm") return file == "room.svg" || file == "talks.svg" || file.starts_with("vid_");
+  return file == word + ".svg";
+}
+
+class PlaceFoldersTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = StoryFolder();
+    ASSERT_FALSE(folder_.empty());
+    RegisterStoryPlaces(registry_);
+  }
+
+  // Every scene of the place, one text.
+  std::string Scenes(const std::string& place) const {
+    std::string all;
+    for (const auto& file : fs::directory_iterator(folder_ / place)) {
+      if (file.path().extension() == ".svg") all += Read(file.path());
+    }
+    return all;
+  }
+
+  fs::path folder_;
+  ModuleRegistry registry_;
+};
+
+TEST_F(PlaceFoldersTest, EachFolderIsARegisteredPlaceWhoseFilesFollowTheNaming) {
+  int places = 0;
+  for (const auto& entry : fs::directory_iterator(folder_)) {
+    const std::string place = entry.path().filename().string();
+    if (!entry.is_directory() || !IsPlaceFolder(place)) continue;
+    SCOPED_TRACE(place);
+    ++places;
+    const std::string kind = NamePart(place, 1);
+    const std::string word = GetObjectName(place);
+    const ModuleRegistry::Entry* module = registry_.Find(PlaceModulePath("level", place));
+    ASSERT_NE(module, nullptr) << "a line in places.cpp";
+    EXPECT_EQ(module->name, place) << "its kName";
+    const auto stated = std::ranges::find(registry_.Facts(), place, &NamedPlaceFacts::place);
+    ASSERT_NE(stated, registry_.Facts().end()) << "its kFacts";
+    EXPECT_FALSE(stated->facts.exits.empty()) << "its exits";
+    EXPECT_TRUE(kind != "rm" || stated->facts.map.page > 0) << "its map entry";
+
+    const std::string module_path = "data-module=\"" + PlaceModulePath("level", place) + "\"";
+    bool has_texts = false;
+    bool has_scene = false;
+    for (const auto& file : fs::directory_iterator(entry.path())) {
+      const std::string name = file.path().filename().string();
+      const std::string extension = file.path().extension().string();
+      if (extension == ".cpp" || extension == ".h") continue;
+      EXPECT_TRUE(IsConventionalFile(kind, word, name)) << name;
+      has_texts |= name == word + ".strings";
+      has_scene |= name == (kind == "rm" ? "room.svg" : word + ".svg");
+      if (extension != ".svg") continue;
+      const std::string scene = Read(file.path());
+      EXPECT_TRUE(Has(scene, module_path)) << name;
+      const std::string stem = file.path().stem().string();
+      if (kind != "rm") continue;
+      const std::string named =
+          stem.starts_with("vid_") ? "id=\"vid_" + word + "_" + stem : "id=\"" + stem + "\"";
+      EXPECT_TRUE(name == "room.svg" || name == "talks.svg" || Has(scene, named)) << name;
+    }
+    EXPECT_TRUE(has_texts) << word << ".strings";
+    EXPECT_TRUE(has_scene);
+  }
+  EXPECT_GT(places, 0);
+}
+
+// A misspelt fact would leave the map, a light, a collectible or a video quietly without its place.
+TEST_F(PlaceFoldersTest, EachStatedFactNamesWhatThePlaceHas) {
+  std::set<std::string> map_keys;
+  for (const MapRoom& room : MakeMapRooms(registry_.Facts())) map_keys.insert(room.key);
+  std::set<int> pieces;
+  std::set<int> miniatures;
+  for (const auto& [place, facts] : registry_.Facts()) {
+    SCOPED_TRACE(place);
+    ASSERT_TRUE(fs::is_directory(folder_ / place));
+    const std::string scenes = Scenes(place);
+    if (!facts.map.back.empty()) {
+      EXPECT_TRUE(map_keys.contains(facts.map.back)) << facts.map.back;
+    }
+    for (const PlaceFacts::ExitLight& exit : facts.exits) {
+      const std::string gate = "grm_" + GetObjectName(place) + "_" + exit.destination;
+      EXPECT_TRUE(kUndrawnExits.contains(gate) || Has(scenes, "id=\"" + gate + "\"")) << gate;
+    }
+    if (const PlaceFacts::Collectibles& hidden = facts.collectibles; hidden.piece != 0) {
+      EXPECT_TRUE(pieces.insert(hidden.piece).second) << "piece " << hidden.piece;
+      EXPECT_TRUE(fs::exists(folder_ / place / (hidden.piece_zone + ".svg"))) << hidden.piece_zone;
+    }
+    if (const int miniature = facts.collectibles.miniature; miniature != 0) {
+      EXPECT_TRUE(miniatures.insert(miniature).second) << "miniature " << miniature;
+    }
+    for (const PlaceFacts::ResizedVideo& video : facts.videos) {
+      EXPECT_TRUE(Has(scenes, "id=\"" + video.video + "\"")) << video.video;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sb
