@@ -123,14 +123,17 @@ TEST_F(ToyStoreYardTest, OnlyTheCentreCrossWinsTheChalkGame) {
 
   play().Click("obj_childrenstown1_8_click");
   EXPECT_TRUE(Shown("obj_childrenstown1_8"));
-  play().Click("obj_childrenstown1_5_click");
+  play().Click(play()["obj_childrenstown1_5_click"].PosIn());  // Too soon: the cross is still being judged.
   play().Wait(1);
   EXPECT_FALSE(Shown("obj_childrenstown1_8") || Shown("obj_childrenstown1_5"));
 
   Restart();
   OpenZone("childrenstown1");
-  Click("obj_childrenstown1_5_click");
+  play().Click("obj_childrenstown1_5_click");
+  // A press during the winning cross neither spoils it nor is drawn.
+  play().Click(play()["obj_childrenstown1_8_click"].PosIn());
   WaitForStep("clk_childrenstown1int");
+  EXPECT_FALSE(Shown("obj_childrenstown1_8"));
   Restart();
   OpenZone("childrenstown1");
   EXPECT_TRUE(Shown("obj_childrenstown1_5"));

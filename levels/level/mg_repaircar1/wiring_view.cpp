@@ -1,6 +1,7 @@
 #include "levels/level/mg_repaircar1/wiring_view.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "game/hubs.h"
@@ -29,27 +30,48 @@ Vec2 PositionOf(const Rules::Board& board, int piece) {
 
 std::string WiringView::Picture(int piece) { return "spr_repaircar1_piece_" + std::to_string(piece); }
 
-void WiringView::Place(const Rules::Board& board) {
+void WiringView::Show(const Board& board) {
   for (int piece = 1; piece <= Rules::kPieces; ++piece) scene[NodeOf(piece)].SetPos(PositionOf(board, piece));
   shown_ = board;
 }
 
-void WiringView::Slide(const Rules::Board& board) {
+void WiringView::ShowMove(const Board& /*from*/, const Move& /*move*/, const Board& to, Callback done) {
+  ld.SoundSfx("aud_see_switch_mg_repaircar1");
+  ShowPower({});
+  Slide(to, std::move(done));
+}
+
+void WiringView::ShowBoard(const Board& from, const Board& to, Callback done) {
+  ld.SoundSfx("aud_skip_mg_repaircar1");
+  ShowPower({});
+  ld.StartTimer(kLightTime, [this, unchanged = from == to, to, done = std::move(done)] {
+    if (unchanged) return Pulse(to, done);
+    Slide(to, done);
+  });
+}
+
+void WiringView::Slide(const Board& board, Callback done) {
+  int last_moved = 0;
   for (int piece = 1; piece <= Rules::kPieces; ++piece) {
+    if (Rules::CellOf(board, piece) != Rules::CellOf(shown_, piece)) last_moved = piece;
+  }
+  for (int piece = 1; piece <= last_moved; ++piece) {
     if (Rules::CellOf(board, piece) == Rules::CellOf(shown_, piece)) continue;
     scene[NodeOf(piece)]
-        .Animate(kPos, {{kMoveTime, Ease::kInOut, PositionOf(board, piece)}})
         .Animate(kScale, {{kSwellTime, Ease::kInOut, kSwell, kSwell},
                           {kMoveTime - kSwellTime, Ease::kInOut, kSwell, kSwell},
                           {kMoveTime, Ease::kInOut, 1, 1}})
         .Animate(Prop::kPosZ, {{0, Ease::kLinear, 1},
                                {kMoveTime - kSwellTime, Ease::kLinear, 1},
-                               {kMoveTime, Ease::kLinear, 0}});
+                               {kMoveTime, Ease::kLinear, 0}})
+        .Animate(kPos, {{kMoveTime, Ease::kInOut, PositionOf(board, piece)}},
+                 piece == last_moved ? std::move(done) : Callback());
   }
   shown_ = board;
+  if (last_moved == 0) Invoke(std::move(done));
 }
 
-void WiringView::Pulse(const Rules::Board& board) {
+void WiringView::Pulse(const Board& board, Callback done) {
   const std::vector<Keys> glows = ld.Anim.Liquid(kPulseTime, Rules::kPieces, {.overlap = kPulseOverlap});
   const std::vector<Keys> swells =
       ld.Anim.Liquid(kPulseTime, Rules::kPieces, {.from = 1, .to = kSwell, .overlap = kPulseOverlap});
@@ -57,7 +79,9 @@ void WiringView::Pulse(const Rules::Board& board) {
     const int piece = board[cell / Rules::kSize][cell % Rules::kSize];
     ld.SoundSfx("aud_see_link_mg_repaircar1");
     scene[Focus(piece)].Animate(Prop::kAlpha, glows[cell]);
-    scene[NodeOf(piece)].Animate(Prop::kScaleX, swells[cell]).Animate(Prop::kScaleY, swells[cell]);
+    scene[NodeOf(piece)]
+        .Animate(Prop::kScaleX, swells[cell])
+        .Animate(Prop::kScaleY, swells[cell], cell == Rules::kPieces - 1 ? std::move(done) : Callback());
   }
 }
 
