@@ -38,16 +38,10 @@ class ZonePuzzle : public Service {
   bool IsBuilt() const { return built_; }
   bool PrerequisitesDone() const;
 
-  // The saved board if `is_valid` accepts it, else `start`.
-  template <class Board, class Predicate>
-  Board SavedBoard(Predicate is_valid, Board start = {}) const {
-    return LoadBoard<Board>(SavedState(), is_valid, std::move(start));
-  }
   template <class Board>
   void SaveBoard(const Board& board) const {
     SaveState(ToSaved(board));
   }
-  void ForgetBoard() const { SaveState({}); }
 
   // The general lock: false while it is taken already.
   bool TakeLock() const;

@@ -20,8 +20,6 @@ constexpr char kSteam[] = "anm_hotwater1_fog";
 constexpr int kValves = ValveRules::kValves;
 constexpr int kMissingValves = 3;  // The first ones, which the player brings.
 constexpr int kLampsPerValve = 2;
-constexpr std::array<Vec2, kValves> kSlots = {
-    {{134, 131}, {261, 137}, {371, 141}, {462, 135}, {558, 132}, {666, 131}, {775, 134}, {884, 136}}};
 constexpr float kRestingDepth = 3;
 constexpr float kCarriedDepth = 5;
 constexpr float kValveSpeed = 1600;
@@ -77,6 +75,8 @@ void HotWater::Open() {
 }
 
 void HotWater::Build() {
+  // The scene draws every valve in its own slot, where it turns the water on.
+  for (int valve = 1; valve <= kValves; ++valve) slots_[valve - 1] = scene[Valve(valve)].Pos();
   for (int valve = 1; valve <= kValves; ++valve) {
     BindPiece(*this, Valve(valve), [this] { BeginMove(); });  // The drop ends the move.
     scene[Valve(valve)]
@@ -201,12 +201,12 @@ void HotWater::TurnPipe(int pipe, Callback done) {
 }
 
 void HotWater::Snap(int valve) {
-  scene[Valve(valve)].StopAnimation(kPos).SetPos(kSlots[board_.SlotOf(valve) - 1]).SetZ(kRestingDepth);
+  scene[Valve(valve)].StopAnimation(kPos).SetPos(slots_[board_.SlotOf(valve) - 1]).SetZ(kRestingDepth);
 }
 
 void HotWater::Travel(int valve, Callback on_arrival) {
   const Obj wheel = scene[Valve(valve)];
-  const Vec2 slot = kSlots[board_.SlotOf(valve) - 1];
+  const Vec2 slot = slots_[board_.SlotOf(valve) - 1];
   const float seconds = (slot - wheel.Pos()).Length() / kValveSpeed;
   wheel.Animate(kPos, Tween(wheel.Pos(), slot, seconds, Ease::kLinear), std::move(on_arrival));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "game/script/mini_game.h"
@@ -42,6 +43,7 @@ class HotWater : public MiniGame<ValveRules>, PuzzleView<ValveRules> {
   void Snap(int valve);
   void Travel(int valve, Callback on_arrival);
 
+  std::array<Vec2, ValveRules::kValves> slots_{};
   std::optional<int> held_;  // The valve on the pointer.
 };
 

@@ -11,8 +11,6 @@ namespace {
 
 using Rules = WiringRules;
 
-constexpr Vec2 kFirstCell{404, 217};
-constexpr float kCellSize = 120;
 constexpr float kSwell = 1.05f;
 constexpr float kSwellTime = 0.05f;
 constexpr float kPulseOverlap = 0.9f;
@@ -21,16 +19,25 @@ constexpr float kHoverDepth = 0.1f;
 std::string NodeOf(int number) { return "obj_repaircar1_piece_" + std::to_string(number); }
 std::string Focus(int piece) { return WiringView::Picture(piece) + "_focus"; }
 
-Vec2 PositionOf(const Rules::Board& board, int piece) {
-  const Rules::Cell cell = Rules::CellOf(board, piece);
-  return kFirstCell + Vec2(cell.column, cell.row) * kCellSize;
-}
-
 }  // namespace
 
 std::string WiringView::Picture(int piece) { return "spr_repaircar1_piece_" + std::to_string(piece); }
 
+Vec2 WiringView::PositionOf(const Board& board, int piece) const {
+  const Rules::Cell cell = Rules::CellOf(board, piece);
+  return cells_[cell.row][cell.column];
+}
+
 void WiringView::Show(const Board& board) {
+  // The scene lays the tiles out as a new game has them.
+  if (!measured_) {
+    for (int cell = 0; cell < Rules::kPieces; ++cell) {
+      const int row = cell / Rules::kSize;
+      const int column = cell % Rules::kSize;
+      cells_[row][column] = scene[NodeOf(Rules::kDefault[row][column])].Pos();
+    }
+    measured_ = true;
+  }
   for (int piece = 1; piece <= Rules::kPieces; ++piece) scene[NodeOf(piece)].SetPos(PositionOf(board, piece));
   shown_ = board;
 }

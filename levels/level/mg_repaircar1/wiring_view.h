@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -36,6 +37,10 @@ class WiringView : public Service, public PuzzleView<WiringRules> {
   void Slide(const Board& board, Callback done);
   void Pulse(const Board& board, Callback done);
 
+  Vec2 PositionOf(const Board& board, int piece) const;
+
+  std::array<std::array<Vec2, WiringRules::kSize>, WiringRules::kSize> cells_{};
+  bool measured_ = false;
   Board shown_{};
 };
 

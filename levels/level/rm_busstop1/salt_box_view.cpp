@@ -10,7 +10,6 @@ namespace sb {
 namespace {
 
 constexpr char kMarker[] = "spr_saltbox1_mmg_button_light";
-constexpr Rect kStudRect = {-30, -30, 60, 60};
 constexpr int kMoveSounds = 3;
 constexpr float kMoveSeconds = 0.5f;
 constexpr float kRedrawSeconds = 0.3f;
@@ -32,7 +31,7 @@ Vec2 SaltBoxView::PlaceOf(int point) const { return scene[PointNode(point)].Pos(
 void SaltBoxView::Show(const Board& board) {
   for (int point = 1; point <= SaltBoxBoard::kPoints; ++point) {
     scene[Glow(point)].SetAlpha(0).SetInput(false);
-    scene[Stud(point)].SetInput(true).SetInputRect(kStudRect);
+    scene[Stud(point)].SetInput(true);
   }
   for (int line = 1; line <= SaltBoxBoard::kLines; ++line)
     scene[Line(line)].SetAlpha(board.IsDrawn(line) ? 1 : 0);
