@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -100,10 +99,7 @@ class MiniGame : public MiniGameRoom {
   }
   // The same for a move whose lock its press took already, as a drag's is taken when it begins.
   void PlayMoveLocked(const typename Rules::Move& move) {
-    std::optional<typename Rules::Board> next = Rules::Apply(board_, move);
-    if (!next) return View().ShowRefusal(board_, move, [this] { EndMove(); });
-    const typename Rules::Board from = std::exchange(board_, *std::move(next));
-    View().ShowMove(from, move, board_, [this] { EndMove(); });
+    ApplyAndShow(board_, View(), move, [this] { EndMove(); });
   }
 
   void LoadBoard() final {
@@ -112,17 +108,15 @@ class MiniGame : public MiniGameRoom {
     if (IsWon() && !IsSolved()) board_ = SolvedBoard<Rules>();
   }
   void SaveBoard() final { WritePuzzleState(*this, WinStep(), ToSaved(board_)); }
-  void ShowReset() final { LayOut(DefaultBoard<Rules>()); }
-  void ShowSkip() override { LayOut(SolvedBoard<Rules>()); }
+  void ShowReset() final {
+    ReplaceAndShow(board_, View(), DefaultBoard<Rules>(), [this] { EndMove(); });
+  }
+  void ShowSkip() override {
+    ReplaceAndShow(board_, View(), SolvedBoard<Rules>(), [this] { EndMove(); });
+  }
   bool IsSolved() const final { return Rules::IsSolved(board_); }
 
   typename Rules::Board board_ = DefaultBoard<Rules>();
-
- private:
-  void LayOut(typename Rules::Board board) {
-    const typename Rules::Board from = std::exchange(board_, std::move(board));
-    View().ShowBoard(from, board_, [this] { EndMove(); });
-  }
 };
 
 }  // namespace sb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 
 #include "engine/base/callback.h"
@@ -33,5 +34,24 @@ class PuzzleView {
     Invoke(std::move(done));
   }
 };
+
+// The move cycle between rules and view: the move is refused or taken, the board is the new one at once,
+// and `end` runs when the view has shown it.
+template <PuzzleRules Rules>
+void ApplyAndShow(typename Rules::Board& board, PuzzleView<Rules>& view, const typename Rules::Move& move,
+                  Callback end) {
+  std::optional<typename Rules::Board> next = Rules::Apply(board, move);
+  if (!next) return view.ShowRefusal(board, move, std::move(end));
+  const typename Rules::Board from = std::exchange(board, *std::move(next));
+  view.ShowMove(from, move, board, std::move(end));
+}
+
+// The same for a board that no move led to, as a reset's or a skip's.
+template <PuzzleRules Rules>
+void ReplaceAndShow(typename Rules::Board& board, PuzzleView<Rules>& view, typename Rules::Board to,
+                    Callback end) {
+  const typename Rules::Board from = std::exchange(board, std::move(to));
+  view.ShowBoard(from, board, std::move(end));
+}
 
 }  // namespace sb

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <concepts>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -137,15 +136,11 @@ class ZoneBoard : public Kind {
   }
   // The same for a move whose lock its press took already, as a drag's is taken when it begins.
   void PlayMoveLocked(const typename Rules::Move& move) {
-    std::optional<typename Rules::Board> next = Rules::Apply(board_, move);
-    if (!next) return View().ShowRefusal(board_, move, [this] { EndMove(); });
-    const typename Rules::Board from = std::exchange(board_, *std::move(next));
-    View().ShowMove(from, move, board_, [this] { EndMove(); });
+    ApplyAndShow(board_, View(), move, [this] { EndMove(); });
   }
   // Brings the view from the board to another that no move led to, as a reset and a skip do.
   void LayOut(typename Rules::Board board) {
-    const typename Rules::Board from = std::exchange(board_, std::move(board));
-    View().ShowBoard(from, board_, [this] { EndMove(); });
+    ReplaceAndShow(board_, View(), std::move(board), [this] { EndMove(); });
   }
 
   // The saved board, or the default one; a damaged save is logged and forgotten.

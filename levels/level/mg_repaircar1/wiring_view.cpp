@@ -50,8 +50,7 @@ void WiringView::ShowMove(const Board& /*from*/, const Move& /*move*/, const Boa
 
 void WiringView::ShowBoard(const Board& from, const Board& to, Callback done) {
   ld.SoundSfx("aud_skip_mg_repaircar1");
-  ShowPower({});
-  ld.StartTimer(kLightTime, [this, unchanged = from == to, to, done = std::move(done)] {
+  ShowPower({}, kLightTime, [this, unchanged = from == to, to, done = std::move(done)] {
     if (unchanged) return Pulse(to, done);
     Slide(to, done);
   });
@@ -99,9 +98,9 @@ void WiringView::Hover(int piece, bool on) {
 
 void WiringView::Raise(int piece, bool raised) { scene[NodeOf(piece)].SetZ(raised ? 1 : 0); }
 
-void WiringView::ShowPower(const Rules::Power& power, std::optional<float> seconds) {
-  const auto light = [&](const std::string& object, bool on) {
-    ld.Anim.Set(object, {{Prop::kAlpha, on}}, seconds);
+void WiringView::ShowPower(const Rules::Power& power, std::optional<float> seconds, Callback done) {
+  const auto light = [&](const std::string& object, bool on, Callback on_end = {}) {
+    ld.Anim.Set(object, {{Prop::kAlpha, on}}, seconds, {.on_end = std::move(on_end)});
   };
   for (int piece = 1; piece <= Rules::kPieces; ++piece) {
     for (int side = 0; side < Rules::kSides; ++side) {
@@ -109,10 +108,10 @@ void WiringView::ShowPower(const Rules::Power& power, std::optional<float> secon
         light(NodeOf(piece) + "_light_" + std::to_string(side + 1), power[piece][side]);
     }
   }
-  for (int contact = Rules::kFirstContact; contact <= Rules::kLastContact; ++contact) {
-    light(NodeOf(contact) + "_light",
-          contact == Rules::kFirstContact || std::ranges::count(power[contact], true) > 0);
-  }
+  // The first contact is always there and always lit, so its fade is as long as any.
+  light(NodeOf(Rules::kFirstContact) + "_light", true, std::move(done));
+  for (int contact = Rules::kFirstContact + 1; contact <= Rules::kLastContact; ++contact)
+    light(NodeOf(contact) + "_light", std::ranges::count(power[contact], true) > 0);
 }
 
 }  // namespace sb

@@ -29,8 +29,9 @@ class WiringView : public Service, public PuzzleView<WiringRules> {
   void Hover(int piece, bool on);
   void Raise(int piece, bool raised);
 
-  // The first contact is lit whatever `power` says.
-  void ShowPower(const WiringRules::Power& power, std::optional<float> seconds = kLightTime);
+  // The first contact is lit whatever `power` says. `done` runs when the lights have faded.
+  void ShowPower(const WiringRules::Power& power, std::optional<float> seconds = kLightTime,
+                 Callback done = {});
 
  private:
   // Slides the tiles that lie elsewhere to their cells.
