@@ -45,7 +45,7 @@ void MiniGameRoom::PreOpen() {
 }
 
 void MiniGameRoom::Open() {
-  if (IsPlayable() && !winning_) ShowHud();
+  if (IsPlayable() && !won_) ShowHud();
 }
 
 void MiniGameRoom::Close() {
@@ -55,16 +55,11 @@ void MiniGameRoom::Close() {
 }
 
 void MiniGameRoom::Reset() {
-  if (!BeginMove()) return;
-  if (IsDefault()) return ShowIdleReset();
-  LayOutDefault();
-  Redraw();
+  if (BeginMove()) ShowReset();
 }
 
 void MiniGameRoom::Skip() {
-  if (!BeginMove()) return;
-  LayOutSolved();
-  Redraw();
+  if (BeginMove()) ShowSkip();
 }
 
 bool MiniGameRoom::BeginMove() { return common_impl.Lock(true); }
@@ -76,7 +71,7 @@ void MiniGameRoom::EndMove() {
 }
 
 void MiniGameRoom::Win() {
-  if (std::exchange(winning_, true)) return;
+  if (std::exchange(won_, true)) return;
   common_impl.Lock(true);
   cmn.MiniGameHide();
   ld.SoundMgTheme(false);
@@ -86,7 +81,6 @@ void MiniGameRoom::Win() {
 void MiniGameRoom::Celebrate(Callback done) { ld.StartTimer(kWinPause, std::move(done)); }
 
 void MiniGameRoom::WinEnd() {
-  winning_ = false;
   common_impl.Lock(false);
   cmn.SetEventDone(WinStep());
   cmn.CallEventHandler(WinStep());

@@ -6,7 +6,9 @@
 #include "game/core/saved_fields.h"
 #include "game/core/step_names.h"
 #include "game/places/place_module.h"
+#include "game/script/puzzle_rules.h"
 #include "game/script/puzzle_tools.h"
+#include "game/script/puzzle_view.h"
 #include "game/script/section.h"
 
 namespace sb {
@@ -15,7 +17,8 @@ namespace sb {
 // the controller that all of them share: the HUD and the music, the move cycle, reset, skip and the win.
 // A game derives from `MiniGame<Rules>` below, which adds the board.
 //
-// A move takes the general lock (`BeginMove`), changes the board, animates, and then calls `EndMove`.
+// A move takes the general lock (`BeginMove`), changes the board, animates, and then calls `EndMove`. The
+// lock stays taken from a winning move to the end of the win, and a win runs once in a level.
 class MiniGameRoom : public PlaceModule {
  public:
   using PlaceModule::PlaceModule;
@@ -44,10 +47,6 @@ class MiniGameRoom : public PlaceModule {
 
   // Binds the pieces and shows the board at once. Runs at the first entry of a level.
   virtual void Build() = 0;
-  // Brings the pieces to the board that a reset or a skip has laid out, and ends the move.
-  virtual void Redraw() = 0;
-  // For a reset that has nothing to undo.
-  virtual void ShowIdleReset() { Redraw(); }
   // Plays between the HUD's leaving and the win step. By default a short pause.
   virtual void Celebrate(Callback done);
   // The last thing that a win does in the story: a game takes its rewards here.
@@ -56,7 +55,7 @@ class MiniGameRoom : public PlaceModule {
   // False while something else holds the lock; the move is then dropped.
   bool BeginMove();
   // Wins on a solved board; otherwise saves it and releases the lock.
-  void EndMove();
+  virtual void EndMove();
 
   // Its name without "mg_".
   std::string Word() const;
@@ -68,9 +67,9 @@ class MiniGameRoom : public PlaceModule {
 
   virtual void LoadBoard() = 0;
   virtual void SaveBoard() = 0;
-  virtual void LayOutDefault() = 0;
-  virtual void LayOutSolved() = 0;
-  virtual bool IsDefault() const = 0;
+  // Lay out the default or the solved board through the view, with the lock taken, and end the move.
+  virtual void ShowReset() = 0;
+  virtual void ShowSkip() = 0;
   virtual bool IsSolved() const = 0;
   std::string WinStep() const { return WinStepOf(Word()); }
 
@@ -79,35 +78,45 @@ class MiniGameRoom : public PlaceModule {
 
   Setup setup_;
   bool built_ = false;
-  bool winning_ = false;
+  bool won_ = false;  // In this level: the win has begun.
 };
 
-// A mini-game with its board. `Rules` is the pure model:
-//
-//   struct Rules {
-//     using Board = ...;  // Comparable, with a saved form.
-//     static constexpr Board kDefault = ..., kSolved = ...;
-//     static bool IsValid(const Board&);
-//     static bool IsSolved(const Board&);
-//   };
-template <class Rules>
+// A mini-game with its board, played by the rules `Rules` (puzzle_rules.h) and drawn by a `PuzzleView`
+// that the game supplies. The game turns the player's input into moves and hands them to `PlayMove`; what
+// the player holds or hovers on the way there stays in the game or its view.
+template <PuzzleRules Rules>
 class MiniGame : public MiniGameRoom {
  public:
   using MiniGameRoom::MiniGameRoom;
 
  protected:
+  virtual PuzzleView<Rules>& View() = 0;
+
+  // One move of the player's: dropped while the lock is held, else refused or taken by the rules, and
+  // animated by the view, whose end ends the move.
+  void PlayMove(const typename Rules::Move& move) {
+    if (BeginMove()) PlayMoveLocked(move);
+  }
+  // The same for a move whose lock its press took already, as a drag's is taken when it begins.
+  void PlayMoveLocked(const typename Rules::Move& move) {
+    ApplyAndShow(board_, View(), move, [this] { EndMove(); });
+  }
+
   void LoadBoard() final {
-    board_ = sb::LoadBoard(ReadPuzzleState(*this, WinStep()), Rules::IsValid, Rules::kDefault);
+    board_ = LoadPuzzleBoard<Rules>(*this, WinStep());
     // The winning move is not saved, but a won game must look won.
-    if (IsWon() && !IsSolved()) LayOutSolved();
+    if (IsWon() && !IsSolved()) board_ = SolvedBoard<Rules>();
   }
   void SaveBoard() final { WritePuzzleState(*this, WinStep(), ToSaved(board_)); }
-  void LayOutDefault() override { board_ = Rules::kDefault; }
-  void LayOutSolved() override { board_ = Rules::kSolved; }
-  bool IsDefault() const final { return board_ == Rules::kDefault; }
+  void ShowReset() final {
+    ReplaceAndShow(board_, View(), DefaultBoard<Rules>(), [this] { EndMove(); });
+  }
+  void ShowSkip() override {
+    ReplaceAndShow(board_, View(), SolvedBoard<Rules>(), [this] { EndMove(); });
+  }
   bool IsSolved() const final { return Rules::IsSolved(board_); }
 
-  typename Rules::Board board_ = Rules::kDefault;
+  typename Rules::Board board_ = DefaultBoard<Rules>();
 };
 
 }  // namespace sb

@@ -11,7 +11,7 @@ namespace sb {
 // reset or a skip is nothing but laying out `kDefault` or `kSolved` through the same view.
 //
 //   struct BellRules {
-//     using Board = std::array<int, 4>;
+//     using Board = std::array<int, 4>;              // Comparable, with a saved form (saved_fields.h).
 //     using Move = int;                              // Whatever a player's one action is.
 //     static constexpr Board kDefault = {...};       // The board of a new game, never solved.
 //     static constexpr Board kSolved = {...};        // The board that a skip lays out.
@@ -20,6 +20,7 @@ namespace sb {
 //     static std::optional<Board> Apply(const Board&, const Move&);  // Nothing for a move that isn't legal.
 //   };
 //
+// `Apply` never gives an invalid board: whatever a move leads to can be saved and played on after a load.
 // A rules class whose default or solved board can only be built at run time gives `Default()` and
 // `Solved()` functions in place of the two constants; `DefaultBoard` and `SolvedBoard` read either.
 template <class Rules>

@@ -16,6 +16,10 @@ void WritePuzzleState(const Context& context, const std::string& step, SavedValu
   if (ProgressEntry* entry = context.cmn.FindEntry(step)) entry->state = std::move(state);
 }
 
+void WarnOfDamagedBoard(const Context& context, const std::string& step) {
+  context.engine.log.Trace("WARNING: the saved board of " + step + " cannot be played on; it starts again");
+}
+
 void BindPiece(const Context& context, const std::string& object, Callback press) {
   BindCursor(context.ld, context.scene[object], CURSOR_HAND).On(Event::kPress, std::move(press));
 }

@@ -20,6 +20,9 @@ void ZonePuzzle::BuildOnce() {
   if (!std::exchange(built_, true)) Build();
 }
 
+bool ZonePuzzle::TakeLock() const { return common_impl.Lock(true); }
+void ZonePuzzle::ReleaseLock() const { common_impl.Lock(false); }
+
 void ZonePuzzle::Win() const { zone_.GetStage().owner.RunAction(step_); }
 
 std::string ZonePuzzle::ClickPlace() const { return "gfx_" + Word() + "_" + step_ + "_zone"; }
@@ -32,10 +35,10 @@ SavedValue ZonePuzzle::SavedState() const { return ReadPuzzleState(*this, step_)
 
 void ZonePuzzle::SaveState(SavedValue state) const { WritePuzzleState(*this, step_, std::move(state)); }
 
-ZoneMiniGame::ZoneMiniGame(const steps::Section& zone, steps::Names prerequisites, Setting setting)
+ZoneMiniGameBase::ZoneMiniGameBase(const steps::Section& zone, steps::Names prerequisites, Setting setting)
     : ZonePuzzle(zone, WinStepOf(zone.Word()), std::move(prerequisites)), setting_(setting) {}
 
-void ZoneMiniGame::Define(steps::ClickRow win) {
+void ZoneMiniGameBase::Define(steps::ClickRow win) {
   win.before.insert(win.before.begin(), [this] { PutAway(); });
   Zone().Win(win);
   Zone().OnPreOpen({[this] {
@@ -44,7 +47,7 @@ void ZoneMiniGame::Define(steps::ClickRow win) {
   }});
 }
 
-steps::Effect ZoneMiniGame::Unlock() {
+steps::Effect ZoneMiniGameBase::Unlock() {
   return steps::Effect([this](const steps::Stage& stage) {
     if (!IsPlayable()) return;
     steps::Enable(ClickPlace())(stage);
@@ -52,7 +55,7 @@ steps::Effect ZoneMiniGame::Unlock() {
   });
 }
 
-steps::Act ZoneMiniGame::Enter() {
+steps::Act ZoneMiniGameBase::Enter() {
   return [this] {
     if (!IsPlayable()) return;
     BuildOnce();
@@ -61,19 +64,19 @@ steps::Act ZoneMiniGame::Enter() {
   };
 }
 
-void ZoneMiniGame::Reset() {
+void ZoneMiniGameBase::Reset() {
   if (IsBuilt() && !IsWon() && common_impl.Lock(true)) ResetBoard();
 }
 
-void ZoneMiniGame::Skip() {
+void ZoneMiniGameBase::Skip() {
   if (IsBuilt() && !IsWon() && common_impl.Lock(true)) SkipBoard();
 }
 
-void ZoneMiniGame::ShowHudInPlace() {
+void ZoneMiniGameBase::ShowHudInPlace() {
   if (setting_ == Setting::kInPlace && IsPlayable()) cmn.MiniGameShow(Word());
 }
 
-void ZoneMiniGame::PutAway() {
+void ZoneMiniGameBase::PutAway() {
   interface_impl.ShowMgAchievements();
   if (setting_ == Setting::kInPlace) {
     cmn.MiniGameHide(Word(), WinSound::kPlay);
@@ -82,10 +85,10 @@ void ZoneMiniGame::PutAway() {
   }
 }
 
-InteractivePuzzle::InteractivePuzzle(const steps::Section& zone, steps::Names prerequisites)
+InteractivePuzzleBase::InteractivePuzzleBase(const steps::Section& zone, steps::Names prerequisites)
     : ZonePuzzle(zone, "clk_" + zone.Word() + "int", std::move(prerequisites)) {}
 
-void InteractivePuzzle::Define(steps::ClickRow completion) {
+void InteractivePuzzleBase::Define(steps::ClickRow completion) {
   completion.name = Word() + "int";
   completion.pressable = false;
   completion.hint = [this] {
@@ -95,7 +98,7 @@ void InteractivePuzzle::Define(steps::ClickRow completion) {
   Zone().Click(completion);
 }
 
-steps::Effect InteractivePuzzle::Unlock() {
+steps::Effect InteractivePuzzleBase::Unlock() {
   return steps::Effect([this](const steps::Stage& stage) {
     if (cmn.ActiveProgressType() == ProgressType::kExp) return;
     if (IsPlayable()) steps::Enable(ClickPlace())(stage);
@@ -103,12 +106,12 @@ steps::Effect InteractivePuzzle::Unlock() {
   });
 }
 
-void InteractivePuzzle::BuildIfReady() {
+void InteractivePuzzleBase::BuildIfReady() {
   if (IsBuilt() || !PrerequisitesDone()) return;
   BuildOnce();
   scene[Root()].SetInput(!IsWon() && cmn.ActiveProgressType() != ProgressType::kExp);
 }
 
-std::string InteractivePuzzle::Root() const { return "obj_" + Word() + "_interactive_root"; }
+std::string InteractivePuzzleBase::Root() const { return "obj_" + Word() + "_interactive_root"; }
 
 }  // namespace sb

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <utility>
 
 #include "game/core/saved_fields.h"
+#include "game/script/puzzle_rules.h"
+#include "game/script/puzzle_tools.h"
+#include "game/script/puzzle_view.h"
 #include "game/script/section.h"
 
 namespace sb {
@@ -33,17 +37,14 @@ class ZonePuzzle : public Service {
   bool IsBuilt() const { return built_; }
   bool PrerequisitesDone() const;
 
-  // The saved board if `is_valid` accepts it, else `start`.
-  template <class Board, class Predicate>
-  Board SavedBoard(Predicate is_valid, Board start = {}) const {
-    return LoadBoard<Board>(SavedState(), is_valid, std::move(start));
-  }
   template <class Board>
   void SaveBoard(const Board& board) const {
     SaveState(ToSaved(board));
   }
-  void ForgetBoard() const { SaveState({}); }
 
+  // The general lock: false while it is taken already.
+  bool TakeLock() const;
+  void ReleaseLock() const;
   // Runs the puzzle's step, as the player's last move does.
   void Win() const;
   // "gfx_<zone>_<step>_zone": where the hint points while it has nothing better.
@@ -62,8 +63,9 @@ class ZonePuzzle : public Service {
   bool built_ = false;
 };
 
-// A puzzle with the mini-game HUD, won by "win_<zone>" and built when its zone first opens.
-class ZoneMiniGame : public ZonePuzzle {
+// What a puzzle with the mini-game HUD is besides its board: won by "win_<zone>" and built when its zone
+// first opens. A puzzle derives from `ZoneMiniGame<Rules>` below.
+class ZoneMiniGameBase : public ZonePuzzle {
  public:
   enum class Setting {
     kOverlay,  // On "obj_<zone>_win_<zone>_zoom", which a press on the click place opens.
@@ -81,7 +83,7 @@ class ZoneMiniGame : public ZonePuzzle {
   void Skip() final;
 
  protected:
-  ZoneMiniGame(const steps::Section& zone, steps::Names prerequisites, Setting setting);
+  ZoneMiniGameBase(const steps::Section& zone, steps::Names prerequisites, Setting setting);
 
   // Both start with the general lock taken, and release it or go on to `Win`, which releases it at its end.
   virtual void ResetBoard() = 0;
@@ -94,9 +96,10 @@ class ZoneMiniGame : public ZonePuzzle {
   Setting setting_;
 };
 
-// A puzzle played on the zone's picture without HUD buttons, finished by "clk_<zone>int". Its pieces hang
-// under "obj_<zone>_interactive_root", which takes input from the build until the step is done.
-class InteractivePuzzle : public ZonePuzzle {
+// What a puzzle played on the zone's picture without HUD buttons is besides its board: finished by
+// "clk_<zone>int", with its pieces under "obj_<zone>_interactive_root", which takes input from the build
+// until the step is done. A puzzle derives from `InteractivePuzzle<Rules>` below.
+class InteractivePuzzleBase : public ZonePuzzle {
  public:
   // Registers the step, with the puzzle's hint.
   void Define(steps::ClickRow completion);
@@ -106,11 +109,86 @@ class InteractivePuzzle : public ZonePuzzle {
   void BuildIfReady();
 
  protected:
-  InteractivePuzzle(const steps::Section& zone, steps::Names prerequisites);
+  InteractivePuzzleBase(const steps::Section& zone, steps::Names prerequisites);
 
   // Points at the next piece to act on. Never called before `Build`.
   virtual void ShowHint() = 0;
   std::string Root() const;
+};
+
+// The board of a zone's puzzle, played by the rules `Rules` (puzzle_rules.h) and drawn by the
+// `PuzzleView` that the puzzle supplies. `Build` calls `LoadBoard` and shows the board; the puzzle turns
+// the player's input into moves for `PlayMove`, and whatever the player holds on the way there stays in
+// the puzzle or its view. Every move holds the general lock until `EndMove`.
+template <PuzzleRules Rules, std::derived_from<ZonePuzzle> Kind>
+class ZoneBoard : public Kind {
+ protected:
+  using Kind::Kind;
+
+  virtual PuzzleView<Rules>& View() = 0;
+  // Runs when the view has shown a move, a refusal, a reset or a skip, with the lock still taken.
+  virtual void EndMove() = 0;
+
+  // One move of the player's: dropped while the lock is held, else refused or taken by the rules, and
+  // animated by the view, whose end ends the move.
+  void PlayMove(const typename Rules::Move& move) {
+    if (this->TakeLock()) PlayMoveLocked(move);
+  }
+  // The same for a move whose lock its press took already, as a drag's is taken when it begins.
+  void PlayMoveLocked(const typename Rules::Move& move) {
+    ApplyAndShow(board_, View(), move, [this] { EndMove(); });
+  }
+  // Brings the view from the board to another that no move led to, as a reset and a skip do.
+  void LayOut(typename Rules::Board board) {
+    ReplaceAndShow(board_, View(), std::move(board), [this] { EndMove(); });
+  }
+
+  // The saved board, or the default one; a damaged save is logged and forgotten.
+  void LoadBoard() { board_ = LoadPuzzleBoard<Rules>(*this, this->StepName()); }
+  void SaveBoard() const { ZonePuzzle::SaveBoard(board_); }
+  bool IsSolved() const { return Rules::IsSolved(board_); }
+
+  typename Rules::Board board_ = DefaultBoard<Rules>();
+};
+
+// A puzzle with the mini-game HUD. A reset and a skip lay out the default and the solved board through
+// the view. A move's end wins on a solved board, which is saved only after the win, so that quitting
+// during it leaves a move to be made; any other board is saved and the lock released.
+template <PuzzleRules Rules>
+class ZoneMiniGame : public ZoneBoard<Rules, ZoneMiniGameBase> {
+ protected:
+  using ZoneBoard<Rules, ZoneMiniGameBase>::ZoneBoard;
+
+  void EndMove() override {
+    if (this->IsSolved()) return this->Win();
+    this->SaveBoard();
+    this->ReleaseLock();
+  }
+
+ private:
+  void ResetBoard() final { this->LayOut(DefaultBoard<Rules>()); }
+  void SkipBoard() final { this->LayOut(SolvedBoard<Rules>()); }
+};
+
+// A puzzle without HUD buttons. A move's end saves the board, and then releases the lock or, on a solved
+// board, goes on to `Finish`.
+template <PuzzleRules Rules>
+class InteractivePuzzle : public ZoneBoard<Rules, InteractivePuzzleBase> {
+ protected:
+  using ZoneBoard<Rules, InteractivePuzzleBase>::ZoneBoard;
+
+  // Starts with the lock taken, and ends by releasing it right before the step, which may be refused for
+  // want of energy and would then leave the lock on. By default at once.
+  virtual void Finish() {
+    this->ReleaseLock();
+    this->Win();
+  }
+
+  void EndMove() override {
+    this->SaveBoard();
+    if (this->IsSolved() && this->IsPlayable()) return Finish();
+    this->ReleaseLock();
+  }
 };
 
 }  // namespace sb

@@ -249,8 +249,15 @@ TEST_F(MainStreetTest, TheLockShowsOneSignAWheelAfterARestartAndOpensTheStore) {
   EXPECT_TRUE(common_impl().show_hint.targets.contains("obj_lockeddoor1_wheel2"));
   TurnWheel(2, 3);
   EXPECT_FALSE(Done("clk_lockeddoor1int"));
-  TurnWheel(3, 1);
-  WaitForStep("clk_lockeddoor1int");
+  play().Click("obj_lockeddoor1_wheel3");
+  // From the winning press to the open door, the wheels take no press.
+  play().WaitUntil(
+      [&] {
+        EXPECT_FALSE(CanClick("obj_lockeddoor1_wheel1"));
+        return Done("clk_lockeddoor1int");
+      },
+      "the open door");
+  play().Settle();
   EXPECT_TRUE(CanClick("grm_mainstreet1_autopartsstore1"));
 }
 

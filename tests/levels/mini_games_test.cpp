@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game/core/saved_fields.h"
 #include "game/hubs.h"
@@ -153,6 +155,19 @@ TEST_F(MiniGameTest, WiringThatFailedInPlayFailsAfterALoadThenResetsAndSkips) {
   EXPECT_EQ(Saved<WiringRules>("win_repaircar1"), WiringRules::kDefault);
   Click(kSkip);
   EXPECT_TRUE(Holds("seal"));
+}
+
+TEST_F(MiniGameTest, ADamagedSavedBoardStartsAgainWithOneWarning) {
+  SaveWiring({{{1, 2, 3}, {4, 5, 6}, {7, 8, 8}}});
+  StartAt("win_repaircar1", "mg_repaircar1");
+  const std::vector<std::string> problems = TakeProblems();
+  EXPECT_EQ(
+      std::ranges::count_if(problems, [](const std::string& line) { return line.starts_with("WARNING:"); }),
+      1)
+      << testing::PrintToString(problems);
+  Click(Tile(1));
+  Click(Tile(2));
+  EXPECT_EQ(Saved<WiringRules>("win_repaircar1"), WiringRules::Apply(WiringRules::kDefault, {1, 2}));
 }
 
 TEST_F(MiniGameTest, WiringSavedSolvedWinsOnEntryAndLeavesNoHud) {

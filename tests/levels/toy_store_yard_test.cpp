@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "game/core/saved_fields.h"
 #include "game/hubs.h"
@@ -123,14 +124,17 @@ TEST_F(ToyStoreYardTest, OnlyTheCentreCrossWinsTheChalkGame) {
 
   play().Click("obj_childrenstown1_8_click");
   EXPECT_TRUE(Shown("obj_childrenstown1_8"));
-  play().Click("obj_childrenstown1_5_click");
+  play().Click(play()["obj_childrenstown1_5_click"].PosIn());  // Too soon: the cross is still being judged.
   play().Wait(1);
   EXPECT_FALSE(Shown("obj_childrenstown1_8") || Shown("obj_childrenstown1_5"));
 
   Restart();
   OpenZone("childrenstown1");
-  Click("obj_childrenstown1_5_click");
+  play().Click("obj_childrenstown1_5_click");
+  // A press during the winning cross neither spoils it nor is drawn.
+  play().Click(play()["obj_childrenstown1_8_click"].PosIn());
   WaitForStep("clk_childrenstown1int");
+  EXPECT_FALSE(Shown("obj_childrenstown1_8"));
   Restart();
   OpenZone("childrenstown1");
   EXPECT_TRUE(Shown("obj_childrenstown1_5"));
@@ -145,6 +149,22 @@ TEST_F(ToyStoreYardTest, AWonChalkBoardRetriesItsStep) {
   OpenZone("childrenstown1");
   WaitForStep("clk_childrenstown1int");
   WaitFor("spr_childrenstown1_cassettebutton");
+}
+
+TEST_F(ToyStoreYardTest, ADamagedChalkBoardStartsAgainWithOneWarning) {
+  ChalkBoard damaged;
+  damaged.Place(9);
+  SaveWith("clk_childrenstown1int", ToSaved(damaged));
+  StartAt("clk_childrenstown1int", kYard);
+  OpenZone("childrenstown1");
+  EXPECT_FALSE(Shown("obj_childrenstown1_9"));
+  const std::vector<std::string> problems = TakeProblems();
+  EXPECT_EQ(
+      std::ranges::count_if(problems, [](const std::string& line) { return line.starts_with("WARNING:"); }),
+      1)
+      << testing::PrintToString(problems);
+  Click("obj_childrenstown1_5_click");
+  WaitForStep("clk_childrenstown1int");
 }
 
 TEST_F(ToyStoreYardTest, TheTreeSearchSurvivesARestartAndOpensTheGates) {

@@ -55,22 +55,27 @@ void AnimTweens::Set(const std::string& object, const Properties& targets, std::
   if (!subject.Exists()) return;
   if (!seconds) {
     subject.Set(targets);
-    return;
+    return Invoke(options.on_end);
   }
 
+  // Every property takes the same time, so the first tween's end is the end of them all.
+  Callback on_end = options.on_end;
   bool spiralling = false;
   for (const auto& [prop, value] : targets) {
     if (IsFlag(prop) || value.IsText()) {
       SetInOneGo(ld, subject, prop, value, *seconds);
     } else if (options.turns && IsPosition(prop)) {
       if (std::exchange(spiralling, true)) continue;
-      subject.Animate(kPos, AnimCurves::Spiral(subject.Pos(), TargetPosition(subject, targets),
-                                               *options.turns, *seconds));
+      subject.Animate(
+          kPos, AnimCurves::Spiral(subject.Pos(), TargetPosition(subject, targets), *options.turns, *seconds),
+          std::exchange(on_end, {}));
     } else {
       const float target = Limited(prop, value.Number());
-      subject.Animate(prop, Tween(StartValue(subject, prop, target), target, *seconds, options.ease));
+      subject.Animate(prop, Tween(StartValue(subject, prop, target), target, *seconds, options.ease),
+                      std::exchange(on_end, {}));
     }
   }
+  if (on_end) ld.StartTimer(*seconds, std::move(on_end));  // Only flags and texts, which have no tween.
 }
 
 void AnimTweens::Set(const std::string& object, const Properties& targets, const Keys& fractions) {

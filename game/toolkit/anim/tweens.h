@@ -10,6 +10,7 @@ namespace sb {
 struct SetOptions {
   std::optional<float> turns;  // The position takes a spiral path.
   Ease ease = Ease::kInOut;
+  Callback on_end = {};  // When the properties have arrived; at once without a time.
 };
 
 struct ColorOptions {
@@ -60,7 +61,8 @@ class AnimTweens : public Service {
   using Service::Service;
 
   // Without a time, sets the properties at once. With one, angles take the short way, and a flag is
-  // switched off at the next frame or on at the end. Does nothing for a missing object.
+  // switched off at the next frame or on at the end. Does nothing for a missing object, whose `on_end` is
+  // never called.
   void Set(const std::string& object, const Properties& targets, std::optional<float> seconds = {},
            const SetOptions& options = {});
   // Follows a list of fractions: 0 is the current value and 1 the target.

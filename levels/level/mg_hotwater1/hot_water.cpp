@@ -20,8 +20,6 @@ constexpr char kSteam[] = "anm_hotwater1_fog";
 constexpr int kValves = ValveRules::kValves;
 constexpr int kMissingValves = 3;  // The first ones, which the player brings.
 constexpr int kLampsPerValve = 2;
-constexpr std::array<Vec2, kValves> kSlots = {
-    {{134, 131}, {261, 137}, {371, 141}, {462, 135}, {558, 132}, {666, 131}, {775, 134}, {884, 136}}};
 constexpr float kRestingDepth = 3;
 constexpr float kCarriedDepth = 5;
 constexpr float kValveSpeed = 1600;
@@ -77,54 +75,72 @@ void HotWater::Open() {
 }
 
 void HotWater::Build() {
+  // The scene draws every valve in its own slot, where it turns the water on.
+  for (int valve = 1; valve <= kValves; ++valve) slots_[valve - 1] = scene[Valve(valve)].Pos();
   for (int valve = 1; valve <= kValves; ++valve) {
-    Snap(valve);
-    BindPiece(*this, Valve(valve), [this] { BeginMove(); });
+    BindPiece(*this, Valve(valve), [this] { BeginMove(); });  // The drop ends the move.
     scene[Valve(valve)]
         .On(Event::kStartDrag, [this, valve] { PickUp(valve); })
         .On(Event::kDrop, [this, valve] { Drop(valve); });
   }
-  for (int pipe = 0; pipe < ValveRules::kPipes; ++pipe) {
-    scene[Pipe(pipe)].SetAngle(PipeAngle(board_.tubes_rot[pipe]));
-    BindPiece(*this, Pipe(pipe), [this, pipe] { PressPipe(pipe); });
-  }
+  for (int pipe = 0; pipe < ValveRules::kPipes; ++pipe)
+    BindPiece(*this, Pipe(pipe), [this, pipe] { PlayMove(ValveRules::Turn{pipe}); });
   engine.platform.bridge.SetDragMode(true);
+  Show(board_);
+}
+
+void HotWater::ShowSkip() {
+  MiniGame::ShowSkip();
+  SaveBoard();
+}
+
+void HotWater::EndMove() {
+  MiniGame::EndMove();
+  UpdateLamps();
+}
+
+void HotWater::Show(const Board& board) {
+  for (int valve = 1; valve <= kValves; ++valve) Snap(valve);
+  for (int pipe = 0; pipe < ValveRules::kPipes; ++pipe)
+    scene[Pipe(pipe)].SetAngle(PipeAngle(board.tubes_rot[pipe]));
   ShowFittedValves();
   UpdateLamps();
 }
 
-void HotWater::LayOutSolved() {
-  MiniGame::LayOutSolved();
-  SaveBoard();
-}
-
-void HotWater::Redraw() {
+void HotWater::ShowBoard(const Board& from, const Board& to, Callback done) {
+  if (from == to) return Pulse(std::move(done));
   for (int pipe = 0; pipe < ValveRules::kPipes; ++pipe) TurnPipe(pipe);
-  for (const int valve : board_.valves) {
+  for (const int valve : to.valves) {
     SetLamps(valve, false);
-    Travel(valve, valve == board_.valves.back() ? [this] { EndMoveAndLight(); } : Callback());
+    Travel(valve, valve == to.valves.back() ? std::move(done) : Callback());
   }
 }
 
-void HotWater::ShowIdleReset() {
-  const Keys pulse = {{0, Ease::kLinear, 1, 1},
-                      {kPulseTime, Ease::kLinear, kPulseScale, kPulseScale},
-                      {2 * kPulseTime, Ease::kLinear, 1, 1}};
-  for (const int valve : board_.valves) scene[Valve(valve)].Animate(kScale, pulse);
-  ld.StartTimer(2 * kPulseTime, [this] { EndMove(); });
+void HotWater::ShowMove(const Board& /*from*/, const Move& move, const Board& /*to*/, Callback done) {
+  if (const auto* turn = std::get_if<ValveRules::Turn>(&move))
+    return TurnPipe(turn->pipe_index, std::move(done));
+  const auto& swap = std::get<ValveRules::Swap>(move);
+  Snap(swap.valve);
+  Snap(swap.other);
+  Invoke(std::move(done));
+}
+
+// A valve let go of away from the others rolls back to its slot.
+void HotWater::ShowRefusal(const Board& /*board*/, const Move& move, Callback done) {
+  const auto* swap = std::get_if<ValveRules::Swap>(&move);
+  if (!swap) return Invoke(std::move(done));
+  const Obj dropped = scene[Valve(swap->valve)];
+  dropped.SetPos(dropped.Pos());  // Or the end of the drag would put it back at once.
+  Travel(swap->valve, [this, valve = swap->valve, done = std::move(done)] {
+    Snap(valve);
+    Invoke(done);
+  });
 }
 
 void HotWater::Celebrate(Callback done) {
   engine.platform.bridge.SetDragMode(false);
   scene[kWaterZone].SetInput(true);
   MiniGame::Celebrate(std::move(done));
-}
-
-void HotWater::PressPipe(int pipe) {
-  if (!BeginMove()) return;
-  board_.Turn(pipe);
-  TurnPipe(pipe);
-  ld.StartTimer(kTurnTime, [this] { EndMoveAndLight(); });
 }
 
 void HotWater::PickUp(int valve) {
@@ -138,23 +154,14 @@ void HotWater::Drop(int valve) {
   ld.SoundSfx("reserved/aud_drop");
   held_.reset();
   const Obj dropped = scene[Valve(valve)];
+  int target = valve;
   for (const int other : board_.valves) {
-    if (other == valve || !dropped.Overlaps(Valve(other))) continue;
-    board_.Swap(valve, other);
-    Snap(valve);
-    Snap(other);
-    return EndMoveAndLight();
+    if (other != valve && dropped.Overlaps(Valve(other))) {
+      target = other;
+      break;
+    }
   }
-  dropped.SetPos(dropped.Pos());  // Or the end of the drag would put it back at once.
-  Travel(valve, [this, valve] {
-    Snap(valve);
-    EndMoveAndLight();
-  });
-}
-
-void HotWater::EndMoveAndLight() {
-  EndMove();
-  UpdateLamps();
+  PlayMoveLocked(ValveRules::Swap{valve, target});
 }
 
 bool HotWater::IsFitted(int valve) const {
@@ -178,18 +185,28 @@ void HotWater::SetLamps(int valve, bool lit) {
   }
 }
 
-void HotWater::TurnPipe(int pipe) {
-  ld.Anim.Set(Pipe(pipe), {{Prop::kAng, ld.Math.AngNorm(PipeAngle(board_.tubes_rot[pipe]))}}, kTurnTime);
+// The answer to a reset that has nothing to undo.
+void HotWater::Pulse(Callback done) {
+  const Keys pulse = {{0, Ease::kLinear, 1, 1},
+                      {kPulseTime, Ease::kLinear, kPulseScale, kPulseScale},
+                      {2 * kPulseTime, Ease::kLinear, 1, 1}};
+  for (const int valve : board_.valves)
+    scene[Valve(valve)].Animate(kScale, pulse, valve == board_.valves.back() ? std::move(done) : Callback());
+}
+
+void HotWater::TurnPipe(int pipe, Callback done) {
+  ld.Anim.Set(Pipe(pipe), {{Prop::kAng, ld.Math.AngNorm(PipeAngle(board_.tubes_rot[pipe]))}}, kTurnTime,
+              {.on_end = std::move(done)});
   PlayTurnSound();
 }
 
 void HotWater::Snap(int valve) {
-  scene[Valve(valve)].StopAnimation(kPos).SetPos(kSlots[board_.SlotOf(valve) - 1]).SetZ(kRestingDepth);
+  scene[Valve(valve)].StopAnimation(kPos).SetPos(slots_[board_.SlotOf(valve) - 1]).SetZ(kRestingDepth);
 }
 
 void HotWater::Travel(int valve, Callback on_arrival) {
   const Obj wheel = scene[Valve(valve)];
-  const Vec2 slot = kSlots[board_.SlotOf(valve) - 1];
+  const Vec2 slot = slots_[board_.SlotOf(valve) - 1];
   const float seconds = (slot - wheel.Pos()).Length() / kValveSpeed;
   wheel.Animate(kPos, Tween(wheel.Pos(), slot, seconds, Ease::kLinear), std::move(on_arrival));
 }

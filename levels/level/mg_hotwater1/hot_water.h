@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "game/core/place_facts.h"
@@ -9,8 +10,9 @@
 namespace sb {
 
 // The depot's frozen boiler. Once its three missing valves are back, the player drags each valve to the
-// pipe that ends in its sign and turns the loose bends; the reward is a bucket of hot water.
-class HotWater : public MiniGame<ValveRules> {
+// pipe that ends in its sign and turns the loose bends; the reward is a bucket of hot water. It is its own
+// view; the valve on the pointer is no part of the board.
+class HotWater : public MiniGame<ValveRules>, PuzzleView<ValveRules> {
  public:
   static constexpr char kName[] = "mg_hotwater1";
   static inline const PlaceFacts kFacts = {.exits = {{"warehousedeadend1"}}};
@@ -21,24 +23,29 @@ class HotWater : public MiniGame<ValveRules> {
 
  private:
   void Build() override;
-  void Redraw() override;
-  void ShowIdleReset() override;
   void Celebrate(Callback done) override;
-  void LayOutSolved() override;
+  void EndMove() override;
+  void ShowSkip() override;
 
-  void PressPipe(int pipe);
+  PuzzleView<ValveRules>& View() override { return *this; }
+  void Show(const Board& board) override;
+  void ShowBoard(const Board& from, const Board& to, Callback done) override;
+  void ShowMove(const Board& from, const Move& move, const Board& to, Callback done) override;
+  void ShowRefusal(const Board& board, const Move& move, Callback done) override;
+
   void PickUp(int valve);
   void Drop(int valve);
-  void EndMoveAndLight();
 
   bool IsFitted(int valve) const;
   void ShowFittedValves();
   void UpdateLamps();
   void SetLamps(int valve, bool lit);
-  void TurnPipe(int pipe);
+  void Pulse(Callback done);
+  void TurnPipe(int pipe, Callback done = {});
   void Snap(int valve);
   void Travel(int valve, Callback on_arrival);
 
+  std::array<Vec2, ValveRules::kValves> slots_{};
   std::optional<int> held_;  // The valve on the pointer.
 };
 

@@ -27,4 +27,18 @@ bool ValveRules::IsValid(const Board& board) {
          std::ranges::all_of(board.tubes_rot, [](int turn) { return turn >= 0 && turn < kTurns; });
 }
 
+std::optional<ValveRules::Board> ValveRules::Apply(const Board& board, const Move& move) {
+  const auto is_valve = [](int valve) { return valve >= 1 && valve <= kValves; };
+  Board next = board;
+  if (const auto* swap = std::get_if<Swap>(&move)) {
+    if (!is_valve(swap->valve) || !is_valve(swap->other) || swap->valve == swap->other) return std::nullopt;
+    next.Swap(swap->valve, swap->other);
+  } else {
+    const int pipe = std::get<Turn>(move).pipe_index;
+    if (pipe < 0 || pipe >= kPipes) return std::nullopt;
+    next.Turn(pipe);
+  }
+  return next;
+}
+
 }  // namespace sb

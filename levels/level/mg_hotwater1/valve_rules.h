@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <variant>
 
 namespace sb {
 
@@ -24,11 +26,23 @@ struct ValveRules {
     void Turn(int pipe_index);
   };
 
+  // A valve dropped on another changes places with it; a valve dropped on itself, or anywhere else, is
+  // refused and goes back.
+  struct Swap {
+    int valve = 0;
+    int other = 0;
+  };
+  struct Turn {
+    int pipe_index = 0;
+  };
+  using Move = std::variant<Swap, Turn>;
+
   static constexpr Board kDefault = {{8, 2, 4, 1, 7, 3, 5, 6}, {0, 0, 0, 0}};
   static constexpr Board kSolved = {{1, 2, 3, 4, 5, 6, 7, 8}, {kJoined, kJoined, kJoined, kJoined}};
 
   static bool IsValid(const Board& board);
   static bool IsSolved(const Board& board) { return board == kSolved; }
+  static std::optional<Board> Apply(const Board& board, const Move& move);
 };
 
 void SavedFields(auto& field, ValveRules::Board& board) {

@@ -23,6 +23,13 @@ bool DiscRules::IsSolved(const Board& board) {
   });
 }
 
+std::optional<DiscRules::Board> DiscRules::Apply(const Board& board, Move disc_index) {
+  if (disc_index < 0 || disc_index >= kDiscs) return std::nullopt;
+  Board turned = board;
+  Turn(turned, disc_index);
+  return turned;
+}
+
 void DiscRules::Turn(Board& board, int disc_index) { board[disc_index] = board[disc_index] % kPositions + 1; }
 
 }  // namespace sb

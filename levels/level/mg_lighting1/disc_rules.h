@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 namespace sb {
 
@@ -9,12 +10,14 @@ struct DiscRules {
   static constexpr int kDiscs = 9;
   static constexpr int kPositions = 8;
   using Board = std::array<int, kDiscs>;
+  using Move = int;  // The disc to turn on by one position, from 0.
 
   static constexpr Board kDefault = {2, 6, 3, 7, 5, 4, 2, 5, 8};
   static constexpr Board kSolved = {1, 1, 1, 1, 1, 1, 1, 1, 1};
 
   static bool IsValid(const Board& board);
   static bool IsSolved(const Board& board);
+  static std::optional<Board> Apply(const Board& board, Move disc_index);
   static void Turn(Board& board, int disc_index);
 };
 

@@ -18,15 +18,9 @@ std::string Disc(int disc) { return "spr_lighting1_circle_" + std::to_string(dis
 void Lighting::Init() { Define({.owner = "autopartsstore1", .ambience = "aud_autopartsstore1_1_env"}); }
 
 void Lighting::Build() {
-  for (int disc = 0; disc < DiscRules::kDiscs; ++disc) {
-    BindPiece(*this, Disc(disc), [this, disc] { Press(disc); });
-    ShowDisc(disc, std::nullopt);
-  }
-}
-
-void Lighting::Redraw() {
-  for (int disc = 0; disc < DiscRules::kDiscs; ++disc) ShowDisc(disc, kRedrawTime);
-  ld.StartTimer(kRedrawTime, [this] { EndMove(); });
+  for (int disc = 0; disc < DiscRules::kDiscs; ++disc)
+    BindPiece(*this, Disc(disc), [this, disc] { PlayMove(disc); });
+  Show(board_);
 }
 
 void Lighting::Celebrate(Callback done) {
@@ -34,17 +28,23 @@ void Lighting::Celebrate(Callback done) {
   MiniGame::Celebrate(std::move(done));
 }
 
-void Lighting::Press(int disc) {
-  if (!BeginMove()) return;
-  PlayTurnSound();
-  DiscRules::Turn(board_, disc);
-  ShowDisc(disc, kTurnTime);
-  ld.StartTimer(kTurnTime, [this] { EndMove(); });
+void Lighting::Show(const Board& board) {
+  for (int disc = 0; disc < DiscRules::kDiscs; ++disc) ShowDisc(board, disc, std::nullopt);
 }
 
-void Lighting::ShowDisc(int disc, std::optional<float> seconds) {
-  const float angle = ld.Math.RotTable(DiscRules::kPositions)[board_[disc] - 1];
-  ld.Anim.Set(Disc(disc), {{Prop::kAng, angle}}, seconds);
+void Lighting::ShowBoard(const Board& /*from*/, const Board& to, Callback done) {
+  for (int disc = 0; disc < DiscRules::kDiscs; ++disc)
+    ShowDisc(to, disc, kRedrawTime, disc == DiscRules::kDiscs - 1 ? std::move(done) : Callback());
+}
+
+void Lighting::ShowMove(const Board& /*from*/, const Move& disc, const Board& to, Callback done) {
+  PlayTurnSound();
+  ShowDisc(to, disc, kTurnTime, std::move(done));
+}
+
+void Lighting::ShowDisc(const Board& board, int disc, std::optional<float> seconds, Callback done) {
+  const float angle = ld.Math.RotTable(DiscRules::kPositions)[board[disc] - 1];
+  ld.Anim.Set(Disc(disc), {{Prop::kAng, angle}}, seconds, {.on_end = std::move(done)});
 }
 
 }  // namespace sb

@@ -8,8 +8,9 @@
 
 namespace sb {
 
-// The light board of the auto-parts store: nine painted switch discs, each to be turned upright.
-class Lighting : public MiniGame<DiscRules> {
+// The light board of the auto-parts store: nine painted switch discs, each to be turned upright. It is its
+// own view.
+class Lighting : public MiniGame<DiscRules>, PuzzleView<DiscRules> {
  public:
   static constexpr char kName[] = "mg_lighting1";
   static inline const PlaceFacts kFacts = {.exits = {{"autopartsstore1"}}};
@@ -19,12 +20,15 @@ class Lighting : public MiniGame<DiscRules> {
 
  private:
   void Build() override;
-  void Redraw() override;
   void Celebrate(Callback done) override;
   void AfterWin() override { SaveBoard(); }
 
-  void Press(int disc);
-  void ShowDisc(int disc, std::optional<float> seconds);
+  PuzzleView<DiscRules>& View() override { return *this; }
+  void Show(const Board& board) override;
+  void ShowBoard(const Board& from, const Board& to, Callback done) override;
+  void ShowMove(const Board& from, const Move& disc, const Board& to, Callback done) override;
+
+  void ShowDisc(const Board& board, int disc, std::optional<float> seconds, Callback done = {});
 };
 
 }  // namespace sb

@@ -42,6 +42,16 @@ void RepairCar::Close() {
   if (IsPlayable()) MiniGame::Close();
 }
 
+void RepairCar::Reset() {
+  ClearSelection();
+  MiniGame::Reset();
+}
+
+void RepairCar::Skip() {
+  ClearSelection();
+  MiniGame::Skip();
+}
+
 void RepairCar::Build() {
   for (int piece = 1; piece <= WiringRules::kPieces; ++piece) {
     scene[WiringView::Picture(piece)]
@@ -49,23 +59,15 @@ void RepairCar::Build() {
         .On(Event::kEnter, [this, piece] { Hover(piece, true); })
         .On(Event::kLeave, [this, piece] { Hover(piece, false); });
   }
-  view_.Place(board_);
+  view_.Show(board_);
   if (ld.CheckRequirements("use_sparkplug"))
     view_.ShowPower(WiringRules::Flow(board_).back().power, std::nullopt);
 }
 
-void RepairCar::Redraw() {
-  CutPowerThen([this] {
-    view_.Slide(board_);
-    EndMoveAfter(WiringView::kMoveTime);
-  });
-}
-
-void RepairCar::ShowIdleReset() {
-  CutPowerThen([this] {
-    view_.Pulse(board_);
-    EndMoveAfter(WiringView::kPulseTime);
-  });
+void RepairCar::EndMove() {
+  StartFlow();
+  SaveBoard();
+  common_impl.Lock(false);
 }
 
 void RepairCar::Celebrate(Callback done) {
@@ -78,6 +80,7 @@ void RepairCar::AfterWin() {
   RunAction("get_insulatingtape");
 }
 
+// Selecting a tile is no move and takes no lock; the second tile makes the swap.
 void RepairCar::Press(int piece) {
   if (!selected_ || selected_ == piece) {
     selected_ = selected_ ? std::nullopt : std::optional(piece);
@@ -86,12 +89,9 @@ void RepairCar::Press(int piece) {
     return;
   }
   if (!BeginMove()) return;
-  ld.SoundSfx("aud_see_switch_mg_repaircar1");
-  WiringRules::Swap(board_, *selected_, piece);
+  const WiringRules::Move swap{*selected_, piece};
   ClearSelection();
-  view_.ShowPower({});
-  view_.Slide(board_);
-  EndMoveAfter(WiringView::kMoveTime);
+  PlayMoveLocked(swap);
 }
 
 void RepairCar::Hover(int piece, bool on) {
@@ -101,21 +101,6 @@ void RepairCar::Hover(int piece, bool on) {
 
 void RepairCar::ClearSelection() {
   if (const auto piece = std::exchange(selected_, std::nullopt)) view_.Hover(*piece, false);
-}
-
-void RepairCar::CutPowerThen(Callback next) {
-  ClearSelection();
-  ld.SoundSfx("aud_skip_mg_repaircar1");
-  view_.ShowPower({});
-  ld.StartTimer(WiringView::kLightTime, std::move(next));
-}
-
-void RepairCar::EndMoveAfter(float seconds) {
-  ld.StartTimer(seconds, [this] {
-    StartFlow();
-    SaveBoard();
-    common_impl.Lock(false);
-  });
 }
 
 void RepairCar::StartFlow() {

@@ -21,25 +21,26 @@ class RepairCar : public MiniGame<WiringRules> {
 
   void Init() override;
   void Close() override;
+  void Reset() override;
+  void Skip() override;
 
  private:
   void Build() override;
-  void Redraw() override;
-  void ShowIdleReset() override;
+  PuzzleView<WiringRules>& View() override { return view_; }
+  // The flow, not the board, wins: every move ends by starting it.
+  void EndMove() override;
   void Celebrate(Callback done) override;
   void AfterWin() override;
 
   void Press(int piece);
   void Hover(int piece, bool on);
   void ClearSelection();
-  void CutPowerThen(Callback next);
-  void EndMoveAfter(float seconds);
 
   void StartFlow();
   void ShowWave(std::size_t index);
 
   WiringView view_{*this};
-  std::optional<int> selected_;
+  std::optional<int> selected_;  // The tile raised for a swap.
   std::vector<WiringRules::Wave> waves_;
 };
 

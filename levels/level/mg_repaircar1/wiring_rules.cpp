@@ -112,6 +112,14 @@ bool WiringRules::IsValid(const Board& board) {
   return true;
 }
 
+std::optional<WiringRules::Board> WiringRules::Apply(const Board& board, const Move& move) {
+  const auto is_piece = [](int piece) { return piece >= 1 && piece <= kPieces; };
+  if (!is_piece(move.piece) || !is_piece(move.other) || move.piece == move.other) return std::nullopt;
+  Board next = board;
+  Swap(next, move.piece, move.other);
+  return next;
+}
+
 void WiringRules::Swap(Board& board, int piece, int other) {
   const Cell first = CellOf(board, piece);
   const Cell second = CellOf(board, other);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace sb {
@@ -28,11 +29,18 @@ struct WiringRules {
     std::vector<int> contacts;  // Those recorded when this wave ends, the earlier ones included.
   };
 
+  // Two tiles change cells.
+  struct Move {
+    int piece = 0;
+    int other = 0;
+  };
+
   static constexpr Board kDefault = {{{3, 5, 4}, {8, 6, 9}, {2, 1, 7}}};
   static constexpr Board kSolved = {{{7, 2, 6}, {4, 3, 9}, {1, 8, 5}}};
 
   static bool IsValid(const Board& board);
   static bool IsSolved(const Board& board) { return IsComplete(Flow(board).back()); }
+  static std::optional<Board> Apply(const Board& board, const Move& move);
   static bool IsComplete(const Wave& wave);
   static bool IsWired(int number, int side);
   static std::vector<Wave> Flow(const Board& board);

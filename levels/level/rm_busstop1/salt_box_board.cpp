@@ -34,6 +34,19 @@ bool SaltBoxBoard::IsValid() const {
   return loose_ends.none();
 }
 
+std::optional<SaltBoxBoard> SaltBoxRules::Apply(const Board& board, Move point) {
+  Board next = board;
+  if (!next.MoveTo(point)) return std::nullopt;
+  return next;
+}
+
+std::optional<int> SaltBoxRules::DrawnLine(const Board& from, const Board& to) {
+  for (int line = 1; line <= SaltBoxBoard::kLines; ++line) {
+    if (to.IsDrawn(line) && !from.IsDrawn(line)) return line;
+  }
+  return std::nullopt;
+}
+
 SavedValue SavedForm<SaltBoxBoard>::Write(const SaltBoxBoard& board) {
   SavedValue list = SavedValue::List();
   list.Append(ToSaved(board.drawn));

@@ -47,6 +47,20 @@ struct SaltBoxBoard {
   int point = kStartPoint;
 };
 
+// The rules of the lock: a move is the point that the stroke is carried on to.
+struct SaltBoxRules {
+  using Board = SaltBoxBoard;
+  using Move = int;
+
+  static Board Default() { return {}; }
+  static Board Solved() { return SaltBoxBoard::Solved(); }
+  static bool IsValid(const Board& board) { return board.IsValid(); }
+  static bool IsSolved(const Board& board) { return board.IsSolved(); }
+  static std::optional<Board> Apply(const Board& board, Move point);
+  // The line that the move from `from` to `to` drew.
+  static std::optional<int> DrawnLine(const Board& from, const Board& to);
+};
+
 // A list of two: the lines, then the current point.
 template <>
 struct SavedForm<SaltBoxBoard> {

@@ -8,22 +8,17 @@ namespace sb {
 
 // Plays the salt box's lock on the zone's own picture, once the chain is cut. The general lock is held from
 // each press to the end of its show.
-class SaltBoxPuzzle : public ZoneMiniGame {
+class SaltBoxPuzzle : public ZoneMiniGame<SaltBoxRules> {
  public:
   explicit SaltBoxPuzzle(const steps::Section& zone);
 
-  void Save() const { SaveBoard(board_); }
+  void Save() const { SaveBoard(); }
 
  private:
   void Build() override;
-  void ResetBoard() override;
-  void SkipBoard() override;
+  PuzzleView<SaltBoxRules>& View() override { return view_; }
+  void EndMove() override;
 
-  void Press(int point);
-  void Replace(const SaltBoxBoard& board);
-  void EndMove();
-
-  SaltBoxBoard board_;
   SaltBoxView view_;
 };
 

@@ -1,6 +1,7 @@
 #include "levels/level/rm_mainstreet1/rope_puzzle.h"
 
 #include <string>
+#include <utility>
 
 #include "game/hubs.h"
 
@@ -28,7 +29,7 @@ RopePuzzle::RopePuzzle(const steps::Section& zone)
     : ZoneMiniGame(zone, {"use_pipecut", "use_scarf"}, Setting::kOverlay) {}
 
 void RopePuzzle::Build() {
-  tangle_ = SavedBoard<Tangle>(Tangle::IsValid);
+  LoadBoard();
   scene.Create(kRoot, ObjectKind::kNode, kOverlay);
   for (int knot = 1; knot <= Tangle::kKnots; ++knot) BuildKnot(knot);
   for (int rope = 1; rope <= Tangle::kRopes; ++rope) {
@@ -37,7 +38,7 @@ void RopePuzzle::Build() {
         .SetDrawOffset(kRopeSize / 2)
         .SetInput(false);
   }
-  Draw();
+  Show(board_);
 }
 
 void RopePuzzle::BuildKnot(int knot) {
@@ -52,47 +53,38 @@ void RopePuzzle::BuildKnot(int knot) {
             common_impl.PlayAudio(AudioChannel::kSfx, "audio/reserved/aud_get");
           })
       .On(Event::kDrop, [this, knot] { Drop(knot); });
-  OnPress(KnotSprite(knot), [this] { common_impl.Lock(true); });
+  OnPress(KnotSprite(knot), [this] { TakeLock(); });
 }
 
 void RopePuzzle::Follow(int knot) {
-  tangle_.Hold(knot, PointerOnBoard());
-  Draw();
+  Tangle held = board_;
+  held.Hold(knot, PointerOnBoard());
+  Draw(held);
   ld.StartTimer(kFollowTimer, kFollowPeriod, [this, knot] { Follow(knot); });
 }
 
 void RopePuzzle::Drop(int knot) {
   ld.CancelTimer(kFollowTimer);
-  tangle_.PutDown(knot, PointerOnBoard());
-  Draw();
-  SaveBoard(tangle_);
-  if (tangle_.IsSolved()) {
-    Win();
-  } else {
-    common_impl.Lock(false);
-  }
+  PlayMoveLocked({knot, PointerOnBoard()});
   ld.SoundSfx("reserved/aud_drop");
 }
 
-void RopePuzzle::ResetBoard() {
-  tangle_ = {};
-  Draw();
-  common_impl.Lock(false);
+void RopePuzzle::ShowBoard(const Tangle& /*from*/, const Tangle& to, Callback done) {
+  Draw(to);
+  Invoke(std::move(done));
 }
 
-void RopePuzzle::SkipBoard() { Win(); }
-
-void RopePuzzle::Draw() const {
-  for (int knot = 1; knot <= Tangle::kKnots; ++knot) scene[KnotSprite(knot)].SetPos(tangle_.At(knot));
+void RopePuzzle::Draw(const Tangle& tangle) const {
+  for (int knot = 1; knot <= Tangle::kKnots; ++knot) scene[KnotSprite(knot)].SetPos(tangle.At(knot));
   int number = 0;
-  for (const Tangle::Rope& rope : tangle_.strings) {
-    const Vec2 start = tangle_.At(rope[0]);
-    const Heading heading = ld.Math.AngGip(start, tangle_.At(rope[1]));
+  for (const Tangle::Rope& rope : tangle.strings) {
+    const Vec2 start = tangle.At(rope[0]);
+    const Heading heading = ld.Math.AngGip(start, tangle.At(rope[1]));
     scene[RopeSprite(++number)]
         .SetPos(start)
         .SetAngle(heading.ang)
         .SetScale({heading.length / kRopeSize.x, 1})
-        .SetColor(tangle_.IsCrossed(rope) ? kCrossedRope : kFreeRope);
+        .SetColor(tangle.IsCrossed(rope) ? kCrossedRope : kFreeRope);
   }
 }
 

@@ -53,4 +53,19 @@ bool Tangle::IsValid(const Tangle& tangle) {
          });
 }
 
+Tangle TangleRules::Solved() {
+  constexpr std::array<Vec2, Tangle::kKnots> kUntangled{
+      {{-160, 90}, {10, 30}, {170, 95}, {-5, -60}, {5, -200}, {60, 170}, {-90, 200}}};
+  Tangle tangle;
+  for (int knot = 1; knot <= Tangle::kKnots; ++knot) tangle.PutDown(knot, kUntangled[knot - 1]);
+  return tangle;
+}
+
+std::optional<Tangle> TangleRules::Apply(const Board& board, const Move& move) {
+  if (move.knot < 1 || move.knot > Tangle::kKnots) return std::nullopt;
+  Tangle next = board;
+  next.PutDown(move.knot, move.position);
+  return next;
+}
+
 }  // namespace sb

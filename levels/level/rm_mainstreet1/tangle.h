@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/math/geometry.h"
 
@@ -15,6 +16,7 @@ struct Tangle {
   struct Knot {
     float pos_x = 0;
     float pos_y = 0;
+    bool operator==(const Knot&) const = default;
   };
   using Rope = std::array<int, 2>;
 
@@ -29,6 +31,7 @@ struct Tangle {
   bool IsCrossed(const Rope& rope) const;
   bool IsSolved() const;
   static bool IsValid(const Tangle& tangle);
+  bool operator==(const Tangle&) const = default;
 
   std::array<Knot, kKnots> points{
       {{-100, -100}, {100, 100}, {0, -100}, {0, 100}, {100, 0}, {100, 150}, {-50, 35}}};
@@ -45,6 +48,23 @@ struct Tangle {
                                     {6, 3},
                                     {7, 1},
                                     {7, 6}}};
+};
+
+// The rules of the tangle: a move puts a knot down. Where it hangs while it is dragged is no part of the
+// board.
+struct TangleRules {
+  using Board = Tangle;
+  struct Move {
+    int knot = 0;
+    Vec2 position;
+  };
+
+  static Board Default() { return {}; }
+  // One way of laying the ropes out so that none of them cross.
+  static Board Solved();
+  static bool IsValid(const Board& board) { return Tangle::IsValid(board); }
+  static bool IsSolved(const Board& board) { return board.IsSolved(); }
+  static std::optional<Board> Apply(const Board& board, const Move& move);
 };
 
 void SavedFields(auto& field, Tangle::Knot& knot) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "game/hubs.h"
 
@@ -11,7 +12,6 @@ namespace {
 constexpr char kBolt[] = "anm_lockeddoor1_bolt";
 constexpr int kClickSounds = 3;
 constexpr float kTurnTime = 0.2f;  // The sign changes behind the blur.
-constexpr float kBoltTime = 0.2f;
 
 std::string WheelObject(const std::string& prefix, int wheel) {
   return prefix + "_lockeddoor1_wheel" + std::to_string(wheel);
@@ -35,44 +35,55 @@ std::optional<int> Wheels::FirstWrong() const {
   return std::nullopt;
 }
 
+std::optional<WheelRules::Board> WheelRules::Apply(const Board& board, Move wheel) {
+  if (wheel < 1 || wheel > Wheels::kCount) return std::nullopt;
+  Wheels turned{board};
+  turned.Turn(wheel);
+  return turned.values;
+}
+
 WheelLock::WheelLock(const steps::Section& zone)
     : InteractivePuzzle(zone, {"use_lockwheel", "use_combination"}) {}
 
 void WheelLock::Build() {
-  wheels_.values = SavedBoard(Wheels::IsValid, Wheels::kStart);
-  for (int wheel = 1; wheel <= Wheels::kCount; ++wheel) {
-    OnPress(WheelObject("obj", wheel), [this, wheel] { Press(wheel); });
-    Draw(wheel);
-  }
+  LoadBoard();
+  for (int wheel = 1; wheel <= Wheels::kCount; ++wheel)
+    OnPress(WheelObject("obj", wheel), [this, wheel] { PlayMove(wheel); });
+  Show(board_);
 }
 
 void WheelLock::ShowHint() {
-  if (const auto wheel = wheels_.FirstWrong()) common_impl.HintShowAnm(WheelObject("obj", *wheel));
+  if (const auto wheel = Wheels{board_}.FirstWrong()) common_impl.HintShowAnm(WheelObject("obj", *wheel));
 }
 
-void WheelLock::Press(int wheel) {
+void WheelLock::Show(const Board& board) {
+  for (int wheel = 1; wheel <= Wheels::kCount; ++wheel) Draw(board, wheel);
+}
+
+void WheelLock::ShowBoard(const Board& /*from*/, const Board& to, Callback done) {
+  Show(to);
+  Invoke(std::move(done));
+}
+
+void WheelLock::ShowMove(const Board& /*from*/, const Move& wheel, const Board& to, Callback done) {
   scene[kBolt].PoseClip("draw", 0);  // It stays drawn when the opening was refused for want of energy.
-  wheels_.Turn(wheel);
-  SaveBoard(wheels_.values);
   ld.SoundSfx("aud_clk_lock" + std::to_string(engine.random.Int(1, kClickSounds)) + "_lockeddoor1int");
-  common_impl.Lock(true);
   ld.AnimPlay(WheelObject("anm", wheel) + "_anm", wheel % 2 == 1 ? "clk_red_blur" : "clk_grey_blur",
-              [this] { common_impl.Lock(false); });
-  ld.StartTimer(kTurnTime, [this, wheel] { Settle(wheel); });
+              std::move(done));
+  ld.StartTimer(kTurnTime, [this, wheel, to] { Draw(to, wheel); });
 }
 
-void WheelLock::Settle(int wheel) {
-  Draw(wheel);
-  if (wheels_.FirstWrong()) return;
+void WheelLock::Finish() {
   ld.SoundSfx("aud_see_open_lockeddoor1int");
-  scene[kBolt].PlayClip("draw");
-  ld.StartTimer(kBoltTime, [this] { Win(); });
+  scene[kBolt].PlayClip("draw", [this] {
+    ReleaseLock();
+    Win();
+  });
 }
 
-void WheelLock::Draw(int wheel) const {
+void WheelLock::Draw(const Board& board, int wheel) const {
   for (int value = 1; value <= Wheels::max_val; ++value) {
-    scene[WheelObject("spr", wheel) + "_" + std::to_string(value)].SetVisible(value ==
-                                                                              wheels_.values.at(wheel - 1));
+    scene[WheelObject("spr", wheel) + "_" + std::to_string(value)].SetVisible(value == board.at(wheel - 1));
   }
 }
 

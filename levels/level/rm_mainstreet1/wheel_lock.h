@@ -22,19 +22,35 @@ struct Wheels {
   Values values = kStart;
 };
 
-// The combination lock on the auto-parts store's door. A press turns a wheel on by one sign.
-class WheelLock : public InteractivePuzzle {
+// The rules of the lock: a move turns one wheel on by one sign.
+struct WheelRules {
+  using Board = Wheels::Values;
+  using Move = int;  // The wheel, from 1.
+  static constexpr Board kDefault = Wheels::kStart;
+  static constexpr Board kSolved = Wheels::kAnswer;
+
+  static bool IsValid(const Board& board) { return Wheels::IsValid(board); }
+  static bool IsSolved(const Board& board) { return board == kSolved; }
+  static std::optional<Board> Apply(const Board& board, Move wheel);
+};
+
+// The combination lock on the auto-parts store's door. A press turns a wheel on by one sign; the bolt is
+// drawn once they show the note's signs. It is its own view.
+class WheelLock : public InteractivePuzzle<WheelRules>, PuzzleView<WheelRules> {
  public:
   explicit WheelLock(const steps::Section& zone);
 
  private:
   void Build() override;
   void ShowHint() override;
-  void Press(int wheel);
-  void Settle(int wheel);
-  void Draw(int wheel) const;
+  void Finish() override;
 
-  Wheels wheels_;
+  PuzzleView<WheelRules>& View() override { return *this; }
+  void Show(const Board& board) override;
+  void ShowBoard(const Board& from, const Board& to, Callback done) override;
+  void ShowMove(const Board& from, const Move& wheel, const Board& to, Callback done) override;
+
+  void Draw(const Board& board, int wheel) const;
 };
 
 }  // namespace sb

@@ -14,4 +14,11 @@ bool ChalkBoard::Place(int cell) {
   return true;
 }
 
+std::optional<ChalkBoard> ChalkRules::Apply(const Board& board, Move cell) {
+  if (cell < 1 || cell > ChalkBoard::kCells) return std::nullopt;
+  Board placed = board;
+  if (!placed.Place(cell)) return std::nullopt;
+  return placed.IsSolved() ? placed : Default();
+}
+
 }  // namespace sb

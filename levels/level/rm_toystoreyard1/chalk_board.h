@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 namespace sb {
 
@@ -24,6 +25,19 @@ struct ChalkBoard {
                                     Mark::kNought, Mark::kNone,   Mark::kNought,  //
                                     Mark::kCross,  Mark::kNone,   Mark::kNone};
   Mark flag = Mark::kCross;  // What the next move places.
+};
+
+// The rules of the chalkboard: a move draws a cross in an empty cell. Only the winning cross stays; any
+// other is wiped off at once, which leaves the board as the game was left.
+struct ChalkRules {
+  using Board = ChalkBoard;
+  using Move = int;  // The cell.
+
+  static Board Default() { return {}; }
+  static Board Solved() { return ChalkBoard::Solved(); }
+  static bool IsValid(const Board& board) { return board.IsValid(); }
+  static bool IsSolved(const Board& board) { return board.IsSolved(); }
+  static std::optional<Board> Apply(const Board& board, Move cell);
 };
 
 void SavedFields(auto& field, ChalkBoard& board) {

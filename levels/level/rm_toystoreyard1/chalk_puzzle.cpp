@@ -1,6 +1,7 @@
 #include "levels/level/rm_toystoreyard1/chalk_puzzle.h"
 
 #include <string>
+#include <utility>
 
 #include "game/hubs.h"
 
@@ -29,51 +30,70 @@ ChalkPuzzle::ChalkPuzzle(const steps::Section& zone) : InteractivePuzzle(zone, {
 }
 
 void ChalkPuzzle::Build() {
-  board_ = IsWon() ? ChalkBoard::Solved()
-                   : SavedBoard<ChalkBoard>([](const ChalkBoard& board) { return board.IsValid(); });
-  Draw();
-  if (board_.IsSolved()) return;
+  if (IsWon()) {
+    board_ = ChalkBoard::Solved();
+  } else {
+    LoadBoard();
+  }
+  Show(board_);
+  if (IsSolved()) return;
   for (int cell = 1; cell <= ChalkBoard::kCells; ++cell) {
     if (!board_.IsEmpty(cell)) continue;
     scene[ClickArea(cell)].SetInput(true);
-    OnPress(ClickArea(cell), [this, cell] { Move(cell); });
+    OnPress(ClickArea(cell), [this, cell] { PlayMove(cell); });
   }
 }
 
 void ChalkPuzzle::ShowHint() { common_impl.HintShowAnm(MarkNode(ChalkBoard::kWinningCell) + "_dop"); }
 
-void ChalkPuzzle::Draw() {
+void ChalkPuzzle::Show(const ChalkBoard& board) {
   for (int cell = 1; cell <= ChalkBoard::kCells; ++cell) {
-    scene[MarkNode(cell)].StopAnimations().SetAlpha(1).SetVisible(!board_.IsEmpty(cell));
+    scene[MarkNode(cell)].StopAnimations().SetAlpha(1).SetVisible(!board.IsEmpty(cell));
   }
 }
 
-void ChalkPuzzle::Move(int cell) {
-  if (!board_.Place(cell)) return;
+void ChalkPuzzle::ShowBoard(const ChalkBoard& /*from*/, const ChalkBoard& to, Callback done) {
+  Show(to);
+  Invoke(std::move(done));
+}
+
+// The cross is drawn whatever the rules made of it, and wiped off when they did not keep it.
+void ChalkPuzzle::ShowMove(const ChalkBoard& /*from*/, const Move& cell, const ChalkBoard& to,
+                           Callback done) {
+  const auto judge = [this, to, done = std::move(done)] {
+    if (to.IsSolved()) {
+      ld.SoundSfx("aud_use_chalk_finish_toystoreyard1");
+    } else {
+      ld.SoundSfx("aud_use_chalk_wrong_toystoreyard1");
+      Show(to);
+    }
+    Invoke(done);
+  };
   scene[MarkNode(cell)].SetVisible(true).SetAlpha(0).AnimateTo(
       Prop::kAlpha, 1, kMarkFade, Ease::kLinear,
-      [this] { ld.StartTimer(kJudgeTimer, kJudgeDelay, [this] { Judge(); }); });
+      [this, judge] { ld.StartTimer(kJudgeTimer, kJudgeDelay, judge); });
 }
 
-void ChalkPuzzle::Judge() {
-  if (board_.IsSolved()) {
-    SaveBoard(board_);
-    ld.SoundSfx("aud_use_chalk_finish_toystoreyard1");
-    return FinishIfSolved();
-  }
-  ld.SoundSfx("aud_use_chalk_wrong_toystoreyard1");
-  ForgetBoard();
-  board_ = {};
-  Draw();
+// A zone closed since would stand still, and its clip would never release the lock.
+bool ChalkPuzzle::CanFinish() const {
+  return IsPlayable() && IsSolved() && common_impl.GetCurrentPlace() == "zz_" + Word();
+}
+
+void ChalkPuzzle::Finish() {
+  if (!CanFinish()) return ReleaseLock();
+  PlayFinish();
 }
 
 void ChalkPuzzle::FinishIfSolved() {
-  // A zone closed during the move stands still, and its clip would never release the lock.
-  if (!IsPlayable() || !board_.IsSolved() || common_impl.GetCurrentPlace() != "zz_" + Word()) return;
-  common_impl.Lock(true);
+  if (!CanFinish()) return;
+  TakeLock();
+  PlayFinish();
+}
+
+void ChalkPuzzle::PlayFinish() {
   scene[Root()].SetInput(false);
   const Callback finish = [this] {
-    common_impl.Lock(false);
+    ReleaseLock();
     Win();
   };
   ld.AnimPlay(kAnimation, kFinishClip, finish, "aud_use_chalk_toystoreyard1");

@@ -6,8 +6,8 @@
 namespace sb {
 
 // The chalkboard of the children's town. A press on an empty cell draws a cross, which either wins or is
-// wiped off again.
-class ChalkPuzzle : public InteractivePuzzle {
+// wiped off again. It is its own view.
+class ChalkPuzzle : public InteractivePuzzle<ChalkRules>, PuzzleView<ChalkRules> {
  public:
   static constexpr char kAnimation[] = "anm_childrenstown1_anm";
   static constexpr char kStartClip[] = "hh_chalk_start";
@@ -18,13 +18,16 @@ class ChalkPuzzle : public InteractivePuzzle {
  private:
   void Build() override;
   void ShowHint() override;
+  void Finish() override;
 
-  void Draw();
-  void Move(int cell);
-  void Judge();
+  PuzzleView<ChalkRules>& View() override { return *this; }
+  void Show(const ChalkBoard& board) override;
+  void ShowBoard(const ChalkBoard& from, const ChalkBoard& to, Callback done) override;
+  void ShowMove(const ChalkBoard& from, const Move& cell, const ChalkBoard& to, Callback done) override;
+
+  bool CanFinish() const;
   void FinishIfSolved();
-
-  ChalkBoard board_;
+  void PlayFinish();
 };
 
 }  // namespace sb

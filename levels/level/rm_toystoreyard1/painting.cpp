@@ -16,4 +16,12 @@ bool Painting::IsValid() const {
   return true;
 }
 
+std::optional<Painting> PaintingRules::Apply(const Board& board, const Move& move) {
+  if (move.patch < 1 || move.patch > Painting::kPatches || !board.Accepts(move.patch, move.paint))
+    return std::nullopt;
+  Painting painted = board;
+  painted.Fill(move.patch);
+  return painted;
+}
+
 }  // namespace sb

@@ -1,5 +1,7 @@
 #include "levels/level/rm_toystoreyard1/painting_puzzle.h"
 
+#include <utility>
+
 #include "game/hubs.h"
 
 namespace sb {
@@ -34,12 +36,12 @@ PaintingPuzzle::PaintingPuzzle(const steps::Section& zone)
 }
 
 void PaintingPuzzle::Build() {
-  using Patches = decltype(Painting::patches);
-  const auto is_valid = [](const Patches& patches) { return Painting{patches}.IsValid(); };
-  painting_ = {IsWon() ? Painting::kTarget : SavedBoard<Patches>(is_valid)};
-  for (int patch = 1; patch <= Painting::kPatches; ++patch) {
-    if (painting_.IsPainted(patch)) scene[Numbered(kPatch, patch)].SetAlpha(0);
+  if (IsWon()) {
+    board_ = PaintingRules::Solved();
+  } else {
+    LoadBoard();
   }
+  Show(board_);
 
   rack_ = scene[kBrush].Pos();
   OnPress(kBrush, [this] { BringTipToPointer(); });
@@ -48,16 +50,38 @@ void PaintingPuzzle::Build() {
 }
 
 void PaintingPuzzle::ShowHint() {
-  const std::optional<int> patch = painting_.FirstUnpainted();
+  const std::optional<int> patch = board_.FirstUnpainted();
   if (!patch) return;
   common_impl.HintShowAnm(Numbered(kPot, Painting::PaintFor(*patch)));
   common_impl.HintShowAnm(Numbered(kPatch, *patch));
 }
 
+void PaintingPuzzle::Show(const Painting& painting) {
+  for (int patch = 1; patch <= Painting::kPatches; ++patch) {
+    if (painting.IsPainted(patch)) scene[Numbered(kPatch, patch)].SetAlpha(0);
+  }
+}
+
+void PaintingPuzzle::ShowBoard(const Painting& /*from*/, const Painting& to, Callback done) {
+  Show(to);
+  Invoke(std::move(done));
+}
+
+void PaintingPuzzle::ShowMove(const Painting& /*from*/, const Move& stroke, const Painting& /*to*/,
+                              Callback done) {
+  scene[Numbered(kPaintOnBrush, on_brush_)].AnimateTo(Prop::kAlpha, 0, kStrokeFade);
+  scene[Numbered(kPatch, stroke.patch)].AnimateTo(Prop::kAlpha, 0, kStrokeFade);
+  PlayBrush("use_brush_mg_two", [this, done = std::move(done)] {
+    LoadBrush(Paint::kNone);
+    Invoke(done);
+  });
+  ld.SoundSfx("aud_use_brush_correct_mg_dwarf");
+}
+
 void PaintingPuzzle::Drop() {
   if (const auto pot = UnderTip(kPot, Painting::kPots)) return Dip(*pot);
   const auto patch = UnderTip(kPatch, Painting::kPatches);
-  if (patch && painting_.Accepts(*patch, on_brush_)) return Stroke(*patch);
+  if (patch && board_.Accepts(*patch, on_brush_)) return PlayMove(PaintingRules::Move{*patch, on_brush_});
   ld.SoundSfx("reserved/aud_drop");
   PutBrushAway();
 }
@@ -68,20 +92,13 @@ void PaintingPuzzle::Dip(int pot) {
   ld.SoundSfx("aud_use_brush_mg_dwarf");
 }
 
-void PaintingPuzzle::Stroke(int patch) {
-  scene[Numbered(kPaintOnBrush, on_brush_)].AnimateTo(Prop::kAlpha, 0, kStrokeFade);
-  scene[Numbered(kPatch, patch)].AnimateTo(Prop::kAlpha, 0, kStrokeFade);
-  PlayBrush("use_brush_mg_two", [this, patch] {
-    LoadBrush(Paint::kNone);
-    painting_.Fill(patch);
-    SaveBoard(painting_.patches);
-    FinishIfPainted();
-  });
-  ld.SoundSfx("aud_use_brush_correct_mg_dwarf");
+void PaintingPuzzle::Finish() {
+  ReleaseLock();
+  FinishIfPainted();
 }
 
 void PaintingPuzzle::FinishIfPainted() {
-  if (!IsPlayable() || !painting_.IsFinished()) return;
+  if (!IsPlayable() || !IsSolved()) return;
   scene[Root()].SetInput(false);
   PutBrushAway();
   Win();

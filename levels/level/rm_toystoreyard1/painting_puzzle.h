@@ -9,18 +9,24 @@
 namespace sb {
 
 // The easel in the shop window. The player carries the brush to a pot and then to a patch of the portrait;
-// after a dip or a stroke it stays in the hand, and after anything else it goes back on its rack.
-class PaintingPuzzle : public InteractivePuzzle {
+// after a dip or a stroke it stays in the hand, and after anything else it goes back on its rack. It is its
+// own view; the brush and its paint are no part of the board.
+class PaintingPuzzle : public InteractivePuzzle<PaintingRules>, PuzzleView<PaintingRules> {
  public:
   explicit PaintingPuzzle(const steps::Section& zone);
 
  private:
   void Build() override;
   void ShowHint() override;
+  void Finish() override;
+
+  PuzzleView<PaintingRules>& View() override { return *this; }
+  void Show(const Painting& painting) override;
+  void ShowBoard(const Painting& from, const Painting& to, Callback done) override;
+  void ShowMove(const Painting& from, const Move& stroke, const Painting& to, Callback done) override;
 
   void Drop();
   void Dip(int pot);
-  void Stroke(int patch);
   void FinishIfPainted();
 
   // The number of the first of the objects `prefix`1 to `prefix``count` that the brush's tip touches.
@@ -30,7 +36,6 @@ class PaintingPuzzle : public InteractivePuzzle {
   void BringTipToPointer() const;
   void PutBrushAway() const;
 
-  Painting painting_;
   Painting::Paint on_brush_ = Painting::Paint::kNone;
   Vec2 rack_;
 };

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "game/core/saved_fields.h"
+#include "game/script/puzzle_rules.h"
+#include "levels/level/mg_hotwater1/valve_rules.h"
+#include "levels/level/mg_lighting1/disc_rules.h"
+#include "levels/level/mg_repaircar1/wiring_rules.h"
+#include "levels/level/rm_busstop1/salt_box_board.h"
+#include "levels/level/rm_mainstreet1/tangle.h"
+#include "levels/level/rm_mainstreet1/wheel_lock.h"
+#include "levels/level/rm_toystoreyard1/chalk_board.h"
+#include "levels/level/rm_toystoreyard1/painting.h"
+
+// What every puzzle's rules must hold to. A new puzzle adds its rules to `AllRules` with a `Moves` entry:
+// a few moves that are legal one after another from the default board, moves that the default board
+// refuses, and a board that no play could leave.
+namespace sb {
+namespace {
+
+template <class Rules>
+struct Moves;
+
+template <>
+struct Moves<DiscRules> {
+  static std::vector<DiscRules::Move> Legal() { return {0, 8, 8}; }
+  static std::vector<DiscRules::Move> Refused() { return {-1, DiscRules::kDiscs}; }
+  static DiscRules::Board Broken() { return {1, 1, 1, 1, 0, 1, 1, 1, 1}; }
+};
+
+template <>
+struct Moves<ValveRules> {
+  using Swap = ValveRules::Swap;
+  using Turn = ValveRules::Turn;
+  static std::vector<ValveRules::Move> Legal() { return {Swap{8, 1}, Turn{0}, Turn{3}, Swap{2, 7}}; }
+  static std::vector<ValveRules::Move> Refused() {
+    return {Swap{1, 1}, Swap{0, 2}, Swap{1, ValveRules::kValves + 1}, Turn{-1}, Turn{ValveRules::kPipes}};
+  }
+  static ValveRules::Board Broken() { return {{1, 1, 3, 4, 5, 6, 7, 8}, {}}; }
+};
+
+template <>
+struct Moves<WiringRules> {
+  static std::vector<WiringRules::Move> Legal() { return {{1, 2}, {9, 3}}; }
+  static std::vector<WiringRules::Move> Refused() {
+    return {{1, 1}, {0, 3}, {WiringRules::kFirstContact, 2}};
+  }
+  static WiringRules::Board Broken() { return {{{1, 2, 3}, {4, 5, 6}, {7, 8, 8}}}; }
+};
+
+template <>
+struct Moves<SaltBoxRules> {
+  // From point 8 along the lines to 1, 3 and 4.
+  static std::vector<SaltBoxRules::Move> Legal() { return {1, 3, 4}; }
+  static std::vector<SaltBoxRules::Move> Refused() { return {8, 2, 0, SaltBoxBoard::kPoints + 1}; }
+  static SaltBoxBoard Broken() {
+    SaltBoxBoard board;
+    board.point = 2;  // With no line drawn to it.
+    return board;
+  }
+};
+
+template <>
+struct Moves<TangleRules> {
+  static std::vector<TangleRules::Move> Legal() { return {{1, {5, 5}}, {7, {500, -500}}}; }
+  static std::vector<TangleRules::Move> Refused() { return {{0, {}}, {Tangle::kKnots + 1, {}}}; }
+  static Tangle Broken() {
+    Tangle tangle;
+    tangle.Hold(3, {0, 2 * Tangle::kReach});
+    return tangle;
+  }
+};
+
+template <>
+struct Moves<WheelRules> {
+  static std::vector<WheelRules::Move> Legal() { return {1, 4, 4}; }
+  static std::vector<WheelRules::Move> Refused() { return {0, Wheels::kCount + 1}; }
+  static WheelRules::Board Broken() { return {1, 5, 1, 1}; }
+};
+
+template <>
+struct Moves<ChalkRules> {
+  static std::vector<ChalkRules::Move> Legal() { return {8, ChalkBoard::kWinningCell}; }
+  static std::vector<ChalkRules::Move> Refused() { return {1, 0, ChalkBoard::kCells + 1}; }
+  static ChalkBoard Broken() {
+    ChalkBoard board;
+    board.Place(9);
+    return board;
+  }
+};
+
+template <>
+struct Moves<PaintingRules> {
+  using Paint = Painting::Paint;
+  static std::vector<PaintingRules::Move> Legal() { return {{1, Paint::kGreen}, {4, Paint::kRed}}; }
+  static std::vector<PaintingRules::Move> Refused() {
+    return {{1, Paint::kRed}, {2, Paint::kNone}, {0, Paint::kGreen}, {Painting::kPatches + 1, Paint::kRed}};
+  }
+  static Painting Broken() { return {{Paint::kRed}}; }
+};
+
+template <class Rules>
+class PuzzleRulesTest : public testing::Test {
+ protected:
+  static_assert(PuzzleRules<Rules>);
+  using Board = typename Rules::Board;
+
+  // The saved form, through its text as a profile keeps it.
+  static std::optional<Board> Reloaded(const Board& board) {
+    const std::optional<SavedValue> saved = SavedValue::FromJson(ToSaved(board).ToJson());
+    Board read = DefaultBoard<Rules>();
+    if (!saved || !FromSaved(*saved, read) || !Rules::IsValid(read)) return std::nullopt;
+    return read;
+  }
+};
+
+using AllRules = testing::Types<DiscRules, ValveRules, WiringRules, SaltBoxRules, TangleRules, WheelRules,
+                                ChalkRules, PaintingRules>;
+TYPED_TEST_SUITE(PuzzleRulesTest, AllRules);
+
+TYPED_TEST(PuzzleRulesTest, TheSolvedBoardIsSolvedAndTheDefaultIsNot) {
+  EXPECT_TRUE(TypeParam::IsValid(SolvedBoard<TypeParam>()));
+  EXPECT_TRUE(TypeParam::IsSolved(SolvedBoard<TypeParam>()));
+  EXPECT_TRUE(TypeParam::IsValid(DefaultBoard<TypeParam>()));
+  EXPECT_FALSE(TypeParam::IsSolved(DefaultBoard<TypeParam>()));
+  EXPECT_FALSE(TypeParam::IsValid(Moves<TypeParam>::Broken()));
+}
+
+TYPED_TEST(PuzzleRulesTest, LegalMovesLeaveBoardsThatSaveAndLoad) {
+  auto board = DefaultBoard<TypeParam>();
+  int number = 0;
+  for (const auto& move : Moves<TypeParam>::Legal()) {
+    const auto next = TypeParam::Apply(board, move);
+    ASSERT_TRUE(next) << "move " << number;
+    EXPECT_TRUE(TypeParam::IsValid(*next)) << "move " << number;
+    EXPECT_EQ(this->Reloaded(*next), next) << "move " << number;
+    board = *next;
+    ++number;
+  }
+  EXPECT_EQ(this->Reloaded(SolvedBoard<TypeParam>()), SolvedBoard<TypeParam>());
+  EXPECT_EQ(this->Reloaded(Moves<TypeParam>::Broken()), std::nullopt);
+}
+
+TYPED_TEST(PuzzleRulesTest, BadMovesAreRefused) {
+  const auto board = DefaultBoard<TypeParam>();
+  int number = 0;
+  for (const auto& move : Moves<TypeParam>::Refused()) {
+    EXPECT_EQ(TypeParam::Apply(board, move), std::nullopt) << "move " << number++;
+  }
+}
+
+}  // namespace
+}  // namespace sb
