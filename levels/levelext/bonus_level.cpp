@@ -1,0 +1,36 @@
+#include "levels/levelext/bonus_level.h"
+
+#include "game/core/module_registry.h"
+#include "game/core/names.h"
+#include "levels/levelext/inventory/levelext_inv.h"
+#include "levels/levelext/places.h"
+#include "levels/levelext/walkthrough.h"
+
+namespace sb {
+namespace {
+
+// Its buttons sit a little higher than the main story's, and its close-ups above the bar.
+constexpr ChapterHud kHud{
+    .btn_menu = 12, .btn_hint = 11, .btn_skip = 11, .complex_inv = 9, .hide_map_arrows = false};
+
+}  // namespace
+
+BonusLevel::BonusLevel(const Context& context)
+    : ChapterLevel(context, {.name = kName,
+                             .type = ProgressType::kExt,
+                             .start_room = kBonusStartRoom,
+                             .inventory_path = LevelExtInv::kPath,
+                             .hud = kHud}),
+      tutorials_(context) {}
+
+GameTables BonusLevel::Tables() const {
+  return {.room_names = BonusPlaceNames(), .progress_names = BonusWalkthrough(), .level_tasks = BonusTasks()};
+}
+
+void RegisterBonusLevel(ModuleRegistry& registry) {
+  registry.Add<BonusLevel>(LevelModulePath(BonusLevel::kName));
+  registry.Add<LevelExtInv>(LevelExtInv::kPath);
+  RegisterBonusPlaces(registry);
+}
+
+}  // namespace sb
