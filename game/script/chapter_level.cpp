@@ -21,7 +21,7 @@ void ChapterLevel::Start(const std::optional<std::string>& param) {
   AddWidgets();
   Init(param);
   InitInventory();
-  InitTutorials();
+  tutorials_->Init();
   interface.ArrPuzzles();
   common.LevelLoad(settings_.name, settings_.type, settings_.start_room, param);
   ShowLoadedProgress();

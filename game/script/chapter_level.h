@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "game/core/game_tables.h"
 #include "game/core/level_module.h"
+#include "game/script/chapter_tutorials.h"
 #include "game/services/tutorial_answers.h"
 
 namespace sb {
@@ -30,11 +32,16 @@ struct ChapterSettings {
 
 // A chapter level: it sets up the HUD, states what the chapter is made of, loads the chapter's inventory
 // module and tutorials, has the core load the chapter, and then shows what the loaded progress holds. A
-// chapter states its tables and its tutorials; the rest is the same for every chapter.
+// chapter gives its settings, its tables and its tutorials; the rest is the same for every chapter.
 class ChapterLevel : public LevelModule, public TutorialHost {
  public:
   // `param` is the number of a developer's start key.
   void Start(const std::optional<std::string>& param) final;
+
+  void OfferTutorial(const std::string& tutorial) override { tutorials_->Offer(tutorial); }
+  const Answers* CurrentTutorial() const override { return tutorials_->Current(); }
+  void TutorialDisable() override { tutorials_->Disable(); }
+  void TutorialSpecialDisable() override { tutorials_->DisableStandard(); }
 
   // Widgets that a chapter may hand out on the way.
   void CubeAdd();
@@ -50,13 +57,11 @@ class ChapterLevel : public LevelModule, public TutorialHost {
   const ChapterSettings& Settings() const { return settings_; }
 
  protected:
-  ChapterLevel(const Context& context, ChapterSettings settings)
-      : LevelModule(context), settings_(std::move(settings)) {}
+  ChapterLevel(const Context& context, ChapterSettings settings, std::unique_ptr<ChapterTutorials> tutorials)
+      : LevelModule(context), settings_(std::move(settings)), tutorials_(std::move(tutorials)) {}
 
   // All the chapter's places, built or not, its walkthrough and its task list.
   virtual GameTables Tables() const = 0;
-  // Registers the tutorials, which appends their steps to the walkthrough. Runs before the level loads.
-  virtual void InitTutorials() = 0;
 
  private:
   void AddWidgets();
@@ -65,6 +70,7 @@ class ChapterLevel : public LevelModule, public TutorialHost {
   void ShowLoadedProgress();
 
   ChapterSettings settings_;
+  std::unique_ptr<ChapterTutorials> tutorials_;
 };
 
 }  // namespace sb

@@ -4,6 +4,7 @@
 #include "game/core/names.h"
 #include "levels/levelext/inventory/levelext_inv.h"
 #include "levels/levelext/places.h"
+#include "levels/levelext/tutorials.h"
 #include "levels/levelext/walkthrough.h"
 
 namespace sb {
@@ -16,12 +17,13 @@ constexpr ChapterHud kHud{
 }  // namespace
 
 BonusLevel::BonusLevel(const Context& context)
-    : ChapterLevel(context, {.name = kName,
-                             .type = ProgressType::kExt,
-                             .start_room = kBonusStartRoom,
-                             .inventory_path = LevelExtInv::kPath,
-                             .hud = kHud}),
-      tutorials_(context) {}
+    : ChapterLevel(context,
+                   {.name = kName,
+                    .type = ProgressType::kExt,
+                    .start_room = kBonusStartRoom,
+                    .inventory_path = LevelExtInv::kPath,
+                    .hud = kHud},
+                   std::make_unique<BonusTutorials>(context)) {}
 
 GameTables BonusLevel::Tables() const {
   return {.room_names = BonusPlaceNames(), .progress_names = BonusWalkthrough(), .level_tasks = BonusTasks()};

@@ -3,30 +3,22 @@
 #include <string>
 #include <vector>
 
-#include "game/context.h"
+#include "game/script/chapter_tutorials.h"
 #include "game/script/tutorial_record.h"
-#include "game/services/tutorial_answers.h"
 
 namespace sb {
 
 // The bonus chapter's tutorial boxes: the opening question, and the one that explains a mini-game. Each is
-// a step, done for good once it is answered or turned down. No place of the chapter offers them yet, but
+// a step, done for good once it is answered or turned down. No place of the chapter offers them, but
 // their steps are in the walkthrough and their answers are ready.
-class BonusTutorials : public Service {
+class BonusTutorials : public ChapterTutorials {
  public:
-  using Service::Service;
+  using ChapterTutorials::ChapterTutorials;
 
-  // Appends the tutorials to the walkthrough.
-  void Init();
-
-  // Shows it if its moment has come and the player wants it.
-  void Offer(const std::string& key);
-  // What the box on screen does when answered; null when none is.
-  const TutorialHost::Answers* Current() const { return current_ ? &answers_ : nullptr; }
-
-  // Their caller hides the box.
-  void Disable();
-  void DisableStandard();
+  void Init() override;
+  void Offer(const std::string& key) override;
+  void Disable() override;
+  void DisableStandard() override;
 
  private:
   void OfferQuestion();
@@ -41,8 +33,6 @@ class BonusTutorials : public Service {
   const TutorialRecord* Find(const std::string& key) const;
 
   std::vector<TutorialRecord> records_;
-  const TutorialRecord* current_ = nullptr;
-  TutorialHost::Answers answers_;
 };
 
 }  // namespace sb
