@@ -7,19 +7,11 @@
 
 #include "game/core/game_tables.h"
 #include "game/core/level_module.h"
+#include "game/script/chapter_hud.h"
 #include "game/script/chapter_tutorials.h"
 #include "game/services/tutorial_answers.h"
 
 namespace sb {
-
-// The layers of the HUD widgets whose place differs from chapter to chapter.
-struct ChapterHud {
-  float btn_menu = 8;
-  float btn_hint = 13;
-  float btn_skip = 14;
-  float complex_inv = 8;
-  bool hide_map_arrows = true;  // The map's own arrows, which this chapter does not use.
-};
 
 // What tells one chapter level from another, besides its tables.
 struct ChapterSettings {
@@ -27,7 +19,7 @@ struct ChapterSettings {
   ProgressType type = ProgressType::kStd;
   std::string start_room;      // Where a new game begins.
   std::string inventory_path;  // The chapter's inventory module.
-  ChapterHud hud;
+  Hud hud = StoryChapterHud();
 };
 
 // A chapter level: it sets up the HUD, states what the chapter is made of, loads the chapter's inventory
@@ -36,7 +28,7 @@ struct ChapterSettings {
 class ChapterLevel : public LevelModule, public TutorialHost {
  public:
   // `param` is the number of a developer's start key.
-  void Start(const std::optional<std::string>& param) final;
+  void Start(const std::optional<std::string>& param) override;
 
   void OfferTutorial(const std::string& tutorial) override { tutorials_->Offer(tutorial); }
   const Answers* CurrentTutorial() const override { return tutorials_->Current(); }
@@ -64,7 +56,6 @@ class ChapterLevel : public LevelModule, public TutorialHost {
   virtual GameTables Tables() const = 0;
 
  private:
-  void AddWidgets();
   void Init(const std::optional<std::string>& param);
   void InitInventory();
   void ShowLoadedProgress();

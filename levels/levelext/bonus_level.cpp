@@ -11,7 +11,7 @@ namespace sb {
 namespace {
 
 // Its buttons sit a little higher than the main story's, and its close-ups above the bar.
-constexpr ChapterHud kHud{
+constexpr StoryHudLayers kHud{
     .btn_menu = 12, .btn_hint = 11, .btn_skip = 11, .complex_inv = 9, .hide_map_arrows = false};
 
 }  // namespace
@@ -22,7 +22,7 @@ BonusLevel::BonusLevel(const Context& context)
                     .type = ProgressType::kExt,
                     .start_room = kBonusStartRoom,
                     .inventory_path = LevelExtInv::kPath,
-                    .hud = kHud},
+                    .hud = StoryChapterHud(kHud)},
                    std::make_unique<BonusTutorials>(context)) {}
 
 GameTables BonusLevel::Tables() const {
