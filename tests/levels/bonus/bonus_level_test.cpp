@@ -115,6 +115,17 @@ TEST_F(BonusLevelTest, TheHarderModesOfferNoTutorial) {
 TEST_F(BonusLevelTest, ASetCanBeDraggedOnlyWhenItsLastPieceHasLanded) {
   BeginBonus();
   const auto can_drag = [&] { return obj("inv_evidenceext").Number(Prop::kDrag) != 0; };
+  const auto popup_on_hover = [&] {
+    if (interface().InventoryAutoHideGet()) interface().InventoryOpen();
+    interface().InventoryShowObject("inv_evidenceext");
+    play().Wait(1);
+    play().Move("inv_evidenceext");
+    play().Wait(1);
+    const std::string text = obj("txt_int_popup").Text();
+    play().Move(kFieldCentre);
+    play().Wait(1);
+    return text;
+  };
   const auto take = [&](int piece) {
     const std::string step = "get_evidenceext" + std::to_string(piece);
     scene().Create("spr_" + step, ObjectKind::kSprite, kLevelRoot).SetPos(kFieldCentre);
@@ -129,6 +140,7 @@ TEST_F(BonusLevelTest, ASetCanBeDraggedOnlyWhenItsLastPieceHasLanded) {
   EXPECT_EQ(obj("anm_evidenceext").Number(Prop::kFrame), 3);
   EXPECT_TRUE(obj("inv_evidenceext3").Visible());
   EXPECT_FALSE(obj("inv_evidenceext4").Visible());
+  EXPECT_EQ(popup_on_hover(), "pop_inv_evidenceext_3");
 
   take(5);
   play().Wait(0.3f);
@@ -138,6 +150,7 @@ TEST_F(BonusLevelTest, ASetCanBeDraggedOnlyWhenItsLastPieceHasLanded) {
   play().Settle();
   EXPECT_TRUE(can_drag());
   EXPECT_EQ(obj("anm_evidenceext").Number(Prop::kFrame), 5);
+  EXPECT_EQ(popup_on_hover(), "pop_inv_evidenceext_all");
 }
 
 TEST_F(BonusLevelTest, BeginExtStartsTheChapterFromTheMenuForANewPlayer) {
