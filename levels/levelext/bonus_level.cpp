@@ -10,7 +10,8 @@
 namespace sb {
 namespace {
 
-// Its buttons sit a little higher than the main story's, and its close-ups above the bar.
+// It stacks the menu, hint and skip buttons and the close-up otherwise than the main story, and leaves the
+// map its arrows.
 constexpr StoryHudLayers kHud{
     .btn_menu = 12, .btn_hint = 11, .btn_skip = 11, .complex_inv = 9, .hide_map_arrows = false};
 

@@ -13,8 +13,7 @@ template <class Place>
 
 }  // namespace
 
-// One line for each place, in any order: Add<Place>(registry). None is built yet, so the chapter has no
-// room to start in and the play choice does not offer it.
+// One line for each place, in any order: Add<Place>(registry). A place without one is left out of the chapter.
 void RegisterBonusPlaces(ModuleRegistry& /*registry*/) {}
 
 }  // namespace sb
