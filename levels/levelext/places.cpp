@@ -13,7 +13,7 @@ template <class Place>
 
 }  // namespace
 
-// One line for each place, in any order: Add<Place>(registry). A place without one is left out of the chapter.
+// One line for each place, in any order: Add<Place>(registry). A place without one is left out.
 void RegisterBonusPlaces(ModuleRegistry& /*registry*/) {}
 
 }  // namespace sb
