@@ -54,18 +54,12 @@ void BonusTutorials::OfferMiniGame() {
   if (const TutorialRecord* record = Find(kMiniGame); record && cmn.IsEventDone(kQuestion)) Show(*record);
 }
 
-bool BonusTutorials::Show(const TutorialRecord& record) {
-  if (!record.unchecked && !IsWanted(record)) {
-    Retire(record.key);
-    return false;
-  }
+void BonusTutorials::Show(const TutorialRecord& record) {
+  if (!record.unchecked && !IsWanted(record)) return Retire(record.key);
   const GameMode mode = common.GetGameMode();
   const bool switched_off = record.gamemode_custom && mode == GameMode::kCustom &&
                             !(profile_state.gamemode_custom.*record.gamemode_custom);
-  if (record.gamemodeoff == mode || switched_off) {
-    Retire(record.key);
-    return false;
-  }
+  if (record.gamemodeoff == mode || switched_off) return Retire(record.key);
   current_ = &record;
   if (record.key == kQuestion) {
     answers_ = {.click = [this] { AcceptQuestion(); }, .click_no = [this] { DeclineQuestion(); }};
@@ -78,7 +72,6 @@ bool BonusTutorials::Show(const TutorialRecord& record) {
   }
   interface.TutorialShow("str_" + record.key,
                          {.block_input = record.lock, .pos = record.pos, .arrows = record.arrows});
-  return true;
 }
 
 // Wanted when not yet done and the player has answered the question. Switched off, it counts as done.

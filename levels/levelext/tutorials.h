@@ -23,8 +23,8 @@ class BonusTutorials : public ChapterTutorials {
  private:
   void OfferQuestion();
   void OfferMiniGame();
-  // True when the box came up.
-  bool Show(const TutorialRecord& record);
+  // Unless the player has answered or switched it off already.
+  void Show(const TutorialRecord& record);
   bool IsWanted(const TutorialRecord& record);
   void Hide();
   void AcceptQuestion();
