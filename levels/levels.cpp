@@ -2,6 +2,7 @@
 
 #include "game/core/module_registry.h"
 #include "levels/level/story_level.h"
+#include "levels/levelext/bonus_level.h"
 #include "levels/menu/menu_level.h"
 
 namespace sb {
@@ -10,6 +11,7 @@ void RegisterLevels(ModuleRegistry& registry) {
   // One call for each folder.
   RegisterMenuLevel(registry);
   RegisterStoryLevel(registry);
+  RegisterBonusLevel(registry);
 }
 
 }  // namespace sb

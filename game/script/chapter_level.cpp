@@ -18,51 +18,13 @@ constexpr float kHelperLayer = 14;
 }  // namespace
 
 void ChapterLevel::Start(const std::optional<std::string>& param) {
-  AddWidgets();
+  AddHud(*this, settings_.hud);
   Init(param);
   InitInventory();
-  InitTutorials();
+  tutorials_->Init();
   interface.ArrPuzzles();
   common.LevelLoad(settings_.name, settings_.type, settings_.start_room, param);
   ShowLoadedProgress();
-}
-
-// The numbers are layers. The order counts too: it settles ties, and some widgets hang inside earlier ones.
-void ChapterLevel::AddWidgets() {
-  const ChapterHud& hud = settings_.hud;
-  interface.WidgetAdd(InterfaceWidget_Pause, 1800);
-  interface.WidgetAdd(InterfaceWidget_BtnMenu, hud.btn_menu);
-  interface.WidgetAdd(InterfaceWidget_BtnHint, hud.btn_hint);
-  interface.WidgetAdd(InterfaceWidget_BtnSkip, hud.btn_skip);
-  interface.WidgetAdd(InterfaceWidget_BtnInfo, 9);
-  interface.WidgetAdd(InterfaceWidget_BtnReset, 10);
-  interface.WidgetAdd(InterfaceWidget_Inventory, 9);
-  interface.WidgetAdd(InterfaceWidget_TaskPanel, 9);
-  interface.WidgetAdd(InterfaceWidget_Effects);
-  interface.WidgetAdd(InterfaceWidget_DialogHo, 30);
-  interface.ButtonLockAdd();
-  interface.LockAdd();
-  interface.WidgetAdd(InterfaceWidget_FrameSubroom, 8);
-  interface.WidgetAdd(InterfaceWidget_ItemPanel, 9);
-  interface.WidgetAdd(InterfaceWidget_Popup, 17);
-  interface.WidgetAdd(InterfaceWidget_BlackBarText, 1500);
-  interface.WidgetAdd(InterfaceWidget_Dialog, 30);
-  interface.WidgetAdd(InterfaceWidget_DialogVideo, 30);
-  interface.WidgetAdd(InterfaceWidget_DialogStory, 30);
-  interface.WidgetAdd(InterfaceWidget_DialogCharacter, 30);
-  interface.WidgetAdd(InterfaceWidget_Window);
-  interface.WidgetAdd(InterfaceWidget_Tutorial, 30);
-  interface.WidgetAdd(InterfaceWidget_Map, 16);
-  if (const Obj arrows = scene["obj_map_arrows"]; hud.hide_map_arrows && arrows.Exists()) {
-    arrows.SetVisible(false).SetInput(false);
-  }
-  interface.WidgetAdd(InterfaceWidget_BtnMap, 13);
-  interface.PanelNotificationAdd(10);
-  interface.ComplexInvAdd(hud.complex_inv);
-  interface.DialogHintAdd(20);
-  interface.PanelhopairAdd(9);
-  interface.ButtonTaskAdd(20);
-  interface.DialogTaskAdd(10);
 }
 
 // A place that is not built yet is left out, so that the rest of the chapter can be played.

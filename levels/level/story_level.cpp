@@ -4,6 +4,7 @@
 #include "game/core/names.h"
 #include "levels/level/inventory/level_inv.h"
 #include "levels/level/places.h"
+#include "levels/level/tutorials.h"
 #include "levels/level/walkthrough.h"
 
 #ifdef SNOWBOUND_DEVTOOLS
@@ -13,11 +14,12 @@
 namespace sb {
 
 StoryLevel::StoryLevel(const Context& context)
-    : ChapterLevel(context, {.name = kName,
-                             .type = ProgressType::kStd,
-                             .start_room = kStoryStartRoom,
-                             .inventory_path = LevelInv::kPath}),
-      tutorials_(context) {}
+    : ChapterLevel(context,
+                   {.name = kName,
+                    .type = ProgressType::kStd,
+                    .start_room = kStoryStartRoom,
+                    .inventory_path = LevelInv::kPath},
+                   std::make_unique<Tutorials>(context)) {}
 
 GameTables StoryLevel::Tables() const {
   return {.room_names = StoryPlaceNames(), .progress_names = StoryWalkthrough(), .level_tasks = StoryTasks()};

@@ -83,6 +83,8 @@ TEST_F(PlaytestTest, AFailedCommandSaysWhyAndTheRestStillRun) {
                                                        {"click gfx_ghost", "no object gfx_ghost"},
                                                        {"click 1,x", "not a point"},
                                                        {"drag gfx_key", "usage: drag"},
+                                                       {"begin ext more", "usage: begin [CHAPTER]"},
+                                                       {"begin ext", "no story"},
                                                        {"wait -1", "not a time"},
                                                        {"key hyper", "no key"},
                                                        {"get gfx_door smell", "no property"},

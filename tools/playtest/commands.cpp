@@ -30,6 +30,7 @@ struct Command {
   size_t word_count;
   void (*run)(Call&);
   bool takes_rest_of_line = false;
+  size_t optional_words = 0;  // That may follow the others.
 };
 
 std::optional<float> ToNumber(std::string_view text) {
@@ -111,13 +112,15 @@ const auto& Offered(const auto& story_command) {
   return story_command;
 }
 
+void Begin(Call& call) { Offered(call.story.begin)(call.driver, call.words.empty() ? "" : call.words[0]); }
+
 void PlayTo(Call& call) {
   Offered(call.story.play_to)(call.driver, call.words[0]);
   call.driver.Settle();
 }
 
 constexpr Command kCommands[] = {
-    {"begin", "", 0, [](Call& call) { Offered(call.story.begin)(call.driver); }},
+    {"begin", "[CHAPTER]", 0, Begin, false, 1},
     {"play-to", "STEP", 1, PlayTo},
     {"move", "TARGET", 1, [](Call& call) { call.driver.Move(ToTarget(call.words[0])); }},
     {"press", "TARGET", 1, [](Call& call) { call.driver.Press(ToTarget(call.words[0])); }},
@@ -151,7 +154,8 @@ Json Run(const std::string& name, std::string rest, Call call) try {
   if (command == std::end(kCommands)) throw PlayError("there is no command " + name);
   for (std::string word; !(word = Take(rest, command->takes_rest_of_line ? "" : kSpaces)).empty();)
     call.words.push_back(word);
-  if (call.words.size() != command->word_count)
+  if (call.words.size() < command->word_count ||
+      call.words.size() > command->word_count + command->optional_words)
     throw PlayError("usage: " + name + " " + std::string(command->usage));
   command->run(call);
   return {{"ok", true}, {"value", call.value}};

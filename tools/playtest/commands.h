@@ -10,8 +10,9 @@ namespace sb {
 
 // The commands that need to know the game's menus and its walkthrough. One that is left empty fails.
 struct StoryCommands {
-  // Makes a player in casual mode, starts the main story, and waits until its first room shows.
-  std::function<void(Driver&)> begin;
+  // Makes a player in casual mode, starts the main story, or the chapter that `chapter` names, and waits
+  // until its first room shows.
+  std::function<void(Driver&, const std::string& chapter)> begin;
   std::function<void(Driver&, const std::string& step)> play_to;
   // From a fresh start of the process back into the saved story. Optional.
   std::function<void(Driver&)> resume;

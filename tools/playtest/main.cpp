@@ -1,14 +1,20 @@
 #include "app/command_line.h"
 #include "game/core/story_shortcuts.h"
 #include "levels/make_game.h"
+#include "tools/playtest/begin_chapter.h"
 #include "tools/playtest/commands.h"
 #include "tools/playtest/play_to.h"
 #include "tools/playtest/size_flag.h"
 
 namespace {
 
-void BeginStory(sb::Driver& driver) {
-  sb::BeginStory(LevelOf(driver), "Player");
+constexpr char kPlayer[] = "Player";
+
+void BeginChapter(sb::Driver& driver, const std::string& chapter) {
+  if (chapter == sb::kBonusChapterWord) return sb::BeginBonusChapter(driver, kPlayer);
+  if (!chapter.empty())
+    throw sb::PlayError("there is no chapter " + chapter + "; there is " + sb::kBonusChapterWord);
+  sb::BeginStory(LevelOf(driver), kPlayer);
   driver.Settle();
 }
 
@@ -32,7 +38,7 @@ int main(int argc, char** argv) {
     options.config = flags.config;
     options.log_sink = flags.LogSink();
     sb::Driver driver(sb::MakeGame, options);
-    const sb::StoryCommands story{.begin = BeginStory, .play_to = PlayToStep, .resume = ResumeStory};
+    const sb::StoryCommands story{.begin = BeginChapter, .play_to = PlayToStep, .resume = ResumeStory};
     return sb::RunCommands(driver, story, std::cin, std::cout) ? 0 : 1;
   });
 }

@@ -4,8 +4,16 @@
 #include "levels/level/inventory/close_ups/close_ups.h"
 
 namespace sb {
+namespace {
 
-LevelInv::LevelInv(const Context& context) : InventoryModule(context), sets_(context) {
+const CollectableSets::PieceCounts kSets = {
+    {"button", 4}, {"valve", 3},     {"lockroller", 3}, {"nut", 4},
+    {"fuse", 3},   {"nameplate", 3}, {"lollipop", 5},
+};
+
+}  // namespace
+
+LevelInv::LevelInv(const Context& context) : InventoryModule(context), sets_(context, kSets) {
   use_add = {
       {"inv_routetocenter", {{"obj_entrypoint_nick_wrong_map", "bbt_wrong_routetocenter_nick"}}},
       {"inv_softbrush", {{"gfx_shelveswithgoods1_puff_zone", "bbt_wrong_softbrush_puff"}}},

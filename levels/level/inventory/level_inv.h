@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "game/places/collectable_sets.h"
 #include "game/places/inventory_module.h"
-#include "levels/level/inventory/collectable_sets.h"
 
 namespace sb {
 

@@ -1,31 +1,11 @@
-#include "levels/level/inventory/collectable_sets.h"
+#include "game/places/collectable_sets.h"
 
 #include <algorithm>
-#include <string_view>
-#include <utility>
 
 #include "game/hubs.h"
 #include "game/interface/inventory/int_inventory.h"
 
 namespace sb {
-namespace {
-
-constexpr std::pair<std::string_view, int> kPieceCounts[] = {
-    {"button", 4}, {"valve", 3},     {"lockroller", 3}, {"nut", 4},
-    {"fuse", 3},   {"nameplate", 3}, {"lollipop", 5},
-};
-
-std::vector<std::string> TakeStepsOf(const std::string& set) {
-  std::vector<std::string> steps;
-  for (const auto& [name, count] : kPieceCounts) {
-    if (name != set) continue;
-    for (int piece = 1; piece <= count; ++piece) steps.push_back("get_" + set + std::to_string(piece));
-  }
-  return steps;
-}
-
-}  // namespace
-
 void CollectableSets::PieceArrived(const std::string& set, const std::string& step) {
   const Obj counter = scene["anm_" + set];
   counter.Set(Prop::kFrame, counter.Number(Prop::kFrame) + 1);
@@ -66,6 +46,15 @@ bool CollectableSets::IsComplete(const std::string& item, const std::string& ste
   const auto* bar = modules.Find<IntInventory>();
   if (!bar || !bar->InventoryItemAddFly.contains(item)) return ld.CheckRequirements(steps);
   return bar->InventoryItemAddFly.at(item) == 0 && ProcessUseChecker(step, steps);
+}
+
+std::vector<std::string> CollectableSets::TakeStepsOf(const std::string& set) const {
+  std::vector<std::string> steps;
+  for (const auto& [name, count] : pieces_) {
+    if (name != set) continue;
+    for (int piece = 1; piece <= count; ++piece) steps.push_back("get_" + set + std::to_string(piece));
+  }
+  return steps;
 }
 
 }  // namespace sb

@@ -1,0 +1,28 @@
+#include "levels/levelext/inventory/levelext_inv.h"
+
+#include "game/hubs.h"
+
+namespace sb {
+namespace {
+
+const CollectableSets::PieceCounts kSets = {
+    {"magnetpartext", 2}, {"ancientplateext", 3}, {"evidenceext", 5},
+    {"moulinetext", 3},   {"gemstoneext", 4},     {"residentsgiftsext", 5},
+};
+
+}  // namespace
+
+LevelExtInv::LevelExtInv(const Context& context) : InventoryModule(context), sets_(context, kSets) {}
+
+void LevelExtInv::Init() {
+  use_add = {
+      {"inv_wirecuttersext",
+       {{"gfx_caveentranceext_prunerext_caveentranceext_zone", "bbt_wrong_wirecuttersext_caveentranceext"}}},
+  };
+
+  // Touch screens open an item's popup with a press; this runs everywhere.
+  port.InventoryPopupInit("levelext_inv_hub");
+  port.fixUI();
+}
+
+}  // namespace sb

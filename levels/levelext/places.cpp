@@ -1,0 +1,19 @@
+#include "levels/levelext/places.h"
+
+#include "game/core/module_registry.h"
+#include "game/core/names.h"
+
+namespace sb {
+namespace {
+
+template <class Place>
+[[maybe_unused]] void Add(ModuleRegistry& registry) {
+  registry.Add<Place>(PlaceModulePath("levelext", Place::kName));
+}
+
+}  // namespace
+
+// One line for each place, in any order: Add<Place>(registry). A place without one is left out.
+void RegisterBonusPlaces(ModuleRegistry& /*registry*/) {}
+
+}  // namespace sb

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "game/core/names.h"
+#include "levels/levelext/places.h"
+#include "tests/levels/menu/menu_fixture.h"
+
+namespace sb {
+
+// The whole game, with a player who has won the main story and goes on to the bonus chapter from the main
+// menu. The chapter's places are built one by one; until its start room is, the chapter starts without one.
+class BonusFixture : public MenuFixture {
+ protected:
+  // From the start of the process to the bonus chapter, through the play choice.
+  void BeginBonus() {
+    StartAs(kPlayer);
+    profile_state().Of(ProgressType::kStd).common.gamewin = true;
+    ContinueBonus();
+  }
+  // From a fresh start of the process.
+  void ContinueBonus() {
+    StartAgain();
+    if (Shows("complete_std")) Click("dialog_common_button_center");
+    Click("menu_but_play");
+    Click("dialog_playchoice_ext_button_play");
+    play().Settle();
+  }
+  bool HasStartRoom() const { return registry.Find(PlaceModulePath("levelext", kBonusStartRoom)) != nullptr; }
+  bool Done(const std::string& step) const { return profile_state().Of(ProgressType::kExt).IsDone(step); }
+
+  void TearDown() override {
+    std::vector<std::string> problems = TakeProblems();
+    if (!HasStartRoom()) std::erase(problems, std::string("missing object: ") + kBonusStartRoom);
+    EXPECT_THAT(problems, testing::IsEmpty());
+    MenuFixture::TearDown();
+  }
+};
+
+}  // namespace sb
