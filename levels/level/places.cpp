@@ -2,6 +2,7 @@
 
 #include "game/core/module_registry.h"
 #include "game/core/names.h"
+#include "levels/level/ho_fabrics2/fabrics.h"
 #include "levels/level/ho_nicksstuff1/nicks_stuff.h"
 #include "levels/level/ho_route1/route.h"
 #include "levels/level/ho_toys1/toys.h"
@@ -41,6 +42,7 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   Add<ToBeContinued>(registry);
   Add<MainStreet>(registry);
   Add<AutoPartsStore>(registry);
+  Add<Fabrics>(registry);
 }
 
 }  // namespace sb

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "game/core/messages.h"
+#include "game/hubs.h"
+#include "game/interface/panels/int_itempanel.h"
+#include "game/script/hidden_object_scene.h"
+#include "tests/support/story_fixture.h"
+
+namespace sb {
+namespace {
+
+// A search of the second chapter, played alone. Its owner location is a stand-in that holds only the
+// scene's gate, and the walkthrough is given the scene's two steps.
+class SecondChapterSearch : public StoryFixture {
+ protected:
+  void Enter(const std::string& owner, const std::string& word) {
+    owner_ = owner;
+    word_ = word;
+    AddPlace("rm_" + owner,
+             [this](ScriptedPlace&) { scene().Create(Gate(), ObjectKind::kNode, "rm_" + owner_); });
+    edit_profile = [this, word](ProfileState& profile) {
+      Progress& progress = profile.Of(ProgressType::kStd);
+      for (const std::string step : {"opn_", "win_"}) progress.steps[step + word] = {};
+      if (saved_win) saved_win(progress.steps["win_" + word]);
+    };
+    StartAt("opn_townsquare2", "rm_" + owner);
+    GoTo("ho_" + word);
+    ASSERT_EQ(play().Room(), "ho_" + word);
+  }
+  // Before `Enter`: what the saved game holds of the scene's win step.
+  std::function<void(ProgressEntry&)> saved_win;
+
+  void Find(std::initializer_list<const char*> keys) {
+    for (const char* key : keys) {
+      WaitFor(Object(key));
+      Click(Object(key));
+    }
+  }
+  void CloseWinDialog() {
+    WaitFor("obj_int_dialog_ho_exit");
+    Click("obj_int_dialog_ho_exit");
+    play().WaitUntil([this] { return play().Room() != "ho_" + word_; }, "the way back");
+    play().Settle();
+  }
+  // What the sparkle points at when the hint button is pressed.
+  std::vector<std::string> Hint() {
+    std::vector<std::string> names;
+    const Subscription heard = engine().bus.Subscribe<Command_Effect_ShowHoHint>([&](const auto& command) {
+      for (const HoHintTarget& target : command.hint) names.push_back(target.obj_name);
+    });
+    WaitFor("obj_int_button_hint");
+    Click("obj_int_button_hint");
+    return names;
+  }
+  std::string Gate() const { return "gho_" + owner_ + "_" + word_; }
+  std::string Object(const std::string& key) const { return "spr_" + word_ + "_" + key; }
+  const ProgressEntry& Record() const { return *cmn().FindEntry("win_" + word_); }
+
+ private:
+  std::string owner_;
+  std::string word_;
+};
+
+TEST_F(SecondChapterSearch, FabricsResumeWithTheirPicturesAndGiveTheRedSatin) {
+  Enter("tailorshop2", "fabrics2");
+  EXPECT_TRUE(Done("opn_fabrics2"));
+  Find({"aaa", "bbb", "ccc"});
+  // The tag hangs from the hanger and is a part of it.
+  WaitFor("spr_fabrics2_ggg_tag");
+  Click("spr_fabrics2_ggg_tag");
+  Click("spr_fabrics2_fff");
+  EXPECT_EQ(obj("spr_fabrics2_ggg").Parent(), "ho_fabrics2");
+
+  Restart();
+  ASSERT_EQ(play().Room(), "ho_fabrics2");
+  EXPECT_EQ(Record().found.size(), 5u);
+  for (const char* key : {"aaa", "bbb", "ccc", "fff", "ggg"}) EXPECT_FALSE(obj(Object(key)).Exists()) << key;
+  int pictures_left = 0;
+  for (const std::string key : kTaskKeys)
+    pictures_left += obj(IntItempanel::Slot("itm_fabrics2_" + key)).Exists();
+  EXPECT_EQ(pictures_left, 7);
+
+  const std::vector<std::string> hinted = Hint();
+  ASSERT_EQ(hinted.size(), 1u);
+  EXPECT_TRUE(obj(hinted.front()).Input()) << hinted.front();
+  EXPECT_TRUE(hinted.front().starts_with("spr_fabrics2_")) << hinted.front();
+
+  Find({"ddd", "eee", "hhh", "iii", "jjj", "kkk"});
+  EXPECT_FALSE(obj("obj_int_dialog_ho_exit").IsShown());
+  Click(Object("lll"));
+  // The dialog opens with the last press, and nothing in the scene answers until it is closed.
+  EXPECT_TRUE(obj("obj_int_dialog_ho_exit").IsShown());
+  EXPECT_FALSE(CanClick("grm_fabrics2_tailorshop2"));
+  EXPECT_TRUE(Done("win_fabrics2"));
+  CloseWinDialog();
+  EXPECT_EQ(play().Room(), "rm_tailorshop2");
+  EXPECT_TRUE(Holds("redsatin"));
+  EXPECT_FALSE(obj(Gate()).Exists());
+}
+
+}  // namespace
+}  // namespace sb
+
+namespace sb {
+namespace {
+
+// A saved list that names other objects would have the scene delete them.
+TEST_F(SecondChapterSearch, FindsSavedUnderOtherNamesAreThrownAway) {
+  saved_win = [](ProgressEntry& win) {
+    win.start = true;
+    win.found = {{.task = "aaa", .item = "gho_tailorshop2_fabrics2", .object = "gho_tailorshop2_fabrics2"}};
+  };
+  Enter("tailorshop2", "fabrics2");
+  EXPECT_TRUE(obj(Gate()).Exists());
+  EXPECT_TRUE(obj(Object("aaa")).Exists());
+  EXPECT_TRUE(Record().found.empty());
+  const std::vector<std::string> problems = TakeProblems();
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_TRUE(problems.front().starts_with("WARNING:")) << problems.front();
+}
+
+}  // namespace
+}  // namespace sb
