@@ -3,6 +3,7 @@
 #include "game/core/module_registry.h"
 #include "game/core/names.h"
 #include "levels/level/ho_fabrics2/fabrics.h"
+#include "levels/level/ho_forgottenstuff2/forgotten_stuff.h"
 #include "levels/level/ho_nicksstuff1/nicks_stuff.h"
 #include "levels/level/ho_route1/route.h"
 #include "levels/level/ho_toys1/toys.h"
@@ -43,6 +44,7 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   Add<MainStreet>(registry);
   Add<AutoPartsStore>(registry);
   Add<Fabrics>(registry);
+  Add<ForgottenStuff>(registry);
 }
 
 }  // namespace sb
