@@ -6,6 +6,7 @@
 #include "levels/level/ho_forgottenstuff2/forgotten_stuff.h"
 #include "levels/level/ho_nicksstuff1/nicks_stuff.h"
 #include "levels/level/ho_route1/route.h"
+#include "levels/level/ho_secretdoor2/secret_door.h"
 #include "levels/level/ho_toys1/toys.h"
 #include "levels/level/mg_hotwater1/hot_water.h"
 #include "levels/level/mg_lighting1/lighting.h"
@@ -45,6 +46,7 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   Add<AutoPartsStore>(registry);
   Add<Fabrics>(registry);
   Add<ForgottenStuff>(registry);
+  Add<SecretDoor>(registry);
 }
 
 }  // namespace sb
