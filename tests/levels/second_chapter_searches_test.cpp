@@ -171,6 +171,15 @@ TEST_F(SecondChapterSearch, LostPropertyFreesItsThreeWithTheirToolsAndResumes) {
   EXPECT_EQ(Record().found.size(), 12u);
 }
 
+TEST_F(SecondChapterSearch, FabricsOfferTheirTutorialOnEntry) {
+  tutorials = true;
+  also_done = {"tutorial_question"};
+  Enter("tailorshop2", "fabrics2");
+  play().Wait(1);
+  EXPECT_TRUE(CanClick("obj_int_tutorial_buttons_left"));
+  EXPECT_EQ(obj("txt_int_tutorial").Text(), "str_tutorial_newho5");
+}
+
 class PairsSearch : public SecondChapterSearch {
  protected:
   void Pick(const std::string& task, const std::string& piece) {

@@ -181,7 +181,8 @@ void SecretDoor::ShowHint() {
       const Obj click = scene[Piece{cur_pair->task, number}.Click()];
       if (click.Exists() && click.Input()) hint.hint.push_back(HintTargetFor(scene, click.Name()));
     }
-    return engine.bus.Send(hint);
+    if (!hint.hint.empty()) engine.bus.Send(hint);
+    return;
   }
   // The panel comes back here when it finds nothing to point at; then there is nothing to show.
   if (std::exchange(asking_panel_, true)) return;
