@@ -171,6 +171,20 @@ TEST_F(SecondChapterSearch, LostPropertyFreesItsThreeWithTheirToolsAndResumes) {
   EXPECT_EQ(Record().found.size(), 12u);
 }
 
+TEST_F(SecondChapterSearch, LostPropertyHintsAToolAndWhereItGoesWhenOnlyTheShutAwayAreLeft) {
+  saved_win = [](ProgressEntry& win) {
+    win.start = true;
+    for (const std::string task : {"aaa", "ccc", "ddd", "eee", "fff", "ggg", "iii", "jjj", "kkk"})
+      win.found.push_back({.task = task, .object = "spr_forgottenstuff2_" + task});
+  };
+  Enter("townsquare2", "forgottenstuff2");
+  const std::vector<std::string> hinted = Hint();
+  ASSERT_EQ(hinted.size(), 2u);
+  const std::string task = hinted.front().substr(hinted.front().size() - 3);
+  EXPECT_EQ(hinted, (std::vector<std::string>{"spr_forgottenstuff2_drag_" + task,
+                                              "gfx_forgottenstuff2_unmark_" + task + "_zone"}));
+}
+
 TEST_F(SecondChapterSearch, FabricsOfferTheirTutorialOnEntry) {
   tutorials = true;
   also_done = {"tutorial_question"};
@@ -273,11 +287,6 @@ TEST_F(PairsSearch, ADoorWithoutItsAnimationStillGivesInputBack) {
   EXPECT_TRUE(IsOpen("aaa", "1"));
   EXPECT_THAT(TakeProblems(), testing::Contains(testing::HasSubstr("anm_secretdoor2_eee_1_click")));
 }
-}  // namespace
-}  // namespace sb
-
-namespace sb {
-namespace {
 
 // A saved list that names other objects would have the scene delete them.
 TEST_F(SecondChapterSearch, FindsSavedUnderOtherNamesAreThrownAway) {
