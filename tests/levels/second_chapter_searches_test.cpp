@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -32,13 +33,15 @@ class SecondChapterSearch : public StoryFixture {
     GoTo("ho_" + word);
     ASSERT_EQ(play().Room(), "ho_" + word);
   }
-  // The story's walkthrough does not list the scene's steps yet, so the level start leaves them out when it
-  // replays the saved game. This replays them as it would.
+  // The level start replays only the steps that the walkthrough lists, and it may not list the scene's own
+  // yet. Those it leaves out are replayed here as it would.
   void Restart() {
     StoryFixture::Restart();
-    for (const std::string step : {"opn_", "win_"}) {
-      const ProgressEntry* entry = cmn().FindEntry(step + word_);
-      if (entry && (entry->done || entry->start)) cmn().CallEventHandler(step + word_);
+    for (const std::string prefix : {"opn_", "win_"}) {
+      const std::string step = prefix + word_;
+      if (std::ranges::find(level().game.progress_names, step) != level().game.progress_names.end()) continue;
+      const ProgressEntry* entry = cmn().FindEntry(step);
+      if (entry && (entry->done || entry->start)) cmn().CallEventHandler(step);
     }
     play().Settle();
   }
