@@ -1,6 +1,7 @@
 #include "levels/level/ho_fabrics2/fabrics.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "game/hubs.h"
