@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ class HiddenObjectScene : public PlaceModule {
 
   // Wins the scene and leaves it without the completion dialog.
   void EndDirectly();
+  // A saved list of finds that names anything but this scene's own finds, or one twice, is thrown away
+  // before a visit uses it: the search starts again.
+  void DropUnsoundFinds(const std::function<bool(const FoundRecord&)>& is_own);
 
   std::string Word() const;
   std::string WinStep() const { return WinStepOf(Word()); }

@@ -2,8 +2,11 @@
 
 #include "game/core/module_registry.h"
 #include "game/core/names.h"
+#include "levels/level/ho_fabrics2/fabrics.h"
+#include "levels/level/ho_forgottenstuff2/forgotten_stuff.h"
 #include "levels/level/ho_nicksstuff1/nicks_stuff.h"
 #include "levels/level/ho_route1/route.h"
+#include "levels/level/ho_secretdoor2/secret_door.h"
 #include "levels/level/ho_toys1/toys.h"
 #include "levels/level/mg_hotwater1/hot_water.h"
 #include "levels/level/mg_lighting1/lighting.h"
@@ -43,6 +46,9 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   Add<ToBeContinued>(registry);
   Add<MainStreet>(registry);
   Add<AutoPartsStore>(registry);
+  Add<Fabrics>(registry);
+  Add<ForgottenStuff>(registry);
+  Add<SecretDoor>(registry);
 }
 
 }  // namespace sb

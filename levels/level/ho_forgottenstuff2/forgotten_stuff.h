@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/script/hidden_object_scene.h"
+
+namespace sb {
+
+// The lost-property stall on the square. Twelve words; three things are shut away in a tied parcel, a
+// chalked-over case and a locked tin, and the tool for each lies somewhere on the stall to be dragged there.
+// The electrical tape is the reward.
+class ForgottenStuff : public HiddenObjectScene {
+ public:
+  static constexpr char kName[] = "ho_forgottenstuff2";
+
+  using HiddenObjectScene::HiddenObjectScene;
+
+  void Init() override;
+  void PreOpen() override;
+};
+
+}  // namespace sb
