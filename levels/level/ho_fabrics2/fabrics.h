@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/core/place_facts.h"
 #include "game/script/hidden_object_scene.h"
 
 namespace sb {
@@ -11,6 +12,7 @@ namespace sb {
 class Fabrics : public HiddenObjectScene {
  public:
   static constexpr char kName[] = "ho_fabrics2";
+  static inline const PlaceFacts kFacts = {.exits = {{"tailorshop2"}}};
 
   using HiddenObjectScene::HiddenObjectScene;
 

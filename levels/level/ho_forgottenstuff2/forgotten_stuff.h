@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/place_facts.h"
 #include "game/script/hidden_object_scene.h"
 
 namespace sb {
@@ -10,6 +11,7 @@ namespace sb {
 class ForgottenStuff : public HiddenObjectScene {
  public:
   static constexpr char kName[] = "ho_forgottenstuff2";
+  static inline const PlaceFacts kFacts = {.exits = {{"townsquare2"}}};
 
   using HiddenObjectScene::HiddenObjectScene;
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/place_facts.h"
 #include "game/script/hidden_object_scene.h"
 
 namespace sb {
@@ -14,6 +15,7 @@ namespace sb {
 class SecretDoor : public HiddenObjectScene {
  public:
   static constexpr char kName[] = "ho_secretdoor2";
+  static inline const PlaceFacts kFacts = {.exits = {{"kiosk2"}}};
 
   using HiddenObjectScene::HiddenObjectScene;
 
