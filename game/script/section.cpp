@@ -5,6 +5,7 @@
 #include "game/core/step_names.h"
 #include "game/hubs.h"
 #include "game/places/inventory_module.h"
+#include "game/script/row_check.h"
 #include "game/script/step.h"
 #include "game/script/talk.h"
 
@@ -29,13 +30,15 @@ Effects Unlocking(const Names& enables, const Effects& logic) {
 
 Effect AddToInventory(const TakeRow& row, const std::string& sprite) {
   const std::string item = "inv_" + Or(row.gives, Or(row.set, row.item));
-  return Effect([item, sprite, set = row.set, compound = row.compound](const Stage& stage) {
-    const Callback count_piece = [&ld = stage.ld, set, step = stage.step] {
-      if (auto* inventory = ld.GetInventoryModule()) inventory->ProcessGetSetPiece(set, step);
-    };
-    if (compound) return stage.common_impl.InventoryComplexItemAdd(item, sprite);
-    stage.interface.InventoryItemAdd(item, sprite, set.empty() ? Callback() : count_piece);
-  });
+  return Effect(
+      [item, sprite, set = row.set, compound = row.compound](const Stage& stage) {
+        const Callback count_piece = [&ld = stage.ld, set, step = stage.step] {
+          if (auto* inventory = ld.GetInventoryModule()) inventory->ProcessGetSetPiece(set, step);
+        };
+        if (compound) return stage.common_impl.InventoryComplexItemAdd(item, sprite);
+        stage.interface.InventoryItemAdd(item, sprite, set.empty() ? Callback() : count_piece);
+      },
+      {{Ref::kItem, item}});
 }
 
 void Hook(const Stage& stage, PlaceEvent event, const std::string& place, const Acts& acts) {
@@ -171,9 +174,9 @@ void Section::AddNeed(const UseRow& row, const std::string& action) const {
   const Need& need = row.need;
   const std::string remark = Or(need.remark, "need_" + row.item);
   const std::string sound = need.sound.value_or("aud_xx_" + row.item + "_" + place_.sound_word);
-  const Acts usual = {
-      [&ld = stage_.ld, need, remark, sound] { ld.Anim.Need(need.animation, need.clip, remark, sound); }};
+  const Acts usual = {NeedReaction(need.animation, need.clip, remark, sound)};
   const Acts reaction = {If(need.only_after, need.instead.empty() ? usual : need.instead)};
+  DeclareRow(stage_, action, NamesOf(reaction));
   stage_.owner.AddAction(action, [stage = stage_, reaction] { Perform(stage, reaction); });
 }
 
@@ -285,6 +288,9 @@ void Section::React(const ReactionRow& row) const {
   const auto once_done = [&](const Effects& effects) {
     return [stage = stage_, effect = When({row.step}, effects)] { effect(stage); };
   };
+  Effects named = Unlocking(row.enables, row.logic);
+  Append(named, row.end);
+  DeclareRow(stage_, row.step, NamesOf(named));
   Names events = {row.step};
   Append(events, row.also_on);
   for (const std::string& event : events) {
