@@ -1,11 +1,11 @@
 #include "game/script/acts.h"
 
 #include <memory>
-#include <string_view>
 #include <utility>
 
 #include "game/core/level_module.h"
 #include "game/hubs.h"
+#include "game/script/row_check.h"
 
 namespace sb::steps {
 namespace {
@@ -16,13 +16,6 @@ Act AtOnce(Effect::Body body, References names = {}) { return Effect(std::move(b
 
 References Sounded(const std::string& sound) {
   return sound.empty() ? References{} : References{{Ref::kSound, sound}};
-}
-
-// The text that a remark shows: "need_key" and "bbt_need_key" show "bbt_need_key", a "str_" text itself.
-Reference RemarkText(const std::string& remark) {
-  const std::string bare =
-      remark.starts_with("bbt_") ? remark.substr(std::string_view("bbt_").size()) : remark;
-  return {Ref::kText, bare.starts_with("str_") ? bare : "bbt_" + bare};
 }
 
 References Joined(References names, const References& more) {

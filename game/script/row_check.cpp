@@ -1,6 +1,7 @@
 #include "game/script/row_check.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "game/hubs.h"
 #include "game/script/step.h"
@@ -32,6 +33,12 @@ std::string FaultOfObject(const Obj& object, const Reference& name) {
 }
 
 }  // namespace
+
+Reference RemarkText(const std::string& remark) {
+  constexpr std::string_view kPrefix = "bbt_";
+  const std::string bare = remark.starts_with(kPrefix) ? remark.substr(kPrefix.size()) : remark;
+  return {Ref::kText, bare.starts_with("str_") ? bare : std::string(kPrefix) + bare};
+}
 
 References NamesOf(const Step& step) {
   References names;

@@ -18,6 +18,9 @@ References NamesOf(const Step& step);
 // Actions, steps and items are left to the content check, since they may come later in the load.
 void DeclareRow(const Stage& stage, const std::string& row, const References& names);
 
+// The text that a remark shows: "need_key" and "bbt_need_key" show "bbt_need_key", a "str_" text itself.
+Reference RemarkText(const std::string& remark);
+
 // One name, checked as `DeclareRow` does it: the fault, or "" when there is none.
 std::string FaultOf(const Context& level, const Reference& name);
 

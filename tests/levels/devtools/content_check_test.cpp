@@ -113,6 +113,7 @@ class TypoRoom : public Location {
     desk.Take({.item = "lamp"});
     desk.Take({.item = "key"});
     desk.Take({.item = "coin"});
+    desk.Take({.item = "pen", .pick_zone = "gfx_typos_pne"});
     desk.Use({.item = "key", .enables = {"spr_typos_cupp"}});
     desk.Use({.item = "coin"});
     desk.Click({.name = "bell", .then = {Run("clk_bel")}});
@@ -139,13 +140,14 @@ TEST_F(ContentCheck, ReportsEachSlipWithItsPlaceAndRow) {
     registry.Add(PlaceModulePath("level", name), {name, make});
   }
   const std::vector<PlaceContent> loaded = LoadEach({TypoRoom::kName, "ho_typoscrate", "mg_typosclock"});
-  const Names walkthrough = {"opn_typos",  "get_key",        "use_key",       "get_lmap", "get_lamp",
-                             "use_coin",   "get_coin",       "clk_bell",      "clk_lid",  "clk_door",
-                             "clk_drawer", "dlg_typos_owl1", "opn_typoscrate"};
+  const Names walkthrough = {"opn_typos", "get_key",    "use_key",        "get_lmap",      "get_lamp",
+                             "get_pen",   "use_coin",   "get_coin",       "clk_bell",      "clk_lid",
+                             "clk_door",  "clk_drawer", "dlg_typos_owl1", "opn_typoscrate"};
 
   EXPECT_THAT(Check(loaded, walkthrough, walkthrough),
               UnorderedElementsAreArray({
                   "rm_typos: get_lamp: no object spr_typos_lamp",
+                  "rm_typos: get_pen: no object gfx_typos_pne",
                   "rm_typos: use_key: no object spr_typos_cupp",
                   "rm_typos: use_coin: no object gfx_typos_coin_zone",
                   "rm_typos: need_coin: no text bbt_need_coin",
