@@ -22,7 +22,8 @@ enum class Ref : std::uint8_t {
 struct Reference {
   Ref kind = Ref::kObject;
   std::string name;
-  std::string clip;  // For an animation; "" for any.
+  std::string clip;               // For an animation; "" for any.
+  std::vector<std::string> once;  // Steps that must all be done as well for it to happen.
 
   bool operator==(const Reference&) const = default;
 };

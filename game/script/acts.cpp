@@ -130,7 +130,7 @@ Act If(const Names& steps_done, const Acts& acts, const Acts& otherwise) {
       [=](const Stage& stage, const Callback& next) {
         Perform(stage, stage.ld.CheckRequirements(steps_done) ? acts : otherwise, next);
       },
-      Tested(steps_done, Joined(NamesOf(acts), NamesOf(otherwise))));
+      Tested(steps_done, Joined(Once(steps_done, NamesOf(acts)), NamesOf(otherwise))));
 }
 
 Act IfLast(const Names& group, const Acts& acts) {
@@ -138,7 +138,7 @@ Act IfLast(const Names& group, const Acts& acts) {
       [=](const Stage& stage, const Callback& next) {
         Perform(stage, stage.ld.CheckRequirementsLast(group) ? acts : Acts{}, next);
       },
-      Tested(group, NamesOf(acts)));
+      Tested(group, Once(group, NamesOf(acts))));
 }
 
 }  // namespace sb::steps

@@ -67,7 +67,7 @@ Effect When(const Names& steps_done, const Effects& effects) {
       [=](const Stage& stage) {
         if (stage.ld.CheckRequirements(steps_done)) Apply(stage, effects);
       },
-      Tested(steps_done, NamesOf(effects)));
+      Tested(steps_done, Once(steps_done, NamesOf(effects))));
 }
 
 Effect Unless(const Names& steps_done, const Effects& effects) {

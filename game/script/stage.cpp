@@ -33,6 +33,11 @@ References Tested(const Names& steps, References more) {
   return names;
 }
 
+References Once(const Names& steps, References names) {
+  for (Reference& name : names) name.once.insert(name.once.end(), steps.begin(), steps.end());
+  return names;
+}
+
 void Apply(const Stage& stage, const Effects& effects) {
   for (const Effect& effect : effects) effect(stage);
 }

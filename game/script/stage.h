@@ -81,6 +81,8 @@ References NamesOf(const std::vector<Each>& list) {
 }
 // Steps that a row tests, as names, followed by the rest of what it names.
 References Tested(const Names& steps, References more = {});
+// The names, as ones that only happen once all those steps are done.
+References Once(const Names& steps, References names);
 
 void Apply(const Stage& stage, const Effects& effects);
 // Runs the acts one after another. Without one that takes time, `on_end` runs before this returns.

@@ -1,6 +1,7 @@
 #include "game/devtools/content/content_check.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string_view>
 
@@ -105,6 +106,22 @@ void AddUnique(std::vector<T>& list, const T& value) {
   if (std::ranges::find(list, value) == list.end()) list.push_back(value);
 }
 
+// Where the first of the ways is ready, which is at the last of its steps; none if no way is listed whole.
+std::optional<std::size_t> FirstReady(const std::vector<Names>& ways,
+                                      const std::map<std::string, std::size_t>& position) {
+  std::optional<std::size_t> first;
+  for (const Names& way : ways) {
+    std::optional<std::size_t> ready = 0;
+    for (const std::string& step : way) {
+      const auto listed = position.find(step);
+      ready =
+          listed == position.end() || !ready ? std::nullopt : std::optional(std::max(*ready, listed->second));
+    }
+    if (ready) first = std::min(first.value_or(*ready), *ready);
+  }
+  return first;
+}
+
 }  // namespace
 
 PlaceContent ReadPlace(const Context& level, const std::string& place, const std::string& module_path,
@@ -193,15 +210,10 @@ Findings CheckPlayOrder(const Names& walkthrough, const PlayFacts& facts) {
           findings.push_back(Line(kWalkthrough, step, "comes before " + giver + ", which gives " + item));
       }
     }
-    for (const Names& openers : found->second.opened_by) {
-      std::optional<std::size_t> first;
-      for (const std::string& opener : openers) {
-        if (const auto listed = position.find(opener); listed != position.end())
-          first = std::min(first.value_or(listed->second), listed->second);
-      }
-      if (first && *first > at)
+    for (const std::vector<Names>& ways : found->second.opened_by) {
+      if (const auto opened = FirstReady(ways, position); opened && *opened > at)
         findings.push_back(
-            Line(kWalkthrough, step, "comes before " + walkthrough[*first] + ", which opens it"));
+            Line(kWalkthrough, step, "comes before " + walkthrough[*opened] + ", which opens it"));
     }
   }
   return findings;
@@ -209,14 +221,16 @@ Findings CheckPlayOrder(const Names& walkthrough, const PlayFacts& facts) {
 
 PlayFacts PlayFactsOf(const std::vector<PlaceContent>& places) {
   PlayFacts facts;
-  std::map<std::string, Names> openers;  // By object, and by item for what opens a close-up.
+  std::map<std::string, std::vector<Names>> openers;  // By object, and by item for what opens a close-up.
   for (const PlaceContent& place : places) {
     for (const DeclaredRow& row : place.rows) {
       for (const Reference& name : row.names) {
-        if (name.kind == Ref::kOpened) AddUnique(openers[name.name], row.row);
+        Names way = {row.row};
+        for (const std::string& step : name.once) AddUnique(way, step);
+        if (name.kind == Ref::kOpened) AddUnique(openers[name.name], way);
         if (name.kind == Ref::kItem) {
           AddUnique(facts[row.row].gives, name.name);
-          AddUnique(openers[name.name], row.row);
+          AddUnique(openers[name.name], way);
         }
       }
     }
@@ -225,10 +239,10 @@ PlayFacts PlayFactsOf(const std::vector<PlaceContent>& places) {
     // The first visit of a place waits for a way into it: any passage or scene gate that leads there.
     const std::string gate = place.place.starts_with("rm_") ? "grm_" : "gho_";
     const std::string entrance = "_" + GetObjectName(place.place);
-    Names ways_in;
-    for (const auto& [object, opened_by] : openers) {
+    std::vector<Names> ways_in;
+    for (const auto& [object, ways] : openers) {
       if (object.starts_with(gate) && object.ends_with(entrance))
-        ways_in.insert(ways_in.end(), opened_by.begin(), opened_by.end());
+        ways_in.insert(ways_in.end(), ways.begin(), ways.end());
     }
     if (!ways_in.empty()) facts["opn_" + GetObjectName(place.place)].opened_by.push_back(ways_in);
 
@@ -238,9 +252,10 @@ PlayFacts PlayFactsOf(const std::vector<PlaceContent>& places) {
       for (const std::string* waits_on : {&hint.get_obj, &hint.use_place, &hint.zz_gate}) {
         const auto found = openers.find(*waits_on);
         if (found == openers.end()) continue;
-        Names others = found->second;
-        std::erase(others, step);
-        if (!others.empty()) needs.opened_by.push_back(others);
+        // A step that shows its own place again afterwards does not open it.
+        std::vector<Names> ways = found->second;
+        std::erase_if(ways, [&step](const Names& way) { return std::ranges::find(way, step) != way.end(); });
+        if (!ways.empty()) needs.opened_by.push_back(ways);
       }
     }
   }

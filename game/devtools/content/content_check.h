@@ -39,14 +39,16 @@ Findings CheckListed(const std::vector<PlaceContent>& places, const Names& walkt
 struct StepNeeds {
   Names gives;  // Inventory items.
   Names uses;   // The same.
-  // For each thing that it waits on, such as its sprite and its zone's gate, the steps that make it
-  // reachable: one of each is enough.
-  std::vector<Names> opened_by;
+  // For each thing that it waits on, such as its sprite and its zone's gate, the ways in which it is made
+  // reachable, one of which is enough. A way is the steps that must all be done: the row that opens it, and
+  // those that the row waits for.
+  std::vector<std::vector<Names>> opened_by;
 };
 using PlayFacts = std::map<std::string, StepNeeds>;
 
 // The walkthrough is one order of play: every step that gives an item comes before each use of it, and
-// every step comes after one of those that open it. Steps that are not listed are left to `CheckListed`.
+// every step comes after one way of opening each thing it waits on. Steps that are not listed are left to
+// `CheckListed`.
 Findings CheckPlayOrder(const Names& walkthrough, const PlayFacts& facts);
 
 // The facts, from what the places declared: a step is opened by a row that makes its sprite, its drop or

@@ -80,8 +80,12 @@ TEST_F(ContentCheck, FindsNothingAmissInTheStory) {
 
 TEST(PlayOrder, WantsEachGiverBeforeEveryUseAndAnOpenerBeforeEachStep) {
   const content::PlayFacts facts = {
-      {"get_valve1", {.gives = {"inv_valve"}}}, {"get_valve2", {.gives = {"inv_valve"}}},
-      {"use_valve", {.uses = {"inv_valve"}}},   {"clk_lever", {.opened_by = {{"use_valve", "get_valve2"}}}},
+      {"get_valve1", {.gives = {"inv_valve"}}},
+      {"get_valve2", {.gives = {"inv_valve"}}},
+      {"use_valve", {.uses = {"inv_valve"}}},
+      // Either of two rows opens the lever, and the ornament only once the valve is in and the lever pulled.
+      {"clk_lever", {.opened_by = {{Names{"use_valve"}, Names{"get_valve2"}}}}},
+      {"get_ornament", {.opened_by = {{Names{"use_valve", "clk_lever"}}}}},
       {"use_rope", {.uses = {"inv_rope"}}},
   };
   const struct {
@@ -94,6 +98,8 @@ TEST(PlayOrder, WantsEachGiverBeforeEveryUseAndAnOpenerBeforeEachStep) {
       {{"get_valve2", "clk_lever", "get_valve1", "use_valve"}, {}},
       {{"clk_lever", "get_valve1", "get_valve2", "use_valve"},
        {"walkthrough: clk_lever: comes before get_valve2, which opens it"}},
+      {{"get_valve1", "get_valve2", "use_valve", "get_ornament", "clk_lever"},
+       {"walkthrough: get_ornament: comes before clk_lever, which opens it"}},
       {{"use_rope"}, {"walkthrough: use_rope: no step gives inv_rope"}},
   };
   for (const auto& [walkthrough, expected] : cases) {
