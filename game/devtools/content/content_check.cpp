@@ -28,7 +28,8 @@ std::string Line(const std::string& place, const std::string& row, const std::st
   return place + ": " + row + ": " + what;
 }
 
-// What a place must have under its own name, by its kind.
+// What registration cannot check: the texts and sounds that the place's kind and its scene call for, and
+// the actions that its scene and its rows run, which exist only once the whole place is loaded.
 class PlaceReader {
  public:
   PlaceReader(const Context& level, PlaceContent& content, const Module* module)
@@ -40,10 +41,6 @@ class PlaceReader {
 
   void NeedAction(const std::string& row, const std::string& action) {
     if (!module_ || !module_->HasAction(action)) Report(row, "no action " + action);
-  }
-
-  void NeedSound(const std::string& row, const std::string& sound) {
-    if (!level_.engine.audio.FileExists(SoundFile(sound))) Report(row, "no sound " + sound);
   }
 
   void ReadConventions() {
@@ -58,11 +55,9 @@ class PlaceReader {
 
   // A room that changes its mood has two, "aud_<room>_1_env" and "aud_<room>_2_env".
   void NeedAmbience() {
-    const auto exists = [this](const std::string& sound) {
-      return level_.engine.audio.FileExists(SoundFile(sound));
-    };
     const std::string usual = "aud_" + word_ + "_env";
-    if (exists(usual) || (exists("aud_" + word_ + "_1_env") && exists("aud_" + word_ + "_2_env"))) return;
+    if (HasSound(usual) || (HasSound("aud_" + word_ + "_1_env") && HasSound("aud_" + word_ + "_2_env")))
+      return;
     Report(content_.place, "no sound " + usual);
   }
 
@@ -91,6 +86,8 @@ class PlaceReader {
   }
 
  private:
+  bool HasSound(const std::string& sound) const { return level_.engine.audio.FileExists(SoundFile(sound)); }
+
   void Report(const std::string& row, const std::string& what) {
     content_.findings.push_back(Line(content_.place, row, what));
   }
