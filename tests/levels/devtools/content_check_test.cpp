@@ -70,11 +70,13 @@ class ContentCheck : public GameFixture {
 };
 
 TEST_F(ContentCheck, FindsNothingAmissInTheStory) {
+  // Up to the first place that is not built yet: a chapter that is built moves this on and adds its line.
   Names places = UpTo(StoryPlaceNames(), "rm_townsquare2");
   places.insert(places.begin(), LevelInv::kName);
   const std::vector<PlaceContent> loaded = LoadEach(places);
   const Names walkthrough = StoryWalkthrough();
-  // A line for each chapter: its steps are all registered, and the story plays in order up to its end.
+  // A line for each chapter: its steps are all registered, and the story plays in order up to the chapter's
+  // end.
   EXPECT_THAT(Check(loaded, walkthrough, UpTo(walkthrough, "opn_townsquare2")), testing::IsEmpty());
 }
 
