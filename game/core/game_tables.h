@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/declared_rows.h"
 #include "game/core/progress.h"
 
 namespace sb {
@@ -27,6 +28,7 @@ struct GameTables {
   std::vector<std::string> tutorial_progress;
   std::map<std::string, Relation> relations;
   std::vector<LevelTask> level_tasks;
+  std::vector<DeclaredRow> declared_rows;  // Written as the places' rows register.
 };
 
 // `prg`.

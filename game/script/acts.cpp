@@ -5,75 +5,102 @@
 
 #include "game/core/level_module.h"
 #include "game/hubs.h"
+#include "game/script/row_check.h"
 
 namespace sb::steps {
 namespace {
 
 constexpr char kStoryLevel[] = "level";
 
-Act AtOnce(Effect::Body body) { return Effect(std::move(body)); }
+Act AtOnce(Effect::Body body, References names = {}) { return Effect(std::move(body), std::move(names)); }
+
+References Sounded(const std::string& sound) {
+  return sound.empty() ? References{} : References{{Ref::kSound, sound}};
+}
+
+References Joined(References names, const References& more) {
+  names.insert(names.end(), more.begin(), more.end());
+  return names;
+}
 
 }  // namespace
 
 Act Play(const std::string& animation, const std::string& clip, const std::string& sound) {
   return Act(
-      [=](const Stage& stage, const Callback& next) { stage.ld.AnimPlay(animation, clip, next, sound); });
+      [=](const Stage& stage, const Callback& next) { stage.ld.AnimPlay(animation, clip, next, sound); },
+      Joined({{Ref::kAnimation, animation, clip}}, Sounded(sound)));
 }
 
 Act PlayBackwards(const std::string& animation) {
-  return Act([=](const Stage& stage, const Callback& next) { stage.ld.Anim.Reverse(animation, next); });
+  return Act([=](const Stage& stage, const Callback& next) { stage.ld.Anim.Reverse(animation, next); },
+             {{Ref::kAnimation, animation}});
 }
 
 Act Fade(const std::string& object, float alpha, float seconds, Ease ease) {
-  return Act([=](const Stage& stage, const Callback& next) {
-    stage.scene[object].AnimateTo(Prop::kAlpha, alpha, seconds, ease);
-    // A timer ends even if the object is deleted or its zone stands still, so the show always goes on.
-    stage.ld.StartTimer(seconds, next);
-  });
+  return Act(
+      [=](const Stage& stage, const Callback& next) {
+        stage.scene[object].AnimateTo(Prop::kAlpha, alpha, seconds, ease);
+        // A timer ends even if the object is deleted or its zone stands still, so the show always goes on.
+        stage.ld.StartTimer(seconds, next);
+      },
+      {{Ref::kObject, object}});
 }
 
 Act Wait(float seconds) {
   return Act([=](const Stage& stage, const Callback& next) { stage.ld.StartTimer(seconds, next); });
 }
 
+// A missing voice is silence by design, so only the video and its sound are named.
 Act CutScene(const std::string& video, const std::string& sound, const std::string& voice) {
-  return Act([=](const Stage& stage, const Callback& next) {
-    const auto ended = std::make_shared<bool>(false);
-    const Callback end = [stage, next, ended] {
-      if (std::exchange(*ended, true)) return;
-      stage.interface.DialogVideoHide();
-      next();
-    };
-    stage.interface.DialogVideoShow(video, {.block_input = true, .skip_func = end});
-    stage.ld.StartTimer(0, [=] {
-      if (*ended) return;
-      stage.scene[video].PlayVideo(end);
-      if (!sound.empty()) stage.ld.SoundVid(sound);
-      if (!voice.empty()) stage.ld.SoundVoice(voice);
-    });
-  });
+  return Act(
+      [=](const Stage& stage, const Callback& next) {
+        const auto ended = std::make_shared<bool>(false);
+        const Callback end = [stage, next, ended] {
+          if (std::exchange(*ended, true)) return;
+          stage.interface.DialogVideoHide();
+          next();
+        };
+        stage.interface.DialogVideoShow(video, {.block_input = true, .skip_func = end});
+        stage.ld.StartTimer(0, [=] {
+          if (*ended) return;
+          stage.scene[video].PlayVideo(end);
+          if (!sound.empty()) stage.ld.SoundVid(sound);
+          if (!voice.empty()) stage.ld.SoundVoice(voice);
+        });
+      },
+      Joined({{Ref::kVideo, video}}, Sounded(sound)));
 }
 
 Act Locked(const Acts& acts) {
-  return Act([=](const Stage& stage, const Callback& next) {
-    stage.common_impl.Lock(true);
-    Perform(stage, acts, [stage, next] {
-      stage.common_impl.Lock(false);
-      next();
-    });
-  });
+  return Act(
+      [=](const Stage& stage, const Callback& next) {
+        stage.common_impl.Lock(true);
+        Perform(stage, acts, [stage, next] {
+          stage.common_impl.Lock(false);
+          next();
+        });
+      },
+      NamesOf(acts));
 }
 
 Act Meanwhile(const Acts& acts) {
-  return AtOnce([=](const Stage& stage) { Perform(stage, acts); });
+  return AtOnce([=](const Stage& stage) { Perform(stage, acts); }, NamesOf(acts));
 }
 
 Act Sound(const std::string& sound) {
-  return AtOnce([=](const Stage& stage) { stage.ld.SoundSfx(sound); });
+  return AtOnce([=](const Stage& stage) { stage.ld.SoundSfx(sound); }, Sounded(sound));
 }
 
 Act Remark(const std::string& text) {
-  return AtOnce([=](const Stage& stage) { stage.ld.ShowBbt(text); });
+  return AtOnce([=](const Stage& stage) { stage.ld.ShowBbt(text); }, {RemarkText(text)});
+}
+
+Act NeedReaction(const std::string& animation, const std::string& clip, const std::string& remark,
+                 const std::string& sound) {
+  References names = {RemarkText(remark)};
+  if (!animation.empty()) names = Joined(Joined(names, {{Ref::kAnimation, animation, clip}}), Sounded(sound));
+  return AtOnce([=](const Stage& stage) { stage.ld.Anim.Need(animation, clip, remark, sound); },
+                std::move(names));
 }
 
 Act CloseZone() {
@@ -87,9 +114,11 @@ Act Tutorial(const std::string& name) {
 }
 
 Act Run(const std::string& action) {
-  return AtOnce([=](const Stage& stage) {
-    if (!stage.owner.RunAction(action)) stage.engine.log.ReportMissing(Missing::kAction, action);
-  });
+  return AtOnce(
+      [=](const Stage& stage) {
+        if (!stage.owner.RunAction(action)) stage.engine.log.ReportMissing(Missing::kAction, action);
+      },
+      {{Ref::kAction, action}});
 }
 
 Act CatchUp(const Names& triggers, const std::string& step) {
@@ -97,15 +126,19 @@ Act CatchUp(const Names& triggers, const std::string& step) {
 }
 
 Act If(const Names& steps_done, const Acts& acts, const Acts& otherwise) {
-  return Act([=](const Stage& stage, const Callback& next) {
-    Perform(stage, stage.ld.CheckRequirements(steps_done) ? acts : otherwise, next);
-  });
+  return Act(
+      [=](const Stage& stage, const Callback& next) {
+        Perform(stage, stage.ld.CheckRequirements(steps_done) ? acts : otherwise, next);
+      },
+      Tested(steps_done, Joined(Once(steps_done, NamesOf(acts)), NamesOf(otherwise))));
 }
 
 Act IfLast(const Names& group, const Acts& acts) {
-  return Act([=](const Stage& stage, const Callback& next) {
-    Perform(stage, stage.ld.CheckRequirementsLast(group) ? acts : Acts{}, next);
-  });
+  return Act(
+      [=](const Stage& stage, const Callback& next) {
+        Perform(stage, stage.ld.CheckRequirementsLast(group) ? acts : Acts{}, next);
+      },
+      Tested(group, Once(group, NamesOf(acts))));
 }
 
 }  // namespace sb::steps

@@ -22,6 +22,10 @@ Act Meanwhile(const Acts& acts);
 
 Act Sound(const std::string& sound);
 Act Remark(const std::string& text);  // "need_key" shows "bbt_need_key".
+// A press on a drop place without its item: the animation's hint clip with its sound under the lock, then the
+// remark. Without an animation only the remark comes, a frame later.
+Act NeedReaction(const std::string& animation, const std::string& clip, const std::string& remark,
+                 const std::string& sound);
 Act CloseZone();
 // Lets the story's tutorial "tutorial_<name>" show, if its own conditions hold.
 Act Tutorial(const std::string& name);

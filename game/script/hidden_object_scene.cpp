@@ -7,6 +7,7 @@
 #include "game/core/names.h"
 #include "game/hubs.h"
 #include "game/script/acts.h"
+#include "game/script/row_check.h"
 
 namespace sb {
 namespace {
@@ -34,6 +35,10 @@ void HiddenObjectScene::Define(HoTraits traits) {
   cmn.AddSubscriber(WinStep(), [this] {
     if (cmn.IsEventDone(WinStep())) GiveReward();
   });
+  if (!traits_.reward.empty()) {
+    steps::DeclareRow({*this, *this, WinStep()}, WinStep(),
+                      {{Ref::kItem, "inv_" + traits_.reward}, {Ref::kObject, ObjectOf("win")}});
+  }
   WireMarkedTasks();
   const auto resume = [this] {
     cur_prg = cmn.ActiveProgressType();

@@ -5,6 +5,7 @@
 #include "game/core/step_names.h"
 #include "game/hubs.h"
 #include "game/places/inventory_module.h"
+#include "game/script/row_check.h"
 #include "game/script/step.h"
 #include "game/script/talk.h"
 
@@ -29,13 +30,15 @@ Effects Unlocking(const Names& enables, const Effects& logic) {
 
 Effect AddToInventory(const TakeRow& row, const std::string& sprite) {
   const std::string item = "inv_" + Or(row.gives, Or(row.set, row.item));
-  return Effect([item, sprite, set = row.set, compound = row.compound](const Stage& stage) {
-    const Callback count_piece = [&ld = stage.ld, set, step = stage.step] {
-      if (auto* inventory = ld.GetInventoryModule()) inventory->ProcessGetSetPiece(set, step);
-    };
-    if (compound) return stage.common_impl.InventoryComplexItemAdd(item, sprite);
-    stage.interface.InventoryItemAdd(item, sprite, set.empty() ? Callback() : count_piece);
-  });
+  return Effect(
+      [item, sprite, set = row.set, compound = row.compound](const Stage& stage) {
+        const Callback count_piece = [&ld = stage.ld, set, step = stage.step] {
+          if (auto* inventory = ld.GetInventoryModule()) inventory->ProcessGetSetPiece(set, step);
+        };
+        if (compound) return stage.common_impl.InventoryComplexItemAdd(item, sprite);
+        stage.interface.InventoryItemAdd(item, sprite, set.empty() ? Callback() : count_piece);
+      },
+      {{Ref::kItem, item}, {Ref::kObject, sprite}});
 }
 
 void Hook(const Stage& stage, PlaceEvent event, const std::string& place, const Acts& acts) {
@@ -65,6 +68,7 @@ Section Section::OfZone(const Context& context, Module& owner, const std::string
       context.subroom.Define(object, {traits.owner.empty() ? "" : "zz_" + traits.owner, traits.round});
   if (traits.ambience) {
     const std::string loop = "aud_" + object + "_env";
+    DeclareRow(section.stage_, object, {{Ref::kSound, loop}});
     record.PreOpen = [&ld = context.ld, loop] {
       ld.SoundSfx(loop, {.fade = kZoneAmbienceFade, .loop = true});
     };
@@ -88,9 +92,10 @@ Section Section::OfMiniGame(const Context& context, Module& owner, const std::st
 
 // What every step of this place has: its hint's whereabouts, the removal of what the player acted on,
 // and inside anything but a room's own view the test whether the place is finished.
-Step Section::Begin(const std::string& name, const std::string& spent_object) const {
+Step Section::Begin(const std::string& name, const std::string& spent_object, bool spent_is_optional) const {
   Step step{.name = name, .room = place_.bound_to, .hint = {.room = place_.hint_room}};
-  step.begin.emplace_back([spent_object](const Stage& stage) { stage.scene[spent_object].Delete(); });
+  step.begin.emplace_back([spent_object](const Stage& stage) { stage.scene[spent_object].Delete(); },
+                          spent_is_optional ? References{} : References{{Ref::kObject, spent_object}});
   if (place_.gate.empty()) return step;
   step.hint.zz = place_.object;
   step.hint.zz_gate = place_.gate;
@@ -135,7 +140,7 @@ void Section::Fill(Step& step, const Row& row) const {
 void Section::Take(const TakeRow& row) const {
   const std::string sprite = Or(row.sprite, "spr_" + place_.word + "_" + row.item);
   const std::string pick_zone = Or(row.pick_zone, "gfx_" + place_.word + "_" + row.item);
-  Step step = Begin("get_" + row.item, pick_zone);
+  Step step = Begin("get_" + row.item, pick_zone, row.pick_zone.empty());
   step.hint.type = HintType::kGet;
   step.hint.get_obj = sprite;
   step.energy = row.energy.value_or(place_.is_close_up ? Energy::kNone : Energy::kGet);
@@ -178,9 +183,9 @@ void Section::AddNeed(const UseRow& row, const std::string& action) const {
   const Need& need = row.need;
   const std::string remark = Or(need.remark, "need_" + row.item);
   const std::string sound = need.sound.value_or("aud_xx_" + row.item + "_" + place_.sound_word);
-  const Acts usual = {
-      [&ld = stage_.ld, need, remark, sound] { ld.Anim.Need(need.animation, need.clip, remark, sound); }};
+  const Acts usual = {NeedReaction(need.animation, need.clip, remark, sound)};
   const Acts reaction = {If(need.only_after, need.instead.empty() ? usual : need.instead)};
+  DeclareRow(stage_, action, NamesOf(reaction));
   stage_.owner.AddAction(action, [stage = stage_, reaction] { Perform(stage, reaction); });
 }
 
@@ -284,6 +289,8 @@ Paper Section::Named(Paper paper) const {
 
 void Section::Readable(const Paper& paper, const Callback& on_put_down) const {
   const Paper named = Named(paper);
+  DeclareRow(stage_, named.closed,
+             {{Ref::kObject, named.closed}, {Ref::kObject, named.opened}, RemarkText(named.remark)});
   stage_.ld.NoteInit(named.closed, named.opened, {.remark = named.remark, .func_preclose = on_put_down});
   if (named.released) stage_.ld.NoteRelaseLock(named.closed);
 }
@@ -317,6 +324,9 @@ void Section::React(const ReactionRow& row) const {
   const auto once_done = [&](const Effects& effects) {
     return [stage = stage_, effect = When({row.step}, effects)] { effect(stage); };
   };
+  Effects named = Unlocking(row.enables, row.logic);
+  Append(named, row.end);
+  DeclareRow(stage_, row.step, NamesOf(named));
   Names events = {row.step};
   Append(events, row.also_on);
   for (const std::string& event : events) {

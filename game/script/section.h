@@ -75,7 +75,7 @@ class Section {
   };
 
   Section(const Context& context, Module& owner, Place place);
-  Step Begin(const std::string& name, const std::string& spent_object) const;
+  Step Begin(const std::string& name, const std::string& spent_object, bool spent_is_optional = false) const;
   template <class Row>
   void Fill(Step& step, const Row& row) const;
   Step ClickStep(const std::string& name, const ClickRow& row) const;

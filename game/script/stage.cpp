@@ -1,5 +1,6 @@
 #include "game/script/stage.h"
 
+#include <iterator>
 #include <memory>
 
 namespace sb::steps {
@@ -19,10 +20,23 @@ void PerformFrom(const std::shared_ptr<const Performance>& show, std::size_t ind
 }  // namespace
 
 Act::Act(Effect effect)
-    : body_([effect = std::move(effect)](const Stage& stage, const Callback& next) {
+    : body_([effect](const Stage& stage, const Callback& next) {
         effect(stage);
         next();
-      }) {}
+      }),
+      names_(effect.Names()) {}
+
+References Tested(const Names& steps, References more) {
+  References names;
+  for (const std::string& step : steps) names.push_back({Ref::kStep, step});
+  names.insert(names.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+  return names;
+}
+
+References Once(const Names& steps, References names) {
+  for (Reference& name : names) name.once.insert(name.once.end(), steps.begin(), steps.end());
+  return names;
+}
 
 void Apply(const Stage& stage, const Effects& effects) {
   for (const Effect& effect : effects) effect(stage);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/hubs.h"
+#include "game/script/row_check.h"
 #include "game/toolkit/handlers.h"
 
 namespace sb::steps {
@@ -98,6 +99,7 @@ class LiveStep : public std::enable_shared_from_this<LiveStep> {
 void Register(const Stage& stage, Step step) {
   const std::string name = step.name;
   stage.common_impl.hint[name] = step.hint;
+  DeclareRow(stage, name, NamesOf(step));
   const auto live = std::make_shared<LiveStep>(stage, std::move(step));
   live->Subscribe();
   stage.owner.AddAction(name, [live](const ActionCall& call) { live->Start(call); });

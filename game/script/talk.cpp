@@ -20,6 +20,13 @@ class Hand {
     }
   }
 
+  References Names() const {
+    References names;
+    if (!hand_.empty()) names.push_back({Ref::kAnimation, hand_, plan_.clip});
+    for (const std::string& node : plan_.nodes) names.push_back({Ref::kObject, node});
+    return names;
+  }
+
   void AtPhrase(int phrase) {
     if (phrase == plan_.offered_at) Offer();
     if (phrase == plan_.collected_at) Collect();
@@ -64,26 +71,44 @@ Act Converse(const Stage& stage, const std::string& room, const TalkRow& row) {
       stage.owner.AddAction("get_" + plan.items[index] + "_collect", [hand] { hand->Collect(); });
     }
   }
-  const std::string face = "anm_" + room + "_" + row.id + "_face";
-  return Act([row, hands, face](const Stage& live, const Callback& next) {
-    const auto switch_frase = [live, row, hands, face](int phrase) {
-      if (phrase < row.count && live.scene[face].Exists()) live.scene[face].PlayClip("talk");
-      for (const auto& hand : hands) hand->AtPhrase(phrase);
-      if (const auto acts = row.at_phrase.find(phrase); acts != row.at_phrase.end())
-        Perform(live, acts->second);
-    };
-    const auto end_trigger = [live, row, hands, next] {
-      Perform(live, row.at_close);
-      for (const auto& hand : hands) hand->Collect();
-      next();
-    };
-    live.common_impl.dialog_character_loc = row.character;
-    live.common_impl.Start({.object_name = row.id,
-                            .max_number = row.count,
-                            .SwitchFrase = switch_frase,
-                            .end_trigger = end_trigger,
-                            .voc_rules = row.speakers});
-  });
+  const std::string place_and_id = room + "_" + row.id;
+  References names = {{Ref::kObject, "dlg_" + place_and_id}};
+  for (const std::string& figure : row.character) names.push_back({Ref::kObject, figure});
+  for (int phrase = 1; phrase < row.count; ++phrase)
+    names.push_back({Ref::kText, "str_" + place_and_id + "_" + std::to_string(phrase)});
+  for (const auto& hand : hands) {
+    const References more = hand->Names();
+    names.insert(names.end(), more.begin(), more.end());
+  }
+  for (const auto& [phrase, acts] : row.at_phrase) {
+    const References more = NamesOf(acts);
+    names.insert(names.end(), more.begin(), more.end());
+  }
+  const References at_close = NamesOf(row.at_close);
+  names.insert(names.end(), at_close.begin(), at_close.end());
+
+  const std::string face = "anm_" + place_and_id + "_face";
+  return Act(
+      [row, hands, face](const Stage& live, const Callback& next) {
+        const auto switch_frase = [live, row, hands, face](int phrase) {
+          if (phrase < row.count && live.scene[face].Exists()) live.scene[face].PlayClip("talk");
+          for (const auto& hand : hands) hand->AtPhrase(phrase);
+          if (const auto acts = row.at_phrase.find(phrase); acts != row.at_phrase.end())
+            Perform(live, acts->second);
+        };
+        const auto end_trigger = [live, row, hands, next] {
+          Perform(live, row.at_close);
+          for (const auto& hand : hands) hand->Collect();
+          next();
+        };
+        live.common_impl.dialog_character_loc = row.character;
+        live.common_impl.Start({.object_name = row.id,
+                                .max_number = row.count,
+                                .SwitchFrase = switch_frase,
+                                .end_trigger = end_trigger,
+                                .voc_rules = row.speakers});
+      },
+      std::move(names));
 }
 
 }  // namespace sb::steps

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sb {
+
+// What a name in a step row stands for, and so what it has to be.
+enum class Ref : std::uint8_t {
+  kObject,     // A scene object of the row's place.
+  kOpened,     // One that the row makes visible and pressable, which opens whatever waits on it.
+  kAnimation,  // An animation with the clip that is played on it, or a video.
+  kVideo,
+  kText,
+  kSound,
+  kAction,  // One of the row's own module, once the place has finished its `Init`.
+  kStep,    // A step that it tests or marks.
+  kItem,    // An inventory item that it gives.
+};
+
+struct Reference {
+  Ref kind = Ref::kObject;
+  std::string name;
+  std::string clip;               // For an animation; "" for any.
+  std::vector<std::string> once;  // Steps that must all be done as well for it to happen.
+
+  bool operator==(const Reference&) const = default;
+};
+using References = std::vector<Reference>;
+
+// A row of a place's step table as it registered: a step, or a reaction such as a need remark. The game
+// itself never reads these; they are there so that a typo in a table can be found without playing.
+struct DeclaredRow {
+  std::string place;  // The module.
+  std::string row;    // The step or action.
+  References names;
+};
+
+}  // namespace sb

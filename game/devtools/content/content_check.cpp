@@ -1,0 +1,262 @@
+#include "game/devtools/content/content_check.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <string_view>
+
+#include "engine/assets/asset_library.h"
+#include "engine/assets/scene_data.h"
+#include "game/core/names.h"
+#include "game/hubs.h"
+#include "game/script/location.h"
+#include "game/toolkit/sound_effects.h"
+
+namespace sb::content {
+namespace {
+
+constexpr char kWalkthrough[] = "walkthrough";
+constexpr char kTaskAction[] = "TaskComplete";
+constexpr std::string_view kMissingObject = "missing object: ";
+constexpr const char* kStepKinds[] = {"get_", "use_", "clk_", "dlg_", "win_", "opn_"};
+
+bool IsStep(const std::string& name) {
+  return std::ranges::any_of(kStepKinds, [&name](const char* kind) { return name.starts_with(kind); });
+}
+
+std::string Line(const std::string& place, const std::string& row, const std::string& what) {
+  return place + ": " + row + ": " + what;
+}
+
+// What registration cannot check: the texts and sounds that the place's kind and its scene call for, and
+// the actions that its scene and its rows run, which exist only once the whole place is loaded.
+class PlaceReader {
+ public:
+  PlaceReader(const Context& level, PlaceContent& content, const Module* module)
+      : level_(level), content_(content), module_(module), word_(GetObjectName(content.place)) {}
+
+  void NeedText(const std::string& row, const std::string& text) {
+    if (!level_.engine.strings.Has(text)) Report(row, "no text " + text);
+  }
+
+  void NeedAction(const std::string& row, const std::string& action) {
+    if (!module_ || !module_->HasAction(action)) Report(row, "no action " + action);
+  }
+
+  void ReadConventions() {
+    const std::string& place = content_.place;
+    if (place.starts_with("rm_")) NeedText(place, "pop_" + word_);
+    if (dynamic_cast<const Location*>(module_)) NeedAmbience();
+    if (place.starts_with("mg_")) {
+      NeedText(place, "ifo_" + word_);
+      NeedText(place, "ifo_" + word_ + "_long");
+    }
+  }
+
+  // A room that changes its mood has two, "aud_<room>_1_env" and "aud_<room>_2_env".
+  void NeedAmbience() {
+    const std::string usual = "aud_" + word_ + "_env";
+    if (HasSound(usual) || (HasSound("aud_" + word_ + "_1_env") && HasSound("aud_" + word_ + "_2_env")))
+      return;
+    Report(content_.place, "no sound " + usual);
+  }
+
+  void ReadScene(const SceneData& data) {
+    for (const ObjectData& object : data.objects) {
+      for (const BindingData& binding : object.bindings) {
+        NeedAction(object.name, binding.action);
+        if (binding.action == kTaskAction && content_.place.starts_with("ho_"))
+          NeedText(object.name, "tsk_" + word_ + "_" + binding.argument);
+      }
+      if (!object.popup.empty()) NeedText(object.name, object.popup);
+      if (object.name.starts_with("grm_") && object.kind == ObjectKind::kNode)
+        NeedText(object.name, "pop_" + object.name.substr(object.name.rfind('_') + 1));
+      if (object.video) {
+        for (const SubtitleCue& cue : object.video->subtitles) NeedText(object.name, cue.text_id);
+      }
+    }
+  }
+
+  void ReadRows() {
+    for (const DeclaredRow& row : content_.rows) {
+      for (const Reference& name : row.names) {
+        if (name.kind == Ref::kAction) NeedAction(row.row, name.name);
+      }
+    }
+  }
+
+ private:
+  bool HasSound(const std::string& sound) const { return level_.engine.audio.FileExists(SoundFile(sound)); }
+
+  void Report(const std::string& row, const std::string& what) {
+    content_.findings.push_back(Line(content_.place, row, what));
+  }
+
+  const Context& level_;
+  PlaceContent& content_;
+  const Module* module_;
+  std::string word_;
+};
+
+template <class T>
+void AddUnique(std::vector<T>& list, const T& value) {
+  if (std::ranges::find(list, value) == list.end()) list.push_back(value);
+}
+
+// Where the first of the ways is ready, which is at the last of its steps; none if no way is listed whole.
+std::optional<std::size_t> FirstReady(const std::vector<Names>& ways,
+                                      const std::map<std::string, std::size_t>& position) {
+  std::optional<std::size_t> first;
+  for (const Names& way : ways) {
+    std::optional<std::size_t> ready = 0;
+    for (const std::string& step : way) {
+      const auto listed = position.find(step);
+      ready =
+          listed == position.end() || !ready ? std::nullopt : std::optional(std::max(*ready, listed->second));
+    }
+    if (ready) first = std::min(first.value_or(*ready), *ready);
+  }
+  return first;
+}
+
+}  // namespace
+
+PlaceContent ReadPlace(const Context& level, const std::string& place, const std::string& module_path,
+                       const Names& load_problems) {
+  PlaceContent content{.place = place};
+  Names others;
+  for (const std::string& problem : load_problems) {
+    if (problem.starts_with(place + ": ")) {
+      content.findings.push_back(problem);
+    } else {
+      others.push_back(problem);
+    }
+  }
+  // A row that names a missing object also binds its press to it, which the scene reports as well.
+  for (const std::string& problem : others) {
+    const std::string object =
+        problem.starts_with(kMissingObject) ? problem.substr(kMissingObject.size()) : "";
+    const bool said =
+        !object.empty() && std::ranges::any_of(content.findings, [&object](const std::string& line) {
+          return line.ends_with(": no object " + object);
+        });
+    if (!said) content.findings.push_back(Line(place, "load", problem));
+  }
+  for (const DeclaredRow& row : level.game.declared_rows) {
+    if (row.place == place) content.rows.push_back(row);
+  }
+  for (const auto& [step, hint] : level.common_impl.hint) {
+    if (IsStep(step)) content.steps[step] = hint;
+  }
+  if (place.starts_with("rm_") || place.starts_with("ho_")) content.steps["opn_" + GetObjectName(place)];
+
+  PlaceReader reader(level, content, level.modules.Find(place));
+  reader.ReadConventions();
+  if (const SceneData* data = level.engine.Assets().FindScene(module_path)) reader.ReadScene(*data);
+  reader.ReadRows();
+  return content;
+}
+
+Findings CheckListed(const std::vector<PlaceContent>& places, const Names& walkthrough, const Names& played) {
+  Findings findings;
+  std::set<std::string> listed;
+  for (const std::string& step : walkthrough) {
+    if (!listed.insert(step).second) findings.push_back(Line(kWalkthrough, step, "listed twice"));
+  }
+  std::map<std::string, std::string> registered;
+  for (const PlaceContent& place : places) {
+    for (const auto& [step, hint] : place.steps) {
+      registered.emplace(step, place.place);
+      if (!listed.contains(step)) findings.push_back(Line(place.place, step, "not in the walkthrough"));
+    }
+  }
+  for (const std::string& step : played) {
+    if (!registered.contains(step)) findings.push_back(Line(kWalkthrough, step, "no place registers it"));
+  }
+  for (const PlaceContent& place : places) {
+    for (const DeclaredRow& row : place.rows) {
+      for (const Reference& name : row.names) {
+        if (name.kind == Ref::kStep && !listed.contains(name.name) && !registered.contains(name.name))
+          AddUnique(findings, Line(place.place, row.row, "no step " + name.name));
+      }
+    }
+  }
+  return findings;
+}
+
+Findings CheckPlayOrder(const Names& walkthrough, const PlayFacts& facts) {
+  std::map<std::string, std::size_t> position;
+  for (std::size_t index = 0; index < walkthrough.size(); ++index)
+    position.emplace(walkthrough[index], index);
+  std::map<std::string, Names> givers;
+  for (const auto& [step, needs] : facts) {
+    for (const std::string& item : needs.gives) {
+      if (position.contains(step)) givers[item].push_back(step);
+    }
+  }
+
+  Findings findings;
+  for (const std::string& step : walkthrough) {
+    const auto found = facts.find(step);
+    if (found == facts.end()) continue;
+    const std::size_t at = position.at(step);
+    for (const std::string& item : found->second.uses) {
+      if (!givers.contains(item)) findings.push_back(Line(kWalkthrough, step, "no step gives " + item));
+      for (const std::string& giver : givers[item]) {
+        if (position.at(giver) > at)
+          findings.push_back(Line(kWalkthrough, step, "comes before " + giver + ", which gives " + item));
+      }
+    }
+    for (const std::vector<Names>& ways : found->second.opened_by) {
+      if (const auto opened = FirstReady(ways, position); opened && *opened > at)
+        findings.push_back(
+            Line(kWalkthrough, step, "comes before " + walkthrough[*opened] + ", which opens it"));
+    }
+  }
+  return findings;
+}
+
+PlayFacts PlayFactsOf(const std::vector<PlaceContent>& places) {
+  PlayFacts facts;
+  std::map<std::string, std::vector<Names>> openers;  // By object, and by item for what opens a close-up.
+  for (const PlaceContent& place : places) {
+    for (const DeclaredRow& row : place.rows) {
+      for (const Reference& name : row.names) {
+        Names way = {row.row};
+        for (const std::string& step : name.once) AddUnique(way, step);
+        if (name.kind == Ref::kOpened) AddUnique(openers[name.name], way);
+        if (name.kind == Ref::kItem) {
+          AddUnique(facts[row.row].gives, name.name);
+          AddUnique(openers[name.name], way);
+        }
+      }
+    }
+  }
+  for (const PlaceContent& place : places) {
+    // The first visit of a place waits for a way into it: any passage or scene gate that leads there.
+    const std::string gate = place.place.starts_with("rm_") ? "grm_" : "gho_";
+    const std::string entrance = "_" + GetObjectName(place.place);
+    std::vector<Names> ways_in;
+    for (const auto& [object, ways] : openers) {
+      if (object.starts_with(gate) && object.ends_with(entrance))
+        ways_in.insert(ways_in.end(), ways.begin(), ways.end());
+    }
+    if (!ways_in.empty()) facts["opn_" + GetObjectName(place.place)].opened_by.push_back(ways_in);
+
+    for (const auto& [step, hint] : place.steps) {
+      StepNeeds& needs = facts[step];
+      if (hint.type == HintType::kUse && !hint.inv_obj.empty()) AddUnique(needs.uses, hint.inv_obj);
+      for (const std::string* waits_on : {&hint.get_obj, &hint.use_place, &hint.zz_gate}) {
+        const auto found = openers.find(*waits_on);
+        if (found == openers.end()) continue;
+        // A step that shows its own place again afterwards does not open it.
+        std::vector<Names> ways = found->second;
+        std::erase_if(ways, [&step](const Names& way) { return std::ranges::find(way, step) != way.end(); });
+        if (!ways.empty()) needs.opened_by.push_back(ways);
+      }
+    }
+  }
+  return facts;
+}
+
+}  // namespace sb::content

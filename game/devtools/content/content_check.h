@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/context.h"
+#include "game/core/declared_rows.h"
+#include "game/hints/hint_table.h"
+
+// The check that a place's content agrees with itself, before anyone plays it. Each fault is one line,
+// "place: row: what is missing", where the row is a step, a reaction or a scene object:
+//   "rm_hall: get_key: no object spr_hall_key"
+//   "walkthrough: use_key: comes before get_key, which gives inv_key"
+namespace sb::content {
+
+using Names = std::vector<std::string>;
+using Findings = std::vector<std::string>;
+
+// What one place declared when it was loaded alone.
+struct PlaceContent {
+  std::string place;
+  std::vector<DeclaredRow> rows;
+  std::map<std::string, HintEntry> steps;  // What it registered, by name; its first visit too.
+  Findings findings;
+};
+
+// Reads the place from a level that has just run its `Init` and nothing else. The problems of that load
+// are findings too: the rows report what their scene lacks as they register. `module_path` is where its
+// scene data lives.
+PlaceContent ReadPlace(const Context& level, const std::string& place, const std::string& module_path,
+                       const Names& load_problems);
+
+// Every step of `played`, a part of the walkthrough, is registered by one of the places, every step that
+// they register or name is in the walkthrough, and no step is listed twice.
+Findings CheckListed(const std::vector<PlaceContent>& places, const Names& walkthrough, const Names& played);
+
+// What the play order needs to know of a step.
+struct StepNeeds {
+  Names gives;  // Inventory items.
+  Names uses;   // The same.
+  // For each thing that it waits on, such as its sprite and its zone's gate, the ways in which it is made
+  // reachable, one of which is enough. A way is the steps that must all be done: the row that opens it, and
+  // those that the row waits for.
+  std::vector<std::vector<Names>> opened_by;
+};
+using PlayFacts = std::map<std::string, StepNeeds>;
+
+// The walkthrough is one order of play: every step that gives an item comes before each use of it, and
+// every step comes after one way of opening each thing it waits on. Steps that are not listed are left to
+// `CheckListed`.
+Findings CheckPlayOrder(const Names& walkthrough, const PlayFacts& facts);
+
+// The facts, from what the places declared: a step is opened by a row that makes its sprite, its drop or
+// click place or its zone's gate visible or pressable, and a step in a close-up by what gives the item.
+PlayFacts PlayFactsOf(const std::vector<PlaceContent>& places);
+
+}  // namespace sb::content

@@ -1,0 +1,183 @@
+#include "game/devtools/content/content_check.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/core/names.h"
+#include "game/script/location.h"
+#include "levels/level/inventory/level_inv.h"
+#include "levels/level/places.h"
+#include "levels/level/walkthrough.h"
+#include "tests/support/game_fixture.h"
+
+namespace sb {
+namespace {
+
+using content::Findings;
+using content::Names;
+using content::PlaceContent;
+using testing::UnorderedElementsAreArray;
+
+// The part of a list up to the first entry of the next chapter.
+Names UpTo(Names list, const std::string& next_chapter) {
+  list.erase(std::ranges::find(list, next_chapter), list.end());
+  return list;
+}
+
+void Append(Findings& findings, const Findings& more) {
+  findings.insert(findings.end(), more.begin(), more.end());
+}
+
+// Loads places one by one, each in a level of its own, so that a row can only find what its own scene has.
+class ContentCheck : public GameFixture {
+ protected:
+  std::vector<PlaceContent> LoadEach(const Names& places) {
+    Start();
+    std::vector<PlaceContent> loaded;
+    for (const std::string& place : places) loaded.push_back(LoadAlone(place));
+    return loaded;
+  }
+
+  // The faults of the places themselves, of the list of steps, and of the order in which `played` plays them.
+  static Findings Check(const std::vector<PlaceContent>& places, const Names& walkthrough,
+                        const Names& played) {
+    Findings findings;
+    for (const PlaceContent& place : places) Append(findings, place.findings);
+    Append(findings, content::CheckListed(places, walkthrough, played));
+    Append(findings, content::CheckPlayOrder(played, content::PlayFactsOf(places)));
+    return findings;
+  }
+
+ private:
+  PlaceContent LoadAlone(const std::string& place) {
+    Restart();
+    TakeProblems();
+    const bool is_inventory = place == LevelInv::kName;
+    const std::string path = is_inventory ? LevelInv::kPath : PlaceModulePath("level", place);
+    cmn().LoadStandalone([&] {
+      if (is_inventory) {
+        modules().Load(path);
+        modules().Find<LevelInv>()->Init();
+      } else {
+        common().InitPlaceModule("level", place);
+      }
+    });
+    return content::ReadPlace(level(), place, path, TakeProblems());
+  }
+};
+
+TEST_F(ContentCheck, FindsNothingAmissInTheStory) {
+  // Up to the first place that is not built yet: a chapter that is built moves this on and adds its line.
+  Names places = UpTo(StoryPlaceNames(), "rm_townsquare2");
+  places.insert(places.begin(), LevelInv::kName);
+  const std::vector<PlaceContent> loaded = LoadEach(places);
+  const Names walkthrough = StoryWalkthrough();
+  // A line for each chapter: its steps are all registered, and the story plays in order up to the chapter's
+  // end.
+  EXPECT_THAT(Check(loaded, walkthrough, UpTo(walkthrough, "opn_townsquare2")), testing::IsEmpty());
+}
+
+TEST(PlayOrder, WantsEachGiverBeforeEveryUseAndAnOpenerBeforeEachStep) {
+  const content::PlayFacts facts = {
+      {"get_valve1", {.gives = {"inv_valve"}}},
+      {"get_valve2", {.gives = {"inv_valve"}}},
+      {"use_valve", {.uses = {"inv_valve"}}},
+      // Either of two rows opens the lever, and the ornament only once the valve is in and the lever pulled.
+      {"clk_lever", {.opened_by = {{Names{"use_valve"}, Names{"get_valve2"}}}}},
+      {"get_ornament", {.opened_by = {{Names{"use_valve", "clk_lever"}}}}},
+      {"use_rope", {.uses = {"inv_rope"}}},
+  };
+  const struct {
+    Names walkthrough;
+    Findings expected;
+  } cases[] = {
+      {{"get_valve1", "get_valve2", "use_valve", "clk_lever"}, {}},
+      {{"get_valve1", "use_valve", "get_valve2"},
+       {"walkthrough: use_valve: comes before get_valve2, which gives inv_valve"}},
+      {{"get_valve2", "clk_lever", "get_valve1", "use_valve"}, {}},
+      {{"clk_lever", "get_valve1", "get_valve2", "use_valve"},
+       {"walkthrough: clk_lever: comes before get_valve2, which opens it"}},
+      {{"get_valve1", "get_valve2", "use_valve", "get_ornament", "clk_lever"},
+       {"walkthrough: get_ornament: comes before clk_lever, which opens it"}},
+      {{"use_rope"}, {"walkthrough: use_rope: no step gives inv_rope"}},
+  };
+  for (const auto& [walkthrough, expected] : cases) {
+    EXPECT_EQ(content::CheckPlayOrder(walkthrough, facts), expected) << testing::PrintToString(walkthrough);
+  }
+}
+
+// A study with one slip of each kind; its scene is tests/fixtures/content.
+class TypoRoom : public Location {
+ public:
+  static constexpr char kName[] = "rm_typos";
+  using Location::Location;
+
+  void Init() override {
+    using namespace steps;
+    const Section desk = Room();
+    desk.Take({.item = "lamp"});
+    desk.Take({.item = "key"});
+    desk.Take({.item = "coin"});
+    desk.Take({.item = "pen", .pick_zone = "gfx_typos_pne"});
+    desk.Use({.item = "key", .enables = {"spr_typos_cupp"}});
+    desk.Use({.item = "coin"});
+    desk.Click({.name = "bell", .then = {Run("clk_bel")}});
+    desk.Click({.name = "door",
+                .clip = {"anm_typos_dor", "open", ""},
+                .end = {When({"get_kye"}, {Hide("spr_typos_key")})},
+                .enables = {"gfx_typos_clk_lid_zone"}});
+    desk.Click({.name = "lid", .clip = {"anm_typos_door", "opne", ""}});
+    desk.Click({.name = "box", .show = {Play("spr_typos_box", "open")}});
+    desk.Click({.name = "drawer", .clip = {"anm_typos_door", "open"}});
+    desk.Talk({.id = "owl1", .count = 3});
+  }
+};
+
+TEST_F(ContentCheck, ReportsEachSlipWithItsPlaceAndRow) {
+  registry.Add<TypoRoom>(PlaceModulePath("level", TypoRoom::kName));
+  for (const std::string name : {"ho_typoscrate", "mg_typosclock"}) {
+    const auto make = [name](const Context& context) {
+      if (!context.scene[name].Exists()) context.scene.Create(name);
+      auto place = std::make_unique<ScriptedPlace>(context, nullptr);
+      place->AddAction("TaskComplete", [] {});
+      return place;
+    };
+    registry.Add(PlaceModulePath("level", name), {name, make});
+  }
+  const std::vector<PlaceContent> loaded = LoadEach({TypoRoom::kName, "ho_typoscrate", "mg_typosclock"});
+  const Names walkthrough = {"opn_typos", "get_key",    "use_key",        "get_lmap",      "get_lamp",
+                             "get_pen",   "use_coin",   "get_coin",       "clk_bell",      "clk_lid",
+                             "clk_door",  "clk_drawer", "dlg_typos_owl1", "opn_typoscrate"};
+
+  EXPECT_THAT(Check(loaded, walkthrough, walkthrough),
+              UnorderedElementsAreArray({
+                  "rm_typos: get_lamp: no object spr_typos_lamp",
+                  "rm_typos: get_pen: no object gfx_typos_pne",
+                  "rm_typos: use_key: no object spr_typos_cupp",
+                  "rm_typos: use_coin: no object gfx_typos_coin_zone",
+                  "rm_typos: need_coin: no text bbt_need_coin",
+                  "rm_typos: clk_bell: no object gfx_typos_clk_bell_zone",
+                  "rm_typos: clk_bell: no action clk_bel",
+                  "rm_typos: clk_door: no object anm_typos_dor",
+                  "rm_typos: clk_door: no step get_kye",
+                  "rm_typos: clk_lid: anm_typos_door has no clip opne",
+                  "rm_typos: clk_box: spr_typos_box is not an animation or a video",
+                  "rm_typos: clk_box: not in the walkthrough",
+                  "rm_typos: clk_drawer: no sound aud_clk_drawer_typos",
+                  "rm_typos: dlg_typos_owl1: no text str_typos_owl1_2",
+                  "rm_typos: rm_typos: no sound aud_typos_env",
+                  "rm_typos: obj_typos_sign: no text pop_typos_sing",
+                  "rm_typos: obj_typos_bell: no action clk_bel",
+                  "ho_typoscrate: spr_typoscrate_bell: no text tsk_typoscrate_bell",
+                  "mg_typosclock: mg_typosclock: no text ifo_typosclock_long",
+                  "walkthrough: get_lmap: no place registers it",
+                  "walkthrough: use_coin: comes before get_coin, which gives inv_coin",
+                  "walkthrough: clk_lid: comes before clk_door, which opens it",
+              }));
+}
+
+}  // namespace
+}  // namespace sb
