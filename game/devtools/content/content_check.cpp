@@ -243,7 +243,9 @@ PlayFacts PlayFactsOf(const std::vector<PlaceContent>& places) {
     }
     if (!ways_in.empty()) facts["opn_" + GetObjectName(place.place)].opened_by.push_back(ways_in);
 
-    for (const auto& [step, hint] : place.steps) {
+    for (const auto& [step_name, hint] : place.steps) {
+      // A plain name, since a lambda may not capture a structured binding in every compiler that reads this.
+      const std::string& step = step_name;
       StepNeeds& needs = facts[step];
       if (hint.type == HintType::kUse && !hint.inv_obj.empty()) AddUnique(needs.uses, hint.inv_obj);
       for (const std::string* waits_on : {&hint.get_obj, &hint.use_place, &hint.zz_gate}) {
