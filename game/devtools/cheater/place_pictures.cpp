@@ -1,6 +1,7 @@
 #include "game/devtools/cheater/place_pictures.h"
 
-#include "game/devtools/cheater/level_names.h"
+#include "engine/assets/asset_library.h"
+#include "game/devtools/level_names.h"
 #include "game/hubs.h"
 
 namespace sb {
@@ -22,7 +23,13 @@ std::string PlacePicture(const Context& context, const std::string& place) {
     if (owner.empty()) return "";
     return "assets/levels/" + PlaceFolder(context, owner) + "/" + owner + "/" + place + "/back";
   }
-  return "assets/levels/" + PlaceFolder(context, place) + "/" + place + "/miniback";
+  const std::string own = "assets/levels/" + PlaceFolder(context, place) + "/" + place + "/miniback";
+  if (context.engine.Assets().FindPicture(own)) return own;
+  // Scenes and puzzles have no small picture of their own: the room that holds them stands in.
+  const std::string owner = context.ld_impl.SmartHint_GetRoomParent(place);
+  if (owner.empty() || owner == place) return "";
+  const std::string owners = "assets/levels/" + PlaceFolder(context, owner) + "/" + owner + "/miniback";
+  return context.engine.Assets().FindPicture(owners) ? owners : "";
 }
 
 }  // namespace sb

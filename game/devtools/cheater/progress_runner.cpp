@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/devtools/cheater/cheater.h"
-#include "game/devtools/cheater/level_names.h"
+#include "game/devtools/level_names.h"
 #include "game/hubs.h"
 
 namespace sb {

@@ -27,6 +27,7 @@ constexpr float kGrowPeriod = 0.01f;
 constexpr float kQuarterTurn = 1.57f;
 constexpr float kEighth = 0.785f;
 constexpr float kThreeEighths = 2.355f;
+constexpr float kFieldDepth = 15;  // Over the game, the interface and the panel.
 
 // "spr_cheater_default_review_field_mark" becomes "spr_cheater_review_field_mark_3".
 std::string Renamed(const std::string& name, int n) {
@@ -56,7 +57,11 @@ void ReviewMode::Enter() {
   scene[kLevelRoot].SetActive(false);
   const Obj field = scene.Clone(
       kFieldTemplate, [](const std::string&) { return std::string(kField); }, kScreenRoot);
-  field.On(Event::kPress, [this] { ReviewMark(); }).SetVisible(true).SetInput(true).SetActive(true);
+  field.On(Event::kPress, [this] { ReviewMark(); })
+      .SetVisible(true)
+      .SetInput(true)
+      .SetActive(true)
+      .SetZ(kFieldDepth);
   scene[kCaption].AttachTo(kField).AnimateLoop(
       Prop::kAlpha, {{0, Ease::kInOut, 0.5}, {1.5, Ease::kInOut, 1.0}, {3.0, Ease::kInOut, 0.5}});
 }

@@ -36,6 +36,7 @@ constexpr float kScrollSeconds = 0.01f;
 constexpr float kLensReach = 200;
 constexpr float kLensPower = 1.05f;
 constexpr float kLensGrowth = 0.5f;
+constexpr float kGridDepth = 14;  // Over the panel, which lies over the game.
 
 std::string Cell(int i) { return kCellPrefix + std::to_string(i); }
 
@@ -82,7 +83,8 @@ void TravelGrids::BuildFastTravelGrid() {
                     static_cast<float>(i - 1) * h + static_cast<float>(i) * gy + h / 2 + kTitleBand / 2};
       const Obj picture = ld.CopyObj(kFastTravelExample, "cheater_fasttravel_room_" + place,
                                      ObjectKind::kSprite, kFastTravelRoot);
-      picture.SetVisible(true).SetInput(true).SetRes(PlacePicture(*this, place)).SetPos(at).SetScale(s);
+      picture.SetVisible(true).SetInput(true).SetPos(at).SetScale(s);
+      if (const std::string small = PlacePicture(*this, place); !small.empty()) picture.SetRes(small);
       picture
           .On(Event::kPress,
               [this, place] {
@@ -118,7 +120,7 @@ void TravelGrids::SwtchFastTravelGrid() {
     root.SetActive(false).SetInput(false).SetVisible(false);
   } else {
     root.SetX(0);
-    if (root.Parent() != kScreenRoot) root.AttachTo(kScreenRoot);
+    if (root.Parent() != kScreenRoot) root.AttachTo(kScreenRoot).SetZ(kGridDepth);
     root.SetActive(true).SetInput(true).SetVisible(true);
   }
   fast_travel_attached_ = !fast_travel_attached_;
@@ -132,8 +134,8 @@ void TravelGrids::SetInventoryGrid() {
   if (IsInventoryShown()) {
     root.Detach();
   } else {
+    root.AttachTo(kScreenRoot).SetZ(kGridDepth);
     InventoryGridAnimations();
-    root.AttachTo(kScreenRoot);
   }
 }
 
