@@ -27,7 +27,8 @@ constexpr float kGrowPeriod = 0.01f;
 constexpr float kQuarterTurn = 1.57f;
 constexpr float kEighth = 0.785f;
 constexpr float kThreeEighths = 2.355f;
-constexpr float kFieldDepth = 15;  // Over the game, the interface and the panel.
+constexpr float kFieldDepth = 15;   // Over the game, the interface and the panel.
+constexpr float kWideMargin = 171;  // Beyond the field on either side of a wide screen.
 
 // "spr_cheater_default_review_field_mark" becomes "spr_cheater_review_field_mark_3".
 std::string Renamed(const std::string& name, int n) {
@@ -57,7 +58,10 @@ void ReviewMode::Enter() {
   scene[kLevelRoot].SetActive(false);
   const Obj field = scene.Clone(
       kFieldTemplate, [](const std::string&) { return std::string(kField); }, kScreenRoot);
+  // At the origin, so that its children are placed in field coordinates, as the pointer is.
   field.On(Event::kPress, [this] { ReviewMark(); })
+      .SetPos({0, 0})
+      .SetInputRect(Rect{-kWideMargin, 0, kFieldSize.x + 2 * kWideMargin, kFieldSize.y})
       .SetVisible(true)
       .SetInput(true)
       .SetActive(true)

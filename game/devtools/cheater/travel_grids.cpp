@@ -55,7 +55,8 @@ void TravelGrids::SetFastTravelGrid() {
 void TravelGrids::BuildFastTravelGrid() {
   const Obj root = scene[kFastTravelRoot];
   for (const std::string& child : root.Children()) scene[child].Delete();
-  ld.CopyObj(kFastTravelBack, "cheater_fasttravel_back_current", ObjectKind::kSprite, kFastTravelRoot);
+  ld.CopyObj(kFastTravelBack, "cheater_fasttravel_back_current", ObjectKind::kSprite, kFastTravelRoot)
+      .SetPos(scene[kFastTravelBack].Pos());
 
   grid_list_.clear();
   for (const char* kind : {"rm_", "mg_", "ho_"}) {
@@ -209,7 +210,7 @@ void TravelGrids::AddInventoryCell(const std::string& item, int i,
           })
       .On(Event::kPress, [this, i] { InventoryCellPress(i); });
   ld.CopyObj(kInventoryExample, cell + "_back", ObjectKind::kSprite, cell);
-  const Obj caption = ld.CopyObj(kInventoryExampleText, cell + "_text", ObjectKind::kText, cell);
+  const Obj caption = ld.CopyObj(kInventoryExampleText, cell + "_text", ObjectKind::kText, cell).SetZ(1);
 
   const Obj source = scene[item];
   const std::vector<std::string> parts = source.Children();
@@ -245,6 +246,8 @@ void TravelGrids::AddInventoryCell(const std::string& item, int i,
   if (const std::size_t cut = popup.rfind(" assets"); cut != std::string::npos) popup = popup.substr(0, cut);
   std::string res = source.Res();
   if (res.empty() && !parts.empty()) res = scene[parts.front()].Res();
+  // A picture that the build baked has no name worth showing; a named resource has.
+  if (res.starts_with("assets/pictures/")) res.clear();
   res = std::regex_replace(res, std::regex("assets.levels.level"), "");
   const auto use = uses.find(item);
   caption.SetLiteralText(item + " " + std::to_string(i) + "\n" + popup + "\n" + res + " " +
