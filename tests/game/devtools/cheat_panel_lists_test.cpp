@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/input/keys.h"
 #include "game/core/level_module.h"
 #include "game/devtools/cheater/cheater.h"
 #include "tests/support/game_fixture.h"
@@ -48,6 +49,17 @@ TEST_F(CheatPanelListsTest, APressOnAStepCompletesEveryUndoneStepUpToIt) {
   EXPECT_TRUE(Done("get_a") && Done("get_b"));
   EXPECT_FALSE(Done("get_c"));
   EXPECT_FALSE(obj("cheater_progress_list").IsShown());
+}
+
+TEST_F(CheatPanelListsTest, QAndPageDownCompleteTheNextStepAndPageUpUndoesTheLast) {
+  Start();
+  play().Key('Q');
+  play().Key(keys::kPageDown);
+  EXPECT_TRUE(Done("get_a") && Done("get_b"));
+  EXPECT_FALSE(Done("get_c"));
+  play().Key(keys::kPageUp);
+  EXPECT_TRUE(Done("get_a"));
+  EXPECT_FALSE(Done("get_b"));
 }
 
 // The replay, secret-game and expedition walkthroughs are rebuilt by a new start of their own level.

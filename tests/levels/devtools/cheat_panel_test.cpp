@@ -246,5 +246,15 @@ TEST_F(CheatPanelTest, TheOnScreenKeyboardTypesOneCapitalAfterShift) {
   EXPECT_EQ(obj("txt_cheater_console_keyboard_keys_4_1").Text(), "abc");
 }
 
+TEST_F(CheatPanelTest, TheSoundOverlayListsTheStepsAndClipsThatJustEnded) {
+  StartAt("opn_entrypoint", "rm_entrypoint");
+  ASSERT_TRUE(PlayTo("get_cigarettelighter"));
+  const SoundHelper& overlay = Panel().sound_helper;
+  EXPECT_EQ(overlay.Line("ActionsDone", 1), "clk_sunscreen12");
+  EXPECT_EQ(overlay.Line("ActionsDone", 2), "use_goldenclip");
+  EXPECT_THAT(overlay.Line("AnimPlay", 1), testing::MatchesRegex("[a-z_0-9]+ > [0-9]+\\.[0-9][0-9]?"));
+  EXPECT_EQ(overlay.Line("UsePlace", 1), "3_1");
+}
+
 }  // namespace
 }  // namespace sb
