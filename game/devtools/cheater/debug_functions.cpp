@@ -109,6 +109,18 @@ void DebugFunctions::DunmarrowListShow() {
   }
 }
 
+void DebugFunctions::DunmarrowListInteractable(bool on) {
+  for (const Entry& entry : entries_) scene[RowName(entry.name)].SetVisible(on).SetInput(on);
+  scene["cheater_close"].SetInput(on);
+}
+
+void DebugFunctions::DunmarrowListShowOrHide() {
+  if (entries_.empty()) return;
+  const bool hidden = !scene[RowName(entries_.front().name)].Visible();
+  if (hidden) panel_.lists.Close();
+  DunmarrowListInteractable(hidden);
+}
+
 void DebugFunctions::Run(int number) {
   if (number < 1 || number > static_cast<int>(entries_.size())) return;
   const std::function<void()> run = entries_[number - 1].run;

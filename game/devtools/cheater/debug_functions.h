@@ -26,6 +26,11 @@ class DebugFunctions : public Service {
 
   void DunmarrowInit();
   void DunmarrowListShow();
+  // Every row, and the panel's close control, shown and taking input or neither.
+  void DunmarrowListInteractable(bool on);
+  void DunmarrowListHide() { DunmarrowListInteractable(false); }
+  // By the first row: shows the rows, closing the open pane, or hides them.
+  void DunmarrowListShowOrHide();
   // By number, from 1; a number without an entry runs nothing.
   void Run(int number);
   const std::vector<Entry>& Entries() const { return entries_; }
@@ -40,6 +45,7 @@ class DebugFunctions : public Service {
   void SetPuzzles(bool found);
   void SetCollectibles(bool found);
   void SetCards(bool found);
+  void show_ho_count(int /*count*/) {}
   void GoToExtrasScreen(const std::string& menu_room, const std::string& kind);
   void ShowCollecttiblesListInRoom();
   void ShowMgsListInLevel();

@@ -107,7 +107,8 @@ void SoundHelper::ChangeFontForScreenObjs() {
   }
   engine.log.Trace(">>>> ChangeFontForScreenObjs");
   font_view_.emplace();
-  WalkScene(scene, kLevelRoot, engine.log, [this](const Obj& object) {
+  // Every text on screen, the interface's included.
+  WalkScene(scene, kScreenRoot, engine.log, [this](const Obj& object) {
     if (object.Kind() != ObjectKind::kText && object.Kind() != ObjectKind::kTextEdit) return;
     const std::string font = object.Get(Prop::kFont).value_or(Value()).Text();
     if (!font.starts_with("assets/fonts/") && !font.starts_with("assets\\fonts\\")) return;
@@ -115,6 +116,16 @@ void SoundHelper::ChangeFontForScreenObjs() {
     object.SetLiteralText("[" + FontName(font) + "]");
   });
   engine.log.Trace("<<<< ChangeFontForScreenObjs");
+}
+
+void SoundHelper::ShowAllObjectsWithFonts() {
+  engine.log.Trace(">>>> ShowAllObjectsWithFonts");
+  WalkScene(scene, kScreenRoot, engine.log, [this](const Obj& object) {
+    const std::string font = object.Get(Prop::kFont).value_or(Value()).Text();
+    if (font.starts_with("assets/fonts/") || font.starts_with("assets\\fonts\\"))
+      engine.log.Trace("\t\t" + object.Name() + "\t\t" + font);
+  });
+  engine.log.Trace("<<<< ShowAllObjectsWithFonts");
 }
 
 void SoundHelper::SmartScreenShot() {

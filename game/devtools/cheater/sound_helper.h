@@ -37,6 +37,8 @@ class SoundHelper : public Service {
   void ChangeFontForScreenObjs();
   bool IsFontViewOn() const { return font_view_.has_value(); }
   void SmartScreenShot();
+  // Logs every text drawn with a font of the game, with its font, and changes nothing.
+  void ShowAllObjectsWithFonts();
 
  private:
   struct Former {

@@ -127,6 +127,33 @@ void TravelGrids::SwtchFastTravelGrid() {
   fast_travel_attached_ = !fast_travel_attached_;
 }
 
+void TravelGrids::AnimFastTravelGrid(bool on, Callback on_end) {
+  constexpr float kCellDelay = 0.015f;
+  constexpr float kSlide = 0.3f;
+  constexpr float kTravel = 800;
+  constexpr float kBackdropAlpha = 0.6f;
+  const Obj backdrop = scene["cheater_fasttravel_back_current"];
+  backdrop.SetAlpha(on ? 0 : kBackdropAlpha);
+  float delay = 0;
+  for (const std::vector<std::string>& row : grid_array_) {
+    for (const std::string& place : row) {
+      for (const std::string& name :
+           {"cheater_fasttravel_room_" + place, "cheater_fasttravel_txt_" + place}) {
+        const Obj part = scene[name];
+        const float y = part.Y();
+        const float from = on ? y + kTravel : y;
+        const float to = on ? y : y - kTravel;
+        part.Animate(
+            Prop::kPosY,
+            {{0, Ease::kLinear, from}, {delay, Ease::kLinear, from}, {delay + kSlide, Ease::kInOut, to}});
+      }
+      delay += kCellDelay;
+    }
+  }
+  const float whole = kCellDelay * static_cast<float>(grid_list_.size()) + kSlide;
+  backdrop.AnimateTo(Prop::kAlpha, on ? kBackdropAlpha : 0, whole, Ease::kOut, std::move(on_end));
+}
+
 bool TravelGrids::IsInventoryShown() const { return scene[kInventoryRoot].Parent() == kScreenRoot; }
 
 void TravelGrids::SetInventoryGrid() {

@@ -193,6 +193,7 @@ TEST_F(CheatPanelTest, EveryNumberedFunctionRunsFromItsRow) {
   EXPECT_EQ(engine().Speed(), 2.5f);
   EXPECT_TRUE(Panel().functions.fps_lower_on);
   EXPECT_TRUE(Panel().sound_helper.IsFontViewOn());
+  EXPECT_EQ(obj("txt_int_button_task").Text(), "[SIGNIKA-BOLD]");
   EXPECT_FALSE(obj("gzz_toystoreyard1_showcase1").Visible());
   EXPECT_THAT(obj("txt_cheater_text_for_copy").Text(), testing::StartsWith("mg ws:all "));
   // The grants and resets ran in that order.
@@ -201,6 +202,8 @@ TEST_F(CheatPanelTest, EveryNumberedFunctionRunsFromItsRow) {
     play().Click(DebugFunctions::RowName(name));
   EXPECT_EQ(engine().Speed(), 1);
   EXPECT_FALSE(Panel().sound_helper.IsFontViewOn());
+  EXPECT_EQ(obj("txt_int_button_task").Text(), "str_int_button_task");
+  EXPECT_FALSE(obj("txt_int_button_task").IsLiteralText());
 
   // Alt and a digit, among the designers' keys.
   play().Key(keys::kAlt);
