@@ -124,6 +124,22 @@ TEST_F(CheatPanelTest, FastTravelReachesEveryRoomOfTheChapter) {
   }
 }
 
+TEST_F(CheatPanelTest, ARoomRowShowsItsPictureOnTheOtherHalfAndTravelsThere) {
+  StartAt("use_box", "rm_toystoreyard1");
+  OpenPanel();
+  play().Click("spr_cheater_room_back");
+  const auto& rooms = level().game.room_names;
+  const int row = static_cast<int>(std::ranges::find(rooms, "rm_busstop1") - rooms.begin()) + 1;
+  const std::string record = "spr_cheater_room_" + std::to_string(row);
+  play().Move(record);
+  EXPECT_EQ(obj("cheater_zrm_preview").Res(), "assets/levels/level/rm_busstop1/miniback");
+  EXPECT_EQ(obj("cheater_zrm_preview").X(), 862);
+  ClickAndSettle(record);
+  EXPECT_EQ(play().Room(), "rm_busstop1");
+  EXPECT_FALSE(obj("cheater_room_list").IsShown());
+  EXPECT_FALSE(obj("cheater_zrm_preview").IsShown());
+}
+
 TEST_F(CheatPanelTest, TheInventoryGridGivesAnItemByMovingTheStoryToItsTake) {
   StartAt("opn_entrypoint", "rm_entrypoint");
   play().Key(keys::kInsert);
