@@ -265,6 +265,26 @@ TEST_F(CheatPanelTest, TheOnScreenKeyboardTypesOneCapitalAfterShift) {
   EXPECT_EQ(obj("txt_cheater_console_keyboard_keys_4_1").Text(), "abc");
 }
 
+// A press on a place that is not ready for its item shows the use step that it waits for; with Insert
+// first it plays the story up to that step instead.
+class NeedRemark : public CheatPanelTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(NeedRemark, NamesTheUseStepOrPlaysUpToIt) {
+  const bool fast_execute = GetParam();
+  not_done = {"get_goldenclip"};
+  StartAt("use_goldenclip", "rm_entrypoint");
+  Click("gzz_entrypoint_sunscreen1");
+  if (fast_execute) play().Key(keys::kInsert);
+  Click("gfx_sunscreen1_goldenclip_zone");
+  EXPECT_EQ(Panel().sound_helper.Line("UsePlace", 1), fast_execute ? "3_1" : "use_goldenclip");
+  EXPECT_EQ(Holds("goldenclip"), fast_execute);
+  EXPECT_FALSE(Done("use_goldenclip"));
+  EXPECT_FALSE(Panel().InsertFastExecuter && !fast_execute);
+}
+
+INSTANTIATE_TEST_SUITE_P(CheatPanel, NeedRemark, testing::Bool(),
+                         [](const auto& info) { return info.param ? "FastExecute" : "Shown"; });
+
 TEST_F(CheatPanelTest, TheSoundOverlayListsTheStepsAndClipsThatJustEnded) {
   StartAt("opn_entrypoint", "rm_entrypoint");
   ASSERT_TRUE(PlayTo("get_cigarettelighter"));
