@@ -24,9 +24,12 @@ void BotController::BotInit() {
   if (modules.IsRegistered(BotControllerImpl::kPath)) {
     dynamic_cast<BotControllerImpl&>(*modules.Load(BotControllerImpl::kPath)).Init(*this);
   }
-  Listen<Event_Cheater_Key>([this](const Event_Cheater_Key& event) {
-    if (event.key == kToggleKey) BotTryStartStop();
-  });
+  // The designers' panel has the key where there is one, and hands it on.
+  if (!modules.Find<CheatPanel>()) {
+    Listen<Event_Cheater_Key>([this](const Event_Cheater_Key& event) {
+      if (event.key == kToggleKey) BotTryStartStop();
+    });
+  }
   if (settings_.start <= 0 && settings_.force_quit <= 0) return;
   scene.Create("tmr_cheater_bot_start", ObjectKind::kTimer, kInterfaceLayer)
       .StartTimer(kAutoStartDelay, [this] { BotTryForceStart(); });

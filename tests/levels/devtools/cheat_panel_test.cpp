@@ -285,6 +285,16 @@ TEST_P(NeedRemark, NamesTheUseStepOrPlaysUpToIt) {
 INSTANTIATE_TEST_SUITE_P(CheatPanel, NeedRemark, testing::Bool(),
                          [](const auto& info) { return info.param ? "FastExecute" : "Shown"; });
 
+TEST_F(CheatPanelTest, BStartsAndStopsTheBot) {
+  StartAt("opn_entrypoint", "rm_entrypoint");
+  const TestBot& bot = *modules().Find<TestBot>();
+  play().Key('B');
+  EXPECT_EQ(bot.GetState(), TestBot::State::kRunning);
+  play().Key('B');
+  EXPECT_NE(bot.GetState(), TestBot::State::kRunning);
+  TakeProblems();
+}
+
 TEST_F(CheatPanelTest, TheSoundOverlayListsTheStepsAndClipsThatJustEnded) {
   StartAt("opn_entrypoint", "rm_entrypoint");
   ASSERT_TRUE(PlayTo("get_cigarettelighter"));
