@@ -185,8 +185,12 @@ TEST_P(ReviewModeTest, PlacesAMarkWithItsTextAndEndsWithTheScreenshot) {
   play().Key(keys::kEnter);
   EXPECT_FALSE(obj("spr_cheater_review_field_mark_2").Exists());
 
+  std::optional<bool> saved;
+  const Subscription answer = engine().bus.Subscribe<Event_Screenshot_Saved>(
+      [&](const Event_Screenshot_Saved& event) { saved = event.saved; });
   play().Key(keys::kPause);
   play().Step();
+  EXPECT_EQ(saved, folder_exists);
   EXPECT_FALSE(obj(ReviewMode::kField).Exists());
   EXPECT_TRUE(obj(kLevelRoot).Active());
   EXPECT_FALSE(Panel().review.IsOn());
@@ -284,6 +288,17 @@ TEST_P(NeedRemark, NamesTheUseStepOrPlaysUpToIt) {
 
 INSTANTIATE_TEST_SUITE_P(CheatPanel, NeedRemark, testing::Bool(),
                          [](const auto& info) { return info.param ? "FastExecute" : "Shown"; });
+
+TEST_F(CheatPanelTest, ScrollLockHidesTheInterfaceAndBringsItBack) {
+  StartAt("use_box", "rm_toystoreyard1");
+  play().Key(keys::kScrollLock);
+  play().Wait(1);
+  EXPECT_FALSE(obj(kInterfaceRoot).IsShown());
+  play().Key(keys::kScrollLock);
+  play().Wait(1);
+  EXPECT_TRUE(obj(kInterfaceRoot).IsShown());
+  EXPECT_EQ(obj(kInterfaceRoot).Alpha(), 1);
+}
 
 TEST_F(CheatPanelTest, BStartsAndStopsTheBot) {
   StartAt("opn_entrypoint", "rm_entrypoint");
