@@ -185,16 +185,20 @@ TEST_P(ReviewModeTest, PlacesAMarkWithItsTextAndEndsWithTheScreenshot) {
   play().Key(keys::kEnter);
   EXPECT_FALSE(obj("spr_cheater_review_field_mark_2").Exists());
 
+  play().Click(Vec2(400, 600));
+  play().Type("left open");
+  engine().GetInput().Key(keys::kPause);  // While typing: the text is finished first, and is on the picture.
+  EXPECT_EQ(obj("txt_cheater_review_field_text_3").Text(), "left open");
+
   std::optional<bool> saved;
   const Subscription answer = engine().bus.Subscribe<Event_Screenshot_Saved>(
       [&](const Event_Screenshot_Saved& event) { saved = event.saved; });
-  play().Key(keys::kPause);
   play().Step();
   EXPECT_EQ(saved, folder_exists);
   EXPECT_FALSE(obj(ReviewMode::kField).Exists());
   EXPECT_TRUE(obj(kLevelRoot).Active());
   EXPECT_FALSE(Panel().review.IsOn());
-  EXPECT_EQ(Panel().review.MarkCount(), 2);
+  EXPECT_EQ(Panel().review.MarkCount(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(CheatPanel, ReviewModeTest, testing::Bool(),
