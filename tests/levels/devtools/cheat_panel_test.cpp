@@ -134,6 +134,11 @@ TEST_F(CheatPanelTest, ARoomRowShowsItsPictureOnTheOtherHalfAndTravelsThere) {
   play().Move(record);
   EXPECT_EQ(obj("cheater_zrm_preview").Res(), "assets/levels/level/rm_busstop1/miniback");
   EXPECT_EQ(obj("cheater_zrm_preview").X(), 862);
+  // A chapter in the record that is none of the levels names no folder.
+  profile_state().Current().common.chapter = "../../home";
+  play().Move("spr_cheater_room_1");
+  play().Move(record);
+  EXPECT_EQ(obj("cheater_zrm_preview").Res(), "assets/levels/level/rm_busstop1/miniback");
   ClickAndSettle(record);
   EXPECT_EQ(play().Room(), "rm_busstop1");
   EXPECT_FALSE(obj("cheater_room_list").IsShown());
