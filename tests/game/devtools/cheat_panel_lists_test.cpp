@@ -62,6 +62,22 @@ TEST_F(CheatPanelListsTest, QAndPageDownCompleteTheNextStepAndPageUpUndoesTheLas
   EXPECT_FALSE(Done("get_b"));
 }
 
+TEST_F(CheatPanelListsTest, TheOptionsMakeTheButtonsTallAndMuteOrSoundEveryChannel) {
+  Start();
+  Open("progress");
+  play().Click("spr_cheater_mode_back");
+  EXPECT_EQ(obj("spr_cheater_room_back").Scale().y, 30);
+  EXPECT_EQ(obj("cheater_progress_list").Y(), 40);
+  EXPECT_EQ(obj("cheater_progress_check").Y(), -40);
+  EXPECT_TRUE(CanClick("spr_cheater_progress_1"));  // Below the taller buttons.
+  const std::array channels = {AudioChannel::kSfx, AudioChannel::kEnv, AudioChannel::kVoice,
+                               AudioChannel::kSoundtrack};
+  for (float expected : {0.f, 0.7f}) {
+    play().Click("spr_cheater_sound_back");
+    for (AudioChannel channel : channels) EXPECT_EQ(engine().audio.Volume(channel), expected);
+  }
+}
+
 // The replay, secret-game and expedition walkthroughs are rebuilt by a new start of their own level.
 TEST_F(CheatPanelListsTest, ARollBackInTheSecretGameStartsItsLevelAgain) {
   int secret_game_starts = 0;
