@@ -16,6 +16,7 @@ class ForcedRestartTest : public GameFixture,
   ForcedRestartTest() {
     options.config.Set("debug", "1");
     options.config.Set("bot.force_quit", "1");
+    options.config.Set("bot.screenshot_folder", testing::TempDir());
     set_up_menu = [this] {
       common().is_inmenunow = true;
       if (menu_starts_++ > 0) return;

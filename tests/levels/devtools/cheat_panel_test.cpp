@@ -14,7 +14,10 @@ namespace {
 // The main story in a debug build, with the designers' panel, driven through its keys and the hit test.
 class CheatPanelTest : public StoryFixture {
  protected:
-  CheatPanelTest() { options.config.Set("debug", "1"); }
+  CheatPanelTest() {
+    options.config.Set("debug", "1");
+    options.config.Set("bot.screenshot_folder", testing::TempDir());
+  }
 
   Cheater& Panel() const { return *modules().Find<Cheater>(); }
   void OpenPanel() {
