@@ -136,9 +136,9 @@ void Engine::Draw() {
 bool Engine::SaveScreenshot(const std::string& file) {
   DrawList list;
   state_->scene->Draw(list);
-  if (!platform.display.SaveScreenshot(list, ApplicationWidth(), file)) return false;
-  state_->scene->Defer([this, file] { bus.Send(Event_Screenshot_Saved{file}); });
-  return true;
+  const bool saved = platform.display.SaveScreenshot(list, ApplicationWidth(), file);
+  state_->scene->Defer([this, file, saved] { bus.Send(Event_Screenshot_Saved{file, saved}); });
+  return saved;
 }
 
 void Engine::Shutdown() {

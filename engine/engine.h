@@ -95,6 +95,7 @@ class Engine {
   void SetCursor(int cursor);
   int Cursor() const;
 
+  // Answered at the next update by Event_Screenshot_Saved, whether the picture could be written or not.
   bool SaveScreenshot(const std::string& file);
 
  private:

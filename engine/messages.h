@@ -40,6 +40,7 @@ struct Event_Video_Subtitle {
 };
 struct Event_Screenshot_Saved {
   std::string file;
+  bool saved = true;  // False when the picture could not be written: the request is answered all the same.
 };
 struct Event_Save_Failed {
   std::string reason;

@@ -10,6 +10,7 @@
 
 #ifdef SNOWBOUND_DEVTOOLS
 #include "game/devtools/bot/bot_controller.h"
+#include "game/devtools/cheater/cheater.h"
 #endif
 
 namespace sb {
@@ -17,6 +18,7 @@ namespace sb {
 void RegisterGameModules(ModuleRegistry& registry) {
 #ifdef SNOWBOUND_DEVTOOLS
   registry.Add<BotController>(kTestBotPath);
+  registry.Add<Cheater>(kCheatPanelPath);
 #endif
   // One call for each folder.
   RegisterHudWidgets(registry);

@@ -178,8 +178,9 @@ void Dispatcher::Key(int key) {
   if (edit && key == keys::kEnter) Deliver(*edit, Event::kSubmit);
   if (engine.IsLevelSwitchPending()) return;
   engine.Guard([&] { engine.bus.Send(Event_Key_Pressed{key}); });
-  // Letters typed into a field are not cheats.
-  if (!edit && engine.config.IsDebugBuild()) {
+  // Letters typed into a field are not cheats; the review keys, which type nothing, are.
+  const bool types_nothing = key == keys::kPause || key == keys::kF12;
+  if ((!edit || types_nothing) && engine.config.IsDebugBuild()) {
     engine.Guard([&] { engine.bus.Send(Event_Cheater_Key{keys::CheatCode(key)}); });
   }
 }

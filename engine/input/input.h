@@ -29,6 +29,28 @@ class Input {
     Release(position);
   }
 
+  // The debug tools' pointer events, by the numbers they have always used.
+  enum PointerKind { kPointerPress = 3, kPointerRelease = 4, kPointerMove = 5, kPointerLeave = 6 };
+  // False, doing nothing, for a number that is none of them.
+  bool Fire(int kind, Vec2 position) {
+    switch (kind) {
+      case kPointerPress:
+        Press(position);
+        return true;
+      case kPointerRelease:
+        Release(position);
+        return true;
+      case kPointerMove:
+        Move(position);
+        return true;
+      case kPointerLeave:
+        Leave();
+        return true;
+      default:
+        return false;
+    }
+  }
+
   virtual Vec2 Pointer() const = 0;
   virtual bool IsButtonDown() const = 0;
   // The object that a press at `position` would reach; "" for none.

@@ -224,6 +224,11 @@ const Obj& Obj::SetAlign(TextAlign horizontal, TextAlign vertical) const {
 
 std::string Obj::Text() const { return Get(Prop::kText).value_or(Value()).Text(); }
 
+bool Obj::IsLiteralText() const {
+  const Node* node = Find();
+  return node && node->text && node->text->Content().literal;
+}
+
 std::string Obj::ShownText() const {
   const Node* node = Find();
   return node && node->text ? world_->LayoutOf(*node).plain : "";

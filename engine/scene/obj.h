@@ -152,6 +152,7 @@ class Obj {
   const Obj& SetFontSize(float size) const { return Set(Prop::kFontSize, size); }
   const Obj& SetAlign(TextAlign horizontal, TextAlign vertical = TextAlign::kCenter) const;
   std::string Text() const;       // As set; for a text edit, as typed.
+  bool IsLiteralText() const;     // Set by `SetLiteralText`, and so shown without a look-up.
   std::string ShownText() const;  // Looked up, with parameters filled in and markup removed.
   int LineCount() const;
 

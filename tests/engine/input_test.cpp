@@ -144,6 +144,17 @@ TEST_F(InputTest, ADebugBuildHearsKeysAsCheatsTooWithInsertAsZero) {
   EXPECT_THAT(journal, ElementsAre("key 45", "cheat 0", "key 66", "cheat 66", "key 66"));
 }
 
+TEST_F(InputTest, NumberedPointerEventsAreThePlayersOwn) {
+  AddTaker("obj_a", kHere)
+      .On(Event::kPress, Note("press"))
+      .On(Event::kRelease, Note("release"))
+      .On(Event::kEnter, Note("enter"))
+      .On(Event::kLeave, Note("leave"));
+  for (int kind : {5, 3, 4, 7, 6}) input().Fire(kind, kHere);
+  EXPECT_FALSE(input().Fire(2, kHere));
+  EXPECT_THAT(journal, ElementsAre("enter", "press", "release", "leave"));
+}
+
 TEST_F(InputTest, TypingCountsCodePoints) {
   const Obj edit =
       Add("edt_name", ObjectKind::kTextEdit).Set(Prop::kMaxLength, 3).On(Event::kSubmit, Note("enter"));

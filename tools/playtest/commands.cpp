@@ -58,7 +58,10 @@ int ToKey(std::string name) {
       {"LEFT", keys::kLeft},           {"UP", keys::kUp},
       {"RIGHT", keys::kRight},         {"DOWN", keys::kDown},
       {"INSERT", keys::kInsert},       {"DELETE", keys::kDelete},
-      {"BACKQUOTE", keys::kBackquote}};
+      {"BACKQUOTE", keys::kBackquote}, {"PAGEUP", keys::kPageUp},
+      {"PAGEDOWN", keys::kPageDown},   {"END", keys::kEnd},
+      {"HOME", keys::kHome},           {"PAUSE", keys::kPause},
+      {"NUMLOCK", keys::kNumLock},     {"SCROLLLOCK", keys::kScrollLock}};
   for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) return name[0];
   for (const auto& [known, key] : kNamedKeys) {
@@ -128,7 +131,12 @@ constexpr Command kCommands[] = {
     {"click", "TARGET", 1, [](Call& call) { call.driver.Click(ToTarget(call.words[0])); }},
     {"drag", "TARGET TARGET", 2,
      [](Call& call) { call.driver.Drag(ToTarget(call.words[0]), ToTarget(call.words[1])); }},
-    {"key", "NAME", 1, [](Call& call) { call.driver.Key(ToKey(call.words[0])); }},
+    {"key", "NAME", 1,
+     [](Call& call) {
+       // The window's own key for the designers' panel, which is a message of its own.
+       if (call.words[0] == "alt+f1" || call.words[0] == "ALT+F1") return call.driver.AltF1();
+       call.driver.Key(ToKey(call.words[0]));
+     }},
     {"type", "TEXT", 1, [](Call& call) { call.driver.Type(call.words[0]); }, true},
     {"wait", "SECONDS", 1, Wait},
     {"settle", "", 0, [](Call& call) { call.driver.Settle(); }},

@@ -119,6 +119,11 @@ void Driver::Key(int key) {
   Step();
 }
 
+void Driver::AltF1() {
+  if (engine_->config.IsDebugBuild()) engine_->Guard([this] { engine_->bus.Send(Event_Alt_F1{}); });
+  Step();
+}
+
 void Driver::Type(const std::string& text) {
   engine_->GetInput().Type(text);
   Step();

@@ -57,6 +57,8 @@ class Driver {
   // An object as the second target stands for its position, whatever lies over it.
   void Drag(const Target& from, const Target& to);
   void Key(int key);
+  // Alt+F1, which the window sends as a message of its own in debug builds.
+  void AltF1();
   void Type(const std::string& text);
   // A point where the hit test gives the object or one of its children.
   Vec2 PointOf(const Target& target) const;

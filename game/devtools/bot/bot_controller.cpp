@@ -4,6 +4,7 @@
 
 #include "engine/input/keys.h"
 #include "game/devtools/bot/bot_run.h"
+#include "game/devtools/level_names.h"
 #include "game/hubs.h"
 
 namespace sb {
@@ -23,9 +24,12 @@ void BotController::BotInit() {
   if (modules.IsRegistered(BotControllerImpl::kPath)) {
     dynamic_cast<BotControllerImpl&>(*modules.Load(BotControllerImpl::kPath)).Init(*this);
   }
-  Listen<Event_Cheater_Key>([this](const Event_Cheater_Key& event) {
-    if (event.key == kToggleKey) BotTryStartStop();
-  });
+  // The designers' panel has the key where there is one, and hands it on.
+  if (!modules.Find<CheatPanel>()) {
+    Listen<Event_Cheater_Key>([this](const Event_Cheater_Key& event) {
+      if (event.key == kToggleKey) BotTryStartStop();
+    });
+  }
   if (settings_.start <= 0 && settings_.force_quit <= 0) return;
   scene.Create("tmr_cheater_bot_start", ObjectKind::kTimer, kInterfaceLayer)
       .StartTimer(kAutoStartDelay, [this] { BotTryForceStart(); });
@@ -56,7 +60,9 @@ void BotController::BotTryStartStop() {
 
 void BotController::BotRestartCurrentLevel() {
   BotStop();
-  common.LevelSwitch(profile_state.Current().common.chapter);
+  // The record names the level; a name that is none of the chapters is not followed.
+  const std::string& chapter = profile_state.Current().common.chapter;
+  common.LevelSwitch(IsChapterLevel(chapter) ? chapter : ChapterOf(profile_state.currentprogress));
 }
 
 void BotController::AddStackHandler(const std::string& step, BotHandler handler) {
@@ -88,7 +94,7 @@ void BotController::BotTryForceStart() {
       settings_.force_quit > 0 && profile_state.bot ? profile_state.bot->force_quit : std::nullopt;
   if (!common.GetCurrentRoom().empty()) {
     if (restart || settings_.start > 0) BotStart(settings_);
-  } else if (restart && !restart->level.empty()) {
+  } else if (restart && IsChapterLevel(restart->level)) {
     common.LevelSwitch(restart->level);  // That level's own bot goes on.
   } else if (settings_.start > 0) {
     engine.GetInput().Key(keys::kF1 - 1 + static_cast<int>(settings_.start));
