@@ -47,7 +47,8 @@ void SoundHelper::SoundhelperInit() {
   SoundHelperAdd("AnimPlay", 5);
   SoundHelperAdd("ActionsDone", 5);
   SoundHelperAdd("UsePlace", 1);
-  for (const auto& [step, row] : common_impl.hint) {
+  for (const auto& entry : common_impl.hint) {
+    const std::string& step = entry.first;
     cmn.AddSubscriber(step + "_end", [this, step] { SoundHelperShow("ActionsDone", step); });
   }
 }

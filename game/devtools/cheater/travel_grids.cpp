@@ -184,7 +184,9 @@ void TravelGrids::BuildInventoryGrid() {
     for (const std::string& item : scene[hub].Children()) AddInventoryCell(item, ++i, uses);
   }
 
-  for (const auto& [button, direction] : {std::pair{"up", 1.f}, std::pair{"down", -1.f}}) {
+  for (const auto& [button, step] : {std::pair{"up", 1.f}, std::pair{"down", -1.f}}) {
+    // A lambda may not capture a structured binding in every compiler we check with.
+    const float direction = step;
     const std::string indicator = std::string("cheater_inventory_content_") + button;
     scene["spr_" + indicator]
         .On(Event::kPress, [this, direction] { Scroll(direction); })
