@@ -1,0 +1,16 @@
+#include "tests/levels/standalone_game_fixture.h"
+
+namespace sb {
+
+std::optional<Vec2> StandaloneGame::PointOf(const std::string& object, float split, bool left) const {
+  constexpr float kStep = 6;
+  for (float y = 0; y < kFieldSize.y; y += kStep) {
+    for (float x = 0; x < kFieldSize.x; x += kStep) {
+      if ((x < split) != left) continue;
+      if (engine().GetInput().HitTest({x, y}) == object) return Vec2{x, y};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace sb
