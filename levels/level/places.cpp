@@ -8,6 +8,7 @@
 #include "levels/level/ho_route1/route.h"
 #include "levels/level/ho_secretdoor2/secret_door.h"
 #include "levels/level/ho_toys1/toys.h"
+#include "levels/level/mg_bell2/bell.h"
 #include "levels/level/mg_defrost2/defrost.h"
 #include "levels/level/mg_hotwater1/hot_water.h"
 #include "levels/level/mg_lighting1/lighting.h"
@@ -45,6 +46,7 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   Add<Lighting>(registry);
   Add<RepairCar>(registry);
   Add<Defrost>(registry);
+  Add<Bell>(registry);
   Add<ToBeContinued>(registry);
   Add<MainStreet>(registry);
   Add<AutoPartsStore>(registry);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/core/saved_fields.h"
 #include "tests/game/interface/hud/hud_fixture.h"
@@ -16,11 +17,13 @@ class StandaloneGame : public GameFixture {
   static constexpr char kReset[] = "obj_int_button_reset";
   static constexpr char kSkip[] = "obj_int_button_skip_button";
 
+  // `after` are the game's own steps that follow its win.
   template <class Game>
-  void StartGame(const std::string& owner) {
+  void StartGame(const std::string& owner, const std::vector<std::string>& after = {}) {
     AddPlace<Game>();
     AddPlace(owner);
     steps = {"win_" + std::string(Game::kName).substr(3)};
+    steps.insert(steps.end(), after.begin(), after.end());
     set_up_level = [this] { AddHud(interface()); };
     Start();
     play().WaitUntil([this] { return CanClick(kReset); }, "the mini-game HUD");
@@ -35,6 +38,9 @@ class StandaloneGame : public GameFixture {
   bool Won() const { return cmn().FindEntry(steps.front())->done; }
 
   void Click(const Target& target) { ClickAndSettle(target); }
+  // Takes the problems that come from what the chapter does not have yet, each naming one of `absent`; any
+  // other problem fails the test.
+  void TakeProblemsOfAbsent(const std::vector<std::string>& absent);
   // A point where the hit test gives the object, on one side of the line x = `split`.
   std::optional<Vec2> PointOf(const std::string& object, float split, bool left) const;
 };
