@@ -13,6 +13,7 @@
 #include "levels/level/mg_hotwater1/hot_water.h"
 #include "levels/level/mg_lighting1/lighting.h"
 #include "levels/level/mg_repaircar1/repair_car.h"
+#include "levels/level/mg_snowplowmg2/snowplow.h"
 #include "levels/level/rm_autopartsstore1/auto_parts_store.h"
 #include "levels/level/rm_busstop1/bus_stop.h"
 #include "levels/level/rm_entrypoint/entry_point.h"
@@ -47,6 +48,7 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   Add<RepairCar>(registry);
   Add<Defrost>(registry);
   Add<Bell>(registry);
+  Add<Snowplow>(registry);
   Add<ToBeContinued>(registry);
   Add<MainStreet>(registry);
   Add<AutoPartsStore>(registry);
