@@ -214,6 +214,8 @@ void Bell::Pour() {
   if (!board_.HoldsMetal()) return;
   if (!board_.clk1_form) return common_impl.ShowBbt("bbt_bell2_closeform");
   if (!BeginMove()) return;
+  // The pour plays with a mould of its own, which may fall apart.
+  scene[kMould].SetVisible(false);
   const bool bell = board_.HoldsBell();
   const bool fastened = board_.use_brace;
   const char* side = bell ? "bell_left" : "silver_right";
@@ -247,6 +249,7 @@ void Bell::Pour() {
 }
 
 void Bell::ShowRefill() {
+  scene[kMould].SetVisible(true);
   scene[kStoveLadle].PoseClip("use_ladle", kLastFrame).SetAlpha(0);
   ld.Anim.Set(kStoveLadle, {{Prop::kAlpha, 1}}, kRefillTime);
   ld.Anim.Set(kFireGlow, {{Prop::kAlpha, 1}}, kRefillTime);
