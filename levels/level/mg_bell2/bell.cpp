@@ -88,7 +88,7 @@ void Bell::BindDrags() {
   };
   drag(kLadle, [this] { DropLadle(); });
   drag(kStoveLadle, [this] { Pour(); });
-  drag(kKey, [this] { DropLoose(kKey, kBox, Move::kOpenBox, "bbt_bell2_usekey"); });
+  drag(kKey, [this] { DropKey(); });
   drag(kOldBell, [this] {
     DropMetal(kOldBell, Move::kMeltBell, board_.HoldsSilver(), "bbt_bell2_usebell_silver",
               "bbt_bell2_useoldbell");
@@ -161,15 +161,15 @@ void Bell::DropLadle() {
       "aud_use_ladle_mg_bell2");
 }
 
-void Bell::DropLoose(const std::string& item, const std::string& target, Move move,
-                     const std::string& remark) {
-  scene[item].SetZ(kLyingDepth);
-  if (!scene[item].Overlaps(target) || !CastingRules::Allows(board_, move)) return Miss(item, remark);
+void Bell::DropKey() {
+  scene[kKey].SetZ(kLyingDepth);
+  if (!scene[kKey].Overlaps(kBox) || !CastingRules::Allows(board_, Move::kOpenBox))
+    return Miss(kKey, "bbt_bell2_usekey");
   if (!BeginMove()) return;
-  scene[item].SetVisible(false);
-  scene[Shadow(item)].SetVisible(false);
+  scene[kKey].SetVisible(false);
+  scene[Shadow(kKey)].SetVisible(false);
   ld.AnimPlay(
-      target, "open_box", [this, move] { FinishStep(move, {}); }, "aud_open_box_mg_bell2");
+      kBox, "open_box", [this] { FinishStep(Move::kOpenBox, {}); }, "aud_open_box_mg_bell2");
 }
 
 void Bell::DropMetal(const std::string& item, Move move, bool blocked, const std::string& blocked_remark,

@@ -30,7 +30,7 @@ class Bell : public MiniGame<CastingRules> {
             Callback extra = {});
   void FinishStep(Move move, Callback extra);
   void LightStove();
-  void DropLoose(const std::string& item, const std::string& target, Move move, const std::string& remark);
+  void DropKey();
   void DropLadle();
   void DropMetal(const std::string& item, Move move, bool blocked, const std::string& blocked_remark,
                  const std::string& remark);
