@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <string>
 #include <vector>
 
@@ -116,6 +118,7 @@ TEST_F(BellTest, StartsAfreshFromABoardThatPlayCannotReach) {
   Restart();
   EXPECT_TRUE(obj(kMouldZone).Input());
   EXPECT_TRUE(obj(kLadle).Visible());
+  EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("WARNING:")));
 }
 
 }  // namespace

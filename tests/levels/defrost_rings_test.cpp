@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <string>
 
 #include "levels/level/mg_defrost2/defrost.h"
@@ -79,6 +81,7 @@ TEST_F(DefrostTest, StartsAfreshFromABoardThatPlayCannotReach) {
   EXPECT_EQ(obj(Piece(2)).Parent(), "obj_defrost2_2_pieces_root");
   Set(1);
   EXPECT_EQ(Board(), (Rules::Board{{4, 2}, {true}}));
+  EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("WARNING:")));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <string>
 
 #include "levels/level/mg_snowplowmg2/snowplow.h"
@@ -83,6 +85,7 @@ TEST_F(SnowplowTest, StartsAfreshFromABoardThatPlayCannotReach) {
   EXPECT_EQ(obj(kRoot).Children().size(), 9u);
   EXPECT_TRUE(CanClick("spr_mg_snowplowmg2_snowdrift_1"));
   EXPECT_EQ(obj("spr_mg_snowplowmg2_snowdrift_1").Pos(), (Vec2{279.5f, 137.5f}));
+  EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("WARNING:")));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace sb {
 namespace {
 
 using Board = CastingRules::Board;
+using Move = CastingRules::Move;
 
 constexpr char kRoot[] = "mg_bell2";
 constexpr char kStove[] = "anm_bell2_clk_switch";
@@ -60,10 +61,10 @@ void Bell::Init() {
   const auto desk = [](const char* part) { return std::string("spr_kiosk2_zz_desk2_") + part; };
   kiosk.React(
       {.step = WinStep(),
-       .end = {Show(desk("box_op")), Show(desk("braces3")), Show(desk("form_op")), Show(desk("ringingbell")),
-               Hide(desk("braces1")), Hide(desk("braces2")), Hide(desk("box_cl")), Hide(desk("form1")),
-               Hide(desk("form2")), Hide(desk("silveringot")), Hide(desk("silver")), Hide(desk("key")),
-               Hide(desk("bell_old"))}});
+       .end = {steps::Show(desk("box_op")), steps::Show(desk("braces3")), steps::Show(desk("form_op")),
+               steps::Show(desk("ringingbell")), Hide(desk("braces1")), Hide(desk("braces2")),
+               Hide(desk("box_cl")), Hide(desk("form1")), Hide(desk("form2")), Hide(desk("silveringot")),
+               Hide(desk("silver")), Hide(desk("key")), Hide(desk("bell_old"))}});
   kiosk.React({.step = "get_ringingbell", .end = {Hide(desk("ringingbell"))}});
 }
 
@@ -73,11 +74,10 @@ void Bell::PreOpen() {
 }
 
 void Bell::Build() {
-  BindPiece(*this, kSwitch, [this] { LightStove(); });
-  BindPiece(*this, kMouldZone,
-            [this] { Play(Move::kCloseMould, kMould, "clk_form_1", "aud_clk_form_1_mg_bell2"); });
+  BindPiece(*this, kSwitch, [this] { PlayMove(Move::kLightStove); });
+  BindPiece(*this, kMouldZone, [this] { PlayMove(Move::kCloseMould); });
   BindDrags();
-  ShowBoard();
+  Show(board_);
 }
 
 void Bell::BindDrags() {
@@ -87,7 +87,7 @@ void Bell::BindDrags() {
         .On(Event::kDrop, std::move(drop));
   };
   drag(kLadle, [this] { DropLadle(); });
-  drag(kStoveLadle, [this] { Pour(); });
+  drag(kStoveLadle, [this] { PourOut(); });
   drag(kKey, [this] { DropKey(); });
   drag(kOldBell, [this] {
     DropMetal(kOldBell, Move::kMeltBell, board_.HoldsSilver(), "bbt_bell2_usebell_silver",
@@ -101,32 +101,69 @@ void Bell::BindDrags() {
   drag(kTongs, [this] { DropTongs(); });
 }
 
-void Bell::Redraw() { FadeAndShow(); }
-
 void Bell::AfterWin() { RunAction("get_ringingbell"); }
 
-void Bell::Play(Move move, const std::string& animation, const std::string& clip, const std::string& sound,
-                Callback extra) {
-  if (!CastingRules::Allows(board_, move) || !BeginMove()) return;
+void Bell::ShowMove(const Board& from, const Move& move, const Board& to, Callback done) {
+  switch (move) {
+    case Move::kLightStove:
+      scene[kFireGlow].SetAlpha(0);
+      return PlayStep(kStove, "clk_switch", "aud_clk_switch_mg_bell2", to, std::move(done), [this, to] {
+        ld.SoundEnv(kFireLoop);
+        if (to.use_ladle) GlowFire();
+      });
+    case Move::kSetLadle:
+      scene[kLadle].SetVisible(false);
+      scene[Shadow(kLadle)].SetVisible(false);
+      scene[kStoveLadle].SetVisible(true).SetZ(kStoveLadleDepth);
+      return PlayStep(kStoveLadle, "use_ladle", "aud_use_ladle_mg_bell2", to, std::move(done), [this, to] {
+        if (to.clk_fire) GlowFire();
+      });
+    case Move::kOpenBox:
+      scene[kKey].SetVisible(false);
+      scene[Shadow(kKey)].SetVisible(false);
+      return PlayStep(kBox, "open_box", "aud_open_box_mg_bell2", to, std::move(done));
+    case Move::kCloseMould:
+      return PlayStep(kMould, "clk_form_1", "aud_clk_form_1_mg_bell2", to, std::move(done));
+    case Move::kFastenMould:
+      for (const char* brace : kBraces) scene[brace].SetVisible(false);
+      return PlayStep(kMould, "use_brace", "aud_use_brace_mg_bell2", to, std::move(done));
+    case Move::kMeltBell:
+    case Move::kMeltSilver: {
+      const bool bell = move == Move::kMeltBell;
+      const std::string item = bell ? kOldBell : kSilver;
+      scene[kFireGlow].SetAlpha(0);
+      scene[item].SetVisible(false);
+      scene[Shadow(item)].SetVisible(false);
+      if (!bell) scene[kStoveLadle].PoseClip("use_silver", 0);
+      return PlayStep(kStoveLadle, bell ? "use_bell" : "use_silver",
+                      bell ? "aud_use_bell_mg_bell2" : "aud_use_silver_mg_bell2", to, std::move(done));
+    }
+    case Move::kPour:
+      return ShowPour(from, to, std::move(done));
+    case Move::kQuench:
+      return ShowQuench(std::move(done));
+  }
+}
+
+void Bell::ShowRefusal(const Board& board, const Move& move, Callback done) {
+  if (move == Move::kPour && board.HoldsMetal()) common_impl.ShowBbt("bbt_bell2_closeform");
+  Invoke(std::move(done));
+}
+
+void Bell::ShowBoard(const Board& /*from*/, const Board& to, Callback done) {
+  FadeAndShow(to, std::move(done));
+}
+
+void Bell::PlayStep(const std::string& animation, const std::string& clip, const std::string& sound,
+                    const Board& to, Callback done, Callback extra) {
   ld.AnimPlay(
       animation, clip,
-      [this, move, extra = std::move(extra)]() mutable { FinishStep(move, std::move(extra)); }, sound);
-}
-
-void Bell::FinishStep(Move move, Callback extra) {
-  board_ = *CastingRules::Apply(board_, move);
-  if (extra) extra();
-  ShowBoard();
-  EndMove();
-}
-
-void Bell::LightStove() {
-  if (!CastingRules::Allows(board_, Move::kLightStove)) return;
-  scene[kFireGlow].SetAlpha(0);
-  Play(Move::kLightStove, kStove, "clk_switch", "aud_clk_switch_mg_bell2", [this] {
-    ld.SoundEnv(kFireLoop);
-    if (board_.use_ladle) GlowFire(true);
-  });
+      [this, to, done = std::move(done), extra = std::move(extra)]() mutable {
+        if (extra) extra();
+        Show(to);
+        done();
+      },
+      sound);
 }
 
 void Bell::RaiseItem(const std::string& item) {
@@ -147,29 +184,14 @@ void Bell::DropLadle() {
   scene[kFireGlow].SetAlpha(0);
   scene[kLadle].SetZ(kLyingDepth);
   if (!scene[kLadle].Overlaps(kStove) || !CastingRules::Allows(board_, Move::kSetLadle)) return Miss(kLadle);
-  if (!BeginMove()) return;
-  scene[kLadle].SetVisible(false);
-  scene[Shadow(kLadle)].SetVisible(false);
-  scene[kStoveLadle].SetVisible(true).SetZ(kStoveLadleDepth);
-  ld.AnimPlay(
-      kStoveLadle, "use_ladle",
-      [this] {
-        FinishStep(Move::kSetLadle, [this] {
-          if (board_.clk_fire) GlowFire(true);
-        });
-      },
-      "aud_use_ladle_mg_bell2");
+  PlayMove(Move::kSetLadle);
 }
 
 void Bell::DropKey() {
   scene[kKey].SetZ(kLyingDepth);
   if (!scene[kKey].Overlaps(kBox) || !CastingRules::Allows(board_, Move::kOpenBox))
     return Miss(kKey, "bbt_bell2_usekey");
-  if (!BeginMove()) return;
-  scene[kKey].SetVisible(false);
-  scene[Shadow(kKey)].SetVisible(false);
-  ld.AnimPlay(
-      kBox, "open_box", [this] { FinishStep(Move::kOpenBox, {}); }, "aud_open_box_mg_bell2");
+  PlayMove(Move::kOpenBox);
 }
 
 void Bell::DropMetal(const std::string& item, Move move, bool blocked, const std::string& blocked_remark,
@@ -181,43 +203,33 @@ void Bell::DropMetal(const std::string& item, Move move, bool blocked, const std
     return common_impl.ShowBbt(blocked_remark);
   }
   if (!on_ladle || !CastingRules::Allows(board_, move)) return Miss(item, remark);
-  if (!BeginMove()) return;
-  scene[kFireGlow].SetAlpha(0);
-  scene[item].SetVisible(false);
-  scene[Shadow(item)].SetVisible(false);
-  const bool bell = move == Move::kMeltBell;
-  if (!bell) scene[kStoveLadle].PoseClip("use_silver", 0);
-  ld.AnimPlay(
-      kStoveLadle, bell ? "use_bell" : "use_silver", [this, move] { FinishStep(move, {}); },
-      bell ? "aud_use_bell_mg_bell2" : "aud_use_silver_mg_bell2");
+  PlayMove(move);
 }
 
 void Bell::DropBrace(const std::string& zone) {
   const bool on_mould = scene[kBraces[0]].Overlaps(kMould) || scene[kBraces[1]].Overlaps(kMould);
   if (!on_mould || !scene[kMould].Input() || !CastingRules::Allows(board_, Move::kFastenMould))
     return Miss(zone);
-  if (!BeginMove()) return;
-  for (const char* brace : kBraces) scene[brace].SetVisible(false);
-  ld.AnimPlay(
-      kMould, "use_brace", [this] { FinishStep(Move::kFastenMould, {}); }, "aud_use_brace_mg_bell2");
+  PlayMove(Move::kFastenMould);
 }
 
 void Bell::DropTongs() {
   scene[kTongs].SetZ(kLyingDepth);
   if (!scene[kTongs].Overlaps(kMould) || !CastingRules::Allows(board_, Move::kQuench)) return Miss(kTongs);
-  Quench();
+  PlayMove(Move::kQuench);
 }
 
 // The full ladle is poured wherever it is let go.
-void Bell::Pour() {
+void Bell::PourOut() {
   scene[kStoveLadle].SetZ(kStoveLadleDepth);
-  if (!board_.HoldsMetal()) return;
-  if (!board_.clk1_form) return common_impl.ShowBbt("bbt_bell2_closeform");
-  if (!BeginMove()) return;
+  if (board_.HoldsMetal()) PlayMove(Move::kPour);
+}
+
+void Bell::ShowPour(const Board& from, const Board& to, Callback done) {
   // The pour plays with a mould of its own, which may fall apart.
   scene[kMould].SetVisible(false);
-  const bool bell = board_.HoldsBell();
-  const bool fastened = board_.use_brace;
+  const bool bell = from.HoldsBell();
+  const bool fastened = from.use_brace;
   const char* side = bell ? "bell_left" : "silver_right";
   const std::string clip = std::string("use_ladle_") + side + (fastened ? "_true" : "_false");
   const std::string sound =
@@ -225,24 +237,19 @@ void Bell::Pour() {
            : (fastened ? "aud_use_ladle_silver_right_true_mg_bell2" : "aud_use_ladle_silver_left_mg_bell2");
   ld.AnimPlay(
       kStoveLadle, clip,
-      [this, bell, fastened] {
+      [this, from, to, bell, fastened, done = std::move(done)]() mutable {
         // The metal ran out of the loose mould: the casting starts over.
-        if (!fastened) {
-          board_ = *CastingRules::Apply(board_, Move::kPour);
-          return FadeAndShow();
-        }
-        const bool other_poured = bell ? board_.use_silverform : board_.use_bellform;
-        board_ = *CastingRules::Apply(board_, Move::kPour);
-        const float glow_time = bell ? 0.3f : 0.5f;
+        if (!fastened) return FadeAndShow(to, std::move(done));
+        const bool other_poured = bell ? from.use_silverform : from.use_bellform;
         if (other_poured) {
-          ld.Anim.Set(kMouldGlow, {{Prop::kAlpha, 1}}, glow_time);
+          ld.Anim.Set(kMouldGlow, {{Prop::kAlpha, 1}}, bell ? 0.3f : 0.5f);
         } else {
           ShowRefill();
         }
         const float wait = bell ? 0.3f : (other_poured ? 0.5f : 0);
-        ld.StartTimer(kPourTimer, wait, [this] {
-          ShowBoard();
-          EndMove();
+        ld.StartTimer(kPourTimer, wait, [this, to, done = std::move(done)]() mutable {
+          Show(to);
+          done();
         });
       },
       sound);
@@ -255,20 +262,19 @@ void Bell::ShowRefill() {
   ld.Anim.Set(kFireGlow, {{Prop::kAlpha, 1}}, kRefillTime);
 }
 
-void Bell::Quench() {
-  if (!BeginMove()) return;
+// The tongs plunge the mould, it opens, and the forceps lift the new bell out: then the win.
+void Bell::ShowQuench(Callback done) {
   scene[kTongs].SetVisible(false);
   scene[kMouldGlow].SetAlpha(0);
   ld.AnimPlay(
       kMould, "use_tongs",
-      [this] {
-        board_ = *CastingRules::Apply(board_, Move::kQuench);
-        ld.AnimPlay(kMould, "clk_form_2", [this] {
+      [this, done = std::move(done)]() mutable {
+        ld.AnimPlay(kMould, "clk_form_2", [this, done = std::move(done)]() mutable {
           scene[kForceps].SetVisible(true);
           ld.AnimPlay(
               kForceps, "use_forceps",
-              [this] {
-                EndMove();  // The board is cast: this starts the win.
+              [this, done = std::move(done)]() mutable {
+                done();
                 scene[kForceps].SetVisible(false);
                 scene[kNewBell].SetVisible(true);
               },
@@ -278,23 +284,22 @@ void Bell::Quench() {
       "aud_use_tongs_mg_bell2");
 }
 
-void Bell::GlowFire(bool first_time) {
-  if (first_time) fire_animate_ = true;
+void Bell::GlowFire() {
+  fire_animate_ = true;
   ld.Anim.Set(kFireGlow, {{Prop::kAlpha, 1}}, kFireFadeTime);
 }
 
-void Bell::FadeAndShow() {
+void Bell::FadeAndShow(const Board& to, Callback done) {
   scene[kRoot].Animate(kColor, {{0, Ease::kLinear, kWhite},
                                 {kFadeToBlack, Ease::kLinear, kBlack},
                                 {kFadeBack, Ease::kLinear, kWhite}});
   // The bench takes no input until it is back in the light.
-  ld.StartTimer(kFadeToBlack, [this] { ShowBoard(); });
-  ld.StartTimer(kFadeBack, [this] { EndMove(); });
+  ld.StartTimer(kFadeToBlack, [this, to] { Show(to); });
+  ld.StartTimer(kFadeBack, std::move(done));
 }
 
-void Bell::ShowBoard() {
+void Bell::Show(const Board& b) {
   ld.CancelTimer(kPourTimer);
-  const Board& b = board_;
   const auto show = [this](const std::string& object, bool on) { scene[object].SetVisible(on).SetInput(on); };
   scene[kSwitch].SetInput(!b.clk_fire);
   if (b.clk_fire) {

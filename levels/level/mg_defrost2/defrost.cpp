@@ -74,20 +74,26 @@ void Defrost::Build() {
               [this, ring](const PointerEvent& event) { HoverRing(ring, false, event.position); });
     // Crossing the middle of a ring changes the way that a click would turn it.
     circle.On(Event::kMove, [this, ring](const PointerEvent& event) { ShowArrow(ring, event.position); });
-    ShowRing(ring, std::nullopt);
-    PlacePieces(ring);
   }
   for (int piece = 1; piece <= Rules::kPieces; ++piece) {
     const Obj object = scene[Piece(piece)];
     object.On(Event::kPress, [this, piece] { PressPiece(piece); });
     OnHover(object, [this, piece](bool over) { HoverPiece(piece, over); });
   }
-  GateRings();
+  Show(board_);
 }
 
-void Defrost::Redraw() {
+void Defrost::Show(const Board& board) {
   for (int ring = 1; ring <= Rules::kRings; ++ring) {
-    ShowRing(ring, kRedrawTime);
+    ShowRing(board, ring, std::nullopt);
+    PlacePieces(board, ring);
+  }
+  GateRings(board);
+}
+
+void Defrost::ShowBoard(const Board& /*from*/, const Board& to, Callback done) {
+  for (int ring = 1; ring <= Rules::kRings; ++ring) {
+    ShowRing(to, ring, kRedrawTime);
     std::vector<std::string> roots = {PiecesRoot(ring)};
     if (ring == Rules::kInner) roots.emplace_back(kTarget);
     for (const std::string& root : roots) {
@@ -98,16 +104,16 @@ void Defrost::Redraw() {
                    {Prop::kColorB, kDimmed.b}},
                   kRedrawTime / 2);
     }
-    ld.StartTimer(kRedrawTime / 2, [this, ring, roots] {
-      PlacePieces(ring);
+    ld.StartTimer(kRedrawTime / 2, [this, to, ring, roots] {
+      PlacePieces(to, ring);
       for (const std::string& root : roots) {
         ld.Anim.Set(root, {{Prop::kAlpha, 1}, {Prop::kColorR, 1}, {Prop::kColorG, 1}, {Prop::kColorB, 1}},
                     kRedrawTime / 2);
       }
     });
   }
-  GateRings();
-  ld.StartTimer(kRedrawTime, [this] { EndMove(); });
+  GateRings(to);
+  ld.StartTimer(kRedrawTime, std::move(done));
 }
 
 void Defrost::Celebrate(Callback done) {
@@ -123,50 +129,52 @@ void Defrost::Celebrate(Callback done) {
 
 void Defrost::PressRing(int ring, Vec2 cursor) {
   const int side = cursor.x < scene[kTarget].PosIn().x ? 1 : -1;
-  const auto next = Rules::Apply(board_, {.kind = Rules::Move::Kind::kTurn, .number = ring, .side = side});
-  if (!next || !BeginMove()) return;
-  const char* size = ring == Rules::kInner ? "sml" : "big";
-  ld.SoundSfx(std::string("aud_clk_") + size + "_rotate" + (side > 0 ? "2" : "1") + "_mg_defrost");
-  board_ = *next;
-  ShowRing(ring, kMoveTime);
-  ld.StartTimer(kMoveTime, [this] { EndMove(); });
+  PlayMove({.kind = Rules::Move::Kind::kTurn, .number = ring, .side = side});
 }
 
 void Defrost::PressPiece(int piece) {
-  if (!Rules::IsPressable(board_, piece) || !BeginMove()) return;
-  if (const auto next = Rules::Apply(board_, {.kind = Rules::Move::Kind::kPress, .number = piece})) {
-    board_ = *next;
-    ld.SoundSfx("aud_see_correct_mg_defrost");
-    const Obj object = MoveUnder(scene[Piece(piece)], kTarget);
-    object.SetInput(false);
-    ld.Anim.Set(Piece(piece), {{Prop::kPosX, 0}, {Prop::kPosY, 0}, {Prop::kAng, 0}}, kMoveTime);
-    ld.Anim.Light(Glow(Piece(piece)), false);
-    GateRings();
-  } else {
-    ld.SoundSfx("aud_see_wrong_mg_defrost");
-    ShowWrongPress(piece);
-  }
-  ld.StartTimer(kMoveTime, [this] { EndMove(); });
+  if (Rules::IsPressable(board_, piece)) PlayMove({.kind = Rules::Move::Kind::kPress, .number = piece});
 }
 
-void Defrost::ShowWrongPress(int piece) {
-  const Obj object = scene[Piece(piece)];
-  if (Rules::IsFacingASetPiece(board_, piece)) {
-    object.AnimateWith(Prop::kAng,
-                       {{0, Ease::kLinear, 0},
-                        {0.075, Ease::kInOut, kShake},
-                        {0.225, Ease::kInOut, -kShake},
-                        {kMoveTime, Ease::kInOut, 0}},
-                       {.relative = true});
-    object.Animate(kColor, {{0, Ease::kLinear, kWhite},
-                            {kMoveTime / 2, Ease::kLinear, kFlush},
-                            {kMoveTime, Ease::kLinear, kWhite}});
-    return;
+void Defrost::ShowMove(const Board& /*from*/, const Move& move, const Board& to, Callback done) {
+  if (move.kind == Rules::Move::Kind::kTurn) {
+    const char* size = move.number == Rules::kInner ? "sml" : "big";
+    ld.SoundSfx(std::string("aud_clk_") + size + "_rotate" + (move.side > 0 ? "2" : "1") + "_mg_defrost");
+    ShowRing(to, move.number, kMoveTime);
+  } else {
+    const std::string piece = Piece(move.number);
+    ld.SoundSfx("aud_see_correct_mg_defrost");
+    MoveUnder(scene[piece], kTarget).SetInput(false);
+    ld.Anim.Set(piece, {{Prop::kPosX, 0}, {Prop::kPosY, 0}, {Prop::kAng, 0}}, kMoveTime);
+    ld.Anim.Light(Glow(piece), false);
+    GateRings(to);
   }
-  const Vec2 start = StartPosition(piece);
-  object.Animate(
-      kPos,
-      {{0, Ease::kLinear, start}, {kMoveTime / 2, Ease::kLinear, Vec2{}}, {kMoveTime, Ease::kLinear, start}});
+  ld.StartTimer(kMoveTime, std::move(done));
+}
+
+// A piece that cannot go in shakes and flushes red when its place is taken, else it tries and slides back.
+void Defrost::ShowRefusal(const Board& board, const Move& move, Callback done) {
+  if (move.kind == Rules::Move::Kind::kPress) {
+    ld.SoundSfx("aud_see_wrong_mg_defrost");
+    const Obj object = scene[Piece(move.number)];
+    if (Rules::IsFacingASetPiece(board, move.number)) {
+      object.AnimateWith(Prop::kAng,
+                         {{0, Ease::kLinear, 0},
+                          {0.075, Ease::kInOut, kShake},
+                          {0.225, Ease::kInOut, -kShake},
+                          {kMoveTime, Ease::kInOut, 0}},
+                         {.relative = true});
+      object.Animate(kColor, {{0, Ease::kLinear, kWhite},
+                              {kMoveTime / 2, Ease::kLinear, kFlush},
+                              {kMoveTime, Ease::kLinear, kWhite}});
+    } else {
+      const Vec2 start = StartPosition(move.number);
+      object.Animate(kPos, {{0, Ease::kLinear, start},
+                            {kMoveTime / 2, Ease::kLinear, Vec2{}},
+                            {kMoveTime, Ease::kLinear, start}});
+    }
+  }
+  ld.StartTimer(kMoveTime, std::move(done));
 }
 
 void Defrost::HoverRing(int ring, bool over, Vec2 cursor) {
@@ -184,11 +192,11 @@ void Defrost::HoverPiece(int piece, bool over) {
   if (!board_.set[piece - 1]) ld.Anim.Light(Glow(Piece(piece)), over);
 }
 
-void Defrost::PlacePieces(int ring) {
+void Defrost::PlacePieces(const Board& board, int ring) {
   for (const int piece : PiecesOf(ring)) {
     const Obj object = scene[Piece(piece)];
     object.StopAnimations();
-    if (board_.set[piece - 1]) {
+    if (board.set[piece - 1]) {
       object.AttachTo(kTarget).SetPos({}).SetAngle(0).SetInput(false);
     } else {
       object.AttachTo(PiecesRoot(ring))
@@ -201,12 +209,12 @@ void Defrost::PlacePieces(int ring) {
   }
 }
 
-void Defrost::ShowRing(int ring, std::optional<float> seconds) {
-  ld.Anim.Set(RotRoot(ring), {{Prop::kAng, PositionAngle(board_.ring[ring - 1])}}, seconds);
+void Defrost::ShowRing(const Board& board, int ring, std::optional<float> seconds) {
+  ld.Anim.Set(RotRoot(ring), {{Prop::kAng, PositionAngle(board.ring[ring - 1])}}, seconds);
 }
 
-void Defrost::GateRings() {
-  const bool inner_done = Rules::IsInnerComplete(board_);
+void Defrost::GateRings(const Board& board) {
+  const bool inner_done = Rules::IsInnerComplete(board);
   scene[RotRoot(Rules::kInner)].SetInput(!inner_done);
   scene[PiecesRoot(Rules::kOuter)].SetInput(inner_done);
 }

@@ -59,34 +59,41 @@ void Snowplow::Init() { Define({.owner = "snowyalley2", .ambience = "aud_mg_snow
 
 void Snowplow::Build() {
   scene[kBackground].On(Event::kPress, [this] { PressBackground(); });
-  BuildLevel(true);
+  BuildLevel(board_, true);
   ShowProgressAtOnce(Progress());
 }
 
-void Snowplow::Redraw() {
-  ParkPlough();
-  RemoveLines();
-  selected_.reset();
-  lines_.clear();
-  DeleteDrifts();
-  for (const auto& slot : board_.Current()) {
-    if (slot) CreateDrift(*slot);
-  }
-  EndMoveAfterCount();
+void Snowplow::Reset() {
+  if (BeginMove()) ReplaceAndShow(board_, View(), DriftRules::Restarted(board_), [this] { EndMove(); });
 }
 
-void Snowplow::BuildLevel(bool with_sound) {
+void Snowplow::Show(const Board& board) { BuildLevel(board, false); }
+
+// A reset's or a skip's: the field is emptied and built again at once, without the new snow.
+void Snowplow::ShowBoard(const Board& /*from*/, const Board& to, Callback done) {
+  ParkPlough();
+  RemoveLines();
+  DropSelection();
+  DeleteDrifts();
+  CreateDrifts(to);
+  Invoke(std::move(done));
+}
+
+void Snowplow::BuildLevel(const Board& board, bool with_sound) {
   if (with_sound) ld.SoundSfx("aud_see_new_snow_mg_snowplowing2");
-  selected_.reset();
-  lines_.clear();
+  DropSelection();
   line_count_ = 1;
   DeleteDrifts();
-  for (const auto& slot : board_.Current()) {
-    if (slot) CreateDrift(*slot);
-  }
+  CreateDrifts(board);
   scene[kRootLight].SetAlpha(0);
   scene[kRoot].SetAlpha(0);
   ld.Anim.Light(kRoot, true);
+}
+
+void Snowplow::CreateDrifts(const Board& board) {
+  for (const auto& slot : board.Current()) {
+    if (slot) CreateDrift(*slot);
+  }
 }
 
 void Snowplow::CreateDrift(const Drift& drift) {
@@ -113,17 +120,16 @@ void Snowplow::PressDrift(const Drift& drift) {
   if (!BeginMove()) return;
   ld.SoundSfx("reserved/aud_get");
   RemoveLines();
-  std::optional<Line> chosen;
+  std::optional<DriftRules::Move> move;
   if (selected_ && selected_->form == drift.form) {
-    const DriftRules::Move move = {selected_->cords, drift.cords};
-    chosen = DriftRules::Path(board_, move);
-    if (chosen) after_run_ = DriftRules::Apply(board_, move);
+    move = DriftRules::Move{selected_->cords, drift.cords};
+    if (!DriftRules::Path(board_, *move)) move.reset();
   }
-  if (!chosen) Select(drift);
+  if (!move) Select(drift);
   OutlinesOffBut(Outline(drift.idx));
   ParkPlough();
-  if (chosen) return Clear(*chosen, 0);
-  EndMoveAfterCount();
+  if (move) return PlayMoveLocked(*move);
+  EndMove();
 }
 
 void Snowplow::PressBackground() {
@@ -133,7 +139,7 @@ void Snowplow::PressBackground() {
   RemoveLines();
   OutlinesOffBut("");
   ParkPlough();
-  EndMoveAfterCount();
+  EndMove();
 }
 
 void Snowplow::HoverDrift(const Drift& drift, bool over) {
@@ -188,8 +194,20 @@ void Snowplow::OutlinesOffBut(const std::string& kept) {
 
 void Snowplow::ParkPlough() { scene[kPlough].StopAnimations().SetPos(kParked).SetAngle(0); }
 
-// One leg of the plough's run: the drift at `step` goes, and the plough drives on to the next.
-void Snowplow::Clear(const Line& path, std::size_t step) {
+void Snowplow::ShowMove(const Board& from, const Move& move, const Board& to, Callback done) {
+  const Line path = *DriftRules::Path(from, move);
+  std::vector<std::string> drifts;
+  for (const Cell cell : path) drifts.push_back(DriftName(DriftRules::At(from, cell)->idx));
+  Clear(path, drifts, 0, [this, from, to, done = std::move(done)]() mutable {
+    ld.SoundSfxStop(kCleaning, kSoundFade);
+    if (to.header.current_lvl != from.header.current_lvl) BuildLevel(to, true);
+    DropSelection();
+    done();
+  });
+}
+
+void Snowplow::Clear(const Line& path, const std::vector<std::string>& drifts, std::size_t step,
+                     Callback done) {
   if (step == 0) {
     const Vec2 first = Centre(path[0]);
     const Vec2 along = Centre(path[1]) - first;
@@ -199,8 +217,7 @@ void Snowplow::Clear(const Line& path, std::size_t step) {
     ld.Anim.Light(kPlough, true, 1, kFadeTime);
   }
   ld.SoundSfx(kCleaning, {.fade = kSoundFade, .loop = true});
-  const auto drift = DriftRules::At(board_, path[step]);
-  const std::string name = DriftName(drift->idx);
+  const std::string name = drifts[step];
   const auto shrink = [this, name] {
     scene[name].Animate(kScale, Tween(Vec2{1, 1}, Vec2{0, 0}, kShrinkTime, Ease::kInOut),
                         [this, name] { scene[name].Delete(); });
@@ -210,43 +227,29 @@ void Snowplow::Clear(const Line& path, std::size_t step) {
   } else {
     shrink();
   }
-  for (auto& slot : board_.Current()) {
-    if (slot && slot->cords == path[step]) slot.reset();
-  }
-  SaveBoard();
 
   if (step + 1 == path.size()) {
     ld.StartTimer(kLastDriftWait, [this] { ld.Anim.Light(kPlough, false, 1, kFadeTime); });
-    ld.StartTimer(kLastDriftWait, [this] { FinishClearing(); });
+    ld.StartTimer(kLastDriftWait, std::move(done));
     return;
   }
   const Obj plough = scene[kPlough];
   const Vec2 next = Centre(path[step + 1]);
   const float seconds = ld.Math.Len(plough.Pos(), next) / kPloughSpeed;
   plough.Animate(kPos, Tween(plough.Pos(), next, seconds, Ease::kInOut),
-                 [this, path, step] { Clear(path, step + 1); });
+                 [this, path, drifts, step, done = std::move(done)]() mutable {
+                   Clear(path, drifts, step + 1, std::move(done));
+                 });
 }
 
-void Snowplow::FinishClearing() {
-  ld.SoundSfxStop(kCleaning, kSoundFade);
-  const int level = board_.header.current_lvl;
-  board_ = *std::exchange(after_run_, std::nullopt);
-  if (board_.header.current_lvl != level) {
-    SaveBoard();
-    BuildLevel(true);
-  }
-  DropSelection();
-  EndMoveAfterCount();
-}
-
-void Snowplow::EndMoveAfterCount() {
+void Snowplow::EndMove() {
   const int progress = Progress();
-  if (progress == shown_progress_) return EndMove();
+  if (progress == shown_progress_) return MiniGame::EndMove();
   if (progress == 0) {
     ShowProgressAtOnce(0);
-    return EndMove();
+    return MiniGame::EndMove();
   }
-  AnimateProgress(progress, [this] { EndMove(); });
+  AnimateProgress(progress, [this] { MiniGame::EndMove(); });
 }
 
 int Snowplow::Progress() const {
