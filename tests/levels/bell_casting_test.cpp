@@ -25,8 +25,8 @@ constexpr char kBox[] = "anm_bell2_box";
 constexpr char kBrace[] = "obj_bell2_box_brace2_get";
 constexpr char kTongs[] = "obj_bell2_tongs";
 constexpr Vec2 kBenchTop{620, 200};
-// The kiosk's desk and the new bell's place in the inventory come with the rest of the chapter.
-const std::vector<std::string> kAbsent = {"spr_kiosk2_zz_desk2_", "inv_ringingbell", "ItemFlyAnim"};
+// The new bell's place in the inventory comes with the rest of the chapter.
+const std::vector<std::string> kAbsent = {"inv_ringingbell", "ItemFlyAnim"};
 
 class BellTest : public StandaloneGame {
  protected:

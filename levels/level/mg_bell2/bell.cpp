@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "game/hubs.h"
-#include "game/script/effects.h"
 #include "game/script/section.h"
 #include "game/toolkit/handlers.h"
 
@@ -56,16 +55,6 @@ void Bell::Init() {
   using namespace steps;
   const Section bench = Define({.owner = "kiosk2", .ambience = "aud_kiosk2_env", .enables = {kNewBell}});
   bench.Take({.item = "ringingbell", .energy = Energy::kNone});
-  // The desk in the kiosk shows how the casting ended.
-  const Section kiosk = Section::OfRoom(*this, *this, "kiosk2");
-  const auto desk = [](const char* part) { return std::string("spr_kiosk2_zz_desk2_") + part; };
-  kiosk.React(
-      {.step = WinStep(),
-       .end = {steps::Show(desk("box_op")), steps::Show(desk("braces3")), steps::Show(desk("form_op")),
-               steps::Show(desk("ringingbell")), Hide(desk("braces1")), Hide(desk("braces2")),
-               Hide(desk("box_cl")), Hide(desk("form1")), Hide(desk("form2")), Hide(desk("silveringot")),
-               Hide(desk("silver")), Hide(desk("key")), Hide(desk("bell_old"))}});
-  kiosk.React({.step = "get_ringingbell", .end = {Hide(desk("ringingbell"))}});
 }
 
 void Bell::PreOpen() {
