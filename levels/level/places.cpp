@@ -8,9 +8,12 @@
 #include "levels/level/ho_route1/route.h"
 #include "levels/level/ho_secretdoor2/secret_door.h"
 #include "levels/level/ho_toys1/toys.h"
+#include "levels/level/mg_bell2/bell.h"
+#include "levels/level/mg_defrost2/defrost.h"
 #include "levels/level/mg_hotwater1/hot_water.h"
 #include "levels/level/mg_lighting1/lighting.h"
 #include "levels/level/mg_repaircar1/repair_car.h"
+#include "levels/level/mg_snowplowmg2/snowplow.h"
 #include "levels/level/rm_autopartsstore1/auto_parts_store.h"
 #include "levels/level/rm_busstop1/bus_stop.h"
 #include "levels/level/rm_entrypoint/entry_point.h"
@@ -43,6 +46,9 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   Add<HotWater>(registry);
   Add<Lighting>(registry);
   Add<RepairCar>(registry);
+  Add<Defrost>(registry);
+  Add<Bell>(registry);
+  Add<Snowplow>(registry);
   Add<ToBeContinued>(registry);
   Add<MainStreet>(registry);
   Add<AutoPartsStore>(registry);

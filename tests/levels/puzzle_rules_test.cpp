@@ -5,9 +5,12 @@
 
 #include "game/core/saved_fields.h"
 #include "game/script/puzzle_rules.h"
+#include "levels/level/mg_bell2/casting_rules.h"
+#include "levels/level/mg_defrost2/ring_rules.h"
 #include "levels/level/mg_hotwater1/valve_rules.h"
 #include "levels/level/mg_lighting1/disc_rules.h"
 #include "levels/level/mg_repaircar1/wiring_rules.h"
+#include "levels/level/mg_snowplowmg2/drift_rules.h"
 #include "levels/level/rm_busstop1/salt_box_board.h"
 #include "levels/level/rm_mainstreet1/tangle.h"
 #include "levels/level/rm_mainstreet1/wheel_lock.h"
@@ -101,6 +104,39 @@ struct Moves<PaintingRules> {
   static Painting Broken() { return {{Paint::kRed}}; }
 };
 
+template <>
+struct Moves<RingRules> {
+  using Kind = RingRules::Move::Kind;
+  static std::vector<RingRules::Move> Legal() {
+    return {{Kind::kPress, 1}, {Kind::kTurn, RingRules::kInner, 1}, {Kind::kPress, 5}};
+  }
+  static std::vector<RingRules::Move> Refused() {
+    return {{Kind::kPress, 3}, {Kind::kPress, 2}, {Kind::kPress, 0}, {Kind::kTurn, 3, 1}};
+  }
+  static RingRules::Board Broken() { return {{9, 2}, {}}; }
+};
+
+template <>
+struct Moves<CastingRules> {
+  using Move = CastingRules::Move;
+  static std::vector<Move> Legal() { return {Move::kLightStove, Move::kSetLadle, Move::kMeltBell}; }
+  static std::vector<Move> Refused() { return {Move::kOpenBox, Move::kPour, Move::kQuench, Move::kMeltBell}; }
+  static CastingRules::Board Broken() { return {.use_brace = true}; }
+};
+
+template <>
+struct Moves<DriftRules> {
+  static std::vector<DriftRules::Move> Legal() { return {{{2, 1}, {2, 2}}, {{5, 1}, {5, 3}}}; }
+  static std::vector<DriftRules::Move> Refused() {
+    return {{{1, 1}, {5, 5}}, {{1, 1}, {6, 3}}, {{2, 1}, {2, 1}}, {{0, 0}, {2, 1}}};
+  }
+  static DriftBoard Broken() {
+    DriftBoard board = DriftRules::Default();
+    board.levels[0][0]->cords = {6, 5};  // A drift that was never there.
+    return board;
+  }
+};
+
 template <class Rules>
 class PuzzleRulesTest : public testing::Test {
  protected:
@@ -117,7 +153,7 @@ class PuzzleRulesTest : public testing::Test {
 };
 
 using AllRules = testing::Types<DiscRules, ValveRules, WiringRules, SaltBoxRules, TangleRules, WheelRules,
-                                ChalkRules, PaintingRules>;
+                                ChalkRules, PaintingRules, RingRules, CastingRules, DriftRules>;
 TYPED_TEST_SUITE(PuzzleRulesTest, AllRules);
 
 TYPED_TEST(PuzzleRulesTest, TheSolvedBoardIsSolvedAndTheDefaultIsNot) {

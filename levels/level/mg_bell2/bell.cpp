@@ -1,0 +1,348 @@
+#include "levels/level/mg_bell2/bell.h"
+
+#include <utility>
+
+#include "game/hubs.h"
+#include "game/script/section.h"
+#include "game/toolkit/handlers.h"
+
+namespace sb {
+namespace {
+
+using Board = CastingRules::Board;
+using Move = CastingRules::Move;
+
+constexpr char kRoot[] = "mg_bell2";
+constexpr char kStove[] = "anm_bell2_clk_switch";
+constexpr char kSwitch[] = "obj_bell2_clk_fire";
+constexpr char kFireGlow[] = "anm_bell2_fire_add";
+constexpr char kLadle[] = "spr_bell2_ladle";
+constexpr char kStoveLadle[] = "anm_bell2_use_ladle";
+constexpr char kOldBell[] = "spr_bell2_bell_old";
+constexpr char kSilver[] = "spr_bell2_silver";
+constexpr char kKey[] = "spr_bell2_key";
+constexpr char kBox[] = "anm_bell2_box";
+constexpr char kBraces[2][32] = {"spr_bell2_box_brace1", "spr_bell2_box_brace2"};
+constexpr char kBraceZones[2][32] = {"obj_bell2_box_brace1_get", "obj_bell2_box_brace2_get"};
+constexpr char kMouldZone[] = "obj_bell2_clk_form";
+constexpr char kMould[] = "anm_bell2_form";
+constexpr char kMouldGlow[] = "anm_bell2_form_add";
+constexpr char kTongs[] = "obj_bell2_tongs";
+constexpr char kForceps[] = "anm_bell2_forceps";
+constexpr char kNewBell[] = "spr_bell2_ringingbell";
+constexpr char kPourTimer[] = "tmr_bell2_anim";
+constexpr char kFireLoop[] = "aud_kiosk2_fire_env";
+constexpr float kLastFrame = 999;  // Frames clamp, so this poses a clip at its end.
+
+constexpr float kCarriedDepth = 60;
+constexpr float kLyingDepth = 2;
+constexpr float kMetalDepth = 0;
+constexpr float kStoveLadleDepth = 0.5f;
+constexpr float kShadowTime = 0.3f;
+constexpr float kLadleShadowTime = 0.15f;
+constexpr float kFireFadeTime = 4;
+constexpr float kRefillTime = 0.25f;
+constexpr float kFadeToBlack = 0.3f;
+constexpr float kFadeBack = 0.9f;
+constexpr Color kWhite{1, 1, 1};
+constexpr Color kBlack{0, 0, 0};
+
+std::string Shadow(const std::string& item) { return item + "_sh"; }
+
+}  // namespace
+
+void Bell::Init() {
+  using namespace steps;
+  const Section bench = Define({.owner = "kiosk2", .ambience = "aud_kiosk2_env", .enables = {kNewBell}});
+  bench.Take({.item = "ringingbell", .energy = Energy::kNone});
+}
+
+void Bell::PreOpen() {
+  MiniGame::PreOpen();
+  if (board_.clk_fire) ld.SoundEnv(kFireLoop);
+}
+
+void Bell::Build() {
+  BindPiece(*this, kSwitch, [this] { PlayMove(Move::kLightStove); });
+  BindPiece(*this, kMouldZone, [this] { PlayMove(Move::kCloseMould); });
+  BindDrags();
+  Show(board_);
+}
+
+void Bell::BindDrags() {
+  const auto drag = [this](const std::string& item, Callback drop) {
+    BindCursor(ld, scene[item], CURSOR_HAND)
+        .On(Event::kStartDrag, [this, item] { RaiseItem(item); })
+        .On(Event::kDrop, std::move(drop));
+  };
+  drag(kLadle, [this] { DropLadle(); });
+  drag(kStoveLadle, [this] { PourOut(); });
+  drag(kKey, [this] { DropKey(); });
+  drag(kOldBell, [this] {
+    DropMetal(kOldBell, Move::kMeltBell, board_.HoldsSilver(), "bbt_bell2_usebell_silver",
+              "bbt_bell2_useoldbell");
+  });
+  drag(kSilver, [this] {
+    DropMetal(kSilver, Move::kMeltSilver, board_.HoldsBell(), "bbt_bell2_usesilver_bell",
+              "bbt_bell2_usesilver");
+  });
+  for (const char* zone : kBraceZones) drag(zone, [this, zone] { DropBrace(zone); });
+  drag(kTongs, [this] { DropTongs(); });
+}
+
+void Bell::AfterWin() { RunAction("get_ringingbell"); }
+
+void Bell::ShowMove(const Board& from, const Move& move, const Board& to, Callback done) {
+  switch (move) {
+    case Move::kLightStove:
+      scene[kFireGlow].SetAlpha(0);
+      return PlayStep(kStove, "clk_switch", "aud_clk_switch_mg_bell2", to, std::move(done), [this, to] {
+        ld.SoundEnv(kFireLoop);
+        if (to.use_ladle) GlowFire();
+      });
+    case Move::kSetLadle:
+      scene[kLadle].SetVisible(false);
+      scene[Shadow(kLadle)].SetVisible(false);
+      scene[kStoveLadle].SetVisible(true).SetZ(kStoveLadleDepth);
+      return PlayStep(kStoveLadle, "use_ladle", "aud_use_ladle_mg_bell2", to, std::move(done), [this, to] {
+        if (to.clk_fire) GlowFire();
+      });
+    case Move::kOpenBox:
+      scene[kKey].SetVisible(false);
+      scene[Shadow(kKey)].SetVisible(false);
+      return PlayStep(kBox, "open_box", "aud_open_box_mg_bell2", to, std::move(done));
+    case Move::kCloseMould:
+      return PlayStep(kMould, "clk_form_1", "aud_clk_form_1_mg_bell2", to, std::move(done));
+    case Move::kFastenMould:
+      for (const char* brace : kBraces) scene[brace].SetVisible(false);
+      return PlayStep(kMould, "use_brace", "aud_use_brace_mg_bell2", to, std::move(done));
+    case Move::kMeltBell:
+    case Move::kMeltSilver: {
+      const bool bell = move == Move::kMeltBell;
+      const std::string item = bell ? kOldBell : kSilver;
+      scene[kFireGlow].SetAlpha(0);
+      scene[item].SetVisible(false);
+      scene[Shadow(item)].SetVisible(false);
+      if (!bell) scene[kStoveLadle].PoseClip("use_silver", 0);
+      return PlayStep(kStoveLadle, bell ? "use_bell" : "use_silver",
+                      bell ? "aud_use_bell_mg_bell2" : "aud_use_silver_mg_bell2", to, std::move(done));
+    }
+    case Move::kPour:
+      return ShowPour(from, to, std::move(done));
+    case Move::kQuench:
+      return ShowQuench(std::move(done));
+  }
+}
+
+void Bell::ShowRefusal(const Board& board, const Move& move, Callback done) {
+  if (move == Move::kPour && board.HoldsMetal()) common_impl.ShowBbt("bbt_bell2_closeform");
+  Invoke(std::move(done));
+}
+
+void Bell::ShowBoard(const Board& /*from*/, const Board& to, Callback done) {
+  FadeAndShow(to, std::move(done));
+}
+
+void Bell::PlayStep(const std::string& animation, const std::string& clip, const std::string& sound,
+                    const Board& to, Callback done, Callback extra) {
+  ld.AnimPlay(
+      animation, clip,
+      [this, to, done = std::move(done), extra = std::move(extra)]() mutable {
+        if (extra) extra();
+        Show(to);
+        done();
+      },
+      sound);
+}
+
+void Bell::RaiseItem(const std::string& item) {
+  ld.SoundSfx("reserved/aud_get");
+  scene[item].SetZ(kCarriedDepth);
+  const float fade = item == kLadle ? kLadleShadowTime : kShadowTime;
+  ld.Anim.Set(Shadow(item), {{Prop::kAlpha, 0}}, fade);
+}
+
+void Bell::Miss(const std::string& item, const std::string& remark) {
+  ld.SoundSfx("reserved/aud_drop");
+  const float fade = item == kLadle ? kLadleShadowTime : kShadowTime;
+  ld.Anim.Set(Shadow(item), {{Prop::kAlpha, 1}}, fade);
+  if (!remark.empty()) common_impl.ShowBbt(remark);
+}
+
+void Bell::DropLadle() {
+  scene[kFireGlow].SetAlpha(0);
+  scene[kLadle].SetZ(kLyingDepth);
+  if (!scene[kLadle].Overlaps(kStove) || !CastingRules::Allows(board_, Move::kSetLadle)) return Miss(kLadle);
+  PlayMove(Move::kSetLadle);
+}
+
+void Bell::DropKey() {
+  scene[kKey].SetZ(kLyingDepth);
+  if (!scene[kKey].Overlaps(kBox) || !CastingRules::Allows(board_, Move::kOpenBox))
+    return Miss(kKey, "bbt_bell2_usekey");
+  PlayMove(Move::kOpenBox);
+}
+
+void Bell::DropMetal(const std::string& item, Move move, bool blocked, const std::string& blocked_remark,
+                     const std::string& remark) {
+  scene[item].SetZ(kMetalDepth);
+  const bool on_ladle = scene[item].Overlaps(kStoveLadle);
+  if (on_ladle && blocked) {
+    ld.Anim.Set(Shadow(item), {{Prop::kAlpha, 1}}, kShadowTime);
+    return common_impl.ShowBbt(blocked_remark);
+  }
+  if (!on_ladle || !CastingRules::Allows(board_, move)) return Miss(item, remark);
+  PlayMove(move);
+}
+
+void Bell::DropBrace(const std::string& zone) {
+  const bool on_mould = scene[kBraces[0]].Overlaps(kMould) || scene[kBraces[1]].Overlaps(kMould);
+  if (!on_mould || !scene[kMould].Input() || !CastingRules::Allows(board_, Move::kFastenMould))
+    return Miss(zone);
+  PlayMove(Move::kFastenMould);
+}
+
+void Bell::DropTongs() {
+  scene[kTongs].SetZ(kLyingDepth);
+  if (!scene[kTongs].Overlaps(kMould) || !CastingRules::Allows(board_, Move::kQuench)) return Miss(kTongs);
+  PlayMove(Move::kQuench);
+}
+
+// The full ladle is poured wherever it is let go.
+void Bell::PourOut() {
+  scene[kStoveLadle].SetZ(kStoveLadleDepth);
+  if (board_.HoldsMetal()) PlayMove(Move::kPour);
+}
+
+void Bell::ShowPour(const Board& from, const Board& to, Callback done) {
+  // The pour plays with a mould of its own, which may fall apart.
+  scene[kMould].SetVisible(false);
+  const bool bell = from.HoldsBell();
+  const bool fastened = from.use_brace;
+  const char* side = bell ? "bell_left" : "silver_right";
+  const std::string clip = std::string("use_ladle_") + side + (fastened ? "_true" : "_false");
+  const std::string sound =
+      bell ? (fastened ? "aud_use_ladle_bell_left_true_mg_bell2" : "aud_use_ladle_bell_right_drace_mg_bell2")
+           : (fastened ? "aud_use_ladle_silver_right_true_mg_bell2" : "aud_use_ladle_silver_left_mg_bell2");
+  ld.AnimPlay(
+      kStoveLadle, clip,
+      [this, from, to, bell, fastened, done = std::move(done)]() mutable {
+        // The metal ran out of the loose mould: the casting starts over.
+        if (!fastened) return FadeAndShow(to, std::move(done));
+        const bool other_poured = bell ? from.use_silverform : from.use_bellform;
+        if (other_poured) {
+          ld.Anim.Set(kMouldGlow, {{Prop::kAlpha, 1}}, bell ? 0.3f : 0.5f);
+        } else {
+          ShowRefill();
+        }
+        const float wait = bell ? 0.3f : (other_poured ? 0.5f : 0);
+        ld.StartTimer(kPourTimer, wait, [this, to, done = std::move(done)]() mutable {
+          Show(to);
+          done();
+        });
+      },
+      sound);
+}
+
+void Bell::ShowRefill() {
+  scene[kMould].SetVisible(true);
+  scene[kStoveLadle].PoseClip("use_ladle", kLastFrame).SetAlpha(0);
+  ld.Anim.Set(kStoveLadle, {{Prop::kAlpha, 1}}, kRefillTime);
+  ld.Anim.Set(kFireGlow, {{Prop::kAlpha, 1}}, kRefillTime);
+}
+
+// The tongs plunge the mould, it opens, and the forceps lift the new bell out: then the win.
+void Bell::ShowQuench(Callback done) {
+  scene[kTongs].SetVisible(false);
+  scene[kMouldGlow].SetAlpha(0);
+  ld.AnimPlay(
+      kMould, "use_tongs",
+      [this, done = std::move(done)]() mutable {
+        ld.AnimPlay(kMould, "clk_form_2", [this, done = std::move(done)]() mutable {
+          scene[kForceps].SetVisible(true);
+          ld.AnimPlay(
+              kForceps, "use_forceps",
+              [this, done = std::move(done)]() mutable {
+                done();
+                scene[kForceps].SetVisible(false);
+                scene[kNewBell].SetVisible(true);
+              },
+              "aud_use_forceps_mg_bell2");
+        });
+      },
+      "aud_use_tongs_mg_bell2");
+}
+
+void Bell::GlowFire() {
+  fire_animate_ = true;
+  ld.Anim.Set(kFireGlow, {{Prop::kAlpha, 1}}, kFireFadeTime);
+}
+
+void Bell::FadeAndShow(const Board& to, Callback done) {
+  scene[kRoot].Animate(kColor, {{0, Ease::kLinear, kWhite},
+                                {kFadeToBlack, Ease::kLinear, kBlack},
+                                {kFadeBack, Ease::kLinear, kWhite}});
+  // The bench takes no input until it is back in the light.
+  ld.StartTimer(kFadeToBlack, [this, to] { Show(to); });
+  ld.StartTimer(kFadeBack, std::move(done));
+}
+
+void Bell::Show(const Board& b) {
+  ld.CancelTimer(kPourTimer);
+  const auto show = [this](const std::string& object, bool on) { scene[object].SetVisible(on).SetInput(on); };
+  scene[kSwitch].SetInput(!b.clk_fire);
+  if (b.clk_fire) {
+    scene[kStove].PoseClip("static_fire", 0).LoopClip("static_fire");
+  } else {
+    scene[kStove].PoseClip("clk_switch", 0);
+  }
+
+  show(kLadle, !b.use_ladle);
+  scene[Shadow(kLadle)].SetVisible(!b.use_ladle).SetAlpha(1);
+  scene[kLadle].SetZ(kLyingDepth);
+  const Obj ladle = scene[kStoveLadle];
+  ladle.SetVisible(b.use_ladle && !b.IsPoured()).SetAlpha(1).SetZ(kStoveLadleDepth);
+  if (b.HoldsMetal()) {
+    ladle.LoopClip("static_ladle_full").SetInput(true);
+  } else {
+    ladle.PoseClip("use_ladle", kLastFrame).SetInput(false);
+  }
+
+  const Obj fire = scene[kFireGlow];
+  fire.SetVisible(b.clk_fire && b.use_ladle);
+  if (b.HoldsMetal() || b.IsPoured()) {
+    fire.SetAlpha(0);
+  } else if (b.use_bellform || b.use_silverform) {
+    fire.SetAlpha(1);
+  } else if (!fire_animate_) {
+    fire.SetAlpha(1);
+  }
+  scene[kMouldGlow].SetAlpha(b.IsPoured() ? 1 : 0);
+
+  for (const auto& [item, used] :
+       {std::pair{kOldBell, b.use_oldbell}, {kSilver, b.use_silver}, {kKey, b.use_key}}) {
+    show(item, !used);
+    scene[Shadow(item)].SetVisible(!used).SetAlpha(1);
+  }
+  scene[kOldBell].SetZ(kMetalDepth);
+  scene[kSilver].SetZ(kMetalDepth);
+  scene[kKey].SetZ(kLyingDepth);
+  scene[kBox].PoseClip("open_box", b.use_key ? kLastFrame : 0);
+  for (int brace = 0; brace < 2; ++brace) {
+    // They lie inside the box, so they show once it is open.
+    scene[kBraces[brace]].SetVisible(b.use_key && !b.use_brace);
+    scene[kBraceZones[brace]].SetInput(b.use_key && !b.use_brace);
+  }
+
+  scene[kMouldZone].SetInput(!b.clk1_form);
+  const Obj mould = scene[kMould].SetVisible(true);
+  if (!b.clk1_form) {
+    mould.PoseClip("clk_form_1", 0).SetInput(false);
+  } else {
+    mould.PoseClip("use_brace", b.use_brace ? kLastFrame : 0).SetInput(!b.use_brace && !b.use_tongs);
+  }
+  show(kTongs, !b.use_tongs);
+  scene[kTongs].SetZ(kLyingDepth);
+}
+
+}  // namespace sb

@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "levels/level/mg_bell2/bell.h"
+#include "tests/levels/standalone_game_fixture.h"
+
+namespace sb {
+namespace {
+
+using Board = CastingRules::Board;
+
+constexpr char kOwner[] = "rm_kiosk2";
+constexpr char kSwitch[] = "obj_bell2_clk_fire";
+constexpr char kStove[] = "anm_bell2_clk_switch";
+constexpr char kLadle[] = "spr_bell2_ladle";
+constexpr char kFullLadle[] = "anm_bell2_use_ladle";
+constexpr char kMould[] = "anm_bell2_form";
+constexpr char kMouldZone[] = "obj_bell2_clk_form";
+constexpr char kOldBell[] = "spr_bell2_bell_old";
+constexpr char kSilver[] = "spr_bell2_silver";
+constexpr char kKey[] = "spr_bell2_key";
+constexpr char kBox[] = "anm_bell2_box";
+constexpr char kBrace[] = "obj_bell2_box_brace2_get";
+constexpr char kTongs[] = "obj_bell2_tongs";
+constexpr Vec2 kBenchTop{620, 200};
+// The new bell's place in the inventory comes with the rest of the chapter.
+const std::vector<std::string> kAbsent = {"inv_ringingbell", "ItemFlyAnim"};
+
+class BellTest : public StandaloneGame {
+ protected:
+  void SetUp() override { StartGame<Bell>(kOwner, {"get_ringingbell"}); }
+
+  Board Saved() const { return StandaloneGame::Saved<Board>(); }
+  void Drag(const Target& from, const Target& to) {
+    play().Drag(from, to);
+    play().Settle();
+  }
+  void Prepare() {
+    Click(kSwitch);
+    Drag(kLadle, kStove);
+    Drag(kKey, kBox);
+    Click(kMouldZone);
+  }
+};
+
+TEST_F(BellTest, IsCastByHandAndTheRewardTaken) {
+  Drag(kKey, kBox);  // The ladle is not on the stove yet.
+  EXPECT_TRUE(obj(kKey).Visible());
+  Drag(kLadle, kStove);
+  Drag(kOldBell, kFullLadle);  // The stove is cold.
+  EXPECT_TRUE(obj(kOldBell).Visible());
+  Click(kSwitch);
+  Drag(kOldBell, kFullLadle);
+  Drag(kSilver, kFullLadle);    // One metal at a time.
+  Drag(kFullLadle, kBenchTop);  // The mould is open: the metal stays in the ladle.
+  EXPECT_EQ(Saved(), (Board{.clk_fire = true, .use_ladle = true, .use_oldbell = true}));
+
+  // Poured into a mould that nothing holds together, the bronze runs out and the casting starts over.
+  Click(kMouldZone);
+  Drag(kFullLadle, kBenchTop);
+  EXPECT_EQ(Saved(), CastingRules::kDefault);
+  EXPECT_TRUE(obj(kLadle).Visible() && obj(kOldBell).Visible());
+
+  Prepare();
+  Drag(kBrace, kMould);
+  Restart();
+  EXPECT_EQ(
+      Saved(),
+      (Board{.clk_fire = true, .use_ladle = true, .use_key = true, .use_brace = true, .clk1_form = true}));
+  Drag(kTongs, kMould);  // Nothing to cool yet.
+  EXPECT_TRUE(obj(kTongs).Visible());
+  Drag(kSilver, kFullLadle);
+  Drag(kFullLadle, kBenchTop);
+  Drag(kOldBell, kFullLadle);
+  Restart();
+  EXPECT_TRUE(obj(kFullLadle).Input());  // Full, and ready to pour.
+  Drag(kFullLadle, kBenchTop);
+  EXPECT_EQ(obj("anm_bell2_form_add").Alpha(), 1);
+  Drag(kTongs, kMould);
+  EXPECT_TRUE(Won() && cmn().FindEntry("get_ringingbell")->done);
+  EXPECT_EQ(play().Room(), kOwner);
+  TakeProblemsOfAbsent(kAbsent);
+}
+
+TEST_F(BellTest, ResetAndSkipHoldTheBenchUntilTheyEnd) {
+  const Vec2 stove_switch = play().PointOf(kSwitch);
+  const Vec2 reset = play().PointOf(kReset);
+  Prepare();
+  play().Click(reset);
+  play().Wait(0.5f);  // Black, and on the way back.
+  play().Click(stove_switch);
+  play().Settle();
+  EXPECT_EQ(Saved(), CastingRules::kDefault);
+  EXPECT_TRUE(obj(kSwitch).Input());
+
+  // A move under way keeps the reset out, so that it cannot finish onto the reset board.
+  play().Click(stove_switch);
+  play().Click(reset);
+  play().Settle();
+  EXPECT_TRUE(Saved().clk_fire);
+
+  play().Wait(Driver::kPatienceSeconds);
+  const Vec2 skip = play().PointOf(kSkip);
+  Drag(kLadle, kStove);
+  play().Click(skip);
+  play().Wait(0.5f);
+  play().Click(skip);
+  play().Settle();
+  EXPECT_TRUE(Won());
+  EXPECT_EQ(cmn().FindEntry("win_bell2")->state, ToSaved(Board{.clk_fire = true, .use_ladle = true}));
+  TakeProblemsOfAbsent(kAbsent);
+}
+
+TEST_F(BellTest, StartsAfreshFromABoardThatPlayCannotReach) {
+  cmn().FindEntry("win_bell2")->state = ToSaved(Board{.use_brace = true});
+  Restart();
+  EXPECT_TRUE(obj(kMouldZone).Input());
+  EXPECT_TRUE(obj(kLadle).Visible());
+  EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("WARNING:")));
+}
+
+}  // namespace
+}  // namespace sb

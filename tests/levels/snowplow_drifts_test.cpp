@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "levels/level/mg_snowplowmg2/snowplow.h"
+#include "tests/levels/drift_solver.h"
+#include "tests/levels/standalone_game_fixture.h"
+
+namespace sb {
+namespace {
+
+constexpr char kOwner[] = "rm_snowyalley2";
+constexpr char kLines[] = "obj_snowplowmg2_lines";
+constexpr char kRoot[] = "obj_snowplowmg2_root";
+constexpr char kCar[] = "spr_snowplowmg2_car";
+constexpr char kBackground[] = "obj_snowplowmg2_reset_selct";
+
+class SnowplowTest : public StandaloneGame {
+ protected:
+  void SetUp() override { StartGame<Snowplow>(kOwner); }
+
+  // Nothing is saved before the first move.
+  DriftBoard Board() const {
+    return cmn().FindEntry("win_snowplowmg2")->state.IsNothing() ? DriftRules::Default()
+                                                                 : Saved<DriftBoard>();
+  }
+  std::string DriftAt(DriftCell cell) const {
+    return "spr_mg_snowplowmg2_snowdrift_" + std::to_string(DriftRules::At(Board(), cell)->idx);
+  }
+  void Join(const DriftRules::Move& move) {
+    Click(DriftAt(move.from));
+    Click(DriftAt(move.to));
+  }
+  // Clears the yard being played, or stops after `limit` moves.
+  void ClearYard(std::size_t limit = 99) {
+    const auto moves = SolveYard(Board());
+    ASSERT_TRUE(moves);
+    for (std::size_t i = 0; i < moves->size() && i < limit; ++i) Join((*moves)[i]);
+  }
+};
+
+TEST_F(SnowplowTest, ClearsTheThreeYardsByHand) {
+  EXPECT_EQ(obj(kCar).Y(), 506);
+  Click(DriftAt({2, 1}));
+  EXPECT_EQ(obj(kLines).Children().size(), 2u);  // To (5, 1) and down to (2, 5).
+  Click(DriftAt({1, 1}));                        // Another form: it becomes the selection, with no line.
+  play().Wait(1);
+  EXPECT_TRUE(obj(kLines).Children().empty());
+  Click(kBackground);
+  EXPECT_EQ(Board(), DriftRules::Default());
+
+  ClearYard();
+  EXPECT_EQ(Board().header.current_lvl, 2);
+  EXPECT_EQ(obj(kRoot).Children().size(), 13u);
+  EXPECT_EQ(obj(kCar).Y(), 366);  // Two of the six snowflakes passed.
+  ClearYard(2);
+  const DriftBoard midway = Board();
+  Restart();
+  EXPECT_EQ(Board(), midway);
+  EXPECT_EQ(static_cast<int>(obj(kRoot).Children().size()), DriftRules::DriftCount(midway.Current()));
+
+  play().WaitUntil([this] { return CanClick(kReset); }, "the mini-game HUD");
+  Click(kReset);  // The yard starts over; the game stays in it.
+  EXPECT_EQ(Board(), DriftRules::Restarted(midway));
+  EXPECT_EQ(obj(kRoot).Children().size(), 13u);
+  ClearYard();
+  ClearYard();
+  EXPECT_TRUE(Won());
+  EXPECT_EQ(play().Room(), kOwner);
+  EXPECT_TRUE(DriftRules::IsSolved(Board()));
+}
+
+TEST_F(SnowplowTest, SkipsToTheWin) {
+  play().Wait(Driver::kPatienceSeconds);
+  Click(kSkip);
+  EXPECT_TRUE(Won());
+  EXPECT_EQ(Board(), DriftRules::Solved());
+}
+
+TEST_F(SnowplowTest, StartsAfreshFromABoardThatPlayCannotReach) {
+  DriftBoard moved = DriftRules::Default();
+  moved.levels[0][0]->cords = {6, 5};
+  cmn().FindEntry("win_snowplowmg2")->state = ToSaved(moved);
+  Restart();
+  EXPECT_EQ(obj(kRoot).Children().size(), 9u);
+  EXPECT_TRUE(CanClick("spr_mg_snowplowmg2_snowdrift_1"));
+  EXPECT_EQ(obj("spr_mg_snowplowmg2_snowdrift_1").Pos(), (Vec2{279.5f, 137.5f}));
+  EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("WARNING:")));
+}
+
+}  // namespace
+}  // namespace sb
