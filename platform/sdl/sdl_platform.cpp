@@ -12,13 +12,14 @@ std::string CurrentDesktop() {
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(const UserFolders& folders)
+SdlPlatform::SdlPlatform(const UserFolders& folders, const Config& config)
     : assets_(FindAssetRoot()),
       fonts_(assets_.Root()),
       display_(fonts_, assets_.Root()),
       audio_(assets_.Root()),
       profile_files_(disk_, folders),
       profiles_(profile_files_),
-      desktop_(assets_.Root(), folders.documents, CurrentDesktop(), LaunchDetached) {}
+      desktop_(assets_.Root(), folders.documents, CurrentDesktop(), LaunchDetached),
+      phone_(MakeSimulatedPhone(config, disk_, folders.data)) {}
 
 }  // namespace sb

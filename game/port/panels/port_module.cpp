@@ -1,0 +1,36 @@
+#include "game/port/panels/port_module.h"
+
+#include <algorithm>
+
+#include "game/hubs.h"
+
+namespace sb {
+namespace {
+
+constexpr float kBackdropTile = 32;  // The backdrops are drawn 32 wide and stretched over the screen.
+
+}  // namespace
+
+void PortModule::HangUnderPortRoot(const std::string& object, float depth,
+                                   const std::string& missing_line) const {
+  if (!scene[kPortRoot].Exists()) engine.log.Trace(missing_line);
+  scene[object].AttachTo(kPortRoot).SetZ(depth);
+}
+
+void PortModule::FitToScreen(const std::string& wrapper, const std::string& backdrop) const {
+  scene[wrapper].SetScale(port_common.GetRescaleParam());
+  if (backdrop.empty()) return;
+  const Vec2 size = port_common.GetAppSize();
+  scene[backdrop].SetScale(std::max(size.x, size.y) / kBackdropTile);
+}
+
+void PortModule::ReportShopOpened(const std::string& source_type, const std::string& source_name) const {
+  if (!port.inDevices()) return;
+  PhoneBridge& bridge = engine.platform.bridge;
+  bridge.SendAnalytics("ShopAction", {{"open_type", "opened"}});
+  bridge.SendAnalytics("ShopSource", {{"source_type", source_type}, {"source_name", source_name}});
+}
+
+std::string PortModule::LobbyName() const { return room.GetCurrent() == "rm_menu" ? "main_screen" : "menu"; }
+
+}  // namespace sb
