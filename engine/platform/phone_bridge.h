@@ -51,6 +51,8 @@ class PortHost {
   virtual void OnBackKey() = 0;
   // The notifications the game wants now; the phone asks for them when it goes to the background.
   virtual std::vector<PhoneNotification> NotificationSchedule() = 0;
+  // The phone has finished its start-up checks, which the menu's ready notice began.
+  virtual void OnStartupChecked() = 0;
   // Game seconds, and a call after that many of them. The call is dropped if the level ends first.
   virtual double Now() const = 0;
   virtual void After(double seconds, std::function<void()> call) = 0;
@@ -127,6 +129,9 @@ class PhoneBridge {
   // Seconds since local midnight, for notifications due at a time of day.
   virtual double LocalSecondsOfDay() const { return 0; }
   virtual std::string UserId() const { return ""; }
+
+  // The menu is ready: the phone runs its start-up checks and then tells the port host.
+  virtual void NotifyMenuReady() {}
 
   virtual bool MayStart() const { return true; }
   virtual bool IsConsentAccepted() const { return true; }

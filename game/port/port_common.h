@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/callback.h"
 #include "engine/math/geometry.h"
 #include "engine/platform/phone_bridge.h"
 #include "game/context.h"
@@ -66,6 +67,30 @@ class PortCommon : public Service {
   // The scale that keeps a port panel's proportions on this screen; the larger factor is 1.
   Vec2 GetRescaleParam() const;
 
+  // The connection check holds the intro until the phone has finished its start-up checks; the callback
+  // runs once, when they have.
+  void CheckConnections(Callback callback);
+  bool IsGameStarted() const { return started_; }
+  // The phone's loading-complete message.
+  void OnLoadingComplete();
+
+  // The port layer's root; nothing calls these yet.
+  bool GetInput() const;
+  bool GetVisible() const;
+  void InputOff() const;
+  void InputOn() const;
+  void VisibleOff() const;
+  void VisibleOn() const;
+
+  // What the intro's information line and the menu's version line show.
+  std::string GetUserId() const;
+  std::string GetUrlServer() const;
+  std::string GetTypeServer() const;
+  std::string GetVersionGame() const;
+  std::string GetVersionServer() const;
+  std::string GetVersionContent() const;
+  std::string GetUrlContent() const;
+
   // Every notification that is due, in the order of the handlers: energy restore, free energy, absence.
   static std::vector<PhoneNotification> NotificationSchedule(const NotificationInputs& inputs);
   std::vector<PhoneNotification> NotificationSchedule() const;
@@ -75,6 +100,8 @@ class PortCommon : public Service {
   void Measuring(const std::vector<std::string>& objects, const std::function<void()>& measure) const;
 
   ShopPage shop_page_ = ShopPage::kCoins;
+  bool started_ = false;
+  Callback on_started_;
 };
 
 }  // namespace sb

@@ -30,6 +30,7 @@ class PortPanels : public Service, public PortHost {
   void OnCoinsChanged() override;
   void OnShopChanged() override;
   void OnBackKey() override;
+  void OnStartupChecked() override;
   std::vector<PhoneNotification> NotificationSchedule() override;
   double Now() const override;
   void After(double seconds, std::function<void()> call) override;

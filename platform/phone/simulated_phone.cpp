@@ -263,6 +263,15 @@ bool SimulatedPhone::Deliver(const std::string& name) {
   return false;
 }
 
+// There is no server to reach: the checks pass at the next frame.
+void SimulatedPhone::NotifyMenuReady() {
+  Trace("menu ready");
+  if (host_)
+    host_->After(0, [this] {
+      if (host_) host_->OnStartupChecked();
+    });
+}
+
 double SimulatedPhone::LocalSecondsOfDay() const {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm local{};

@@ -68,6 +68,7 @@ class SimulatedPhone : public PhoneBridge {
   bool IsStoreReachable() const override { return true; }
   void Buy(const std::string& name, int number) override;
 
+  void NotifyMenuReady() override;
   double LocalSecondsOfDay() const override;
   std::string UserId() const override { return "local-player"; }
   std::string DeviceModel() const override { return "simulated"; }

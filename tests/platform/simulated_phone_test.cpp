@@ -20,6 +20,7 @@ struct Level : PortHost {
   void OnCoinsChanged() override {}
   void OnShopChanged() override {}
   void OnBackKey() override {}
+  void OnStartupChecked() override {}
   std::vector<PhoneNotification> NotificationSchedule() override { return {}; }
   double Now() const override { return now; }
   void After(double seconds, std::function<void()> call) override { later.emplace_back(now + seconds, call); }

@@ -32,7 +32,6 @@ constexpr float kButtonHeight = 70;
 constexpr float kIconHeight = 35;
 constexpr float kMargin = 15;
 constexpr float kCorner = 64;
-constexpr float kIndent = 20;
 constexpr float kBottomInset = 92;
 
 struct TutorialRow {
@@ -44,10 +43,10 @@ struct TutorialRow {
   Vec2 window_size;
 };
 constexpr TutorialRow kRows[] = {
-    {{420, -150}, "spr_port_tutorial_arrow_shop", 0, false, false, {400, 150}},
+    {{420, -170}, "spr_port_tutorial_arrow_shop", 0, false, false, {400, 150}},
     {{226, -40}, "spr_port_tutorial_arrow_bar", 4, true, true, {496, 220}},
     {{226, -40}, nullptr, 0, true, true, {500, 220}},
-    {{420, -150}, "spr_port_tutorial_arrow_shop", 0, false, false, {400, 150}},
+    {{420, -170}, "spr_port_tutorial_arrow_shop", 0, false, false, {400, 150}},
 };
 constexpr const char* kArrows[] = {"spr_port_tutorial_arrow_shop", "spr_port_tutorial_arrow_bar"};
 
@@ -66,6 +65,8 @@ int ToNumber(const std::string& text) {
 void PortTutorial::Init() {
   HangUnderPortRoot(kRoot, kDepth, "port_tutorial Init not obj port_common");
   show_ = false;
+  // The text grows downwards from under the icon, and the button follows it.
+  scene[kText].SetAlign(TextAlign::kCenter, TextAlign::kStart);
   scene[kClose].On(Event::kPress, [this] { MouseDown(); });
   FitToScreen("obj_port_tutorial_wrapper", kBackdrop);
 }
@@ -224,10 +225,11 @@ Vec2 PortTutorial::SetTutorialWindow() {
   const float button_height = row && row->need_button ? kButtonHeight : 0;
   const float width = std::max(least.x, text_size.x);
   const float height = std::max(least.y, text_size.y + button_height + kIconHeight + 4 * kMargin);
-  const float x = -width / 2 + kCorner - kIndent;
+  // The middle of the frame, which keeps its right edge and grows to the left.
+  const float x = kCorner - width / 2;
   text.SetX(x);
   scene[kIcon].SetX(x);
-  scene["obj_port_tutorial_button"].SetPos({x, text_y + text_size.y + button_height / 2});
+  scene["obj_port_tutorial_button"].SetPos({x, text_y + text_size.y + kMargin + button_height / 2});
 
   const float l = width - kCorner;
   const float b = height - kBottomInset;

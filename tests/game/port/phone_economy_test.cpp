@@ -42,6 +42,7 @@ TEST_F(PhoneEconomy, RunningOutOfEnergyLeadsThroughTheShopToTheGiftAndTheActionT
   EXPECT_FALSE(Done("get_goldenclip") || Holds("goldenclip"));
   WaitForTutorial(2);
   EXPECT_EQ(obj("txt_port_tutorial_text").Text(), "str_port_tutorial_2");
+  EXPECT_FALSE(CanClick(kClip)) << "the tutorial veils the game";
 
   Click(PortEnergyPanel::kPanel);
   WaitForTutorial(4);
@@ -163,6 +164,32 @@ TEST_F(PhoneEconomy, TheEnergyBarEndsWithItsPanel) {
   play().Wait(0.5f);
   phone().AttachPort(&level().port);
   EXPECT_EQ(fill.GridPoint(3).x, PortEnergyPanel::kFullWidth);
+}
+
+TEST_F(PhoneEconomy, TheConnectionCheckWaitsForThePhoneAndTheServerIsNamedByItsHost) {
+  options.config.Set("server.host", "https://qa.snowbound.example/api");
+  StartAtTheClip();
+  PortCommon& port_common = level().port_common;
+  int started = 0;
+  port_common.CheckConnections([&] { ++started; });
+  EXPECT_FALSE(port_common.IsGameStarted());
+  play().Wait(0.1f);
+  EXPECT_TRUE(port_common.IsGameStarted());
+  port_common.OnLoadingComplete();
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(port_common.GetTypeServer(), "qa");
+  EXPECT_EQ(port_common.GetUserId(), "local-player");
+}
+
+TEST_F(PhoneEconomy, TheSpinnerTakesEveryTapWhileItIsUp) {
+  StartAtTheClip();
+  phone().OpenPanel("loading", "show", 0);
+  play().Wait(0.5f);
+  EXPECT_FALSE(CanClick(kClip));
+  Click("spr_loading_close");
+  EXPECT_FALSE(CanClick(kClip)) << "its close picture does nothing";
+  phone().OpenPanel("loading", "hide", 0);
+  EXPECT_TRUE(CanClick(kClip)) << "input goes before the fade ends";
 }
 
 // Success, failure and no answer at all: what a coin pack leaves in the accounts and the shop.
