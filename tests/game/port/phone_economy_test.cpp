@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/input/keys.h"
 #include "engine/messages.h"
 #include "game/core/messages.h"
 #include "game/port/panels/port_coins_panel.h"
@@ -190,6 +191,37 @@ TEST_F(PhoneEconomy, TheSpinnerTakesEveryTapWhileItIsUp) {
   EXPECT_FALSE(CanClick(kClip)) << "its close picture does nothing";
   phone().OpenPanel("loading", "hide", 0);
   EXPECT_TRUE(CanClick(kClip)) << "input goes before the fade ends";
+}
+
+TEST_F(PhoneEconomy, LeavingTheShopBeforeAnyTutorialShowsTheFreeEnergyFirst) {
+  StartAtTheClip();
+  phone().OpenPanel("energy_panel", "show", 0);
+  play().Wait(0.5f);
+  phone().SetEnergy(10);
+  Click(PortEnergyPanel::kPanel);
+  play().WaitUntil([&] { return CanClick("obj_shop_button_close"); }, "the shop");
+  Click("obj_shop_button_close");
+  WaitForTutorial(1);
+  EXPECT_TRUE(shop().IsShown()) << "the shop stays open for the free energy";
+  EXPECT_FALSE(CanClick("obj_shop_button_close"));
+  Click("but_shop_lot6");
+  play().Wait(1.5f);
+  EXPECT_EQ(phone().Energy(), 10 + 76);
+  EXPECT_EQ(phone().FinishedShopTutorials(), 1);
+  EXPECT_FALSE(phone().IsFreeEnergyReady());
+  EXPECT_EQ(obj("txt_shop_lot6").ShownText().size(), std::string("03:59:59").size()) << "the countdown runs";
+  Click("obj_shop_button_close");
+  play().Wait(0.5f);
+  EXPECT_FALSE(shop().IsShown());
+}
+
+TEST_F(PhoneEconomy, EscapeIsThePhonesBackKey) {
+  StartAtTheClip();
+  int presses = 0;
+  const Subscription back =
+      engine().bus.Subscribe<Event_Android_BackPressed>([&](const auto&) { ++presses; });
+  play().Key(keys::kEscape);
+  EXPECT_EQ(presses, 1);
 }
 
 // Success, failure and no answer at all: what a coin pack leaves in the accounts and the shop.
