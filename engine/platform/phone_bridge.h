@@ -28,6 +28,15 @@ struct StoreProduct {
   int currency_count = 0;
 };
 
+// The answer to a sign-in: `result` is "complete", "error", "canceled" or "unknown".
+struct SignInResult {
+  std::string source;  // "" for a name and password, else "fb", "apple" or "google".
+  std::string result;
+  std::string username;
+  std::string id;
+  std::string email;
+};
+
 // What an energy offer gives and what it costs in coins.
 struct EnergyConversion {
   int amount = 0;
@@ -51,6 +60,7 @@ class PortHost {
   virtual void OnBackKey() = 0;
   // The notifications the game wants now; the phone asks for them when it goes to the background.
   virtual std::vector<PhoneNotification> NotificationSchedule() = 0;
+  virtual void OnSignIn(const SignInResult& result) = 0;
   // The phone has finished its start-up checks, which the menu's ready notice began.
   virtual void OnStartupChecked() = 0;
   // Game seconds, and a call after that many of them. The call is dropped if the level ends first.
@@ -129,6 +139,10 @@ class PhoneBridge {
   // Seconds since local midnight, for notifications due at a time of day.
   virtual double LocalSecondsOfDay() const { return 0; }
   virtual std::string UserId() const { return ""; }
+  // Signing in is the phone's own form: the game passes only the way chosen, never what was typed, and the
+  // answer comes through the port host's `OnSignIn`.
+  virtual void SignIn(const std::string& /*source*/) {}
+  virtual std::string OsVersion() const { return ""; }
 
   // The menu is ready: the phone runs its start-up checks and then tells the port host.
   virtual void NotifyMenuReady() {}

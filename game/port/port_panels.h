@@ -11,6 +11,11 @@ namespace sb {
 
 class PortModule;
 
+// The platform's sign-in result, for the account dialogs.
+struct Event_Phone_SignIn {
+  SignInResult result;
+};
+
 // Where the phone meets the level: it brings up the port screens when the phone sets up the port layer,
 // passes them the phone's requests and answers, and gives the phone the game clock. On a desktop the
 // bridge never calls, and none of these screens exists.
@@ -31,6 +36,7 @@ class PortPanels : public Service, public PortHost {
   void OnShopChanged() override;
   void OnBackKey() override;
   void OnStartupChecked() override;
+  void OnSignIn(const SignInResult& result) override;
   std::vector<PhoneNotification> NotificationSchedule() override;
   double Now() const override;
   void After(double seconds, std::function<void()> call) override;

@@ -263,6 +263,19 @@ bool SimulatedPhone::Deliver(const std::string& name) {
   return false;
 }
 
+void SimulatedPhone::SignIn(const std::string& source) {
+  Trace("sign-in through " + (source.empty() ? std::string("the local form") : source));
+  if (!host_) return;
+  host_->After(0, [this, source] {
+    if (!host_) return;
+    if (source.empty()) {
+      host_->OnSignIn({.source = source, .result = "complete", .username = UserId(), .id = UserId()});
+    } else {
+      host_->OnSignIn({.source = source, .result = "canceled"});
+    }
+  });
+}
+
 // There is no server to reach: the checks pass at the next frame.
 void SimulatedPhone::NotifyMenuReady() {
   Trace("menu ready");

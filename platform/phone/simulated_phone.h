@@ -71,6 +71,9 @@ class SimulatedPhone : public PhoneBridge {
   void NotifyMenuReady() override;
   double LocalSecondsOfDay() const override;
   std::string UserId() const override { return "local-player"; }
+  // A local account: the name and password form signs in at once, the outside providers are out of reach.
+  void SignIn(const std::string& source) override;
+  std::string OsVersion() const override { return "Simulated 17.0"; }
   std::string DeviceModel() const override { return "simulated"; }
 
  private:

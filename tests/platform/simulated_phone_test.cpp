@@ -21,6 +21,9 @@ struct Level : PortHost {
   void OnShopChanged() override {}
   void OnBackKey() override {}
   void OnStartupChecked() override {}
+  void OnSignIn(const SignInResult& result) override {
+    signed_in.push_back(result.source + ":" + result.result);
+  }
   std::vector<PhoneNotification> NotificationSchedule() override { return {}; }
   double Now() const override { return now; }
   void After(double seconds, std::function<void()> call) override { later.emplace_back(now + seconds, call); }
@@ -38,6 +41,7 @@ struct Level : PortHost {
   double now = 0;
   int energy_changes = 0;
   std::vector<std::string> purchases;
+  std::vector<std::string> signed_in;
   std::vector<std::pair<double, std::function<void()>>> later;
 };
 
@@ -112,6 +116,14 @@ TEST_F(SimulatedPhoneTest, APurchaseAnswersLaterAndAnEnergyLotIsPaidWithCoins) {
   level.RunUntil(4);
   EXPECT_EQ(level.purchases.back(), "energy_3 failed");
   EXPECT_EQ(phone->Coins(), 60);
+}
+
+TEST_F(SimulatedPhoneTest, TheLocalFormSignsInAndTheOutsideProvidersAreOutOfReach) {
+  const auto phone = Open();
+  phone->SignIn("");
+  phone->SignIn("google");
+  level.RunUntil(0);
+  EXPECT_THAT(level.signed_in, testing::ElementsAre(":complete", "google:canceled"));
 }
 
 TEST_F(SimulatedPhoneTest, OnlyAPhoneThatIsFreeToPlayIsSimulated) {

@@ -12,10 +12,6 @@ constexpr char kText[] = "txt_coins_panel";
 constexpr char kFill[] = "grd_coins_panel_3_fill";
 constexpr char kShine[] = "grd_coins_panel_3_shine";
 constexpr float kDepth = 8;
-constexpr float kShownY = -344;
-constexpr float kHiddenY = -434;
-
-Keys Slide(float from, float to) { return {{0, Ease::kLinear, from}, {kPortAnimTime, Ease::kInOut, to}}; }
 
 }  // namespace
 
@@ -39,7 +35,7 @@ void PortCoinsPanel::Show(const std::string& /*argument*/) {
   panel.SetActive(true).SetVisible(true).SetAlpha(1);
   scene[kText].SetLiteralText(std::to_string(engine.platform.bridge.Coins()));
   Fill();
-  panel.Animate(Prop::kPosY, Slide(kHiddenY, kShownY), [this] {
+  panel.Animate(Prop::kPosY, PortSlide(kBarHiddenY, kBarShownY), [this] {
     show_ = true;
     scene[kPanel].SetInput(true);
   });
@@ -47,7 +43,7 @@ void PortCoinsPanel::Show(const std::string& /*argument*/) {
 
 void PortCoinsPanel::Hide() {
   show_ = false;
-  scene[kPanel].SetInput(false).Animate(Prop::kPosY, Slide(kShownY, kHiddenY),
+  scene[kPanel].SetInput(false).Animate(Prop::kPosY, PortSlide(kBarShownY, kBarHiddenY),
                                         [this] { scene[kPanel].SetActive(false).SetVisible(false); });
 }
 
@@ -72,11 +68,7 @@ void PortCoinsPanel::Update() {
   });
 }
 
-void PortCoinsPanel::MouseDown() {
-  port_common.SetShopPage(ShopPage::kCoins);
-  engine.platform.bridge.OpenPanelWith("shop", "show", "");
-  ReportShopOpened("lobby", LobbyName());
-}
+void PortCoinsPanel::MouseDown() { OpenShopOn(ShopPage::kCoins); }
 
 bool PortCoinsPanel::GetShowState() const { return show_ && scene[kPanel].Exists(); }
 

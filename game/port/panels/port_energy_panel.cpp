@@ -18,14 +18,10 @@ constexpr char kTimerNode[] = "obj_timer_autoincriment";
 constexpr char kTimerText[] = "txt_timer_autoincriment";
 constexpr char kTicker[] = "tmr_timer_autoincriment";
 constexpr float kDepth = 8;
-constexpr float kShownY = -344;
-constexpr float kHiddenY = -434;
 constexpr float kTimerShownX = -38;
 constexpr float kTimerHiddenX = -200;
 constexpr float kShineWidth = 13;
 constexpr float kTickSeconds = 1;
-
-Keys Slide(float from, float to) { return {{0, Ease::kLinear, from}, {kPortAnimTime, Ease::kInOut, to}}; }
 
 }  // namespace
 
@@ -71,7 +67,7 @@ void PortEnergyPanel::Show(const std::string& /*argument*/) {
     scene[kTimerNode].SetActive(true).SetVisible(true).SetAlpha(1).SetX(kTimerShownX);
     show_timer_ = true;
   }
-  panel.Animate(Prop::kPosY, Slide(kHiddenY, kShownY), [this] {
+  panel.Animate(Prop::kPosY, PortSlide(kBarHiddenY, kBarShownY), [this] {
     show_ = true;
     SetTimerAutoIncriment();
     scene[kPanel].SetInput(true).SetActive(true).SetVisible(true);
@@ -80,7 +76,7 @@ void PortEnergyPanel::Show(const std::string& /*argument*/) {
 
 void PortEnergyPanel::Hide() {
   show_ = false;
-  scene[kPanel].SetInput(false).Animate(Prop::kPosY, Slide(kShownY, kHiddenY), [this] {
+  scene[kPanel].SetInput(false).Animate(Prop::kPosY, PortSlide(kBarShownY, kBarHiddenY), [this] {
     StopTicking();
     scene[kPanel].SetActive(false).SetVisible(false).SetInput(false);
   });
@@ -89,7 +85,7 @@ void PortEnergyPanel::Hide() {
 void PortEnergyPanel::ShowTimer() {
   if (show_timer_) return;
   scene[kTimerNode].SetActive(true).SetVisible(true).SetAlpha(1).Animate(
-      Prop::kPosX, Slide(kTimerHiddenX, kTimerShownX), [this] {
+      Prop::kPosX, PortSlide(kTimerHiddenX, kTimerShownX), [this] {
         show_timer_ = true;
         SetTimerAutoIncriment();
         scene[kTimerNode].SetActive(true).SetVisible(true).SetAlpha(1);
@@ -98,7 +94,7 @@ void PortEnergyPanel::ShowTimer() {
 
 void PortEnergyPanel::HideTimer() {
   if (!show_timer_) return;
-  scene[kTimerNode].Animate(Prop::kPosX, Slide(kTimerShownX, kTimerHiddenX), [this] {
+  scene[kTimerNode].Animate(Prop::kPosX, PortSlide(kTimerShownX, kTimerHiddenX), [this] {
     show_timer_ = false;
     StopTicking();
     scene[kTimerNode].SetActive(false).SetVisible(false).SetAlpha(0);
@@ -134,11 +130,7 @@ void PortEnergyPanel::Update() {
   });
 }
 
-void PortEnergyPanel::MouseDown() {
-  port_common.SetShopPage(ShopPage::kEnergy);
-  engine.platform.bridge.OpenPanelWith("shop", "show", "");
-  ReportShopOpened("lobby", LobbyName());
-}
+void PortEnergyPanel::MouseDown() { OpenShopOn(ShopPage::kEnergy); }
 
 bool PortEnergyPanel::GetShowState() const { return show_ && scene[kPanel].Exists(); }
 

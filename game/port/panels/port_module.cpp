@@ -24,6 +24,12 @@ void PortModule::FitToScreen(const std::string& wrapper, const std::string& back
   scene[backdrop].SetScale(std::max(size.x, size.y) / kBackdropTile);
 }
 
+void PortModule::OpenShopOn(ShopPage page) const {
+  port_common.SetShopPage(page);
+  engine.platform.bridge.OpenPanelWith("shop", "show", "");
+  ReportShopOpened("lobby", LobbyName());
+}
+
 void PortModule::ReportShopOpened(const std::string& source_type, const std::string& source_name) const {
   if (!port.inDevices()) return;
   PhoneBridge& bridge = engine.platform.bridge;
