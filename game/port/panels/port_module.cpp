@@ -17,8 +17,11 @@ void PortModule::HangUnderPortRoot(const std::string& object, float depth,
   scene[object].AttachTo(kPortRoot).SetZ(depth);
 }
 
+// The rescale undoes a stretch of the field to the screen's proportions. Our display never stretches the
+// field (it shows more of it, or bars beside it), so a wrapper keeps its proportions at scale 1 and taking
+// the rescale would squeeze the panels on every screen wider than the field.
 void PortModule::FitToScreen(const std::string& wrapper, const std::string& backdrop) const {
-  scene[wrapper].SetScale(port_common.GetRescaleParam());
+  scene[wrapper].SetScale(1);
   if (backdrop.empty()) return;
   const Vec2 size = port_common.GetAppSize();
   scene[backdrop].SetScale(std::max(size.x, size.y) / kBackdropTile);

@@ -38,7 +38,7 @@ class PortModule : public Module {
  protected:
   // Hangs `object` under the port layer's root at `depth`; writes `missing_line` when there is no root.
   void HangUnderPortRoot(const std::string& object, float depth, const std::string& missing_line) const;
-  // The port layer's rescale on `wrapper`, and a full-screen cover on `backdrop` (when given).
+  // Keeps `wrapper` in proportion on this screen, and stretches `backdrop` (when given) over all of it.
   void FitToScreen(const std::string& wrapper, const std::string& backdrop = "") const;
   // A bar's press: the shop on `page`, reported as opened from the lobby.
   void OpenShopOn(ShopPage page) const;
