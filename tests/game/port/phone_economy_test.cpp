@@ -281,6 +281,23 @@ TEST_F(StoryFixture, ASkipIsChargedOnce) {
   EXPECT_EQ(phone.Coins(), 30);
 }
 
+// The rescale for a screen that would stretch the field: one factor is 1, and the notched phone has a wider
+// reference.
+TEST_F(StoryFixture, TheRescaleKeepsTheLargerFactorAtOne) {
+  struct NotchedPhone : PhoneBridge {
+    std::string DeviceModel() const override { return "iPhone X"; }
+  };
+  static NotchedPhone phone;  // It must outlive the game.
+  options.bridge = &phone;
+  options.config.Set("platform", "ios");
+  options.screen_size = {375, 812};
+  StartAt("get_goldenclip", "rm_entrypoint");
+  const Vec2 rescale = level().port_common.GetRescaleParam();
+  EXPECT_NEAR(rescale.x, (1140.f / 812) / (768.f / 375), 1e-4);
+  EXPECT_EQ(rescale.y, 1);
+  EXPECT_EQ(level().port_common.GetAppSize(), Vec2(812, 375)) << "in landscape";
+}
+
 // The desktop's form of the bridge shows none of the phone's screens.
 TEST_F(StoryFixture, TheDesktopPlaysWithoutThePhonesScreens) {
   StartAt("get_goldenclip", "rm_entrypoint");
