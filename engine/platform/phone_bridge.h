@@ -106,8 +106,10 @@ class PhoneBridge {
   virtual void SetCurrentLocation(const std::string& /*room*/) {}
   virtual void UpdateNotifications(const std::vector<PhoneNotification>& /*events*/) {}
 
-  // The port layer of the level that runs; null to let it go.
+  // The port layer of the level that runs. A level that ends lets go of its own only, since the next
+  // level's may have come already.
   virtual void AttachPort(PortHost* /*host*/) {}
+  virtual void DetachPort(PortHost* /*host*/) {}
 
   // The accounts. Energy and coins are whole points; the counts of seconds are -1 when nothing runs.
   virtual int Energy() const { return 0; }

@@ -14,7 +14,7 @@ constexpr float kPortDialogDepth = 9;
 }  // namespace
 
 PortPanels::~PortPanels() {
-  if (attached_) engine.platform.bridge.AttachPort(nullptr);
+  if (attached_) engine.platform.bridge.DetachPort(this);
 }
 
 void PortPanels::AttachToPhone() {

@@ -85,6 +85,12 @@ void SimulatedPhone::AttachPort(PortHost* host) {
   host_ = host;
 }
 
+void SimulatedPhone::DetachPort(PortHost* host) {
+  if (host_ != host) return;
+  last_now_ = host->Now();
+  host_ = nullptr;
+}
+
 int SimulatedPhone::Energy() const {
   if (energy_ >= max_energy_) return energy_;
   const int refilled = static_cast<int>(std::floor((Now() - unit_started_) / seconds_per_energy_));

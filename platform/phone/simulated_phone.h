@@ -46,6 +46,7 @@ class SimulatedPhone : public PhoneBridge {
   void SendAnalytics(const std::string& event, const Parameters& parameters) override;
   void UpdateNotifications(const std::vector<PhoneNotification>& events) override;
   void AttachPort(PortHost* host) override;
+  void DetachPort(PortHost* host) override;
 
   int Energy() const override;
   int MaxEnergy() const override { return max_energy_; }

@@ -126,6 +126,16 @@ TEST_F(SimulatedPhoneTest, TheLocalFormSignsInAndTheOutsideProvidersAreOutOfReac
   EXPECT_THAT(level.signed_in, testing::ElementsAre(":complete", "google:canceled"));
 }
 
+TEST_F(SimulatedPhoneTest, ALevelThatEndsLetsGoOfItsOwnPortOnly) {
+  const auto phone = Open();
+  Level next;
+  phone->AttachPort(&next);
+  phone->DetachPort(&level);
+  phone->SetEnergy(3);
+  EXPECT_EQ(next.energy_changes, 1);
+  EXPECT_EQ(level.energy_changes, 0);
+}
+
 TEST_F(SimulatedPhoneTest, OnlyAPhoneThatIsFreeToPlayIsSimulated) {
   config.Set("free_to_play", "0");
   EXPECT_EQ(MakeSimulatedPhone(config, disk, folder.path()), nullptr);

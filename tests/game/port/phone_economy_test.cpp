@@ -158,7 +158,7 @@ TEST_F(PhoneEconomy, TheEnergyBarEndsWithItsPanel) {
   const Obj fill = obj("grd_energy_panel_3_fill");
   EXPECT_EQ(fill.GridPoint(3).x, PortEnergyPanel::kFullWidth);
   modules().Find<PortEnergyPanel>()->Destroy();
-  phone().AttachPort(nullptr);
+  phone().DetachPort(&level().port);
   phone().SetEnergy(phone().MaxEnergy() / 2);
   engine().bus.Send(Event_Pause_Show{});
   engine().bus.Send(Event_Application_Unpaused{});
