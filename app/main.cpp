@@ -10,9 +10,13 @@ namespace sb {
 namespace {
 
 int Play(const CommandLine& flags, std::optional<bool> fullscreen) {
-  SdlPlatform platform(flags.data_dir.empty() ? UserFolders::Standard() : UserFolders::Below(flags.data_dir));
+  SdlPlatform platform(flags.data_dir.empty() ? UserFolders::Standard() : UserFolders::Below(flags.data_dir),
+                       flags.config);
   Engine engine(platform.Services(), flags.config, std::random_device()());
   engine.log.SetSink(flags.LogSink());
+  if (SimulatedPhone* phone = platform.Phone()) {
+    phone->SetLog([&engine](const std::string& line) { engine.log.Trace(line); });
+  }
   const Subscription save_failures = engine.bus.Subscribe<Event_Save_Failed>(
       [](const Event_Save_Failed& failure) { std::cerr << "snowbound: " << failure.reason << '\n'; });
   if (fullscreen) engine.SetFullscreenForThisRun(*fullscreen);

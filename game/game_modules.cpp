@@ -7,6 +7,7 @@
 #include "game/interface/inventory/inventory_widgets.h"
 #include "game/interface/panels/panel_widgets.h"
 #include "game/interface/windows/system_windows.h"
+#include "game/port/panels/port_screens.h"
 
 #ifdef SNOWBOUND_DEVTOOLS
 #include "game/devtools/bot/bot_controller.h"
@@ -27,6 +28,7 @@ void RegisterGameModules(ModuleRegistry& registry) {
   RegisterFrameworkWidgets(registry);
   RegisterDialogWidgets(registry);
   RegisterSystemWindows(registry);
+  RegisterPortScreens(registry);
 }
 
 }  // namespace sb

@@ -1,10 +1,72 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace sb {
+
+// One local notification that the phone is to deliver, due `time` seconds from now.
+struct PhoneNotification {
+  std::string type;
+  double time = 0;
+  std::string header;
+};
+
+// A coin pack as the phone's store sells it, once the store is ready.
+struct StoreProduct {
+  std::string name;  // "lot_1" to "lot_5".
+  std::string product_id;
+  std::string title;
+  std::string description;
+  std::string price;  // As the store shows it, currency sign included.
+  std::string currency;
+  double price_value = 0;
+  int currency_count = 0;
+};
+
+// The answer to a sign-in: `result` is "complete", "error", "canceled" or "unknown".
+struct SignInResult {
+  std::string source;  // "" for a name and password, else "fb", "apple" or "google".
+  std::string result;
+  std::string username;
+  std::string id;
+  std::string email;
+};
+
+// What an energy offer gives and what it costs in coins.
+struct EnergyConversion {
+  int amount = 0;
+  int cost = 0;
+};
+
+// The side of the game that the phone drives: it shows and hides the port panels, answers purchases
+// and tells of changes. The game attaches one for each level and detaches it when the level ends.
+class PortHost {
+ public:
+  virtual ~PortHost() = default;
+
+  // `kind` is "port" (with "init"), "shop", "energy_panel", "coins_panel", "dialog", "loading" or
+  // "tutorial"; `request` is "show", "hide" or "init".
+  virtual void OnPortPanel(const std::string& kind, const std::string& request,
+                           const std::string& argument) = 0;
+  virtual void OnPurchase(const std::string& name, bool succeeded) = 0;
+  virtual void OnEnergyChanged() = 0;
+  virtual void OnCoinsChanged() = 0;
+  virtual void OnShopChanged() = 0;
+  virtual void OnBackKey() = 0;
+  // The notifications the game wants now; the phone asks for them when it goes to the background.
+  virtual std::vector<PhoneNotification> NotificationSchedule() = 0;
+  virtual void OnSignIn(const SignInResult& result) = 0;
+  // The phone has finished its start-up checks, which the menu's ready notice began.
+  virtual void OnStartupChecked() = 0;
+  // Game seconds, and a call after that many of them. The call is dropped if the level ends first.
+  virtual double Now() const = 0;
+  virtual void After(double seconds, std::function<void()> call) = 0;
+};
 
 // The phone's store, accounting, analytics and consent. The defaults are the desktop's form of it:
 // everything is allowed, nothing is charged and nothing is sent.
@@ -30,12 +92,62 @@ class PhoneBridge {
   }
   // Whether the player wants to confirm each spending of coins.
   virtual bool IsCoinCheckOn() const { return false; }
+  // What each coin-paid kind ("hint", "skip", "reset") costs.
+  virtual std::map<std::string, int> CoinCosts() const { return {}; }
   virtual int FinishedShopTutorials() const { return 0; }
+  virtual void SetFinishedShopTutorials(int /*count*/) {}
   virtual void Ask(Request /*request*/) {}
   virtual void OpenPanel(const std::string& /*panel*/, const std::string& /*request*/, int /*argument*/) {}
+  // The same, for a panel whose argument is a name ("tutorial" for the shop, a dialog's name).
+  virtual void OpenPanelWith(const std::string& /*panel*/, const std::string& /*request*/,
+                             const std::string& /*argument*/) {}
   virtual void SendAnalytics(const std::string& /*event*/, const Parameters& /*parameters*/) {}
   // The room that the player is in, for crash reports and the store's own screens.
   virtual void SetCurrentLocation(const std::string& /*room*/) {}
+  virtual void UpdateNotifications(const std::vector<PhoneNotification>& /*events*/) {}
+
+  // The port layer of the level that runs. A level that ends lets go of its own only, since the next
+  // level's may have come already.
+  virtual void AttachPort(PortHost* /*host*/) {}
+  virtual void DetachPort(PortHost* /*host*/) {}
+
+  // The accounts. Energy and coins are whole points; the counts of seconds are -1 when nothing runs.
+  virtual int Energy() const { return 0; }
+  virtual int MaxEnergy() const { return 0; }
+  virtual int SecondsPerEnergy() const { return 0; }
+  virtual int SecondsToNextEnergy() const { return -1; }
+  virtual int Coins() const { return 0; }
+  // Set outright, or spend (a negative amount adds). Public for the developer tools too.
+  virtual void SetEnergy(int /*energy*/) {}
+  virtual void SetCoins(int /*coins*/) {}
+  virtual void SpendEnergy(int /*amount*/) {}
+  virtual void SpendCoins(int /*amount*/) {}
+
+  // The free energy that can be taken once per cooldown.
+  virtual bool IsFreeEnergyReady() const { return false; }
+  virtual int SecondsToFreeEnergy() const { return -1; }
+  virtual void TakeFreeEnergy() {}
+
+  // The shop's offers: amounts by offer name (the coin price for an energy offer), the gift of the shop
+  // tutorial, the store's products (empty while the store is not ready) and the energy offers in order.
+  virtual std::map<std::string, int> CoinsInfo() const { return {}; }
+  virtual std::optional<int> EnergyGift() const { return std::nullopt; }
+  virtual std::vector<StoreProduct> StoreProducts() const { return {}; }
+  virtual std::vector<EnergyConversion> ConversionInfo() const { return {}; }
+  virtual bool IsStoreReachable() const { return false; }
+  // Answered later, exactly once, through the port host's `OnPurchase` with the same name.
+  virtual void Buy(const std::string& /*name*/, int /*number*/) {}
+
+  // Seconds since local midnight, for notifications due at a time of day.
+  virtual double LocalSecondsOfDay() const { return 0; }
+  virtual std::string UserId() const { return ""; }
+  // Signing in is the phone's own form: the game passes only the way chosen, never what was typed, and the
+  // answer comes through the port host's `OnSignIn`.
+  virtual void SignIn(const std::string& /*source*/) {}
+  virtual std::string OsVersion() const { return ""; }
+
+  // The menu is ready: the phone runs its start-up checks and then tells the port host.
+  virtual void NotifyMenuReady() {}
 
   virtual bool MayStart() const { return true; }
   virtual bool IsConsentAccepted() const { return true; }

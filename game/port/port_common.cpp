@@ -11,6 +11,12 @@ constexpr int kShopReminder = 3;
 
 }  // namespace
 
+void PortCommon::Init() {
+  engine.log.Trace("port_common.Init()");
+  shop_page_ = ShopPage::kCoins;
+  last_coin_event = CoinEvent::kHint;
+}
+
 bool PortCommon::CheckEnergy(const std::string& action, bool check_only) {
   const std::string kind = GetObjectPrefix(action);
   shop_page_ = kind == "skip" || kind == "hint" || kind == "reset" ? ShopPage::kCoins : ShopPage::kEnergy;

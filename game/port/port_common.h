@@ -1,7 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/base/callback.h"
+#include "engine/math/geometry.h"
+#include "engine/platform/phone_bridge.h"
 #include "game/context.h"
 
 namespace sb {
@@ -9,13 +14,31 @@ namespace sb {
 enum class ShopPage { kCoins, kEnergy };
 enum class CoinEvent { kHint, kSkip };
 
-// `port_common`: the gate that every action with a free-to-play price passes first. It knows no prices: it
-// describes the action to the phone bridge's accounting, and on a refusal leads the player to the shop.
+// The four looks of a port button: a frame picture, with a text style in its own tints.
+enum class ButtonColor { kRed, kGreen, kGray, kBlue };
+
+// What the notification schedule is made from.
+struct NotificationInputs {
+  int energy = 0;
+  int max_energy = 0;
+  int seconds_per_energy = 0;
+  int seconds_to_next_energy = 0;
+  double seconds_to_free_energy = 0;
+  double local_seconds_of_day = 0;  // The local time of day now.
+};
+
+// `port_common`: the gate that every action with a free-to-play price passes first, and the base of the
+// port layer. The gate knows no prices: it describes the action to the phone bridge's accounting, and on a
+// refusal leads the player to the shop. The base lays out the port panels and schedules the local
+// notifications.
 class PortCommon : public Service {
  public:
   using Service::Service;
 
   CoinEvent last_coin_event = CoinEvent::kHint;
+
+  // Starts afresh at a level start: shop page "coins", last coin event "hint".
+  void Init();
 
   // `action` begins with "get", "use", "clk", "hint", "skip", "reset" or "openho". On false the caller
   // must stop before it has changed anything.
@@ -33,8 +56,52 @@ class PortCommon : public Service {
   void SetShopPage(ShopPage page) { shop_page_ = page; }
   ShopPage GetShopPage() const { return shop_page_; }
 
+  // Sizes the three-slice frame "grd_<button>" round its content, at least `least_width` and 240 wide,
+  // and the press area of "but_<button>" with it.
+  void SetButtonWidth(const std::string& button, float least_width = 0) const;
+  void SetButtonColor(const std::string& button, ButtonColor color) const;
+  // Lays the objects out left to right as one row centred on x 0.
+  void SetObjectsCentered(const std::vector<std::string>& objects, float gap = 15) const;
+  // The application's size in landscape: the larger side first.
+  Vec2 GetAppSize() const;
+  // The scale that keeps a port panel's proportions on this screen; the larger factor is 1.
+  Vec2 GetRescaleParam() const;
+
+  // The connection check holds the intro until the phone has finished its start-up checks; the callback
+  // runs once, when they have.
+  void CheckConnections(Callback callback);
+  bool IsGameStarted() const { return started_; }
+  // The phone's loading-complete message.
+  void OnLoadingComplete();
+
+  // The port layer's root; nothing calls these yet.
+  bool GetInput() const;
+  bool GetVisible() const;
+  void InputOff() const;
+  void InputOn() const;
+  void VisibleOff() const;
+  void VisibleOn() const;
+
+  // What the intro's information line and the menu's version line show.
+  std::string GetUserId() const;
+  std::string GetUrlServer() const;
+  std::string GetTypeServer() const;
+  std::string GetVersionGame() const;
+  std::string GetVersionServer() const;
+  std::string GetVersionContent() const;
+  std::string GetUrlContent() const;
+
+  // Every notification that is due, in the order of the handlers: energy restore, free energy, absence.
+  static std::vector<PhoneNotification> NotificationSchedule(const NotificationInputs& inputs);
+  std::vector<PhoneNotification> NotificationSchedule() const;
+
  private:
+  // Measures `objects` in the displayed tree, moving those that wait in storage under "port_dialog".
+  void Measuring(const std::vector<std::string>& objects, const std::function<void()>& measure) const;
+
   ShopPage shop_page_ = ShopPage::kCoins;
+  bool started_ = false;
+  Callback on_started_;
 };
 
 }  // namespace sb

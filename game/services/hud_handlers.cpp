@@ -38,7 +38,6 @@ void HudHandlers::ButtonSkip_Click(bool skip_ready) {
   PlaceModule* puzzle = FindPuzzleHost();
   if (!port_common.CheckEnergy("skip")) return;
   ld.SoundSfx("reserved/aud_skip");
-  if (!port_common.CheckEnergy("skip")) return;
 
   port.skip_mg = true;  // Only now, or a refused skip would make an honest win count as skipped.
   if (puzzle) puzzle->Skip();

@@ -14,7 +14,10 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
                 launched.push_back(command);
                 return true;
               }),
-      bridge(options.bridge ? *options.bridge : desktop_bridge_) {}
+      simulated_(options.bridge ? nullptr : MakeSimulatedPhone(options.config, disk_, folders.data)),
+      bridge(options.bridge ? *options.bridge
+             : simulated_   ? static_cast<PhoneBridge&>(*simulated_)
+                            : desktop_bridge_) {}
 
 Platform HeadlessPlatform::Services() { return {assets, display, fonts, audio, *profiles, desktop, bridge}; }
 

@@ -10,13 +10,15 @@
 #include "platform/headless/headless_display.h"
 #include "platform/headless/silent_audio.h"
 #include "platform/media/font_book.h"
+#include "platform/phone/simulated_phone.h"
 
 namespace sb {
 
 struct HeadlessOptions {
   Path data_dir;  // Empty for a temporary folder that goes with the platform.
   Vec2 screen_size{kWideFieldWidth, kFieldSize.y};
-  PhoneBridge* bridge = nullptr;  // Null for the desktop's.
+  PhoneBridge* bridge = nullptr;  // Null for the desktop's, or the simulated phone that `config` asks for.
+  Config config;
 };
 
 // The real assets, fonts and profile store, with no window and no sound device. Its parts are open, so that a
@@ -46,7 +48,14 @@ class HeadlessPlatform {
   std::optional<FileProfileStore> profiles;
   std::vector<DesktopServices::Command> launched;  // The programs that would have been started.
   DesktopServices desktop;
+
+ private:
+  std::unique_ptr<SimulatedPhone> simulated_;
+
+ public:
   PhoneBridge& bridge;
+  // The phone that the configuration asked for; null on a desktop or with a bridge of the test's own.
+  SimulatedPhone* Phone() const { return simulated_.get(); }
 };
 
 }  // namespace sb

@@ -27,19 +27,22 @@ void ToggleFullscreen(Engine& engine) {
   engine.ChangeSettings(settings);
 }
 
-void HandleKey(Engine& engine, const SDL_KeyboardEvent& event) {
+// On the simulated phone, Escape is the phone's back key.
+void HandleKey(Engine& engine, SimulatedPhone* phone, const SDL_KeyboardEvent& event) {
   const bool alt = (event.keysym.mod & KMOD_ALT) != 0;
   if (event.keysym.sym == SDLK_RETURN && alt) {
     if (!event.repeat) ToggleFullscreen(engine);
   } else if (event.keysym.sym == SDLK_F1 && alt && engine.config.IsDebugBuild()) {
     // Not a key as well: F1 alone is a debug jump.
     if (!event.repeat) engine.bus.Send(Event_Alt_F1{});
+  } else if (phone && event.keysym.sym == SDLK_ESCAPE) {
+    if (!event.repeat) phone->PressBackKey();
   } else if (!event.repeat || event.keysym.sym == SDLK_BACKSPACE) {
     if (const std::optional<int> key = VirtualKey(event.keysym)) engine.GetInput().Key(*key);
   }
 }
 
-void HandleEvent(Engine& engine, const SdlDisplay& display, const SDL_Event& event) {
+void HandleEvent(Engine& engine, const SdlDisplay& display, SimulatedPhone* phone, const SDL_Event& event) {
   Input& input = engine.GetInput();
   switch (event.type) {
     case SDL_QUIT:
@@ -55,7 +58,7 @@ void HandleEvent(Engine& engine, const SdlDisplay& display, const SDL_Event& eve
         input.Release(display.ToField(event.button.x, event.button.y));
       return;
     case SDL_KEYDOWN:
-      return HandleKey(engine, event.key);
+      return HandleKey(engine, phone, event.key);
     case SDL_TEXTINPUT:
       return input.Type(event.text.text);
     case SDL_WINDOWEVENT:
@@ -64,8 +67,9 @@ void HandleEvent(Engine& engine, const SdlDisplay& display, const SDL_Event& eve
   }
 }
 
-void HandleEvents(Engine& engine, const SdlDisplay& display) {
-  for (SDL_Event event; SDL_PollEvent(&event);) engine.Guard([&] { HandleEvent(engine, display, event); });
+void HandleEvents(Engine& engine, const SdlDisplay& display, SimulatedPhone* phone) {
+  for (SDL_Event event; SDL_PollEvent(&event);)
+    engine.Guard([&] { HandleEvent(engine, display, phone, event); });
 }
 
 void WaitWhileMinimised(Engine& engine, SdlPlatform& platform) {
@@ -74,7 +78,7 @@ void WaitWhileMinimised(Engine& engine, SdlPlatform& platform) {
   platform.GetAudio().SetSuspended(true);
   while (platform.GetDisplay().IsMinimised() && !engine.IsQuitRequested()) {
     SDL_WaitEventTimeout(nullptr, kMinimisedPollMilliseconds);
-    HandleEvents(engine, platform.GetDisplay());
+    HandleEvents(engine, platform.GetDisplay(), platform.Phone());
   }
   platform.GetAudio().SetSuspended(false);
   engine.Guard([&] { engine.bus.Send(Event_Application_Unpaused{}); });
@@ -88,7 +92,7 @@ void RunMainLoop(Engine& engine, SdlPlatform& platform) {
   Clock::time_point last_frame = Clock::now();
   while (!engine.IsQuitRequested()) {
     const Clock::time_point now = Clock::now();
-    HandleEvents(engine, display);
+    HandleEvents(engine, display, platform.Phone());
     if (display.IsMinimised()) {
       WaitWhileMinimised(engine, platform);
       last_frame = Clock::now();

@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_display.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/sdl/sdl_canvas.h"
@@ -21,7 +22,7 @@ SdlSystem StartVideo() {
   return SdlSystem(SDL_INIT_VIDEO);
 }
 
-SDL_Window* OpenWindow(const SdlSystem& video) {
+SDL_Window* OpenWindow(const SdlSystem& video, std::optional<float> aspect) {
   // With no screen at all SDL falls back on drivers that show nothing; those count only when asked for by
   // name.
   if (!video.IsRunning() ||
@@ -33,7 +34,10 @@ SDL_Window* OpenWindow(const SdlSystem& video) {
 
   SDL_Rect desktop{0, 0, static_cast<int>(kWideFieldWidth), static_cast<int>(kFieldSize.y)};
   SDL_GetDisplayUsableBounds(0, &desktop);
-  const Vec2 size = Viewport(Vec2(desktop.w, desktop.h) * kShareOfDesktop, kWideFieldWidth).area.Size();
+  const Vec2 room = Vec2(desktop.w, desktop.h) * kShareOfDesktop;
+  const Vec2 size =
+      aspect ? Vec2(std::min(room.x, room.y * *aspect), std::min(room.x, room.y * *aspect) / *aspect)
+             : Viewport(room, kWideFieldWidth).area.Size();
   SDL_Window* window = SDL_CreateWindow("Snowbound", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         static_cast<int>(std::ceil(size.x)), static_cast<int>(size.y),
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -50,9 +54,9 @@ SDL_Renderer* OpenRenderer(SDL_Window* window) {
 
 }  // namespace
 
-SdlDisplay::SdlDisplay(FontBook& fonts, const std::filesystem::path& asset_root)
+SdlDisplay::SdlDisplay(FontBook& fonts, const std::filesystem::path& asset_root, std::optional<float> aspect)
     : video_(StartVideo()),
-      window_(OpenWindow(video_)),
+      window_(OpenWindow(video_, aspect)),
       renderer_(OpenRenderer(window_.get())),
       canvas_(MakeSdlCanvas(renderer_.get())),
       painter_(*canvas_, fonts, asset_root),

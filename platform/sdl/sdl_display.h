@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/platform/display.h"
 #include "platform/media/painter.h"
 #include "platform/sdl/sdl_cursors.h"
@@ -11,7 +13,8 @@ namespace sb {
 class SdlDisplay : public Display {
  public:
   // Throws when there is no screen to open a window on.
-  SdlDisplay(FontBook& fonts, const std::filesystem::path& asset_root);
+  // `aspect` shapes the window as a phone's screen (width over height) instead of the field.
+  SdlDisplay(FontBook& fonts, const std::filesystem::path& asset_root, std::optional<float> aspect = {});
 
   Vec2 ScreenSize() const override;
   bool IsFullscreenForced() const override;

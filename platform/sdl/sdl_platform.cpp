@@ -10,15 +10,21 @@ std::string CurrentDesktop() {
   return name ? name : "";
 }
 
+// A simulated phone shows the game on a modern phone's screen, 19.5 by 9, in the window.
+constexpr float kPhoneAspect = 19.5f / 9;
+
+bool IsSimulatedPhone(const Config& config) { return config.IsPhone() && config.IsFreeToPlay(); }
+
 }  // namespace
 
-SdlPlatform::SdlPlatform(const UserFolders& folders)
+SdlPlatform::SdlPlatform(const UserFolders& folders, const Config& config)
     : assets_(FindAssetRoot()),
       fonts_(assets_.Root()),
-      display_(fonts_, assets_.Root()),
+      display_(fonts_, assets_.Root(), IsSimulatedPhone(config) ? std::optional(kPhoneAspect) : std::nullopt),
       audio_(assets_.Root()),
       profile_files_(disk_, folders),
       profiles_(profile_files_),
-      desktop_(assets_.Root(), folders.documents, CurrentDesktop(), LaunchDetached) {}
+      desktop_(assets_.Root(), folders.documents, CurrentDesktop(), LaunchDetached),
+      phone_(MakeSimulatedPhone(config, disk_, folders.data)) {}
 
 }  // namespace sb

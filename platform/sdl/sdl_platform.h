@@ -6,6 +6,7 @@
 #include "platform/files/background_profile_store.h"
 #include "platform/files/desktop_services.h"
 #include "platform/files/file_profile_store.h"
+#include "platform/phone/simulated_phone.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_display.h"
 
@@ -14,9 +15,12 @@ namespace sb {
 // Everything the engine needs on a desktop. Throws when the assets or a display are missing.
 class SdlPlatform {
  public:
-  explicit SdlPlatform(const UserFolders& folders);
+  // With `config` asking for a phone, the game runs on a simulated one in the window.
+  SdlPlatform(const UserFolders& folders, const Config& config = {});
 
-  Platform Services() { return {assets_, display_, fonts_, audio_, profiles_, desktop_, bridge_}; }
+  Platform Services() { return {assets_, display_, fonts_, audio_, profiles_, desktop_, Bridge()}; }
+  PhoneBridge& Bridge() { return phone_ ? static_cast<PhoneBridge&>(*phone_) : bridge_; }
+  SimulatedPhone* Phone() const { return phone_.get(); }
   SdlDisplay& GetDisplay() { return display_; }
   SdlAudio& GetAudio() { return audio_; }
 
@@ -30,6 +34,7 @@ class SdlPlatform {
   BackgroundProfileStore profiles_;
   DesktopServices desktop_;
   PhoneBridge bridge_;
+  std::unique_ptr<SimulatedPhone> phone_;
 };
 
 }  // namespace sb

@@ -117,6 +117,14 @@ const auto& Offered(const auto& story_command) {
 
 void Begin(Call& call) { Offered(call.story.begin)(call.driver, call.words.empty() ? "" : call.words[0]); }
 
+// What the simulated phone would have sent: analytics events and local notifications, in order.
+void Phone(Call& call) {
+  const SimulatedPhone* phone = call.driver.GetPlatform().Phone();
+  if (!phone)
+    throw PlayError("the game runs on no simulated phone (--set platform=android --set free_to_play=true)");
+  call.value = {{"energy", phone->Energy()}, {"coins", phone->Coins()}, {"sent", phone->Journal()}};
+}
+
 void PlayTo(Call& call) {
   Offered(call.story.play_to)(call.driver, call.words[0]);
   call.driver.Settle();
@@ -146,6 +154,7 @@ constexpr Command kCommands[] = {
     {"profile", "/json/pointer", 1, Profile},
     {"problems", "", 0, [](Call& call) { call.value = call.driver.Problems(); }},
     {"restart", "", 0, Restart},
+    {"phone", "", 0, Phone},
     {"shot", "FILE", 1, [](Call& call) { call.driver.Shot(call.words[0]); }, true},
 };
 

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "engine/input/keys.h"
+
 namespace sb {
 namespace {
 
@@ -33,8 +35,10 @@ std::string WhyUnreachable(const Obj& object, const Input& input) {
 Driver::Driver(GameFactory make_game, DriverOptions options)
     : make_game_(std::move(make_game)),
       options_(std::move(options)),
-      platform_(
-          {.data_dir = options_.data_dir, .screen_size = options_.screen_size, .bridge = options_.bridge}) {
+      platform_({.data_dir = options_.data_dir,
+                 .screen_size = options_.screen_size,
+                 .bridge = options_.bridge,
+                 .config = options_.config}) {
   if (options_.prepare) options_.prepare(platform_);
   Start();
 }
@@ -44,6 +48,9 @@ Driver::~Driver() { Quit(); }
 void Driver::Start() {
   engine_ = std::make_unique<Engine>(platform_.Services(), options_.config, options_.seed);
   engine_->log.SetSink(options_.log_sink);
+  if (SimulatedPhone* phone = platform_.Phone()) {
+    phone->SetLog([this](const std::string& line) { engine_->log.Trace(line); });
+  }
   game_ = make_game_(*engine_);
   engine_->Start(*game_);
   Step();
@@ -114,8 +121,13 @@ void Driver::Drag(const Target& from, const Target& to) {
   Release(end);
 }
 
+// A simulated phone takes Escape as its back key, as the window does.
 void Driver::Key(int key) {
-  engine_->GetInput().Key(key);
+  if (SimulatedPhone* phone = platform_.Phone(); phone && key == keys::kEscape) {
+    phone->PressBackKey();
+  } else {
+    engine_->GetInput().Key(key);
+  }
   Step();
 }
 

@@ -1,0 +1,86 @@
+#include "game/port/panels/port_coins_panel.h"
+
+#include "engine/messages.h"
+#include "engine/platform/phone_bridge.h"
+#include "game/hubs.h"
+
+namespace sb {
+namespace {
+
+constexpr char kWrapper[] = "obj_coins_panel_wrapper";
+constexpr char kText[] = "txt_coins_panel";
+constexpr char kFill[] = "grd_coins_panel_3_fill";
+constexpr char kShine[] = "grd_coins_panel_3_shine";
+constexpr float kDepth = 8;
+
+}  // namespace
+
+void PortCoinsPanel::Init() {
+  HangUnderPortRoot(kWrapper, kDepth, "port_coins_panel Init not obj port_common");
+  scene[kPanel].SetZ(kDepth);
+  show_ = false;
+  Listen<Event_Pause_Show>([this](const auto&) { OnPause(); });
+  Listen<Event_Application_Paused>([this](const auto&) { OnPause(); });
+  scene[kPanel].On(Event::kPress, [this] { MouseDown(); });
+  FitToScreen(kWrapper);
+}
+
+void PortCoinsPanel::Destroy() {
+  StopListening();
+  pause_listening_.clear();
+}
+
+void PortCoinsPanel::Show(const std::string& /*argument*/) {
+  const Obj panel = scene[kPanel];
+  panel.SetActive(true).SetVisible(true).SetAlpha(1);
+  scene[kText].SetLiteralText(std::to_string(engine.platform.bridge.Coins()));
+  Fill();
+  panel.Animate(Prop::kPosY, PortSlide(kBarHiddenY, kBarShownY), [this] {
+    show_ = true;
+    scene[kPanel].SetInput(true);
+  });
+}
+
+void PortCoinsPanel::Hide() {
+  show_ = false;
+  scene[kPanel].SetInput(false).Animate(Prop::kPosY, PortSlide(kBarShownY, kBarHiddenY),
+                                        [this] { scene[kPanel].SetActive(false).SetVisible(false); });
+}
+
+// The bar stays full: only the text tells the balance.
+void PortCoinsPanel::Fill() const {
+  const Obj fill = scene[kFill];
+  const Obj shine = scene[kShine];
+  const float fill_xs[] = {119, 120, 119, 120};
+  const float shine_xs[] = {120, 133, 120, 133};
+  const int points[] = {2, 3, 6, 7};
+  for (int i = 0; i < 4; ++i) {
+    fill.SetGridPoint(points[i], {fill_xs[i], fill.GridPoint(points[i]).y});
+    shine.SetGridPoint(points[i], {shine_xs[i], shine.GridPoint(points[i]).y});
+  }
+}
+
+void PortCoinsPanel::Update() {
+  if (!show_) return;
+  port.callFuncTimer(kPortAnimTime, [this] {
+    scene[kText].SetLiteralText(std::to_string(engine.platform.bridge.Coins()));
+    Fill();
+  });
+}
+
+void PortCoinsPanel::MouseDown() { OpenShopOn(ShopPage::kCoins); }
+
+bool PortCoinsPanel::GetShowState() const { return show_ && scene[kPanel].Exists(); }
+
+void PortCoinsPanel::OnPause() {
+  pause_listening_.clear();
+  const auto resume = [this](const auto&) {
+    pause_listening_.clear();
+    Fill();
+    Update();
+  };
+  pause_listening_.push_back(engine.bus.Subscribe<Event_Loading_Complete>(resume));
+  pause_listening_.push_back(engine.bus.Subscribe<Event_Application_Unpaused>(resume));
+}
+
+}  // namespace sb

@@ -1,0 +1,26 @@
+#include "game/port/panels/port_screens.h"
+
+#include "game/core/module_registry.h"
+#include "game/port/panels/port_coins_panel.h"
+#include "game/port/panels/port_energy_panel.h"
+#include "game/port/panels/port_loading.h"
+#include "game/port/panels/port_shop.h"
+#include "game/port/panels/port_tutorial.h"
+
+namespace sb {
+
+const PortScreen kPortScreens[5] = {
+    {"energy_panel", PortEnergyPanel::kPath}, {"coins_panel", PortCoinsPanel::kPath},
+    {"loading", PortLoading::kPath},          {"shop", PortShop::kPath},
+    {"tutorial", PortTutorial::kPath},
+};
+
+void RegisterPortScreens(ModuleRegistry& registry) {
+  registry.Add<PortEnergyPanel>(PortEnergyPanel::kPath);
+  registry.Add<PortCoinsPanel>(PortCoinsPanel::kPath);
+  registry.Add<PortLoading>(PortLoading::kPath);
+  registry.Add<PortShop>(PortShop::kPath);
+  registry.Add<PortTutorial>(PortTutorial::kPath);
+}
+
+}  // namespace sb

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/input/pointer_event.h"
+#include "game/port/panels/port_module.h"
+
+namespace sb {
+
+// `port_tutorial`: four prompts that teach the phone's economy. 1 shows the free energy in the open shop,
+// 2 meets the first lack of energy and leads into the shop, 4 gives an energy gift there, and 3 is the
+// reminder at every later lack of energy or coins. While one runs it takes over the shop's free offer or
+// the presses of the two panels; whichever way it ends, it gives them back as they were.
+class PortTutorial : public PortModule {
+ public:
+  static constexpr char kName[] = "port_tutorial";
+  static constexpr char kPath[] = "assets/levels/common/port/tutorial/mod_port_tutorial";
+  static constexpr char kButton[] = "but_port_tutorial_button";
+  static constexpr char kClose[] = "spr_tutorial_close";
+  static constexpr int kDefaultGift = 300;
+
+  using PortModule::PortModule;
+
+  void Init() override;
+  void Show(const std::string& argument) override;
+  void Hide() override;
+  void MouseDown() { Hide(); }
+
+  int Current() const { return current_; }
+  bool IsShown() const { return show_; }
+  // The window's size for the text on screen: at least the row's, and round the text and its button.
+  Vec2 SetTutorialWindow();
+
+ private:
+  void StageOverShop();
+  void StageOverPanels();
+  void OpenShopFromTutorial();
+  // Gives the shop and the panels back their own presses and looks.
+  void Restore();
+  void LockShop(bool locked) const;
+  void PaintGift() const;
+
+  int current_ = 0;
+  bool show_ = false;
+  // What the tutorial took over, kept once, from before the first takeover.
+  std::optional<Handler> free_offer_press_;
+  std::optional<Handler> energy_panel_press_;
+  std::optional<Handler> coins_panel_press_;
+};
+
+}  // namespace sb

@@ -1,0 +1,333 @@
+#include "platform/phone/simulated_phone.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <nlohmann/json.hpp>
+
+namespace sb {
+namespace {
+
+using nlohmann::json;
+
+constexpr char kAccountsFile[] = "phone_accounts.json";
+constexpr double kSecondsPerHour = 3600;
+constexpr double kSecondsPerDay = 24 * kSecondsPerHour;
+
+// The shop's nine lots: coin packs sold for money, and energy sold for coins.
+struct CoinPack {
+  const char* name;
+  int coins;
+  double price;
+};
+constexpr CoinPack kCoinPacks[] = {{"lot_1", 30, 0.99},
+                                   {"lot_2", 95, 2.99},
+                                   {"lot_3", 175, 4.99},
+                                   {"lot_4", 365, 9.99},
+                                   {"lot_5", 580, 14.99}};
+struct EnergyLot {
+  const char* name;
+  int energy;
+  int coins;
+};
+constexpr EnergyLot kEnergyLots[] = {{"energy_1", 763, 60}, {"energy_2", 3050, 260}, {"energy_3", 4625, 559}};
+constexpr int kFreeEnergy = 76;
+
+// What each kind that the gate names costs, unless configured: energy for actions, coins for help.
+const std::map<std::string, int> kEnergyCosts = {{"get", 2}, {"use", 2}, {"clk", 1}, {"openho", 5}};
+const std::map<std::string, int> kCoinCosts = {{"hint", 10}, {"skip", 20}, {"reset", 5}};
+
+bool IsAccountsRecord(std::string_view contents) {
+  const json record = json::parse(contents, nullptr, false);
+  return record.is_object();
+}
+
+std::string PriceText(double price) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f$", price);
+  return text;
+}
+
+}  // namespace
+
+SimulatedPhone::SimulatedPhone(const Config& config, FileSystem& files, const Path& data_folder)
+    : config_(config),
+      file_(files, data_folder / kAccountsFile, IsAccountsRecord),
+      max_energy_(static_cast<int>(config.Number("phone.energy_max").value_or(100))),
+      seconds_per_energy_(std::max(1, static_cast<int>(config.Number("phone.energy_seconds").value_or(180)))),
+      free_energy_seconds_(
+          static_cast<int>(config.Number("phone.free_energy_hours").value_or(4) * kSecondsPerHour)),
+      gift_(static_cast<int>(config.Number("phone.gift").value_or(300))),
+      energy_(static_cast<int>(config.Number("phone.energy_start").value_or(max_energy_))),
+      coins_(static_cast<int>(config.Number("phone.coins_start").value_or(50))) {
+  Load();
+}
+
+double SimulatedPhone::Now() const { return host_ ? host_->Now() : last_now_; }
+
+void SimulatedPhone::Trace(const std::string& line) const {
+  if (log_) log_("[PHONE] " + line);
+}
+
+void SimulatedPhone::AttachPort(PortHost* host) {
+  if (host_) last_now_ = host_->Now();
+  // The game clock starts again with the process, so a refill under way keeps its share of a point.
+  if (host && !host_) {
+    const double elapsed = last_now_ - unit_started_;
+    const double free_left = free_ready_at_ - last_now_;
+    host_ = host;
+    unit_started_ = host->Now() - elapsed;
+    free_ready_at_ = host->Now() + free_left;
+    last_now_ = host->Now();
+    return;
+  }
+  host_ = host;
+}
+
+void SimulatedPhone::DetachPort(PortHost* host) {
+  if (host_ != host) return;
+  last_now_ = host->Now();
+  host_ = nullptr;
+}
+
+int SimulatedPhone::Energy() const {
+  if (energy_ >= max_energy_) return energy_;
+  const int refilled = static_cast<int>(std::floor((Now() - unit_started_) / seconds_per_energy_));
+  return std::min(max_energy_, energy_ + std::max(0, refilled));
+}
+
+int SimulatedPhone::SecondsToNextEnergy() const {
+  if (Energy() >= max_energy_) return -1;
+  const double into = std::fmod(std::max(0.0, Now() - unit_started_), seconds_per_energy_);
+  return static_cast<int>(std::ceil(seconds_per_energy_ - into));
+}
+
+void SimulatedPhone::Settle() {
+  const int now_energy = Energy();
+  if (now_energy >= max_energy_) {
+    unit_started_ = Now();
+  } else {
+    unit_started_ += (now_energy - energy_) * static_cast<double>(seconds_per_energy_);
+  }
+  energy_ = now_energy;
+}
+
+void SimulatedPhone::SetEnergy(int energy) {
+  Settle();
+  const bool was_full = energy_ >= max_energy_;
+  energy_ = std::max(0, energy);
+  if (was_full && energy_ < max_energy_) unit_started_ = Now();
+  Save();
+  if (host_) host_->OnEnergyChanged();
+}
+
+void SimulatedPhone::SetCoins(int coins) {
+  coins_ = std::max(0, coins);
+  Save();
+  if (host_) host_->OnCoinsChanged();
+}
+
+bool SimulatedPhone::CheckAction(const std::string& kind, const std::string& action,
+                                 const std::string& detail, bool check_only) {
+  const auto cost_of = [this, &kind](const std::map<std::string, int>& defaults) {
+    return static_cast<int>(config_.Number("phone.cost." + kind).value_or(defaults.at(kind)));
+  };
+  bool granted = true;
+  if (kEnergyCosts.contains(kind)) {
+    const int cost = cost_of(kEnergyCosts);
+    granted = Energy() >= cost;
+    if (granted && !check_only && cost > 0) SpendEnergy(cost);
+  } else if (kCoinCosts.contains(kind)) {
+    const int cost = cost_of(kCoinCosts);
+    granted = coins_ >= cost;
+    if (granted && !check_only && cost > 0) SpendCoins(cost);
+  }
+  Trace("check " + kind + " " + action + " (" + detail + ")" + (check_only ? " only" : "") +
+        (granted ? ": granted" : ": refused"));
+  return granted;
+}
+
+std::map<std::string, int> SimulatedPhone::CoinCosts() const {
+  std::map<std::string, int> costs;
+  for (const auto& [kind, cost] : kCoinCosts)
+    costs[kind] = static_cast<int>(config_.Number("phone.cost." + kind).value_or(cost));
+  return costs;
+}
+
+void SimulatedPhone::SetFinishedShopTutorials(int count) {
+  tutorials_ = count;
+  Save();
+}
+
+void SimulatedPhone::OpenPanel(const std::string& panel, const std::string& request, int argument) {
+  OpenPanelWith(panel, request, std::to_string(argument));
+}
+
+void SimulatedPhone::OpenPanelWith(const std::string& panel, const std::string& request,
+                                   const std::string& argument) {
+  Trace("panel " + panel + " " + request + " " + argument);
+  if (!host_) return;
+  host_->OnPortPanel(panel, request, argument);
+  // A phone asks for the notifications whenever the game may be left; a level start stands for that here.
+  if (panel == "port" && request == "init") UpdateNotifications(host_->NotificationSchedule());
+}
+
+void SimulatedPhone::SendAnalytics(const std::string& event, const Parameters& parameters) {
+  std::string line = "analytics " + event;
+  for (const auto& [key, value] : parameters) line += " " + key + "=" + value;
+  journal_.push_back(line);
+  Trace(line);
+}
+
+void SimulatedPhone::UpdateNotifications(const std::vector<PhoneNotification>& events) {
+  for (const PhoneNotification& event : events) {
+    const std::string line = "notification " + event.type + " " + std::to_string(std::lround(event.time));
+    journal_.push_back(line);
+    Trace(line);
+  }
+}
+
+void SimulatedPhone::PressBackKey() {
+  Trace("back key");
+  if (host_) host_->OnBackKey();
+}
+
+int SimulatedPhone::SecondsToFreeEnergy() const {
+  const double left = free_ready_at_ - Now();
+  return left <= 0 ? -1 : static_cast<int>(std::ceil(left));
+}
+
+void SimulatedPhone::TakeFreeEnergy() {
+  free_ready_at_ = Now() + free_energy_seconds_;
+  Save();
+  if (host_) host_->OnShopChanged();
+}
+
+std::map<std::string, int> SimulatedPhone::CoinsInfo() const {
+  std::map<std::string, int> info;
+  for (const CoinPack& pack : kCoinPacks) info[pack.name] = pack.coins;
+  for (const EnergyLot& lot : kEnergyLots) info[lot.name] = lot.coins;
+  info["free"] = kFreeEnergy;
+  return info;
+}
+
+std::vector<StoreProduct> SimulatedPhone::StoreProducts() const {
+  std::vector<StoreProduct> products;
+  for (const CoinPack& pack : kCoinPacks) {
+    products.push_back({.name = pack.name,
+                        .product_id = std::string("snowbound.coins.") + pack.name,
+                        .title = std::to_string(pack.coins) + " coins",
+                        .description = "A purse of coins",
+                        .price = PriceText(pack.price),
+                        .currency = "USD",
+                        .price_value = pack.price,
+                        .currency_count = pack.coins});
+  }
+  return products;
+}
+
+std::vector<EnergyConversion> SimulatedPhone::ConversionInfo() const {
+  std::vector<EnergyConversion> conversions;
+  for (const EnergyLot& lot : kEnergyLots) conversions.push_back({lot.energy, lot.coins});
+  return conversions;
+}
+
+void SimulatedPhone::Buy(const std::string& name, int number) {
+  const std::string outcome = config_.Text("phone.purchase", "success");
+  Trace("buy " + name + " #" + std::to_string(number) + ", answered as " + outcome);
+  if (!host_ || outcome == "silent") return;
+  const double delay = config_.Number("phone.purchase_delay").value_or(1.0);
+  host_->After(delay, [this, name, succeeds = outcome == "success"] {
+    const bool delivered = succeeds && Deliver(name);
+    if (host_) host_->OnPurchase(name, delivered);
+  });
+}
+
+bool SimulatedPhone::Deliver(const std::string& name) {
+  for (const CoinPack& pack : kCoinPacks) {
+    if (name == pack.name) {
+      SetCoins(coins_ + pack.coins);
+      return true;
+    }
+  }
+  for (const EnergyLot& lot : kEnergyLots) {
+    if (name != lot.name) continue;
+    if (coins_ < lot.coins) return false;
+    SetCoins(coins_ - lot.coins);
+    SetEnergy(Energy() + lot.energy);
+    return true;
+  }
+  if (name == "free") {
+    SetEnergy(Energy() + kFreeEnergy);
+    return true;
+  }
+  if (name == "free_tutorial") {
+    SetEnergy(Energy() + gift_);
+    return true;
+  }
+  return false;
+}
+
+void SimulatedPhone::SignIn(const std::string& source) {
+  Trace("sign-in through " + (source.empty() ? std::string("the local form") : source));
+  if (!host_) return;
+  host_->After(0, [this, source] {
+    if (!host_) return;
+    if (source.empty()) {
+      host_->OnSignIn({.source = source, .result = "complete", .username = UserId(), .id = UserId()});
+    } else {
+      host_->OnSignIn({.source = source, .result = "canceled"});
+    }
+  });
+}
+
+// There is no server to reach: the checks pass at the next frame.
+void SimulatedPhone::NotifyMenuReady() {
+  Trace("menu ready");
+  if (host_)
+    host_->After(0, [this] {
+      if (host_) host_->OnStartupChecked();
+    });
+}
+
+double SimulatedPhone::LocalSecondsOfDay() const {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local.tm_hour * kSecondsPerHour + local.tm_min * 60.0 + local.tm_sec;
+}
+
+void SimulatedPhone::Load() {
+  const SafeFile::Loaded loaded = file_.Load();
+  if (loaded.state != SafeFile::State::kLoaded) return;
+  const json record = json::parse(loaded.contents, nullptr, false);
+  const auto whole = [&record](const char* key, int fallback) {
+    return record.contains(key) && record[key].is_number_integer() ? std::max(0, record[key].get<int>())
+                                                                   : fallback;
+  };
+  energy_ = whole("energy", energy_);
+  coins_ = whole("coins", coins_);
+  tutorials_ = std::min(2, whole("shop_tutorials", 0));
+  unit_started_ = -std::min(whole("refill_seconds", 0), seconds_per_energy_);
+  free_ready_at_ = std::min(whole("free_energy_in", 0), free_energy_seconds_);
+}
+
+void SimulatedPhone::Save() {
+  Settle();
+  const json record = {{"energy", energy_},
+                       {"coins", coins_},
+                       {"shop_tutorials", tutorials_},
+                       {"refill_seconds", static_cast<int>(Now() - unit_started_)},
+                       {"free_energy_in", std::max(0, static_cast<int>(free_ready_at_ - Now()))}};
+  if (const std::error_code error = file_.Save(record.dump(2)))
+    Trace("cannot save the accounts: " + error.message());
+}
+
+std::unique_ptr<SimulatedPhone> MakeSimulatedPhone(const Config& config, FileSystem& files,
+                                                   const Path& data_folder) {
+  if (!config.IsPhone() || !config.IsFreeToPlay()) return nullptr;
+  return std::make_unique<SimulatedPhone>(config, files, data_folder);
+}
+
+}  // namespace sb

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/config.h"
+#include "engine/platform/phone_bridge.h"
+#include "platform/files/file_system.h"
+#include "platform/files/safe_file.h"
+
+namespace sb {
+
+// A phone of our own, run in the ordinary window: the free-to-play accounts without a store or a server.
+// Energy refills on the game clock, purchases answer after a delay as the configuration says, and what a
+// phone would send away (analytics, local notifications) is written down instead. The accounts live in
+// "phone_accounts.json" beside the players' records.
+//
+// Configuration, each with a default: "phone.energy_max", "phone.energy_start", "phone.energy_seconds"
+// (per point), "phone.coins_start", "phone.cost.<kind>" for each kind that the gate asks,
+// "phone.free_energy_hours", "phone.gift", "phone.purchase" ("success", "fail" or "silent") and
+// "phone.purchase_delay" in seconds.
+class SimulatedPhone : public PhoneBridge {
+ public:
+  using LogSink = std::function<void(const std::string&)>;
+
+  SimulatedPhone(const Config& config, FileSystem& files, const Path& data_folder);
+
+  // Where the phone writes its debug lines.
+  void SetLog(LogSink sink) { log_ = std::move(sink); }
+  // What it would have sent: "analytics <event> k=v ..." and "notification <type> <seconds>", in order.
+  const std::vector<std::string>& Journal() const { return journal_; }
+  // The back key, which the simulated phone takes from Escape.
+  void PressBackKey();
+
+  bool CheckAction(const std::string& kind, const std::string& action, const std::string& detail,
+                   bool check_only) override;
+  std::map<std::string, int> CoinCosts() const override;
+  int FinishedShopTutorials() const override { return tutorials_; }
+  void SetFinishedShopTutorials(int count) override;
+  void OpenPanel(const std::string& panel, const std::string& request, int argument) override;
+  void OpenPanelWith(const std::string& panel, const std::string& request,
+                     const std::string& argument) override;
+  void SendAnalytics(const std::string& event, const Parameters& parameters) override;
+  void UpdateNotifications(const std::vector<PhoneNotification>& events) override;
+  void AttachPort(PortHost* host) override;
+  void DetachPort(PortHost* host) override;
+
+  int Energy() const override;
+  int MaxEnergy() const override { return max_energy_; }
+  int SecondsPerEnergy() const override { return seconds_per_energy_; }
+  int SecondsToNextEnergy() const override;
+  int Coins() const override { return coins_; }
+  void SetEnergy(int energy) override;
+  void SetCoins(int coins) override;
+  void SpendEnergy(int amount) override { SetEnergy(Energy() - amount); }
+  void SpendCoins(int amount) override { SetCoins(coins_ - amount); }
+
+  bool IsFreeEnergyReady() const override { return SecondsToFreeEnergy() <= 0; }
+  int SecondsToFreeEnergy() const override;
+  void TakeFreeEnergy() override;
+
+  std::map<std::string, int> CoinsInfo() const override;
+  std::optional<int> EnergyGift() const override { return gift_; }
+  std::vector<StoreProduct> StoreProducts() const override;
+  std::vector<EnergyConversion> ConversionInfo() const override;
+  bool IsStoreReachable() const override { return true; }
+  void Buy(const std::string& name, int number) override;
+
+  void NotifyMenuReady() override;
+  double LocalSecondsOfDay() const override;
+  std::string UserId() const override { return "local-player"; }
+  // A local account: the name and password form signs in at once, the outside providers are out of reach.
+  void SignIn(const std::string& source) override;
+  std::string OsVersion() const override { return "Simulated 17.0"; }
+  std::string DeviceModel() const override { return "simulated"; }
+
+ private:
+  double Now() const;
+  // Books the points refilled so far, so that a change starts from them.
+  void Settle();
+  // Gives what a purchase brings; false when it cannot be paid.
+  bool Deliver(const std::string& name);
+  void Load();
+  void Save();
+  void Trace(const std::string& line) const;
+
+  const Config config_;
+  SafeFile file_;
+  LogSink log_;
+  PortHost* host_ = nullptr;
+  double last_now_ = 0;  // The game clock when no level is attached.
+  std::vector<std::string> journal_;
+
+  int max_energy_;
+  int seconds_per_energy_;
+  int free_energy_seconds_;
+  int gift_;
+  int energy_;
+  int coins_;
+  int tutorials_ = 0;
+  double unit_started_ = 0;   // When the point under way began to refill.
+  double free_ready_at_ = 0;  // When the free energy may be taken again.
+};
+
+// The phone that the configuration asks for: a simulated one for "platform" "android" or "ios" with
+// "free_to_play" on, else none (the desktop's form).
+std::unique_ptr<SimulatedPhone> MakeSimulatedPhone(const Config& config, FileSystem& files,
+                                                   const Path& data_folder);
+
+}  // namespace sb

@@ -1,0 +1,311 @@
+#include <gmock/gmock.h>
+
+#include "engine/input/keys.h"
+#include "engine/messages.h"
+#include "game/core/messages.h"
+#include "game/port/panels/port_coins_panel.h"
+#include "game/port/panels/port_energy_panel.h"
+#include "game/port/panels/port_shop.h"
+#include "game/port/panels/port_tutorial.h"
+#include "tests/support/story_fixture.h"
+
+namespace sb {
+namespace {
+
+// Chapter 1 on the simulated phone, played through the pointer.
+class PhoneEconomy : public StoryFixture {
+ protected:
+  PhoneEconomy() {
+    options.config.Set("platform", "android");
+    options.config.Set("free_to_play", "true");
+  }
+
+  SimulatedPhone& phone() const { return *play().GetPlatform().Phone(); }
+  PortShop& shop() const { return *modules().Find<PortShop>(); }
+  PortTutorial& tutorial() const { return *modules().Find<PortTutorial>(); }
+  void WaitForTutorial(int number) {
+    play().WaitUntil([&] { return tutorial().IsShown() && tutorial().Current() == number; },
+                     "tutorial " + std::to_string(number));
+  }
+  // At the gripsack, with the golden clip still in it.
+  void StartAtTheClip() {
+    StartAt("get_goldenclip", "rm_entrypoint");
+    Click("gzz_entrypoint_gripsack1");
+  }
+
+  static constexpr char kClip[] = "gfx_gripsack1_goldenclip";
+};
+
+TEST_F(PhoneEconomy, RunningOutOfEnergyLeadsThroughTheShopToTheGiftAndTheActionThenGoesOn) {
+  StartAtTheClip();
+  phone().SetEnergy(0);
+  Click(kClip);
+  EXPECT_FALSE(Done("get_goldenclip") || Holds("goldenclip"));
+  WaitForTutorial(2);
+  EXPECT_EQ(obj("txt_port_tutorial_text").Text(), "str_port_tutorial_2");
+  EXPECT_FALSE(CanClick(kClip)) << "the tutorial veils the game";
+
+  Click(PortEnergyPanel::kPanel);
+  WaitForTutorial(4);
+  EXPECT_TRUE(shop().IsShown() && shop().IsFromTutorial());
+  EXPECT_EQ(obj("txt_shop_lot6").ShownText(), "FREE");
+  EXPECT_FALSE(CanClick("obj_shop_button_coins") || CanClick("but_shop_lot7"))
+      << "the gift tutorial leaves only the gift to take";
+
+  Click("but_shop_lot6");
+  EXPECT_TRUE(shop().IsLocked()) << "until the phone answers";
+  play().Wait(1.5f);
+  EXPECT_FALSE(shop().IsLocked());
+  EXPECT_EQ(phone().Energy(), PortTutorial::kDefaultGift);
+  EXPECT_EQ(phone().FinishedShopTutorials(), 2);
+  EXPECT_TRUE(CanClick("obj_shop_button_coins") && CanClick("but_shop_lot7"))
+      << "the tutorial gives the shop back";
+
+  Click("obj_shop_button_close");
+  play().Wait(0.5f);
+  EXPECT_FALSE(shop().IsShown());
+  EXPECT_FALSE(CanClick(PortEnergyPanel::kPanel)) << "the panels that the tutorial showed go with the shop";
+  Click(kClip);
+  EXPECT_TRUE(Done("get_goldenclip") && Holds("goldenclip"));
+  EXPECT_LT(phone().Energy(), PortTutorial::kDefaultGift);
+}
+
+TEST_F(PhoneEconomy, LaterRefusalsRemindAndTheShopRefusesAnOfferThatCoinsCannotPay) {
+  StartAtTheClip();
+  phone().SetFinishedShopTutorials(2);
+  phone().SetEnergy(0);
+  phone().SetCoins(0);
+  Click(kClip);
+  WaitForTutorial(3);
+  EXPECT_EQ(obj("txt_port_tutorial_text").Text(), "str_port_tutorial_3");
+  EXPECT_EQ(obj("txt_port_tutorial_button").Text(), "str_port_tutorial_button");
+
+  Click(PortTutorial::kButton);
+  play().WaitUntil([&] { return CanClick("but_shop_lot7"); }, "the shop on its energy page");
+  EXPECT_EQ(shop().ScrollPosition(), PortShop::kEnergyPage);
+  Click("but_shop_lot7");
+  play().WaitUntil([&] { return CanClick("dialog_common_button_center"); }, "the message");
+  EXPECT_EQ(obj("txt_dialog_common").Text(), "str_dialog_common_not_enough_coins");
+  Click("dialog_common_button_center");
+  play().Wait(0.5f);
+  EXPECT_EQ(shop().ScrollPosition(), 0) << "the message turns the list to the coins";
+  EXPECT_EQ(phone().Energy(), 0);
+  EXPECT_EQ(phone().Coins(), 0);
+  EXPECT_FALSE(shop().IsLocked());
+  Click("obj_shop_button_close");
+  play().Wait(0.5f);
+
+  CloseZone();
+  Click("int_button_hint");
+  WaitForTutorial(3);
+  EXPECT_EQ(obj("txt_port_tutorial_text").Text(), "str_port_tutorial_3_coins");
+  EXPECT_EQ(obj("txt_port_tutorial_button").Text(), "str_port_tutorial_button_coins");
+  EXPECT_EQ(obj("spr_port_tutorial_icon").Res(), "assets/levels/common/port/bar_panel/coin_icon");
+}
+
+TEST_F(PhoneEconomy, ATutorialEndedByItsPictureGivesThePanelsBackAndLeadsNowhere) {
+  StartAtTheClip();
+  phone().SetEnergy(0);
+  Click(kClip);
+  WaitForTutorial(2);
+  level().port_common.CheckEnergy("get");  // A second refusal while the first tutorial is up.
+  WaitForTutorial(2);
+  Click(PortTutorial::kClose);
+  play().Wait(1);
+  EXPECT_EQ(tutorial().Current(), 0) << "no gift without the shop";
+  EXPECT_FALSE(shop().IsShown());
+
+  Click(PortEnergyPanel::kPanel);
+  play().WaitUntil([&] { return shop().IsShown(); }, "the shop");
+  EXPECT_FALSE(shop().IsFromTutorial()) << "the panel has its own press back";
+  EXPECT_EQ(shop().ScrollPosition(), PortShop::kEnergyPage);
+}
+
+TEST_F(PhoneEconomy, TheGiftSurvivesARewriteOfTheShop) {
+  StartAtTheClip();
+  phone().SetEnergy(0);
+  Click(kClip);
+  WaitForTutorial(2);
+  Click(PortCoinsPanel::kPanel);
+  WaitForTutorial(4);
+  shop().SetShopValues();
+  shop().Update();
+  EXPECT_EQ(obj("txt_shop_lot6").ShownText(), "FREE");
+  EXPECT_FALSE(CanClick("but_shop_lot7"));
+  Click("but_shop_lot6");
+  play().Wait(1.5f);
+  EXPECT_EQ(phone().Energy(), PortTutorial::kDefaultGift);
+  EXPECT_TRUE(CanClick("but_shop_lot7"));
+}
+
+TEST_F(PhoneEconomy, AShopWindowClosedAnotherWayOpensAgain) {
+  StartAtTheClip();
+  phone().SetFinishedShopTutorials(2);
+  phone().OpenPanel("coins_panel", "show", 0);
+  play().Wait(0.5f);
+  Click(PortCoinsPanel::kPanel);
+  play().Wait(0.5f);
+  interface().WindowHide(PortShop::kWindow);
+  play().Wait(0.5f);
+  Click(PortCoinsPanel::kPanel);
+  play().WaitUntil([&] { return CanClick("but_shop_lot1"); }, "the shop again");
+}
+
+TEST_F(PhoneEconomy, TheEnergyBarEndsWithItsPanel) {
+  StartAtTheClip();
+  phone().OpenPanel("energy_panel", "show", 0);
+  play().Wait(0.5f);
+  const Obj fill = obj("grd_energy_panel_3_fill");
+  EXPECT_EQ(fill.GridPoint(3).x, PortEnergyPanel::kFullWidth);
+  modules().Find<PortEnergyPanel>()->Destroy();
+  phone().DetachPort(&level().port);
+  phone().SetEnergy(phone().MaxEnergy() / 2);
+  engine().bus.Send(Event_Pause_Show{});
+  engine().bus.Send(Event_Application_Unpaused{});
+  play().Wait(0.5f);
+  phone().AttachPort(&level().port);
+  EXPECT_EQ(fill.GridPoint(3).x, PortEnergyPanel::kFullWidth);
+}
+
+TEST_F(PhoneEconomy, TheConnectionCheckWaitsForThePhoneAndTheServerIsNamedByItsHost) {
+  options.config.Set("server.host", "https://qa.snowbound.example/api");
+  StartAtTheClip();
+  PortCommon& port_common = level().port_common;
+  int started = 0;
+  port_common.CheckConnections([&] { ++started; });
+  EXPECT_FALSE(port_common.IsGameStarted());
+  play().Wait(0.1f);
+  EXPECT_TRUE(port_common.IsGameStarted());
+  port_common.OnLoadingComplete();
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(port_common.GetTypeServer(), "qa");
+  EXPECT_EQ(port_common.GetUserId(), "local-player");
+}
+
+TEST_F(PhoneEconomy, TheSpinnerTakesEveryTapWhileItIsUp) {
+  StartAtTheClip();
+  phone().OpenPanel("loading", "show", 0);
+  play().Wait(0.5f);
+  EXPECT_FALSE(CanClick(kClip));
+  Click("spr_loading_close");
+  EXPECT_FALSE(CanClick(kClip)) << "its close picture does nothing";
+  phone().OpenPanel("loading", "hide", 0);
+  EXPECT_TRUE(CanClick(kClip)) << "input goes before the fade ends";
+}
+
+TEST_F(PhoneEconomy, LeavingTheShopBeforeAnyTutorialShowsTheFreeEnergyFirst) {
+  StartAtTheClip();
+  phone().OpenPanel("energy_panel", "show", 0);
+  play().Wait(0.5f);
+  phone().SetEnergy(10);
+  Click(PortEnergyPanel::kPanel);
+  play().WaitUntil([&] { return CanClick("obj_shop_button_close"); }, "the shop");
+  Click("obj_shop_button_close");
+  WaitForTutorial(1);
+  EXPECT_TRUE(shop().IsShown()) << "the shop stays open for the free energy";
+  EXPECT_FALSE(CanClick("obj_shop_button_close"));
+  Click("but_shop_lot6");
+  play().Wait(1.5f);
+  EXPECT_EQ(phone().Energy(), 10 + 76);
+  EXPECT_EQ(phone().FinishedShopTutorials(), 1);
+  EXPECT_FALSE(phone().IsFreeEnergyReady());
+  EXPECT_EQ(obj("txt_shop_lot6").ShownText().size(), std::string("03:59:59").size()) << "the countdown runs";
+  Click("obj_shop_button_close");
+  play().Wait(0.5f);
+  EXPECT_FALSE(shop().IsShown());
+}
+
+TEST_F(PhoneEconomy, EscapeIsThePhonesBackKey) {
+  StartAtTheClip();
+  int presses = 0;
+  const Subscription back =
+      engine().bus.Subscribe<Event_Android_BackPressed>([&](const auto&) { ++presses; });
+  play().Key(keys::kEscape);
+  EXPECT_EQ(presses, 1);
+}
+
+// Success, failure and no answer at all: what a coin pack leaves in the accounts and the shop.
+class PhonePurchase : public PhoneEconomy, public testing::WithParamInterface<const char*> {
+ protected:
+  PhonePurchase() { options.config.Set("phone.purchase", GetParam()); }
+};
+
+TEST_P(PhonePurchase, OnlyASucceedingPurchaseAddsItsCoinsAndTheShopStaysClosable) {
+  StartAtTheClip();
+  phone().SetFinishedShopTutorials(2);
+  const int coins = phone().Coins();
+  phone().OpenPanel("coins_panel", "show", 0);
+  play().Wait(0.5f);
+  Click(PortCoinsPanel::kPanel);
+  play().WaitUntil([&] { return CanClick("but_shop_lot1"); }, "the shop");
+  Click("but_shop_lot1");
+  EXPECT_FALSE(CanClick("obj_shop_button_close")) << "locked until the answer";
+  play().Wait(PortShop::kPurchaseTimeout + 1);
+  EXPECT_EQ(phone().Coins(), coins + (std::string(GetParam()) == "success" ? 30 : 0));
+  Click("obj_shop_button_close");
+  play().Wait(0.5f);
+  EXPECT_FALSE(shop().IsShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PhonePurchase, testing::Values("success", "fail", "silent"));
+
+TEST_F(StoryFixture, AnEnergyOfferTakesOnlyItsPriceFromTheCoinTable) {
+  // A store that gives no conversion list: the energy that an offer brings keeps its own value.
+  struct NoConversions : SimulatedPhone {
+    using SimulatedPhone::SimulatedPhone;
+    std::vector<EnergyConversion> ConversionInfo() const override { return {}; }
+  };
+  static DiskFileSystem disk;
+  static TemporaryFolder folder;
+  options.config.Set("platform", "ios");
+  options.config.Set("free_to_play", "1");
+  static NoConversions phone(options.config, disk, folder.path());  // It must outlive the game.
+  options.bridge = &phone;
+  StartAt("get_goldenclip", "rm_entrypoint");
+  phone.OpenPanelWith("shop", "show", "");
+  const ShopOffer& offer = modules().Find<PortShop>()->Content()[6];
+  EXPECT_EQ(offer.name, "energy_1");
+  EXPECT_EQ(offer.currency_count, 763);
+  EXPECT_EQ(offer.price, "60");
+}
+
+// Charged once, however the skip is shown.
+TEST_F(StoryFixture, ASkipIsChargedOnce) {
+  options.config.Set("platform", "android");
+  options.config.Set("free_to_play", "1");
+  options.config.Set("phone.cost.skip", "20");
+  StartAt("get_goldenclip", "rm_entrypoint");
+  SimulatedPhone& phone = *play().GetPlatform().Phone();
+  phone.SetCoins(50);
+  engine().bus.Send(Event_ButtonSkip_Click{.skip_ready = true});
+  EXPECT_EQ(phone.Coins(), 30);
+}
+
+// The rescale for a screen that would stretch the field: one factor is 1, and the notched phone has a wider
+// reference.
+TEST_F(StoryFixture, TheRescaleKeepsTheLargerFactorAtOne) {
+  struct NotchedPhone : PhoneBridge {
+    std::string DeviceModel() const override { return "iPhone X"; }
+  };
+  static NotchedPhone phone;  // It must outlive the game.
+  options.bridge = &phone;
+  options.config.Set("platform", "ios");
+  options.screen_size = {375, 812};
+  StartAt("get_goldenclip", "rm_entrypoint");
+  const Vec2 rescale = level().port_common.GetRescaleParam();
+  EXPECT_NEAR(rescale.x, (1140.f / 812) / (768.f / 375), 1e-4);
+  EXPECT_EQ(rescale.y, 1);
+  EXPECT_EQ(level().port_common.GetAppSize(), Vec2(812, 375)) << "in landscape";
+}
+
+// The desktop's form of the bridge shows none of the phone's screens.
+TEST_F(StoryFixture, TheDesktopPlaysWithoutThePhonesScreens) {
+  StartAt("get_goldenclip", "rm_entrypoint");
+  Click("gzz_entrypoint_gripsack1");
+  Click("gfx_gripsack1_goldenclip");
+  EXPECT_TRUE(Done("get_goldenclip"));
+  EXPECT_FALSE(obj("port_common").Exists() || modules().Find<PortShop>());
+}
+
+}  // namespace
+}  // namespace sb

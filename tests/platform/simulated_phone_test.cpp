@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <vector>
+
+#include "platform/files/file_system.h"
+#include "platform/files/folders.h"
+#include "platform/phone/simulated_phone.h"
+
+namespace sb {
+namespace {
+
+// A level that keeps the clock by hand and runs delayed calls when told.
+struct Level : PortHost {
+  void OnPortPanel(const std::string&, const std::string&, const std::string&) override {}
+  void OnPurchase(const std::string& name, bool succeeded) override {
+    purchases.push_back(name + (succeeded ? " bought" : " failed"));
+  }
+  void OnEnergyChanged() override { ++energy_changes; }
+  void OnCoinsChanged() override {}
+  void OnShopChanged() override {}
+  void OnBackKey() override {}
+  void OnStartupChecked() override {}
+  void OnSignIn(const SignInResult& result) override {
+    signed_in.push_back(result.source + ":" + result.result);
+  }
+  std::vector<PhoneNotification> NotificationSchedule() override { return {}; }
+  double Now() const override { return now; }
+  void After(double seconds, std::function<void()> call) override { later.emplace_back(now + seconds, call); }
+  void RunUntil(double time) {
+    now = time;
+    for (auto& [at, call] : std::exchange(later, {})) {
+      if (at <= now) {
+        call();
+      } else {
+        later.emplace_back(at, call);
+      }
+    }
+  }
+
+  double now = 0;
+  int energy_changes = 0;
+  std::vector<std::string> purchases;
+  std::vector<std::string> signed_in;
+  std::vector<std::pair<double, std::function<void()>>> later;
+};
+
+class SimulatedPhoneTest : public testing::Test {
+ protected:
+  SimulatedPhoneTest() {
+    config.Set("platform", "android");
+    config.Set("free_to_play", "1");
+    config.Set("phone.energy_max", "10");
+    config.Set("phone.energy_seconds", "60");
+    config.Set("phone.coins_start", "25");
+  }
+  std::unique_ptr<SimulatedPhone> Open() {
+    auto phone = MakeSimulatedPhone(config, disk, folder.path());
+    phone->AttachPort(&level);
+    return phone;
+  }
+
+  Config config;
+  DiskFileSystem disk;
+  TemporaryFolder folder;
+  Level level;
+};
+
+TEST_F(SimulatedPhoneTest, ChargesOnlyWhatItGrantsAndOnlyOnANormalCall) {
+  const auto phone = Open();
+  EXPECT_TRUE(phone->CheckAction("get", "get", "", /*check_only=*/true));
+  EXPECT_EQ(phone->Energy(), 10);
+  EXPECT_TRUE(phone->CheckAction("get", "get", "", false));
+  EXPECT_EQ(phone->Energy(), 8);
+  EXPECT_TRUE(phone->CheckAction("skip", "rm_entrypoint", "", false));
+  EXPECT_EQ(phone->Coins(), 5);
+  EXPECT_FALSE(phone->CheckAction("hint", "rm_entrypoint", "", false));
+  EXPECT_EQ(phone->Coins(), 5);
+  EXPECT_TRUE(phone->CheckAction("dlg", "dlg", "", false)) << "a kind without a price is free";
+}
+
+TEST_F(SimulatedPhoneTest, RefillsOnTheGameClockAndKeepsItsAccountsForTheNextRun) {
+  {
+    const auto phone = Open();
+    phone->SetEnergy(3);
+    level.now = 150;
+    EXPECT_EQ(phone->Energy(), 5);
+    EXPECT_EQ(phone->SecondsToNextEnergy(), 30);
+    phone->SetFinishedShopTutorials(2);
+    phone->SpendCoins(-5);
+  }
+  Level next_run;  // The game clock starts again with the process.
+  level = next_run;
+  const auto phone = Open();
+  EXPECT_EQ(phone->Energy(), 5);
+  EXPECT_EQ(phone->SecondsToNextEnergy(), 30);
+  EXPECT_EQ(phone->Coins(), 30);
+  EXPECT_EQ(phone->FinishedShopTutorials(), 2);
+  level.now = 60 * 10;
+  EXPECT_EQ(phone->Energy(), 10) << "never above the maximum by refilling";
+  EXPECT_EQ(phone->SecondsToNextEnergy(), -1);
+}
+
+TEST_F(SimulatedPhoneTest, APurchaseAnswersLaterAndAnEnergyLotIsPaidWithCoins) {
+  config.Set("phone.purchase_delay", "2");
+  const auto phone = Open();
+  phone->Buy("lot_2", 1);
+  phone->Buy("energy_1", 0);
+  level.RunUntil(1);
+  EXPECT_THAT(level.purchases, testing::IsEmpty());
+  level.RunUntil(2);
+  EXPECT_THAT(level.purchases, testing::ElementsAre("lot_2 bought", "energy_1 bought"));
+  EXPECT_EQ(phone->Coins(), 25 + 95 - 60);
+  EXPECT_EQ(phone->Energy(), 10 + 763);
+  phone->Buy("energy_3", 2);
+  level.RunUntil(4);
+  EXPECT_EQ(level.purchases.back(), "energy_3 failed");
+  EXPECT_EQ(phone->Coins(), 60);
+}
+
+TEST_F(SimulatedPhoneTest, TheLocalFormSignsInAndTheOutsideProvidersAreOutOfReach) {
+  const auto phone = Open();
+  phone->SignIn("");
+  phone->SignIn("google");
+  level.RunUntil(0);
+  EXPECT_THAT(level.signed_in, testing::ElementsAre(":complete", "google:canceled"));
+}
+
+TEST_F(SimulatedPhoneTest, ALevelThatEndsLetsGoOfItsOwnPortOnly) {
+  const auto phone = Open();
+  Level next;
+  phone->AttachPort(&next);
+  phone->DetachPort(&level);
+  phone->SetEnergy(3);
+  EXPECT_EQ(next.energy_changes, 1);
+  EXPECT_EQ(level.energy_changes, 0);
+}
+
+TEST_F(SimulatedPhoneTest, OnlyAPhoneThatIsFreeToPlayIsSimulated) {
+  config.Set("free_to_play", "0");
+  EXPECT_EQ(MakeSimulatedPhone(config, disk, folder.path()), nullptr);
+  config.Set("free_to_play", "1");
+  config.Set("platform", "pc");
+  EXPECT_EQ(MakeSimulatedPhone(config, disk, folder.path()), nullptr);
+}
+
+}  // namespace
+}  // namespace sb
