@@ -68,9 +68,15 @@ std::vector<std::string> StoryWalkthrough() {
       "clk_lostbox1opn", "use_seal", "use_invoiceoriginal", "get_box",
       "use_box", "clk_outro1",
 
-      // Chapter 2. So far only the garland, which is picked up in chapter 1.
+      // Chapter 2. So far the garland, which is picked up in chapter 1, and the other things mended in the
+      // bar; the places around them slot in between.
       "opn_townsquare2",
       "clk_burntgarland2opn", "clk_burntgarland2", "use_solderingiron", "use_solder", "get_garland",
+      "clk_coinpurse2opn", "use_foil", "use_lemonacid", "get_nut4", "get_redball",
+      "clk_brokenhotairgun2opn", "use_battery", "use_powerbutton", "get_hotairgun",
+      "clk_damagedpainting2opn", "use_acetone", "use_handkerchief", "get_painting",
+      "clk_brokenstepladder2opn", "use_ladderstep", "use_screwdriver", "get_stepladder",
+      "clk_dirtycauldron2opn", "use_metalbrush", "use_cleaner", "get_cauldron",
   };
 }
 // clang-format on

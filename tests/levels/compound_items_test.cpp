@@ -24,19 +24,52 @@ const Recipe kRecipes[] = {
     {"brokenremotecontrol1", true, {"batteries", "insulatingtape"}, {"remotecontrol"}},
     {"lostbox1", false, {"seal", "invoiceoriginal"}, {"box"}},
     {"burntgarland2", true, {"solderingiron", "solder"}, {"garland"}},
+    {"coinpurse2", false, {"foil", "lemonacid"}, {"nut4", "redball"}},
+    {"brokenhotairgun2", false, {"battery", "powerbutton"}, {"hotairgun"}},
+    {"damagedpainting2", false, {"acetone", "handkerchief"}, {"painting"}},
+    {"brokenstepladder2", false, {"ladderstep", "screwdriver"}, {"stepladder"}},
+    {"dirtycauldron2", false, {"metalbrush", "cleaner"}, {"cauldron"}},
 };
+
+// What a take gives: a numbered take is a piece of its set ("nut4" of "nut").
+std::string Gift(const std::string& take) { return take.substr(0, take.find_last_not_of("0123456789") + 1); }
+
+// The things that the second chapter's places give are drawn by those places; until then a test gives a
+// stand-in that looks like solder.
+void ProvideStandIn(Scene& scene, const std::string& item) {
+  const std::string object = "inv_" + item;
+  if (!scene[object].Exists())
+    scene.Clone(
+        "inv_solder", [&](const std::string&) { return object; }, "level_inv_hub");
+}
 
 class CompoundItems : public StoryFixture {
  protected:
   void StartWith(const std::string& compound_item) {
     item = compound_item;
     StartAt("clk_" + item + "opn", kRoom);
+    if (!Holds(item)) Give(item);  // The second chapter's places bring most of them.
   }
+  // Nothing but their steps is saved, so a restart loses what a place of the second chapter brought.
+  void Restart() {
+    StoryFixture::Restart();
+    if (!Holds(item) && !Spent()) Give(item);
+  }
+  bool Spent() const {
+    for (const auto& [step, row] : common_impl().hint) {
+      if (row.zz == "inv_complex_" + item && !Done(step)) return false;
+    }
+    return true;
+  }
+
   std::string Place(const std::string& word) const { return "gfx_" + item + "_" + word + "_zone"; }
   std::string Sprite(const std::string& word) const { return "spr_" + item + "_" + word; }
 
   void Fit(const std::string& piece) {
-    if (!Holds(piece)) Give(piece);  // The garland's tools lie in the second chapter.
+    if (!Holds(piece)) {  // The tools lie in the second chapter.
+      ProvideStandIn(scene(), piece);
+      Give(piece);
+    }
     Use(piece, Place(piece));
   }
 
@@ -56,7 +89,7 @@ class EveryCompoundItem : public CompoundItems, public testing::WithParamInterfa
     EXPECT_FALSE(Holds(item));
     EXPECT_EQ(interface().GetCurrentComplexInv(), "");
     for (const std::string& piece : GetParam().pieces) EXPECT_FALSE(Holds(piece)) << piece;
-    for (const std::string& yield : GetParam().yields) EXPECT_TRUE(Holds(yield)) << yield;
+    for (const std::string& yield : GetParam().yields) EXPECT_TRUE(Holds(Gift(yield))) << yield;
   }
 };
 
@@ -132,13 +165,13 @@ TEST_F(CompoundItems, TheHintPassesOverTheGarlandWhileItsToolsAreOutOfReach) {
   EXPECT_FALSE(common_impl().show_hint.targets.contains("inv_burntgarland2"));
 }
 
+// Energy that runs out and comes back.
+struct Purse : PhoneBridge {
+  bool CheckAction(const std::string&, const std::string&, const std::string&, bool) override { return full; }
+  bool full = true;
+};
+
 TEST_F(CompoundItems, AnOpeningThatWasRefusedEnergyStillClearsTheSpentGarlandAway) {
-  struct Purse : PhoneBridge {
-    bool CheckAction(const std::string&, const std::string&, const std::string&, bool) override {
-      return full;
-    }
-    bool full = true;
-  };
   static Purse purse;
   options.bridge = &purse;
   StartWith("burntgarland2");
@@ -156,6 +189,121 @@ TEST_F(CompoundItems, AnOpeningThatWasRefusedEnergyStillClearsTheSpentGarlandAwa
   OpenItem(item);
   EXPECT_FALSE(Holds(item));
   EXPECT_TRUE(Holds("garland"));
+}
+
+TEST_F(CompoundItems, AnOpeningThatWasRefusedEnergyStillClearsTheSpentPaintingAway) {
+  static Purse purse;
+  options.bridge = &purse;
+  StartWith("damagedpainting2");
+  purse.full = false;
+  OpenItem(item);
+  EXPECT_TRUE(obj(Place("clk_damagedpainting2opn")).Exists());
+  purse.full = true;
+  Fit("handkerchief");
+  Fit("acetone");
+  Click(Sprite("painting"));
+  EXPECT_FALSE(Done("clk_damagedpainting2opn"));
+  EXPECT_TRUE(Holds(item));
+
+  // The opening, asked again, is the last step, and so spends the painting.
+  Click(kCloseButton);
+  OpenItem(item);
+  EXPECT_TRUE(Done("clk_damagedpainting2opn"));
+  EXPECT_FALSE(Holds(item));
+  EXPECT_EQ(interface().GetCurrentComplexInv(), "");
+  EXPECT_TRUE(Holds("painting"));
+}
+
+// The look that both uses leave, the same in play and after a restart.
+struct Finish {
+  std::string item;
+  std::vector<std::string> pieces;
+  std::vector<std::string> shown;
+  std::vector<std::string> hidden;
+  std::vector<std::string> gone;
+};
+
+void PrintTo(const Finish& finish, std::ostream* out) { *out << finish.item; }
+
+const Finish kFinishes[] = {
+    {"coinpurse2",
+     {"lemonacid", "foil"},
+     {"spr_coinpurse2_nut4", "spr_coinpurse2_redball"},
+     {"inv_coinpurse2_state_foil", "inv_coinpurse2_state_lemonacid"}},
+    {"brokenhotairgun2",
+     {"powerbutton", "battery"},
+     {"spr_brokenhotairgun2_battery", "spr_brokenhotairgun2_powerbutton", "spr_brokenhotairgun2_hotairgun",
+      "inv_brokenhotairgun2_state_battery", "inv_brokenhotairgun2_state_button"}},
+    {"damagedpainting2",
+     {"acetone", "handkerchief"},
+     {"spr_damagedpainting2_painting"},
+     {"inv_damagedpainting2_state_acetone", "inv_damagedpainting2_state_handkerchief"},
+     {"anm_damagedpainting2_use_acetone"}},
+    // The ladder's own animation stays hidden after a restart, as it is in play.
+    {"brokenstepladder2",
+     {"screwdriver", "ladderstep"},
+     {"spr_brokenstepladder2_stepladder", "spr_brokenstepladder2_step", "inv_brokenstepladder2_state_step"},
+     {"inv_brokenstepladder2_state_screwdriver", "spr_brokenstepladder2_stepladder_withoutbolts",
+      "anm_brokenstepladder_hh", "anm_brokenstepladder_use_screwdriver"}},
+    {"dirtycauldron2",
+     {"cleaner", "metalbrush"},
+     {"spr_dirtycauldron2_cauldron"},
+     {"inv_dirtycauldron2_state_brush", "inv_dirtycauldron2_state_powder"}},
+};
+
+class FinishedCompoundItem : public CompoundItems, public testing::WithParamInterface<Finish> {
+ protected:
+  void ExpectFinished() {
+    for (const std::string& object : GetParam().shown) EXPECT_TRUE(obj(object).Visible()) << object;
+    for (const std::string& object : GetParam().hidden) EXPECT_FALSE(obj(object).Visible()) << object;
+    for (const std::string& object : GetParam().gone) EXPECT_FALSE(obj(object).Exists()) << object;
+  }
+};
+
+TEST_P(FinishedCompoundItem, LooksTheSameInPlayAndAfterARestart) {
+  StartWith(GetParam().item);
+  OpenItem(item);
+  Fit(GetParam().pieces[0]);
+  EXPECT_TRUE(obj("inv_" + item).Exists());
+  Fit(GetParam().pieces[1]);
+  ExpectFinished();
+  Restart();
+  ExpectFinished();
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondChapter, FinishedCompoundItem, testing::ValuesIn(kFinishes),
+                         testing::PrintToStringParamName());
+
+TEST_F(CompoundItems, ThePurseShowsEachRemedyOnItsIconAndKeepsItsSecondFind) {
+  StartWith("coinpurse2");
+  OpenItem(item);
+  Fit("foil");
+  EXPECT_TRUE(obj("inv_coinpurse2_state_foil").Visible());
+  EXPECT_FALSE(obj("inv_coinpurse2_state_lemonacid").Visible());
+  Fit("lemonacid");
+
+  Click(Sprite("nut4"));
+  EXPECT_TRUE(Holds("nut"));
+  EXPECT_TRUE(obj("inv_nut4").Visible());
+  EXPECT_TRUE(Holds(item));
+  EXPECT_EQ(interface().GetCurrentComplexInv(), "inv_complex_coinpurse2");
+  Restart();
+  EXPECT_TRUE(Holds("nut"));
+  OpenItem(item);
+  Click(Sprite("redball"));
+  EXPECT_FALSE(Holds(item));
+  EXPECT_TRUE(Holds("redball"));
+}
+
+TEST_F(CompoundItems, TheLadderIsBoltedUpOnFilmAndTheFilmPutAway) {
+  StartWith("brokenstepladder2");
+  OpenItem(item);
+  Fit("ladderstep");
+  EXPECT_TRUE(obj("anm_brokenstepladder_hh").Visible());
+  Fit("screwdriver");
+  EXPECT_TRUE(Done("use_screwdriver"));
+  EXPECT_EQ(obj("vid_brokenladder_screwdriver").Parent(), "");
+  EXPECT_TRUE(CanClick(Sprite("stepladder")));
 }
 
 }  // namespace

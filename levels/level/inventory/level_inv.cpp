@@ -40,6 +40,11 @@ void LevelInv::Init() {
   DefineBrokenRemoteControl(close_up("brokenremotecontrol1"));
   DefineLostBox(close_up("lostbox1"));
   DefineBurntGarland(close_up("burntgarland2"));
+  DefineCoinPurse(close_up("coinpurse2"));
+  DefineBrokenHotAirGun(close_up("brokenhotairgun2"));
+  DefineDamagedPainting(close_up("damagedpainting2"));
+  DefineBrokenStepladder(close_up("brokenstepladder2"));
+  DefineDirtyCauldron(close_up("dirtycauldron2"));
 
   // No item of this story holds a hidden-object scene.
   ItemFound = [](const std::string& /*task*/) {};

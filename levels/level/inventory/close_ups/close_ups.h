@@ -13,5 +13,10 @@ void DefineBrokenSnowman(const steps::Section& snowman);
 void DefineBrokenRemoteControl(const steps::Section& remote);
 void DefineLostBox(const steps::Section& parcel);
 void DefineBurntGarland(const steps::Section& garland);
+void DefineCoinPurse(const steps::Section& purse);
+void DefineBrokenHotAirGun(const steps::Section& gun);
+void DefineDamagedPainting(const steps::Section& painting);
+void DefineBrokenStepladder(const steps::Section& ladder);
+void DefineDirtyCauldron(const steps::Section& cauldron);
 
 }  // namespace sb
