@@ -68,8 +68,16 @@ std::vector<std::string> StoryWalkthrough() {
       "clk_lostbox1opn", "use_seal", "use_invoiceoriginal", "get_box",
       "use_box", "clk_outro1",
 
-      // Chapter 2. So far only the garland, which is picked up in chapter 1.
-      "opn_townsquare2",
+      // Chapter 2. The town square: Bob, the donation stand, the dark archway, the parking column and the
+      // park gate. Its uses of things made elsewhere stand where the square can take them.
+      "opn_townsquare2", "clk_vidbob", "dlg_townsquare2_bob1", "clk_vidnomoney", "dlg_townsquare2_bob2",
+      "get_amuletumbrella",
+      "get_longbranch", "clk_donationstand2note", "get_solder", "use_longbranch", "get_wirecutters",
+      "get_coinpurse2", "use_wirecutters", "get_coin", "get_nut1", "use_coin", "get_amuletquestion",
+      "use_amuletumbrella", "use_amuletquestion", "use_electricaltape", "clk_darkarchway2click",
+      "use_santacostume", "dlg_townsquare2_bob3", "get_magnet", "use_magnet", "get_ladderstep", "get_lockroller2",
+      "use_stepladder", "get_dirtycauldron2", "get_keychain", "use_keychain", "clk_parkgate2int",
+      "use_cauldron", "dlg_townsquare2_bob4", "get_oldbell", "get_nailscissors", "use_ringingbell", "clk_outro2",
       "clk_burntgarland2opn", "clk_burntgarland2", "use_solderingiron", "use_solder", "get_garland",
   };
 }
