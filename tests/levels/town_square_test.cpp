@@ -233,6 +233,8 @@ TEST_F(TownSquareTest, TheKeysResumeAfterARestartWithTheLastOneTriedInTheLock) {
   OpenZone("parkgate2");
   EXPECT_EQ(KeyInTheLock(), 4);
   EXPECT_FALSE(Done("clk_parkgate2int"));
+  common_impl().hint.at("clk_parkgate2int").customhint();
+  EXPECT_TRUE(common_impl().show_hint.targets.contains(kLock));
   TryKeys(1);
   WaitForStep("clk_parkgate2int");
   EXPECT_TRUE(CanClick("grm_townsquare2_townpark2"));
