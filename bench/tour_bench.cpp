@@ -24,7 +24,7 @@ constexpr double kGlanceSeconds = 0.6;
 // From one thing to the next that is not beside it.
 constexpr double kPauseSeconds = 1.5;
 // It leaves for the menu by itself, which would end the level under the tour's feet.
-constexpr char kEndCard[] = "rm_townsquare2";
+constexpr char kEndCard[] = "rm_outsideentrance3";
 
 class Tour {
  public:

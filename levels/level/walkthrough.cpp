@@ -68,15 +68,26 @@ std::vector<std::string> StoryWalkthrough() {
       "clk_lostbox1opn", "use_seal", "use_invoiceoriginal", "get_box",
       "use_box", "clk_outro1",
 
-      // Chapter 2. So far the garland, which is picked up in chapter 1, and the other things mended in the
-      // bar; the places around them slot in between.
-      "opn_townsquare2",
+      // Chapter 2. The town square: Bob, the donation stand, the dark archway, the parking column and the
+      // park gate, with the things mended in the bar just before the square needs them. The places that give
+      // the rest slot in between as they are built.
+      "opn_townsquare2", "clk_vidbob", "dlg_townsquare2_bob1", "clk_vidnomoney", "dlg_townsquare2_bob2",
+      "get_amuletumbrella",
+      "get_longbranch", "clk_donationstand2note", "get_solder", "use_longbranch", "get_wirecutters",
+      "get_coinpurse2", "use_wirecutters", "get_coin", "get_nut1", "use_coin", "get_amuletquestion",
+      "use_amuletumbrella", "use_amuletquestion", "use_electricaltape", "clk_darkarchway2click",
+      "use_santacostume", "dlg_townsquare2_bob3", "get_magnet", "use_magnet", "get_ladderstep", "get_lockroller2",
+      "clk_brokenstepladder2opn", "use_ladderstep", "use_screwdriver", "get_stepladder",
+      "use_stepladder", "get_dirtycauldron2",
+      "clk_dirtycauldron2opn", "use_metalbrush", "use_cleaner", "get_cauldron",
+      "get_keychain", "use_keychain", "clk_parkgate2int",
+      "use_cauldron", "dlg_townsquare2_bob4", "get_oldbell", "get_nailscissors",
       "clk_burntgarland2opn", "clk_burntgarland2", "use_solderingiron", "use_solder", "get_garland",
       "clk_coinpurse2opn", "use_foil", "use_lemonacid", "get_nut4", "get_redball",
       "clk_brokenhotairgun2opn", "use_battery", "use_powerbutton", "get_hotairgun",
       "clk_damagedpainting2opn", "use_acetone", "use_handkerchief", "get_painting",
-      "clk_brokenstepladder2opn", "use_ladderstep", "use_screwdriver", "get_stepladder",
-      "clk_dirtycauldron2opn", "use_metalbrush", "use_cleaner", "get_cauldron",
+      // The chapter's end, back in the square.
+      "use_ringingbell", "clk_outro2",
   };
 }
 // clang-format on

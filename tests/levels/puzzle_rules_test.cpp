@@ -14,6 +14,7 @@
 #include "levels/level/rm_busstop1/salt_box_board.h"
 #include "levels/level/rm_mainstreet1/tangle.h"
 #include "levels/level/rm_mainstreet1/wheel_lock.h"
+#include "levels/level/rm_townsquare2/park_gate_keys.h"
 #include "levels/level/rm_toystoreyard1/chalk_board.h"
 #include "levels/level/rm_toystoreyard1/painting.h"
 
@@ -137,6 +138,14 @@ struct Moves<DriftRules> {
   }
 };
 
+template <>
+struct Moves<ParkGateKeyRules> {
+  // Every press tries the next key, so only a board with every key tried refuses one.
+  static std::vector<ParkGateKeyRules::Move> Legal() { return {{}, {}, {}, {}, {}}; }
+  static std::vector<ParkGateKeyRules::Move> Refused() { return {}; }
+  static ParkGateKeyRules::Board Broken() { return {0}; }
+};
+
 template <class Rules>
 class PuzzleRulesTest : public testing::Test {
  protected:
@@ -153,7 +162,7 @@ class PuzzleRulesTest : public testing::Test {
 };
 
 using AllRules = testing::Types<DiscRules, ValveRules, WiringRules, SaltBoxRules, TangleRules, WheelRules,
-                                ChalkRules, PaintingRules, RingRules, CastingRules, DriftRules>;
+                                ChalkRules, PaintingRules, RingRules, CastingRules, DriftRules, ParkGateKeyRules>;
 TYPED_TEST_SUITE(PuzzleRulesTest, AllRules);
 
 TYPED_TEST(PuzzleRulesTest, TheSolvedBoardIsSolvedAndTheDefaultIsNot) {

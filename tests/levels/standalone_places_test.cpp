@@ -65,6 +65,8 @@ TEST_P(StandalonePlace, EndsFinishedWithAllItsEventsRaised) {
 
 INSTANTIATE_TEST_SUITE_P(FirstChapter, StandalonePlace, testing::ValuesIn(FirstChapterPlaces()),
                          [](const auto& place) { return place.param; });
+INSTANTIATE_TEST_SUITE_P(SecondChapter, StandalonePlace, testing::Values("rm_townsquare2"),
+                         [](const auto& place) { return place.param; });
 
 }  // namespace
 }  // namespace sb

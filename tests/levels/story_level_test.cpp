@@ -98,18 +98,17 @@ TEST_F(StoryLevelTest, ASetCanBeDraggedOnlyWhenItsLastPieceHasLanded) {
   EXPECT_EQ(obj("anm_valve").Number(Prop::kFrame), 3);
 }
 
-TEST_F(StoryLevelTest, TheChapterEndsInANoticeAndASaveThatWaitsForTheNext) {
-  also_done = {"clk_outro1"};
-  StartAt("clk_outro1", "rm_toystoreyard1");
-  GoTo("rm_townsquare2");
+TEST_F(StoryLevelTest, TheStoryEndsForNowInANoticeAndASaveThatWaitsForTheNextChapter) {
+  also_done = {"clk_outro2"};
+  StartAt("clk_outro2", "rm_townsquare2");
+  GoTo("rm_outsideentrance3");
   Click("obj_tobecontinued_menu");
   EXPECT_TRUE(InMenu());
 
   Restart();
-  EXPECT_EQ(play().Room(), "rm_townsquare2");
+  EXPECT_EQ(play().Room(), "rm_outsideentrance3");
   play().WaitUntil([&] { return InMenu(); }, "the menu");
-  EXPECT_EQ(profile_state().Of(ProgressType::kStd).common.currentroom, "rm_townsquare2");
-  EXPECT_FALSE(Done("opn_townsquare2"));
+  EXPECT_EQ(profile_state().Of(ProgressType::kStd).common.currentroom, "rm_outsideentrance3");
 }
 
 }  // namespace

@@ -2,9 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstddef>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "game/core/names.h"
+#include "levels/level/walkthrough.h"
 #include "tests/reliability/story_run.h"
 
 namespace sb {
@@ -31,12 +37,27 @@ class SeededTest : public testing::TestWithParam<int> {
     if (HasFailure()) run.play().Shot(suite.filename().string() + std::to_string(Seed()) + ".png");
   }
 
-  // Nothing was left out, left over or complained of.
+  // Nothing was left out, left over or complained of. The chapter ends in the next one's first place, where
+  // play may have wandered on and picked something up.
   void ExpectChapterFinished() const {
     EXPECT_EQ(run.DoneSteps(), ChapterSteps());
-    EXPECT_THAT(run.play().Items(),
-                testing::UnorderedElementsAre("inv_awl", "inv_blueball", "inv_burntgarland2"));
+    std::vector<std::string> items = run.play().Items();
+    std::erase_if(items, [this](const std::string& item) { return IsFromTheNextChapter(item); });
+    EXPECT_THAT(items, testing::UnorderedElementsAre("inv_awl", "inv_blueball", "inv_burntgarland2"));
     EXPECT_THAT(run.Problems(), testing::IsEmpty());
+  }
+
+  // Taken by a step of the walkthrough that comes after the chapter's, as a piece of a set or whole.
+  bool IsFromTheNextChapter(const std::string& item) const {
+    const std::vector<std::string> walkthrough = StoryWalkthrough();
+    const auto later = walkthrough.begin() + static_cast<std::ptrdiff_t>(ChapterSteps().size());
+    return std::any_of(later, walkthrough.end(), [&](const std::string& step) {
+      if (!step.starts_with("get_") || !run.IsDone(step)) return false;
+      std::string taken = "inv_" + GetObjectName(step);
+      if (item == taken) return true;
+      while (!taken.empty() && std::isdigit(static_cast<unsigned char>(taken.back()))) taken.pop_back();
+      return item == taken;
+    });
   }
 
   StoryRun run{static_cast<std::uint64_t>(Seed())};

@@ -9,7 +9,7 @@ namespace sb {
 // on in the real room. When that exists, delete this folder and its line in places.cpp.
 class ToBeContinued : public PlaceModule {
  public:
-  static constexpr char kName[] = "rm_townsquare2";
+  static constexpr char kName[] = "rm_outsideentrance3";
 
   using PlaceModule::PlaceModule;
 

@@ -1,0 +1,55 @@
+#include "levels/level/rm_townsquare2/park_gate_keys.h"
+
+#include <utility>
+
+#include "game/hubs.h"
+
+namespace sb {
+namespace {
+
+constexpr char kLock[] = "obj_parkgate2_player_input";
+constexpr char kTries[] = "anm_parkgate2_keytry";
+
+}  // namespace
+
+ParkGateKeys::ParkGateKeys(const steps::Section& zone) : InteractivePuzzle(zone, {"use_keychain"}) {}
+
+std::string ParkGateKeys::KeyPicture(int key) { return "spr_parkgate2_key_" + std::to_string(key); }
+
+void ParkGateKeys::Build() {
+  LoadBoard();
+  OnPress(kLock, [this] { PlayMove({}); });
+  Show(board_);
+}
+
+void ParkGateKeys::ShowHint() { common_impl.HintShowAnm(kLock); }
+
+void ParkGateKeys::Show(const Board& board) { ShowOnly(ParkGateKeyRules::KeyShown(board)); }
+
+void ParkGateKeys::ShowBoard(const Board& /*from*/, const Board& to, Callback done) {
+  Show(to);
+  Invoke(std::move(done));
+}
+
+// The key slides in and is tried; the clip leaves it where its picture stands.
+void ParkGateKeys::ShowMove(const Board& from, const Move& /*move*/, const Board& to, Callback done) {
+  const int key = from[0];
+  ShowOnly(0);
+  ld.SoundSfx("aud_clk_key" + std::to_string(key) + "_mmg_parkgate2int");
+  ld.AnimPlay(kTries, "try" + std::to_string(key), [this, to, done = std::move(done)] {
+    scene[kTries].PoseClip("try1", 0);
+    Show(to);
+    done();
+  });
+}
+
+void ParkGateKeys::Finish() {
+  ReleaseLock();
+  Win();
+}
+
+void ParkGateKeys::ShowOnly(int key) const {
+  for (int each = 1; each <= ParkGateKeyRules::kKeys; ++each) scene[KeyPicture(each)].SetVisible(each == key);
+}
+
+}  // namespace sb

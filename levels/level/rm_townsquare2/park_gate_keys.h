@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "game/script/zone_puzzle.h"
+
+namespace sb {
+
+// The key ring from the roof holds five keys, and only the one with the star bow fits the park gate. The
+// player tries them in the ring's order; the board is the number of the key that the next try takes, and
+// one past the last once the gate's key has turned.
+struct ParkGateKeyRules {
+  static constexpr int kKeys = 5;
+  using Board = std::array<int, 1>;
+  struct Move {};  // A press on the lock tries the next key.
+  static constexpr Board kDefault{1};
+  static constexpr Board kSolved{kKeys + 1};
+
+  static bool IsValid(const Board& board) { return board[0] >= 1 && board[0] <= kKeys + 1; }
+  static bool IsSolved(const Board& board) { return board == kSolved; }
+  static std::optional<Board> Apply(const Board& board, const Move& /*try_next*/) {
+    if (IsSolved(board)) return std::nullopt;
+    return Board{board[0] + 1};
+  }
+  // The key left in the lock: the last one tried, or the first before any try.
+  static int KeyShown(const Board& board) { return board[0] == 1 ? 1 : board[0] - 1; }
+};
+
+// The park gate's lock, played on the zone's picture: each press pushes the next key of the ring into it
+// and tries to turn it; the fifth, with the star bow that the lock plate shows, turns, and the gate swings.
+class ParkGateKeys : public InteractivePuzzle<ParkGateKeyRules>, PuzzleView<ParkGateKeyRules> {
+ public:
+  explicit ParkGateKeys(const steps::Section& zone);
+
+  static std::string KeyPicture(int key);
+
+ private:
+  void Build() override;
+  void ShowHint() override;
+  void Finish() override;
+
+  PuzzleView<ParkGateKeyRules>& View() override { return *this; }
+  void Show(const Board& board) override;
+  void ShowBoard(const Board& from, const Board& to, Callback done) override;
+  void ShowMove(const Board& from, const Move& move, const Board& to, Callback done) override;
+
+  void ShowOnly(int key) const;
+};
+
+}  // namespace sb

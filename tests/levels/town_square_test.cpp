@@ -1,0 +1,331 @@
+#include <algorithm>
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/hubs.h"
+#include "levels/level/rm_townsquare2/park_gate_keys.h"
+#include "levels/level/walkthrough.h"
+#include "tests/support/story_fixture.h"
+
+namespace sb {
+namespace {
+
+constexpr char kSquare[] = "rm_townsquare2";
+constexpr char kBobsPlace[] = "gfx_townsquare2_santacostume_zone";
+constexpr char kLock[] = "obj_parkgate2_player_input";
+constexpr char kStandGate[] = "gzz_townsquare2_donationstand2";
+constexpr char kSceneGate[] = "gho_townsquare2_forgottenstuff2";
+const std::vector<std::string> kZones = {"zz_parkgate2", "zz_donationstand2", "zz_darkarchway2",
+                                         "zz_parkingcolumn2"};
+
+TEST(ParkGateKeyRulesTest, TheFifthKeyOpensAndNothingIsTriedAfterIt) {
+  ParkGateKeyRules::Board board = ParkGateKeyRules::kDefault;
+  std::vector<int> shown;
+  while (const auto next = ParkGateKeyRules::Apply(board, {})) {
+    board = *next;
+    shown.push_back(ParkGateKeyRules::KeyShown(board));
+  }
+  EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4, 5}));
+  EXPECT_TRUE(ParkGateKeyRules::IsSolved(board));
+  EXPECT_EQ(ParkGateKeyRules::KeyShown(ParkGateKeyRules::kDefault), 1);
+}
+
+class TownSquareTest : public StoryFixture {
+ protected:
+  void OpenZone(const std::string& zone) { Click("gzz_townsquare2_" + zone); }
+  bool Shown(const std::string& object) { return play()[object].IsShown(); }
+  void SaveKeyBoard(int next_key) {
+    edit_profile = [=](ProfileState& profile) {
+      profile.Current().steps["clk_parkgate2int"].state = ToSaved(std::array<int, 1>{next_key});
+    };
+  }
+  int KeyInTheLock() {
+    int shown = 0;
+    for (int key = 1; key <= ParkGateKeyRules::kKeys; ++key) {
+      if (play()[ParkGateKeys::KeyPicture(key)].Visible()) shown = shown ? -1 : key;
+    }
+    return shown;
+  }
+  void TryKeys(int count) {
+    for (int i = 0; i < count; ++i) Click(kLock);
+  }
+  // A thing that another place of the chapter makes and draws; until it is drawn, a copy of the coin's
+  // picture stands in for it in the bar.
+  void GiveFromElsewhere(const std::string& item) {
+    const std::string object = "inv_" + item;
+    if (!obj(object).Exists()) {
+      level().scene.Clone(
+          "inv_coin",
+          [&](const std::string& part) { return part == "inv_coin" ? object : part + "~" + item; },
+          level().scene["inv_coin"].Parent());
+    }
+    Give(item);
+  }
+  std::vector<std::string> Warnings() {
+    std::vector<std::string> warnings = TakeProblems();
+    std::erase_if(warnings, [](const std::string& line) { return !line.starts_with("WARNING:"); });
+    return warnings;
+  }
+
+  // What the player has done and holds, and what can be seen and pressed in the square and its zones.
+  std::set<std::string> Facts() {
+    std::set<std::string> facts;
+    for (const std::string& step : StoryWalkthrough()) {
+      if (Done(step)) facts.insert("did " + step);
+    }
+    for (const std::string& item : play().Items()) facts.insert("holds " + item);
+    AddFactsBelow(kSquare, true, facts);
+    for (const std::string& zone : kZones) AddFactsBelow(zone, true, facts);
+    return facts;
+  }
+  void AddFactsBelow(const std::string& parent, bool takes_input, std::set<std::string>& facts) {
+    for (const std::string& name : level().scene[parent].Children()) {
+      const Obj object = level().scene[name];
+      if (name.starts_with('~') || !object.Visible()) continue;
+      const bool is_live = takes_input && object.Input();
+      if (is_live && object.GetHandler(Event::kPress)) facts.insert("can press " + name);
+      if (name.starts_with("spr_") && object.Alpha() > 0) facts.insert("shows " + name);
+      AddFactsBelow(name, is_live, facts);
+    }
+  }
+  // Quits and comes back, and finds the square as it was left.
+  void ExpectARestartToChangeNothing() {
+    if (common().IsInSubRoom()) CloseZone();
+    play().Settle();
+    const std::set<std::string> before = Facts();
+    Restart();
+    const std::set<std::string> after = Facts();
+    std::vector<std::string> lost;
+    std::vector<std::string> gained;
+    std::ranges::set_difference(before, after, std::back_inserter(lost));
+    std::ranges::set_difference(after, before, std::back_inserter(gained));
+    EXPECT_TRUE(lost.empty() && gained.empty())
+        << "lost " << testing::PrintToString(lost) << ", gained " << testing::PrintToString(gained);
+  }
+};
+
+// The whole square through the pointer; the things that other places make are handed over as they would be.
+TEST_F(TownSquareTest, PlaysFromTheArrivalToTheChaptersEndAndRestartsAfterEveryStep) {
+  StartAt("opn_townsquare2", kSquare);
+  EXPECT_EQ(obj(kSquare).GetColor().r, 0);
+  SkipVideo();
+  EXPECT_TRUE(Done("opn_townsquare2") && Done("clk_vidbob"));
+  EXPECT_EQ(obj(kSquare).GetColor().r, 1);
+  ExpectARestartToChangeNothing();
+
+  Click("gfx_townsquare2_dlg_townsquare2_bob1_zone");
+  TalkThrough();
+  SkipVideo();
+  EXPECT_TRUE(Done("clk_vidnomoney"));
+  ExpectARestartToChangeNothing();
+  EXPECT_TRUE(CanClick("obj_townsquare2_atm_bbt"));
+  Click("gfx_townsquare2_dlg_townsquare2_bob2_zone");
+  TalkThrough();
+  EXPECT_TRUE(Holds("amuletumbrella"));
+  ExpectARestartToChangeNothing();
+
+  OpenZone("parkgate2");
+  Click("gfx_parkgate2_keychain_zone");  // Only a remark: there is no key yet.
+  Click("spr_parkgate2_longbranch");
+  ExpectARestartToChangeNothing();
+
+  OpenZone("donationstand2");
+  EXPECT_FALSE(CanClick("gfx_donationstand2_longbranch_zone"));
+  Click("gfx_donationstand2_clk_donationstand2note_zone");
+  WaitFor("spr_donationstand2_note_big");
+  Click("spr_donationstand2_note_big");
+  Click("spr_donationstand2_solder");
+  ExpectARestartToChangeNothing();
+  OpenZone("donationstand2");
+  Use("longbranch", "gfx_donationstand2_longbranch_zone");
+  Click("spr_donationstand2_wirecutters");
+  Click("spr_donationstand2_coinpurse2");
+  EXPECT_TRUE(Holds("solder") && Holds("wirecutters") && Holds("coinpurse2"));
+  ExpectARestartToChangeNothing();
+
+  OpenZone("darkarchway2");
+  Use("wirecutters", "gfx_darkarchway2_wirecutters_zone");
+  Click("spr_darkarchway2_coin");
+  Click("spr_darkarchway2_nut1");
+  ExpectARestartToChangeNothing();
+  OpenZone("parkingcolumn2");
+  Use("coin", "gfx_parkingcolumn2_coin_zone");
+  Click("spr_parkingcolumn2_amuletquestion");
+  ExpectARestartToChangeNothing();
+
+  OpenZone("donationstand2");
+  Use("amuletquestion", "gfx_donationstand2_amuletquestion_zone");
+  EXPECT_TRUE(Shown("spr_donationstand2_amuletquestion") && common().IsInSubRoom());
+  Use("amuletumbrella", "gfx_donationstand2_amuletumbrella_zone");
+  EXPECT_FALSE(common().IsInSubRoom());
+  EXPECT_TRUE(CanClick(kSceneGate));
+  EXPECT_FALSE(Shown("spr_townsquare2_zz_donationstand_question"));
+  ExpectARestartToChangeNothing();
+
+  GiveFromElsewhere("electricaltape");
+  OpenZone("darkarchway2");
+  Use("electricaltape", "gfx_darkarchway2_electricaltape_zone");
+  Click("gfx_darkarchway2_clk_darkarchway2click_zone");
+  EXPECT_FALSE(common().IsInSubRoom());
+  EXPECT_TRUE(CanClick("grm_townsquare2_snowyalley2"));
+  ExpectARestartToChangeNothing();
+
+  Click(kBobsPlace);  // Only a remark.
+  GiveFromElsewhere("santacostume");
+  Use("santacostume", kBobsPlace);
+  TalkThrough();
+  EXPECT_TRUE(Done("use_santacostume") && Holds("magnet"));
+  ExpectARestartToChangeNothing();
+  OpenZone("parkingcolumn2");
+  Use("magnet", "gfx_parkingcolumn2_magnet_zone");
+  Click("spr_parkingcolumn2_ladderstep");
+  Click("spr_parkingcolumn2_lockroller2");
+  EXPECT_TRUE(common().IsInSubRoom());  // The jigsaw piece is still to be found.
+  Click("spr_puzzle_7");
+  play().Settle();
+  EXPECT_FALSE(common().IsInSubRoom());
+  ExpectARestartToChangeNothing();
+
+  GiveFromElsewhere("stepladder");
+  Use("stepladder", "gfx_townsquare2_stepladder_zone");
+  Click("spr_townsquare2_dirtycauldron2");
+  Click("spr_townsquare2_keychain");
+  ExpectARestartToChangeNothing();
+  OpenZone("parkgate2");
+  Use("keychain", "gfx_parkgate2_keychain_zone");
+  TryKeys(5);
+  WaitForStep("clk_parkgate2int");
+  play().Settle();
+  EXPECT_FALSE(common().IsInSubRoom());
+  EXPECT_TRUE(CanClick("grm_townsquare2_townpark2"));
+  ExpectARestartToChangeNothing();
+
+  GiveFromElsewhere("cauldron");
+  Use("cauldron", "gfx_townsquare2_cauldron_zone");
+  TalkThrough();
+  EXPECT_TRUE(Holds("oldbell") && Holds("nailscissors"));
+  ExpectARestartToChangeNothing();
+
+  GiveFromElsewhere("ringingbell");
+  Use("ringingbell", "gfx_townsquare2_ringingbell_zone");
+  SkipVideo();
+  play().Settle();
+  EXPECT_TRUE(Done("clk_outro2"));
+  EXPECT_EQ(play().Room(), "rm_outsideentrance3");
+  EXPECT_TRUE(TakeProblems().empty());
+}
+
+TEST_F(TownSquareTest, TheKeysResumeAfterARestartWithTheLastOneTriedInTheLock) {
+  StartAt("use_keychain", kSquare);
+  OpenZone("parkgate2");
+  Use("keychain", "gfx_parkgate2_keychain_zone");
+  EXPECT_EQ(KeyInTheLock(), 1);
+  TryKeys(2);
+  EXPECT_EQ(KeyInTheLock(), 2);
+
+  Restart();
+  OpenZone("parkgate2");
+  EXPECT_EQ(KeyInTheLock(), 2);
+  TryKeys(2);
+  Restart();
+  OpenZone("parkgate2");
+  EXPECT_EQ(KeyInTheLock(), 4);
+  EXPECT_FALSE(Done("clk_parkgate2int"));
+  common_impl().hint.at("clk_parkgate2int").customhint();
+  EXPECT_TRUE(common_impl().show_hint.targets.contains(kLock));
+  TryKeys(1);
+  WaitForStep("clk_parkgate2int");
+  EXPECT_TRUE(CanClick("grm_townsquare2_townpark2"));
+  EXPECT_TRUE(Warnings().empty());
+}
+
+// The gate can be opened before the branch by it is picked up; the zone waits for the branch.
+TEST_F(TownSquareTest, TheGateZoneStaysOpenUntilTheBranchIsTaken) {
+  not_done = {"get_longbranch"};
+  SaveKeyBoard(5);
+  StartAt("clk_parkgate2int", kSquare);
+  OpenZone("parkgate2");
+  EXPECT_EQ(KeyInTheLock(), 4);
+  TryKeys(1);
+  WaitForStep("clk_parkgate2int");
+  play().Settle();
+  EXPECT_TRUE(common().IsInSubRoom());
+  EXPECT_FALSE(CanClick(kLock));
+  Click("spr_parkgate2_longbranch");
+  play().Settle();
+  EXPECT_FALSE(common().IsInSubRoom());
+
+  Restart();
+  EXPECT_TRUE(Done("get_longbranch") && CanClick("grm_townsquare2_townpark2"));
+}
+
+TEST_F(TownSquareTest, ADamagedKeyBoardStartsAgainWithOneWarning) {
+  SaveKeyBoard(9);
+  StartAt("clk_parkgate2int", kSquare);
+  OpenZone("parkgate2");
+  EXPECT_EQ(KeyInTheLock(), 1);
+  EXPECT_EQ(Warnings().size(), 1u);
+  TryKeys(5);
+  WaitForStep("clk_parkgate2int");
+}
+
+// Both amulets in place open the chest, but its zone keeps its gate while the solder still lies there.
+TEST_F(TownSquareTest, TheAmuletsLeaveTheStandOpenWhileSomethingIsLeftInIt) {
+  not_done = {"get_solder"};
+  StartAt("use_amuletumbrella", kSquare);
+  OpenZone("donationstand2");
+  Use("amuletumbrella", "gfx_donationstand2_amuletumbrella_zone");
+  Use("amuletquestion", "gfx_donationstand2_amuletquestion_zone");
+  EXPECT_TRUE(Done("use_amuletquestion") && common().IsInSubRoom());
+  EXPECT_FALSE(Shown("spr_donationstand2_amuletumbrella"));
+  CloseZone();
+  EXPECT_TRUE(CanClick(kStandGate));
+
+  Restart();
+  OpenZone("donationstand2");
+  Click("spr_donationstand2_solder");
+  play().Settle();
+  EXPECT_FALSE(common().IsInSubRoom() || Shown(kStandGate));
+  EXPECT_TRUE(CanClick(kSceneGate));
+}
+
+// The old bell and the scissors, held out in Bob's hand, come once each even when the talk is skipped.
+TEST_F(TownSquareTest, BobsLastThingsAreGivenOnceAndCannotBeTakenAgain) {
+  StartAt("use_cauldron", kSquare);
+  GiveFromElsewhere("cauldron");
+  Use("cauldron", "gfx_townsquare2_cauldron_zone");
+  for (int phrase = 1; phrase <= 2; ++phrase) {
+    WaitFor("obj_int_dialog_character_input");
+    Click("obj_int_dialog_character_input");
+    play().Wait(2);
+  }
+  EXPECT_TRUE(Shown("spr_townsquare2_oldbell"));
+  EXPECT_FALSE(CanClick("spr_townsquare2_oldbell"));
+  SkipTalk();
+  play().Settle();
+  EXPECT_EQ(std::ranges::count(play().Items(), "inv_oldbell"), 1);
+  EXPECT_EQ(std::ranges::count(play().Items(), "inv_nailscissors"), 1);
+  EXPECT_FALSE(CanClick("spr_townsquare2_oldbell") || CanClick("spr_townsquare2_nailscissors"));
+  Restart();
+  EXPECT_TRUE(Holds("oldbell") && Holds("nailscissors") && Done("dlg_townsquare2_bob4"));
+}
+
+// Quitting between the bell and the end of the film brings the film back at the next entry.
+TEST_F(TownSquareTest, TheClosingFilmComesBackAfterQuittingAndLeadsOutOfTown) {
+  StartAt("use_ringingbell", kSquare);
+  GiveFromElsewhere("ringingbell");
+  Use("ringingbell", "gfx_townsquare2_ringingbell_zone");
+  EXPECT_TRUE(Done("use_ringingbell"));
+  Restart();
+  EXPECT_FALSE(Done("clk_outro2"));
+  SkipVideo();
+  play().Settle();
+  EXPECT_EQ(play().Room(), "rm_outsideentrance3");
+  Restart();
+  EXPECT_EQ(play().Room(), "rm_outsideentrance3");
+}
+
+}  // namespace
+}  // namespace sb
