@@ -18,6 +18,7 @@
 #include "levels/level/rm_busstop1/bus_stop.h"
 #include "levels/level/rm_entrypoint/entry_point.h"
 #include "levels/level/rm_mainstreet1/main_street.h"
+#include "levels/level/rm_snowyalley2/snowy_alley.h"
 #include "levels/level/rm_toystoreyard1/toy_store_yard.h"
 #include "levels/level/rm_warehousedeadend1/warehouse_dead_end.h"
 #include "levels/level/to_be_continued/to_be_continued.h"
@@ -55,6 +56,7 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   Add<Fabrics>(registry);
   Add<ForgottenStuff>(registry);
   Add<SecretDoor>(registry);
+  Add<SnowyAlley>(registry);
 }
 
 }  // namespace sb

@@ -80,6 +80,18 @@ TEST_F(ContentCheck, FindsNothingAmissInTheStory) {
   EXPECT_THAT(Check(loaded, walkthrough, UpTo(walkthrough, "opn_townsquare2")), testing::IsEmpty());
 }
 
+// Chapter 2's places, while the chapter is being built: each one's rows against its own scene, texts and sounds.
+TEST_F(ContentCheck, FindsNothingAmissInTheSecondChaptersBuiltPlaces) {
+  const std::vector<PlaceContent> loaded = LoadEach({"rm_snowyalley2"});
+  Findings findings;
+  for (const PlaceContent& place : loaded) Append(findings, place.findings);
+  // A neighbour's popup name comes with the neighbour.
+  std::erase_if(findings, [](const std::string& finding) {
+    return finding.ends_with("no text pop_townsquare2") || finding.ends_with("no text pop_sewingstreet2");
+  });
+  EXPECT_THAT(findings, testing::IsEmpty());
+}
+
 TEST(PlayOrder, WantsEachGiverBeforeEveryUseAndAnOpenerBeforeEachStep) {
   const content::PlayFacts facts = {
       {"get_valve1", {.gives = {"inv_valve"}}},
