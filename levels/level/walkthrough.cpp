@@ -68,9 +68,15 @@ std::vector<std::string> StoryWalkthrough() {
       "clk_lostbox1opn", "use_seal", "use_invoiceoriginal", "get_box",
       "use_box", "clk_outro1",
 
-      // Chapter 2. So far only the garland, which is picked up in chapter 1.
+      // Chapter 2. So far the garland, which is picked up in chapter 1, and the snowy alley.
       "opn_townsquare2",
+      "opn_snowyalley2", "get_twine", "clk_christmasinstallation2note", "get_nut2", "use_awl", "use_twine",
+      "get_gear", "use_gear", "win_frozenpuddle2", "get_amuletfire", "get_lemonacid", "use_amuletfire",
+      "clk_snowplow2note", "get_solderingiron",
       "clk_burntgarland2opn", "clk_burntgarland2", "use_solderingiron", "use_solder", "get_garland",
+      "use_garland", "get_flatkey", "get_nut3", "use_flatkey", "clk_bulletinboard2note", "get_studioad",
+      "clk_animstudiopath", "get_foil", "use_sieve", "get_amuletscroll", "use_amuletscroll", "get_ruler",
+      "get_powerbutton", "use_nut", "win_snowplowmg2", "clk_aftersnowplowmg2",
   };
 }
 // clang-format on

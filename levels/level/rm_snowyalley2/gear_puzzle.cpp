@@ -38,9 +38,9 @@ void GearPuzzle::Build() {
   OnPress(kBoardBackground, [this] { ForgetSelection(); });
   for (int gear = 1; gear <= GearRules::kSlots; ++gear) {
     OnPress(Gear(gear), [this, gear] { Press(gear); });
-    scene[Gear(gear)]
-        .On(Event::kEnter, [this, gear] { Hover(gear, true); })
-        .On(Event::kLeave, [this, gear] { Hover(gear, false); });
+    scene[Gear(gear)].On(Event::kEnter, [this, gear] { Hover(gear, true); }).On(Event::kLeave, [this, gear] {
+      Hover(gear, false);
+    });
   }
   Show(board_);
 }
@@ -105,7 +105,8 @@ void GearPuzzle::ShowMove(const Board& from, const Move& move, const Board& /*to
     ld.SoundSfx("aud_clk_rotate_mmg_frozenpuddle2");
     const float angle = AngleOf(moving.turns);
     scene[Gear(moving.gear)].Animate(
-        Prop::kAng, {{0, Ease::kLinear, angle}, {kMoveSeconds, Ease::kLinear, angle + kQuarter}}, std::move(done));
+        Prop::kAng, {{0, Ease::kLinear, angle}, {kMoveSeconds, Ease::kLinear, angle + kQuarter}},
+        std::move(done));
     return;
   }
   ld.SoundSfx("aud_clk_switch_mmg_frozenpuddle2");
@@ -113,9 +114,10 @@ void GearPuzzle::ShowMove(const Board& from, const Move& move, const Board& /*to
   const Vec2 a = kSlotAt.at(move.from - 1);
   const Vec2 b = kSlotAt.at(move.to - 1);
   scene[Light(other.gear, "green")].SetVisible(false);
-  scene[Gear(other.gear)].Animate(kPos, {{0, Ease::kInOut, b.x, b.y}, {kMoveSeconds, Ease::kInOut, a.x, a.y}});
-  scene[Gear(moving.gear)].Animate(kPos, {{0, Ease::kInOut, a.x, a.y}, {kMoveSeconds, Ease::kInOut, b.x, b.y}},
-                                   std::move(done));
+  scene[Gear(other.gear)].Animate(kPos,
+                                  {{0, Ease::kInOut, b.x, b.y}, {kMoveSeconds, Ease::kInOut, a.x, a.y}});
+  scene[Gear(moving.gear)].Animate(
+      kPos, {{0, Ease::kInOut, a.x, a.y}, {kMoveSeconds, Ease::kInOut, b.x, b.y}}, std::move(done));
 }
 
 void GearPuzzle::EndMove() {

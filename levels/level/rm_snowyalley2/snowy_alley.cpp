@@ -59,8 +59,8 @@ void SnowyAlley::InitCameraMoves() {
   alley.Click({.name = "aftersnowplowmg2",
                .energy = Energy::kNone,
                .follows = {kSnowplowWon},
-               .show = {Sound("aud_clk_aftersnowplowmg2_snowyalley2"), Wait(0), ZoomOnSnow(true), Wait(kSnowHold),
-                        ZoomOnSnow(false)},
+               .show = {Sound("aud_clk_aftersnowplowmg2_snowyalley2"), Wait(0), ZoomOnSnow(true),
+                        Wait(kSnowHold), ZoomOnSnow(false)},
                .logic = {OpenPassage(kPassage), Disable(kSnowplowGate)}});
 }
 
@@ -96,9 +96,10 @@ void SnowyAlley::InitSnowplow() {
 
 void SnowyAlley::InitChristmasInstallation() {
   const Section figure = Zone("christmasinstallation2");
-  figure.Note({.paper = {.opened = "spr_christmasinstallation2_big_note"},
-               .enables = {"spr_christmasinstallation2_nut2", "gfx_christmasinstallation2_awl_zone",
-                           "gfx_christmasinstallation2_twine_zone", "gfx_christmasinstallation2_garland_zone"}});
+  figure.Note(
+      {.paper = {.opened = "spr_christmasinstallation2_big_note"},
+       .enables = {"spr_christmasinstallation2_nut2", "gfx_christmasinstallation2_awl_zone",
+                   "gfx_christmasinstallation2_twine_zone", "gfx_christmasinstallation2_garland_zone"}});
   figure.Take({.item = "nut2", .set = "nut"});
 
   const Group jaw = {
@@ -110,7 +111,8 @@ void SnowyAlley::InitChristmasInstallation() {
                Play(kMouth, "use_awl_twine", "aud_use_awl_twine_snowyalley2")},
       .end = {Delete("anm_christmasinstallation2_use_awl"), Delete("anm_christmasinstallation2_use_twine"),
               Rest(kMouth, "use_awl_twine"), Show(RoomPicture("christmasinstallation2_gear")),
-              Show(RoomPicture("christmasinstallation2_jaw")), Hide(RoomPicture("christmasinstallation2_jaw_broken"))},
+              Show(RoomPicture("christmasinstallation2_jaw")),
+              Hide(RoomPicture("christmasinstallation2_jaw_broken"))},
       .enables = {"spr_christmasinstallation2_gear"}};
   figure.Use({.item = "awl",
               .need = {kMouth, "hh_awl_twine"},
@@ -147,18 +149,21 @@ void SnowyAlley::InitChristmasInstallation() {
 void SnowyAlley::InitFrozenPuddle() {
   const Section puddle = Zone("frozenpuddle2");
   auto& gears = Host<GearPuzzle>(puddle);
+  // Back at an unsolved lock, the player goes straight to the gears, without a selection.
   puddle.OnPreOpen({[&gears] { gears.ForgetSelection(); }});
+  puddle.OnOpen({gears.Enter()});
   puddle.Use({.item = "gear",
               .need = {kCap, "hh_gear"},
               .clip = {kCap, "use_gear"},
               .logic = {gears.Unlock()},
               .then = {gears.Enter()}});
   // The click place goes at once, so that nothing reopens the overlay while the cap is opening.
-  gears.Define({.before = {[this] { scene[kGearClickPlace].SetInput(false); }},
-                .clip = {kCap, "open_cap", "aud_see_open_cap_snowyalley2"},
-                .end = {Hide("spr_snowyalley2_zz_frozenpuddle_cap"), Show("spr_snowyalley2_zz_frozenpuddle_cap_open")},
-                .enables = {"spr_frozenpuddle2_amuletfire", "spr_frozenpuddle2_lemonacid"},
-                .logic = {SetInput(kGearOverlay, false)}});
+  gears.Define(
+      {.before = {[this] { scene[kGearClickPlace].SetInput(false); }},
+       .clip = {kCap, "open_cap", "aud_see_open_cap_snowyalley2"},
+       .end = {Hide("spr_snowyalley2_zz_frozenpuddle_cap"), Show("spr_snowyalley2_zz_frozenpuddle_cap_open")},
+       .enables = {"spr_frozenpuddle2_amuletfire", "spr_frozenpuddle2_lemonacid"},
+       .logic = {SetInput(kGearOverlay, false)}});
   puddle.Take({.item = "amuletfire", .room_picture = "spr_snowyalley2_zz_frozenpuddle_amuletfire"});
   puddle.Take({.item = "lemonacid", .room_picture = "spr_snowyalley2_zz_frozenpuddle_lemonacid"});
   puddle.Use({.item = "sieve",
@@ -180,12 +185,13 @@ void SnowyAlley::InitBulletinBoard() {
                           "gfx_bulletinboard2_amuletscroll_zone"}});
   board.Take({.item = "studioad"});
   board.Take({.item = "foil"});
-  board.Use({.item = "amuletscroll",
-             .need = {"anm_bulletinboard2_amuletscroll", "hh_amuletscroll"},
-             .clip = {"anm_bulletinboard2_amuletscroll", "use_amuletscroll"},
-             .end = {Show(RoomPicture("bulletinboard2_ruler")), Show(RoomPicture("bulletinboard2_powerbutton")),
-                     Hide(RoomPicture("bulletinboard2_closed_back"))},
-             .enables = {"spr_bulletinboard2_ruler", "spr_bulletinboard2_powerbutton"}});
+  board.Use(
+      {.item = "amuletscroll",
+       .need = {"anm_bulletinboard2_amuletscroll", "hh_amuletscroll"},
+       .clip = {"anm_bulletinboard2_amuletscroll", "use_amuletscroll"},
+       .end = {Show(RoomPicture("bulletinboard2_ruler")), Show(RoomPicture("bulletinboard2_powerbutton")),
+               Hide(RoomPicture("bulletinboard2_closed_back"))},
+       .enables = {"spr_bulletinboard2_ruler", "spr_bulletinboard2_powerbutton"}});
   board.Take({.item = "ruler"});
   board.Take({.item = "powerbutton"});
   // The advertisement is read as the board is put away.

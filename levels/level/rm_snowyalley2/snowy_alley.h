@@ -11,9 +11,10 @@ namespace sb {
 class SnowyAlley : public Location {
  public:
   static constexpr char kName[] = "rm_snowyalley2";
-  static inline const PlaceFacts kFacts = {.map = {2, "townsquare2"},
-                                           .exits = {{"townsquare2"}, {.destination = "sewingstreet2", .lit = false}},
-                                           .collectibles = {.miniature = 6}};
+  static inline const PlaceFacts kFacts = {
+      .map = {2, "townsquare2"},
+      .exits = {{"townsquare2"}, {.destination = "sewingstreet2", .lit = false}},
+      .collectibles = {.miniature = 6}};
 
   using Location::Location;
 

@@ -80,7 +80,8 @@ TEST_F(ContentCheck, FindsNothingAmissInTheStory) {
   EXPECT_THAT(Check(loaded, walkthrough, UpTo(walkthrough, "opn_townsquare2")), testing::IsEmpty());
 }
 
-// Chapter 2's places, while the chapter is being built: each one's rows against its own scene, texts and sounds.
+// Chapter 2's places, while the chapter is being built: each one's rows against its own scene, texts and
+// sounds.
 TEST_F(ContentCheck, FindsNothingAmissInTheSecondChaptersBuiltPlaces) {
   const std::vector<PlaceContent> loaded = LoadEach({"rm_snowyalley2"});
   Findings findings;

@@ -1,0 +1,108 @@
+#include <string>
+
+#include "game/core/saved_fields.h"
+#include "levels/level/rm_snowyalley2/gear_rules.h"
+#include "tests/support/story_fixture.h"
+
+namespace sb {
+namespace {
+
+constexpr char kAlley[] = "rm_snowyalley2";
+constexpr char kGearClickPlace[] = "gfx_frozenpuddle2_win_frozenpuddle2_zone";
+
+TEST(GearRulesTest, SwapsAndTurnsButLeavesFinishedGearsAlone) {
+  const GearRules::Board start = GearRules::kDefault;
+  const auto swapped = GearRules::Apply(start, {3, 1});
+  ASSERT_TRUE(swapped);
+  EXPECT_EQ(swapped->at(0), (GearSlot{1, 0}));
+  EXPECT_EQ(swapped->at(2), (GearSlot{2, 0}));
+  EXPECT_FALSE(GearRules::Apply(*swapped, {1, 2})) << "gear 1 is home and upright";
+  GearRules::Board turned = start;
+  for (int turn = 0; turn < GearRules::kTurns; ++turn) turned = *GearRules::Apply(turned, {2, 2});
+  EXPECT_EQ(turned, start);
+  EXPECT_FALSE(GearRules::Apply(start, {0, 5}));
+}
+
+TEST(GearRulesTest, ADamagedSavedBoardGivesTheStartBoard) {
+  const GearRules::Board twice_one{{{1, 0}, {1, 0}, {3, 0}, {4, 0}}};
+  const GearRules::Board over_turned{{{2, 4}, {4, 1}, {1, 0}, {3, 1}}};
+  for (const GearRules::Board& bad : {twice_one, over_turned}) {
+    EXPECT_EQ(LoadBoard<GearRules::Board>(ToSaved(bad), GearRules::IsValid, GearRules::kDefault),
+              GearRules::kDefault);
+  }
+}
+
+class SnowyAlleyTest : public StoryFixture {
+ protected:
+  void Enter() {
+    StartAt("opn_townsquare2", kAlley);
+    GoTo(kAlley);
+  }
+  void PressGear(int gear) { Click("spr_frozenpuddle2_gear" + std::to_string(gear)); }
+  void OpenPuddle() { Click("gzz_snowyalley2_frozenpuddle2"); }
+};
+
+TEST_F(SnowyAlleyTest, TheFireAmuletThawsTheCapTakesTheTwineAndShowsTheIron) {
+  Enter();
+  Give("amuletfire");
+  Click("gzz_snowyalley2_snowplow2");
+  Use("amuletfire", "gfx_snowplow2_amuletfire_zone");
+  EXPECT_TRUE(Done("get_twine") && Holds("twine") && Done("clk_snowplow2note"));
+  EXPECT_FALSE(Holds("amuletfire"));
+  EXPECT_FALSE(CanClick("gfx_snowplow2_clk_snowplow2note_zone"));
+  Restart();
+  GoTo(kAlley);
+  Click("gzz_snowyalley2_snowplow2");
+  EXPECT_TRUE(CanClick("spr_snowplow2_solderingiron"));
+  Click("spr_snowplow2_solderingiron");
+  EXPECT_TRUE(Holds("solderingiron"));
+}
+
+TEST_F(SnowyAlleyTest, TheSoldiersJawTakesTheAwlAndTheTwineInEitherOrder) {
+  Enter();
+  Click("gzz_snowyalley2_christmasinstallation2");
+  Click("gfx_christmasinstallation2_clk_christmasinstallation2note_zone");
+  WaitFor("spr_christmasinstallation2_big_note");
+  Click("spr_christmasinstallation2_big_note");
+  ASSERT_TRUE(Done("clk_christmasinstallation2note"));
+  Give("twine");
+  Give("awl");
+  Use("twine", "gfx_christmasinstallation2_twine_zone");
+  EXPECT_FALSE(CanClick("spr_christmasinstallation2_gear"));
+  Restart();
+  GoTo(kAlley);
+  Click("gzz_snowyalley2_christmasinstallation2");
+  Use("awl", "gfx_christmasinstallation2_awl_zone");
+  Click("spr_christmasinstallation2_gear");
+  EXPECT_TRUE(Holds("gear"));
+}
+
+TEST_F(SnowyAlleyTest, TheGearLockIsSolvedByPressesAndResumesAfterARestart) {
+  Enter();
+  Give("gear");
+  OpenPuddle();
+  Use("gear", "gfx_frozenpuddle2_gear_zone");
+  PressGear(1);
+  PressGear(2);  // Gear 1 goes home.
+  Restart();
+  GoTo(kAlley);
+  OpenPuddle();
+  EXPECT_EQ(obj("spr_frozenpuddle2_gear1").Pos(), Vec2(61, -90));
+  PressGear(2);
+  PressGear(4);
+  PressGear(4);
+  PressGear(3);
+  for (int press = 0; press < 4; ++press) PressGear(3);  // Select, then three quarter turns home.
+  for (int press = 0; press < 3; ++press) PressGear(4);
+  EXPECT_FALSE(Done("win_frozenpuddle2"));
+  PressGear(4);
+  EXPECT_TRUE(Done("win_frozenpuddle2"));
+  EXPECT_FALSE(CanClick(kGearClickPlace));
+  Click("spr_frozenpuddle2_amuletfire");
+  Click("spr_frozenpuddle2_lemonacid");
+  EXPECT_TRUE(Holds("amuletfire") && Holds("lemonacid"));
+  EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace sb
