@@ -104,5 +104,69 @@ TEST_F(SnowyAlleyTest, TheGearLockIsSolvedByPressesAndResumesAfterARestart) {
   EXPECT_THAT(TakeProblems(), testing::IsEmpty());
 }
 
+TEST_F(SnowyAlleyTest, TheNewGarlandLightsTheSoldierAndFreesTheKeyAndANut) {
+  also_done = {"clk_christmasinstallation2note"};
+  Enter();
+  Give("garland");
+  Click("gzz_snowyalley2_christmasinstallation2");
+  Use("garland", "gfx_christmasinstallation2_garland_zone");
+  Click("spr_christmasinstallation2_flatkey");
+  Click("spr_christmasinstallation2_nut3");
+  EXPECT_TRUE(Holds("flatkey") && Done("get_nut3"));
+  Restart();
+  GoTo(kAlley);
+  EXPECT_TRUE(obj("spr_snowyalley2_zz_christmasinstallation2_arms2").IsShown());
+  EXPECT_FALSE(obj("spr_snowyalley2_zz_christmasinstallation2_arms1").IsShown());
+  EXPECT_TRUE(CanClick("gzz_snowyalley2_christmasinstallation2")) << "its note keeps the zone";
+}
+
+TEST_F(SnowyAlleyTest, TheNoticeBoardShowsTheWayToTheTailorsOnceAsItIsPutAway) {
+  Enter();
+  Give("flatkey");
+  Click("gzz_snowyalley2_bulletinboard2");
+  Use("flatkey", "gfx_bulletinboard2_flatkey_zone");
+  Click("gfx_bulletinboard2_clk_bulletinboard2note_zone");
+  WaitFor("spr_bulletinboard2_note_big");
+  Click("spr_bulletinboard2_note_big");
+  Click("spr_bulletinboard2_studioad");
+  EXPECT_FALSE(Done("clk_animstudiopath"));
+  CloseZone();
+  EXPECT_TRUE(Done("clk_animstudiopath"));
+  EXPECT_TRUE(Holds("studioad"));
+  Restart();
+  GoTo(kAlley);
+  Click("gzz_snowyalley2_bulletinboard2");
+  Give("amuletscroll");
+  Use("amuletscroll", "gfx_bulletinboard2_amuletscroll_zone");
+  Click("spr_bulletinboard2_ruler");
+  Click("spr_bulletinboard2_powerbutton");
+  Click("spr_bulletinboard2_foil");
+  EXPECT_TRUE(Holds("ruler") && Holds("powerbutton") && Holds("foil"));
+  CloseZone();
+  EXPECT_TRUE(CanClick("gzz_snowyalley2_bulletinboard2")) << "its note keeps the zone";
+}
+
+TEST_F(SnowyAlleyTest, TheFourNutsStartTheSnowplow) {
+  Enter();
+  Give("nut");
+  Click("gzz_snowyalley2_snowplow2");
+  Use("nut", "gfx_snowplow2_nut_zone");
+  EXPECT_TRUE(Done("use_nut"));
+  EXPECT_FALSE(Holds("nut"));
+}
+
+TEST_F(SnowyAlleyTest, BackFromThePloughingTheWayToTheSewingStreetOpens) {
+  also_done = {"use_nut", "win_snowplowmg2"};
+  Enter();
+  EXPECT_TRUE(Done("clk_aftersnowplowmg2"));
+  EXPECT_TRUE(CanClick("grm_snowyalley2_sewingstreet2"));
+  EXPECT_FALSE(CanClick("gmg_snowyalley2_snowplowmg2"));
+  EXPECT_FALSE(obj("spr_snowyalley2_zz_snowplow2_snow").IsShown());
+  Restart();
+  GoTo(kAlley);
+  EXPECT_TRUE(CanClick("grm_snowyalley2_sewingstreet2"));
+  EXPECT_FALSE(CanClick("gmg_snowyalley2_snowplowmg2"));
+}
+
 }  // namespace
 }  // namespace sb

@@ -90,7 +90,9 @@ void SnowyAlley::InitSnowplow() {
             .end = {Show(RoomPicture("snowplow2_nuts")), Set("spr_snowplow2_key", {{Prop::kAlpha, 0.0f}})},
             .enables = {kSnowplowGate},
             .then = {[this] {
-              if (!ld.CheckRequirements(kSnowplowWon)) cmn.GotoRoom(kSnowplowGame);
+              // Straight into the driving, where a level has the mini-game.
+              if (!ld.CheckRequirements(kSnowplowWon) && scene[kSnowplowGame].Exists())
+                cmn.GotoRoom(kSnowplowGame);
             }}});
 }
 
