@@ -95,12 +95,23 @@ TEST_F(SnowyAlleyTest, TheGearLockIsSolvedByPressesAndResumesAfterARestart) {
   for (int press = 0; press < 4; ++press) PressGear(3);  // Select, then three quarter turns home.
   for (int press = 0; press < 3; ++press) PressGear(4);
   EXPECT_FALSE(Done("win_frozenpuddle2"));
-  PressGear(4);
+  // The winning turn: while the cap opens nothing may bring the overlay back.
+  play().Click("spr_frozenpuddle2_gear4");
+  play().Wait(0.7f);
+  ASSERT_FALSE(Done("win_frozenpuddle2"));
+  EXPECT_FALSE(CanClick(kGearClickPlace));
+  EXPECT_FALSE(CanClick("spr_frozenpuddle2_gear4"));
+  play().Settle();
   EXPECT_TRUE(Done("win_frozenpuddle2"));
   EXPECT_FALSE(CanClick(kGearClickPlace));
   Click("spr_frozenpuddle2_amuletfire");
   Click("spr_frozenpuddle2_lemonacid");
   EXPECT_TRUE(Holds("amuletfire") && Holds("lemonacid"));
+  // The bar is back: the amulet is dragged from it.
+  CloseZone();
+  Click("gzz_snowyalley2_snowplow2");
+  Use("amuletfire", "gfx_snowplow2_amuletfire_zone");
+  EXPECT_TRUE(Done("use_amuletfire"));
   EXPECT_THAT(TakeProblems(), testing::IsEmpty());
 }
 

@@ -126,7 +126,10 @@ void SnowyAlley::InitChristmasInstallation() {
               .group = jaw});
   figure.Take({.item = "gear"});
   figure.Use({.item = "garland",
-              .need = {kGarland, "hh_garland"},
+              // The burnt garland sputters, and goes back to its flicker.
+              .need = {.instead = {Locked({Play(kGarland, "hh_garland", "aud_xx_garland_snowyalley2"),
+                                           [this] { scene[kGarland].LoopClip("static_broken_garland"); }}),
+                                   Remark("need_garland")}},
               .clip = {kGarland, "use_garland"},
               .show = {[this] { scene[kNewGarland].SetVisible(true).SetAlpha(0); },
                        Fade(kNewGarland, kNewGarlandAlpha, kNewGarlandFade)},
