@@ -8,6 +8,7 @@ namespace sb {
 namespace {
 
 constexpr char kAlley[] = "rm_snowyalley2";
+constexpr char kSkip[] = "obj_int_button_skip_button";
 constexpr char kGearClickPlace[] = "gfx_frozenpuddle2_win_frozenpuddle2_zone";
 
 TEST(GearRulesTest, SwapsAndTurnsButLeavesFinishedGearsAlone) {
@@ -164,6 +165,16 @@ TEST_F(SnowyAlleyTest, TheFourNutsStartTheSnowplow) {
   Use("nut", "gfx_snowplow2_nut_zone");
   EXPECT_TRUE(Done("use_nut"));
   EXPECT_FALSE(Holds("nut"));
+  ASSERT_EQ(play().Room(), "mg_snowplowmg2");
+  // The ploughing itself is the mini-game's own; skipped, it brings the player back to the cleared road,
+  // where the snowplow's close-up, with its other finds still in it, was left open.
+  play().Wait(Driver::kPatienceSeconds);
+  Click(kSkip);
+  WaitForStep("clk_aftersnowplowmg2");
+  play().Settle();
+  EXPECT_EQ(play().Room(), kAlley);
+  EXPECT_TRUE(CanClick("grm_snowyalley2_sewingstreet2"));
+  EXPECT_FALSE(CanClick("gmg_snowyalley2_snowplowmg2"));
 }
 
 TEST_F(SnowyAlleyTest, BackFromThePloughingTheWayToTheSewingStreetOpens) {
@@ -177,6 +188,55 @@ TEST_F(SnowyAlleyTest, BackFromThePloughingTheWayToTheSewingStreetOpens) {
   GoTo(kAlley);
   EXPECT_TRUE(CanClick("grm_snowyalley2_sewingstreet2"));
   EXPECT_FALSE(CanClick("gmg_snowyalley2_snowplowmg2"));
+}
+
+TEST_F(SnowyAlleyTest, AGameWithTheAlleyFinishedRebuildsItsLook) {
+  also_done = {"opn_snowyalley2",
+               "get_twine",
+               "clk_christmasinstallation2note",
+               "get_nut2",
+               "use_awl",
+               "use_twine",
+               "get_gear",
+               "use_gear",
+               "win_frozenpuddle2",
+               "get_amuletfire",
+               "get_lemonacid",
+               "use_amuletfire",
+               "clk_snowplow2note",
+               "get_solderingiron",
+               "use_garland",
+               "get_flatkey",
+               "get_nut3",
+               "use_flatkey",
+               "clk_bulletinboard2note",
+               "get_studioad",
+               "clk_animstudiopath",
+               "get_foil",
+               "use_sieve",
+               "get_amuletscroll",
+               "use_amuletscroll",
+               "get_ruler",
+               "get_powerbutton",
+               "use_nut",
+               "win_snowplowmg2",
+               "clk_aftersnowplowmg2"};
+  Enter();
+  for (const char* gone :
+       {"spr_snowyalley2_zz_frozenpuddle_amuletfire", "spr_snowyalley2_zz_frozenpuddle_lemonacid",
+        "spr_snowyalley2_zz_frozenpuddle_amuletscroll", "spr_snowyalley2_zz_bulletinboard2_studioad",
+        "spr_snowyalley2_zz_bulletinboard2_foil", "spr_snowyalley2_zz_bulletinboard2_ruler",
+        "spr_snowyalley2_zz_bulletinboard2_powerbutton", "spr_snowyalley2_zz_snowplow2_snow",
+        "spr_snowyalley2_zz_bulletinboard2_windows_closed"}) {
+    EXPECT_FALSE(obj(gone).IsShown()) << gone;
+  }
+  EXPECT_TRUE(obj("spr_snowyalley2_zz_bulletinboard2_windows_open").IsShown());
+  EXPECT_TRUE(obj("spr_snowyalley2_zz_frozenpuddle_cap_open").IsShown());
+  EXPECT_FALSE(CanClick("gzz_snowyalley2_frozenpuddle2"));
+  EXPECT_FALSE(CanClick("gzz_snowyalley2_snowplow2"));
+  EXPECT_TRUE(CanClick("gzz_snowyalley2_bulletinboard2") &&
+              CanClick("gzz_snowyalley2_christmasinstallation2"));
+  EXPECT_TRUE(CanClick("grm_snowyalley2_sewingstreet2"));
 }
 
 }  // namespace

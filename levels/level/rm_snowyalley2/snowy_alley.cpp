@@ -55,11 +55,12 @@ void SnowyAlley::InitCameraMoves() {
                         Play(kRoad, "anim_road_to_tailorshop", "aud_clk_animstudiopath_snowyalley2"),
                         ZoomOnSnow(false)},
                .end = {Rest(kRoad, "anim_road_to_tailorshop")}});
-  // Back from the ploughing, the view looks down the cleared road before the way on opens.
+  // Back from the ploughing, the view looks down the cleared road before the way on opens. The snowplow's
+  // close-up is still open when its other finds wait there, and the alley sleeps under it, so it goes first.
   alley.Click({.name = "aftersnowplowmg2",
                .energy = Energy::kNone,
                .follows = {kSnowplowWon},
-               .show = {Sound("aud_clk_aftersnowplowmg2_snowyalley2"), Wait(0), ZoomOnSnow(true),
+               .show = {CloseZone(), Sound("aud_clk_aftersnowplowmg2_snowyalley2"), Wait(0), ZoomOnSnow(true),
                         Wait(kSnowHold), ZoomOnSnow(false)},
                .logic = {OpenPassage(kPassage), Disable(kSnowplowGate)}});
 }
