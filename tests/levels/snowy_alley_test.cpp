@@ -239,5 +239,15 @@ TEST_F(SnowyAlleyTest, AGameWithTheAlleyFinishedRebuildsItsLook) {
   EXPECT_TRUE(CanClick("grm_snowyalley2_sewingstreet2"));
 }
 
+TEST_F(SnowyAlleyTest, ItsMiniatureIsTakenOnceAndStaysGone) {
+  Enter();
+  Click("anm_morphcollect_6");
+  play().Wait(4);
+  EXPECT_FALSE(obj("anm_morphcollect_6").Exists());
+  Restart();
+  GoTo(kAlley);
+  EXPECT_FALSE(obj("anm_morphcollect_6").Exists());
+}
+
 }  // namespace
 }  // namespace sb
