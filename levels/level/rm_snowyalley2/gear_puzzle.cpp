@@ -69,6 +69,7 @@ void GearPuzzle::Press(int gear) {
 }
 
 void GearPuzzle::Hover(int gear, bool over) const {
+  ld.ShCur(over ? CURSOR_HAND : CURSOR_DEFAULT);
   const Obj green = scene[Light(gear, "green")];
   if (!over) return FadeLight(green, false);
   if (!scene[Light(gear, "blue")].Visible() && !IsFinished(gear)) FadeLight(green, true);

@@ -24,6 +24,7 @@ constexpr char kNewGarland[] = "anm_christmasinstallation2_static_new_garland";
 constexpr char kCap[] = "anm_frozenpuddle2_cap";
 constexpr char kGearClickPlace[] = "gfx_frozenpuddle2_win_frozenpuddle2_zone";
 constexpr char kGearOverlay[] = "obj_frozenpuddle2_win_frozenpuddle2_zoom";
+constexpr float kMouthOverGarland = 3;
 constexpr float kSnowZoom = 1.5f;
 constexpr float kSnowHold = 0.5f;
 constexpr float kNewGarlandAlpha = 0.8f;
@@ -131,6 +132,8 @@ void SnowyAlley::InitChristmasInstallation() {
               .need = {.instead = {Locked({Play(kGarland, "hh_garland", "aud_xx_garland_snowyalley2"),
                                            [this] { scene[kGarland].LoopClip("static_broken_garland"); }}),
                                    Remark("need_garland")}},
+              // The soldier's face goes in front of the new garland as it is hung.
+              .before = {[this] { scene[kMouth].SetZ(kMouthOverGarland); }},
               .clip = {kGarland, "use_garland"},
               .show = {[this] { scene[kNewGarland].SetVisible(true).SetAlpha(0); },
                        Fade(kNewGarland, kNewGarlandAlpha, kNewGarlandFade)},
