@@ -75,8 +75,9 @@ std::vector<std::string> StoryWalkthrough() {
       "clk_snowplow2note", "get_solderingiron",
       "clk_burntgarland2opn", "clk_burntgarland2", "use_solderingiron", "use_solder", "get_garland",
       "use_garland", "get_flatkey", "get_nut3", "use_flatkey", "clk_bulletinboard2note", "get_studioad",
-      "clk_animstudiopath", "get_foil", "use_sieve", "get_amuletscroll", "use_amuletscroll", "get_ruler",
-      "get_powerbutton", "use_nut", "win_snowplowmg2", "clk_aftersnowplowmg2",
+      "clk_animstudiopath", "get_foil", "use_nut", "win_snowplowmg2", "clk_aftersnowplowmg2",
+      // Once the sieve is found beyond the cleared road.
+      "use_sieve", "get_amuletscroll", "use_amuletscroll", "get_ruler", "get_powerbutton",
   };
 }
 // clang-format on
