@@ -8,6 +8,7 @@ namespace sb {
 namespace {
 
 constexpr char kAlley[] = "rm_snowyalley2";
+constexpr char kReset[] = "obj_int_button_reset";
 constexpr char kSkip[] = "obj_int_button_skip_button";
 constexpr char kGearClickPlace[] = "gfx_frozenpuddle2_win_frozenpuddle2_zone";
 
@@ -247,6 +248,27 @@ TEST_F(SnowyAlleyTest, ItsMiniatureIsTakenOnceAndStaysGone) {
   Restart();
   GoTo(kAlley);
   EXPECT_FALSE(obj("anm_morphcollect_6").Exists());
+}
+
+TEST_F(SnowyAlleyTest, TheLocksResetKeepsTheSelectionAndItsSkipOpensTheCap) {
+  also_done = {"use_gear"};
+  Enter();
+  OpenPuddle();
+  PressGear(1);
+  PressGear(2);
+  PressGear(3);  // Selected.
+  play().WaitUntil([this] { return CanClick(kReset); }, "the mini-game HUD");
+  Click(kReset);
+  EXPECT_EQ(obj("spr_frozenpuddle2_gear1").Pos(), Vec2(-91, -58));
+  EXPECT_TRUE(obj("spr_frozenpuddle2_gear3_light_blue").IsShown());
+  CloseZone();
+  OpenPuddle();
+  EXPECT_FALSE(obj("spr_frozenpuddle2_gear3_light_blue").IsShown()) << "a new visit starts unselected";
+  play().Wait(Driver::kPatienceSeconds);
+  Click(kSkip);
+  EXPECT_TRUE(Done("win_frozenpuddle2"));
+  EXPECT_EQ(obj("spr_frozenpuddle2_gear4").Pos(), Vec2(123, 28));
+  EXPECT_TRUE(CanClick("spr_frozenpuddle2_amuletfire"));
 }
 
 }  // namespace
