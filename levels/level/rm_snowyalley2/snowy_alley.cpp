@@ -57,7 +57,8 @@ void SnowyAlley::InitCameraMoves() {
                         ZoomOnSnow(false)},
                .end = {Rest(kRoad, "anim_road_to_tailorshop")}});
   // Back from the ploughing, the view looks down the cleared road before the way on opens. The snowplow's
-  // close-up is still open when its other finds wait there, and the alley sleeps under it, so it goes first.
+  // close-up is still open when its other finds wait there, and the alley under an open close-up stands
+  // still, so the close-up is put away first.
   alley.Click({.name = "aftersnowplowmg2",
                .energy = Energy::kNone,
                .follows = {kSnowplowWon},
