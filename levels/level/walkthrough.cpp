@@ -68,24 +68,38 @@ std::vector<std::string> StoryWalkthrough() {
       "clk_lostbox1opn", "use_seal", "use_invoiceoriginal", "get_box",
       "use_box", "clk_outro1",
 
-      // Chapter 2. The town square: Bob, the donation stand, the dark archway, the parking column and the
-      // park gate, with the things mended in the bar just before the square needs them. The places that give
-      // the rest slot in between as they are built.
+      // Chapter 2. Bob's square, where a dark archway leads to the alley.
       "opn_townsquare2", "clk_vidbob", "dlg_townsquare2_bob1", "clk_vidnomoney", "dlg_townsquare2_bob2",
       "get_amuletumbrella",
       "get_longbranch", "clk_donationstand2note", "get_solder", "use_longbranch", "get_wirecutters",
       "get_coinpurse2", "use_wirecutters", "get_coin", "get_nut1", "use_coin", "get_amuletquestion",
       "use_amuletumbrella", "use_amuletquestion", "use_electricaltape", "clk_darkarchway2click",
-      "use_santacostume", "dlg_townsquare2_bob3", "get_magnet", "use_magnet", "get_ladderstep", "get_lockroller2",
-      "clk_brokenstepladder2opn", "use_ladderstep", "use_screwdriver", "get_stepladder",
-      "use_stepladder", "get_dirtycauldron2",
-      "clk_dirtycauldron2opn", "use_metalbrush", "use_cleaner", "get_cauldron",
-      "get_keychain", "use_keychain", "clk_parkgate2int",
-      "use_cauldron", "dlg_townsquare2_bob4", "get_oldbell", "get_nailscissors",
+
+      // The snowy alley, the mended garland and the coin purse's nut, and the snowplow.
+      "opn_snowyalley2", "get_twine", "clk_christmasinstallation2note", "get_nut2", "use_awl", "use_twine",
+      "get_gear", "use_gear", "win_frozenpuddle2", "get_amuletfire", "get_lemonacid", "use_amuletfire",
+      "clk_snowplow2note", "get_solderingiron",
       "clk_burntgarland2opn", "clk_burntgarland2", "use_solderingiron", "use_solder", "get_garland",
+      "use_garland", "get_flatkey", "get_nut3", "use_flatkey", "clk_bulletinboard2note", "get_studioad",
+      "clk_animstudiopath", "get_foil",
       "clk_coinpurse2opn", "use_foil", "use_lemonacid", "get_nut4", "get_redball",
+      "use_nut", "win_snowplowmg2", "clk_aftersnowplowmg2",
+      // Once the sieve is found beyond the cleared road.
+      "use_sieve", "get_amuletscroll", "use_amuletscroll", "get_ruler", "get_powerbutton",
+
+      // Mended in the bar with what the sewing street and the tailor shop give.
       "clk_brokenhotairgun2opn", "use_battery", "use_powerbutton", "get_hotairgun",
       "clk_damagedpainting2opn", "use_acetone", "use_handkerchief", "get_painting",
+
+      // Back in the square, in costume, up the ladder and through the park gate.
+      "use_santacostume", "dlg_townsquare2_bob3", "get_magnet", "use_magnet", "get_ladderstep", "get_lockroller2",
+      "clk_brokenstepladder2opn", "use_ladderstep", "use_screwdriver", "get_stepladder",
+      "use_stepladder", "get_dirtycauldron2", "get_keychain", "use_keychain", "clk_parkgate2int",
+
+      // The cauldron, cleaned with what the park gives, and Bob's last things.
+      "clk_dirtycauldron2opn", "use_metalbrush", "use_cleaner", "get_cauldron",
+      "use_cauldron", "dlg_townsquare2_bob4", "get_oldbell", "get_nailscissors",
+
       // The chapter's end, back in the square.
       "use_ringingbell", "clk_outro2",
   };

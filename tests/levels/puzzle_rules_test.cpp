@@ -14,6 +14,7 @@
 #include "levels/level/rm_busstop1/salt_box_board.h"
 #include "levels/level/rm_mainstreet1/tangle.h"
 #include "levels/level/rm_mainstreet1/wheel_lock.h"
+#include "levels/level/rm_snowyalley2/gear_rules.h"
 #include "levels/level/rm_townsquare2/park_gate_keys.h"
 #include "levels/level/rm_toystoreyard1/chalk_board.h"
 #include "levels/level/rm_toystoreyard1/painting.h"
@@ -161,8 +162,17 @@ class PuzzleRulesTest : public testing::Test {
   }
 };
 
-using AllRules = testing::Types<DiscRules, ValveRules, WiringRules, SaltBoxRules, TangleRules, WheelRules,
-                                ChalkRules, PaintingRules, RingRules, CastingRules, DriftRules, ParkGateKeyRules>;
+template <>
+struct Moves<GearRules> {
+  // Gear 1 home, a quarter turn in slot 2, and a swap of two gears that are not home.
+  static std::vector<GearRules::Move> Legal() { return {{3, 1}, {2, 2}, {2, 4}}; }
+  static std::vector<GearRules::Move> Refused() { return {{0, 1}, {1, GearRules::kSlots + 1}, {5, 5}}; }
+  static GearRules::Board Broken() { return {{{1, 0}, {1, 0}, {3, 0}, {4, 0}}}; }
+};
+
+using AllRules =
+    testing::Types<DiscRules, ValveRules, WiringRules, SaltBoxRules, TangleRules, WheelRules, ChalkRules,
+                   PaintingRules, RingRules, CastingRules, DriftRules, ParkGateKeyRules, GearRules>;
 TYPED_TEST_SUITE(PuzzleRulesTest, AllRules);
 
 TYPED_TEST(PuzzleRulesTest, TheSolvedBoardIsSolvedAndTheDefaultIsNot) {

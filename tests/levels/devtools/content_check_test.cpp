@@ -80,6 +80,19 @@ TEST_F(ContentCheck, FindsNothingAmissInTheStory) {
   EXPECT_THAT(Check(loaded, walkthrough, UpTo(walkthrough, "opn_townsquare2")), testing::IsEmpty());
 }
 
+// Chapter 2's places, while the chapter is being built: each one's rows against its own scene, texts and
+// sounds.
+TEST_F(ContentCheck, FindsNothingAmissInTheSecondChaptersBuiltPlaces) {
+  const std::vector<PlaceContent> loaded = LoadEach({"rm_snowyalley2"});
+  Findings findings;
+  for (const PlaceContent& place : loaded) Append(findings, place.findings);
+  // A neighbour's popup name comes with the neighbour.
+  std::erase_if(findings, [](const std::string& finding) {
+    return finding.ends_with("no text pop_townsquare2") || finding.ends_with("no text pop_sewingstreet2");
+  });
+  EXPECT_THAT(findings, testing::IsEmpty());
+}
+
 TEST(PlayOrder, WantsEachGiverBeforeEveryUseAndAnOpenerBeforeEachStep) {
   const content::PlayFacts facts = {
       {"get_valve1", {.gives = {"inv_valve"}}},
@@ -120,10 +133,10 @@ class TypoRoom : public Location {
     const Section desk = Room();
     desk.Take({.item = "lamp"});
     desk.Take({.item = "key"});
-    desk.Take({.item = "coin"});
+    desk.Take({.item = "pebble"});
     desk.Take({.item = "pen", .pick_zone = "gfx_typos_pne"});
     desk.Use({.item = "key", .enables = {"spr_typos_cupp"}});
-    desk.Use({.item = "coin"});
+    desk.Use({.item = "pebble"});
     desk.Click({.name = "bell", .then = {Run("clk_bel")}});
     desk.Click({.name = "door",
                 .clip = {"anm_typos_dor", "open", ""},
@@ -149,7 +162,7 @@ TEST_F(ContentCheck, ReportsEachSlipWithItsPlaceAndRow) {
   }
   const std::vector<PlaceContent> loaded = LoadEach({TypoRoom::kName, "ho_typoscrate", "mg_typosclock"});
   const Names walkthrough = {"opn_typos", "get_key",    "use_key",        "get_lmap",      "get_lamp",
-                             "get_pen",   "use_coin",   "get_coin",       "clk_bell",      "clk_lid",
+                             "get_pen",   "use_pebble", "get_pebble",     "clk_bell",      "clk_lid",
                              "clk_door",  "clk_drawer", "dlg_typos_owl1", "opn_typoscrate"};
 
   EXPECT_THAT(Check(loaded, walkthrough, walkthrough),
@@ -157,8 +170,8 @@ TEST_F(ContentCheck, ReportsEachSlipWithItsPlaceAndRow) {
                   "rm_typos: get_lamp: no object spr_typos_lamp",
                   "rm_typos: get_pen: no object gfx_typos_pne",
                   "rm_typos: use_key: no object spr_typos_cupp",
-                  "rm_typos: use_coin: no object gfx_typos_coin_zone",
-                  "rm_typos: need_coin: no text bbt_need_coin",
+                  "rm_typos: use_pebble: no object gfx_typos_pebble_zone",
+                  "rm_typos: need_pebble: no text bbt_need_pebble",
                   "rm_typos: clk_bell: no object gfx_typos_clk_bell_zone",
                   "rm_typos: clk_bell: no action clk_bel",
                   "rm_typos: clk_door: no object anm_typos_dor",
@@ -174,7 +187,7 @@ TEST_F(ContentCheck, ReportsEachSlipWithItsPlaceAndRow) {
                   "ho_typoscrate: spr_typoscrate_bell: no text tsk_typoscrate_bell",
                   "mg_typosclock: mg_typosclock: no text ifo_typosclock_long",
                   "walkthrough: get_lmap: no place registers it",
-                  "walkthrough: use_coin: comes before get_coin, which gives inv_coin",
+                  "walkthrough: use_pebble: comes before get_pebble, which gives inv_pebble",
                   "walkthrough: clk_lid: comes before clk_door, which opens it",
               }));
 }
