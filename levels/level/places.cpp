@@ -11,6 +11,7 @@
 #include "levels/level/mg_bell2/bell.h"
 #include "levels/level/mg_defrost2/defrost.h"
 #include "levels/level/mg_hotwater1/hot_water.h"
+#include "levels/level/mg_intercomlock3/intercom.h"
 #include "levels/level/mg_lighting1/lighting.h"
 #include "levels/level/mg_repaircar1/repair_car.h"
 #include "levels/level/mg_snowplowmg2/snowplow.h"
@@ -49,6 +50,7 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   Add<Defrost>(registry);
   Add<Bell>(registry);
   Add<Snowplow>(registry);
+  Add<Intercom>(registry);
   Add<ToBeContinued>(registry);
   Add<MainStreet>(registry);
   Add<AutoPartsStore>(registry);

@@ -8,6 +8,7 @@
 #include "levels/level/mg_bell2/casting_rules.h"
 #include "levels/level/mg_defrost2/ring_rules.h"
 #include "levels/level/mg_hotwater1/valve_rules.h"
+#include "levels/level/mg_intercomlock3/tablet_rules.h"
 #include "levels/level/mg_lighting1/disc_rules.h"
 #include "levels/level/mg_repaircar1/wiring_rules.h"
 #include "levels/level/mg_snowplowmg2/drift_rules.h"
@@ -137,6 +138,13 @@ struct Moves<DriftRules> {
   }
 };
 
+template <>
+struct Moves<TabletRules> {
+  static std::vector<TabletRules::Move> Legal() { return {{8, 1}, {3, 3}, {4, 9}}; }
+  static std::vector<TabletRules::Move> Refused() { return {{0, 1}, {1, TabletRules::kTablets + 1}}; }
+  static TabletRules::Board Broken() { return {1, 1, 3, 4, 5, 6, 7, 8, 9, 10}; }
+};
+
 template <class Rules>
 class PuzzleRulesTest : public testing::Test {
  protected:
@@ -153,7 +161,7 @@ class PuzzleRulesTest : public testing::Test {
 };
 
 using AllRules = testing::Types<DiscRules, ValveRules, WiringRules, SaltBoxRules, TangleRules, WheelRules,
-                                ChalkRules, PaintingRules, RingRules, CastingRules, DriftRules>;
+                                ChalkRules, PaintingRules, RingRules, CastingRules, DriftRules, TabletRules>;
 TYPED_TEST_SUITE(PuzzleRulesTest, AllRules);
 
 TYPED_TEST(PuzzleRulesTest, TheSolvedBoardIsSolvedAndTheDefaultIsNot) {
