@@ -10,6 +10,7 @@
 #include "levels/level/mg_hotwater1/valve_rules.h"
 #include "levels/level/mg_intercomlock3/tablet_rules.h"
 #include "levels/level/mg_lighting1/disc_rules.h"
+#include "levels/level/mg_parrot3/cup_rules.h"
 #include "levels/level/mg_repaircar1/wiring_rules.h"
 #include "levels/level/mg_snowplowmg2/drift_rules.h"
 #include "levels/level/rm_busstop1/salt_box_board.h"
@@ -145,6 +146,13 @@ struct Moves<TabletRules> {
   static TabletRules::Board Broken() { return {1, 1, 3, 4, 5, 6, 7, 8, 9, 10}; }
 };
 
+template <>
+struct Moves<CupRules> {
+  static std::vector<CupRules::Move> Legal() { return {{1, 2}, {2, 2}, {3, 3}}; }
+  static std::vector<CupRules::Move> Refused() { return {{0, 1}, {1, CupRules::kPlaces + 1}}; }
+  static CupRules::Board Broken() { return {0, 1, 0}; }
+};
+
 template <class Rules>
 class PuzzleRulesTest : public testing::Test {
  protected:
@@ -160,8 +168,9 @@ class PuzzleRulesTest : public testing::Test {
   }
 };
 
-using AllRules = testing::Types<DiscRules, ValveRules, WiringRules, SaltBoxRules, TangleRules, WheelRules,
-                                ChalkRules, PaintingRules, RingRules, CastingRules, DriftRules, TabletRules>;
+using AllRules =
+    testing::Types<DiscRules, ValveRules, WiringRules, SaltBoxRules, TangleRules, WheelRules, ChalkRules,
+                   PaintingRules, RingRules, CastingRules, DriftRules, TabletRules, CupRules>;
 TYPED_TEST_SUITE(PuzzleRulesTest, AllRules);
 
 TYPED_TEST(PuzzleRulesTest, TheSolvedBoardIsSolvedAndTheDefaultIsNot) {
