@@ -13,6 +13,7 @@
 #include "levels/level/mg_hotwater1/hot_water.h"
 #include "levels/level/mg_intercomlock3/intercom.h"
 #include "levels/level/mg_lighting1/lighting.h"
+#include "levels/level/mg_makesandwich3/sandwich.h"
 #include "levels/level/mg_parrot3/cup_game.h"
 #include "levels/level/mg_repaircar1/repair_car.h"
 #include "levels/level/mg_snowplowmg2/snowplow.h"
@@ -53,6 +54,7 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   Add<Snowplow>(registry);
   Add<Intercom>(registry);
   Add<CupGame>(registry);
+  Add<Sandwich>(registry);
   Add<ToBeContinued>(registry);
   Add<MainStreet>(registry);
   Add<AutoPartsStore>(registry);

@@ -10,6 +10,7 @@
 #include "levels/level/mg_hotwater1/valve_rules.h"
 #include "levels/level/mg_intercomlock3/tablet_rules.h"
 #include "levels/level/mg_lighting1/disc_rules.h"
+#include "levels/level/mg_makesandwich3/recipe_rules.h"
 #include "levels/level/mg_parrot3/cup_rules.h"
 #include "levels/level/mg_repaircar1/wiring_rules.h"
 #include "levels/level/mg_snowplowmg2/drift_rules.h"
@@ -153,6 +154,20 @@ struct Moves<CupRules> {
   static CupRules::Board Broken() { return {0, 1, 0}; }
 };
 
+template <>
+struct Moves<RecipeRules> {
+  using Move = RecipeRules::Move;
+  static std::vector<Move> Legal() { return {Move::kButterIntoMixer, Move::kCutLoaf, Move::kCutSlice}; }
+  static std::vector<Move> Refused() {
+    return {Move::kRunMixer, Move::kCutSlice, Move::kLayCheese, Move::kCutSandwich};
+  }
+  static RecipeRules::Board Broken() {
+    RecipeRules::Board board;
+    board.done[RecipeRules::kKnifeSandwich2] = true;
+    return board;
+  }
+};
+
 template <class Rules>
 class PuzzleRulesTest : public testing::Test {
  protected:
@@ -170,7 +185,7 @@ class PuzzleRulesTest : public testing::Test {
 
 using AllRules =
     testing::Types<DiscRules, ValveRules, WiringRules, SaltBoxRules, TangleRules, WheelRules, ChalkRules,
-                   PaintingRules, RingRules, CastingRules, DriftRules, TabletRules, CupRules>;
+                   PaintingRules, RingRules, CastingRules, DriftRules, TabletRules, CupRules, RecipeRules>;
 TYPED_TEST_SUITE(PuzzleRulesTest, AllRules);
 
 TYPED_TEST(PuzzleRulesTest, TheSolvedBoardIsSolvedAndTheDefaultIsNot) {
