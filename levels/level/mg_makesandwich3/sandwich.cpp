@@ -127,7 +127,9 @@ void Sandwich::Build() {
   BindPiece(kSideSlice, [this] { DropOnto(kSideSlice, Place("use_bread1"), Move::kLayTop); });
   BindPiece(kKnife, [this] { DropKnife(); });
   sb::BindPiece(*this, kMixerPress, [this] { PlayMove(Move::kRunMixer); });
-  sb::BindPiece(*this, kBasilButterPress, [this] { PlayMove(Move::kTakeBasilButter); });
+  BindCursor(ld, scene[kBasilButterPress], CURSOR_GET).On(Event::kPress, [this] {
+    PlayMove(Move::kTakeBasilButter);
+  });
   Show(board_);
   ld.LogTrace("sandwiches", ToSaved(board_));
 }
@@ -172,6 +174,9 @@ void Sandwich::ShowMove(const Board& from, const Move& /*move*/, const Board& to
   const StepLook look = LookOf(*step);
   const bool knife = IsKnifeStep(*step);
   if (knife) scene[kKnife].SetVisible(false);
+  // What goes into the mixer leaves the table at once.
+  if (*step == Rules::kUseButter) scene[kButter].SetVisible(false);
+  if (*step == Rules::kUseBasil) scene[kBasil].SetVisible(false);
   auto end = [this, to, knife, step = *step, done = std::move(done)]() mutable {
     auto finish = [this, to, knife, done = std::move(done)]() mutable {
       if (knife) scene[kKnife].SetVisible(true);
