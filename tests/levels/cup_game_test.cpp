@@ -83,7 +83,8 @@ TEST_F(CupGameTest, IsWonByFollowingTheBallThroughThreeShuffles) {
   EXPECT_EQ(play().Room(), CupGame::kName);
   Click("spr_parrot3_lollipop5");
   EXPECT_EQ(play().Room(), kOwner);
-  TakeProblemsOfAbsent(kAbsent);
+  // The owner hides its gate to the game as it shows: a gate that it does not draw yet.
+  EXPECT_THAT(TakeProblems(), testing::Contains(testing::HasSubstr("gmg_reception3_parrot3")));
 }
 
 TEST_F(CupGameTest, ResetsAndSkips) {

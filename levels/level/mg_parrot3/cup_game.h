@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/core/place_facts.h"
@@ -35,6 +36,7 @@ class CupGame : public MiniGame<CupRules>, PuzzleView<CupRules> {
   void PlaySwaps(std::vector<CupRules::Swap> swaps, Callback done);
   void PlaceBall();
   void ShowLights(const Board& board, bool fade);
+  void CloseGate(const std::string& gate);
 
   int ball_ = 2;
 };
