@@ -11,7 +11,10 @@
 #include "levels/level/mg_bell2/bell.h"
 #include "levels/level/mg_defrost2/defrost.h"
 #include "levels/level/mg_hotwater1/hot_water.h"
+#include "levels/level/mg_intercomlock3/intercom.h"
 #include "levels/level/mg_lighting1/lighting.h"
+#include "levels/level/mg_makesandwich3/sandwich.h"
+#include "levels/level/mg_parrot3/cup_game.h"
 #include "levels/level/mg_repaircar1/repair_car.h"
 #include "levels/level/mg_snowplowmg2/snowplow.h"
 #include "levels/level/rm_autopartsstore1/auto_parts_store.h"
@@ -51,6 +54,9 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   Add<Defrost>(registry);
   Add<Bell>(registry);
   Add<Snowplow>(registry);
+  Add<Intercom>(registry);
+  Add<CupGame>(registry);
+  Add<Sandwich>(registry);
   Add<ToBeContinued>(registry);
   Add<MainStreet>(registry);
   Add<AutoPartsStore>(registry);

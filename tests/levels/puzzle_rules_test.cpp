@@ -8,7 +8,10 @@
 #include "levels/level/mg_bell2/casting_rules.h"
 #include "levels/level/mg_defrost2/ring_rules.h"
 #include "levels/level/mg_hotwater1/valve_rules.h"
+#include "levels/level/mg_intercomlock3/tablet_rules.h"
 #include "levels/level/mg_lighting1/disc_rules.h"
+#include "levels/level/mg_makesandwich3/recipe_rules.h"
+#include "levels/level/mg_parrot3/cup_rules.h"
 #include "levels/level/mg_repaircar1/wiring_rules.h"
 #include "levels/level/mg_snowplowmg2/drift_rules.h"
 #include "levels/level/rm_busstop1/salt_box_board.h"
@@ -147,6 +150,34 @@ struct Moves<ParkGateKeyRules> {
   static ParkGateKeyRules::Board Broken() { return {0}; }
 };
 
+template <>
+struct Moves<TabletRules> {
+  static std::vector<TabletRules::Move> Legal() { return {{8, 1}, {3, 3}, {4, 9}}; }
+  static std::vector<TabletRules::Move> Refused() { return {{0, 1}, {1, TabletRules::kTablets + 1}}; }
+  static TabletRules::Board Broken() { return {1, 1, 3, 4, 5, 6, 7, 8, 9, 10}; }
+};
+
+template <>
+struct Moves<CupRules> {
+  static std::vector<CupRules::Move> Legal() { return {{1, 2}, {2, 2}, {3, 3}}; }
+  static std::vector<CupRules::Move> Refused() { return {{0, 1}, {1, CupRules::kPlaces + 1}}; }
+  static CupRules::Board Broken() { return {0, 1, 0}; }
+};
+
+template <>
+struct Moves<RecipeRules> {
+  using Move = RecipeRules::Move;
+  static std::vector<Move> Legal() { return {Move::kButterIntoMixer, Move::kCutLoaf, Move::kCutSlice}; }
+  static std::vector<Move> Refused() {
+    return {Move::kRunMixer, Move::kCutSlice, Move::kLayCheese, Move::kCutSandwich};
+  }
+  static RecipeRules::Board Broken() {
+    RecipeRules::Board board;
+    board.done[RecipeRules::kKnifeSandwich2] = true;
+    return board;
+  }
+};
+
 template <class Rules>
 class PuzzleRulesTest : public testing::Test {
  protected:
@@ -170,9 +201,9 @@ struct Moves<GearRules> {
   static GearRules::Board Broken() { return {{{1, 0}, {1, 0}, {3, 0}, {4, 0}}}; }
 };
 
-using AllRules =
-    testing::Types<DiscRules, ValveRules, WiringRules, SaltBoxRules, TangleRules, WheelRules, ChalkRules,
-                   PaintingRules, RingRules, CastingRules, DriftRules, ParkGateKeyRules, GearRules>;
+using AllRules = testing::Types<DiscRules, ValveRules, WiringRules, SaltBoxRules, TangleRules, WheelRules,
+                                ChalkRules, PaintingRules, RingRules, CastingRules, DriftRules,
+                                ParkGateKeyRules, GearRules, TabletRules, CupRules, RecipeRules>;
 TYPED_TEST_SUITE(PuzzleRulesTest, AllRules);
 
 TYPED_TEST(PuzzleRulesTest, TheSolvedBoardIsSolvedAndTheDefaultIsNot) {

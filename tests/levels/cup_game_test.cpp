@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "levels/level/mg_parrot3/cup_game.h"
+#include "tests/levels/standalone_game_fixture.h"
+
+namespace sb {
+namespace {
+
+using Rules = CupRules;
+
+constexpr char kOwner[] = "rm_reception3";
+constexpr char kBall[] = "spr_parrot3_ball";
+// The rewards' places in the inventory, and the reception, come with the rest of the chapter.
+const std::vector<std::string> kAbsent = {"inv_screws", "inv_lollipop", "ItemFlyAnim", "reception3"};
+
+std::string Cup(int place) { return "obj_parrot3_cup_" + std::to_string(place); }
+std::string Light(int stage, const std::string& colour) {
+  return "spr_parrot3_lights_num" + std::to_string(stage) + "_add_" + colour;
+}
+
+TEST(CupRulesTest, ThreeRightAnswersPassTheStagesAndAWrongOneRepeats) {
+  Rules::Board board = Rules::kDefault;
+  EXPECT_EQ(Rules::Apply(board, {1, 2}), board);
+  for (int stage = 1; stage <= Rules::kStages; ++stage) {
+    EXPECT_EQ(Rules::Stage(board), stage);
+    board = *Rules::Apply(board, {3, 3});
+  }
+  EXPECT_TRUE(Rules::IsSolved(board));
+  EXPECT_EQ(Rules::Stage(board), std::nullopt);
+  EXPECT_EQ(Rules::Apply(board, {1, 1}), std::nullopt);
+  // The ball follows its cup round the three places, and home.
+  int ball = 1;
+  for (const Rules::Swap& swap : {Rules::kSwaps[0], Rules::kSwaps[2], Rules::kSwaps[1]})
+    ball = Rules::Follow(ball, swap);
+  EXPECT_EQ(ball, 1);
+}
+
+// The random source is seeded for every run, so each shuffle is the same; the ball lies where it
+// shows, under a cup.
+class CupGameTest : public StandaloneGame {
+ protected:
+  void SetUp() override { StartGame<CupGame>(kOwner, {"get_screws", "get_lollipop5"}); }
+
+  Rules::Board Board() const { return Saved<Rules::Board>(); }
+  int BallPlace() const {
+    for (int place = 1; place <= Rules::kPlaces; ++place) {
+      if (std::abs(obj(Cup(place)).Pos().x - obj(kBall).Pos().x) < 1) return place;
+    }
+    return 0;
+  }
+  int WrongPlace() const { return BallPlace() % Rules::kPlaces + 1; }
+  bool Lit(int stage, const std::string& colour) const { return obj(Light(stage, colour)).Alpha() == 1; }
+};
+
+TEST_F(CupGameTest, IsWonByFollowingTheBallThroughThreeShuffles) {
+  EXPECT_TRUE(Lit(1, "blue") && !Lit(1, "green") && !Lit(2, "blue"));
+  Click(Cup(WrongPlace()));
+  EXPECT_EQ(Board(), Rules::kDefault);
+  EXPECT_TRUE(Lit(1, "blue"));
+
+  Click(Cup(BallPlace()));
+  EXPECT_EQ(Board(), (Rules::Board{1, 0, 0}));
+  EXPECT_TRUE(Lit(1, "green") && Lit(2, "blue"));
+
+  // The stage passed is kept over a restart; the ball starts again under the middle cup.
+  Restart();
+  EXPECT_TRUE(Lit(1, "green") && Lit(2, "blue"));
+  Click(Cup(BallPlace()));
+  EXPECT_FALSE(Won());
+  Click(Cup(BallPlace()));
+  EXPECT_TRUE(Won());
+  EXPECT_TRUE(Lit(3, "green") && !Lit(3, "blue"));
+  EXPECT_FALSE(CanClick(Cup(1)));
+
+  // A won game is drawn from its win, though the winning answer was not saved.
+  Restart();
+  EXPECT_TRUE(Lit(1, "green") && Lit(2, "green") && Lit(3, "green"));
+  Click("spr_parrot3_screws");
+  EXPECT_EQ(play().Room(), CupGame::kName);
+  Click("spr_parrot3_lollipop5");
+  EXPECT_EQ(play().Room(), kOwner);
+  // The owner hides its gate to the game as it shows: a gate that it does not draw yet.
+  EXPECT_THAT(TakeProblems(), testing::Contains(testing::HasSubstr("gmg_reception3_parrot3")));
+}
+
+TEST_F(CupGameTest, ResetsAndSkips) {
+  Click(Cup(BallPlace()));
+  Click(kReset);  // Back to the first stage, against the ball where it lies.
+  EXPECT_EQ(Board(), Rules::kDefault);
+  EXPECT_TRUE(Lit(1, "blue") && !Lit(1, "green"));
+  Click(Cup(BallPlace()));
+  EXPECT_EQ(Board(), (Rules::Board{1, 0, 0}));
+  play().Wait(Driver::kPatienceSeconds);
+  Click(kSkip);
+  EXPECT_TRUE(Won());
+  EXPECT_TRUE(CanClick("spr_parrot3_screws"));
+  TakeProblemsOfAbsent(kAbsent);
+}
+
+TEST_F(CupGameTest, StartsAfreshFromABoardThatPlayCannotReach) {
+  cmn().FindEntry("win_parrot3")->state = ToSaved(Rules::Board{0, 1, 0});
+  Restart();
+  EXPECT_TRUE(Lit(1, "blue") && !Lit(2, "green"));
+  EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("WARNING:")));
+}
+
+}  // namespace
+}  // namespace sb
