@@ -1,7 +1,10 @@
 #include "game/script/mini_scene.h"
 
+#include <algorithm>
+#include <set>
 #include <utility>
 
+#include "game/core/progress.h"
 #include "game/core/step_names.h"
 #include "game/hubs.h"
 #include "game/places/place_module.h"
@@ -140,7 +143,24 @@ void MiniScene::MakePanelPictures() {
   }
 }
 
+// A saved list that names anything but this scene's own finds, or one key twice, would have the restore
+// delete what it names: it is thrown away, and the search starts again.
+void MiniScene::DropUnsoundFinds() const {
+  ProgressEntry* record = cmn.FindEntry(StepName());
+  if (record == nullptr) return;
+  std::set<std::string> tasks;
+  const bool sound = std::ranges::all_of(record->found, [&](const FoundRecord& find) {
+    const steps::Names own =
+        std::ranges::find(keys_, find.task) == keys_.end() ? steps::Names{} : ObjectsOf(find.task);
+    return std::ranges::find(own, find.object) != own.end() && tasks.insert(find.task).second;
+  });
+  if (sound) return;
+  engine.log.Trace("WARNING: the saved finds of " + StepName() + " are not its own; the search starts again");
+  record->found.clear();
+}
+
 void MiniScene::Restore() {
+  DropUnsoundFinds();
   if (!IsWon()) {
     common_impl.ProcessHoStart(Word(), FoundObjects::kDelete,
                                [this](const std::string& key, const std::string&) { Remove(key); });

@@ -64,6 +64,7 @@ class MiniScene : public ZonePuzzle {
   void ShowPanel();
   void MakePanelPictures();
   void Restore();
+  void DropUnsoundFinds() const;
   void Remove(const std::string& key) const;
   bool HasItemPanel() const { return traits_.panel == MiniSceneTraits::Panel::kItems; }
   std::string PanelPicture(const std::string& key) const;

@@ -21,8 +21,9 @@
 #include "levels/level/rm_busstop1/bus_stop.h"
 #include "levels/level/rm_entrypoint/entry_point.h"
 #include "levels/level/rm_mainstreet1/main_street.h"
-#include "levels/level/rm_townsquare2/town_square.h"
 #include "levels/level/rm_snowyalley2/snowy_alley.h"
+#include "levels/level/rm_townpark2/town_park.h"
+#include "levels/level/rm_townsquare2/town_square.h"
 #include "levels/level/rm_toystoreyard1/toy_store_yard.h"
 #include "levels/level/rm_warehousedeadend1/warehouse_dead_end.h"
 #include "levels/level/to_be_continued/to_be_continued.h"
@@ -65,6 +66,7 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   Add<SecretDoor>(registry);
   Add<TownSquare>(registry);
   Add<SnowyAlley>(registry);
+  Add<TownPark>(registry);
 }
 
 }  // namespace sb

@@ -96,9 +96,19 @@ std::vector<std::string> StoryWalkthrough() {
       "clk_brokenstepladder2opn", "use_ladderstep", "use_screwdriver", "get_stepladder",
       "use_stepladder", "get_dirtycauldron2", "get_keychain", "use_keychain", "clk_parkgate2int",
 
+      // The town park, with what it needs from the kiosk and the tailor shop given on the way.
+      "opn_townpark2", "get_metalbrush", "clk_christmastree2note", "get_greeneye",
+      "use_greeneye", "use_blueeye", "win_kioskdoor2", "get_corn", "get_rightbunny",
+      "use_corn", "get_crankhandle", "use_crankhandle", "get_lockroller3", "use_lockroller", "clk_kioskdoor2int",
+      "use_goldenstar", "get_fakesnow", "get_cleaner",
+
       // The cauldron, cleaned with what the park gives, and Bob's last things.
       "clk_dirtycauldron2opn", "use_metalbrush", "use_cleaner", "get_cauldron",
       "use_cauldron", "dlg_townsquare2_bob4", "get_oldbell", "get_nailscissors",
+
+      // Back in the park with Bob's nail scissors, and the amulets.
+      "use_nailscissors", "get_ballerina", "get_bullion", "use_ballerina", "win_christmastree2",
+      "use_amuletskate", "use_amuletclub", "get_pass",
 
       // The chapter's end, back in the square.
       "use_ringingbell", "clk_outro2",

@@ -18,6 +18,8 @@
 #include "levels/level/rm_mainstreet1/tangle.h"
 #include "levels/level/rm_mainstreet1/wheel_lock.h"
 #include "levels/level/rm_snowyalley2/gear_rules.h"
+#include "levels/level/rm_townpark2/kiosk_door_lock.h"
+#include "levels/level/rm_townpark2/sliding_picture_rules.h"
 #include "levels/level/rm_townsquare2/park_gate_keys.h"
 #include "levels/level/rm_toystoreyard1/chalk_board.h"
 #include "levels/level/rm_toystoreyard1/painting.h"
@@ -178,6 +180,25 @@ struct Moves<RecipeRules> {
   }
 };
 
+template <>
+struct Moves<SlidingPictureRules> {
+  using Direction = SlidingPictureRules::Direction;
+  static std::vector<SlidingPictureRules::Move> Legal() {
+    return {{Direction::kUp, 1}, {Direction::kRight, 3}, {Direction::kLeft, 3}};
+  }
+  static std::vector<SlidingPictureRules::Move> Refused() {
+    return {{Direction::kUp, 0}, {Direction::kLeft, 4}};
+  }
+  static SlidingPictureRules::Board Broken() { return {{{1, 2, 3}, {4, 5, 6}, {7, 8, 8}}}; }
+};
+
+template <>
+struct Moves<KioskLockRules> {
+  static std::vector<KioskLockRules::Move> Legal() { return {1, 4, 2}; }
+  static std::vector<KioskLockRules::Move> Refused() { return {0, KioskLockRules::kWheels + 1}; }
+  static KioskLockRules::Board Broken() { return {4, 0, 1, 2}; }
+};
+
 template <class Rules>
 class PuzzleRulesTest : public testing::Test {
  protected:
@@ -201,9 +222,10 @@ struct Moves<GearRules> {
   static GearRules::Board Broken() { return {{{1, 0}, {1, 0}, {3, 0}, {4, 0}}}; }
 };
 
-using AllRules = testing::Types<DiscRules, ValveRules, WiringRules, SaltBoxRules, TangleRules, WheelRules,
-                                ChalkRules, PaintingRules, RingRules, CastingRules, DriftRules,
-                                ParkGateKeyRules, GearRules, TabletRules, CupRules, RecipeRules>;
+using AllRules =
+    testing::Types<DiscRules, ValveRules, WiringRules, SaltBoxRules, TangleRules, WheelRules, ChalkRules,
+                   PaintingRules, RingRules, CastingRules, DriftRules, ParkGateKeyRules, GearRules,
+                   TabletRules, CupRules, RecipeRules, SlidingPictureRules, KioskLockRules>;
 TYPED_TEST_SUITE(PuzzleRulesTest, AllRules);
 
 TYPED_TEST(PuzzleRulesTest, TheSolvedBoardIsSolvedAndTheDefaultIsNot) {

@@ -65,7 +65,7 @@ TEST_P(StandalonePlace, EndsFinishedWithAllItsEventsRaised) {
 
 INSTANTIATE_TEST_SUITE_P(FirstChapter, StandalonePlace, testing::ValuesIn(FirstChapterPlaces()),
                          [](const auto& place) { return place.param; });
-INSTANTIATE_TEST_SUITE_P(SecondChapter, StandalonePlace, testing::Values("rm_townsquare2"),
+INSTANTIATE_TEST_SUITE_P(SecondChapter, StandalonePlace, testing::Values("rm_townsquare2", "rm_townpark2"),
                          [](const auto& place) { return place.param; });
 
 }  // namespace

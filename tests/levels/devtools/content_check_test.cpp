@@ -83,12 +83,13 @@ TEST_F(ContentCheck, FindsNothingAmissInTheStory) {
 // Chapter 2's places, while the chapter is being built: each one's rows against its own scene, texts and
 // sounds.
 TEST_F(ContentCheck, FindsNothingAmissInTheSecondChaptersBuiltPlaces) {
-  const std::vector<PlaceContent> loaded = LoadEach({"rm_snowyalley2"});
+  const std::vector<PlaceContent> loaded = LoadEach({"rm_snowyalley2", "rm_townpark2"});
   Findings findings;
   for (const PlaceContent& place : loaded) Append(findings, place.findings);
   // A neighbour's popup name comes with the neighbour.
   std::erase_if(findings, [](const std::string& finding) {
-    return finding.ends_with("no text pop_townsquare2") || finding.ends_with("no text pop_sewingstreet2");
+    return finding.ends_with("no text pop_townsquare2") || finding.ends_with("no text pop_sewingstreet2") ||
+           finding.ends_with("no text pop_kiosk2");
   });
   EXPECT_THAT(findings, testing::IsEmpty());
 }
