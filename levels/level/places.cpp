@@ -18,8 +18,10 @@
 #include "levels/level/rm_busstop1/bus_stop.h"
 #include "levels/level/rm_entrypoint/entry_point.h"
 #include "levels/level/rm_mainstreet1/main_street.h"
-#include "levels/level/rm_townsquare2/town_square.h"
+#include "levels/level/rm_sewingstreet2/sewing_street.h"
 #include "levels/level/rm_snowyalley2/snowy_alley.h"
+#include "levels/level/rm_tailorshop2/tailor_shop.h"
+#include "levels/level/rm_townsquare2/town_square.h"
 #include "levels/level/rm_toystoreyard1/toy_store_yard.h"
 #include "levels/level/rm_warehousedeadend1/warehouse_dead_end.h"
 #include "levels/level/to_be_continued/to_be_continued.h"
@@ -59,6 +61,8 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   Add<SecretDoor>(registry);
   Add<TownSquare>(registry);
   Add<SnowyAlley>(registry);
+  Add<TailorShop>(registry);
+  Add<SewingStreet>(registry);
 }
 
 }  // namespace sb
