@@ -15,14 +15,6 @@ constexpr char kIntoTheShop[] = "grm_sewingstreet2_tailorshop2";
 
 class SewingStreetTest : public StoryFixture {
  protected:
-  // Made in other places, whose pictures this level may not have yet.
-  void GiveFromElsewhere(const std::string& item) {
-    if (!obj("inv_" + item).Exists()) {
-      scene().Clone(
-          "inv_invoicecopy", [&item](const std::string&) { return "inv_" + item; }, "level_inv_hub");
-    }
-    Give(item);
-  }
   void Find(std::initializer_list<const char*> keys) {
     for (const char* key : keys) {
       const std::string find = std::string("spr_basementwindow2_") + key;
@@ -64,10 +56,6 @@ TEST_F(SewingStreetTest, TheFrozenDoorAndTheMailboxGiveTheirThingsAndKeepThemOve
 
 TEST_F(SewingStreetTest, TheHotAirGunShowsTheThawingGame) {
   StartAt("use_hotairgun", kStreet);
-  if (!obj("inv_hotairgun").Exists()) {
-    scene().Clone(
-        "inv_invoicecopy", [](const std::string&) { return "inv_hotairgun"; }, "level_inv_hub");
-  }
   Click(kDoorGate);
   Give("hotairgun");
   Use("hotairgun", "gfx_tailorshopdoor2_hotairgun_zone");
@@ -81,7 +69,7 @@ TEST_F(SewingStreetTest, TheHotAirGunShowsTheThawingGame) {
 TEST_F(SewingStreetTest, TheThreeBallsSpillTheSackForASearchThatSurvivesLeavingAndGivesTheSieve) {
   StartAt("use_blueball", kStreet);
   Click("gzz_sewingstreet2_basementwindow2");
-  GiveFromElsewhere("redball");
+  Give("redball");
   Use("blueball", "gfx_basementwindow2_blueball_zone");
   Use("greenball", "gfx_basementwindow2_greenball_zone");
   EXPECT_FALSE(CanClick("spr_basementwindow2_aaa"));
@@ -98,7 +86,7 @@ TEST_F(SewingStreetTest, TheThreeBallsSpillTheSackForASearchThatSurvivesLeavingA
   play().Settle();
   EXPECT_TRUE(Holds("sieve") && CanClick("gfx_basementwindow2_ruler_zone"));
 
-  GiveFromElsewhere("ruler");
+  Give("ruler");
   Use("ruler", "gfx_basementwindow2_ruler_zone");
   Click("spr_basementwindow2_battery");
   Click("spr_basementwindow2_glue");

@@ -34,12 +34,7 @@ class TailorShopTest : public StoryFixture {
     WaitFor("obj_int_dialog_character_input");
     TalkThrough();
   }
-  // The advertisement is found in another street, whose picture of it this level may not have yet.
   void BringAdvert() {
-    if (!obj("inv_studioad").Exists()) {
-      scene().Clone(
-          "inv_invoicecopy", [](const std::string&) { return "inv_studioad"; }, "level_inv_hub");
-    }
     Give("studioad");
     Use("studioad", kAdvertPlace);
   }
@@ -69,12 +64,7 @@ class TailorShopTest : public StoryFixture {
   }
   void PressKeys(const std::vector<int>& keys) { Press(Key, keys); }
   std::vector<int> KeysDown() const { return Down(Key); }
-  // The painting is made in a close-up elsewhere; a stand-in picture serves until it is drawn.
   void HangPainting() {
-    if (!obj("inv_painting").Exists()) {
-      scene().Clone(
-          "inv_invoicecopy", [](const std::string&) { return "inv_painting"; }, "level_inv_hub");
-    }
     Give("painting");
     Use("painting", "gfx_greencabinet2_painting_zone");
   }
