@@ -84,12 +84,27 @@ std::vector<std::string> StoryWalkthrough() {
       "clk_animstudiopath", "get_foil",
       "clk_coinpurse2opn", "use_foil", "use_lemonacid", "get_nut4", "get_redball",
       "use_nut", "win_snowplowmg2", "clk_aftersnowplowmg2",
+
+      // The sewing street beyond the cleared road: the frozen door, the mailbox and the basement's search.
+      "opn_sewingstreet2", "clk_animclosed", "get_threads", "get_brokenhotairgun2", "use_threads", "get_greenball",
+      "get_goldenangel", "use_blueball", "use_redball", "use_greenball", "win_basementwindow2",
       // Once the sieve is found beyond the cleared road.
       "use_sieve", "get_amuletscroll", "use_amuletscroll", "get_ruler", "get_powerbutton",
+      "use_ruler", "get_battery", "get_glue",
 
-      // Mended in the bar with what the sewing street and the tailor shop give.
+      // Mended in the bar with what the sewing street gives, and the thawed door.
       "clk_brokenhotairgun2opn", "use_battery", "use_powerbutton", "get_hotairgun",
+      "use_hotairgun", "win_defrost2", "clk_aftermgdefrost2",
+
+      // The tailor shop: the tailor, his table, his machine and his green cabinet.
+      "opn_tailorshop2", "dlg_tailorshop2_tailor0", "use_studioad", "dlg_tailorshop2_tailor1", "get_sandpaper",
+      "get_damagedpainting2", "use_sandpaper", "get_tablehandle", "get_brokenstepladder2", "use_tablehandle",
+      "use_glue", "get_silverangel", "get_blueeye", "clk_greencabinet2note", "use_goldenangel", "use_silverangel",
+      "get_lockroller1", "get_copperrod", "use_copperrod", "clk_sewingmachine2int",
+      "get_fluffytail", "get_handkerchief", "use_fluffytail", "get_acetone", "get_screwdriver",
       "clk_damagedpainting2opn", "use_acetone", "use_handkerchief", "get_painting",
+      "use_painting", "clk_greencabinet2int", "opn_fabrics2", "win_fabrics2",
+      "use_redsatin", "clk_vidsuit", "dlg_tailorshop2_tailor2", "get_santacostume",
 
       // Back in the square, in costume, up the ladder and through the park gate.
       "use_santacostume", "dlg_townsquare2_bob3", "get_magnet", "use_magnet", "get_ladderstep", "get_lockroller2",

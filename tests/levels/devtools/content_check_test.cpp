@@ -83,7 +83,8 @@ TEST_F(ContentCheck, FindsNothingAmissInTheStory) {
 // Chapter 2's places, while the chapter is being built: each one's rows against its own scene, texts and
 // sounds.
 TEST_F(ContentCheck, FindsNothingAmissInTheSecondChaptersBuiltPlaces) {
-  const std::vector<PlaceContent> loaded = LoadEach({"rm_snowyalley2", "rm_townpark2"});
+  const std::vector<PlaceContent> loaded =
+      LoadEach({"rm_snowyalley2", "rm_townpark2", "rm_sewingstreet2", "rm_tailorshop2"});
   Findings findings;
   for (const PlaceContent& place : loaded) Append(findings, place.findings);
   // A neighbour's popup name comes with the neighbour.
