@@ -207,7 +207,7 @@ void Section::Click(const ClickRow& row) const {
   Fill(step, row);
   LeadIntoTalk(step, row.leads_into_talk);
   if (row.pressable) BindPress(stage_, step.hint.use_place, step.name, CURSOR_HAND);
-  Follow(step, row.follows);
+  Follow(step, row.follows, row.catches_up_first);
   Register(stage_, std::move(step));
 }
 
@@ -221,7 +221,7 @@ void Section::LeadIntoTalk(Step& step, const std::string& talk) const {
   step.then.push_back(Run(conversation));
 }
 
-void Section::Follow(const Step& step, const Names& triggers) const {
+void Section::Follow(const Step& step, const Names& triggers, bool catches_up_first) const {
   if (triggers.empty()) return;
   const auto enable = [stage = stage_, effect = When(triggers, {Enable(step.hint.use_place)})] {
     effect(stage);
@@ -230,7 +230,8 @@ void Section::Follow(const Step& step, const Names& triggers) const {
     stage_.cmn.AddSubscriber(trigger, enable);
     stage_.cmn.AddSubscriber(trigger + "_end", enable);
   }
-  OnOpen({CatchUp(triggers, step.name)});
+  const Acts catch_up = {CatchUp(triggers, step.name)};
+  catches_up_first ? BeforeOpen(catch_up) : OnOpen(catch_up);
 }
 
 void Section::Win(const ClickRow& row) const {
@@ -256,7 +257,7 @@ void Section::Video(const VideoRow& row) const {
                         row.sound.value_or("aud_vid_" + film + "_" + place_.sound_word), row.voice)};
   Fill(step, row);
   BindPress(stage_, step.hint.use_place, step.name, CURSOR_HAND);
-  Follow(step, row.follows);
+  Follow(step, row.follows, row.catches_up_first);
   Register(stage_, std::move(step));
 }
 
@@ -337,6 +338,9 @@ void Section::React(const ReactionRow& row) const {
 
 void Section::OnPreOpen(const Acts& acts) const {
   Hook(stage_, PlaceEvent::kPreOpenAfter, place_.object, acts);
+}
+void Section::BeforeOpen(const Acts& acts) const {
+  Hook(stage_, PlaceEvent::kOpenBefore, place_.object, acts);
 }
 void Section::OnOpen(const Acts& acts) const { Hook(stage_, PlaceEvent::kOpenAfter, place_.object, acts); }
 void Section::OnPreClose(const Acts& acts) const {

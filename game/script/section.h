@@ -56,6 +56,8 @@ class Section {
   void OnOpen(const Acts& acts) const;
   void OnPreClose(const Acts& acts) const;
   void OnClose(const Acts& acts) const;
+  // Before the place's own `Open`, on every visit.
+  void BeforeOpen(const Acts& acts) const;
 
   // Its name without the kind prefix.
   const std::string& Word() const { return place_.word; }
@@ -80,7 +82,7 @@ class Section {
   void Fill(Step& step, const Row& row) const;
   Step ClickStep(const std::string& name, const ClickRow& row) const;
   void LeadIntoTalk(Step& step, const std::string& talk) const;
-  void Follow(const Step& step, const Names& triggers) const;
+  void Follow(const Step& step, const Names& triggers, bool catches_up_first) const;
   void AddNeed(const UseRow& row, const std::string& action) const;
   Paper Named(Paper paper) const;
 

@@ -106,6 +106,8 @@ struct ClickRow {
   // The steps, as a rule a hosted win, that this one follows of itself: once all are done its click place
   // is enabled, and every opening of the place runs it while it is not done, as after leaving or quitting.
   Names follows;
+  // Its catch-up runs before the place's own `Open` rather than after it, ahead of what that offers.
+  bool catches_up_first = false;
   Callback hint;         // Replaces the hint's pointer.
   Names requires_steps;  // Until they are done, a press only performs `otherwise`.
   Acts otherwise;
@@ -130,7 +132,8 @@ struct VideoRow {
   std::optional<std::string> sound;  // "aud_vid_<film>_<room>"
   std::string voice;
   Energy energy = Energy::kNone;
-  Names follows;  // As for a click.
+  Names follows;                  // As for a click.
+  bool catches_up_first = false;  // As for a click.
   Effects begin;
   Names completes;
   Effects end;

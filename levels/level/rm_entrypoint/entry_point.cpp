@@ -29,8 +29,7 @@ void EntryPoint::PreOpen() {
 
 // The first visit is marked by the intro's end, so quitting during the intro plays it again.
 void EntryPoint::Open() {
-  Do({CatchUp({"dlg_entrypoint_nick2"}, "clk_vidgrivvel"),
-      When({"get_routetocenter"},
+  Do({When({"get_routetocenter"},
            {Unless({"use_routetocenter"}, {SetInput("obj_entrypoint_nick_wrong_map", true)})})});
   for (const char* tutorial :
        {"question", "dialog", "zz", "deploy", "hint", "hosparkles", "navigation", "task"}) {

@@ -40,7 +40,10 @@ void EntryPoint::InitCab() {
   cab.Take({.item = "valve1", .set = "valve", .energy = Energy::kNone});
   cab.Take({.item = "hotcocoa", .energy = Energy::kNone});
 
+  // It plays before the place offers its tutorials, as it does when the conversation leads into it.
   cab.Video({.name = "vidgrivvel",
+             .follows = {"dlg_entrypoint_nick2"},
+             .catches_up_first = true,
              .end = {Set(kShine, {{Prop::kAlpha, 1.f}})},
              .logic = {OpenPassage("grm_entrypoint_toystoreyard1")},
              .then = {Set(kShine, {{Prop::kAlpha, 0.f}}), Meanwhile({Fade(kShine, 1, kShineFade)}),

@@ -8,14 +8,9 @@
 namespace sb {
 namespace {
 
-constexpr char kOverlay[] = "obj_draingrating1_win_draingrating1_zoom";
 constexpr char kRoot[] = "obj_draingrating1_interactive_root";
 constexpr char kFollowTimer[] = "tmr_draingrating1_collision_check";
-constexpr char kPictures[] = "assets/levels/level/rm_mainstreet1/zz_draingrating1/layers/";
 
-constexpr int kKnotPictures = 5;
-constexpr float kKnotDepth = 5;
-constexpr Vec2 kRopeSize{204, 18};
 constexpr float kFollowPeriod = 0.01f;
 constexpr Color kFreeRope{1, 1, 1};
 constexpr Color kCrossedRope{1, 0, 0};
@@ -28,24 +23,18 @@ std::string RopeSprite(int rope) { return "spr_draingrating1_string_" + std::to_
 RopePuzzle::RopePuzzle(const steps::Section& zone)
     : ZoneMiniGame(zone, {"use_pipecut", "use_scarf"}, Setting::kOverlay) {}
 
+// The knots and ropes are drawn in the zone's scene, where a new game has them.
 void RopePuzzle::Build() {
   LoadBoard();
-  scene.Create(kRoot, ObjectKind::kNode, kOverlay);
-  for (int knot = 1; knot <= Tangle::kKnots; ++knot) BuildKnot(knot);
-  for (int rope = 1; rope <= Tangle::kRopes; ++rope) {
-    scene.Create(RopeSprite(rope), ObjectKind::kSprite, kRoot)
-        .SetRes(std::string(kPictures) + "rope1")
-        .SetDrawOffset(kRopeSize / 2)
-        .SetInput(false);
-  }
+  for (int knot = 1; knot <= Tangle::kKnots; ++knot) BindKnot(knot);
+  const Vec2 rope_size = scene[RopeSprite(1)].DrawSize();
+  rope_length_ = rope_size.x;
+  for (int rope = 1; rope <= Tangle::kRopes; ++rope) scene[RopeSprite(rope)].SetDrawOffset(rope_size / 2);
   Show(board_);
 }
 
-void RopePuzzle::BuildKnot(int knot) {
-  const int picture = (knot + Tangle::kKnots) % kKnotPictures + 1;
-  scene.Create(KnotSprite(knot), ObjectKind::kSprite, kRoot)
-      .SetRes(std::string(kPictures) + "knot" + std::to_string(picture))
-      .SetZ(kKnotDepth)
+void RopePuzzle::BindKnot(int knot) {
+  scene[KnotSprite(knot)]
       .Set(Prop::kDrag, true)
       .On(Event::kStartDrag,
           [this, knot] {
@@ -83,7 +72,7 @@ void RopePuzzle::Draw(const Tangle& tangle) const {
     scene[RopeSprite(++number)]
         .SetPos(start)
         .SetAngle(heading.ang)
-        .SetScale({heading.length / kRopeSize.x, 1})
+        .SetScale({heading.length / rope_length_, 1})
         .SetColor(tangle.IsCrossed(rope) ? kCrossedRope : kFreeRope);
   }
 }

@@ -18,11 +18,13 @@ class RopePuzzle : public ZoneMiniGame<TangleRules>, PuzzleView<TangleRules> {
   void Show(const Tangle& board) override { Draw(board); }
   void ShowBoard(const Tangle& from, const Tangle& to, Callback done) override;
 
-  void BuildKnot(int knot);
+  void BindKnot(int knot);
   void Follow(int knot);
   void Drop(int knot);
   void Draw(const Tangle& tangle) const;
   Vec2 PointerOnBoard() const;
+
+  float rope_length_ = 1;  // The width of the rope's picture, which a rope is stretched from.
 };
 
 }  // namespace sb

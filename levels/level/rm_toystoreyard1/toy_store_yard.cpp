@@ -40,7 +40,7 @@ void ToyStoreYard::PreOpen() {
 
 void ToyStoreYard::Open() {
   FirstVisit();
-  Do({CatchUp({"use_box"}, "clk_outro1"), Tutorial("map1"), CatchUp({"use_hotcocoa"}, "clk_jonathanstory")});
+  Do({Tutorial("map1")});
   if (cmn.ActiveProgressType() == ProgressType::kExp) {
     scene["obj_childrenstown1_interactive_root"].SetInput(false);
   }
@@ -58,8 +58,10 @@ void ToyStoreYard::InitJonathan() {
             .clip = {kReactions, "use_cacao", "aud_use_caco_toystoreyard1"},
             .enables = {"gfx_toystoreyard1_clk_jonathanstory_zone"},
             .then = {Run("clk_jonathanstory")}});
+  // The map's tutorial is offered first.
   yard.Click({.name = "jonathanstory",
               .energy = Energy::kNone,
+              .follows = {"use_hotcocoa"},
               .show = {[this](const Callback& next) { TellStory(next); }},
               .enables = {"gfx_toystoreyard1_dlg_toystoreyard1_jonathan2_zone"}});
 
@@ -94,10 +96,13 @@ void ToyStoreYard::InitJonathan() {
 void ToyStoreYard::InitChapterEnd() {
   const Section yard = Room();
   yard.Use({.item = "box", .enables = {"gfx_toystoreyard1_clk_outro1_zone"}, .then = {Run("clk_outro1")}});
+  // The chapter's end comes before anything else that the yard offers.
   yard.Video({.name = "outro1",
               .video = "vid_toystoreyard1_vid_outro1lvl",
               .sound = "aud_vid_outro1",
               .voice = "aud_vid_outro1_voc",
+              .follows = {"use_box"},
+              .catches_up_first = true,
               .then = {[this] { LeaveForNextChapter(); }}});
 }
 
