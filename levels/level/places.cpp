@@ -4,6 +4,7 @@
 #include "game/core/names.h"
 #include "levels/level/ho_fabrics2/fabrics.h"
 #include "levels/level/ho_forgottenstuff2/forgotten_stuff.h"
+#include "levels/level/ho_indarkness3/in_darkness.h"
 #include "levels/level/ho_nicksstuff1/nicks_stuff.h"
 #include "levels/level/ho_route1/route.h"
 #include "levels/level/ho_secretdoor2/secret_door.h"
@@ -18,8 +19,8 @@
 #include "levels/level/rm_busstop1/bus_stop.h"
 #include "levels/level/rm_entrypoint/entry_point.h"
 #include "levels/level/rm_mainstreet1/main_street.h"
-#include "levels/level/rm_townsquare2/town_square.h"
 #include "levels/level/rm_snowyalley2/snowy_alley.h"
+#include "levels/level/rm_townsquare2/town_square.h"
 #include "levels/level/rm_toystoreyard1/toy_store_yard.h"
 #include "levels/level/rm_warehousedeadend1/warehouse_dead_end.h"
 #include "levels/level/to_be_continued/to_be_continued.h"
@@ -59,6 +60,7 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   Add<SecretDoor>(registry);
   Add<TownSquare>(registry);
   Add<SnowyAlley>(registry);
+  Add<InDarkness>(registry);
 }
 
 }  // namespace sb
