@@ -18,10 +18,10 @@ class InDarkness : public HiddenObjectScene {
   void Init() override;
   void PreOpen() override;
   void PreClose() override;
+  // Once a level, before the first entry: the light waits until an entry starts it.
+  void Load() override;
 
  private:
-  // Once a level, before the first entry: the light waits outside the scene until an entry starts it.
-  void Load();
   // Every entry: the grid is spread over the whole field, and the light stands under the pointer at once.
   void StartDarkness();
   // Keeps the lit centre under the pointer, on its own timer rather than every frame. The start-up update
