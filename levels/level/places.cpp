@@ -4,6 +4,7 @@
 #include "game/core/names.h"
 #include "levels/level/ho_fabrics2/fabrics.h"
 #include "levels/level/ho_forgottenstuff2/forgotten_stuff.h"
+#include "levels/level/ho_indarkness3/in_darkness.h"
 #include "levels/level/ho_nicksstuff1/nicks_stuff.h"
 #include "levels/level/ho_route1/route.h"
 #include "levels/level/ho_secretdoor2/secret_door.h"
@@ -25,6 +26,7 @@
 #include "levels/level/rm_snowyalley2/snowy_alley.h"
 #include "levels/level/rm_tailorshop2/tailor_shop.h"
 #include "levels/level/rm_townpark2/town_park.h"
+#include "levels/level/rm_snowyalley2/snowy_alley.h"
 #include "levels/level/rm_townsquare2/town_square.h"
 #include "levels/level/rm_toystoreyard1/toy_store_yard.h"
 #include "levels/level/rm_warehousedeadend1/warehouse_dead_end.h"
@@ -71,6 +73,7 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   Add<TownPark>(registry);
   Add<TailorShop>(registry);
   Add<SewingStreet>(registry);
+  Add<InDarkness>(registry);
 }
 
 }  // namespace sb

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/core/place_facts.h"
+#include "game/script/hidden_object_scene.h"
+
+namespace sb {
+
+// The storeroom under the stairs of Mayu's apartment house, with the power out. Everything lies under a dark
+// layer whose lit centre follows the pointer. Twelve words; three finds are shut away behind a toy train, in
+// a nesting doll and in a notebook, each freed by a click. The metal leg is the reward.
+class InDarkness : public HiddenObjectScene {
+ public:
+  static constexpr char kName[] = "ho_indarkness3";
+  static inline const PlaceFacts kFacts = {.exits = {{"mayusapartment3"}}};
+
+  using HiddenObjectScene::HiddenObjectScene;
+
+  void Init() override;
+  void PreOpen() override;
+  void PreClose() override;
+  // Once a level, before the first entry: the light waits until an entry starts it.
+  void Load() override;
+
+ private:
+  // Every entry: the grid is spread over the whole field, and the light stands under the pointer at once.
+  void StartDarkness();
+  // Keeps the lit centre under the pointer, on its own timer rather than every frame. The start-up update
+  // runs before the entry is finished, so it may move the light when the others may not.
+  void UpdateLight(bool start_up);
+
+  bool ho_load_ = false;
+  bool init_ = false;
+  bool in_ho_ = false;
+};
+
+}  // namespace sb

@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "game/core/messages.h"
+#include "game/hubs.h"
+#include "game/script/hidden_object_scene.h"
+#include "tests/support/story_fixture.h"
+
+namespace sb {
+namespace {
+
+constexpr char kLight[] = "grd_indarkness3_darkness";
+constexpr char kLightTimer[] = "tmr_indarkness3_light_update";
+
+// A search of the third chapter, played alone. Its owner location is a stand-in that holds only the
+// scene's gate, and the walkthrough is given the scene's two steps.
+class ThirdChapterSearch : public StoryFixture {
+ protected:
+  void Enter(const std::string& owner, const std::string& word) {
+    owner_ = owner;
+    word_ = word;
+    AddPlace("rm_" + owner,
+             [this](ScriptedPlace&) { scene().Create(Gate(), ObjectKind::kNode, "rm_" + owner_); });
+    edit_profile = [this, word](ProfileState& profile) {
+      Progress& progress = profile.Of(ProgressType::kStd);
+      for (const std::string step : {"opn_", "win_"}) progress.steps[step + word] = {};
+      if (saved_win) saved_win(progress.steps["win_" + word]);
+    };
+    StartAt("opn_townsquare2", "rm_" + owner);
+    GoTo("ho_" + word);
+    ASSERT_EQ(play().Room(), "ho_" + word);
+  }
+  // The level start replays only the steps that the walkthrough lists; those it leaves out are replayed here.
+  void Restart() {
+    StoryFixture::Restart();
+    for (const std::string prefix : {"opn_", "win_"}) {
+      const std::string step = prefix + word_;
+      if (std::ranges::find(level().game.progress_names, step) != level().game.progress_names.end()) continue;
+      const ProgressEntry* entry = cmn().FindEntry(step);
+      if (entry && (entry->done || entry->start)) cmn().CallEventHandler(step);
+    }
+    play().Settle();
+  }
+  std::function<void(ProgressEntry&)> saved_win;
+
+  void Find(std::initializer_list<const char*> keys) {
+    for (const char* key : keys) {
+      WaitFor(Object(key));
+      Click(Object(key));
+    }
+  }
+  std::vector<std::string> Hint() {
+    std::vector<std::string> names;
+    const Subscription heard = engine().bus.Subscribe<Command_Effect_ShowHoHint>([&](const auto& command) {
+      for (const HoHintTarget& target : command.hint) names.push_back(target.obj_name);
+    });
+    WaitFor("obj_int_button_hint");
+    Click("obj_int_button_hint");
+    return names;
+  }
+  // Where the light stands a few updates after the pointer came to rest at `point`.
+  Vec2 LightAfterPointerAt(Vec2 point) {
+    play().Move(point);
+    play().Wait(0.1f);
+    return obj(kLight).Pos();
+  }
+  std::string Gate() const { return "gho_" + owner_ + "_" + word_; }
+  std::string Object(const std::string& key) const { return "spr_" + word_ + "_" + key; }
+  const ProgressEntry& Record() const { return *cmn().FindEntry("win_" + word_); }
+
+ private:
+  std::string owner_;
+  std::string word_;
+};
+
+TEST_F(ThirdChapterSearch, TheDarkStoreroomIsSearchedByTheLightAndGivesTheMetalLeg) {
+  Enter("mayusapartment3", "indarkness3");
+  EXPECT_TRUE(Done("opn_indarkness3"));
+  EXPECT_TRUE(CanClick("grm_indarkness3_mayusapartment3"));
+
+  // The grid reaches a field beyond the lit cell on every side; the cell's centre follows the pointer.
+  EXPECT_EQ(obj(kLight).GridPoint(0), (Vec2{-1366, -768}));
+  EXPECT_EQ(obj(kLight).GridPoint(5), (Vec2{50, 50}));
+  EXPECT_EQ(obj(kLight).GridPoint(10), (Vec2{550, 550}));
+  EXPECT_EQ(obj(kLight).GridPoint(15), (Vec2{1966, 1368}));
+  EXPECT_EQ(LightAfterPointerAt({512, 384}), (Vec2{212, 84}));
+  EXPECT_EQ(LightAfterPointerAt({100, 600}), (Vec2{-200, 300}));
+
+  // The three shut away take no input until what hides them is clicked, wherever the light is.
+  for (const char* key : {"iii", "jjj", "kkk"}) {
+    EXPECT_FALSE(CanClick(Object(key))) << key;
+    EXPECT_FALSE(Record().unmark.at(key).done) << key;
+  }
+  Click("obj_indarkness3_iii_zone");
+  WaitFor(Object("iii"));
+  EXPECT_TRUE(Record().unmark.at("iii").done);
+  Find({"aaa", "iii", "ggg"});
+
+  // Leaving stops the light; coming back starts it again.
+  GoTo("rm_mayusapartment3");
+  EXPECT_FALSE(obj(kLightTimer).Exists());
+  GoTo("ho_indarkness3");
+  EXPECT_TRUE(obj(kLightTimer).Exists());
+  EXPECT_EQ(LightAfterPointerAt({700, 300}), (Vec2{400, 0}));
+
+  Restart();
+  ASSERT_EQ(play().Room(), "ho_indarkness3");
+  EXPECT_EQ(Record().found.size(), 3u);
+  for (const char* key : {"aaa", "iii", "ggg"}) EXPECT_FALSE(obj(Object(key)).Exists()) << key;
+  EXPECT_FALSE(CanClick(Object("jjj")));
+  EXPECT_EQ(LightAfterPointerAt({512, 384}), (Vec2{212, 84}));
+
+  const std::vector<std::string> hinted = Hint();
+  ASSERT_FALSE(hinted.empty());
+  for (const std::string& name : hinted) EXPECT_TRUE(obj(name).Input()) << name;
+  EXPECT_TRUE(hinted.front().starts_with("spr_indarkness3_") ||
+              hinted.front().starts_with("obj_indarkness3_"))
+      << hinted.front();
+
+  Click("obj_indarkness3_jjj_zone");
+  Click("obj_indarkness3_kkk_zone");
+  Find({"bbb", "ccc", "ddd", "eee", "fff", "hhh", "jjj", "kkk"});
+  EXPECT_FALSE(Done("win_indarkness3"));
+  Click(Object("lll"));
+  EXPECT_TRUE(Done("win_indarkness3"));
+  // From the winning find to the dialog nothing in the scene answers.
+  EXPECT_FALSE(CanClick("grm_indarkness3_mayusapartment3"));
+  WaitFor("obj_int_dialog_ho_exit");
+  // The light still follows the pointer while the dialog is up.
+  EXPECT_EQ(LightAfterPointerAt({300, 200}), (Vec2{0, -100}));
+  Click("obj_int_dialog_ho_exit");
+  play().WaitUntil([this] { return play().Room() != "ho_indarkness3"; }, "the way back");
+  play().Settle();
+  EXPECT_EQ(play().Room(), "rm_mayusapartment3");
+  EXPECT_FALSE(obj(kLightTimer).Exists());
+  EXPECT_TRUE(Holds("metalleg"));
+  EXPECT_FALSE(obj(Gate()).Exists());
+  EXPECT_EQ(Record().found.size(), 12u);
+}
+
+TEST_F(ThirdChapterSearch, TheDarkStoreroomOffersItsTutorialOnEntry) {
+  tutorials = true;
+  also_done = {"tutorial_question"};
+  Enter("mayusapartment3", "indarkness3");
+  play().Wait(1);
+  EXPECT_TRUE(CanClick("obj_int_tutorial_buttons_left"));
+  EXPECT_EQ(obj("txt_int_tutorial").Text(), "str_tutorial_newho7");
+}
+
+// A saved list naming anything but the scene's own finds, or one twice, would have the scene delete it.
+TEST_F(ThirdChapterSearch, TheDarkStoreroomThrowsAwayFindsThatAreNotItsOwn) {
+  saved_win = [](ProgressEntry& win) {
+    win.start = true;
+    win.found = {{.task = "aaa", .object = "spr_indarkness3_aaa"},
+                 {.task = "aaa", .object = "spr_indarkness3_aaa"}};
+  };
+  Enter("mayusapartment3", "indarkness3");
+  EXPECT_TRUE(obj(Object("aaa")).Exists());
+  EXPECT_TRUE(Record().found.empty());
+  const std::vector<std::string> problems = TakeProblems();
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_TRUE(problems.front().starts_with("WARNING:")) << problems.front();
+}
+
+}  // namespace
+}  // namespace sb
