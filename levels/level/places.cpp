@@ -20,6 +20,7 @@
 #include "levels/level/rm_autopartsstore1/auto_parts_store.h"
 #include "levels/level/rm_busstop1/bus_stop.h"
 #include "levels/level/rm_entrypoint/entry_point.h"
+#include "levels/level/rm_kiosk2/kiosk.h"
 #include "levels/level/rm_mainstreet1/main_street.h"
 #include "levels/level/rm_townsquare2/town_square.h"
 #include "levels/level/rm_snowyalley2/snowy_alley.h"
@@ -65,6 +66,7 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   Add<SecretDoor>(registry);
   Add<TownSquare>(registry);
   Add<SnowyAlley>(registry);
+  Add<Kiosk>(registry);
 }
 
 }  // namespace sb

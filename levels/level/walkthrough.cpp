@@ -96,9 +96,17 @@ std::vector<std::string> StoryWalkthrough() {
       "clk_brokenstepladder2opn", "use_ladderstep", "use_screwdriver", "get_stepladder",
       "use_stepladder", "get_dirtycauldron2", "get_keychain", "use_keychain", "clk_parkgate2int",
 
+      // The kiosk behind the park, as its things come to hand from the park.
+      "opn_kiosk2", "get_leftbunny", "get_amuletclub", "clk_desk2note",
+      "use_pass", "get_fountainpen", "get_bellshape",
+      "use_rightbunny", "use_leftbunny", "opn_secretdoor2", "win_secretdoor2",
+
       // The cauldron, cleaned with what the park gives, and Bob's last things.
       "clk_dirtycauldron2opn", "use_metalbrush", "use_cleaner", "get_cauldron",
       "use_cauldron", "dlg_townsquare2_bob4", "get_oldbell", "get_nailscissors",
+
+      // The kiosk's desk, laid out with Bob's old bell, and the casting.
+      "use_bullion", "use_bellshape", "use_oldbell", "win_bell2", "get_ringingbell",
 
       // The chapter's end, back in the square.
       "use_ringingbell", "clk_outro2",
