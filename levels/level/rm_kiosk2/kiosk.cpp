@@ -61,7 +61,9 @@ void Kiosk::InitGrindingMachine() {
        .need = {kCardSlot, "hh_card"},
        .clip = {kCardSlot, "use_card"},
        .end = {Hide(RoomPicture("grindingmachine_lid")), Hide(RoomPicture("grindingmachine_redlight")),
-               Show(RoomPicture("grindingmachine_open"))},
+               Show(RoomPicture("grindingmachine_open")),
+               Unless({"get_fountainpen"}, {Show(RoomPicture("grindingmachine_fontainpen"))}),
+               Unless({"get_bellshape"}, {Show(RoomPicture("grindingmachine_bellform"))})},
        .enables = {"spr_grindingmachine2_fountainpen", "gfx_grindingmachine2_fountainpen",
                    "spr_grindingmachine2_bellshape"},
        .logic = {Unless({"get_fountainpen"}, {Show(kPenShadow)}),
@@ -98,6 +100,7 @@ void Kiosk::InitHighShelves() {
                .need = need_pair,
                .clip = {kLeftBunny, "use_leftbunny"},
                .group = pair,
+               .end = {Show(RoomPicture("highshelves2_leftbunny"))},
                .then = open_drawer});
 }
 
