@@ -90,18 +90,15 @@ void Kiosk::InitHighShelves() {
       .enables = {kSecretDoorGate}};
   const Acts open_drawer = {If(pair_steps, {Play(kDrawer, kDrawerClip, "aud_see_open_wbox_kiosk2")})};
   const Need need_pair = {.animation = kBunnyPair, .clip = "hh_right_left_bunny"};
-  shelves.Use({.item = "rightbunny",
-               .need = need_pair,
-               .clip = {kRightBunny, "use_rightbunny"},
-               .group = pair,
-               .end = {Show(RoomPicture("highshelves2_rightbunny"))},
-               .then = open_drawer});
-  shelves.Use({.item = "leftbunny",
-               .need = need_pair,
-               .clip = {kLeftBunny, "use_leftbunny"},
-               .group = pair,
-               .end = {Show(RoomPicture("highshelves2_leftbunny"))},
-               .then = open_drawer});
+  for (const std::string item : {"rightbunny", "leftbunny"}) {
+    const std::string animation = item == "rightbunny" ? kRightBunny : kLeftBunny;
+    shelves.Use({.item = item,
+                 .need = need_pair,
+                 .clip = {animation, "use_" + item},
+                 .group = pair,
+                 .end = {Show(RoomPicture("highshelves2_" + item))},
+                 .then = open_drawer});
+  }
 }
 
 void Kiosk::InitDesk() {
