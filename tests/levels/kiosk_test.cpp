@@ -26,11 +26,15 @@ class KioskTest : public StoryFixture {
   // Hands over an item from another place and drops it on its place in the open zone. Those places draw
   // their items' pictures, so until they are in, a copy of another picture stands in for one.
   void Bring(const std::string& item, const std::string& place) {
-    if (!obj("inv_" + item).Exists())
-      ld().CopyObj("inv_goldenstar", "inv_" + item, ObjectKind::kSprite, "level_inv_hub");
+    StandIn(item);
     Give(item);
     Use(item, place);
   }
+  void StandIn(const std::string& item) {
+    if (!obj("inv_" + item).Exists())
+      ld().CopyObj("inv_goldenstar", "inv_" + item, ObjectKind::kSprite, "level_inv_hub");
+  }
+  float Frame(const std::string& animation) const { return obj(animation).Number(Prop::kFrame); }
   bool Shown(const std::string& object) const { return obj(object).IsShown(); }
   bool Open(const std::string& zone) const { return common().current_zz == zone; }
   void ReadNote() {
@@ -84,11 +88,11 @@ TEST_F(KioskTest, TheBunnyPairOpensTheDrawerAndTheWayToTheSecretDoor) {
   Use("leftbunny", "gfx_highshelves2_leftbunny_zone");
   EXPECT_TRUE(Done("use_leftbunny"));
   EXPECT_FALSE(CanClick(kSecretDoorGate));
-  EXPECT_EQ(obj(kDrawer).Number(Prop::kFrame), 0);
+  EXPECT_EQ(Frame(kDrawer), 0);
   Restart();
   EXPECT_FALSE(Holds("leftbunny") || CanClick(kSecretDoorGate));
   Click(kShelvesGate);
-  EXPECT_TRUE(Shown("anm_highshelves2_use_left"));
+  EXPECT_GT(Frame("anm_highshelves2_use_left"), 0);
 
   Bring("rightbunny", "gfx_highshelves2_rightbunny_zone");
   EXPECT_TRUE(Done("use_rightbunny"));
@@ -98,7 +102,7 @@ TEST_F(KioskTest, TheBunnyPairOpensTheDrawerAndTheWayToTheSecretDoor) {
   Click("spr_highshelves2_amuletclub");
   EXPECT_TRUE(Holds("amuletclub"));
   EXPECT_FALSE(Open("zz_highshelves2"));
-  EXPECT_GT(obj(kDrawer).Number(Prop::kFrame), 0);
+  EXPECT_GT(Frame(kDrawer), 0);
   EXPECT_TRUE(CanClick(kSecretDoorGate) && Shown("spr_kiosk2_zz_highshelves2_rightbunny"));
 
   Restart();
@@ -106,6 +110,26 @@ TEST_F(KioskTest, TheBunnyPairOpensTheDrawerAndTheWayToTheSecretDoor) {
   EXPECT_FALSE(CanClick(kShelvesGate) || Shown("spr_kiosk2_zz_highshelves2_amuletclub"));
   Click(kSecretDoorGate);
   EXPECT_EQ(play().Room(), "ho_secretdoor2");
+}
+
+// Quitting while the figures turn leaves the second one to be set on its base again.
+TEST_F(KioskTest, QuittingWhileTheFiguresTurnLosesNothing) {
+  also_done = {"use_leftbunny"};
+  StartAt("use_rightbunny", kKiosk);
+  Click(kShelvesGate);
+  StandIn("rightbunny");
+  Give("rightbunny");
+  play().Drag("inv_rightbunny", "gfx_highshelves2_rightbunny_zone");
+  play().Wait(1.5f);
+  ASSERT_FALSE(Done("use_rightbunny"));
+  Restart();
+  EXPECT_FALSE(Done("use_rightbunny") || CanClick(kSecretDoorGate));
+  Click(kShelvesGate);
+  EXPECT_TRUE(Frame("anm_highshelves2_use_left") > 0 && CanClick("gfx_highshelves2_rightbunny_zone"));
+  EXPECT_EQ(Frame("anm_highshelves2_use_right") + Frame(kDrawer), 0);
+  // The park's step that gives it is not built yet, so the bag is filled again by hand.
+  Bring("rightbunny", "gfx_highshelves2_rightbunny_zone");
+  EXPECT_TRUE(Done("use_rightbunny") && CanClick(kSecretDoorGate));
 }
 
 TEST_F(KioskTest, TheDeskTakesItsThreeThingsInAnyOrderAfterTheNote) {
