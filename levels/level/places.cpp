@@ -21,6 +21,7 @@
 #include "levels/level/rm_autopartsstore1/auto_parts_store.h"
 #include "levels/level/rm_busstop1/bus_stop.h"
 #include "levels/level/rm_entrypoint/entry_point.h"
+#include "levels/level/rm_kiosk2/kiosk.h"
 #include "levels/level/rm_mainstreet1/main_street.h"
 #include "levels/level/rm_sewingstreet2/sewing_street.h"
 #include "levels/level/rm_snowyalley2/snowy_alley.h"
@@ -74,6 +75,7 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   Add<TailorShop>(registry);
   Add<SewingStreet>(registry);
   Add<InDarkness>(registry);
+  Add<Kiosk>(registry);
 }
 
 }  // namespace sb

@@ -111,10 +111,14 @@ std::vector<std::string> StoryWalkthrough() {
       "clk_brokenstepladder2opn", "use_ladderstep", "use_screwdriver", "get_stepladder",
       "use_stepladder", "get_dirtycauldron2", "get_keychain", "use_keychain", "clk_parkgate2int",
 
-      // The town park, with what it needs from the kiosk and the tailor shop given on the way.
+      // The town park, up to the kiosk's door.
       "opn_townpark2", "get_metalbrush", "clk_christmastree2note", "get_greeneye",
       "use_greeneye", "use_blueeye", "win_kioskdoor2", "get_corn", "get_rightbunny",
       "use_corn", "get_crankhandle", "use_crankhandle", "get_lockroller3", "use_lockroller", "clk_kioskdoor2int",
+
+      // The kiosk behind the park: its shelves and the back room, whose star the park's tree wants.
+      "opn_kiosk2", "get_leftbunny", "get_amuletclub", "clk_desk2note",
+      "use_rightbunny", "use_leftbunny", "opn_secretdoor2", "win_secretdoor2",
       "use_goldenstar", "get_fakesnow", "get_cleaner",
 
       // The cauldron, cleaned with what the park gives, and Bob's last things.
@@ -124,6 +128,10 @@ std::vector<std::string> StoryWalkthrough() {
       // Back in the park with Bob's nail scissors, and the amulets.
       "use_nailscissors", "get_ballerina", "get_bullion", "use_ballerina", "win_christmastree2",
       "use_amuletskate", "use_amuletclub", "get_pass",
+
+      // The kiosk's grinding machine and desk, laid out with Bob's old bell, and the casting.
+      "use_pass", "get_fountainpen", "get_bellshape",
+      "use_bullion", "use_bellshape", "use_oldbell", "win_bell2", "get_ringingbell",
 
       // The chapter's end, back in the square.
       "use_ringingbell", "clk_outro2",

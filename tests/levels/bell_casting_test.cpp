@@ -25,7 +25,7 @@ constexpr char kBox[] = "anm_bell2_box";
 constexpr char kBrace[] = "obj_bell2_box_brace2_get";
 constexpr char kTongs[] = "obj_bell2_tongs";
 constexpr Vec2 kBenchTop{620, 200};
-// The new bell's place in the inventory comes with the rest of the chapter.
+// Played alone, the bench has no inventory bar for the new bell to fly to.
 const std::vector<std::string> kAbsent = {"inv_ringingbell", "ItemFlyAnim"};
 
 class BellTest : public StandaloneGame {

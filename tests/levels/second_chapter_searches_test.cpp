@@ -15,15 +15,19 @@
 namespace sb {
 namespace {
 
-// A search of the second chapter, played alone. Its owner location is a stand-in that holds only the
-// scene's gate, and the walkthrough is given the scene's two steps.
+// A search of the second chapter, played alone. Its owner location, until it is built, is a stand-in that
+// holds only the scene's gate, and the walkthrough is given the scene's two steps.
 class SecondChapterSearch : public StoryFixture {
+  static constexpr char kBuiltOwner[] = "kiosk2";
+
  protected:
   void Enter(const std::string& owner, const std::string& word) {
     owner_ = owner;
     word_ = word;
-    AddPlace("rm_" + owner,
-             [this](ScriptedPlace&) { scene().Create(Gate(), ObjectKind::kNode, "rm_" + owner_); });
+    if (owner != kBuiltOwner) {
+      AddPlace("rm_" + owner,
+               [this](ScriptedPlace&) { scene().Create(Gate(), ObjectKind::kNode, "rm_" + owner_); });
+    }
     edit_profile = [this, word](ProfileState& profile) {
       Progress& progress = profile.Of(ProgressType::kStd);
       for (const std::string step : {"opn_", "win_"}) progress.steps[step + word] = {};

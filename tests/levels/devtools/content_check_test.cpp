@@ -81,17 +81,14 @@ TEST_F(ContentCheck, FindsNothingAmissInTheStory) {
 }
 
 // Chapter 2's places, while the chapter is being built: each one's rows against its own scene, texts and
-// sounds.
+// sounds, with the scenes that it hosts; their steps are all listed.
 TEST_F(ContentCheck, FindsNothingAmissInTheSecondChaptersBuiltPlaces) {
   const std::vector<PlaceContent> loaded =
-      LoadEach({"rm_snowyalley2", "rm_townpark2", "rm_sewingstreet2", "rm_tailorshop2"});
+      LoadEach({"rm_snowyalley2", "rm_townpark2", "rm_sewingstreet2", "rm_tailorshop2", "rm_kiosk2",
+                "ho_secretdoor2", "mg_bell2"});
   Findings findings;
   for (const PlaceContent& place : loaded) Append(findings, place.findings);
-  // A neighbour's popup name comes with the neighbour.
-  std::erase_if(findings, [](const std::string& finding) {
-    return finding.ends_with("no text pop_townsquare2") || finding.ends_with("no text pop_sewingstreet2") ||
-           finding.ends_with("no text pop_kiosk2");
-  });
+  Append(findings, content::CheckListed(loaded, StoryWalkthrough(), {}));
   EXPECT_THAT(findings, testing::IsEmpty());
 }
 
