@@ -5,6 +5,7 @@
 #include "game/core/module_registry.h"
 #include "game/hubs.h"
 #include "levels/menu/rm_credits/credits.h"
+#include "levels/menu/rm_extra/extras_hub.h"
 #include "levels/menu/rm_intro/intro.h"
 #include "levels/menu/rm_menu/main_menu.h"
 #include "levels/menu/rm_moregames/more_games.h"
@@ -43,7 +44,7 @@ void MenuLevel::Start(const std::optional<std::string>& param) {
 
 void RegisterMenuLevel(ModuleRegistry& registry) {
   registry.Add<MenuLevel>(LevelModulePath(MenuLevel::kName));
-  AddScreens<Intro, MainMenu, MoreGames, Credits, Sequel>(registry);
+  AddScreens<Intro, MainMenu, MoreGames, Credits, Sequel, ExtrasHub>(registry);
 }
 
 }  // namespace sb

@@ -1,0 +1,104 @@
+#include "levels/menu/rm_extra/extras_hub.h"
+
+#include "tests/levels/menu/menu_fixture.h"
+
+namespace sb {
+namespace {
+
+class ExtrasHubTest : public MenuFixture {
+ protected:
+  // A player who has finished the main story.
+  void StartFinished() {
+    StartAs("Ann");
+    profile_state().Current().common.gamewin = true;
+    common().SaveProfiles();
+    StartAgain();
+    play().Wait(2);
+    while (Shows("complete_std")) Click("dialog_common_button_center");
+  }
+  void OpenHub() {
+    Click("menu_but_extra");
+    WaitForRoom(ExtrasHub::kName);
+  }
+  ExtrasHub& hub() const { return *modules().Find<ExtrasHub>(); }
+  void OpenTab(const std::string& button) {
+    Click("spr_extra_button_" + button);
+    play().Wait(1);
+  }
+};
+
+TEST_F(ExtrasHubTest, EachTabOpensBrowsesAndCloses) {
+  StartFinished();
+  OpenHub();
+  EXPECT_FALSE(CanClick("spr_extra_button_saveart"));
+
+  struct Case {
+    const char* button;
+    const char* tab;
+    int count;
+  };
+  for (const Case& tab : {Case{"wallpaper", "wallpaper", 5}, Case{"mg", "mg", 13}, Case{"ho", "ho", 13}}) {
+    OpenTab(tab.button);
+    ASSERT_TRUE(obj(std::string("obj_extra_") + tab.tab).IsShown()) << tab.tab;
+    const std::string arrows = std::string("spr_extra_button_") + tab.tab + "_arrow_";
+    Click(arrows + "left");
+    play().Wait(1);
+    EXPECT_EQ(obj(std::string("txt_extra_") + tab.tab + "_counter").ShownText(),
+              std::to_string(tab.count) + "/" + std::to_string(tab.count));
+    Click(arrows + "right");
+    play().Wait(1);
+    Click(arrows + "right");
+    play().Wait(1);
+    EXPECT_EQ(hub().Current(tab.tab), 2);
+    EXPECT_EQ(obj(std::string("spr_extra_") + tab.tab + "_2").Alpha(), 1);
+    EXPECT_EQ(obj(std::string("spr_extra_") + tab.tab + "_1").Alpha(), 0);
+    Click(std::string("spr_extra_button_close") + tab.tab);
+    play().Wait(1);
+    EXPECT_FALSE(obj(std::string("obj_extra_") + tab.tab).IsShown()) << tab.tab;
+  }
+  // The disabled door opens no tab.
+  Click("spr_extra_button_art");
+  play().Settle();
+  EXPECT_FALSE(obj("obj_extra_art").IsShown());
+
+  // The replay lists keep their place over a restart.
+  StartAgain();
+  play().Wait(2);
+  while (Shows("complete_std")) Click("dialog_common_button_center");
+  OpenHub();
+  EXPECT_EQ(hub().Current("mg"), 2);
+  EXPECT_EQ(hub().Current("wallpaper"), 1);
+}
+
+TEST_F(ExtrasHubTest, ATrackPlaysStopsAndIsSavedToTheMusicFolder) {
+  StartFinished();
+  OpenHub();
+  EXPECT_TRUE(hub().IsTrackPlaying());
+  OpenTab("music");
+  Click("spr_extra_button_music_track3_play");
+  EXPECT_EQ(hub().CurrentTrack(), 3);
+  EXPECT_TRUE(obj("spr_extra_button_music_track1_play").IsInputEnabled());
+  EXPECT_TRUE(engine().audio.IsPlaying("assets/audio/reserved/aud_soundtrack_3_mus"));
+  Click("spr_extra_button_music_track3_pause");
+  EXPECT_FALSE(hub().IsTrackPlaying());
+  EXPECT_FALSE(engine().audio.IsPlaying("assets/audio/reserved/aud_soundtrack_3_mus"));
+
+  Click("spr_extra_button_savemusic");
+  play().Settle();
+  ASSERT_TRUE(Shows("save_music"));
+  Click("dialog_common_button_left");
+  play().Settle();
+  ASSERT_TRUE(Shows("saved_to"));
+  EXPECT_TRUE(exists(play().GetPlatform().folders.music / "Snowbound soundtrack_3.ogg"));
+}
+
+TEST_F(ExtrasHubTest, TheScreensaverControlSaysThereIsNone) {
+  StartFinished();
+  OpenHub();
+  hub().SetScreensaver();
+  play().Settle();
+  EXPECT_TRUE(Shows("screensaver_none"));
+}
+
+}  // namespace
+}  // namespace sb
