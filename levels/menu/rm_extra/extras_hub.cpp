@@ -240,7 +240,7 @@ void ExtrasHub::Browse(const std::string& tab, int step) {
 void ExtrasHub::ShowTrackIdle(int track) {
   scene[PlayButton(track)].SetAlpha(1).SetVisible(true).SetInput(true);
   scene[PauseButton(track)].SetAlpha(0).SetVisible(false).SetInput(false);
-  scene[Highlight(track)].SetAlpha(0).SetActive(false);
+  scene[Highlight(track)].SetAlpha(0).SetActive(false).SetVisible(false);
   scene[Title(track)].SetColor(kTitleIdle);
 }
 
@@ -260,7 +260,7 @@ void ExtrasHub::PlayExtraTrack(int track, bool is_button) {
   is_playing_ = true;
   scene[PlayButton(track)].SetAlpha(0).SetInput(false);
   scene[PauseButton(track)].SetAlpha(1).SetVisible(true).SetInput(true);
-  scene[Highlight(track)].SetActive(true).SetAlpha(1);
+  scene[Highlight(track)].SetActive(true).SetVisible(true).SetAlpha(1);
   scene[Title(track)].SetColor(kTitlePlaying);
 }
 
