@@ -278,8 +278,9 @@ void ExtrasHub::Ask(const std::string& row) {
 void ExtrasHub::Saveart() { Ask("save_conceptart"); }
 void ExtrasHub::Setwallpaper() { Ask("set_wallpaper"); }
 void ExtrasHub::Savemusic() { Ask("save_music"); }
-// A screensaver has no standard form on these desktops: the control says so instead of asking.
-void ExtrasHub::SetScreensaver() { Ask("screensaver_none"); }
+void ExtrasHub::SetScreensaver() {
+  Ask(engine.config.PlatformKind() == "mac" ? "setscreensaver_walp" : "setscreensaver");
+}
 
 void ExtrasHub::Report(const std::string& row, const std::string& where) {
   common.DialogWindowShow("common", row);
@@ -311,7 +312,13 @@ void ExtrasHub::RegisterRows() {
                    "Snowbound " + Soundtrack(current_track_), Desktop::Shelf::kMusic);
                Report(saved.empty() ? "save_failed" : "saved_to", saved);
              }));
-  for (const char* row : {"screensaver_none", "saved_to", "save_failed", "wallpaper_set"}) {
+  box.AddRow("setscreensaver_walp", MessageBoxDialog::Question([this] {
+               const std::string name = fmt::format("wallpaperscreensaver_{}", current_["screensaver"]);
+               if (engine.platform.desktop.SetWallpaper(kContent + name)) return Report("wallpaper_set", "");
+               SavePicture(kContent + name, "Snowbound " + name);
+             }));
+  // These desktops have no screensaver files: the row says so instead of asking.
+  for (const char* row : {"setscreensaver", "saved_to", "save_failed", "wallpaper_set"}) {
     box.AddRow(row, MessageBoxDialog::Notice());
   }
 }

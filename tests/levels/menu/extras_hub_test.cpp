@@ -97,7 +97,7 @@ TEST_F(ExtrasHubTest, TheScreensaverControlSaysThereIsNone) {
   OpenHub();
   hub().SetScreensaver();
   play().Settle();
-  EXPECT_TRUE(Shows("screensaver_none"));
+  EXPECT_TRUE(Shows("setscreensaver"));
 }
 
 }  // namespace
