@@ -91,7 +91,8 @@ bool DesktopServices::SetScreensaver(const std::string& asset) {
              });
 }
 
-Path DesktopServices::Export(const std::string& asset, const std::string& file_name, const Path& folder) const {
+Path DesktopServices::Export(const std::string& asset, const std::string& file_name,
+                             const Path& folder) const {
   const Path source = FindAsset(asset_root_ / asset);
   Path name = Path(file_name).filename();
   if (source.empty() || name.empty() || name == "." || name == "..") return {};

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
-#include <string>
 #include <stdexcept>
+#include <string>
 
 namespace sb {
 namespace {

@@ -1,8 +1,8 @@
 #include "levels/menu/rm_achievements/achievements_wall.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <array>
-#include <fmt/format.h>
 #include <map>
 
 #include "game/hubs.h"
@@ -11,9 +11,9 @@
 namespace sb {
 namespace {
 
-constexpr std::array kFlagBadges{"ho_complete_task_3", "ho_complete_task_5", "ho_complete_task_10",
-                                 "ho_less_1min",       "ho_more_10min",      "ho_without_hint_all",
-                                 "mg_without_skip_all", "coll_all",          "puzz_all",
+constexpr std::array kFlagBadges{"ho_complete_task_3",  "ho_complete_task_5", "ho_complete_task_10",
+                                 "ho_less_1min",        "ho_more_10min",      "ho_without_hint_all",
+                                 "mg_without_skip_all", "coll_all",           "puzz_all",
                                  "mg_less_1min"};
 constexpr std::array kTiers{1, 3, 5, 10};
 
@@ -40,10 +40,10 @@ struct Place {
 const std::map<std::string, Place>& Layout() {
   static const std::map<std::string, Place> layout = [] {
     const std::array<std::array<const char*, 6>, 4> shelves{{
-        {"ho_without_hint_1", "ho_without_hint_3", "ho_without_hint_5", "ho_without_hint_10", "ho_without_hint_all",
-         "ho_complete_task_3"},
-        {"mg_without_skip_1", "mg_without_skip_3", "mg_without_skip_5", "mg_without_skip_10", "mg_without_skip_all",
-         "mg_less_1min"},
+        {"ho_without_hint_1", "ho_without_hint_3", "ho_without_hint_5", "ho_without_hint_10",
+         "ho_without_hint_all", "ho_complete_task_3"},
+        {"mg_without_skip_1", "mg_without_skip_3", "mg_without_skip_5", "mg_without_skip_10",
+         "mg_without_skip_all", "mg_less_1min"},
         {"", "ho_less_3min_3", "ho_less_3min_5", "ho_less_3min_10", "ho_less_1min", "ho_more_10min"},
         {"", "ho_complete_task_5", "ho_complete_task_10", "coll_all", "puzz_all", ""},
     }};
@@ -88,10 +88,13 @@ void AchievementsWall::Init() {
         .On(Event::kEnter, [this, badge] { AchMouseEnter(badge); })
         .On(Event::kLeave, [this, badge] { AchMouseLeave(badge); });
   }
-  common_impl.SetButtonTextColor({"txt_achievements_button_main_menu"}, 40, common_impl.ButtonTextOutlineColor());
+  common_impl.SetButtonTextColor({"txt_achievements_button_main_menu"}, 40,
+                                 common_impl.ButtonTextOutlineColor());
 }
 
 void AchievementsWall::PreOpen() {
+  // Known before the fade, so that an exit pressed while the screen fades in still leads back.
+  current_room_ = common.GetCurrentRoom();
   achievements_show_ = false;
   scene[kPanel].SetScale(0);
   if (!common.is_inmenunow) {
@@ -171,7 +174,8 @@ void AchievementsWall::Close() {
 void AchievementsWall::ClkAch(const std::string& badge) {
   if (!achievements_show_) {
     achievements_show_ = true;
-    scene[kPanel].SetScale(0).Animate(kScale, {{kPanelGrowTime, Ease::kLinear, kMaxPreviewScale, kMaxPreviewScale}});
+    scene[kPanel].SetScale(0).Animate(kScale,
+                                      {{kPanelGrowTime, Ease::kLinear, kMaxPreviewScale, kMaxPreviewScale}});
   }
   scene["txt_achievements_name"].SetText("str_achievement_" + badge);
   const Obj description = scene["txt_achievements_description"];

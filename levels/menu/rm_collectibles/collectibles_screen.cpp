@@ -36,7 +36,8 @@ void CollectiblesScreen::Init() {
   room.Define(kName);
   scene[kExitButton].On(Event::kPress, [this] { Exit(); });
   BindGlow(kExitButton, "collectibles_button_main_menu");
-  common_impl.SetButtonTextColor({"txt_collectibles_button_main_menu"}, 40, common_impl.ButtonTextOutlineColor());
+  common_impl.SetButtonTextColor({"txt_collectibles_button_main_menu"}, 40,
+                                 common_impl.ButtonTextOutlineColor());
   for (int n = 1; n <= static_cast<int>(kCollectibleCount); ++n) {
     const std::string cell = Cell(n);
     scene[cell]
@@ -51,6 +52,8 @@ void CollectiblesScreen::Init() {
 }
 
 void CollectiblesScreen::PreOpen() {
+  // Known before the fade, so that an exit pressed while the screen fades in still leads back.
+  current_room_ = common.GetCurrentRoom();
   if (!common.is_inmenunow) {
     for (const auto widget : {InterfaceWidget_Inventory, InterfaceWidget_BtnHint, InterfaceWidget_BtnMap,
                               InterfaceWidget_BtnMenu, InterfaceWidget_Dialog_Task}) {

@@ -1,7 +1,7 @@
 #include "levels/menu/rm_extra/extras_hub.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "engine/platform/desktop.h"
 #include "game/hubs.h"
@@ -13,13 +13,15 @@ namespace sb {
 namespace {
 
 // The tabs, in their numbering from 1.
-constexpr std::array<const char*, 7> kTabs{"art", "music", "wallpaper", "playextra", "mg", "ho", "screensaver"};
+constexpr std::array<const char*, 7> kTabs{"art", "music", "wallpaper",  "playextra",
+                                           "mg",  "ho",    "screensaver"};
 constexpr std::array<std::pair<const char*, int>, 5> kLists{
     {{"art", 12}, {"wallpaper", 5}, {"mg", 13}, {"ho", 13}, {"screensaver", 3}}};
 // A main button that opens a tab; "art" and "secretroom" answer no press.
 constexpr std::array kTabButtons{"music", "wallpaper", "playextra", "mg", "ho"};
-constexpr std::array kMainButtons{"art",          "music",       "wallpaper", "playextra", "screensaver", "achievments",
-                                  "collectibles", "secretroom", "ho",        "mg",        "exp"};
+constexpr std::array kMainButtons{"art",         "music",       "wallpaper",    "playextra",
+                                  "screensaver", "achievments", "collectibles", "secretroom",
+                                  "ho",          "mg",          "exp"};
 
 constexpr char kMainGroup[] = "obj_extra_buttons";
 constexpr char kTabParking[] = "hub_extra";
@@ -32,7 +34,8 @@ constexpr Color kTitlePlaying{1, 1, 1};
 constexpr Color kCaptionIdle{0.937f, 0.815f, 0.631f};
 
 int Count(const std::string& tab) {
-  const auto* list = std::ranges::find(kLists, tab, [](const auto& entry) { return std::string(entry.first); });
+  const auto* list =
+      std::ranges::find(kLists, tab, [](const auto& entry) { return std::string(entry.first); });
   return list == kLists.end() ? 0 : list->second;
 }
 std::string TabName(int tab) { return kTabs.at(tab - 1); }
@@ -45,7 +48,9 @@ std::string PauseButton(int track) { return fmt::format("spr_extra_button_{}_pau
 std::string Highlight(int track) { return fmt::format("spr_extra_{}_back_light", Row(track)); }
 std::string Title(int track) { return "txt_extra_" + Row(track); }
 std::string Soundtrack(int track) { return fmt::format("soundtrack_{}", track); }
-bool IsMainButton(const std::string& name) { return std::ranges::find(kMainButtons, name) != kMainButtons.end(); }
+bool IsMainButton(const std::string& name) {
+  return std::ranges::find(kMainButtons, name) != kMainButtons.end();
+}
 
 }  // namespace
 
@@ -109,8 +114,8 @@ void ExtrasHub::Init() {
     BindTab(tab);
     captions.push_back("txt_extra_button_close" + TabName(tab));
   }
-  for (const char* action : {"saveart", "savemusic", "setwallpaper", "setscreensaver", "playplayextra", "playmg",
-                             "playho"}) {
+  for (const char* action :
+       {"saveart", "savemusic", "setwallpaper", "setscreensaver", "playplayextra", "playmg", "playho"}) {
     captions.push_back(std::string("txt_extra_button_") + action);
   }
   std::erase_if(captions, [this](const std::string& caption) { return !scene[caption].Exists(); });
@@ -119,9 +124,9 @@ void ExtrasHub::Init() {
 
   for (const auto& [tab, count] : kLists) {
     for (const int step : {-1, 1}) {
-      const std::string arrow =
-          fmt::format("spr_extra_button_{}_arrow_{}", tab, step < 0 ? "left" : "right");
-      BindButton(arrow.substr(std::string("spr_extra_button_").size()), [this, tab, step] { Browse(tab, step); });
+      const std::string arrow = fmt::format("spr_extra_button_{}_arrow_{}", tab, step < 0 ? "left" : "right");
+      BindButton(arrow.substr(std::string("spr_extra_button_").size()),
+                 [this, tab, step] { Browse(tab, step); });
     }
     scene[Counter(tab)].SetLiteralText(fmt::format("{}/{}", current_[tab], count));
   }
@@ -189,11 +194,11 @@ void ExtrasHub::UpdateExtraScr(int tab) {
   common.button_click_sound();
   ActivateExtraScr(false);
   scene[kName].SetInput(false);
-  scene[overlay].AttachTo(kName).SetVisible(true).SetAlpha(0).AnimateTo(Prop::kAlpha, 1, kFadeTime, Ease::kLinear,
-                                                                          [this, overlay] {
-                                                                            ActivateExtraScr(true, overlay);
-                                                                            scene[kName].SetInput(true);
-                                                                          });
+  scene[overlay].AttachTo(kName).SetVisible(true).SetAlpha(0).AnimateTo(Prop::kAlpha, 1, kFadeTime,
+                                                                        Ease::kLinear, [this, overlay] {
+                                                                          ActivateExtraScr(true, overlay);
+                                                                          scene[kName].SetInput(true);
+                                                                        });
 }
 
 void ExtrasHub::CloseExtraScr(int tab) {
@@ -213,7 +218,8 @@ int ExtrasHub::Current(const std::string& tab) const {
 
 void ExtrasHub::MgHoUpdate() {
   for (const std::string tab : {"mg", "ho"}) {
-    for (int index = 1; index <= Count(tab); ++index) scene[Picture(tab, index)].SetAlpha(index == current_[tab]);
+    for (int index = 1; index <= Count(tab); ++index)
+      scene[Picture(tab, index)].SetAlpha(index == current_[tab]);
     scene[Counter(tab)].SetLiteralText(fmt::format("{}/{}", current_[tab], Count(tab)));
   }
 }

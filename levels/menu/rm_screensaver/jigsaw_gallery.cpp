@@ -1,8 +1,8 @@
 #include "levels/menu/rm_screensaver/jigsaw_gallery.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 #include <numbers>
 
 #include "engine/platform/desktop.h"
@@ -79,7 +79,8 @@ void JigsawGallery::Init() {
   }
   for (int i = 1; i <= kSetButtons; ++i) {
     const std::string button = fmt::format("spr_screensaver_button_setscreensaver{}", i);
-    scene[button].SetVisible(false).SetInput(false).SetAlpha(0).On(Event::kPress, [this] { Setscreensaver(); });
+    scene[button].SetVisible(false).SetInput(false).SetAlpha(0).On(Event::kPress,
+                                                                   [this] { Setscreensaver(); });
     OnHover(scene[button], [this, button](bool over) { Hover(button, over, CURSOR_HAND); });
   }
   for (int n = 1; n <= static_cast<int>(kCollectibleCount); ++n) {
@@ -92,24 +93,33 @@ void JigsawGallery::Init() {
   }
   // The box opens only once every piece is in it.
   scene[OpenButton(1)].SetInput(false).On(Event::kPress, [this] { OpenScreen(); });
-  common_impl.SetButtonTextColor({"txt_screensaver_button_main_menu"}, 40, common_impl.ButtonTextOutlineColor());
+  common_impl.SetButtonTextColor({"txt_screensaver_button_main_menu"}, 40,
+                                 common_impl.ButtonTextOutlineColor());
   RegisterRows();
 }
 
 void JigsawGallery::Hover(const std::string& object, bool over, CursorKind cursor) {
   if (cursor != CURSOR_NULL) engine.SetCursor(over ? cursor : CURSOR_DEFAULT);
   const Obj glow = scene[object + "_focus"];
-  if (glow.Exists()) glow.AnimateTo(Prop::kAlpha, over ? 1 : 0, kGlowTime * (over ? 1 - glow.Alpha() : glow.Alpha()));
+  if (glow.Exists())
+    glow.AnimateTo(Prop::kAlpha, over ? 1 : 0, kGlowTime * (over ? 1 - glow.Alpha() : glow.Alpha()));
   if (object == kExitButton) {
-    scene["txt_screensaver_button_main_menu"].SetColor(over ? Color{1, 1, 1} : common_impl.ButtonTextColorLeave());
+    scene["txt_screensaver_button_main_menu"].SetColor(over ? Color{1, 1, 1}
+                                                            : common_impl.ButtonTextColorLeave());
   }
 }
 
 void JigsawGallery::PreOpen() {
+  // Known before the fade, so that an exit pressed while the screen fades in still leads back.
+  current_room_ = common.GetCurrentRoom();
   for (int n = 1; n <= static_cast<int>(kCollectibleCount); ++n) {
     const PieceRow& row = kPieces.at(n - 1);
     scene[Slot(n)].SetPos(row.slot);
-    scene[Piece(n)].SetPos(Shifted(row.pile)).SetAngle(row.pile_angle).SetZ(static_cast<float>(n)).SetInput(false);
+    scene[Piece(n)]
+        .SetPos(Shifted(row.pile))
+        .SetAngle(row.pile_angle)
+        .SetZ(static_cast<float>(n))
+        .SetInput(false);
     scene.Create(Outline(n), ObjectKind::kSprite, Page(1))
         .SetRes(fmt::format("assets/levels/menu/rm_screensaver/screensaver_1/puzzle{}_contur", n))
         .SetPos(Shifted(row.pile))
@@ -138,7 +148,8 @@ void JigsawGallery::ShowTurntables() {
   const AchievementsRecord& record = profile_state.achievements;
   const bool shown = record.puzzle_screen.at(screensaver_current - 1) &&
                      !record.done_puzzle_screen.at(screensaver_current - 1);
-  for (const char* turntable : kTurntables) scene[turntable].SetAlpha(shown).SetVisible(shown).SetInput(shown);
+  for (const char* turntable : kTurntables)
+    scene[turntable].SetAlpha(shown).SetVisible(shown).SetInput(shown);
 }
 
 void JigsawGallery::LoadPuzzle() {
@@ -155,7 +166,8 @@ void JigsawGallery::LoadPuzzle() {
       scene[Piece(n)].SetVisible(false).SetInput(false);
     }
   }
-  scene[fmt::format("txt_screensaver_screen{}", p)].SetLiteralText(fmt::format("{}/{}", count, kCollectibleCount));
+  scene[fmt::format("txt_screensaver_screen{}", p)].SetLiteralText(
+      fmt::format("{}/{}", count, kCollectibleCount));
 
   const bool all = count == static_cast<int>(kCollectibleCount);
   const bool opened = record.puzzle_screen.at(p - 1);
@@ -244,7 +256,8 @@ void JigsawGallery::Rotate(int n, int step) {
   const float end = static_cast<float>(turns) * std::numbers::pi_v<float> / 2;
   float start = scene[Piece(n)].Angle();
   // The short way round.
-  if (std::abs(start - end) > std::numbers::pi_v<float>) start += start > end ? -2 * std::numbers::pi_v<float> : 2 * std::numbers::pi_v<float>;
+  if (std::abs(start - end) > std::numbers::pi_v<float>)
+    start += start > end ? -2 * std::numbers::pi_v<float> : 2 * std::numbers::pi_v<float>;
   puzzle_anim_ = true;
   scene[Piece(n)].SetAngle(start).AnimateTo(Prop::kAng, end, kRotateTime, Ease::kInOut,
                                             [this] { puzzle_anim_ = false; });
@@ -256,8 +269,10 @@ void JigsawGallery::Place(int n) {
   scene[Slot(n)].SetInput(false);
   AchievementsRecord& record = profile_state.achievements;
   record.puzzle_done.at(n - 1) = true;
-  const auto first = record.puzzle_done.begin() + (screensaver_current - 1) * static_cast<int>(kCollectibleCount);
-  if (std::count(first, first + kCollectibleCount, true) == static_cast<long>(kCollectibleCount)) DoneScreen();
+  const auto first =
+      record.puzzle_done.begin() + (screensaver_current - 1) * static_cast<int>(kCollectibleCount);
+  if (std::count(first, first + kCollectibleCount, true) == static_cast<long>(kCollectibleCount))
+    DoneScreen();
 }
 
 void JigsawGallery::DoneScreen() {

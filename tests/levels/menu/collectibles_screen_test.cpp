@@ -30,7 +30,8 @@ TEST_F(CollectiblesScreenTest, UnveilsWhatTheSaveHoldsOnceAndOpensItLarger) {
   EXPECT_TRUE(obj(Cell(2)).Playing());
   EXPECT_FALSE(CanClick(Cell(6)));
   play().Wait(2);
-  for (const int n : {2, 7, 11}) EXPECT_TRUE(profile_state().achievements.done["coll" + std::to_string(n)]) << n;
+  for (const int n : {2, 7, 11})
+    EXPECT_TRUE(profile_state().achievements.done["coll" + std::to_string(n)]) << n;
   EXPECT_FALSE(profile_state().achievements.done.contains("coll1"));
 
   // The label names any case, found or not.
