@@ -88,6 +88,9 @@ void ExtrasHub::Init() {
     const int number = static_cast<int>(std::ranges::find(kTabs, name) - kTabs.begin()) + 1;
     BindButton(name, [this, number] { UpdateExtraScr(number); });
   }
+  // The painting over the doors opens the sketches, and the wallpapers lead on to the screensaver pictures.
+  BindButton("gallery", [this] { UpdateExtraScr(1); });
+  BindButton("screensavers", [this] { UpdateExtraScr(7); });
   // Nothing behind these two yet; they still open their doors under the pointer.
   BindButton("art", {});
   BindButton("secretroom", {});

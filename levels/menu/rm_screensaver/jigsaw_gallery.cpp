@@ -173,7 +173,7 @@ void JigsawGallery::LoadPuzzle() {
   const bool opened = record.puzzle_screen.at(p - 1);
   if (all && opened) {
     scene[Opening(p)].SetAlpha(0).SetInput(false);
-    scene[fmt::format("txt_screensaver_screen{}", p)].SetAlpha(0);
+    scene[fmt::format("obj_screensaver_screen{}_counter", p)].SetAlpha(0);
     scene[OpenButton(p)].SetAlpha(0).SetInput(false);
     for (int n = 1; n <= static_cast<int>(kCollectibleCount); ++n) {
       const Obj piece = scene[Piece(n)];

@@ -37,7 +37,8 @@ TEST_F(ExtrasHubTest, EachTabOpensBrowsesAndCloses) {
     const char* tab;
     int count;
   };
-  for (const Case& tab : {Case{"wallpaper", "wallpaper", 5}, Case{"mg", "mg", 13}, Case{"ho", "ho", 13}}) {
+  for (const Case& tab : {Case{"wallpaper", "wallpaper", 5}, Case{"mg", "mg", 13}, Case{"ho", "ho", 13},
+                          Case{"gallery", "art", 12}}) {
     OpenTab(tab.button);
     ASSERT_TRUE(obj(std::string("obj_extra_") + tab.tab).IsShown()) << tab.tab;
     const std::string arrows = std::string("spr_extra_button_") + tab.tab + "_arrow_";
@@ -92,12 +93,23 @@ TEST_F(ExtrasHubTest, ATrackPlaysStopsAndIsSavedToTheMusicFolder) {
   EXPECT_TRUE(exists(play().GetPlatform().folders.music / "Snowbound soundtrack_3.ogg"));
 }
 
-TEST_F(ExtrasHubTest, TheScreensaverControlSaysThereIsNone) {
+TEST_F(ExtrasHubTest, TheScreensaverPicturesAreBrowsedAndTheirControlSaysThereIsNone) {
   StartFinished();
   OpenHub();
-  hub().SetScreensaver();
-  play().Settle();
+  OpenTab("wallpaper");
+  OpenTab("screensavers");
+  ASSERT_TRUE(obj("obj_extra_screensaver").IsShown());
+  Click("spr_extra_button_screensaver_arrow_left");
+  play().Wait(1);
+  EXPECT_EQ(obj("txt_extra_screensaver_counter").ShownText(), "3/3");
+  Click("spr_extra_button_setscreensaver");
+  play().Wait(1);
   EXPECT_TRUE(Shows("setscreensaver"));
+  Click("dialog_common_button_center");
+  play().Wait(1);
+  Click("spr_extra_button_closescreensaver");
+  play().Wait(1);
+  EXPECT_TRUE(CanClick("spr_extra_button_setwallpaper"));
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "levels/menu/rm_screensaver/jigsaw_gallery.h"
 
-#include <cstdlib>
-
 #include "tests/levels/menu/menu_fixture.h"
 
 namespace sb {
@@ -58,7 +56,6 @@ TEST_F(JigsawGalleryTest, AllTwelveAreAssembledByDragsAndTurnsAndKeptAfterAResta
   ASSERT_TRUE(record().puzzle_screen.at(0));
   EXPECT_EQ(obj(Piece(1)).Pos(), (Vec2{331 - 171, 153}));
 
-  if (const char* folder = std::getenv("JIGSAW_SHOTS")) play().Shot(std::string(folder) + "/open.png");
   // Not upright: it stays where it was dropped.
   DragAndSettle(Piece(1), Slot(1));
   EXPECT_FALSE(record().puzzle_done.at(0));
@@ -71,7 +68,6 @@ TEST_F(JigsawGalleryTest, AllTwelveAreAssembledByDragsAndTurnsAndKeptAfterAResta
   OpenGallery();
   EXPECT_EQ(obj(Piece(3)).Pos(), obj(Slot(3)).Pos());
   EXPECT_FALSE(CanClick(Piece(3)));
-  if (const char* folder = std::getenv("JIGSAW_SHOTS")) play().Shot(std::string(folder) + "/half.png");
   for (int n = 7; n <= 12; ++n) Lay(n);
   play().Wait(1);
   EXPECT_TRUE(record().done_puzzle_screen.at(0));
@@ -82,7 +78,6 @@ TEST_F(JigsawGalleryTest, AllTwelveAreAssembledByDragsAndTurnsAndKeptAfterAResta
   OpenGallery();
   EXPECT_EQ(obj("spr_screensaver_screen1").Alpha(), 1);
   EXPECT_FALSE(CanClick(Piece(12)));
-  if (const char* folder = std::getenv("JIGSAW_SHOTS")) play().Shot(std::string(folder) + "/done.png");
 }
 
 }  // namespace
