@@ -25,7 +25,6 @@ constexpr char kDim[] = "_base";
 constexpr float kMaxPreviewScale = 0.4f;
 constexpr float kPanelGrowTime = 0.5f;
 constexpr float kGlowTime = 0.3f;
-constexpr char kExtrasHub[] = "rm_extra";
 
 // Where a badge stands on the wall, and how deep, so that neighbours overlap in one order.
 struct Place {
@@ -79,7 +78,7 @@ std::vector<std::string> AchievementsWall::Badges() {
 
 void AchievementsWall::Init() {
   room.Define(kName);
-  scene[kExitButton].On(Event::kPress, [this] { Exit(); });
+  scene[kExitButton].On(Event::kPress, [this] { GoBack(); });
   BindGlow(kExitButton, "achievements_button_main_menu");
   for (const std::string& badge : Badges()) {
     const Obj object = scene[Badge(badge)];
@@ -94,7 +93,7 @@ void AchievementsWall::Init() {
 
 void AchievementsWall::PreOpen() {
   // Known before the fade, so that an exit pressed while the screen fades in still leads back.
-  current_room_ = common.GetCurrentRoom();
+  RememberWayBack();
   achievements_show_ = false;
   scene[kPanel].SetScale(0);
   if (!common.is_inmenunow) {
@@ -145,7 +144,7 @@ void AchievementsWall::SetBadge(const std::string& badge, bool lit) {
 }
 
 void AchievementsWall::Open() {
-  current_room_ = common.GetCurrentRoom();
+  RememberWayBack();
   for (const std::string& badge : first_list_) {
     const bool is_new = !profile_state.achievements.done[badge];
     profile_state.achievements.done[badge] = true;
@@ -205,12 +204,6 @@ void AchievementsWall::AchMouseLeave(const std::string& badge) {
   glow.AnimateTo(Prop::kAlpha, 0, kGlowTime * glow.Alpha());
 }
 
-void AchievementsWall::Hide() { Exit(); }
-
-void AchievementsWall::Exit() {
-  if (current_room_.empty()) current_room_ = kExtrasHub;
-  common.GotoRoom(current_room_);
-  common.button_click_sound();
-}
+void AchievementsWall::Hide() { GoBack(); }
 
 }  // namespace sb

@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "levels/menu/menu_screen.h"
+#include "levels/menu/collection_screen.h"
 
 namespace sb {
 
 // The wall of badges: one for every flag achievement and one for every tier of every counter. A won badge
 // is lit, the others dim; one won since the last visit sparkles once. A click on any badge names it.
-class AchievementsWall : public MenuScreen {
+class AchievementsWall : public CollectionScreen {
  public:
   static constexpr char kName[] = "rm_achievements";
 
-  using MenuScreen::MenuScreen;
+  using CollectionScreen::CollectionScreen;
 
   void Init() override;
   void PreOpen() override;
@@ -34,9 +34,7 @@ class AchievementsWall : public MenuScreen {
  private:
   void LoadAch();
   void SetBadge(const std::string& badge, bool lit);
-  void Exit();
 
-  std::string current_room_;
   std::vector<std::string> first_list_;
   bool achievements_show_ = false;
 };

@@ -1,6 +1,7 @@
 #include "levels/menu/rm_collectibles/collectibles_screen.h"
 
 #include <fmt/format.h>
+#include <array>
 
 #include "game/hubs.h"
 #include "game/toolkit/handlers.h"
@@ -8,12 +9,15 @@
 namespace sb {
 namespace {
 
+// What of the HUD the screen puts away in a chapter: the buttons, the inventory and the task list.
+constexpr std::array kHud{InterfaceWidget_Inventory, InterfaceWidget_BtnHint, InterfaceWidget_BtnMap,
+                          InterfaceWidget_BtnMenu, InterfaceWidget_Dialog_Task};
+
 constexpr char kBig[] = "anm_collectibles_big";
 constexpr char kLock[] = "obj_collectibles_lock";
 constexpr char kLabel[] = "collectibles_popup";  // The frame is "grd_" and this.
 constexpr char kLabelText[] = "txt_collectibles_popup";
 constexpr char kExitButton[] = "spr_collectibles_button_main_menu";
-constexpr char kExtrasHub[] = "rm_extra";
 constexpr char kRevealSound[] = "aud_coll_1_click";
 constexpr float kFadeTime = 0.3f;
 constexpr float kLastFrame = 999;
@@ -34,7 +38,7 @@ int Number(const std::string& cell) { return std::stoi(cell.substr(cell.rfind('_
 
 void CollectiblesScreen::Init() {
   room.Define(kName);
-  scene[kExitButton].On(Event::kPress, [this] { Exit(); });
+  scene[kExitButton].On(Event::kPress, [this] { GoBack(); });
   BindGlow(kExitButton, "collectibles_button_main_menu");
   common_impl.SetButtonTextColor({"txt_collectibles_button_main_menu"}, 40,
                                  common_impl.ButtonTextOutlineColor());
@@ -53,14 +57,8 @@ void CollectiblesScreen::Init() {
 
 void CollectiblesScreen::PreOpen() {
   // Known before the fade, so that an exit pressed while the screen fades in still leads back.
-  current_room_ = common.GetCurrentRoom();
-  if (!common.is_inmenunow) {
-    for (const auto widget : {InterfaceWidget_Inventory, InterfaceWidget_BtnHint, InterfaceWidget_BtnMap,
-                              InterfaceWidget_BtnMenu, InterfaceWidget_Dialog_Task}) {
-      interface.WidgetSetVisible(widget, false, true);
-      interface.WidgetSetInput(widget, false);
-    }
-  }
+  RememberWayBack();
+  ShowHud(kHud, /*shown=*/false);
   opened_.reset();
   scene[kBig].SetAlpha(0).SetInput(false);
   Lock(false);
@@ -93,7 +91,7 @@ void CollectiblesScreen::Load() {
 }
 
 void CollectiblesScreen::Open() {
-  current_room_ = common.GetCurrentRoom();
+  RememberWayBack();
   for (const int n : first_list_) {
     bool& mark = profile_state.achievements.done[Mark(n)];
     if (mark) continue;
@@ -107,13 +105,7 @@ void CollectiblesScreen::Open() {
 void CollectiblesScreen::PreClose() { ld.SoundHoTheme(false); }
 
 void CollectiblesScreen::Close() {
-  if (!common.is_inmenunow) {
-    for (const auto widget : {InterfaceWidget_Inventory, InterfaceWidget_BtnHint, InterfaceWidget_BtnMap,
-                              InterfaceWidget_BtnMenu, InterfaceWidget_Dialog_Task}) {
-      interface.WidgetSetVisible(widget, true, true);
-      interface.WidgetSetInput(widget, true);
-    }
-  }
+  ShowHud(kHud, /*shown=*/true);
   ld.SoundTheme(nullptr);
 }
 
@@ -164,12 +156,6 @@ void CollectiblesScreen::CollMouseLeave(const std::string& /*cell*/) { engine.Se
 void CollectiblesScreen::BigMouseEnter() { engine.SetCursor(CURSOR_DOWN); }
 void CollectiblesScreen::BigMouseLeave() { engine.SetCursor(CURSOR_DEFAULT); }
 
-void CollectiblesScreen::Hide() { Exit(); }
-
-void CollectiblesScreen::Exit() {
-  if (current_room_.empty()) current_room_ = kExtrasHub;
-  common.GotoRoom(current_room_);
-  common.button_click_sound();
-}
+void CollectiblesScreen::Hide() { GoBack(); }
 
 }  // namespace sb

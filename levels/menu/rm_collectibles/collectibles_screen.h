@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "levels/menu/menu_screen.h"
+#include "levels/menu/collection_screen.h"
 
 namespace sb {
 
 // The twelve miniatures in a cabinet of four by three cases. A found one is unveiled the first time and
 // opens larger with its name; an empty case only rattles. A label with the item's name follows the pointer.
-class CollectiblesScreen : public MenuScreen {
+class CollectiblesScreen : public CollectionScreen {
  public:
   static constexpr char kName[] = "rm_collectibles";
 
-  using MenuScreen::MenuScreen;
+  using CollectionScreen::CollectionScreen;
 
   void Init() override;
   void PreOpen() override;
@@ -36,9 +36,7 @@ class CollectiblesScreen : public MenuScreen {
  private:
   void Load();
   void Lock(bool on);
-  void Exit();
 
-  std::string current_room_;
   std::vector<int> first_list_;
   std::optional<int> opened_;
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -13,6 +14,10 @@
 
 namespace sb {
 namespace {
+
+// What of the HUD the screen puts away in a chapter: the buttons, the inventory and the companion.
+constexpr std::array kHud{InterfaceWidget_Inventory, InterfaceWidget_BtnHint, InterfaceWidget_BtnMap,
+                          InterfaceWidget_BtnMenu, InterfaceWidget_Helper};
 
 // One row for each piece: its slot in the finished picture, where it lies scattered on the board and how
 // often it is turned there, and where it lies in the pile before the box is opened.
@@ -49,7 +54,6 @@ constexpr float kPictureDepth = 13;
 constexpr float kFrameDepth = 14;
 constexpr int kSetButtons = 4;
 constexpr char kExitButton[] = "spr_screensaver_button_main_menu";
-constexpr char kExtrasHub[] = "rm_extra";
 constexpr std::array kTurntables{"spr_screensaver_arrow1", "spr_screensaver_arrow2"};
 
 std::string Piece(int n) { return fmt::format("spr_screensaver_puzzle{}", n); }
@@ -65,7 +69,7 @@ Vec2 Shifted(Vec2 at) { return {at.x + kBoardShift, at.y}; }
 void JigsawGallery::Init() {
   room.Define(kName);
   for (int n = 1; n <= static_cast<int>(kCollectibleCount); ++n) turns_.at(n - 1) = kPieces.at(n - 1).turns;
-  scene[kExitButton].On(Event::kPress, [this] { Exit(); });
+  scene[kExitButton].On(Event::kPress, [this] { GoBack(); });
   BindGlow(kExitButton, "screensaver_button_main_menu");
   for (const int step : {-1, 1}) {
     const std::string arrow =
@@ -111,7 +115,7 @@ void JigsawGallery::Hover(const std::string& object, bool over, CursorKind curso
 
 void JigsawGallery::PreOpen() {
   // Known before the fade, so that an exit pressed while the screen fades in still leads back.
-  current_room_ = common.GetCurrentRoom();
+  RememberWayBack();
   for (int n = 1; n <= static_cast<int>(kCollectibleCount); ++n) {
     const PieceRow& row = kPieces.at(n - 1);
     scene[Slot(n)].SetPos(row.slot);
@@ -135,13 +139,7 @@ void JigsawGallery::PreOpen() {
   }
   LoadPuzzle();
   ShowTurntables();
-  if (!common.is_inmenunow) {
-    for (const auto widget : {InterfaceWidget_Inventory, InterfaceWidget_BtnHint, InterfaceWidget_BtnMap,
-                              InterfaceWidget_BtnMenu, InterfaceWidget_Helper}) {
-      interface.WidgetSetVisible(widget, false, true);
-      interface.WidgetSetInput(widget, false);
-    }
-  }
+  ShowHud(kHud, /*shown=*/false);
 }
 
 void JigsawGallery::ShowTurntables() {
@@ -333,7 +331,7 @@ void JigsawGallery::RegisterRows() {
 void JigsawGallery::Open() {
   ld.SoundHoTheme(true);
   ld.SoundEnv("aud_screen_env");
-  current_room_ = common.GetCurrentRoom();
+  RememberWayBack();
 }
 
 void JigsawGallery::PreClose() {
@@ -347,19 +345,7 @@ void JigsawGallery::Close() {
   for (int n = 1; n <= static_cast<int>(kCollectibleCount); ++n) {
     if (const Obj outline = scene[Outline(n)]; outline.Exists()) outline.Delete();
   }
-  if (!common.is_inmenunow) {
-    for (const auto widget : {InterfaceWidget_Inventory, InterfaceWidget_BtnHint, InterfaceWidget_BtnMap,
-                              InterfaceWidget_BtnMenu, InterfaceWidget_Helper}) {
-      interface.WidgetSetVisible(widget, true, true);
-      interface.WidgetSetInput(widget, true);
-    }
-  }
-}
-
-void JigsawGallery::Exit() {
-  common.button_click_sound();
-  if (current_room_.empty()) current_room_ = kExtrasHub;
-  common.GotoRoom(current_room_);
+  ShowHud(kHud, /*shown=*/true);
 }
 
 }  // namespace sb

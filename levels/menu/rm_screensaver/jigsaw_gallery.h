@@ -5,19 +5,19 @@
 
 #include "game/core/achievements_record.h"
 #include "game/services/cursor_kind.h"
-#include "levels/menu/menu_screen.h"
+#include "levels/menu/collection_screen.h"
 
 namespace sb {
 
 // The jigsaw of the twelve pieces found in the story. Until all are found they lie in a pile beside the
 // outlines of the missing ones; then the box opens, the pieces scatter and the player drags each into its
 // slot, first turning it upright on one of the two turntables. The finished picture fades in whole.
-class JigsawGallery : public MenuScreen {
+class JigsawGallery : public CollectionScreen {
  public:
   static constexpr char kName[] = "rm_screensaver";
   static constexpr int kPictureCount = 1;
 
-  using MenuScreen::MenuScreen;
+  using CollectionScreen::CollectionScreen;
 
   void Init() override;
   void PreOpen() override;
@@ -42,11 +42,9 @@ class JigsawGallery : public MenuScreen {
   bool Hits(const std::string& piece, const std::string& target) const;
   void Hover(const std::string& object, bool over, CursorKind cursor);
   void RegisterRows();
-  void Exit();
 
   std::array<int, kCollectibleCount> turns_{};
   bool puzzle_anim_ = false;
-  std::string current_room_;
   std::string project_name_ = "Screensaver";
 };
 
