@@ -90,7 +90,23 @@ TEST_F(ExtrasHubTest, ATrackPlaysStopsAndIsSavedToTheMusicFolder) {
   Click("dialog_common_button_left");
   play().Settle();
   ASSERT_TRUE(Shows("saved_to"));
-  EXPECT_TRUE(exists(play().GetPlatform().folders.music / "Snowbound soundtrack_3.ogg"));
+  const Path copy = play().GetPlatform().folders.music / "Snowbound soundtrack_3.ogg";
+  EXPECT_TRUE(exists(copy));
+  EXPECT_EQ(obj("txt_dialog_common").ShownText(), "Saved to " + copy.string());
+}
+
+TEST_F(ExtrasHubTest, ADoorFinishesItsSwingBeforeItFollowsThePointer) {
+  StartFinished();
+  OpenHub();
+  const Obj door = obj("anm_extra_mg");
+  play().Move("spr_extra_button_mg");
+  ASSERT_TRUE(door.Playing());
+  play().Move("spr_extra_button_menu");
+  EXPECT_EQ(door.Get(Prop::kAnimFunc).value_or("").Text(), "mg1");
+  play().WaitUntil([&] { return door.Get(Prop::kAnimFunc).value_or("").Text() == "mg2"; }, "the door closing");
+  play().Move("spr_extra_button_mg");
+  play().WaitUntil([&] { return !door.Playing(); }, "the door at rest");
+  EXPECT_EQ(door.Get(Prop::kAnimFunc).value_or("").Text(), "mg1");
 }
 
 TEST_F(ExtrasHubTest, TheScreensaverPicturesAreBrowsedAndTheirControlSaysThereIsNone) {
