@@ -103,7 +103,8 @@ TEST_F(ExtrasHubTest, ADoorFinishesItsSwingBeforeItFollowsThePointer) {
   ASSERT_TRUE(door.Playing());
   play().Move("spr_extra_button_menu");
   EXPECT_EQ(door.Get(Prop::kAnimFunc).value_or("").Text(), "mg1");
-  play().WaitUntil([&] { return door.Get(Prop::kAnimFunc).value_or("").Text() == "mg2"; }, "the door closing");
+  play().WaitUntil([&] { return door.Get(Prop::kAnimFunc).value_or("").Text() == "mg2"; },
+                   "the door closing");
   play().Move("spr_extra_button_mg");
   play().WaitUntil([&] { return !door.Playing(); }, "the door at rest");
   EXPECT_EQ(door.Get(Prop::kAnimFunc).value_or("").Text(), "mg1");
