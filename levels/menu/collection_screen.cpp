@@ -1,6 +1,7 @@
 #include "levels/menu/collection_screen.h"
 
 #include "game/hubs.h"
+#include "game/interface/map/int_map.h"
 
 namespace sb {
 
@@ -18,6 +19,10 @@ void CollectionScreen::ShowHud(std::span<const WidgetType> widgets, bool shown) 
     interface.WidgetSetVisible(widget, shown, /*fade=*/true);
     interface.WidgetSetInput(widget, shown);
   }
+}
+
+void CollectionScreen::HoldMap(bool hold) {
+  if (auto* map = modules.Find<IntMapImpl>()) map->Bake(hold);
 }
 
 }  // namespace sb

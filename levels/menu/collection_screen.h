@@ -20,6 +20,8 @@ class CollectionScreen : public MenuScreen {
   void GoBack();
   // Only a chapter has a HUD to put away.
   void ShowHud(std::span<const WidgetType> widgets, bool shown);
+  // A chapter's map, open behind the screen, holds still until the screen closes.
+  void HoldMap(bool hold);
 
  private:
   std::string current_room_;

@@ -101,6 +101,7 @@ void AchievementsWall::PreOpen() {
     interface.InterfaceSetInput(false);
   }
   LoadAch();
+  HoldMap(true);
 }
 
 void AchievementsWall::LoadAch() {
@@ -168,6 +169,7 @@ void AchievementsWall::Close() {
     interface.InterfaceSetInput(true);
   }
   ld.SoundTheme(nullptr);
+  HoldMap(false);
 }
 
 void AchievementsWall::ClkAch(const std::string& badge) {

@@ -63,6 +63,7 @@ void CollectiblesScreen::PreOpen() {
   scene[kBig].SetAlpha(0).SetInput(false);
   Lock(false);
   Load();
+  HoldMap(true);
 }
 
 void CollectiblesScreen::Lock(bool on) { scene[kLock].SetVisible(on).SetInput(on); }
@@ -107,6 +108,7 @@ void CollectiblesScreen::PreClose() { ld.SoundHoTheme(false); }
 void CollectiblesScreen::Close() {
   ShowHud(kHud, /*shown=*/true);
   ld.SoundTheme(nullptr);
+  HoldMap(false);
 }
 
 void CollectiblesScreen::CollMouseClick(const std::string& cell) {
