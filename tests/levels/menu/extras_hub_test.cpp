@@ -110,6 +110,34 @@ TEST_F(ExtrasHubTest, ADoorFinishesItsSwingBeforeItFollowsThePointer) {
   EXPECT_EQ(door.Get(Prop::kAnimFunc).value_or("").Text(), "mg1");
 }
 
+TEST_F(ExtrasHubTest, ASketchIsSavedToThePicturesAndAWallpaperSetOnTheDesktop) {
+  StartFinished();
+  OpenHub();
+  OpenTab("gallery");
+  Click("spr_extra_button_art_arrow_left");
+  play().Wait(1);
+  Click("spr_extra_button_saveart");
+  play().Wait(1);
+  ASSERT_TRUE(Shows("save_conceptart"));
+  Click("dialog_common_button_left");
+  play().Wait(1);
+  EXPECT_TRUE(Shows("saved_to"));
+  EXPECT_TRUE(exists(play().GetPlatform().folders.pictures / "Snowbound art_12.jpg"));
+  Click("dialog_common_button_center");
+  play().Wait(1);
+  Click("spr_extra_button_closeart");
+  play().Wait(1);
+
+  OpenTab("wallpaper");
+  Click("spr_extra_button_setwallpaper");
+  play().Wait(1);
+  Click("dialog_common_button_left");
+  play().Wait(1);
+  EXPECT_TRUE(Shows("wallpaper_set"));
+  ASSERT_FALSE(play().GetPlatform().launched.empty());
+  EXPECT_THAT(play().GetPlatform().launched.back().back(), testing::EndsWith("wallpaper_1.jpg"));
+}
+
 TEST_F(ExtrasHubTest, TheScreensaverPicturesAreBrowsedAndTheirControlSaysThereIsNone) {
   StartFinished();
   OpenHub();
