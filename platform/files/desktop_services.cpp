@@ -44,9 +44,12 @@ struct DesktopServices::Recipe {
   Command command;
 };
 
-DesktopServices::DesktopServices(Path asset_root, Path documents, std::string session, Launcher launch)
+DesktopServices::DesktopServices(Path asset_root, const UserFolders& folders, std::string session,
+                                 Launcher launch)
     : asset_root_(std::move(asset_root)),
-      documents_(std::move(documents)),
+      documents_(folders.documents),
+      pictures_(folders.pictures),
+      music_(folders.music),
       session_(std::move(session)),
       launch_(std::move(launch)) {}
 
@@ -57,7 +60,11 @@ bool DesktopServices::OpenUrl(const std::string& url) {
 }
 
 bool DesktopServices::CopyToDocuments(const std::string& asset, const std::string& file_name) {
-  return !Export(asset, file_name).empty();
+  return !Export(asset, file_name, documents_).empty();
+}
+
+std::string DesktopServices::SaveFile(const std::string& asset, const std::string& file_name, Shelf shelf) {
+  return Export(asset, file_name, shelf == Shelf::kMusic ? music_ : pictures_).string();
 }
 
 bool DesktopServices::SetWallpaper(const std::string& asset) {
@@ -84,23 +91,23 @@ bool DesktopServices::SetScreensaver(const std::string& asset) {
              });
 }
 
-Path DesktopServices::Export(const std::string& asset, const std::string& file_name) const {
+Path DesktopServices::Export(const std::string& asset, const std::string& file_name,
+                             const Path& folder) const {
   const Path source = FindAsset(asset_root_ / asset);
   Path name = Path(file_name).filename();
   if (source.empty() || name.empty() || name == "." || name == "..") return {};
   if (name.extension() != source.extension()) name += source.extension();
 
   std::error_code error;
-  std::filesystem::create_directories(documents_, error);
-  std::filesystem::copy_file(source, documents_ / name, std::filesystem::copy_options::overwrite_existing,
-                             error);
-  return error ? Path() : documents_ / name;
+  std::filesystem::create_directories(folder, error);
+  std::filesystem::copy_file(source, folder / name, std::filesystem::copy_options::overwrite_existing, error);
+  return error ? Path() : folder / name;
 }
 
 bool DesktopServices::ShowPicture(const std::string& asset, const std::vector<Recipe>& recipes) const {
   // The desktop gets a copy, which outlives the game's folder and can be chosen by hand on an unknown
   // desktop.
-  const Path copy = Export(asset, Path(asset).filename());
+  const Path copy = Export(asset, Path(asset).filename(), pictures_);
   if (copy.empty()) return false;
   bool is_shown = false;
   for (Recipe recipe : recipes) {

@@ -5,6 +5,7 @@
 
 #include "engine/platform/desktop.h"
 #include "platform/files/file_system.h"
+#include "platform/files/folders.h"
 
 namespace sb {
 
@@ -17,22 +18,25 @@ class DesktopServices : public Desktop {
   using Launcher = std::function<bool(const Command&)>;
 
   // `session` is the value of XDG_CURRENT_DESKTOP.
-  DesktopServices(Path asset_root, Path documents, std::string session, Launcher launch);
+  DesktopServices(Path asset_root, const UserFolders& folders, std::string session, Launcher launch);
 
   bool OpenUrl(const std::string& url) override;
   bool CopyToDocuments(const std::string& asset, const std::string& file_name) override;
   bool SetWallpaper(const std::string& asset) override;
   // These desktops have no screensaver files: the picture goes on the lock screen.
   bool SetScreensaver(const std::string& asset) override;
+  std::string SaveFile(const std::string& asset, const std::string& file_name, Shelf shelf) override;
 
  private:
   struct Recipe;
   // Answers the copy; empty on failure.
-  Path Export(const std::string& asset, const std::string& file_name) const;
+  Path Export(const std::string& asset, const std::string& file_name, const Path& folder) const;
   bool ShowPicture(const std::string& asset, const std::vector<Recipe>& recipes) const;
 
   Path asset_root_;
   Path documents_;
+  Path pictures_;
+  Path music_;
   std::string session_;
   Launcher launch_;
 };

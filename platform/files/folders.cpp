@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace sb {
 namespace {
@@ -22,18 +24,18 @@ Path Home() {
   return FolderFromEnvironment("HOME", user ? user->pw_dir : ".");
 }
 
-// The documents folder has a translated name on many desktops, which user-dirs.dirs records.
-Path Documents(const Path& home, const Path& config) {
-  constexpr std::string_view kKey = "XDG_DOCUMENTS_DIR=\"";
+// The user's folders have translated names on many desktops, which user-dirs.dirs records.
+std::optional<Path> UserDir(const Path& home, const Path& config, const std::string& name) {
+  const std::string key = "XDG_" + name + "_DIR=\"";
   constexpr std::string_view kHome = "$HOME/";
   std::ifstream in(config / "user-dirs.dirs");
   for (std::string line; std::getline(in, line);) {
-    if (!line.starts_with(kKey) || !line.ends_with('"')) continue;
-    const std::string value = line.substr(kKey.size(), line.size() - kKey.size() - 1);
+    if (!line.starts_with(key) || !line.ends_with('"')) continue;
+    const std::string value = line.substr(key.size(), line.size() - key.size() - 1);
     if (value.starts_with(kHome)) return home / value.substr(kHome.size());
     if (value.starts_with('/')) return value;
   }
-  return home / "Documents";
+  return std::nullopt;
 }
 
 }  // namespace
@@ -41,14 +43,23 @@ Path Documents(const Path& home, const Path& config) {
 UserFolders UserFolders::Standard() {
   const Path home = Home();
   const Path config = FolderFromEnvironment("XDG_CONFIG_HOME", home / ".config");
+  constexpr char kOwnFolder[] = "Snowbound";
+  const Path documents = UserDir(home, config, "DOCUMENTS").value_or(home / "Documents");
+  // Pictures and music go to the documents when the desktop names no folder for them.
   return {.data = FolderFromEnvironment("XDG_DATA_HOME", home / ".local/share") / "snowbound",
           .config = config / "snowbound",
-          .documents = Documents(home, config) / "Snowbound"};
+          .documents = documents / kOwnFolder,
+          .pictures = UserDir(home, config, "PICTURES").value_or(documents) / kOwnFolder,
+          .music = UserDir(home, config, "MUSIC").value_or(documents) / kOwnFolder};
 }
 
 UserFolders UserFolders::Below(const Path& folder) {
   const Path root = std::filesystem::absolute(folder);
-  return {.data = root, .config = root, .documents = root / "documents"};
+  return {.data = root,
+          .config = root,
+          .documents = root / "documents",
+          .pictures = root / "pictures",
+          .music = root / "music"};
 }
 
 Path FindAssetRoot() {

@@ -8,7 +8,9 @@ namespace sb {
 struct UserFolders {
   Path data;       // players and their saved games
   Path config;     // settings
-  Path documents;  // wallpapers, music and art copied out of the extras
+  Path documents;  // what the extras copy out and has no folder of its own
+  Path pictures;   // wallpapers and art copied out of the extras
+  Path music;      // the soundtrack
 
   // The XDG folders of the user.
   static UserFolders Standard();

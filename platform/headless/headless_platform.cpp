@@ -9,7 +9,7 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
       display(fonts, assets.Root(), options.screen_size),
       audio(assets.Root()),
       profiles(std::in_place, disk_, folders),
-      desktop(assets.Root(), folders.documents, "GNOME",
+      desktop(assets.Root(), folders, "GNOME",
               [this](const DesktopServices::Command& command) {
                 launched.push_back(command);
                 return true;

@@ -24,7 +24,7 @@ SdlPlatform::SdlPlatform(const UserFolders& folders, const Config& config)
       audio_(assets_.Root()),
       profile_files_(disk_, folders),
       profiles_(profile_files_),
-      desktop_(assets_.Root(), folders.documents, CurrentDesktop(), LaunchDetached),
+      desktop_(assets_.Root(), folders, CurrentDesktop(), LaunchDetached),
       phone_(MakeSimulatedPhone(config, disk_, folders.data)) {}
 
 }  // namespace sb

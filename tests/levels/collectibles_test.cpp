@@ -63,15 +63,21 @@ TEST_F(CollectiblesTest, AFinishedZoneStaysOpenUntilItsPieceIsTaken) {
   EXPECT_FALSE(CanClick(kMailbox));
 }
 
-TEST_F(CollectiblesTest, APieceLeavesAnUnfinishedZoneOpenAndItsNoticeLeadsNowhereYet) {
+TEST_F(CollectiblesTest, APieceLeavesAnUnfinishedZoneOpenAndItsNoticeLeadsToTheJigsawAndBack) {
   StartAt("get_brokensnowman1", "rm_mainstreet1");
   Click("gzz_mainstreet1_toycar1");
   Click("spr_puzzle_3");
+  EXPECT_TRUE(CanClick("spr_toycar1_brokensnowman1"));
   WaitFor(kNoticeLink);
   play().Wait(0.6f);
   Click(kNoticeLink);
+  play().Settle();
+  EXPECT_EQ(play().Room(), "rm_screensaver");
+  EXPECT_EQ(obj("txt_screensaver_screen1").ShownText(), "1/12");
+  Click("spr_screensaver_button_main_menu");
+  play().Settle();
   EXPECT_EQ(play().Room(), "rm_mainstreet1");
-  EXPECT_TRUE(CanClick("spr_toycar1_brokensnowman1"));
+  EXPECT_TRUE(CanClick("gzz_mainstreet1_toycar1"));
 }
 
 TEST_F(CollectiblesTest, TheTwelfthOfEachKindEarnsItsAchievementAfterItsOwnNotice) {

@@ -25,7 +25,10 @@ TEST(DesktopServices, CopiesOnlyIntoTheDocumentsFolder) {
   EXPECT_TRUE(exists(platform.folders.documents / "Keepsake.otf"));
   EXPECT_FALSE(platform.desktop.CopyToDocuments("assets/absent", "Keepsake"));
   EXPECT_TRUE(platform.desktop.SetWallpaper(kSomeAsset));
-  EXPECT_THAT(platform.launched.at(0).back(), EndsWith("/documents/lobster.otf"));
+  EXPECT_THAT(platform.launched.at(0).back(), EndsWith("/pictures/lobster.otf"));
+  EXPECT_THAT(platform.desktop.SaveFile(kSomeAsset, "Tune", Desktop::Shelf::kMusic),
+              EndsWith("/music/Tune.otf"));
+  EXPECT_EQ(platform.desktop.SaveFile("assets/absent", "Tune", Desktop::Shelf::kPictures), "");
 }
 
 }  // namespace

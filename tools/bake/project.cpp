@@ -1,5 +1,7 @@
 #include "tools/bake/project.h"
 
+#include "tools/bake/image_file.h"
+
 #include <fmt/core.h>
 
 #include <map>
@@ -100,6 +102,7 @@ class Output {
       picture_count_ += current_.contains(folder_ / object.picture->file) ? 0 : 1;
       Fetch(object.picture->file);
       Fetch(object.picture->file + std::string(kMaskExtension));
+      if (IsKeepsake(object)) Keep(object);
     }
   }
 
@@ -116,6 +119,23 @@ class Output {
   int picture_count() const { return picture_count_; }
 
  private:
+  // A picture named under a "content" folder is one that players may save as a file of their own, so it
+  // is also kept whole under its name, as a photograph.
+  static bool IsKeepsake(const ObjectData& object) {
+    return object.name.starts_with("assets/") && object.name.find("/content/") != std::string::npos &&
+           object.picture->opaque;
+  }
+  void Keep(const ObjectData& object) {
+    const fs::path target = *current_.insert(folder_ / (object.name + ".jpg")).first;
+    fs::create_directories(target.parent_path());
+    std::error_code ignored;
+    fs::remove(target, ignored);
+    const fs::path source = pictures_.CachedFile(object.picture->file);
+    // A plain picture may have been stored in the game's own format, which other programs cannot read.
+    WriteFile(target,
+              source.extension() == ".jpg" ? ReadFile(source).value() : EncodeJpeg(LoadImage(source)));
+  }
+
   // A file named after its content is right if it is there at all.
   void Fetch(const std::string& path) {
     const fs::path target = folder_ / path;

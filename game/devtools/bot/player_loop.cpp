@@ -29,7 +29,10 @@ constexpr std::array kOverlayExits = {"obj_int_blackbartext_transpanent",
                                       "obj_int_dialog_ho_exit",
                                       "obj_int_dialog_hint_close",
                                       bot_objects::kMapClose,
-                                      "obj_credits_btn_quit"};
+                                      "obj_credits_btn_quit",
+                                      "spr_achievements_button_main_menu",
+                                      "spr_collectibles_button_main_menu",
+                                      "spr_screensaver_button_main_menu"};
 // Videos are skipped; flashbacks and conversations are read to their end.
 constexpr std::array kCutSceneButtons = {bot_objects::kVideoSkip, "obj_int_dialog_story_input",
                                          "obj_int_dialog_character_input"};

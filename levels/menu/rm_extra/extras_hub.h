@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+
+#include "levels/menu/menu_screen.h"
+
+namespace sb {
+
+// The extras hub: a room of doors into the concept art, the soundtrack, the wallpapers, the bonus chapter,
+// the replay lists and the three collection screens. Each tab is an overlay that fades in over the room;
+// the room's own input is the busy flag of every fade.
+class ExtrasHub : public MenuScreen {
+ public:
+  static constexpr char kName[] = "rm_extra";
+  static constexpr int kTrackCount = 5;
+
+  using MenuScreen::MenuScreen;
+
+  void Init() override;
+  void PreOpen() override;
+  void Open() override;
+  void PreClose() override;
+
+  void UpdateExtraScr(int tab);
+  void CloseExtraScr(int tab);
+  void ActivateExtraScr(bool input, const std::string& object = "");
+  void MgHoUpdate();
+  // One step through a tab's pictures: 1 or -1, wrapping at both ends.
+  void Browse(const std::string& tab, int step);
+
+  void PlayExtraTrack(int track, bool is_button);
+  void PauseExtraTrack(int track);
+
+  void Saveart();
+  void Setwallpaper();
+  void Savemusic();
+  void SetScreensaver();
+
+  void ButtonMouseEnter(const std::string& name);
+  void ButtonMouseLeave(const std::string& name);
+
+  int Current(const std::string& tab) const;
+  int CurrentTrack() const { return current_track_; }
+  bool IsTrackPlaying() const { return is_playing_; }
+
+ private:
+  struct Door {
+    std::string open_clip;
+    std::string close_clip;
+    std::string open_sound;
+    std::string close_sound;
+    bool hover = false;
+  };
+
+  void BindButton(const std::string& button, Callback press);
+  void BindTab(int tab);
+  void LayOutMusicRows();
+  void ShowTrackIdle(int track);
+  void OpenDoor(const std::string& key);
+  void CloseDoor(const std::string& key);
+  void Ask(const std::string& row);
+  void RegisterRows();
+  // The outcome of a save or a set, in the words of the common dialog.
+  void Report(const std::string& row, const std::string& where);
+  void SavePicture(const std::string& asset, const std::string& file_name);
+
+  std::map<std::string, int> current_;
+  int current_track_ = 1;
+  bool is_playing_ = false;
+  std::map<std::string, Door> doors_;
+};
+
+}  // namespace sb

@@ -1,0 +1,66 @@
+#include "levels/menu/rm_collectibles/collectibles_screen.h"
+
+#include "tests/levels/menu/menu_fixture.h"
+
+namespace sb {
+namespace {
+
+class CollectiblesScreenTest : public MenuFixture {
+ protected:
+  void OpenScreen() {
+    Click("menu_but_extra");
+    WaitForRoom("rm_extra");
+    Click("spr_extra_button_collectibles");
+    WaitForRoom(CollectiblesScreen::kName);
+  }
+  void Leave() {
+    Click("spr_collectibles_button_main_menu");
+    WaitForRoom("rm_extra");
+  }
+  std::string Cell(int n) const { return "anm_collectibles_coll_" + std::to_string(n); }
+};
+
+TEST_F(CollectiblesScreenTest, UnveilsWhatTheSaveHoldsOnceAndOpensItLarger) {
+  StartAs("Ann");
+  for (const int n : {2, 7, 11}) profile_state().achievements.miniature.at(n - 1) = true;
+  common().SaveProfiles();
+  StartAgain();
+  OpenScreen();
+  // The reveals hold every click until they end.
+  EXPECT_TRUE(obj(Cell(2)).Playing());
+  EXPECT_FALSE(CanClick(Cell(6)));
+  play().Wait(2);
+  for (const int n : {2, 7, 11})
+    EXPECT_TRUE(profile_state().achievements.done["coll" + std::to_string(n)]) << n;
+  EXPECT_FALSE(profile_state().achievements.done.contains("coll1"));
+
+  // The label names any case, found or not.
+  play().Move(Cell(6));
+  EXPECT_EQ(obj("txt_collectibles_popup").Text(), "str_collectibles_6");
+  EXPECT_EQ(obj("txt_collectibles_popup").Pos(), (Vec2{394, 465}));
+
+  // An empty case only rattles.
+  Click(Cell(1));
+  EXPECT_TRUE(obj(Cell(1)).Playing());
+  play().Wait(1);
+  EXPECT_FALSE(modules().Find<CollectiblesScreen>()->Opened());
+
+  Click(Cell(7));
+  play().Wait(1);
+  EXPECT_EQ(obj("txt_collectibles_coll").Text(), "str_collectibles_7");
+  EXPECT_EQ(obj("anm_collectibles_big").Alpha(), 1);
+  Click("anm_collectibles_big");
+  play().Wait(1);
+  EXPECT_EQ(obj(Cell(7)).Alpha(), 1);
+  EXPECT_EQ(obj("anm_collectibles_big").Alpha(), 0);
+
+  // The next visit shows them at once.
+  Leave();
+  Click("spr_extra_button_collectibles");
+  WaitForRoom(CollectiblesScreen::kName);
+  EXPECT_FALSE(obj(Cell(2)).Playing());
+  EXPECT_FALSE(obj("obj_collectibles_lock").IsInputEnabled());
+}
+
+}  // namespace
+}  // namespace sb
