@@ -73,7 +73,8 @@ std::vector<std::string> StoryWalkthrough() {
       "get_amuletumbrella",
       "get_longbranch", "clk_donationstand2note", "get_solder", "use_longbranch", "get_wirecutters",
       "get_coinpurse2", "use_wirecutters", "get_coin", "get_nut1", "use_coin", "get_amuletquestion",
-      "use_amuletumbrella", "use_amuletquestion", "use_electricaltape", "clk_darkarchway2click",
+      "use_amuletumbrella", "use_amuletquestion", "opn_forgottenstuff2", "win_forgottenstuff2", "use_electricaltape",
+      "clk_darkarchway2click",
 
       // The snowy alley, the mended garland and the coin purse's nut, and the snowplow.
       "opn_snowyalley2", "get_twine", "clk_christmasinstallation2note", "get_nut2", "use_awl", "use_twine",
