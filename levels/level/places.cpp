@@ -27,7 +27,6 @@
 #include "levels/level/rm_snowyalley2/snowy_alley.h"
 #include "levels/level/rm_tailorshop2/tailor_shop.h"
 #include "levels/level/rm_townpark2/town_park.h"
-#include "levels/level/rm_snowyalley2/snowy_alley.h"
 #include "levels/level/rm_townsquare2/town_square.h"
 #include "levels/level/rm_toystoreyard1/toy_store_yard.h"
 #include "levels/level/rm_warehousedeadend1/warehouse_dead_end.h"
