@@ -28,6 +28,7 @@ constexpr Vec2 kForgotFrame{600, 350};
 constexpr Vec2 kPasswordFrame{600, 400};
 constexpr Vec2 kBirthdayFrame{600, 420};
 constexpr float kLinkGap = 20;
+constexpr float kNameMarkGap = 8;
 constexpr float kSplitterGap = 8;
 constexpr float kUnderlineWidth = 64;
 constexpr const char* kProviders[] = {"fb", "apple", "google"};
@@ -189,7 +190,9 @@ void ResetPasswordDialog::Close(const std::string& /*button*/) {
 void MyAccountDialog::Open(const std::string& /*param*/) {
   const Obj name = Piece("txt", "name");
   name.SetLiteralText(engine.platform.bridge.AccountName());
-  Piece("txt", "name_temporary").SetX(name.X() + Dialogs().GetObjectDrawSize(name.Name()).x / 2 + 8);
+  const Obj mark = Piece("txt", "name_temporary");
+  mark.SetX(name.X() + Dialogs().GetObjectDrawSize(name.Name()).x / 2 + kNameMarkGap +
+            Dialogs().GetObjectDrawSize(mark.Name()).x / 2);
   SetEnabled(Piece("txt", "password"), true);
   Piece("txt", "birthday").SetText("str_myaccount_not_specified");
   scene[kMailField].SetLiteralText("");
@@ -330,7 +333,7 @@ void BirthdayChangeDialog::Init() {
     const Obj grip = Piece("obj", std::string(wheel) + "_grip");
     auto from = std::make_shared<std::pair<float, int>>();
     grip.On(Event::kStartDrag, [this, from, wheel = std::string(wheel)](const PointerEvent& event) {
-      *from = {event.position.y, static_cast<int>(std::lround(-Piece("scc", wheel).Y() / kRowHeight))};
+      *from = {event.position.y, ScrollOf(wheel)};
     });
     grip.On(Event::kDrag, [this, from, wheel = std::string(wheel)](const PointerEvent& event) {
       SetScroll(wheel,
@@ -356,14 +359,19 @@ int BirthdayChangeDialog::RowCount(const std::string& wheel) const {
   return static_cast<int>(Piece("scc", wheel).Children().size());
 }
 
-// The list moves up by whole rows; the chosen row sits in the middle of three.
+// The list moves up by whole rows; the row after the scroll position sits in the middle of three, so the
+// blank rows at the ends are never chosen.
 void BirthdayChangeDialog::SetScroll(const std::string& wheel, int position) const {
-  const int last = std::max(0, RowCount(wheel) - 2);
-  Piece("scc", wheel).SetY(-kRowHeight * static_cast<float>(std::clamp(position, 0, last)));
+  const int last = std::max(0, RowCount(wheel) - 3);
+  Piece("scc", wheel).SetY(-kRowHeight * static_cast<float>(std::clamp(position, 0, last) + 1));
+}
+
+int BirthdayChangeDialog::ScrollOf(const std::string& wheel) const {
+  return static_cast<int>(std::lround(-Piece("scc", wheel).Y() / kRowHeight)) - 1;
 }
 
 std::string BirthdayChangeDialog::Chosen(const std::string& wheel) const {
-  const int position = static_cast<int>(std::lround(-Piece("scc", wheel).Y() / kRowHeight));
+  const int position = ScrollOf(wheel);
   const std::vector<std::string> rows = Piece("scc", wheel).Children();
   return position + 1 < static_cast<int>(rows.size()) ? scene[rows[position + 1]].Text() : "";
 }

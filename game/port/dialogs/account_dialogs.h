@@ -140,6 +140,7 @@ class BirthdayChangeDialog : public PortDialogWindow {
   // The row after the wheel's scroll position, counted from 0.
   std::string Chosen(const std::string& wheel) const;
   void SetScroll(const std::string& wheel, int position) const;
+  int ScrollOf(const std::string& wheel) const;
 
  private:
   void FillWheel(const std::string& wheel,

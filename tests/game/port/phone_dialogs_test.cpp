@@ -5,6 +5,7 @@
 #include "engine/input/keys.h"
 #include "game/interface/framework/int_lock.h"
 #include "game/interface/windows/system_windows.h"
+#include "game/port/dialogs/account_dialogs.h"
 #include "game/port/dialogs/coin_check_dialog.h"
 #include "game/port/dialogs/port_dialog.h"
 #include "game/port/dialogs/system_dialog.h"
@@ -234,6 +235,20 @@ TEST_F(PhoneDialogs, AResetOrANewAddressIsToldOnlyWhenTheAccountHasDoneIt) {
   ClickAndWait("but_dialog_myaccount_button_mail");
   EXPECT_EQ(SystemShown(), "mail_wrong");
   EXPECT_THAT(phone().Journal(), testing::Not(testing::Contains(testing::HasSubstr("mail changed"))));
+}
+
+TEST_F(PhoneDialogs, TheBirthdayWheelsOpenOnTheLastYearAndTheFirstDay) {
+  StartInTheStory();
+  Ask("birthdaychange");
+  const auto& birthday = windows().template Get<BirthdayChangeDialog>();
+  EXPECT_EQ(birthday.Chosen("year"), "2021");
+  EXPECT_EQ(birthday.Chosen("day"), "1");
+  EXPECT_EQ(birthday.Chosen("month"), "01");
+  const Vec2 grip = play().PointOf("obj_dialog_birthdaychange_day_grip");
+  play().Drag(grip, grip - Vec2{0, 2 * BirthdayChangeDialog::kRowHeight});
+  EXPECT_EQ(birthday.Chosen("day"), "3");
+  ClickAndWait("but_dialog_birthdaychange_button_change");
+  EXPECT_FALSE(IsOpen("birthdaychange"));
 }
 
 // A text id without a text is typed as it stands.
