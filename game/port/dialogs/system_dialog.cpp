@@ -1,5 +1,6 @@
 #include "game/port/dialogs/system_dialog.h"
 
+#include "game/core/startup.h"
 #include "game/hubs.h"
 #include "game/interface/windows/system_windows.h"
 #include "game/port/dialogs/account_dialogs.h"
@@ -110,7 +111,9 @@ void SystemDialog::ReConnect() {
   ld.CancelTimer(kReconnectTimer);
   restored_ = engine.bus.Subscribe<Event_Phone_ConnectionRestored>(
       [this](const Event_Phone_ConnectionRestored&) { OnConnectionRestored(); });
-  ld.StartTimer(kReconnectTimer, kReconnectSeconds, [this] { OnConnectionError(); });
+  scene.Create(kReconnectTimer, ObjectKind::kTimer, kTimerRoot).StartTimer(kReconnectSeconds, [this] {
+    OnConnectionError();
+  });
   port.TapDownLocker(true);
   engine.platform.bridge.OpenPanelWith("loading", "show", "");
   engine.platform.bridge.Reconnect();

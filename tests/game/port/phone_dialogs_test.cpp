@@ -5,8 +5,10 @@
 #include "engine/input/keys.h"
 #include "game/interface/framework/int_lock.h"
 #include "game/interface/windows/system_windows.h"
+#include "game/port/back_key.h"
 #include "game/port/dialogs/account_dialogs.h"
 #include "game/port/dialogs/coin_check_dialog.h"
+#include "game/port/dialogs/consent_dialogs.h"
 #include "game/port/dialogs/port_dialog.h"
 #include "game/port/dialogs/system_dialog.h"
 #include "game/port/panels/port_shop.h"
@@ -269,6 +271,75 @@ TEST_F(PhoneDialogs, TheTypewriterPrintsNonLatinTextByWholeCharacters) {
   EXPECT_EQ(Utf8Length(shown.back()), Utf8Length(text));
   EXPECT_EQ(obj("txt_typing").Text(), text);
   EXPECT_FALSE(obj("txt_typing").IsLiteralText()) << "the id again, looked up as usual";
+}
+
+// Offline the retry waits out its time with the taps blocked; online the restored notice comes alone.
+TEST_F(PhoneDialogs, ARetryEndsInExactlyOneNoticeAndGivesTheTapsBack) {
+  options.config.Set("phone.network", "offline");
+  StartInTheStory();
+  Ask("netexit");
+  // Pressed by hand: a click would wait for the blocker to go.
+  const Vec2 retry = play().PointOf("but_dialog_system_button_right");
+  play().Press(retry);
+  play().Release(retry);
+  play().Wait(SystemDialog::kReconnectSeconds - 1);
+  EXPECT_TRUE(level().port.IsTapBlocked());
+  EXPECT_EQ(SystemShown(), "");
+  EXPECT_THAT(phone().Journal(), testing::Contains("reconnect"));
+  play().Wait(1.5f);
+  EXPECT_EQ(SystemShown(), "serverexit");
+  EXPECT_FALSE(level().port.IsTapBlocked());
+}
+
+TEST_F(PhoneDialogs, AnAnsweredRetryShowsTheConnectionBackAndNoTimeOutFollows) {
+  StartInTheStory();
+  Ask("serverexit");
+  const Vec2 retry = play().PointOf("but_dialog_system_button_right");
+  play().Press(retry);
+  play().Release(retry);
+  play().Wait(1);
+  EXPECT_EQ(SystemShown(), "connectrestored");
+  ClickAndWait("but_dialog_system_button_center");
+  play().Wait(SystemDialog::kReconnectSeconds);
+  EXPECT_EQ(SystemShown(), "") << "the time-out ended with the answer";
+  EXPECT_FALSE(level().port.IsTapBlocked());
+}
+
+TEST_F(PhoneDialogs, TheCrossPromotionOpensOnlyAWebAddress) {
+  options.config.Set("vyr_crosspromo.endgame", "file:///etc/passwd");
+  options.config.Set("vyr_crosspromo.empty", "https://snowbound.example/sequel");
+  StartInTheStory();
+  auto& promo = windows().template Get<PromoDialog>();
+  promo.linktype = "endgame";
+  Ask("promovyr");
+  ClickAndWait("but_dialog_promovyr_button_ok");
+  promo.linktype = "empty";
+  Ask("promovyr");
+  ClickAndWait("but_dialog_promovyr_button_ok");
+  EXPECT_THAT(phone().Journal(), testing::Not(testing::Contains(testing::HasSubstr("file:"))));
+  EXPECT_THAT(phone().Journal(), testing::Contains("page https://snowbound.example/sequel"));
+}
+
+TEST_F(PhoneDialogs, AReaderShorterThanItsViewStaysAtTheTopWhateverIsDragged) {
+  StartInTheStory();
+  Ask("privacy");
+  const auto& reader = windows().template Get<PrivacyDialog>();
+  EXPECT_LT(reader.Overflow(), 0);
+  EXPECT_EQ(obj("txt_dialog_privacy_title").ShownText(), "PRIVACY POLICY");
+  const Vec2 text = play().PointOf("obj_dialog_privacy_drag");
+  play().Drag(text, text - Vec2{0, 200});
+  EXPECT_EQ(reader.TextPosition(), 0);
+  const Vec2 button = play().PointOf("obj_dialog_privacy_scroll_button");
+  play().Drag(button, button + Vec2{0, 200});
+  EXPECT_EQ(reader.TextPosition(), 0);
+  EXPECT_EQ(reader.ButtonPosition(), PrivacyDialog::kButtonTop);
+  ClickAndWait("but_dialog_privacy_close");
+  EXPECT_FALSE(IsOpen("privacy"));
+}
+
+TEST(BackKey, FindIndexAndroidCountsFromOne) {
+  EXPECT_EQ(BackKey::FindIndexAndroid({"a", "b"}, "c"), 0);
+  EXPECT_EQ(BackKey::FindIndexAndroid({"a", "b"}, "b"), 2);
 }
 
 }  // namespace
