@@ -337,6 +337,14 @@ TEST_F(PhoneDialogs, AReaderShorterThanItsViewStaysAtTheTopWhateverIsDragged) {
   EXPECT_FALSE(IsOpen("privacy"));
 }
 
+// Below 13 the Apple sign-in is hidden; a text of another form leaves it.
+TEST(SignInDialogVersion, ReadsTheMajorNumberBetweenTheFirstBlankAndTheFirstPoint) {
+  EXPECT_EQ(SignInDialog::MajorVersion("iOS 12.4.1"), 12);
+  EXPECT_EQ(SignInDialog::MajorVersion("iPadOS 13.0"), 13);
+  EXPECT_EQ(SignInDialog::MajorVersion("iOS"), std::nullopt);
+  EXPECT_EQ(SignInDialog::MajorVersion("iOS beta.2"), std::nullopt);
+}
+
 TEST(BackKey, FindIndexAndroidCountsFromOne) {
   EXPECT_EQ(BackKey::FindIndexAndroid({"a", "b"}, "c"), 0);
   EXPECT_EQ(BackKey::FindIndexAndroid({"a", "b"}, "b"), 2);
