@@ -61,6 +61,8 @@ class PortHost {
   // The notifications the game wants now; the phone asks for them when it goes to the background.
   virtual std::vector<PhoneNotification> NotificationSchedule() = 0;
   virtual void OnSignIn(const SignInResult& result) = 0;
+  // The connection to the phone's server is back, after a `Reconnect`.
+  virtual void OnConnectionRestored() {}
   // The phone has finished its start-up checks, which the menu's ready notice began.
   virtual void OnStartupChecked() = 0;
   // Game seconds, and a call after that many of them. The call is dropped if the level ends first.
@@ -141,9 +143,22 @@ class PhoneBridge {
   // Seconds since local midnight, for notifications due at a time of day.
   virtual double LocalSecondsOfDay() const { return 0; }
   virtual std::string UserId() const { return ""; }
-  // Signing in is the phone's own form: the game passes only the way chosen, never what was typed, and the
-  // answer comes through the port host's `OnSignIn`.
+  // Signing in through an outside account ("fb", "apple", "google"); the answer comes through the port
+  // host's `OnSignIn`.
   virtual void SignIn(const std::string& /*source*/) {}
+  // Signing in with what the player typed into the game's own form; answered the same way. The password
+  // is the player's secret: a bridge passes it on and never logs, shows or keeps it.
+  virtual void SignInWithName(const std::string& /*name*/, const std::string& /*password*/) {}
+  // The account's answers, each the name of the notice that tells the player of it: a reset is "reset_sent"
+  // or "mail_notfound"; a new address "mail_changed", "mail_used" or "mail_wrong"; a new password
+  // "password_changed" or "password_wrong".
+  virtual std::string RequestPasswordReset(const std::string& /*mail*/) { return "mail_notfound"; }
+  virtual std::string ChangeMail(const std::string& /*mail*/) { return "mail_wrong"; }
+  virtual std::string ChangePassword(const std::string& /*old_password*/,
+                                     const std::string& /*new_password*/) {
+    return "password_wrong";
+  }
+  virtual std::string AccountName() const { return ""; }
   virtual std::string OsVersion() const { return ""; }
 
   // The menu is ready: the phone runs its start-up checks and then tells the port host.
@@ -151,6 +166,22 @@ class PhoneBridge {
 
   virtual bool MayStart() const { return true; }
   virtual bool IsConsentAccepted() const { return true; }
+  virtual void SetConsentAccepted(bool /*accepted*/) {}
+  // The player's personal data that the phone keeps, as a text to show them, and its deletion.
+  virtual std::string PersonalData() const { return ""; }
+  virtual void DeletePersonalData() {}
+  // The terms of use ("terms") or the privacy policy ("policy") in a language, lines split by line feeds.
+  virtual std::string LegalText(const std::string& /*language*/, const std::string& /*type*/) const {
+    return "";
+  }
+  virtual void SetCoinCheck(bool /*on*/) {}
+  virtual void OpenSupport() {}
+  virtual void OpenWebPage(const std::string& /*address*/) {}
+  // False when the platform has no store to open.
+  virtual bool OpenAppStore() { return false; }
+  virtual void RetryAsAnotherUser() {}
+  // Tries the server again; a success is told through the port host's `OnConnectionRestored`.
+  virtual void Reconnect() {}
   virtual std::string DeviceModel() const { return ""; }
   virtual std::string BuildVersion() const { return ""; }
   virtual std::string Language() const { return "en"; }

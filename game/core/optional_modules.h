@@ -40,6 +40,42 @@ class BackKeyHandler {
   virtual void AndroidBackPressed() = 0;
 };
 
+// A menu screen that the phone's back key leaves in its own way: the credits by their exit, the main menu
+// by closing its sub-menu or asking whether to quit.
+class BackKeyScreen {
+ public:
+  virtual ~BackKeyScreen() = default;
+  virtual void AndroidBack() = 0;
+};
+
+// The main menu falls silent when the player's personal data is deleted, before the intro asks again.
+class PersonalDataListener {
+ public:
+  static constexpr char kName[] = "rm_menu";
+  virtual ~PersonalDataListener() = default;
+  virtual void GDPRDeleteData() = 0;
+};
+
+// Support, the terms of use and the privacy policy, which the phone's dialogs bring. Each plays the menu
+// click itself.
+class LegalDialogs {
+ public:
+  static constexpr char kName[] = "port_dialog";
+  virtual ~LegalDialogs() = default;
+
+  virtual void SupportDown() = 0;
+  virtual void TermsDown() = 0;
+  virtual void PolicyDown() = 0;
+};
+
+// The intro, which goes on once the player has given consent.
+class ConsentListener {
+ public:
+  static constexpr char kName[] = "rm_intro";
+  virtual ~ConsentListener() = default;
+  virtual void gdprAcceptNextStep() = 0;
+};
+
 // The main menu's sign with the current player's name.
 class PlayerNameDisplay {
  public:

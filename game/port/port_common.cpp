@@ -46,7 +46,7 @@ bool PortCommon::AskCoinConfirmation(const std::string& event) {
   PhoneBridge& bridge = engine.platform.bridge;
   if (!engine.config.IsFreeToPlay() || !bridge.IsCoinCheckOn()) return false;
   coincheck_event = event;
-  bridge.OpenPanel("coincheck", "show", 0);
+  bridge.OpenPanelWith("dialog", "show", "coincheck");
   return true;
 }
 

@@ -74,6 +74,8 @@ void PortPanels::OnBackKey() { engine.bus.Send(Event_Android_BackPressed{}); }
 
 void PortPanels::OnSignIn(const SignInResult& result) { engine.bus.Send(Event_Phone_SignIn{result}); }
 
+void PortPanels::OnConnectionRestored() { engine.bus.Send(Event_Phone_ConnectionRestored{}); }
+
 void PortPanels::OnStartupChecked() { port_common.OnLoadingComplete(); }
 
 std::vector<PhoneNotification> PortPanels::NotificationSchedule() {

@@ -16,6 +16,9 @@ struct Event_Phone_SignIn {
   SignInResult result;
 };
 
+// The phone's server can be reached again.
+struct Event_Phone_ConnectionRestored {};
+
 // Where the phone meets the level: it brings up the port screens when the phone sets up the port layer,
 // passes them the phone's requests and answers, and gives the phone the game clock. On a desktop the
 // bridge never calls, and none of these screens exists.
@@ -37,6 +40,7 @@ class PortPanels : public Service, public PortHost {
   void OnBackKey() override;
   void OnStartupChecked() override;
   void OnSignIn(const SignInResult& result) override;
+  void OnConnectionRestored() override;
   std::vector<PhoneNotification> NotificationSchedule() override;
   double Now() const override;
   void After(double seconds, std::function<void()> call) override;

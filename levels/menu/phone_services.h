@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/callback.h"
+#include "game/core/optional_modules.h"
 
 // The least that the menu asks of the phone port's own modules. A build without them has nothing to wait
 // for, and hides the buttons that would lead to them.
@@ -27,17 +28,6 @@ class PhoneStartUp {
   virtual bool IsGameStarted() const = 0;
   virtual void CheckConnections(Callback on_complete) = 0;
   virtual Info GetInfo() const = 0;
-};
-
-// Support, the terms of use and the privacy policy. Each plays the menu click itself.
-class LegalDialogs {
- public:
-  static constexpr char kName[] = "port_dialog";
-  virtual ~LegalDialogs() = default;
-
-  virtual void SupportDown() = 0;
-  virtual void TermsDown() = 0;
-  virtual void PolicyDown() = 0;
 };
 
 }  // namespace sb

@@ -43,6 +43,25 @@ bool IsAccountsRecord(std::string_view contents) {
   return record.is_object();
 }
 
+constexpr double kReconnectSeconds = 0.5;
+
+// The phone's own legal texts: a server would send them.
+constexpr char kTermsText[] =
+    "Terms of use\n\nSnowbound is yours to play on this phone.\nCoins and energy bought in the shop belong "
+    "to "
+    "this installation and cannot be exchanged for money.\nThe town, its pictures and its music remain ours.";
+constexpr char kPolicyText[] =
+    "Privacy policy\n\nThe phone keeps your energy, your coins and the address of your account.\nIt sends "
+    "nothing that tells who you are.\nYou may read or delete what it keeps from the main menu.";
+
+// A name, one "@" and a domain with a point in it.
+bool IsMailAddress(const std::string& mail) {
+  const auto at = mail.find('@');
+  if (at == std::string::npos || at == 0 || mail.find('@', at + 1) != std::string::npos) return false;
+  const auto point = mail.find('.', at + 2);
+  return point != std::string::npos && point + 1 < mail.size() && mail.find(' ') == std::string::npos;
+}
+
 std::string PriceText(double price) {
   char text[32];
   std::snprintf(text, sizeof text, "%.2f$", price);
@@ -60,7 +79,11 @@ SimulatedPhone::SimulatedPhone(const Config& config, FileSystem& files, const Pa
           static_cast<int>(config.Number("phone.free_energy_hours").value_or(4) * kSecondsPerHour)),
       gift_(static_cast<int>(config.Number("phone.gift").value_or(300))),
       energy_(static_cast<int>(config.Number("phone.energy_start").value_or(max_energy_))),
-      coins_(static_cast<int>(config.Number("phone.coins_start").value_or(50))) {
+      coins_(static_cast<int>(config.Number("phone.coins_start").value_or(50))),
+      account_name_(config.Text("phone.account", "traveller")),
+      account_password_(config.Text("phone.account_password", "")),
+      account_mail_(config.Text("phone.account_mail", "traveller@snowbound.local")),
+      consent_(config.Text("phone.consent", "false") == "true") {
   Load();
 }
 
@@ -270,15 +293,94 @@ bool SimulatedPhone::Deliver(const std::string& name) {
 }
 
 void SimulatedPhone::SignIn(const std::string& source) {
-  Trace("sign-in through " + (source.empty() ? std::string("the local form") : source));
+  Trace("sign-in through " + source);
+  Answer({.source = source, .result = "canceled"});
+}
+
+// Only the name reaches the log; an account without a password set takes none.
+void SimulatedPhone::SignInWithName(const std::string& name, const std::string& password) {
+  const bool matches = !account_password_.empty() && name == account_name_ && password == account_password_;
+  Trace("sign-in as " + name + (matches ? ": complete" : ": error"));
+  if (matches) {
+    Answer({.result = "complete", .username = account_name_, .id = UserId(), .email = account_mail_});
+  } else {
+    Answer({.result = "error"});
+  }
+}
+
+void SimulatedPhone::Answer(const SignInResult& result) {
   if (!host_) return;
-  host_->After(0, [this, source] {
-    if (!host_) return;
-    if (source.empty()) {
-      host_->OnSignIn({.source = source, .result = "complete", .username = UserId(), .id = UserId()});
-    } else {
-      host_->OnSignIn({.source = source, .result = "canceled"});
-    }
+  host_->After(0, [this, result] {
+    if (host_) host_->OnSignIn(result);
+  });
+}
+
+std::string SimulatedPhone::RequestPasswordReset(const std::string& mail) {
+  if (mail != account_mail_) return "mail_notfound";
+  journal_.push_back("mail reset " + mail);
+  return "reset_sent";
+}
+
+std::string SimulatedPhone::ChangeMail(const std::string& mail) {
+  if (!IsMailAddress(mail)) return "mail_wrong";
+  if (mail == account_mail_) return "mail_used";
+  account_mail_ = mail;
+  journal_.push_back("mail changed " + mail);
+  Save();
+  return "mail_changed";
+}
+
+std::string SimulatedPhone::ChangePassword(const std::string& old_password, const std::string& new_password) {
+  if (account_password_.empty() || old_password != account_password_ || new_password.empty())
+    return "password_wrong";
+  account_password_ = new_password;
+  Trace("password changed");
+  return "password_changed";
+}
+
+void SimulatedPhone::SetConsentAccepted(bool accepted) {
+  consent_ = accepted;
+  Save();
+}
+
+std::string SimulatedPhone::PersonalData() const {
+  return "Player: " + account_name_ + "\nE-mail: " + account_mail_ + "\nCoins: " + std::to_string(coins_) +
+         "\nEnergy: " + std::to_string(Energy());
+}
+
+void SimulatedPhone::DeletePersonalData() {
+  journal_.push_back("delete personal data");
+  account_mail_ = config_.Text("phone.account_mail", "traveller@snowbound.local");
+  consent_ = false;
+  Save();
+}
+
+std::string SimulatedPhone::LegalText(const std::string& /*language*/, const std::string& type) const {
+  if (type == "terms") return kTermsText;
+  return kPolicyText;
+}
+
+void SimulatedPhone::SetCoinCheck(bool on) {
+  coin_check_ = on;
+  Save();
+}
+
+void SimulatedPhone::OpenSupport() { journal_.push_back("support"); }
+
+void SimulatedPhone::OpenWebPage(const std::string& address) { journal_.push_back("page " + address); }
+
+bool SimulatedPhone::OpenAppStore() {
+  journal_.push_back("store");
+  return true;
+}
+
+void SimulatedPhone::RetryAsAnotherUser() { journal_.push_back("another_user"); }
+
+void SimulatedPhone::Reconnect() {
+  journal_.push_back("reconnect");
+  if (!host_ || config_.Text("phone.network", "online") == "offline") return;
+  host_->After(kReconnectSeconds, [this] {
+    if (host_) host_->OnConnectionRestored();
   });
 }
 
@@ -309,6 +411,9 @@ void SimulatedPhone::Load() {
   energy_ = whole("energy", energy_);
   coins_ = whole("coins", coins_);
   tutorials_ = std::min(2, whole("shop_tutorials", 0));
+  if (record.contains("consent") && record["consent"].is_boolean()) consent_ = record["consent"];
+  if (record.contains("coin_check") && record["coin_check"].is_boolean()) coin_check_ = record["coin_check"];
+  if (record.contains("mail") && record["mail"].is_string()) account_mail_ = record["mail"];
   unit_started_ = -std::min(whole("refill_seconds", 0), seconds_per_energy_);
   free_ready_at_ = std::min(whole("free_energy_in", 0), free_energy_seconds_);
 }
@@ -318,6 +423,9 @@ void SimulatedPhone::Save() {
   const json record = {{"energy", energy_},
                        {"coins", coins_},
                        {"shop_tutorials", tutorials_},
+                       {"consent", consent_},
+                       {"coin_check", coin_check_},
+                       {"mail", account_mail_},
                        {"refill_seconds", static_cast<int>(Now() - unit_started_)},
                        {"free_energy_in", std::max(0, static_cast<int>(free_ready_at_ - Now()))}};
   if (const std::error_code error = file_.Save(record.dump(2)))

@@ -21,7 +21,8 @@ namespace sb {
 // Configuration, each with a default: "phone.energy_max", "phone.energy_start", "phone.energy_seconds"
 // (per point), "phone.coins_start", "phone.cost.<kind>" for each kind that the gate asks,
 // "phone.free_energy_hours", "phone.gift", "phone.purchase" ("success", "fail" or "silent") and
-// "phone.purchase_delay" in seconds.
+// "phone.purchase_delay" in seconds; the local account is "phone.account" with "phone.account_mail" and
+// "phone.account_password"; "phone.consent" "true" starts as if the player had given consent.
 class SimulatedPhone : public PhoneBridge {
  public:
   using LogSink = std::function<void(const std::string&)>;
@@ -30,7 +31,8 @@ class SimulatedPhone : public PhoneBridge {
 
   // Where the phone writes its debug lines.
   void SetLog(LogSink sink) { log_ = std::move(sink); }
-  // What it would have sent: "analytics <event> k=v ..." and "notification <type> <seconds>", in order.
+  // What it would have sent, in order: "analytics <event> k=v ...", "notification <type> <seconds>", and
+  // "page", "store", "support", "mail", "reconnect", "another_user" and "delete" lines.
   const std::vector<std::string>& Journal() const { return journal_; }
   // The back key, which the simulated phone takes from Escape.
   void PressBackKey();
@@ -72,8 +74,28 @@ class SimulatedPhone : public PhoneBridge {
   void NotifyMenuReady() override;
   double LocalSecondsOfDay() const override;
   std::string UserId() const override { return "local-player"; }
-  // A local account: the name and password form signs in at once, the outside providers are out of reach.
+  // A local account: the outside providers are out of reach, and the name and password form signs in when
+  // both match the account. The password is the setting "phone.account_password", changed for the run only.
   void SignIn(const std::string& source) override;
+  void SignInWithName(const std::string& name, const std::string& password) override;
+  std::string RequestPasswordReset(const std::string& mail) override;
+  std::string ChangeMail(const std::string& mail) override;
+  std::string ChangePassword(const std::string& old_password, const std::string& new_password) override;
+  std::string AccountName() const override { return account_name_; }
+
+  bool IsConsentAccepted() const override { return consent_; }
+  void SetConsentAccepted(bool accepted) override;
+  std::string PersonalData() const override;
+  void DeletePersonalData() override;
+  std::string LegalText(const std::string& language, const std::string& type) const override;
+  bool IsCoinCheckOn() const override { return coin_check_; }
+  void SetCoinCheck(bool on) override;
+  void OpenSupport() override;
+  void OpenWebPage(const std::string& address) override;
+  bool OpenAppStore() override;
+  void RetryAsAnotherUser() override;
+  // "phone.network" "offline" leaves a reconnection unanswered; otherwise it succeeds a moment later.
+  void Reconnect() override;
   std::string OsVersion() const override { return "Simulated 17.0"; }
   std::string DeviceModel() const override { return "simulated"; }
 
@@ -86,6 +108,8 @@ class SimulatedPhone : public PhoneBridge {
   void Load();
   void Save();
   void Trace(const std::string& line) const;
+  // The sign-in's answer, at the next frame as a phone's would come.
+  void Answer(const SignInResult& result);
 
   const Config config_;
   SafeFile file_;
@@ -101,6 +125,11 @@ class SimulatedPhone : public PhoneBridge {
   int energy_;
   int coins_;
   int tutorials_ = 0;
+  std::string account_name_;
+  std::string account_password_;  // Held for the run, never written anywhere.
+  std::string account_mail_;
+  bool consent_ = false;
+  bool coin_check_ = true;
   double unit_started_ = 0;   // When the point under way began to refill.
   double free_ready_at_ = 0;  // When the free energy may be taken again.
 };

@@ -118,12 +118,49 @@ TEST_F(SimulatedPhoneTest, APurchaseAnswersLaterAndAnEnergyLotIsPaidWithCoins) {
   EXPECT_EQ(phone->Coins(), 60);
 }
 
-TEST_F(SimulatedPhoneTest, TheLocalFormSignsInAndTheOutsideProvidersAreOutOfReach) {
-  const auto phone = Open();
-  phone->SignIn("");
+TEST_F(SimulatedPhoneTest, TheLocalFormSignsInOnlyWithTheAccountsPasswordAndNeverWritesIt) {
+  config.Set("phone.account_password", "north-star");
+  auto phone = Open();
+  std::vector<std::string> log;
+  phone->SetLog([&log](const std::string& line) { log.push_back(line); });
+  phone->SignInWithName("traveller", "wrong-star");
+  phone->SignInWithName("traveller", "north-star");
   phone->SignIn("google");
   level.RunUntil(0);
-  EXPECT_THAT(level.signed_in, testing::ElementsAre(":complete", "google:canceled"));
+  EXPECT_THAT(level.signed_in, testing::ElementsAre(":error", ":complete", "google:canceled"));
+  EXPECT_EQ(phone->ChangePassword("north-star", "pole-star"), "password_changed");
+  EXPECT_EQ(phone->ChangePassword("north-star", "again"), "password_wrong");
+  for (const std::string& line : log) {
+    EXPECT_EQ(line.find("star"), std::string::npos) << line;
+  }
+  phone->SetCoins(3);  // Writes the accounts.
+  phone.reset();
+  std::string saved;
+  ASSERT_FALSE(disk.Read(folder.path() / "phone_accounts.json", saved));
+  EXPECT_EQ(saved.find("star"), std::string::npos) << saved;
+}
+
+TEST_F(SimulatedPhoneTest, WithoutAPasswordSetTheFormSignsNobodyIn) {
+  const auto phone = Open();
+  phone->SignInWithName("traveller", "");
+  level.RunUntil(0);
+  EXPECT_THAT(level.signed_in, testing::ElementsAre(":error"));
+}
+
+TEST_F(SimulatedPhoneTest, TheAccountAnswersWhatIsDoneAndKeepsConsentAndAddress) {
+  auto phone = Open();
+  EXPECT_FALSE(phone->IsConsentAccepted());
+  EXPECT_EQ(phone->RequestPasswordReset("someone@else.org"), "mail_notfound");
+  EXPECT_EQ(phone->RequestPasswordReset("traveller@snowbound.local"), "reset_sent");
+  EXPECT_EQ(phone->ChangeMail("not an address"), "mail_wrong");
+  EXPECT_EQ(phone->ChangeMail("traveller@snowbound.local"), "mail_used");
+  EXPECT_EQ(phone->ChangeMail("new@snowbound.local"), "mail_changed");
+  phone->SetConsentAccepted(true);
+  phone = Open();
+  EXPECT_TRUE(phone->IsConsentAccepted());
+  EXPECT_EQ(phone->RequestPasswordReset("new@snowbound.local"), "reset_sent");
+  phone->DeletePersonalData();
+  EXPECT_FALSE(phone->IsConsentAccepted());
 }
 
 TEST_F(SimulatedPhoneTest, ALevelThatEndsLetsGoOfItsOwnPortOnly) {

@@ -11,6 +11,7 @@
 #include "game/interface/windows/control_looks.h"
 #include "game/interface/windows/dialog_window.h"
 #include "game/interface/windows/save_failure_notice.h"
+#include "game/port/back_key.h"
 
 namespace sb {
 
@@ -19,8 +20,9 @@ class ModuleRegistry;
 // The system dialogs by name, loaded with every level. Scene data sends every press on one of their controls
 // to the action "ButtonMouseDown", as `ButtonMouseDown:dialog/button` or
 // `ButtonMouseDown:dialog/button/param`.
-class SystemWindows : public Module, public SystemDialogs {
+class SystemWindows : public Module, public SystemDialogs, public BackKeyHandler {
  public:
+  static constexpr char kName[] = "common_impl";
   using Module::Module;
 
   void Init();
@@ -46,6 +48,8 @@ class SystemWindows : public Module, public SystemDialogs {
   void CheckSet(const std::vector<std::string>& settings) override;
   bool IsChanging(const std::string& setting) const override;
   void SelectProfileRow(int row) override;
+  void AndroidBackPressed() override { back_key_.AndroidBackPressed(); }
+  BackKey& GetBackKey() { return back_key_; }
 
  private:
   void Add(std::unique_ptr<DialogWindow> dialog);
@@ -54,6 +58,7 @@ class SystemWindows : public Module, public SystemDialogs {
   std::map<std::string, std::unique_ptr<DialogWindow>> dialogs_;
   ControlLooks looks_{*this};
   SaveFailureNotice save_failure_{*this};
+  BackKey back_key_{*this};
 };
 
 void RegisterSystemWindows(ModuleRegistry& registry);

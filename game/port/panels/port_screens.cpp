@@ -1,6 +1,7 @@
 #include "game/port/panels/port_screens.h"
 
 #include "game/core/module_registry.h"
+#include "game/port/dialogs/port_dialog.h"
 #include "game/port/panels/port_coins_panel.h"
 #include "game/port/panels/port_energy_panel.h"
 #include "game/port/panels/port_loading.h"
@@ -9,10 +10,10 @@
 
 namespace sb {
 
-const PortScreen kPortScreens[5] = {
+const PortScreen kPortScreens[6] = {
     {"energy_panel", PortEnergyPanel::kPath}, {"coins_panel", PortCoinsPanel::kPath},
     {"loading", PortLoading::kPath},          {"shop", PortShop::kPath},
-    {"tutorial", PortTutorial::kPath},
+    {"tutorial", PortTutorial::kPath},        {"dialog", PortDialog::kPath},
 };
 
 void RegisterPortScreens(ModuleRegistry& registry) {
@@ -21,6 +22,7 @@ void RegisterPortScreens(ModuleRegistry& registry) {
   registry.Add<PortLoading>(PortLoading::kPath);
   registry.Add<PortShop>(PortShop::kPath);
   registry.Add<PortTutorial>(PortTutorial::kPath);
+  registry.Add<PortDialog>(PortDialog::kPath);
 }
 
 }  // namespace sb

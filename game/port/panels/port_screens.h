@@ -12,7 +12,7 @@ struct PortScreen {
 };
 
 // In the order they start: the panels before the tutorial, which keeps their presses.
-extern const PortScreen kPortScreens[5];
+extern const PortScreen kPortScreens[6];
 
 void RegisterPortScreens(ModuleRegistry& registry);
 

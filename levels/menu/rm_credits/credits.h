@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "game/core/optional_modules.h"
 #include "levels/menu/menu_screen.h"
 
 namespace sb {
 
 // A chain of screens, each held for as long as its lines take to read. A chapter level loads it too: opened
 // after a story's closing step, it records the win and leads back to the menu level.
-class Credits : public MenuScreen {
+class Credits : public MenuScreen, public BackKeyScreen {
  public:
   static constexpr char kName[] = "rm_credits";
 
@@ -24,6 +25,7 @@ class Credits : public MenuScreen {
   bool SaveGameWinState();
   // Leaves at once, and only once in a visit.
   void Exit();
+  void AndroidBack() override { Exit(); }
 
  private:
   void CopyFirstScreenStyle(const std::string& column);

@@ -101,7 +101,7 @@ void Intro::IsGameCanStartTimer() {
 
 void Intro::gdprShow() {
   ReportStep("loader_gdpr_show", kConsentShownStep);
-  engine.platform.bridge.OpenPanel("gdpr", "show", 0);
+  engine.platform.bridge.OpenPanelWith("dialog", "show", "gdpr");
 }
 
 void Intro::gdprAcceptNextStep() {

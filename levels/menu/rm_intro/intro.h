@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "game/core/optional_modules.h"
 #include "levels/menu/menu_screen.h"
 #include "levels/menu/rm_intro/loading_screen.h"
 
@@ -10,7 +11,7 @@ namespace sb {
 
 // The first screen of the process: the phone's start gate, the logo cards, on a free-to-play build the
 // loading screen, then the opening video and the way to the main menu.
-class Intro : public MenuScreen {
+class Intro : public MenuScreen, public ConsentListener {
  public:
   static constexpr char kName[] = "rm_intro";
 
@@ -22,7 +23,7 @@ class Intro : public MenuScreen {
 
   void gdprShow();
   // The consent dialog calls it when the player has accepted.
-  void gdprAcceptNextStep();
+  void gdprAcceptNextStep() override;
 
  private:
   void PortShowGdprWindow();

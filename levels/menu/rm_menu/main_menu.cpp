@@ -72,7 +72,7 @@ void MainMenu::BindButtons() {
   bind("extra", clicking([this] { port.TapDownTimer(kPressDelay, [this] { common.MenuExtra(); }); }));
   bind("sequel", clicking([this] { common.MenuSneakPeak(); }));
   bind("moregames", [this] { MoreGamesDown(); });
-  bind("personaldata", clicking([&bridge] { bridge.OpenPanel("personaldata", "show", 0); }));
+  bind("personaldata", clicking([&bridge] { bridge.OpenPanelWith("dialog", "show", "personaldata"); }));
   bind("gear", [this] { openGearSubMenu(); });
   scene[kBackButton].On(Event::kPress, [this] { closeGearSubMenu(); });
 
@@ -134,6 +134,14 @@ void MainMenu::DynamicStart(const Callback& func_end) { Invoke(func_end); }
 void MainMenu::SetProfileText(const std::string& player) {
   ShrinkToWidth(scene["txt_menu_but_profile_change"].SetFontSize(kNameSize).SetLiteralText(player),
                 kNameWidth);
+}
+
+void MainMenu::AndroidBack() {
+  if (sub_menu_active) {
+    closeGearSubMenu();
+  } else {
+    common.MenuQuit();
+  }
 }
 
 void MainMenu::GDPRDeleteData() {

@@ -9,7 +9,11 @@ namespace sb {
 
 // The screen that the player comes back to between games. Its gear opens a sub-menu with the version and
 // the rarer buttons. A button is offered only when this build has what it leads to.
-class MainMenu : public MenuScreen, public PlayerNameDisplay, public GameStarter {
+class MainMenu : public MenuScreen,
+                 public PlayerNameDisplay,
+                 public GameStarter,
+                 public BackKeyScreen,
+                 public PersonalDataListener {
  public:
   static constexpr char kName[] = "rm_menu";
 
@@ -23,7 +27,9 @@ class MainMenu : public MenuScreen, public PlayerNameDisplay, public GameStarter
   void DynamicStart(const Callback& func_end) override;
   void SetProfileText(const std::string& player) override;
   // Falls silent for the intro that follows the deletion of the player's personal data.
-  void GDPRDeleteData();
+  void GDPRDeleteData() override;
+  // The phone's back key: closes the sub-menu, or asks whether to quit.
+  void AndroidBack() override;
 
   void openGearSubMenu();
   void closeGearSubMenu();

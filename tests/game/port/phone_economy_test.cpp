@@ -96,6 +96,7 @@ TEST_F(PhoneEconomy, LaterRefusalsRemindAndTheShopRefusesAnOfferThatCoinsCannotP
   play().Wait(0.5f);
 
   CloseZone();
+  phone().SetCoinCheck(false);  // Straight to the gate, without the question.
   Click("int_button_hint");
   WaitForTutorial(3);
   EXPECT_EQ(obj("txt_port_tutorial_text").Text(), "str_port_tutorial_3_coins");

@@ -1,0 +1,69 @@
+#include "game/port/back_key.h"
+
+#include <algorithm>
+
+#include "engine/platform/profile_store.h"
+#include "game/core/messages.h"
+#include "game/core/optional_modules.h"
+#include "game/hubs.h"
+#include "game/interface/framework/int_window.h"
+
+namespace sb {
+namespace {
+
+constexpr char kGeneralLock[] = "obj_int_lock";
+constexpr char kMenuRoom[] = "rm_menu";
+constexpr char kExtrasRoom[] = "rm_extra";
+
+// Screens opened over the game without becoming its current room: back leads to where the player was.
+bool IsOverlayScreen(const std::string& room_name) {
+  return room_name == "rm_achievements" || room_name == "rm_collectibles" || room_name == "rm_screensaver";
+}
+
+bool LeadsToMenu(const std::string& room_name) {
+  return room_name == "rm_moregames" || room_name == kExtrasRoom || room_name == "rm_sequel";
+}
+
+}  // namespace
+
+int BackKey::FindIndexAndroid(const std::vector<std::string>& list, const std::string& element) {
+  const auto found = std::ranges::find(list, element);
+  return found == list.end() ? 0 : static_cast<int>(found - list.begin()) + 1;
+}
+
+bool BackKey::IsLocked() const {
+  const Obj lock = scene[kGeneralLock];
+  return lock.Exists() && lock.IsInputEnabled();
+}
+
+// While the general lock is on, the key does nothing at all: releasing the lock would let taps reach the
+// scene in the middle of a locked sequence.
+void BackKey::AndroidBackPressed() {
+  const ProfileStore& profiles = engine.platform.profiles;
+  const std::string on_screen = room.GetCurrent();
+  if (profiles.Players().empty() || (profiles.IsListBroken() && on_screen == kMenuRoom)) return;
+  if (!enabled_ || IsLocked()) return;
+  if (auto* windows = modules.Find<IntWindow>(); windows && windows->GetIntShown()) return;
+  if (cmn.IsInSubRoom()) return cmn.CloseSubRoom();
+  ActOnRoom(on_screen);
+}
+
+void BackKey::ActOnRoom(const std::string& room_name) {
+  const std::string kind = GetObjectPrefix(room_name);
+  const auto open_game_menu = [this] { engine.bus.Send(Event_ButtonMenu_Click{}); };
+  if (kind == "mg" || kind == "ho") return open_game_menu();
+  if (kind != "rm") return;
+
+  if (IsOverlayScreen(room_name)) {
+    const std::string recorded = cmn.GetCurrentRoom();
+    return cmn.GotoRoom(recorded.empty() || recorded == room_name ? kExtrasRoom : recorded);
+  }
+  if (LeadsToMenu(room_name)) return cmn.GotoRoom(kMenuRoom);
+  if (room_name == "rm_credits" || room_name == kMenuRoom) {
+    if (auto* screen = modules.Find<BackKeyScreen>(room_name)) screen->AndroidBack();
+    return;
+  }
+  if (FindIndexAndroid(game.room_names, room_name) > 0) open_game_menu();
+}
+
+}  // namespace sb

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "game/port/dialogs/port_dialog_window.h"
+
+namespace sb {
+
+// `coincheck`: asks before a hint, skip or reset is paid with coins. Its box, ticked when the dialog
+// opens, turns the question off for later presses; only "ok" pays and goes on.
+class CoinCheckDialog : public PortDialogWindow {
+ public:
+  static constexpr char kName[] = "coincheck";
+  static constexpr char kTick[] = "spr_dialog_coincheck_checkbox_check";
+
+  using PortDialogWindow::PortDialogWindow;
+
+  void Open(const std::string& param) override;
+  void ButtonMouseDown(const std::string& button, const std::string& param) override;
+  bool NeedChecking() const { return need_checking_; }
+
+ private:
+  void Confirm();
+
+  bool need_checking_ = true;
+  std::map<std::string, int> cost_table_;
+};
+
+}  // namespace sb

@@ -1,0 +1,354 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/log.h"
+#include "engine/base/utf8.h"
+#include "engine/input/keys.h"
+#include "game/interface/framework/int_lock.h"
+#include "game/interface/windows/system_windows.h"
+#include "game/port/back_key.h"
+#include "game/port/dialogs/account_dialogs.h"
+#include "game/port/dialogs/coin_check_dialog.h"
+#include "game/port/dialogs/consent_dialogs.h"
+#include "game/port/dialogs/port_dialog.h"
+#include "game/port/dialogs/system_dialog.h"
+#include "game/port/panels/port_shop.h"
+#include "game/services/common_impl.h"
+#include "tests/levels/menu/menu_fixture.h"
+
+namespace sb {
+namespace {
+
+constexpr char kPassword[] = "north-star";
+
+// The phone dialogs on the simulated phone, played through the pointer and the back key: in the story, or
+// from the start of the process with the menu levels.
+template <class Fixture>
+class OnThePhone : public Fixture {
+ protected:
+  using Fixture::Click;
+  using Fixture::modules;
+  using Fixture::options;
+  using Fixture::play;
+  OnThePhone() {
+    options.config.Set("platform", "android");
+    options.config.Set("free_to_play", "true");
+    options.config.Set("phone.account_password", kPassword);
+  }
+
+  SimulatedPhone& phone() const { return *play().GetPlatform().Phone(); }
+  SystemWindows& windows() const { return *modules().template Find<SystemWindows>(); }
+  PortDialog& dialogs() const { return *modules().template Find<PortDialog>(); }
+  bool IsOpen(const std::string& dialog) const { return windows().IsShown(dialog); }
+  std::string SystemShown() const {
+    return IsOpen("system") ? windows().template Get<SystemDialog>().Current() : std::string();
+  }
+  void Ask(const std::string& dialog) {
+    phone().OpenPanelWith("dialog", "show", dialog);
+    play().Wait(0.5f);
+  }
+  void Back() {
+    play().Key(keys::kEscape);
+    play().Wait(0.5f);
+  }
+  void ClickAndWait(const std::string& object) {
+    Click(object);
+    play().Wait(0.5f);
+  }
+};
+
+class PhoneDialogs : public OnThePhone<StoryFixture> {
+ protected:
+  // At the gripsack of the first street, its zone open.
+  void StartInTheStory() {
+    options.config.Set("phone.consent", "true");
+    StartAt("get_goldenclip", "rm_entrypoint");
+    Click("gzz_entrypoint_gripsack1");
+    play().Wait(0.5f);
+  }
+};
+
+using PhoneConsent = OnThePhone<MenuFixture>;
+
+TEST_F(PhoneConsent, TheConsentAtFirstStartWaitsForAcceptanceAndThenLeadsIntoTheIntro) {
+  Start();
+  play().WaitUntil([&] { return CanClick("but_dialog_gdpr_button_accept"); }, "the consent");
+  Back();
+  EXPECT_TRUE(CanClick("but_dialog_gdpr_button_accept"));
+
+  ClickAndWait("txt_dialog_gdpr_termsofuse");
+  EXPECT_TRUE(IsOpen("privacy"));
+  EXPECT_EQ(obj("txt_dialog_privacy_title").ShownText(), "TERMS OF USE");
+  EXPECT_EQ(obj("txt_dialog_privacy_1").ShownText(), "Terms of use");
+  ClickAndWait("but_dialog_privacy_close");
+  EXPECT_FALSE(IsOpen("privacy"));
+  EXPECT_TRUE(CanClick("but_dialog_gdpr_button_accept")) << "the reader returns to the waiting consent";
+  EXPECT_FALSE(phone().IsConsentAccepted());
+
+  ClickAndWait("but_dialog_gdpr_button_accept");
+  EXPECT_TRUE(phone().IsConsentAccepted());
+  SkipIntro();
+  EXPECT_TRUE(CanClick("dialog_addprofile_button_center"));
+}
+
+// Once there are players, the back key reaches the consent too, and must not dismiss it.
+TEST_F(PhoneConsent, DeletedPersonalDataAsksForConsentAgainWhichTheBackKeyCannotDismiss) {
+  options.config.Set("phone.consent", "true");
+  StartAs("Ann");
+  play().Settle();
+  ClickAndWait("menu_but_gear");
+  ASSERT_TRUE(CanClick("menu_but_personaldata"));
+  Back();
+  EXPECT_FALSE(CanClick("menu_but_personaldata")) << "the back key closes the sub-menu first";
+  ClickAndWait("menu_but_gear");
+  ClickAndWait("menu_but_personaldata");
+  EXPECT_EQ(SystemShown(), "personaldata");
+  ClickAndWait("but_dialog_system_button_left");
+  EXPECT_EQ(SystemShown(), "loaddata");
+  EXPECT_THAT(obj("txt_dialog_system").ShownText(), testing::HasSubstr("E-mail: traveller@snowbound.local"));
+  ClickAndWait("but_dialog_system_button_center");
+  EXPECT_EQ(SystemShown(), "");
+
+  ClickAndWait("menu_but_personaldata");
+  ClickAndWait("but_dialog_system_button_right");
+  play().WaitUntil([&] { return CanClick("but_dialog_gdpr_button_accept"); }, "the consent again");
+  EXPECT_EQ(play().Room(), "rm_intro");
+  EXPECT_FALSE(phone().IsConsentAccepted());
+  EXPECT_THAT(phone().Journal(), testing::Contains("delete personal data"));
+  Back();
+  EXPECT_TRUE(CanClick("but_dialog_gdpr_button_accept")) << "no way past the consent but acceptance";
+  ClickAndWait("but_dialog_gdpr_button_accept");
+  SkipIntro();
+}
+
+TEST_F(PhoneDialogs, TheBackKeyWalksBackThroughDialogsShopZoneAndMenu) {
+  StartInTheStory();
+  Ask("netexit");
+  Ask("mail_used");
+  EXPECT_EQ(SystemShown(), "netexit");
+  play().Key(keys::kEscape);
+  play().Wait(0.1f);
+  EXPECT_EQ(SystemShown(), "") << "the next notice waits for the window's closing";
+  play().Wait(PortDialog::DIALOG_HIDE_ANIM_TIME + 0.3f);
+  EXPECT_EQ(SystemShown(), "mail_used");
+  Back();
+  play().Wait(PortDialog::DIALOG_HIDE_ANIM_TIME);
+  EXPECT_FALSE(dialogs().IsSystemShown());
+
+  phone().OpenPanelWith("shop", "show", "");
+  play().WaitUntil([&] { return CanClick("obj_shop_button_close"); }, "the shop");
+  Back();
+  EXPECT_FALSE(modules().Find<PortShop>()->IsShown());
+
+  EXPECT_TRUE(cmn().IsInSubRoom());
+  Back();
+  EXPECT_FALSE(cmn().IsInSubRoom());
+  Back();
+  EXPECT_TRUE(IsOpen("options")) << "the in-game menu";
+  Back();
+  EXPECT_FALSE(IsOpen("options"));
+  EXPECT_EQ(play().Room(), "rm_entrypoint");
+}
+
+TEST_F(PhoneDialogs, WhileTheGeneralLockIsOnTheBackKeyDoesNothing) {
+  StartInTheStory();
+  Ask("serverversion");
+  auto& lock = *modules().Find<IntLock>();
+  lock.Show();
+  Back();
+  EXPECT_EQ(SystemShown(), "serverversion");
+  EXPECT_TRUE(obj("obj_int_lock").IsInputEnabled()) << "the lock keeps the scene out of reach";
+  lock.Hide();
+  Back();
+  EXPECT_EQ(SystemShown(), "");
+}
+
+TEST_F(PhoneDialogs, TheCoinConfirmationOpensTickedAndOnlyOkPays) {
+  StartInTheStory();
+  CloseZone();
+  const int coins = phone().Coins();
+  Click("int_button_hint");
+  play().Wait(0.5f);
+  ASSERT_TRUE(IsOpen("coincheck"));
+  EXPECT_TRUE(obj(CoinCheckDialog::kTick).Visible());
+  EXPECT_EQ(obj("txt_dialog_coincheck").ShownText(), "Spend 10 coins on a hint?");
+  Back();
+  EXPECT_FALSE(IsOpen("coincheck"));
+  EXPECT_EQ(phone().Coins(), coins);
+  EXPECT_TRUE(phone().IsCoinCheckOn());
+
+  Click("int_button_hint");
+  play().Wait(0.5f);
+  ClickAndWait("spr_dialog_coincheck_checkbox");
+  EXPECT_FALSE(obj(CoinCheckDialog::kTick).Visible());
+  ClickAndWait("spr_dialog_coincheck_checkbox");
+  ClickAndWait("but_dialog_coincheck_button_ok");
+  EXPECT_FALSE(phone().IsCoinCheckOn()) << "a ticked box turns the question off";
+  EXPECT_EQ(phone().Coins(), coins - 10);
+}
+
+TEST_F(PhoneDialogs, SignInSendsWhatWasTypedShowsThePhonesAnswerAndNeverShowsThePassword) {
+  StartInTheStory();
+  std::vector<std::string> lines;
+  const Log::Sink earlier =
+      engine().log.SetSink([&lines](std::string_view line) { lines.emplace_back(line); });
+  Ask("signin");
+  Click("ted_dialog_signin_name");
+  play().Type("traveller");
+  Click("ted_dialog_signin_password");
+  play().Type("wrong");
+  play().Step();
+  EXPECT_EQ(obj("txt_dialog_signin_password_dots").ShownText(), "\u2022\u2022\u2022\u2022\u2022");
+  EXPECT_EQ(obj("ted_dialog_signin_password").Alpha(), 0) << "the typed password is never drawn";
+  ClickAndWait("but_dialog_signin_button_signin");
+  EXPECT_EQ(SystemShown(), "try_sign_error");
+  EXPECT_EQ(obj("ted_dialog_signin_password").Text(), "") << "nothing of the password is kept";
+  ClickAndWait("but_dialog_system_button_center");
+  play().Wait(0.5f);
+  ASSERT_TRUE(IsOpen("signin")) << "the notice leads back to the form";
+
+  Click("ted_dialog_signin_password");
+  play().Type(kPassword);
+  ClickAndWait("but_dialog_signin_button_signin");
+  EXPECT_FALSE(IsOpen("signin") || IsOpen("system"));
+  engine().log.SetSink(earlier);
+  EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("sign-in as traveller")));
+  for (const std::string& line : lines) EXPECT_EQ(line.find("wrong"), std::string::npos) << line;
+  for (const std::string& line : lines) EXPECT_EQ(line.find("star"), std::string::npos) << line;
+}
+
+TEST_F(PhoneDialogs, AResetOrANewAddressIsToldOnlyWhenTheAccountHasDoneIt) {
+  StartInTheStory();
+  Ask("signin");
+  ClickAndWait("txt_dialog_signin_forgot");
+  ASSERT_TRUE(IsOpen("forgot"));
+  Click("ted_dialog_forgot_mail");
+  play().Type("someone@else.org");
+  ClickAndWait("but_dialog_forgot_button_send");
+  EXPECT_EQ(SystemShown(), "mail_notfound");
+  EXPECT_FALSE(IsOpen("resetpassword"));
+  Back();
+
+  Ask("myaccount");
+  play().Wait(0.5f);
+  EXPECT_EQ(SystemShown(), "account_info");
+  ClickAndWait("but_dialog_system_button_center");
+  Click("ted_dialog_myaccount_mail");
+  play().Type("not an address");
+  ClickAndWait("but_dialog_myaccount_button_mail");
+  EXPECT_EQ(SystemShown(), "mail_wrong");
+  EXPECT_THAT(phone().Journal(), testing::Not(testing::Contains(testing::HasSubstr("mail changed"))));
+}
+
+TEST_F(PhoneDialogs, TheBirthdayWheelsOpenOnTheLastYearAndTheFirstDay) {
+  StartInTheStory();
+  Ask("birthdaychange");
+  const auto& birthday = windows().template Get<BirthdayChangeDialog>();
+  EXPECT_EQ(birthday.Chosen("year"), "2021");
+  EXPECT_EQ(birthday.Chosen("day"), "1");
+  EXPECT_EQ(birthday.Chosen("month"), "01");
+  const Vec2 grip = play().PointOf("obj_dialog_birthdaychange_day_grip");
+  play().Drag(grip, grip - Vec2{0, 2 * BirthdayChangeDialog::kRowHeight});
+  EXPECT_EQ(birthday.Chosen("day"), "3");
+  ClickAndWait("but_dialog_birthdaychange_button_change");
+  EXPECT_FALSE(IsOpen("birthdaychange"));
+}
+
+// A text id without a text is typed as it stands.
+TEST_F(PhoneDialogs, TheTypewriterPrintsNonLatinTextByWholeCharacters) {
+  StartInTheStory();
+  const std::string text = "Снег 雪 ❄";
+  scene().Create("txt_typing", ObjectKind::kText, "int_window_hub");
+  int ended = 0;
+  level().common_impl.PrintText("txt_typing", text, 0.8f, [&ended] { ++ended; });
+  std::vector<std::string> shown;
+  for (int frame = 0; frame < 60 && ended == 0; ++frame) {
+    shown.push_back(obj("txt_typing").ShownText());
+    play().Step();
+  }
+  EXPECT_EQ(ended, 1);
+  for (const std::string& part : shown) EXPECT_EQ(Utf8Prefix(text, Utf8Length(part)), part) << part;
+  EXPECT_EQ(shown.front(), "С");
+  EXPECT_EQ(Utf8Length(shown.back()), Utf8Length(text));
+  EXPECT_EQ(obj("txt_typing").Text(), text);
+  EXPECT_FALSE(obj("txt_typing").IsLiteralText()) << "the id again, looked up as usual";
+}
+
+// Offline the retry waits out its time with the taps blocked; online the restored notice comes alone.
+TEST_F(PhoneDialogs, ARetryEndsInExactlyOneNoticeAndGivesTheTapsBack) {
+  options.config.Set("phone.network", "offline");
+  StartInTheStory();
+  Ask("netexit");
+  // Pressed by hand: a click would wait for the blocker to go.
+  const Vec2 retry = play().PointOf("but_dialog_system_button_right");
+  play().Press(retry);
+  play().Release(retry);
+  play().Wait(SystemDialog::kReconnectSeconds - 1);
+  EXPECT_TRUE(level().port.IsTapBlocked());
+  EXPECT_EQ(SystemShown(), "");
+  EXPECT_THAT(phone().Journal(), testing::Contains("reconnect"));
+  play().Wait(1.5f);
+  EXPECT_EQ(SystemShown(), "serverexit");
+  EXPECT_FALSE(level().port.IsTapBlocked());
+}
+
+TEST_F(PhoneDialogs, AnAnsweredRetryShowsTheConnectionBackAndNoTimeOutFollows) {
+  StartInTheStory();
+  Ask("serverexit");
+  const Vec2 retry = play().PointOf("but_dialog_system_button_right");
+  play().Press(retry);
+  play().Release(retry);
+  play().Wait(1);
+  EXPECT_EQ(SystemShown(), "connectrestored");
+  ClickAndWait("but_dialog_system_button_center");
+  play().Wait(SystemDialog::kReconnectSeconds);
+  EXPECT_EQ(SystemShown(), "") << "the time-out ended with the answer";
+  EXPECT_FALSE(level().port.IsTapBlocked());
+}
+
+TEST_F(PhoneDialogs, TheCrossPromotionOpensOnlyAWebAddress) {
+  options.config.Set("vyr_crosspromo.endgame", "file:///etc/passwd");
+  options.config.Set("vyr_crosspromo.empty", "https://snowbound.example/sequel");
+  StartInTheStory();
+  auto& promo = windows().template Get<PromoDialog>();
+  promo.linktype = "endgame";
+  Ask("promovyr");
+  ClickAndWait("but_dialog_promovyr_button_ok");
+  promo.linktype = "empty";
+  Ask("promovyr");
+  ClickAndWait("but_dialog_promovyr_button_ok");
+  EXPECT_THAT(phone().Journal(), testing::Not(testing::Contains(testing::HasSubstr("file:"))));
+  EXPECT_THAT(phone().Journal(), testing::Contains("page https://snowbound.example/sequel"));
+}
+
+TEST_F(PhoneDialogs, AReaderShorterThanItsViewStaysAtTheTopWhateverIsDragged) {
+  StartInTheStory();
+  Ask("privacy");
+  const auto& reader = windows().template Get<PrivacyDialog>();
+  EXPECT_LT(reader.Overflow(), 0);
+  EXPECT_EQ(obj("txt_dialog_privacy_title").ShownText(), "PRIVACY POLICY");
+  const Vec2 text = play().PointOf("obj_dialog_privacy_drag");
+  play().Drag(text, text - Vec2{0, 200});
+  EXPECT_EQ(reader.TextPosition(), 0);
+  const Vec2 button = play().PointOf("obj_dialog_privacy_scroll_button");
+  play().Drag(button, button + Vec2{0, 200});
+  EXPECT_EQ(reader.TextPosition(), 0);
+  EXPECT_EQ(reader.ButtonPosition(), PrivacyDialog::kButtonTop);
+  ClickAndWait("but_dialog_privacy_close");
+  EXPECT_FALSE(IsOpen("privacy"));
+}
+
+// Below 13 the Apple sign-in is hidden; a text of another form leaves it.
+TEST(SignInDialogVersion, ReadsTheMajorNumberBetweenTheFirstBlankAndTheFirstPoint) {
+  EXPECT_EQ(SignInDialog::MajorVersion("iOS 12.4.1"), 12);
+  EXPECT_EQ(SignInDialog::MajorVersion("iPadOS 13.0"), 13);
+  EXPECT_EQ(SignInDialog::MajorVersion("iOS"), std::nullopt);
+  EXPECT_EQ(SignInDialog::MajorVersion("iOS beta.2"), std::nullopt);
+}
+
+TEST(BackKey, FindIndexAndroidCountsFromOne) {
+  EXPECT_EQ(BackKey::FindIndexAndroid({"a", "b"}, "c"), 0);
+  EXPECT_EQ(BackKey::FindIndexAndroid({"a", "b"}, "b"), 2);
+}
+
+}  // namespace
+}  // namespace sb
