@@ -10,77 +10,15 @@
 #include "game/hubs.h"
 #include "game/interface/panels/int_itempanel.h"
 #include "game/script/hidden_object_scene.h"
-#include "tests/support/story_fixture.h"
+#include "tests/levels/standalone_search_fixture.h"
 
 namespace sb {
 namespace {
 
-// A search of the second chapter, played alone. Its owner location, until it is built, is a stand-in that
-// holds only the scene's gate, and the walkthrough is given the scene's two steps.
-class SecondChapterSearch : public StoryFixture {
-  static constexpr char kBuiltOwner[] = "kiosk2";
-
+// A search of the second chapter, played alone. Its owner location, until it is built, is a stand-in.
+class SecondChapterSearch : public StandaloneSearch {
  protected:
-  void Enter(const std::string& owner, const std::string& word) {
-    owner_ = owner;
-    word_ = word;
-    if (owner != kBuiltOwner) {
-      AddPlace("rm_" + owner,
-               [this](ScriptedPlace&) { scene().Create(Gate(), ObjectKind::kNode, "rm_" + owner_); });
-    }
-    edit_profile = [this, word](ProfileState& profile) {
-      Progress& progress = profile.Of(ProgressType::kStd);
-      for (const std::string step : {"opn_", "win_"}) progress.steps[step + word] = {};
-      if (saved_win) saved_win(progress.steps["win_" + word]);
-    };
-    StartAt("opn_townsquare2", "rm_" + owner);
-    GoTo("ho_" + word);
-    ASSERT_EQ(play().Room(), "ho_" + word);
-  }
-  // The level start replays only the steps that the walkthrough lists, and it may not list the scene's own
-  // yet. Those it leaves out are replayed here as it would.
-  void Restart() {
-    StoryFixture::Restart();
-    for (const std::string prefix : {"opn_", "win_"}) {
-      const std::string step = prefix + word_;
-      if (std::ranges::find(level().game.progress_names, step) != level().game.progress_names.end()) continue;
-      const ProgressEntry* entry = cmn().FindEntry(step);
-      if (entry && (entry->done || entry->start)) cmn().CallEventHandler(step);
-    }
-    play().Settle();
-  }
-  // Before `Enter`: what the saved game holds of the scene's win step.
-  std::function<void(ProgressEntry&)> saved_win;
-
-  void Find(std::initializer_list<const char*> keys) {
-    for (const char* key : keys) {
-      WaitFor(Object(key));
-      Click(Object(key));
-    }
-  }
-  void CloseWinDialog() {
-    WaitFor("obj_int_dialog_ho_exit");
-    Click("obj_int_dialog_ho_exit");
-    play().WaitUntil([this] { return play().Room() != "ho_" + word_; }, "the way back");
-    play().Settle();
-  }
-  // What the sparkle points at when the hint button is pressed.
-  std::vector<std::string> Hint() {
-    std::vector<std::string> names;
-    const Subscription heard = engine().bus.Subscribe<Command_Effect_ShowHoHint>([&](const auto& command) {
-      for (const HoHintTarget& target : command.hint) names.push_back(target.obj_name);
-    });
-    WaitFor("obj_int_button_hint");
-    Click("obj_int_button_hint");
-    return names;
-  }
-  std::string Gate() const { return "gho_" + owner_ + "_" + word_; }
-  std::string Object(const std::string& key) const { return "spr_" + word_ + "_" + key; }
-  const ProgressEntry& Record() const { return *cmn().FindEntry("win_" + word_); }
-
- private:
-  std::string owner_;
-  std::string word_;
+  SecondChapterSearch() : StandaloneSearch({"kiosk2"}) {}
 };
 
 TEST_F(SecondChapterSearch, FabricsResumeWithTheirPicturesAndGiveTheRedSatin) {

@@ -9,7 +9,7 @@
 #include "game/core/messages.h"
 #include "game/hubs.h"
 #include "game/script/hidden_object_scene.h"
-#include "tests/support/story_fixture.h"
+#include "tests/levels/standalone_search_fixture.h"
 
 namespace sb {
 namespace {
@@ -17,65 +17,15 @@ namespace {
 constexpr char kLight[] = "grd_indarkness3_darkness";
 constexpr char kLightTimer[] = "tmr_indarkness3_light_update";
 
-// A search of the third chapter, played alone. Its owner location is a stand-in that holds only the
-// scene's gate, and the walkthrough is given the scene's two steps.
-class ThirdChapterSearch : public StoryFixture {
+// A search of the third chapter, played alone, its owner location a stand-in.
+class ThirdChapterSearch : public StandaloneSearch {
  protected:
-  void Enter(const std::string& owner, const std::string& word) {
-    owner_ = owner;
-    word_ = word;
-    AddPlace("rm_" + owner,
-             [this](ScriptedPlace&) { scene().Create(Gate(), ObjectKind::kNode, "rm_" + owner_); });
-    edit_profile = [this, word](ProfileState& profile) {
-      Progress& progress = profile.Of(ProgressType::kStd);
-      for (const std::string step : {"opn_", "win_"}) progress.steps[step + word] = {};
-      if (saved_win) saved_win(progress.steps["win_" + word]);
-    };
-    StartAt("opn_townsquare2", "rm_" + owner);
-    GoTo("ho_" + word);
-    ASSERT_EQ(play().Room(), "ho_" + word);
-  }
-  // The level start replays only the steps that the walkthrough lists; those it leaves out are replayed here.
-  void Restart() {
-    StoryFixture::Restart();
-    for (const std::string prefix : {"opn_", "win_"}) {
-      const std::string step = prefix + word_;
-      if (std::ranges::find(level().game.progress_names, step) != level().game.progress_names.end()) continue;
-      const ProgressEntry* entry = cmn().FindEntry(step);
-      if (entry && (entry->done || entry->start)) cmn().CallEventHandler(step);
-    }
-    play().Settle();
-  }
-  std::function<void(ProgressEntry&)> saved_win;
-
-  void Find(std::initializer_list<const char*> keys) {
-    for (const char* key : keys) {
-      WaitFor(Object(key));
-      Click(Object(key));
-    }
-  }
-  std::vector<std::string> Hint() {
-    std::vector<std::string> names;
-    const Subscription heard = engine().bus.Subscribe<Command_Effect_ShowHoHint>([&](const auto& command) {
-      for (const HoHintTarget& target : command.hint) names.push_back(target.obj_name);
-    });
-    WaitFor("obj_int_button_hint");
-    Click("obj_int_button_hint");
-    return names;
-  }
   // Where the light stands a few updates after the pointer came to rest at `point`.
   Vec2 LightAfterPointerAt(Vec2 point) {
     play().Move(point);
     play().Wait(0.1f);
     return obj(kLight).Pos();
   }
-  std::string Gate() const { return "gho_" + owner_ + "_" + word_; }
-  std::string Object(const std::string& key) const { return "spr_" + word_ + "_" + key; }
-  const ProgressEntry& Record() const { return *cmn().FindEntry("win_" + word_); }
-
- private:
-  std::string owner_;
-  std::string word_;
 };
 
 TEST_F(ThirdChapterSearch, TheDarkStoreroomIsSearchedByTheLightAndGivesTheMetalLeg) {
