@@ -136,6 +136,13 @@ std::vector<std::string> StoryWalkthrough() {
 
       // The chapter's end, back in the square.
       "use_ringingbell", "clk_outro2",
+
+      // Chapter 3. The street outside the apartment house, and Mayu's apartment.
+
+      // Sam's bedroom, and the office reception.
+
+      // Jacob's house, the kitchen and the end of the story.
+
   };
 }
 // clang-format on
