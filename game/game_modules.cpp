@@ -12,6 +12,7 @@
 #ifdef SNOWBOUND_DEVTOOLS
 #include "game/devtools/bot/bot_controller.h"
 #include "game/devtools/cheater/cheater.h"
+#include "game/devtools/touch_menu/touch_menu.h"
 #endif
 
 namespace sb {
@@ -20,6 +21,8 @@ void RegisterGameModules(ModuleRegistry& registry) {
 #ifdef SNOWBOUND_DEVTOOLS
   registry.Add<BotController>(kTestBotPath);
   registry.Add<Cheater>(kCheatPanelPath);
+  registry.Add<CurrentCheaterIos>(kTouchMenuPath);
+  registry.Add<OlderCheaterIos>(kOlderTouchMenuPath);
 #endif
   // One call for each folder.
   RegisterHudWidgets(registry);

@@ -9,6 +9,8 @@
 
 namespace sb {
 
+class MarketingService;
+
 // One local notification that the phone is to deliver, due `time` seconds from now.
 struct PhoneNotification {
   std::string type;
@@ -124,6 +126,14 @@ class PhoneBridge {
   virtual void SetCoins(int /*coins*/) {}
   virtual void SpendEnergy(int /*amount*/) {}
   virtual void SpendCoins(int /*amount*/) {}
+  // The accounts as one record of fields, for the developer tools to show.
+  virtual Parameters Balance() const {
+    return {{"energy", std::to_string(Energy())},
+            {"max_energy", std::to_string(MaxEnergy())},
+            {"coins", std::to_string(Coins())}};
+  }
+  // The advertising and cross-promotion service, in builds that carry one; ours carry none.
+  virtual MarketingService* Marketing() { return nullptr; }
 
   // The free energy that can be taken once per cooldown.
   virtual bool IsFreeEnergyReady() const { return false; }

@@ -17,7 +17,7 @@ constexpr std::string_view kAllowedNames[] = {
     "interface_impl", "ld", "menu", "prg", "rm_credits", "rm_intro", "rm_menu", "rm_moregames", "room",
     "room_impl", "subroom", "subroom_impl", "level", "levelext", "levelscr", "levelsgm", "levelexp", "game",
     "level_inv", "levelext_inv", "levelscr_inv", "parent_inv", "relations_inv", "skip_trigger",
-    "botcontroller", "port_energy_panel", "port_coins_panel", "port_loading", "port_shop", "port_tutorial",
+    "botcontroller", "cheater_ios", "port_energy_panel", "port_coins_panel", "port_loading", "port_shop", "port_tutorial",
     "port_dialog"};
 // clang-format on
 

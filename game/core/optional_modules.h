@@ -131,6 +131,19 @@ class CheatPanel {
   bool InsertFastExecuter = false;  // The next place that the player tries is played up to.
 };
 
+// The developers' menu of a phone build, worked by taps. A build that wants it names it in the setting
+// `cheater.touch_menu` ("1" for the current copy, "older" for the first one); it loads with every level.
+inline constexpr char kTouchMenuSetting[] = "cheater.touch_menu";
+inline constexpr char kTouchMenuPath[] = "assets/levels/common/port/cheater_ios/mod_cheater_ios";
+inline constexpr char kOlderTouchMenuPath[] = "assets/levels/common/cheater_ios/mod_cheater_ios";
+
+class TouchMenu {
+ public:
+  static constexpr char kName[] = "cheater_ios";
+  virtual ~TouchMenu() = default;
+  virtual void Init() = 0;
+};
+
 // Plays the game by itself, for tests and soak runs. Only builds with the developer tools have one.
 class TestBot {
  public:

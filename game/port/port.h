@@ -18,6 +18,7 @@ class Port : public Hub<PortDevice, PortTouch, GateLights, PortReports, PortPane
   void Init() {
     PortTouch::Init();
     AttachToPhone();
+    LoadTouchMenu();
   }
 };
 

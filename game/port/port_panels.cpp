@@ -1,6 +1,7 @@
 #include "game/port/port_panels.h"
 
 #include "game/core/messages.h"
+#include "game/core/optional_modules.h"
 #include "game/hubs.h"
 #include "game/port/panels/port_module.h"
 #include "game/port/panels/port_screens.h"
@@ -20,6 +21,14 @@ PortPanels::~PortPanels() {
 void PortPanels::AttachToPhone() {
   attached_ = true;
   engine.platform.bridge.AttachPort(this);
+}
+
+void PortPanels::LoadTouchMenu() {
+  const std::string copy = engine.config.Text(kTouchMenuSetting, "0");
+  if (copy == "0") return;
+  const char* path = copy == "older" ? kOlderTouchMenuPath : kTouchMenuPath;
+  if (!modules.IsRegistered(path)) return;  // A build without the developer tools.
+  if (auto* menu = dynamic_cast<TouchMenu*>(modules.Load(path))) menu->Init();
 }
 
 void PortPanels::SetUp() {

@@ -30,6 +30,8 @@ class PortPanels : public Service, public PortHost {
   PortPanels& operator=(const PortPanels&) = delete;
 
   void AttachToPhone();
+  // The developers' touch menu, where the build's settings ask for it and the build has one.
+  void LoadTouchMenu();
   bool IsSetUp() const { return set_up_; }
 
   void OnPortPanel(const std::string& kind, const std::string& request, const std::string& argument) override;
