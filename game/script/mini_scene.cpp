@@ -138,7 +138,7 @@ void MiniScene::MakePanelPictures() {
   const std::string holder = scene.Create("obj_" + Word() + "_items").Name();
   for (const std::string& key : keys_) {
     scene.Create(PanelPicture(key), ObjectKind::kSprite, holder)
-        .SetRes(traits_.pictures + key + "_cont")
+        .SetRes(traits_.pictures + key + traits_.picture_suffix)
         .SetInput(false);
   }
 }

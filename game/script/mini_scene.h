@@ -10,7 +10,7 @@ class PlaceModule;
 
 struct MiniSceneTraits {
   enum class Panel {
-    kItems,  // Pictures: the resources `pictures` + "<key>_cont".
+    kItems,  // Pictures: the resources `pictures` + "<key>" + `picture_suffix`.
     kTasks,  // Words: the texts "tsk_<zone>_<key>".
   };
 
@@ -18,6 +18,7 @@ struct MiniSceneTraits {
   int count = 6;  // Of the keys "aaa", "bbb" ...
   Panel panel = Panel::kItems;
   std::string pictures;
+  std::string picture_suffix = "_cont";
   std::string reward;    // The item, without "inv_", that flies in from "spr_<zone>_win".
   std::string tutorial;  // Offered at every opening, without "tutorial_".
   float fade = 0.5f;     // Seconds under the general lock as the root comes and goes.

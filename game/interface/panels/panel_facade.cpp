@@ -143,7 +143,8 @@ void PanelFacade::TaskPanelSetPosTaskByRule(int words) {
 void PanelFacade::ItemPanelItemAdd(std::vector<ItemPanelEntry>& list, const std::string& item,
                                    HintGroups hint, HintForm form) {
   const std::string name = GetPictureSceneName();
-  const auto names_item = [&](const FoundRecord& find) { return find.item.find(item) != std::string::npos; };
+  // A find is known by its key: a record of a find by word has no `item`, and a key may be part of any name.
+  const auto names_item = [&](const FoundRecord& find) { return find.task == item; };
   const ProgressEntry* win = cmn.FindEntry(WinStepOf(name));
   if (win && std::ranges::any_of(win->found, names_item)) return;
   const std::string stem = name + "_" + item;

@@ -85,6 +85,15 @@ TEST_F(PictureList, ResumesAndIsWonByItsLastFind) {
   EXPECT_EQ(rewards, 1);
 }
 
+// A find is known by its key alone: a record of a find by word names no item, and a key such as "hhh" can
+// stand in another thing's name.
+TEST_F(PictureList, AFindIsLeftOffThePanelByItsKey) {
+  interface().ItemPanelHide();
+  Win().found = {{.task = "bbb", .object = "spr_shelf_bbb"}, {.task = "ccc", .item = "spr_shelf_ccc_hhh"}};
+  ShowList();
+  EXPECT_EQ(InView(), "adefgh");
+}
+
 TEST_F(PictureList, AMiniSceneOpensTheDialogItselfAndKeepsTheSavedRoom) {
   place->mini_ho = "shelf";
   place->on_complete = nullptr;
