@@ -152,10 +152,12 @@ void CheaterIos::CheIOS_Cheater(const std::string& word) {
   if (command->button) Flash(command->button);
 
   if (command->key_code) return LevelStart(command->key_code);
-  if (word == "hint") {
+  // The menu level has no walkthrough and no hint button: there these commands do nothing.
+  const bool in_menu = common.is_inmenunow;
+  if (word == "hint" && !in_menu) {
     interface.ButtonHintReload(0);
     if (auto* look = modules.Find<IntButtonHintImpl>()) look->ChangeToStatic();
-  } else if (word == "next") {
+  } else if (word == "next" && !in_menu) {
     const std::vector<std::string> steps = Walkthrough();
     const int first = std::get<int>(CheIOS_ProgressFind(true));
     if (first <= static_cast<int>(steps.size())) {
@@ -165,7 +167,7 @@ void CheaterIos::CheIOS_Cheater(const std::string& word) {
     }
   } else if (word == "visible") {
     PanelToggle();
-  } else if ((word == "rooms" || word == "progress") && !common.is_inmenunow) {
+  } else if ((word == "rooms" || word == "progress") && !in_menu) {
     const bool rooms = word == "rooms";
     rooms ? CheIOS_room_update() : CheIOS_progress_update();
     ShowListFrame();
@@ -219,15 +221,13 @@ void CheaterIos::PanelToggle() {
   SetGameButtons();
 }
 
-// The game core records no room while the menu level runs, so in the menu the buttons stay usable and
-// their commands find nothing to do there; in the menu's screens of a chapter level they are greyed.
+// Greyed in the menu level, which has no walkthrough and no hint button, and in the menu's screens that a
+// chapter level shows.
 void CheaterIos::SetGameButtons() const {
   const std::string current = cmn.GetCurrentRoom();
-  bool in_menu_screen = false;
-  for (const char* room_name : kMenuRooms) in_menu_screen = in_menu_screen || current == room_name;
-  for (const char* button : kGameButtons) {
-    scene[button].SetInput(!in_menu_screen).SetColor(in_menu_screen ? kGrey : kWhite);
-  }
+  bool in_menu = common.is_inmenunow;
+  for (const char* room_name : kMenuRooms) in_menu = in_menu || current == room_name;
+  for (const char* button : kGameButtons) scene[button].SetInput(!in_menu).SetColor(in_menu ? kGrey : kWhite);
 }
 
 void CheaterIos::CheIOS_fpsChange() {

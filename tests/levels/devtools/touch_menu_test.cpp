@@ -128,6 +128,21 @@ TEST_F(TouchMenuTest, TheRoomListTravelsAndTheMenuScreensGreyTheGameButtons) {
   EXPECT_EQ(play().Room(), "rm_toystoreyard1");
 }
 
+TEST_F(TouchMenuTest, InTheMenuTheGameButtonsAreGreyAndDoNothing) {
+  Start();
+  ASSERT_TRUE(InMenu());
+  OpenPanel();
+  for (const char* button : {"wnd_dialog_cheater_hint", "wnd_dialog_cheater_next", "wnd_dialog_cheater_rooms",
+                             "wnd_dialog_cheater_progress"}) {
+    EXPECT_FALSE(CanClick(button)) << button;
+    EXPECT_EQ(obj(button).GetColor().r, 0.5f) << button;
+  }
+  Menu().CheIOS_Cheater("progress");
+  EXPECT_FALSE(ListShown());
+  Menu().CheIOS_Cheater("next");
+  EXPECT_TRUE(play().Problems().empty()) << testing::PrintToString(play().Problems());
+}
+
 TEST_F(TouchMenuTest, SwitchesAndTheStoryWonMark) {
   StartAt("get_goldenclip", "rm_entrypoint");
   Tap("wnd_dialog_cheater_button_highlight");
