@@ -11,25 +11,31 @@ namespace sb {
 namespace {
 
 constexpr char kLastStep[] = "clk_outro1";
+constexpr char kChapterTwoEnd[] = "clk_outro2";
 
 class PlayThroughTest : public StoryFixture {
  protected:
   void StartNewGame() { StartAt("opn_entrypoint", "rm_entrypoint"); }
-  void ExpectChapterDone() const {
+  void ExpectChapterDone(const std::string& last_step = kLastStep) const {
     for (const std::string& step : StoryWalkthrough()) {
       EXPECT_TRUE(Done(step)) << step;
-      if (step == kLastStep) break;
+      if (step == last_step) break;
     }
   }
 };
 
-TEST_F(PlayThroughTest, ChapterOneInWalkthroughOrderWithTutorials) {
+// One long run: the first chapter hands over to the second, which the bot plays to its end.
+TEST_F(PlayThroughTest, ChaptersOneAndTwoInWalkthroughOrderWithTutorials) {
   tutorials = true;
   StartNewGame();
   PlayTo(kLastStep);
   ExpectChapterDone();
   EXPECT_EQ(play().Room(), "rm_townsquare2");
   EXPECT_THAT(play().Items(), testing::UnorderedElementsAre("inv_awl", "inv_blueball", "inv_burntgarland2"));
+
+  PlayTo(kChapterTwoEnd);
+  ExpectChapterDone(kChapterTwoEnd);
+  EXPECT_EQ(play().Room(), "rm_outsideentrance3");
 }
 
 TEST_F(PlayThroughTest, ChapterOneAsTheHintLeads) {
