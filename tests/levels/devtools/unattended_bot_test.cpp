@@ -59,10 +59,13 @@ class UnattendedBotTest : public StoryFixture {
   std::string log;
 };
 
-TEST_F(UnattendedBotTest, PlaysChapterOneAndGivesTheGameBack) {
-  Launch("opn_entrypoint", "rm_entrypoint", {{"goal", "clk_outro1"}});
+TEST_F(UnattendedBotTest, PlaysChaptersOneAndTwoAndGivesTheGameBack) {
+  Launch("opn_entrypoint", "rm_entrypoint", {{"goal", "clk_outro2"}});
   EXPECT_EQ(RunToTheEnd(), 0) << log.substr(log.size() - 2000);
+  EXPECT_TRUE(Done("clk_outro1"));
+  // Every click reached its object at once: no search for a point that does, no call of its handlers.
   EXPECT_THAT(log, Not(HasSubstr("BOT_CLICKS_BEFORE_FAKE")));
+  EXPECT_THAT(log, Not(HasSubstr("BOT WARNING")));
   EXPECT_EQ(engine().Speed(), 1);
   EXPECT_FALSE(ScriptDrags::Of(engine().GetInput()).suspended);
 }
