@@ -15,12 +15,16 @@ constexpr int kRestartsPerPowerCut = 6;
 constexpr int kLongestMoveFrames = 150;
 constexpr float kLongestWatchSeconds = 6;
 
-class RestartAfterStepTest : public SeededTest {};
+// Over the first two chapters, and the handing over from one to the other.
+class RestartAfterStepTest : public SeededTest {
+ protected:
+  std::string LastStep() const override { return kChapterTwoEnd; }
+};
 
 // The seeds share the steps among them, so that several steps are played live between two restarts.
 TEST_P(RestartAfterStepTest, ChangesNothing) {
   int index = Seed();
-  for (const std::string& step : ChapterSteps()) {
+  for (const std::string& step : ChapterSteps(LastStep())) {
     SCOPED_TRACE("at " + step);
     ASSERT_NO_THROW(run.PlayTo(step));
     if (index++ % kShares == 0) {
@@ -73,7 +77,7 @@ TEST_P(RestartInMidStepTest, LosesNothing) {
   EXPECT_THAT(moments, IsSupersetOf({"clip", "win", kCutScenes[0], kCutScenes[1], kCutScenes[2]}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapter1, RestartAfterStepTest, SeededTest::Seeds(kShares), SeededTest::NameOf);
+INSTANTIATE_TEST_SUITE_P(Chapters1And2, RestartAfterStepTest, SeededTest::Seeds(kShares), SeededTest::NameOf);
 INSTANTIATE_TEST_SUITE_P(Chapter1, RestartInMidStepTest, SeededTest::Seeds(kMomentSeeds), SeededTest::NameOf);
 
 }  // namespace
