@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "game/devtools/bot/bot_controller.h"
 #include "levels/level/walkthrough.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr char kLastStep[] = "clk_outro1";
 constexpr char kChapterTwoEnd[] = "clk_outro2";
+constexpr char kTaskPrefix[] = "leveltask_";
 
 class PlayThroughTest : public StoryFixture {
  protected:
@@ -38,10 +40,21 @@ TEST_F(PlayThroughTest, ChaptersOneAndTwoInWalkthroughOrderWithTutorials) {
   EXPECT_EQ(play().Room(), "rm_outsideentrance3");
 }
 
-TEST_F(PlayThroughTest, ChapterOneAsTheHintLeads) {
+// In the hint's order too the key tasks only go forward, to the second chapter's last.
+TEST_F(PlayThroughTest, ChaptersOneAndTwoAsTheHintLeads) {
   StartNewGame();
-  PlayTo(kLastStep, {.order = TestBot::Order::kNearestFirst});
-  ExpectChapterDone();
+  int task = 0;
+  const auto note_task = [&] {
+    const std::string current = profile_state().task_current[ProgressType::kStd];
+    if (!current.starts_with(kTaskPrefix)) return false;
+    const int number = std::stoi(current.substr(std::string_view(kTaskPrefix).size()));
+    EXPECT_GE(number, task) << current;
+    task = number;
+    return false;
+  };
+  PlayTo(kChapterTwoEnd, {.order = TestBot::Order::kNearestFirst, .interrupt = note_task});
+  ExpectChapterDone(kChapterTwoEnd);
+  EXPECT_EQ(task, static_cast<int>(StoryTasks().size()));
 }
 
 TEST_F(PlayThroughTest, StopsRightAfterItsGoal) {
