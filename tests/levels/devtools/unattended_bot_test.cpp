@@ -66,6 +66,11 @@ TEST_F(UnattendedBotTest, PlaysChaptersOneAndTwoAndGivesTheGameBack) {
   // Every click reached its object at once: no search for a point that does, no call of its handlers.
   EXPECT_THAT(log, Not(HasSubstr("BOT_CLICKS_BEFORE_FAKE")));
   EXPECT_THAT(log, Not(HasSubstr("BOT WARNING")));
+  // The second chapter's four lock puzzles are finished by the game's own handlers, as the first's are.
+  for (const char* step :
+       {"clk_parkgate2int", "clk_sewingmachine2int", "clk_greencabinet2int", "clk_kioskdoor2int"}) {
+    EXPECT_THAT(log, HasSubstr(std::string("AddActionHandler ") + step + "!"));
+  }
   EXPECT_EQ(engine().Speed(), 1);
   EXPECT_FALSE(ScriptDrags::Of(engine().GetInput()).suspended);
 }
