@@ -75,6 +75,24 @@ TEST_F(UnattendedBotTest, PlaysChaptersOneAndTwoAndGivesTheGameBack) {
   EXPECT_FALSE(ScriptDrags::Of(engine().GetInput()).suspended);
 }
 
+// At a lock puzzle the game's handler finishes the step, unless the settings name a clicker for it.
+TEST_F(UnattendedBotTest, AGameHandlerFinishesALockPuzzleUnlessAClickerIsSet) {
+  constexpr char kGate[] = "clk_parkgate2int";
+  for (const bool clicker : {false, true}) {
+    SCOPED_TRACE(clicker ? "with a clicker" : "by the handler");
+    std::map<std::string, std::string> settings = {{"goal", kGate}, {"all_objs_touch", "0"}};
+    if (clicker)
+      settings.insert({{"clicker." + std::string(kGate), "a person"}, {"game_prg_repiats_count", "3"}});
+    log.clear();
+    Launch(kGate, "rm_townsquare2", settings);
+    EXPECT_EQ(RunToTheEnd(), clicker ? 1 : 0);
+    EXPECT_EQ(Done(kGate), !clicker);
+    EXPECT_EQ(log.find(std::string("AddActionHandler ") + kGate + "!") != std::string::npos, !clicker);
+    EXPECT_EQ(log.find(std::string("ExecuteActionHandler from config >> ") + kGate) != std::string::npos,
+              clicker);
+  }
+}
+
 TEST_F(UnattendedBotTest, ReportsEachErrorOnceAndFailsForIt) {
   LaunchForTheScarf();
   Bot().AddActionHandler("get_scarf", [this] {
