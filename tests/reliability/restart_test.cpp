@@ -36,6 +36,8 @@ TEST_P(RestartAfterStepTest, ChangesNothing) {
 
 class RestartInMidStepTest : public SeededTest {
  protected:
+  std::string LastStep() const override { return kChapterTwoEnd; }
+
   // Plays until some moment inside the step: within its cut-scene, just after its win, or while it is busy.
   // Answers the kind of moment, or "" when the step was over first.
   std::string PlayInto(const std::string& step) {
@@ -58,17 +60,17 @@ class RestartInMidStepTest : public SeededTest {
 TEST_P(RestartInMidStepTest, LosesNothing) {
   std::set<std::string> moments;
   std::vector<std::string> autosaved;
-  for (const std::string& step : ChapterSteps()) {
+  for (const std::string& step : ChapterSteps(LastStep())) {
     SCOPED_TRACE("inside " + step);
-    const std::vector<std::string> done_before = run.DoneSteps();
+    const std::vector<std::string> done_before = run.DoneSteps(LastStep());
     const std::string room_before = run.play().Room();
     if (const std::string moment = PlayInto(step); !moment.empty()) {
       moments.insert(moment);
-      const std::vector<std::string> done = run.DoneSteps();
+      const std::vector<std::string> done = run.DoneSteps(LastStep());
       const bool quits = random.Int(1, kRestartsPerPowerCut) > 1;
       SCOPED_TRACE(quits ? "quitting" : "cutting the power");
       quits ? run.Restart() : run.CutPower();
-      EXPECT_THAT(run.DoneSteps(), IsSupersetOf(quits ? done : autosaved));
+      EXPECT_THAT(run.DoneSteps(LastStep()), IsSupersetOf(quits ? done : autosaved));
     }
     ASSERT_NO_THROW(run.PlayTo(step));
     if (run.play().Room() != room_before) autosaved = done_before;  // Every change of rooms saves.
@@ -78,7 +80,8 @@ TEST_P(RestartInMidStepTest, LosesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters1And2, RestartAfterStepTest, SeededTest::Seeds(kShares), SeededTest::NameOf);
-INSTANTIATE_TEST_SUITE_P(Chapter1, RestartInMidStepTest, SeededTest::Seeds(kMomentSeeds), SeededTest::NameOf);
+INSTANTIATE_TEST_SUITE_P(Chapters1And2, RestartInMidStepTest, SeededTest::Seeds(kMomentSeeds),
+                         SeededTest::NameOf);
 
 }  // namespace
 }  // namespace sb
