@@ -175,6 +175,22 @@ std::vector<LevelTask> StoryTasks() {
       {"get_batteries"},
       {"clk_afterhotoys1"},
       {"get_box", "use_box"},
+      // Chapter 2.
+      {"dlg_townsquare2_bob2"},
+      {"win_forgottenstuff2"},
+      {"clk_darkarchway2click"},
+      {"opn_snowyalley2"},
+      {"clk_aftersnowplowmg2"},
+      {"clk_animclosed"},
+      {"clk_aftermgdefrost2"},
+      {"dlg_tailorshop2_tailor0"},
+      {"dlg_tailorshop2_tailor1"},
+      {"get_santacostume"},
+      {"dlg_townsquare2_bob3"},
+      {"get_dirtycauldron2"},
+      {"get_cauldron"},
+      {"dlg_townsquare2_bob4"},
+      {"get_ringingbell", "use_ringingbell"},
   };
 }
 

@@ -339,6 +339,21 @@ TEST_F(TailorShopTest, TheCabinetsButtonsFollowTheSamplerAndOpenTheSearch) {
   EXPECT_FALSE(CanClick(kCabinetGate) || obj("obj_tailorshop2_zz_greencabinet2").IsShown());
 }
 
+// The last press is kept before the door swings open: a game quit meanwhile opens it at the next visit.
+TEST_F(TailorShopTest, TheCabinetDoorLeftSwingingByAQuitOpensAtTheNextVisit) {
+  StartAt("use_painting", kShop);
+  Click(kCabinetGate);
+  HangPainting();
+  PressButtons({3, 1, 4});
+  play().Click(Button(2));
+  play().Wait(0.3f);
+  ASSERT_FALSE(Done(kButtonsStep));
+  Restart();
+  Click(kCabinetGate);
+  WaitForStep(kButtonsStep);
+  EXPECT_TRUE(CanClick("gho_tailorshop2_fabrics2"));
+}
+
 TEST_F(TailorShopTest, TheSearchInTheOpenCabinetGivesTheSatinAndLeavesTheCabinetEmpty) {
   StartAt("opn_fabrics2", kShop);
   Click("gho_tailorshop2_fabrics2");

@@ -15,12 +15,16 @@ constexpr int kRestartsPerPowerCut = 6;
 constexpr int kLongestMoveFrames = 150;
 constexpr float kLongestWatchSeconds = 6;
 
-class RestartAfterStepTest : public SeededTest {};
+// Over the first two chapters, and the handing over from one to the other.
+class RestartAfterStepTest : public SeededTest {
+ protected:
+  std::string LastStep() const override { return kChapterTwoEnd; }
+};
 
 // The seeds share the steps among them, so that several steps are played live between two restarts.
 TEST_P(RestartAfterStepTest, ChangesNothing) {
   int index = Seed();
-  for (const std::string& step : ChapterSteps()) {
+  for (const std::string& step : ChapterSteps(LastStep())) {
     SCOPED_TRACE("at " + step);
     ASSERT_NO_THROW(run.PlayTo(step));
     if (index++ % kShares == 0) {
@@ -32,6 +36,8 @@ TEST_P(RestartAfterStepTest, ChangesNothing) {
 
 class RestartInMidStepTest : public SeededTest {
  protected:
+  std::string LastStep() const override { return kChapterTwoEnd; }
+
   // Plays until some moment inside the step: within its cut-scene, just after its win, or while it is busy.
   // Answers the kind of moment, or "" when the step was over first.
   std::string PlayInto(const std::string& step) {
@@ -54,17 +60,17 @@ class RestartInMidStepTest : public SeededTest {
 TEST_P(RestartInMidStepTest, LosesNothing) {
   std::set<std::string> moments;
   std::vector<std::string> autosaved;
-  for (const std::string& step : ChapterSteps()) {
+  for (const std::string& step : ChapterSteps(LastStep())) {
     SCOPED_TRACE("inside " + step);
-    const std::vector<std::string> done_before = run.DoneSteps();
+    const std::vector<std::string> done_before = run.DoneSteps(LastStep());
     const std::string room_before = run.play().Room();
     if (const std::string moment = PlayInto(step); !moment.empty()) {
       moments.insert(moment);
-      const std::vector<std::string> done = run.DoneSteps();
+      const std::vector<std::string> done = run.DoneSteps(LastStep());
       const bool quits = random.Int(1, kRestartsPerPowerCut) > 1;
       SCOPED_TRACE(quits ? "quitting" : "cutting the power");
       quits ? run.Restart() : run.CutPower();
-      EXPECT_THAT(run.DoneSteps(), IsSupersetOf(quits ? done : autosaved));
+      EXPECT_THAT(run.DoneSteps(LastStep()), IsSupersetOf(quits ? done : autosaved));
     }
     ASSERT_NO_THROW(run.PlayTo(step));
     if (run.play().Room() != room_before) autosaved = done_before;  // Every change of rooms saves.
@@ -73,8 +79,9 @@ TEST_P(RestartInMidStepTest, LosesNothing) {
   EXPECT_THAT(moments, IsSupersetOf({"clip", "win", kCutScenes[0], kCutScenes[1], kCutScenes[2]}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapter1, RestartAfterStepTest, SeededTest::Seeds(kShares), SeededTest::NameOf);
-INSTANTIATE_TEST_SUITE_P(Chapter1, RestartInMidStepTest, SeededTest::Seeds(kMomentSeeds), SeededTest::NameOf);
+INSTANTIATE_TEST_SUITE_P(Chapters1And2, RestartAfterStepTest, SeededTest::Seeds(kShares), SeededTest::NameOf);
+INSTANTIATE_TEST_SUITE_P(Chapters1And2, RestartInMidStepTest, SeededTest::Seeds(kMomentSeeds),
+                         SeededTest::NameOf);
 
 }  // namespace
 }  // namespace sb

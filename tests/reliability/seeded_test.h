@@ -37,20 +37,27 @@ class SeededTest : public testing::TestWithParam<int> {
     if (HasFailure()) run.play().Shot(suite.filename().string() + std::to_string(Seed()) + ".png");
   }
 
+  // The last step that the test plays.
+  virtual std::string LastStep() const { return kChapterOneEnd; }
+
   // Nothing was left out, left over or complained of. The chapter ends in the next one's first place, where
-  // play may have wandered on and picked something up.
+  // play may have wandered on and picked something up. What is left over is kept for a later chapter.
   void ExpectChapterFinished() const {
-    EXPECT_EQ(run.DoneSteps(), ChapterSteps());
+    EXPECT_EQ(run.DoneSteps(LastStep()), ChapterSteps(LastStep()));
     std::vector<std::string> items = run.play().Items();
     std::erase_if(items, [this](const std::string& item) { return IsFromTheNextChapter(item); });
-    EXPECT_THAT(items, testing::UnorderedElementsAre("inv_awl", "inv_blueball", "inv_burntgarland2"));
+    const std::vector<std::string> left_over =
+        LastStep() == kChapterOneEnd
+            ? std::vector<std::string>{"inv_awl", "inv_blueball", "inv_burntgarland2"}
+            : std::vector<std::string>{"inv_fakesnow", "inv_fountainpen"};
+    EXPECT_THAT(items, testing::UnorderedElementsAreArray(left_over));
     EXPECT_THAT(run.Problems(), testing::IsEmpty());
   }
 
   // Taken by a step of the walkthrough that comes after the chapter's, as a piece of a set or whole.
   bool IsFromTheNextChapter(const std::string& item) const {
     const std::vector<std::string> walkthrough = StoryWalkthrough();
-    const auto later = walkthrough.begin() + static_cast<std::ptrdiff_t>(ChapterSteps().size());
+    const auto later = walkthrough.begin() + static_cast<std::ptrdiff_t>(ChapterSteps(LastStep()).size());
     return std::any_of(later, walkthrough.end(), [&](const std::string& step) {
       if (!step.starts_with("get_") || !run.IsDone(step)) return false;
       std::string taken = "inv_" + GetObjectName(step);

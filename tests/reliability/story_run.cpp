@@ -11,14 +11,13 @@
 namespace sb {
 namespace {
 
-constexpr char kLastStep[] = "clk_outro1";
 constexpr char kPlayer[] = "Tester";
 
 }  // namespace
 
-std::vector<std::string> ChapterSteps() {
+std::vector<std::string> ChapterSteps(const std::string& last_step) {
   std::vector<std::string> steps = StoryWalkthrough();
-  steps.erase(std::ranges::find(steps, kLastStep) + 1, steps.end());
+  steps.erase(std::ranges::find(steps, last_step) + 1, steps.end());
   return steps;
 }
 
@@ -63,8 +62,8 @@ bool StoryRun::IsDone(const std::string& step) const {
   return level().profile_state.Of(ProgressType::kStd).IsDone(step);
 }
 
-std::vector<std::string> StoryRun::DoneSteps() const {
-  std::vector<std::string> steps = ChapterSteps();
+std::vector<std::string> StoryRun::DoneSteps(const std::string& last_step) const {
+  std::vector<std::string> steps = ChapterSteps(last_step);
   std::erase_if(steps, [this](const std::string& step) { return !IsDone(step); });
   return steps;
 }

@@ -13,8 +13,11 @@ namespace sb {
 
 inline constexpr std::array kCutScenes = {"int_dialog_character", "int_dialog_story", "int_dialog_video"};
 
-// The steps of the first chapter, in the walkthrough's order.
-std::vector<std::string> ChapterSteps();
+inline constexpr char kChapterOneEnd[] = "clk_outro1";
+inline constexpr char kChapterTwoEnd[] = "clk_outro2";
+
+// The steps of the story up to the end of a chapter, in the walkthrough's order.
+std::vector<std::string> ChapterSteps(const std::string& last_step = kChapterOneEnd);
 
 // One player's way through the whole game, real menu included, over any number of starts of the process.
 // Setting the environment variable SNOWBOUND_TRACE copies the debug log to standard error.
@@ -33,7 +36,7 @@ class StoryRun {
     return sb::PlayTo(play(), step, how);
   }
   bool IsDone(const std::string& step) const;
-  std::vector<std::string> DoneSteps() const;
+  std::vector<std::string> DoneSteps(const std::string& last_step = kChapterOneEnd) const;
   bool InMenu() const;
   std::string OpenCutScene() const;  // One of `kCutScenes`, or "".
   // Of every start so far.

@@ -11,6 +11,9 @@ namespace sb {
 bool BotHints::BotTryHint(const std::string& step) {
   auto* button = modules.Find<IntButtonHint>();
   if (!bot.settings.hint_on_step || !button || !scene[IntButtonHint::kName].Input()) return false;
+  // A window over the button, such as a search's win, is answered first: a press would not reach the button.
+  const bool covered = !engine.GetInput().FindHitPoint(IntButtonHint::kName);
+  if (covered && !scene[IntDialogHint::kName].Input()) return false;
   if (scene[IntDialogHint::kName].Input()) {
     bot.clicks.BotTryObjClick("obj_int_dialog_hint_teleport");
     return true;

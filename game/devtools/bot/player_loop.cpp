@@ -38,6 +38,11 @@ constexpr std::array kCutSceneButtons = {bot_objects::kVideoSkip, "obj_int_dialo
                                          "obj_int_dialog_character_input"};
 constexpr std::array kCutScenes = {"int_dialog_video", "int_dialog_story", "int_dialog_character"};
 
+// A find that something shuts away shows the thing that frees it and where that goes: it is carried there.
+bool IsToolAndPlace(const Scene& scene, const std::vector<HoHintTarget>& targets) {
+  return targets.size() >= 2 && scene[targets[0].obj_name].Number(Prop::kDrag) != 0;
+}
+
 }  // namespace
 
 void PlayerLoop::Step() {
@@ -160,11 +165,21 @@ void PlayerLoop::Use(const HintEntry& row) {
 void PlayerLoop::FollowHint(const std::string& step) {
   const std::vector<HoHintTarget> targets = bot.hints.Peek(step);
   if (targets.empty()) return;
-  std::string object = targets.front().obj_name;
+  if (IsToolAndPlace(scene, targets)) {
+    const std::optional<Vec2> tool = bot.clicks.Reach(targets[0].obj_name);
+    const std::optional<Vec2> place = bot.clicks.Reach(targets[1].obj_name);
+    if (tool && place) bot.items.DragAsPlayer(*tool, *place);
+    return;
+  }
+  // A hint of several things to press, such as both halves of a pair, is followed one press at a time.
+  const bool pressed_first = targets.size() > 1 && targets.front().obj_name == last_pressed_;
+  const HoHintTarget& target = targets[pressed_first ? 1 : 0];
+  std::string object = target.obj_name;
+  last_pressed_ = object;
   if (object.ends_with(kHintPointSuffix)) {
     object = "spr_" + GetObjectName(object.substr(0, object.size() - kHintPointSuffix.size()));
   }
-  bot.clicks.ClickAt(bot.clicks.Reach(object).value_or(targets.front().pos));
+  bot.clicks.ClickAt(bot.clicks.Reach(object).value_or(target.pos));
 }
 
 }  // namespace sb

@@ -143,7 +143,13 @@ PlaceContent ReadPlace(const Context& level, const std::string& place, const std
     if (!said) content.findings.push_back(Line(place, "load", problem));
   }
   for (const DeclaredRow& row : level.game.declared_rows) {
-    if (row.place == place) content.rows.push_back(row);
+    if (row.place != place) continue;
+    content.rows.push_back(row);
+    for (const Reference& name : row.names) {
+      const Obj object = level.scene[name.name];
+      if (name.kind == Ref::kOpened && object.Visible() && object.Active() && object.Input())
+        content.open_at_start.insert(name.name);
+    }
   }
   for (const auto& [step, hint] : level.common_impl.hint) {
     if (IsStep(step)) content.steps[step] = hint;
@@ -232,6 +238,9 @@ PlayFacts PlayFactsOf(const std::vector<PlaceContent>& places) {
       }
     }
   }
+  std::set<std::string> open_at_start;
+  for (const PlaceContent& place : places)
+    open_at_start.insert(place.open_at_start.begin(), place.open_at_start.end());
   for (const PlaceContent& place : places) {
     // The first visit of a place waits for a way into it: any passage or scene gate that leads there.
     const std::string gate = place.place.starts_with("rm_") ? "grm_" : "gho_";
@@ -250,7 +259,7 @@ PlayFacts PlayFactsOf(const std::vector<PlaceContent>& places) {
       if (hint.type == HintType::kUse && !hint.inv_obj.empty()) AddUnique(needs.uses, hint.inv_obj);
       for (const std::string* waits_on : {&hint.get_obj, &hint.use_place, &hint.zz_gate}) {
         const auto found = openers.find(*waits_on);
-        if (found == openers.end()) continue;
+        if (found == openers.end() || open_at_start.contains(*waits_on)) continue;
         // A step that shows its own place again afterwards does not open it.
         std::vector<Names> ways = found->second;
         std::erase_if(ways, [&step](const Names& way) { return std::ranges::find(way, step) != way.end(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct PlaceContent {
   std::string place;
   std::vector<DeclaredRow> rows;
   std::map<std::string, HintEntry> steps;  // What it registered, by name; its first visit too.
+  // What its rows open that can already be seen and pressed when it is loaded: it waits for nobody, even
+  // where a row puts it back after shutting it for a while.
+  std::set<std::string> open_at_start;
   Findings findings;
 };
 
@@ -52,7 +56,8 @@ using PlayFacts = std::map<std::string, StepNeeds>;
 Findings CheckPlayOrder(const Names& walkthrough, const PlayFacts& facts);
 
 // The facts, from what the places declared: a step is opened by a row that makes its sprite, its drop or
-// click place or its zone's gate visible or pressable, and a step in a close-up by what gives the item.
+// click place or its zone's gate visible or pressable, unless that is so from the start, and a step in a
+// close-up by what gives the item.
 PlayFacts PlayFactsOf(const std::vector<PlaceContent>& places);
 
 }  // namespace sb::content

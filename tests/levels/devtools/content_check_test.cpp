@@ -27,6 +27,12 @@ Names UpTo(Names list, const std::string& next_chapter) {
   return list;
 }
 
+// The part of a list up to and with `last`.
+Names Through(Names list, const std::string& last) {
+  list.erase(std::ranges::find(list, last) + 1, list.end());
+  return list;
+}
+
 void Append(Findings& findings, const Findings& more) {
   findings.insert(findings.end(), more.begin(), more.end());
 }
@@ -71,25 +77,14 @@ class ContentCheck : public GameFixture {
 
 TEST_F(ContentCheck, FindsNothingAmissInTheStory) {
   // Up to the first place that is not built yet: a chapter that is built moves this on and adds its line.
-  Names places = UpTo(StoryPlaceNames(), "rm_townsquare2");
+  Names places = UpTo(StoryPlaceNames(), "rm_outsideentrance3");
   places.insert(places.begin(), LevelInv::kName);
   const std::vector<PlaceContent> loaded = LoadEach(places);
   const Names walkthrough = StoryWalkthrough();
   // A line for each chapter: its steps are all registered, and the story plays in order up to the chapter's
   // end.
   EXPECT_THAT(Check(loaded, walkthrough, UpTo(walkthrough, "opn_townsquare2")), testing::IsEmpty());
-}
-
-// Chapter 2's places, while the chapter is being built: each one's rows against its own scene, texts and
-// sounds, with the scenes that it hosts; their steps are all listed.
-TEST_F(ContentCheck, FindsNothingAmissInTheSecondChaptersBuiltPlaces) {
-  const std::vector<PlaceContent> loaded =
-      LoadEach({"rm_snowyalley2", "rm_townpark2", "rm_sewingstreet2", "rm_tailorshop2", "rm_kiosk2",
-                "ho_secretdoor2", "mg_bell2"});
-  Findings findings;
-  for (const PlaceContent& place : loaded) Append(findings, place.findings);
-  Append(findings, content::CheckListed(loaded, StoryWalkthrough(), {}));
-  EXPECT_THAT(findings, testing::IsEmpty());
+  EXPECT_THAT(Check(loaded, walkthrough, Through(walkthrough, "clk_outro2")), testing::IsEmpty());
 }
 
 TEST(PlayOrder, WantsEachGiverBeforeEveryUseAndAnOpenerBeforeEachStep) {
@@ -143,7 +138,8 @@ class TypoRoom : public Location {
                 .enables = {"gfx_typos_clk_lid_zone"}});
     desk.Click({.name = "lid", .clip = {"anm_typos_door", "opne", ""}});
     desk.Click({.name = "box", .show = {Play("spr_typos_box", "open")}});
-    desk.Click({.name = "drawer", .clip = {"anm_typos_door", "open"}});
+    // The key lies in view from the start: the drawer that shows it again later is no opener of its take.
+    desk.Click({.name = "drawer", .clip = {"anm_typos_door", "open"}, .enables = {"spr_typos_key"}});
     desk.Talk({.id = "owl1", .count = 3});
   }
 };

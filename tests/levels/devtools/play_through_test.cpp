@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "game/devtools/bot/bot_controller.h"
 #include "levels/level/walkthrough.h"
@@ -11,31 +12,49 @@ namespace sb {
 namespace {
 
 constexpr char kLastStep[] = "clk_outro1";
+constexpr char kChapterTwoEnd[] = "clk_outro2";
+constexpr char kTaskPrefix[] = "leveltask_";
 
 class PlayThroughTest : public StoryFixture {
  protected:
   void StartNewGame() { StartAt("opn_entrypoint", "rm_entrypoint"); }
-  void ExpectChapterDone() const {
+  void ExpectChapterDone(const std::string& last_step = kLastStep) const {
     for (const std::string& step : StoryWalkthrough()) {
       EXPECT_TRUE(Done(step)) << step;
-      if (step == kLastStep) break;
+      if (step == last_step) break;
     }
   }
 };
 
-TEST_F(PlayThroughTest, ChapterOneInWalkthroughOrderWithTutorials) {
+// One long run: the first chapter hands over to the second, which the bot plays to its end.
+TEST_F(PlayThroughTest, ChaptersOneAndTwoInWalkthroughOrderWithTutorials) {
   tutorials = true;
   StartNewGame();
   PlayTo(kLastStep);
   ExpectChapterDone();
   EXPECT_EQ(play().Room(), "rm_townsquare2");
   EXPECT_THAT(play().Items(), testing::UnorderedElementsAre("inv_awl", "inv_blueball", "inv_burntgarland2"));
+
+  PlayTo(kChapterTwoEnd);
+  ExpectChapterDone(kChapterTwoEnd);
+  EXPECT_EQ(play().Room(), "rm_outsideentrance3");
 }
 
-TEST_F(PlayThroughTest, ChapterOneAsTheHintLeads) {
+// In the hint's order too the key tasks only go forward, to the second chapter's last.
+TEST_F(PlayThroughTest, ChaptersOneAndTwoAsTheHintLeads) {
   StartNewGame();
-  PlayTo(kLastStep, {.order = TestBot::Order::kNearestFirst});
-  ExpectChapterDone();
+  int task = 0;
+  const auto note_task = [&] {
+    const std::string current = profile_state().task_current[ProgressType::kStd];
+    if (!current.starts_with(kTaskPrefix)) return false;
+    const int number = std::stoi(current.substr(std::string_view(kTaskPrefix).size()));
+    EXPECT_GE(number, task) << current;
+    task = number;
+    return false;
+  };
+  PlayTo(kChapterTwoEnd, {.order = TestBot::Order::kNearestFirst, .interrupt = note_task});
+  ExpectChapterDone(kChapterTwoEnd);
+  EXPECT_EQ(task, static_cast<int>(StoryTasks().size()));
 }
 
 TEST_F(PlayThroughTest, StopsRightAfterItsGoal) {

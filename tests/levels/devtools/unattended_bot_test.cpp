@@ -59,12 +59,38 @@ class UnattendedBotTest : public StoryFixture {
   std::string log;
 };
 
-TEST_F(UnattendedBotTest, PlaysChapterOneAndGivesTheGameBack) {
-  Launch("opn_entrypoint", "rm_entrypoint", {{"goal", "clk_outro1"}});
+TEST_F(UnattendedBotTest, PlaysChaptersOneAndTwoAndGivesTheGameBack) {
+  Launch("opn_entrypoint", "rm_entrypoint", {{"goal", "clk_outro2"}});
   EXPECT_EQ(RunToTheEnd(), 0) << log.substr(log.size() - 2000);
+  EXPECT_TRUE(Done("clk_outro1"));
+  // Every click reached its object at once: no search for a point that does, no call of its handlers.
   EXPECT_THAT(log, Not(HasSubstr("BOT_CLICKS_BEFORE_FAKE")));
+  EXPECT_THAT(log, Not(HasSubstr("BOT WARNING")));
+  // The second chapter's four lock puzzles are finished by the game's own handlers, as the first's are.
+  for (const char* step :
+       {"clk_parkgate2int", "clk_sewingmachine2int", "clk_greencabinet2int", "clk_kioskdoor2int"}) {
+    EXPECT_THAT(log, HasSubstr(std::string("AddActionHandler ") + step + "!"));
+  }
   EXPECT_EQ(engine().Speed(), 1);
   EXPECT_FALSE(ScriptDrags::Of(engine().GetInput()).suspended);
+}
+
+// At a lock puzzle the game's handler finishes the step, unless the settings name a clicker for it.
+TEST_F(UnattendedBotTest, AGameHandlerFinishesALockPuzzleUnlessAClickerIsSet) {
+  constexpr char kGate[] = "clk_parkgate2int";
+  for (const bool clicker : {false, true}) {
+    SCOPED_TRACE(clicker ? "with a clicker" : "by the handler");
+    std::map<std::string, std::string> settings = {{"goal", kGate}, {"all_objs_touch", "0"}};
+    if (clicker)
+      settings.insert({{"clicker." + std::string(kGate), "a person"}, {"game_prg_repiats_count", "3"}});
+    log.clear();
+    Launch(kGate, "rm_townsquare2", settings);
+    EXPECT_EQ(RunToTheEnd(), clicker ? 1 : 0);
+    EXPECT_EQ(Done(kGate), !clicker);
+    EXPECT_EQ(log.find(std::string("AddActionHandler ") + kGate + "!") != std::string::npos, !clicker);
+    EXPECT_EQ(log.find(std::string("ExecuteActionHandler from config >> ") + kGate) != std::string::npos,
+              clicker);
+  }
 }
 
 TEST_F(UnattendedBotTest, ReportsEachErrorOnceAndFailsForIt) {
