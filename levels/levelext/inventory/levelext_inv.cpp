@@ -1,6 +1,7 @@
 #include "levels/levelext/inventory/levelext_inv.h"
 
 #include "game/hubs.h"
+#include "levels/levelext/inventory/close_ups/close_ups.h"
 
 namespace sb {
 namespace {
@@ -19,6 +20,13 @@ void LevelExtInv::Init() {
       {"inv_wirecuttersext",
        {{"gfx_caveentranceext_prunerext_caveentranceext_zone", "bbt_wrong_wirecuttersext_caveentranceext"}}},
   };
+
+  const auto close_up = [this](const std::string& item) {
+    return steps::Section::OfCloseUp(*this, *this, item);
+  };
+  DefineBrokenHook(close_up("brokenhookext"));
+  DefineSpecialCompass(close_up("specialcompassext"));
+  DefineListOfMischief(close_up("listofmischiefext"));
 
   // Touch screens open an item's popup with a press; this runs everywhere.
   port.InventoryPopupInit("levelext_inv_hub");

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/script/section.h"
+
+// The step tables of the bonus chapter's compound items. Each has a source file and a scene of its own, and
+// most change the layers of their icon (items.svg) along with the close-up, so that the bar shows how far
+// the work has come.
+namespace sb {
+
+void DefineBrokenHook(const steps::Section& hook);
+void DefineSpecialCompass(const steps::Section& compass);
+void DefineListOfMischief(const steps::Section& list);
+
+}  // namespace sb

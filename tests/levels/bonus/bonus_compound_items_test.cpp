@@ -1,0 +1,173 @@
+#include "tests/levels/bonus/bonus_close_ups_fixture.h"
+
+namespace sb {
+namespace {
+
+struct Recipe {
+  std::string item;
+  std::string first_step;  // The first of its steps in the walkthrough.
+  std::vector<std::string> parts;
+  std::string yield;
+};
+
+void PrintTo(const Recipe& recipe, std::ostream* out) { *out << recipe.item; }
+
+const Recipe kRecipes[] = {
+    {"brokenhookext", "clk_brokenhookextopn", {"ropeext", "hookpartext"}, "ropehookext"},
+    {"specialcompassext", "use_gemstoneext", {"gemstoneext", "magicpowderext"}, "magiccompasext"},
+    {"listofmischiefext",
+     "clk_listofmischiefopn",
+     {"warmwaterext", "spongeext", "scissorsext"},
+     "correctionalsetext"},
+};
+
+class EveryBonusCompoundItem : public BonusCloseUps, public testing::WithParamInterface<Recipe> {
+ protected:
+  void Begin() {
+    StartAt(GetParam().first_step, GetParam().item);
+    OpenItem(item);
+  }
+  void ExpectSpent() {
+    EXPECT_FALSE(Holds(item));
+    EXPECT_EQ(interface().GetCurrentComplexInv(), "");
+    for (const std::string& part : GetParam().parts) EXPECT_FALSE(Holds(part)) << part;
+    EXPECT_TRUE(Holds(GetParam().yield));
+  }
+};
+
+TEST_P(EveryBonusCompoundItem, GivesItsItemOnlyAfterTheLastPartAndKeepsItAcrossARestart) {
+  Begin();
+  for (const std::string& part : GetParam().parts) {
+    EXPECT_FALSE(CanClick(Sprite(GetParam().yield)));
+    Click(Place(part));  // Its need reaction, which changes nothing.
+    Fit(part);
+    EXPECT_TRUE(Done("use_" + part)) << part;
+  }
+  EXPECT_TRUE(Holds(item));
+  Click(Sprite(GetParam().yield));
+  ExpectSpent();
+  Restart();
+  ExpectSpent();
+}
+
+TEST_P(EveryBonusCompoundItem, ResumesAfterEachRestartInTheOtherOrderAndClosingTakesTheItem) {
+  Begin();
+  const std::vector<std::string>& parts = GetParam().parts;
+  for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+    Fit(*part);
+    Restart();
+    OpenItem(item);
+    EXPECT_FALSE(obj(Place(*part)).Exists()) << *part;
+  }
+  EXPECT_TRUE(CanClick(Sprite(GetParam().yield)));
+  Click(kCloseButton);
+  ExpectSpent();
+}
+
+INSTANTIATE_TEST_SUITE_P(Bonus, EveryBonusCompoundItem, testing::ValuesIn(kRecipes),
+                         testing::PrintToStringParamName());
+
+using BonusCompoundItems = BonusCloseUps;
+
+TEST_F(BonusCompoundItems, TheHookOpensOnceAndReloadsBoundOnItsIconAndInItsCloseUp) {
+  StartAt("clk_brokenhookextopn", "brokenhookext");
+  OpenItem(item);
+  EXPECT_TRUE(Done("clk_brokenhookextopn"));
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_clk_brokenhookextopn");
+  Fit("hookpartext");
+  EXPECT_TRUE(Shown("anm_brokenhookext_brokenhook"));
+  Fit("ropeext");
+  Restart();
+  for (const char* layer : {"state_op", "state_hook", "state_rope_2"})
+    EXPECT_TRUE(obj(std::string("inv_brokenhookext_") + layer).Visible()) << layer;
+  EXPECT_FALSE(obj("inv_brokenhookext_back").Visible());
+  EXPECT_FALSE(obj("inv_brokenhookext_state_rope").Visible());
+  OpenItem(item);
+  EXPECT_FALSE(Shown("anm_brokenhookext_brokenhook"));
+  EXPECT_FALSE(Shown("anm_brokenhookext_use_rope"));
+  EXPECT_TRUE(CanClick("spr_brokenhookext_ropehookext"));
+}
+
+// Energy that runs out and comes back.
+struct Purse : PhoneBridge {
+  bool CheckAction(const std::string&, const std::string&, const std::string&, bool) override { return full; }
+  bool full = true;
+};
+
+TEST_F(BonusCompoundItems, AUseRefusedEnergyLeavesThePartAndItsPlace) {
+  static Purse purse;
+  options.bridge = &purse;
+  StartAt("use_ropeext", "brokenhookext");
+  OpenItem(item);
+  purse.full = false;
+  Fit("ropeext");
+  purse.full = true;
+  EXPECT_FALSE(Done("use_ropeext"));
+  EXPECT_TRUE(Holds("ropeext"));
+  EXPECT_TRUE(CanClick(Place("ropeext")));
+}
+
+TEST_F(BonusCompoundItems, TheCompassFormsOnceRightAfterItsSecondPartAndOpeningItRunsNothing) {
+  StartAt("use_gemstoneext", "specialcompassext");
+  OpenItem(item);
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "");
+  Fit("magicpowderext");
+  EXPECT_FALSE(Done("clk_specialcompassextopn"));
+  Click(kCloseButton);
+  OpenItem(item);
+  EXPECT_FALSE(Done("clk_specialcompassextopn"));
+  // The powder waits on the plain compass until the gems are set.
+  const Obj powder = obj("anm_specialcompassext_use_magicpowder");
+  EXPECT_EQ(powder.Number(Prop::kFrame), powder.ClipFrames("use_magicpowder"));
+  Fit("gemstoneext");
+  EXPECT_TRUE(Done("clk_specialcompassextopn"));
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_clk_specialcompassextopn");
+  EXPECT_FALSE(obj("anm_specialcompassext_hh_compass2").Exists());
+  EXPECT_TRUE(CanClick("spr_specialcompassext_magiccompasext"));
+}
+
+TEST_F(BonusCompoundItems, ACompassSavedBetweenItsSecondPartAndItsFormingFormsWhenOpened) {
+  not_done = {"clk_specialcompassextopn"};
+  StartAt("get_magiccompasext", "specialcompassext");
+  EXPECT_TRUE(Done("use_gemstoneext") && Done("use_magicpowderext"));
+  OpenItem(item);
+  EXPECT_TRUE(Done("clk_specialcompassextopn"));
+  Click("spr_specialcompassext_magiccompasext");
+  EXPECT_TRUE(Holds("magiccompasext"));
+  EXPECT_FALSE(Holds(item));
+}
+
+TEST_F(BonusCompoundItems, ThePowdersNeedTurnsToTheJewelledCompassOnceTheGemsAreIn) {
+  StartAt("use_gemstoneext", "specialcompassext");
+  OpenItem(item);
+  Fit("gemstoneext");
+  EXPECT_FALSE(obj("anm_specialcompassext_hh_compass").Exists());
+  EXPECT_EQ(obj("anm_specialcompassext_hh_compass2").Alpha(), 1);
+  play().Click(Place("magicpowderext"));
+  play().Settle();
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_need_magicpowderext");
+}
+
+TEST_F(BonusCompoundItems, EachRemedyTicksItsOwnLineOfTheListWhateverTheOrder) {
+  StartAt("clk_listofmischiefopn", "listofmischiefext");
+  OpenItem(item);
+  EXPECT_TRUE(Done("clk_listofmischiefopn"));
+  Fit("scissorsext");
+  EXPECT_TRUE(obj("spr_listofmischiefext_check_2").Visible());
+  EXPECT_FALSE(obj("spr_listofmischiefext_check_1").Visible());
+  Fit("warmwaterext");
+  EXPECT_TRUE(obj("spr_listofmischiefext_check_3").Visible());
+  EXPECT_FALSE(CanClick("gfx_listofmischiefext_correctionalsetext"));
+  Restart();
+  OpenItem(item);
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "") << "the opening runs once";
+  EXPECT_TRUE(obj("spr_listofmischiefext_check_2").Visible() &&
+              obj("spr_listofmischiefext_check_3").Visible());
+  Fit("spongeext");
+  EXPECT_TRUE(obj("spr_listofmischiefext_check_1").Visible());
+  EXPECT_FALSE(Shown("anm_listofmischiefext_use_sponge"));
+  EXPECT_TRUE(CanClick("gfx_listofmischiefext_correctionalsetext"));
+}
+
+}  // namespace
+}  // namespace sb
