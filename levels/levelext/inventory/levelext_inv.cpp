@@ -25,6 +25,8 @@ void LevelExtInv::Init() {
     return steps::Section::OfCloseUp(*this, *this, item);
   };
   DefineBrokenHook(close_up("brokenhookext"));
+  DefineBrokenGnome(close_up("brokengnomeext"));
+  DefineHeartBase(close_up("heartbaseext"));
   DefineSpecialCompass(close_up("specialcompassext"));
   DefineListOfMischief(close_up("listofmischiefext"));
 

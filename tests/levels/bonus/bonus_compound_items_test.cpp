@@ -8,6 +8,8 @@ struct Recipe {
   std::string first_step;  // The first of its steps in the walkthrough.
   std::vector<std::string> parts;
   std::string yield;
+  std::vector<std::string> clicks;  // Steps that follow the parts before the item can be taken.
+  std::string take_object;          // Pressed to take it, where it is not its sprite.
 };
 
 void PrintTo(const Recipe& recipe, std::ostream* out) { *out << recipe.item; }
@@ -19,6 +21,17 @@ const Recipe kRecipes[] = {
      "clk_listofmischiefopn",
      {"warmwaterext", "spongeext", "scissorsext"},
      "correctionalsetext"},
+    {"brokengnomeext",
+     "clk_brokengnomeextopn",
+     {"goldenglueext", "polishingdiscext"},
+     "grumblergnomeext",
+     {},
+     "gfx_brokengnomeext_grumblergnomeext"},
+    {"heartbaseext",
+     "clk_heartbaseextopn",
+     {"crystalext", "hammerext"},
+     "crystalheartext",
+     {"heartbaseintext1", "heartbaseintext2", "heartbaseintext3"}},
 };
 
 class EveryBonusCompoundItem : public BonusCloseUps, public testing::WithParamInterface<Recipe> {
@@ -26,6 +39,17 @@ class EveryBonusCompoundItem : public BonusCloseUps, public testing::WithParamIn
   void Begin() {
     StartAt(GetParam().first_step, GetParam().item);
     OpenItem(item);
+  }
+  std::string TakeObject() const {
+    return GetParam().take_object.empty() ? Sprite(GetParam().yield) : GetParam().take_object;
+  }
+  // The steps after the parts, each of which its predecessor offers.
+  void ClickThrough() {
+    for (const std::string& click : GetParam().clicks) {
+      EXPECT_FALSE(CanClick(TakeObject()));
+      Click(Place("clk_" + click));
+      EXPECT_TRUE(Done("clk_" + click));
+    }
   }
   void ExpectSpent() {
     EXPECT_FALSE(Holds(item));
@@ -38,13 +62,14 @@ class EveryBonusCompoundItem : public BonusCloseUps, public testing::WithParamIn
 TEST_P(EveryBonusCompoundItem, GivesItsItemOnlyAfterTheLastPartAndKeepsItAcrossARestart) {
   Begin();
   for (const std::string& part : GetParam().parts) {
-    EXPECT_FALSE(CanClick(Sprite(GetParam().yield)));
+    EXPECT_FALSE(CanClick(TakeObject()));
     Click(Place(part));  // Its need reaction, which changes nothing.
     Fit(part);
     EXPECT_TRUE(Done("use_" + part)) << part;
   }
+  ClickThrough();
   EXPECT_TRUE(Holds(item));
-  Click(Sprite(GetParam().yield));
+  Click(TakeObject());
   ExpectSpent();
   Restart();
   ExpectSpent();
@@ -59,7 +84,8 @@ TEST_P(EveryBonusCompoundItem, ResumesAfterEachRestartInTheOtherOrderAndClosingT
     OpenItem(item);
     EXPECT_FALSE(obj(Place(*part)).Exists()) << *part;
   }
-  EXPECT_TRUE(CanClick(Sprite(GetParam().yield)));
+  ClickThrough();
+  EXPECT_TRUE(CanClick(TakeObject()));
   Click(kCloseButton);
   ExpectSpent();
 }
@@ -167,6 +193,47 @@ TEST_F(BonusCompoundItems, EachRemedyTicksItsOwnLineOfTheListWhateverTheOrder) {
   EXPECT_TRUE(obj("spr_listofmischiefext_check_1").Visible());
   EXPECT_FALSE(Shown("anm_listofmischiefext_use_sponge"));
   EXPECT_TRUE(CanClick("gfx_listofmischiefext_correctionalsetext"));
+}
+
+}  // namespace
+}  // namespace sb
+namespace sb {
+namespace {
+
+TEST_F(BonusCompoundItems, TheHeartStandReloadsWithoutItsHammerAndATapRefusedEnergyWaits) {
+  static Purse purse;
+  options.bridge = &purse;
+  StartAt("clk_heartbaseextopn", "heartbaseext");
+  OpenItem(item);
+  Fit("hammerext");
+  EXPECT_TRUE(Shown("anm_inv_complex_heartbaseext_hammer"));
+  Fit("crystalext");
+  Restart();
+  EXPECT_FALSE(obj("anm_inv_complex_heartbaseext_hammer").Exists());
+  EXPECT_TRUE(obj("spr_inv_heartbaseext_state_crystal").Visible() &&
+              obj("spr_inv_heartbaseext_state_hammer").Visible());
+  OpenItem(item);
+  Click(Place("clk_heartbaseintext1"));
+  purse.full = false;
+  Click(Place("clk_heartbaseintext2"));
+  purse.full = true;
+  EXPECT_TRUE(Done("clk_heartbaseintext1"));
+  EXPECT_FALSE(Done("clk_heartbaseintext2"));
+  EXPECT_TRUE(CanClick(Place("clk_heartbaseintext2")));
+  EXPECT_FALSE(CanClick(Place("clk_heartbaseintext3")));
+}
+
+TEST_F(BonusCompoundItems, AGnomeWithOnePartInShowsItOnHisIconAndCannotBeTakenYet) {
+  StartAt("clk_brokengnomeextopn", "brokengnomeext");
+  OpenItem(item);
+  Fit("polishingdiscext");
+  Restart();
+  EXPECT_TRUE(obj("spr_inv_brokengnomeext_state_polishingdisc").Visible());
+  EXPECT_TRUE(obj("inv_brokengnomeext_back").Visible());
+  OpenItem(item);
+  EXPECT_EQ(obj("anm_inv_complex_brokengnomeext_disc").Number(Prop::kFrame),
+            obj("anm_inv_complex_brokengnomeext_disc").ClipFrames("use_disc"));
+  EXPECT_FALSE(CanClick("gfx_brokengnomeext_grumblergnomeext"));
 }
 
 }  // namespace
