@@ -25,6 +25,8 @@ void LevelExtInv::Init() {
     return steps::Section::OfCloseUp(*this, *this, item);
   };
   DefineBrokenHook(close_up("brokenhookext"));
+  DefineBrokenPruner(close_up("brokenprunerext"));
+  DefineStrangeNote(close_up("strangenoteext"));
   DefineBrokenGnome(close_up("brokengnomeext"));
   DefineHeartBase(close_up("heartbaseext"));
   DefineSpecialCompass(close_up("specialcompassext"));

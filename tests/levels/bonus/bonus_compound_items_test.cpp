@@ -32,6 +32,13 @@ const Recipe kRecipes[] = {
      {"crystalext", "hammerext"},
      "crystalheartext",
      {"heartbaseintext1", "heartbaseintext2", "heartbaseintext3"}},
+    {"brokenprunerext", "clk_brokenprunerextopn", {"screwext", "coinext"}, "prunerext"},
+    {"strangenoteext",
+     "clk_strangenoteextopn",
+     {"candleext", "flintext"},
+     "juscelinespathext",
+     {"candleflint"},
+     "gfx_strangenoteext_juscelinespathext"},
 };
 
 class EveryBonusCompoundItem : public BonusCloseUps, public testing::WithParamInterface<Recipe> {
@@ -234,6 +241,57 @@ TEST_F(BonusCompoundItems, AGnomeWithOnePartInShowsItOnHisIconAndCannotBeTakenYe
   EXPECT_EQ(obj("anm_inv_complex_brokengnomeext_disc").Number(Prop::kFrame),
             obj("anm_inv_complex_brokengnomeext_disc").ClipFrames("use_disc"));
   EXPECT_FALSE(CanClick("gfx_brokengnomeext_grumblergnomeext"));
+}
+
+}  // namespace
+}  // namespace sb
+namespace sb {
+namespace {
+
+std::string ClipOf(const Obj& animation) { return animation.Get(Prop::kAnimFunc).value_or("").Text(); }
+
+TEST_F(BonusCompoundItems, ThePrunersOpeningWaitsForEnergyAndTheirNeedsFallQuietOnceOnePartIsIn) {
+  static Purse purse;
+  options.bridge = &purse;
+  StartAt("clk_brokenprunerextopn", "brokenprunerext");
+  purse.full = false;
+  OpenItem(item);
+  purse.full = true;
+  EXPECT_FALSE(Done("clk_brokenprunerextopn"));
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "");
+  Click(kCloseButton);
+  OpenItem(item);
+  EXPECT_TRUE(Done("clk_brokenprunerextopn"));
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_clk_brokenprunerextopn");
+
+  const Obj pruner = obj("anm_brokenprunerext_hh");
+  play().Click(Place("coinext"));
+  play().Wait(0.1f);
+  EXPECT_TRUE(pruner.Playing());
+  play().Settle();
+  Fit("screwext");
+  play().Click(Place("coinext"));
+  play().Wait(0.1f);
+  EXPECT_FALSE(pruner.Playing());
+  play().Settle();
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_need_coinext");
+}
+
+TEST_F(BonusCompoundItems, TheLitCandleBurnsOnAfterARestart) {
+  StartAt("clk_strangenoteextopn", "strangenoteext");
+  OpenItem(item);
+  Fit("flintext");
+  Fit("candleext");
+  const auto burning = [this] {
+    const Obj candle = obj("anm_inv_complex_strangenoteext_candle");
+    return ClipOf(candle) == "static_candle" && candle.Playing();
+  };
+  EXPECT_TRUE(burning());
+  EXPECT_FALSE(obj("anm_inv_complex_strangenoteext_flint").Exists());
+  Restart();
+  EXPECT_TRUE(burning());
+  EXPECT_TRUE(obj("spr_inv_strangenoteext_state_candleext_fire").Visible());
+  EXPECT_FALSE(obj("spr_inv_strangenoteext_state_flint").Exists());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 namespace sb {
 
 void DefineBrokenHook(const steps::Section& hook);
+void DefineBrokenPruner(const steps::Section& pruner);
+void DefineStrangeNote(const steps::Section& note);
 void DefineBrokenGnome(const steps::Section& gnome);
 void DefineHeartBase(const steps::Section& base);
 void DefineSpecialCompass(const steps::Section& compass);
