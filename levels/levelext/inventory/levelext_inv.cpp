@@ -25,6 +25,8 @@ void LevelExtInv::Init() {
     return steps::Section::OfCloseUp(*this, *this, item);
   };
   DefineBrokenHook(close_up("brokenhookext"));
+  DefineTravellersLamp(close_up("travelerslampext"));
+  DefineDetectiveSet(close_up("incompletedetectivesetext"));
   DefineBrokenPruner(close_up("brokenprunerext"));
   DefineStrangeNote(close_up("strangenoteext"));
   DefineBrokenGnome(close_up("brokengnomeext"));

@@ -10,6 +10,7 @@ struct Recipe {
   std::string yield;
   std::vector<std::string> clicks;  // Steps that follow the parts before the item can be taken.
   std::string take_object;          // Pressed to take it, where it is not its sprite.
+  std::vector<std::string> first;   // Steps that come before the parts can go in.
 };
 
 void PrintTo(const Recipe& recipe, std::ostream* out) { *out << recipe.item; }
@@ -33,6 +34,20 @@ const Recipe kRecipes[] = {
      "crystalheartext",
      {"heartbaseintext1", "heartbaseintext2", "heartbaseintext3"}},
     {"brokenprunerext", "clk_brokenprunerextopn", {"screwext", "coinext"}, "prunerext"},
+    {"travelerslampext",
+     "clk_travelerslampextopn",
+     {"dungeonmapext", "wickext", "oilext", "matchesext"},
+     "travelerskitext",
+     {},
+     "gfx_travelerslampext_travelerskitext",
+     {"travelerslampnoteext"}},
+    {"incompletedetectivesetext",
+     "clk_incompletedetectivesetextopn",
+     {"glovesext", "loupeext"},
+     "detectivesetext",
+     {},
+     "gfx_incompletedetectivesetext_detectivesetext",
+     {"incompletedetectivesetextopncase"}},
     {"strangenoteext",
      "clk_strangenoteextopn",
      {"candleext", "flintext"},
@@ -46,6 +61,12 @@ class EveryBonusCompoundItem : public BonusCloseUps, public testing::WithParamIn
   void Begin() {
     StartAt(GetParam().first_step, GetParam().item);
     OpenItem(item);
+    for (const std::string& click : GetParam().first) {
+      EXPECT_FALSE(CanClick(Place(GetParam().parts.front())));
+      Click(Place("clk_" + click));
+    }
+    // A note that a step opens is put down again.
+    if (const std::string page = "spr_inv_complex_" + item + "_note"; obj(page).IsShown()) Click(page);
   }
   std::string TakeObject() const {
     return GetParam().take_object.empty() ? Sprite(GetParam().yield) : GetParam().take_object;
@@ -123,8 +144,11 @@ TEST_F(BonusCompoundItems, TheHookOpensOnceAndReloadsBoundOnItsIconAndInItsClose
 
 // Energy that runs out and comes back.
 struct Purse : PhoneBridge {
-  bool CheckAction(const std::string&, const std::string&, const std::string&, bool) override { return full; }
+  bool CheckAction(const std::string& kind, const std::string&, const std::string&, bool) override {
+    return full && kind != refuses;
+  }
   bool full = true;
+  std::string refuses;  // A kind of action that it has no energy for.
 };
 
 TEST_F(BonusCompoundItems, AUseRefusedEnergyLeavesThePartAndItsPlace) {
@@ -292,6 +316,42 @@ TEST_F(BonusCompoundItems, TheLitCandleBurnsOnAfterARestart) {
   EXPECT_TRUE(burning());
   EXPECT_TRUE(obj("spr_inv_strangenoteext_state_candleext_fire").Visible());
   EXPECT_FALSE(obj("spr_inv_strangenoteext_state_flint").Exists());
+}
+
+}  // namespace
+}  // namespace sb
+namespace sb {
+namespace {
+
+TEST_F(BonusCompoundItems, TheLampsNoteReadsAgainAndARefusedAssemblyWaitsForAPress) {
+  static Purse purse;
+  options.bridge = &purse;
+  constexpr char kNote[] = "obj_complex_travelerslampext_note";
+  constexpr char kPage[] = "spr_inv_complex_travelerslampext_note";
+  StartAt("clk_travelerslampextopn", "travelerslampext");
+  OpenItem(item);
+  Click(Place("clk_travelerslampnoteext"));
+  EXPECT_TRUE(Shown(kPage));
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_brokenhookext_note");
+  Click(kPage);
+  Click(kNote);
+  EXPECT_TRUE(Shown(kPage)) << "read again";
+  Click(kPage);
+
+  for (const char* part : {"oilext", "matchesext", "wickext"}) Fit(part);
+  Restart();
+  OpenItem(item);
+  EXPECT_TRUE(CanClick(Place("dungeonmapext")));
+  purse.refuses = "clk";
+  Fit("dungeonmapext");
+  purse.refuses.clear();
+  EXPECT_TRUE(Done("use_dungeonmapext"));
+  EXPECT_FALSE(Done("clk_collecttravelerlamp"));
+  Click(Place("clk_collecttravelerlamp"));
+  EXPECT_TRUE(Done("clk_collecttravelerlamp"));
+  EXPECT_FALSE(obj(kNote).Exists());
+  EXPECT_TRUE(obj("spr_inv_travelerslampext_inv_travelerskitext").Visible());
+  EXPECT_FALSE(obj("spr_inv_travelerslampext_state_wick").Exists());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 namespace sb {
 
 void DefineBrokenHook(const steps::Section& hook);
+void DefineTravellersLamp(const steps::Section& lamp);
+void DefineDetectiveSet(const steps::Section& set);
 void DefineBrokenPruner(const steps::Section& pruner);
 void DefineStrangeNote(const steps::Section& note);
 void DefineBrokenGnome(const steps::Section& gnome);
