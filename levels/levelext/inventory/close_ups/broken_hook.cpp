@@ -28,14 +28,16 @@ void DefineBrokenHook(const Section& hook) {
             .clip = {kRope, "use_rope"},
             .group = bound,
             .end = {Hide(OnIcon("back")), Show(OnIcon("state_op")), Show(OnIcon("state_rope"))}});
-  // The rope would catch the hook in mid-air, so its place stands aside while the hook goes on.
+  // The rope would catch the hook in mid-air, so its place stands aside while the hook goes on. Only for
+  // the show: it comes back as it was, and so opens nothing.
+  const Effect rope_place_back([](const Stage& stage) { stage.scene[kRopePlace].SetVisible(true); });
   hook.Use({.item = "hookpartext",
             .need = {kHook, "hh_brokenhook"},
-            .begin = {Hide(kRopePlace)},
+            .before = {Hide(kRopePlace)},
             .clip = {kHook, "use_hook"},
+            .show = {rope_place_back},
             .group = bound,
-            .end = {Show(kRopePlace), Hide(OnIcon("back")), Show(OnIcon("state_op")),
-                    Show(OnIcon("state_hook"))}});
+            .end = {Hide(OnIcon("back")), Show(OnIcon("state_op")), Show(OnIcon("state_hook"))}});
   hook.Take({.item = "ropehookext"});
 }
 
