@@ -378,3 +378,18 @@ TEST_F(BonusCompoundItems, TheCloseUpsRowsFindAllTheyNameAndPlayInWalkthroughOrd
 
 }  // namespace
 }  // namespace sb
+namespace sb {
+namespace {
+
+// The test bot plays the close-ups through the pointer as it plays any place, so `play-to` reaches into them.
+TEST_F(BonusCompoundItems, PlayToMendsTheHookThroughItsCloseUp) {
+  StartAt("clk_brokenhookextopn", "brokenhookext");
+  GivePart("ropeext");
+  GivePart("hookpartext");
+  EXPECT_TRUE(PlayTo("get_ropehookext"));
+  EXPECT_TRUE(Holds("ropehookext"));
+  EXPECT_FALSE(Holds(item));
+}
+
+}  // namespace
+}  // namespace sb
