@@ -44,7 +44,10 @@ class BonusCloseUps : public BonusFixture {
   }
   void Restart() {
     ContinueBonus();
-    if (!Holds(item) && !Spent()) Give(item);
+    if (Holds(item) || Spent()) return;
+    Give(item);
+    // As at the end of a load that brought it, the bar marks what can be done with it.
+    interface().CheckInvPlus();
   }
   // Whether every step inside the close-up is done.
   bool Spent() const {

@@ -189,6 +189,8 @@ TEST_F(BonusCompoundItems, ACompassSavedBetweenItsSecondPartAndItsFormingFormsWh
   not_done = {"clk_specialcompassextopn"};
   StartAt("get_magiccompasext", "specialcompassext");
   EXPECT_TRUE(Done("use_gemstoneext") && Done("use_magicpowderext"));
+  EXPECT_EQ(obj("spr_specialcompassext_plus").Res(), "assets/interface/resources/int_complex_inv/plus")
+      << "the bar shows that there is something to do";
   OpenItem(item);
   EXPECT_TRUE(Done("clk_specialcompassextopn"));
   Click("spr_specialcompassext_magiccompasext");
