@@ -11,9 +11,10 @@ namespace sb {
 namespace {
 
 // It stacks the menu, hint and skip buttons and the close-up otherwise than the main story, and leaves the
-// map its arrows.
+// map its arrows. The close-up lies just under the inventory bar, which shares the next layer: over it, its
+// backdrop would catch every part dragged out of the bar.
 constexpr StoryHudLayers kHud{
-    .btn_menu = 12, .btn_hint = 11, .btn_skip = 11, .complex_inv = 9, .hide_map_arrows = false};
+    .btn_menu = 12, .btn_hint = 11, .btn_skip = 11, .complex_inv = 8.5f, .hide_map_arrows = false};
 
 }  // namespace
 

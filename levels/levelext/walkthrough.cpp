@@ -82,7 +82,7 @@ std::vector<std::string> BonusWalkthrough() {
       "use_foldingnetext", "get_winterfirefliesext",
       "use_winterfirefliesext", "win_sewingmachineext", "get_fairywingext", "get_gemstoneext4",
       "use_fairywingext", "get_magicpowderext", "get_residentsgiftsext1",
-      "clk_specialcompassextopn", "use_gemstoneext", "use_magicpowderext", "get_magiccompasext",
+      "use_gemstoneext", "use_magicpowderext", "clk_specialcompassextopn", "get_magiccompasext",
       "use_magiccompasext",
 
       // The cave: the trap, Grisello's story and his amends.

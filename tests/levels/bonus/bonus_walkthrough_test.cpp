@@ -26,8 +26,8 @@ const std::map<std::string, int> kSets = {
     {"moulinetext", 3},   {"gemstoneext", 4},     {"residentsgiftsext", 5},
 };
 
-// Compound items: the take that brings each into the bar, and its opening step, which comes before the
-// steps inside it.
+// Compound items: the take that brings each into the bar, and its opening step, if it has one, which comes
+// before the steps inside it.
 struct CompoundItem {
   std::string take;
   std::string opening;
@@ -54,9 +54,10 @@ const std::vector<CompoundItem> kCompoundItems = {
      "clk_heartbaseextopn",
      {"use_crystalext", "use_hammerext", "clk_heartbaseintext1", "clk_heartbaseintext2",
       "clk_heartbaseintext3", "get_crystalheartext"}},
+    // The compass has no opening step: it forms of itself once both of its parts are in.
     {"get_specialcompassext",
-     "clk_specialcompassextopn",
-     {"use_gemstoneext", "use_magicpowderext", "get_magiccompasext"}},
+     "",
+     {"use_gemstoneext", "use_magicpowderext", "clk_specialcompassextopn", "get_magiccompasext"}},
     {"get_listofmischiefext",
      "clk_listofmischiefopn",
      {"use_warmwaterext", "use_spongeext", "use_scissorsext", "get_correctionalsetext"}},
@@ -161,8 +162,11 @@ TEST_F(BonusWalkthroughTest, EveryStepComesAfterWhatOpensIt) {
     EXPECT_LT(At(opener), At(step)) << opener << " opens " << step;
   }
   for (const CompoundItem& item : kCompoundItems) {
-    EXPECT_LT(At(item.take), At(item.opening)) << item.opening;
-    for (const std::string& inside : item.inside) EXPECT_LT(At(item.opening), At(inside)) << inside;
+    if (!item.opening.empty()) {
+      EXPECT_LT(At(item.take), At(item.opening)) << item.opening;
+    }
+    const std::string& first = item.opening.empty() ? item.take : item.opening;
+    for (const std::string& inside : item.inside) EXPECT_LT(At(first), At(inside)) << inside;
   }
   // A place's first visit comes before everything else that it holds.
   for (const std::string& first_visit : steps) {

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/places/inventory_module.h"
+#include "levels/levelext/walkthrough.h"
+#include "tests/levels/bonus/bonus_fixture.h"
+
+namespace sb {
+
+// The bonus chapter taken up at a step of a compound item, which opens from the inventory bar wherever the
+// player stands. The places that bring its parts are not built yet, so the test hands them over; a restart
+// loses what was handed over and not yet spent, as a saved game keeps nothing but done steps. Until the
+// chapter has its start room, a bare room stands in for it, so that a saved game is taken up in a room as it
+// will be.
+class BonusCloseUps : public BonusFixture {
+ protected:
+  static constexpr char kCloseButton[] = "btn_int_complex_inv_impl_close";
+
+  BonusCloseUps() {
+    const std::string start_room = PlaceModulePath("levelext", kBonusStartRoom);
+    if (registry.Find(start_room)) return;
+    registry.Add(start_room, {kBonusStartRoom, [](const Context& context) {
+                                if (!context.scene[kBonusStartRoom].Exists())
+                                  context.scene.Create(kBonusStartRoom);
+                                return std::make_unique<ScriptedPlace>(context, nullptr);
+                              }});
+  }
+
+  // Every walkthrough step before `step` done, and the tutorials answered.
+  void StartAt(const std::string& step, const std::string& compound_item) {
+    item = compound_item;
+    BeginBonus();
+    std::vector<std::string> done = BonusWalkthrough();
+    done.erase(std::ranges::find(done, step), done.end());
+    for (const std::string& key : level().game.tutorial_progress) done.push_back(key);
+    Progress& progress = profile_state().Of(ProgressType::kExt);
+    for (const std::string& name : done) progress.steps[name] = {.done = true};
+    for (const std::string& name : not_done) progress.steps.erase(name);
+    common().SaveProfiles();
+    Restart();
+  }
+  void Restart() {
+    ContinueBonus();
+    if (Holds(item) || Spent()) return;
+    Give(item);
+    // As at the end of a load that brought it, the bar marks what can be done with it.
+    interface().CheckInvPlus();
+  }
+  // Whether every step inside the close-up is done.
+  bool Spent() const {
+    for (const auto& [step, row] : common_impl().hint) {
+      if (row.zz == "inv_complex_" + item && !Done(step)) return false;
+    }
+    return true;
+  }
+
+  std::string Place(const std::string& word) const { return "gfx_" + item + "_" + word + "_zone"; }
+  std::string Sprite(const std::string& word) const { return "spr_" + item + "_" + word; }
+  bool Shown(const std::string& object) const { return obj(object).IsShown(); }
+
+  // Puts a part in: held already, or handed over first. A set arrives piece by piece, as from its places.
+  void Fit(const std::string& part) {
+    if (!Holds(part)) GivePart(part);
+    Use(part, Place(part));
+  }
+  void GivePart(const std::string& part) {
+    const int pieces = part == "gemstoneext" ? 4 : 0;
+    for (int piece = 1; piece <= pieces; ++piece) {
+      const std::string step = "get_" + part + std::to_string(piece);
+      scene().Create("spr_" + step, ObjectKind::kSprite, kLevelRoot).SetPos(kFieldCentre);
+      interface().InventoryItemAdd("inv_" + part, "spr_" + step, [this, part, step] {
+        ld().GetInventoryModule()->ProcessGetSetPiece(part, step);
+      });
+    }
+    if (pieces == 0) Give(part);
+    play().Settle();
+  }
+
+  std::vector<std::string> not_done;  // Earlier steps that are not done, before `StartAt`.
+  std::string item;
+};
+
+}  // namespace sb
