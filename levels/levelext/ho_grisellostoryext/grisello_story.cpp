@@ -74,6 +74,14 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 
 void GriselloStory::Init() {
   DefineSearch({.owner = "caveext", .reward = "amuletchefext"}, SearchEnding::kDialogSilent);
+  ItemFound = [this](const std::string&) {
+    const std::vector<std::string>& tasks = PageOf(level).tasks;
+    const auto on_page = std::ranges::count_if(Record().found, [&](const FoundRecord& find) {
+      return std::ranges::find(tasks, find.task) != tasks.end();
+    });
+    if (on_page == std::ssize(tasks) && level < kPages) ChangeLevel();
+    TextRefresh();
+  };
 }
 
 void GriselloStory::BeginRecord() {

@@ -34,14 +34,18 @@ void BonusSearchFixture::BeginBonusGame() {
   common().SaveProfiles();
 }
 
-void BonusSearchFixture::Enter(const std::string& owner, const std::string& word) {
+void BonusSearchFixture::Enter(const std::string& owner, const std::string& word,
+                               std::vector<std::string> owner_objects) {
   owner_ = owner;
   word_ = word;
+  owner_objects.push_back(Gate());
   const std::string room_name = "rm_" + owner;
-  const auto make = [this, room_name](const Context& context) {
+  const auto make = [this, room_name, owner_objects](const Context& context) {
     if (!context.scene[room_name].Exists()) context.scene.Create(room_name);
-    return std::make_unique<ScriptedPlace>(context, [this, room_name](ScriptedPlace&) {
-      if (!scene()[Gate()].Exists()) scene().Create(Gate(), ObjectKind::kNode, room_name);
+    return std::make_unique<ScriptedPlace>(context, [this, room_name, owner_objects](ScriptedPlace&) {
+      for (const std::string& name : owner_objects) {
+        if (!scene()[name].Exists()) scene().Create(name, ObjectKind::kNode, room_name);
+      }
     });
   };
   registry.Add(PlaceModulePath("levelext", room_name), {room_name, make});

@@ -16,8 +16,9 @@ class BonusSearchFixture : public GameFixture {
  protected:
   BonusSearchFixture();
 
-  // Starts in the owner, `owner` without "rm_", and goes into the scene `word` without "ho_".
-  void Enter(const std::string& owner, const std::string& word);
+  // Starts in the owner, `owner` without "rm_", and goes into the scene `word` without "ho_". The stand-in
+  // holds the gate and `owner_objects`, what the scene changes in its owner.
+  void Enter(const std::string& owner, const std::string& word, std::vector<std::string> owner_objects = {});
   // Quits and starts anew from disk, back in the scene where the player left.
   void Restart();
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,73 @@ TEST_F(BonusSearchTest, TheFrostLeavesAnIceTwinForEachFindAndEndsByItselfWithIts
   play().Settle();
   EXPECT_FALSE(obj(Gate()).Exists());
   EXPECT_FALSE(interface().IsInputLocked());
+}
+
+// A saved search out of shape, and where it is found.
+struct BadSave {
+  const char* owner;
+  const char* word;
+  std::function<void(ProgressEntry&)> edit;
+};
+
+ProgressEntry Started(std::vector<FoundRecord> found) { return {.start = true, .found = std::move(found)}; }
+
+TEST_F(BonusSearchTest, ASavedSearchOutOfShapeStartsAgainWithOneWarning) {
+  const auto page = [](int number) {
+    SavedValue fields = SavedValue::Record();
+    fields.Set("level", number);
+    return fields;
+  };
+  const BadSave kBadSaves[] = {
+      {"outsidehouseext", "basementext",
+       [](ProgressEntry& win) { win = Started({{.task = "aaa", .object = "spr_frostext_aaa"}}); }},
+      {"entrypointext", "frostext",
+       [](ProgressEntry& win) {
+         win = Started(
+             {{.task = "bbb", .object = "spr_frostext_bbb"}, {.task = "bbb", .object = "spr_frostext_bbb"}});
+       }},
+      {"caveext", "grisellostoryext",
+       [&](ProgressEntry& win) {
+         win = Started({});
+         win.extra = page(9);
+       }},
+      {"caveext", "grisellostoryext",
+       [&](ProgressEntry& win) {
+         win = Started({{.task = "ggg", .object = "spr_grisellostoryext_ggg"}});
+         win.extra = page(1);
+       }},
+      {"outsideparkext", "sophisticatedlockext",
+       [](ProgressEntry& win) {
+         win = Started({});
+         SavedValue balls = SavedValue::Record();
+         balls.Set("win", false);
+         balls.Set("state", SavedValue::List({1, 1, 2, 3}));
+         win.state = SavedValue::Record();
+         win.state.Set("lll", balls);
+       }},
+      {"outsideparkext", "sophisticatedlockext",
+       [](ProgressEntry& win) {
+         win = Started({{.task = "aaa", .object = "spr_sophisticatedlockext_aaa"}});
+         win.extra = SavedValue::Record();
+         win.extra.Set("dropkey", true);
+       }},
+  };
+  for (const BadSave& bad : kBadSaves) {
+    SCOPED_TRACE(bad.word);
+    saved_win = bad.edit;
+    Enter(bad.owner, bad.word, {"grm_outsideparkext_catstownparkext"});
+    EXPECT_THAT(Problems(), ElementsAre(HasSubstr("WARNING:")));
+    EXPECT_TRUE(Record().found.empty());
+    if (std::string(bad.word) == "grisellostoryext") {
+      EXPECT_EQ(Record().extra["level"].Number(), 1);
+    }
+    if (std::string(bad.word) == "sophisticatedlockext") {
+      EXPECT_FALSE(Record().extra["dropkey"].Flag());
+      EXPECT_EQ(Record().state["lll"]["state"].Items().size(), 4U);
+      EXPECT_TRUE(CanClick("obj_sophisticatedlockext_unmark_lll1"));
+    }
+    TearDown();
+  }
 }
 
 }  // namespace
