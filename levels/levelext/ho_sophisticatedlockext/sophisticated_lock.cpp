@@ -15,7 +15,7 @@ constexpr char kWord[] = "sophisticatedlockext";
 constexpr char kColours[] = "fff";
 constexpr char kBalls[] = "lll";
 constexpr char kKeyTask[] = "mmm";
-constexpr int kPlainFinds = 15;
+constexpr int kFindsBeforeKey = 15;
 constexpr std::size_t kTaskKeyLength = 3;
 constexpr float kLastFrame = 999;
 
@@ -194,11 +194,14 @@ std::vector<TaskPanelEntry> SophisticatedLock::TaskList() const {
     if (row.marked && row.task != std::string(kKeyTask)) hint.push_back({MarkPlace(row.task)});
     interface.TaskPanelTaskAdd(list, row.task, static_cast<int>(row.objects.size()), row.marked, hint);
   }
-  // The panel drops the mark of a task that is already free; so does the list that the hint reads.
-  auto& items = const_cast<std::vector<TaskPanelEntry>&>(ho_items);
-  items = list;
-  for (TaskPanelEntry& item : items) item.marked = item.marked && !cmn.IsUnmarkedTask(Word(), item.name);
   return list;
+}
+
+// The panel drops the mark of a task that is already free; so does the list that the hint reads.
+void SophisticatedLock::ShowPanel() {
+  ho_items = TaskList();
+  for (TaskPanelEntry& item : ho_items) item.marked = item.marked && !cmn.IsUnmarkedTask(Word(), item.name);
+  BonusSearch::ShowPanel();
 }
 
 std::map<std::string, std::vector<std::string>> SophisticatedLock::TaskObjects() const {
@@ -219,7 +222,7 @@ bool SophisticatedLock::OwnStateIsSound() const {
   if (!dropped.IsNothing() && dropped.GetKind() != SavedValue::Kind::kFlag) return false;
   const bool key_in = dropped.Flag();
   // The key comes only once everything else is found, and the arrows turn only with it in the lock.
-  if (key_in && FindCount() < kPlainFinds) return false;
+  if (key_in && FindCount() < kFindsBeforeKey) return false;
   return key_in || std::ranges::none_of(lit, [](bool pair) { return pair; });
 }
 
@@ -309,7 +312,7 @@ void SophisticatedLock::ShowSolved(const std::string& task) {
 }
 
 void SophisticatedLock::UpdateKey(bool entry) {
-  if (FindCount() >= kPlainFinds) {
+  if (FindCount() >= kFindsBeforeKey) {
     const bool key_in = OwnField(kDropKeyField).Flag();
     if (!key_in && scene[kKey].Exists()) scene[kKey].SetActive(true).SetVisible(true).SetInput(true);
     scene[kMechanism].SetActive(true).SetVisible(true);

@@ -53,6 +53,7 @@ class SophisticatedLock : public BonusSearch {
 
   void BeginRecord() override;
   std::vector<TaskPanelEntry> TaskList() const override;
+  void ShowPanel() override;
   std::map<std::string, std::vector<std::string>> TaskObjects() const override;
   bool OwnStateIsSound() const override;
   void ResetOwnState() override;

@@ -72,6 +72,9 @@ class SophisticatedLockTest : public BonusSearchFixture {
 
 TEST_F(SophisticatedLockTest, TheColourButtonsOpenThePlateOnlyInTheOrderOfTheStrip) {
   Enter();
+  const std::vector<std::string> hinted = Hint();
+  ASSERT_EQ(hinted.size(), 1U);
+  EXPECT_TRUE(CanClick(hinted.front())) << hinted.front();
   // The strip reads tree, sun, heart, star: the second, fourth, first and third buttons.
   Click(Button(2));
   Click(Button(4));
@@ -99,6 +102,28 @@ TEST_F(SophisticatedLockTest, TheColourButtonsOpenThePlateOnlyInTheOrderOfTheStr
   EXPECT_TRUE(Record().unmark.at("fff").done);
   Find({"fff"});
   EXPECT_EQ(Record().found.back().object, Object("fff"));
+}
+
+TEST_F(SophisticatedLockTest, TheHintPointsAtPlainThingsFirstThenAtTheNextColourOfTheStrip) {
+  saved_win = [](ProgressEntry& win) {
+    win.start = true;
+    for (const std::string& key : kPlainFinds)
+      win.found.push_back({.task = key.substr(0, 3), .object = "spr_sophisticatedlockext_" + key});
+    win.found.push_back({.task = "lll", .object = "spr_sophisticatedlockext_lll"});
+    win.unmark["fff"];
+    win.unmark["lll"].done = true;
+    win.unmark["mmm"];
+    win.state = SolvedBoards();
+    SavedValue colours = SavedValue::Record();
+    colours.Set("win", false);
+    win.state.Set("fff", colours);
+  };
+  Enter();
+  EXPECT_FALSE(obj(kKey).Visible());
+  EXPECT_EQ(Hint(), (std::vector<std::string>{Button(2)}));
+  Click(Button(2));
+  play().Wait(5);
+  EXPECT_EQ(Hint(), (std::vector<std::string>{Button(4)}));
 }
 
 TEST_F(SophisticatedLockTest, TheBallsSwapTwoAtATimeAndOpenTheCapInTheCupsOfTheirPips) {
