@@ -75,6 +75,8 @@ TEST_F(SophisticatedLockTest, TheColourButtonsOpenThePlateOnlyInTheOrderOfTheStr
   const std::vector<std::string> hinted = Hint();
   ASSERT_EQ(hinted.size(), 1U);
   EXPECT_TRUE(CanClick(hinted.front())) << hinted.front();
+  Click("obj_sophisticatedlockext_fff_bbt");
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_need_sophisticatedlockext_fff");
   // The strip reads tree, sun, heart, star: the second, fourth, first and third buttons.
   Click(Button(2));
   Click(Button(4));
