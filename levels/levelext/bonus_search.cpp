@@ -65,7 +65,9 @@ bool BonusSearch::FindsAreSound() const {
 }
 
 void BonusSearch::CheckSavedSearch() {
-  if (!Record().start || (FindsAreSound() && OwnStateIsSound())) return;
+  // Before the first visit there is nothing of the scene's own to check.
+  if (!Record().start && Record().found.empty()) return;
+  if (FindsAreSound() && OwnStateIsSound()) return;
   engine.log.Trace("WARNING: the saved search of " + Name() + " is out of shape; it starts again");
   Record().found.clear();
   ResetOwnState();

@@ -211,9 +211,10 @@ std::map<std::string, std::vector<std::string>> SophisticatedLock::TaskObjects()
 }
 
 bool SophisticatedLock::OwnStateIsSound() const {
+  // The first visit makes the boards, so a visited lock without them has lost them.
   LockBoard board;
-  if (!Record().state.IsNothing() && (!FromSaved(Record().state, board) || !IsArrangement(board.lll.state) ||
-                                      (board.lll.win && board.lll.state != Targets())))
+  if (!FromSaved(Record().state, board) || !IsArrangement(board.lll.state) ||
+      (board.lll.win && board.lll.state != Targets()))
     return false;
   WinTable lit{};
   const SavedValue& table = OwnField(kWinTableField);

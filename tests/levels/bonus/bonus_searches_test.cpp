@@ -96,6 +96,20 @@ struct BadSave {
 
 ProgressEntry Started(std::vector<FoundRecord> found) { return {.start = true, .found = std::move(found)}; }
 
+// The lock's two boards, neither solved, with the balls in these cups.
+SavedValue LockBoards(const std::vector<int>& cups) {
+  SavedValue colours = SavedValue::Record();
+  colours.Set("win", false);
+  std::vector<SavedValue> slots(cups.begin(), cups.end());
+  SavedValue balls = SavedValue::Record();
+  balls.Set("win", false);
+  balls.Set("state", SavedValue::List(slots));
+  SavedValue boards = SavedValue::Record();
+  boards.Set("fff", colours);
+  boards.Set("lll", balls);
+  return boards;
+}
+
 TEST_F(BonusSearchTest, ASavedSearchOutOfShapeStartsAgainWithOneWarning) {
   const auto page = [](int number) {
     SavedValue fields = SavedValue::Record();
@@ -123,15 +137,13 @@ TEST_F(BonusSearchTest, ASavedSearchOutOfShapeStartsAgainWithOneWarning) {
       {"outsideparkext", "sophisticatedlockext",
        [](ProgressEntry& win) {
          win = Started({});
-         SavedValue balls = SavedValue::Record();
-         balls.Set("win", false);
-         balls.Set("state", SavedValue::List({1, 1, 2, 3}));
-         win.state = SavedValue::Record();
-         win.state.Set("lll", balls);
+         win.state = LockBoards({1, 1, 2, 3});
        }},
+      {"outsideparkext", "sophisticatedlockext", [](ProgressEntry& win) { win = Started({}); }},
       {"outsideparkext", "sophisticatedlockext",
        [](ProgressEntry& win) {
          win = Started({{.task = "aaa", .object = "spr_sophisticatedlockext_aaa"}});
+         win.state = LockBoards({1, 2, 3, 4});
          win.extra = SavedValue::Record();
          win.extra.Set("dropkey", true);
        }},
