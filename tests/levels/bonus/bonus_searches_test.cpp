@@ -25,8 +25,12 @@ TEST_F(BonusSearchTest, TheBasementResumesWithItsFindsGoneAndOnlyTheDialogsClose
   Enter("outsidehouseext", "basementext");
   EXPECT_TRUE(Done("opn_basementext"));
   Find({"aaa", "bbb", "ccc", "ddd", "eee"});
+  Click("grm_basementext_outsidehouseext");
+  EXPECT_EQ(play().Room(), "rm_outsidehouseext");
 
   Restart();
+  ASSERT_EQ(play().Room(), "rm_outsidehouseext");
+  GoTo(Scene());
   ASSERT_EQ(play().Room(), Scene());
   EXPECT_EQ(Record().found.size(), 5U);
   for (const char* key : {"aaa", "bbb", "ccc", "ddd", "eee"}) EXPECT_FALSE(obj(Object(key)).Exists()) << key;

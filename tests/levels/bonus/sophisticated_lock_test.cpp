@@ -82,7 +82,8 @@ TEST_F(SophisticatedLockTest, TheColourButtonsOpenThePlateOnlyInTheOrderOfTheStr
   Click(Button(4));
   EXPECT_EQ(obj(Button(2)).Alpha(), 0);
   EXPECT_FALSE(CanClick(Button(4)));
-  GoTo("rm_outsideparkext");
+  Click("grm_sophisticatedlockext_outsideparkext");
+  EXPECT_EQ(play().Room(), "rm_outsideparkext");
   GoTo(Scene());
   for (int n = 1; n <= 4; ++n) EXPECT_TRUE(CanClick(Button(n))) << n;
 
