@@ -51,9 +51,14 @@ TEST_F(GriselloStoryTest, APageTurnsWhenItsLastThingIsFoundAndTheStoryResumesOnI
   play().Settle();
   EXPECT_EQ(Clip(), "static_sc2_1");
   Find({"ddd"});
+  // Leaving gives the panel its own word list back.
+  Click("grm_grisellostoryext_caveext");
+  EXPECT_EQ(play().Room(), "rm_caveext");
+  EXPECT_TRUE(obj("obj_int_taskpanel").Visible());
+  EXPECT_FALSE(obj(kPageText).IsInside("int_taskpanel_impl"));
 
   Restart();
-  ASSERT_EQ(play().Room(), Scene());
+  GoTo(Scene());
   EXPECT_EQ(Page(), 2);
   EXPECT_EQ(Clip(), "static_sc2_1");
   EXPECT_TRUE(obj("vid_grisellostoryext_vid_grisellostoryext_2_voc").IsInside("obj_grisellostoryext_head"));
