@@ -2,18 +2,28 @@
 
 #include "game/core/module_registry.h"
 #include "game/core/names.h"
+#include "levels/levelext/ho_basementext/basement.h"
+#include "levels/levelext/ho_frostext/frost.h"
+#include "levels/levelext/ho_grisellostoryext/grisello_story.h"
+#include "levels/levelext/ho_sophisticatedlockext/sophisticated_lock.h"
 
 namespace sb {
 namespace {
 
 template <class Place>
-[[maybe_unused]] void Add(ModuleRegistry& registry) {
+void Add(ModuleRegistry& registry) {
   registry.Add<Place>(PlaceModulePath("levelext", Place::kName));
 }
 
 }  // namespace
 
 // One line for each place, in any order: Add<Place>(registry). A place without one is left out.
-void RegisterBonusPlaces(ModuleRegistry& /*registry*/) {}
+void RegisterBonusPlaces(ModuleRegistry& registry) {
+  // The hidden-object scenes.
+  Add<Frost>(registry);
+  Add<Basement>(registry);
+  Add<GriselloStory>(registry);
+  Add<SophisticatedLock>(registry);
+}
 
 }  // namespace sb

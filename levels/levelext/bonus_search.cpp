@@ -1,0 +1,76 @@
+#include "levels/levelext/bonus_search.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "game/hubs.h"
+
+namespace sb {
+namespace {
+
+// Below "assets/", like every sound that the services play by path.
+constexpr char kCompletionSound[] = "audio/reserved/aud_ho_win";
+
+}  // namespace
+
+void BonusSearch::DefineSearch(HoTraits traits, SearchEnding ending) {
+  owner_ = traits.owner;
+  ending_ = ending;
+  Define(std::move(traits));
+  if (ending_ == SearchEnding::kOwn) DialogHo_Show_Custom = [this] { EndDirectly(); };
+}
+
+void BonusSearch::PreOpen() {
+  CheckSavedSearch();
+  HiddenObjectScene::PreOpen();
+}
+
+void BonusSearch::HoComplete() {
+  if (ending_ != SearchEnding::kDialogSilent) common_impl.PlayAudio(AudioChannel::kSfx, kCompletionSound);
+  if (ending_ == SearchEnding::kOwn) return;
+  // The dialog sets the win's flag alone. The win is marked through the store as the dialog closes, just
+  // before it is raised, so that the task list and the "+" marks hear of it.
+  cmn.AddSubscriber("DialogHo_Hide_Event", [this] {
+    if (IsStory(cur_prg) && cmn.IsEventDone(WinStep())) cmn.SetEventDone(WinStep());
+  });
+}
+
+std::map<std::string, std::vector<std::string>> BonusSearch::TaskObjects() const {
+  std::map<std::string, std::vector<std::string>> objects;
+  for (const std::string task : kTaskKeys) objects[task] = {ObjectOf(task)};
+  return objects;
+}
+
+bool BonusSearch::HasFind(const std::string& task) const {
+  return std::ranges::any_of(Record().found, [&](const FoundRecord& find) { return find.task == task; });
+}
+
+const SavedValue& BonusSearch::OwnField(const std::string& name) const { return Record().extra[name]; }
+
+void BonusSearch::SetOwnField(const std::string& name, SavedValue value) const {
+  SavedValue& extra = Record().extra;
+  if (extra.GetKind() != SavedValue::Kind::kRecord) extra = SavedValue::Record();
+  extra.Set(name, std::move(value));
+}
+
+bool BonusSearch::FindsAreSound() const {
+  const auto objects = TaskObjects();
+  std::set<std::string> seen;
+  return std::ranges::all_of(Record().found, [&](const FoundRecord& find) {
+    const auto task = objects.find(find.task);
+    return task != objects.end() && std::ranges::find(task->second, find.object) != task->second.end() &&
+           seen.insert(find.object).second;
+  });
+}
+
+void BonusSearch::CheckSavedSearch() {
+  // Before the first visit there is nothing of the scene's own to check.
+  if (!Record().start && Record().found.empty()) return;
+  if (FindsAreSound() && OwnStateIsSound()) return;
+  engine.log.Trace("WARNING: the saved search of " + Name() + " is out of shape; it starts again");
+  Record().found.clear();
+  ResetOwnState();
+}
+
+}  // namespace sb

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/script/hidden_object_scene.h"
+
+namespace sb {
+
+// How a search of the bonus chapter ends.
+enum class SearchEnding {
+  kDialog,        // The completion dialog, with the reward picture.
+  kDialogSilent,  // The same, without the completion sound.
+  kOwn,           // No dialog: the scene marks its win and takes the player back by itself.
+};
+
+// The frame of the bonus chapter's hidden-object scenes. Over the story's frame it plays the completion
+// sound, ends either through the completion dialog or by itself, and checks a saved search before a visit
+// uses it: finds that are not the scene's own, or a scene's own saved fields out of shape, start the search
+// again with one warning.
+class BonusSearch : public HiddenObjectScene {
+ public:
+  using HiddenObjectScene::HiddenObjectScene;
+
+  void PreOpen() override;
+  void HoComplete() override;
+
+ protected:
+  void DefineSearch(HoTraits traits, SearchEnding ending);
+
+  // The objects of each task that a find may name. By default each task has its one object.
+  virtual std::map<std::string, std::vector<std::string>> TaskObjects() const;
+  // Whether the scene's own saved fields are sound and agree with the finds.
+  virtual bool OwnStateIsSound() const { return true; }
+  // Puts the scene's own saved fields back to their start.
+  virtual void ResetOwnState() {}
+
+  std::string Owner() const { return "rm_" + owner_; }
+  std::string OwnerGate() const { return "gho_" + owner_ + "_" + Word(); }
+  int FindCount() const { return static_cast<int>(Record().found.size()); }
+  bool HasFind(const std::string& task) const;
+  // A field of the scene's own in its win step, beside the frame's.
+  const SavedValue& OwnField(const std::string& name) const;
+  void SetOwnField(const std::string& name, SavedValue value) const;
+
+ private:
+  bool FindsAreSound() const;
+  void CheckSavedSearch();
+
+  std::string owner_;
+  SearchEnding ending_ = SearchEnding::kDialog;
+};
+
+}  // namespace sb

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "levels/levelext/bonus_search.h"
+
+namespace sb {
+
+// The basement under the house on the hill: a year of the household's odds and ends on shelves and crates.
+// Twelve words, the completion dialog, and the old door knocker as the reward.
+class Basement : public BonusSearch {
+ public:
+  static constexpr char kName[] = "ho_basementext";
+
+  using BonusSearch::BonusSearch;
+
+  void Init() override;
+};
+
+}  // namespace sb

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "levels/levelext/bonus_search.h"
+
+namespace sb {
+
+// The frozen fountain of the square, where the frost has drawn its own copy of everything it holds. Each
+// find leaves its ice twin behind, glittering; the scene ends by itself and gives nothing.
+class Frost : public BonusSearch {
+ public:
+  static constexpr char kName[] = "ho_frostext";
+
+  using BonusSearch::BonusSearch;
+
+  void Init() override;
+
+ private:
+  void RestoreFind(const FoundRecord& find) override;
+  void ShowDouble(const std::string& object, bool at_once) const;
+};
+
+}  // namespace sb

@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "engine/text/markup.h"
+#include "game/hubs.h"
+#include "game/interface/hud/int_button_task.h"
+#include "game/interface/panels/int_taskpanel_impl.h"
+#include "tests/levels/bonus/bonus_search_fixture.h"
+
+namespace sb {
+namespace {
+
+constexpr char kPicture[] = "anm_grisellostoryext_static_scene";
+constexpr char kPageText[] = "txt_grisellostoryext_taskpanel";
+
+class GriselloStoryTest : public BonusSearchFixture {
+ protected:
+  void Enter() { BonusSearchFixture::Enter("caveext", "grisellostoryext"); }
+  int Page() const { return static_cast<int>(Record().extra["level"].Number()); }
+  std::string Clip() const { return obj(kPicture).Get(Prop::kAnimFunc).value_or("").Text(); }
+  // The colour tag that the page text puts before a word of the list.
+  std::string Tag(bool found) const {
+    const auto* panel = modules().Find<IntTaskpanelImpl>();
+    const Color color = found ? panel->GetTaskCompletedColors() : panel->GetTaskMarkedColors();
+    return "<color r='" + NumberToText(color.r) + "' g='" + NumberToText(color.g) + "' b='" +
+           NumberToText(color.b) + "'>";
+  }
+  std::string PageText() const { return obj(kPageText).Text(); }
+};
+
+TEST_F(GriselloStoryTest, APageTurnsWhenItsLastThingIsFoundAndTheStoryResumesOnItsPage) {
+  Enter();
+  EXPECT_EQ(Page(), 1);
+  EXPECT_EQ(Clip(), "static_sc1");
+  EXPECT_FALSE(obj("obj_int_taskpanel").Visible());
+  EXPECT_THAT(PageText(), testing::HasSubstr(Tag(false) + "lantern</color>"));
+  EXPECT_FALSE(CanClick(Object("ddd")));
+
+  Find({"aaa", "bbb"});
+  EXPECT_THAT(PageText(), testing::HasSubstr(Tag(true) + "lantern</color>"));
+  EXPECT_THAT(PageText(), testing::HasSubstr(Tag(false) + "book</color>"));
+  WaitFor(Object("ccc"));
+  play().Click(Object("ccc"));
+  play().Wait(0.5);
+  // The next page is saved and its text shows at once; its things wait for the turn to end.
+  EXPECT_EQ(Page(), 2);
+  EXPECT_THAT(PageText(), testing::HasSubstr("candle</color>"));
+  EXPECT_TRUE(interface().IsInputLocked());
+  EXPECT_FALSE(obj(Object("ddd")).Input());
+  play().Settle();
+  EXPECT_EQ(Clip(), "static_sc2_1");
+  Find({"ddd"});
+  // Leaving gives the panel its own word list back.
+  Click("grm_grisellostoryext_caveext");
+  EXPECT_EQ(play().Room(), "rm_caveext");
+  EXPECT_TRUE(obj("obj_int_taskpanel").Visible());
+  EXPECT_FALSE(obj(kPageText).IsInside("int_taskpanel_impl"));
+
+  Restart();
+  GoTo(Scene());
+  EXPECT_EQ(Page(), 2);
+  EXPECT_EQ(Clip(), "static_sc2_1");
+  EXPECT_TRUE(obj("vid_grisellostoryext_vid_grisellostoryext_2_voc").IsInside("obj_grisellostoryext_head"));
+  for (const char* key : {"aaa", "bbb", "ccc", "ddd"}) EXPECT_FALSE(obj(Object(key)).Exists()) << key;
+  EXPECT_THAT(PageText(), testing::HasSubstr(Tag(true) + "candle</color>"));
+  const std::vector<std::string> hinted = Hint();
+  ASSERT_EQ(hinted.size(), 1U);
+  EXPECT_TRUE(hinted.front() == Object("eee") || hinted.front() == Object("fff")) << hinted.front();
+}
+
+TEST_F(GriselloStoryTest, TheLastTurnDipsIntoDawnAndTheLastFindWinsAndSetsTheLastTask) {
+  saved_win = [](ProgressEntry& win) {
+    win.start = true;
+    for (const std::string task : {"aaa", "bbb", "ccc", "ddd", "eee", "fff", "ggg", "hhh", "iii"})
+      win.found.push_back({.task = task, .object = "spr_grisellostoryext_" + task});
+    win.extra = SavedValue::Record();
+    win.extra.Set("level", 5);
+  };
+  Enter();
+  EXPECT_EQ(Clip(), "static_sc3_1");
+  Find({"jjj", "kkk"});
+  EXPECT_EQ(Page(), 6);
+  EXPECT_EQ(Clip(), "static_sc4_2");
+  EXPECT_FALSE(Done("win_grisellostoryext"));
+
+  Find({"lll"});
+  WaitFor("obj_int_dialog_ho_exit");
+  EXPECT_EQ(Page(), 6);
+  EXPECT_FALSE(Holds("inv_amuletchefext"));
+  CloseWinDialog();
+  EXPECT_EQ(play().Room(), "rm_caveext");
+  EXPECT_TRUE(Holds("inv_amuletchefext"));
+  EXPECT_FALSE(obj(Gate()).Exists());
+  // The win went through the progress store, so the chapter's last task is on the task button.
+  EXPECT_EQ(modules().Find<IntButtonTask>()->task_current, "leveltask_ce_13");
+  EXPECT_TRUE(obj("obj_int_taskpanel").Visible());
+}
+
+}  // namespace
+}  // namespace sb

@@ -1,0 +1,203 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "game/hubs.h"
+#include "tests/levels/bonus/bonus_search_fixture.h"
+
+namespace sb {
+namespace {
+
+constexpr char kKey[] = "spr_sophisticatedlockext_opn_arrow_key";
+constexpr char kKeyhole[] = "obj_sophisticatedlockext_opn_arrow_drop";
+constexpr char kKeyInLock[] = "spr_sophisticatedlockext_opn_arrow_dropkey";
+constexpr char kMechanism[] = "anm_sophisticatedlockext_opn_arrow";
+constexpr char kWin[] = "win_sophisticatedlockext";
+
+std::string Button(int n) { return "obj_sophisticatedlockext_unmark_fff" + std::to_string(n); }
+std::string Ball(int n) { return "obj_sophisticatedlockext_unmark_lll" + std::to_string(n); }
+std::string Arrow(int n) { return "obj_sophisticatedlockext_opn_arrow_" + std::to_string(n); }
+std::string ArrowLight(int n) { return "spr_sophisticatedlockext_opn_arrow_" + std::to_string(n); }
+
+// The plain finds, by the part of their names after the scene's word.
+const std::vector<std::string> kPlainFinds = {"aaa",  "bbb",  "ccc", "ddd", "eee", "eee2", "ggg",
+                                              "ggg2", "ggg3", "hhh", "iii", "jjj", "kkk"};
+
+SavedValue SolvedBoards() {
+  SavedValue colours = SavedValue::Record();
+  colours.Set("win", true);
+  SavedValue balls = SavedValue::Record();
+  balls.Set("win", true);
+  balls.Set("state", SavedValue::List({3, 4, 1, 2}));
+  SavedValue state = SavedValue::Record();
+  state.Set("fff", colours);
+  state.Set("lll", balls);
+  return state;
+}
+
+class SophisticatedLockTest : public BonusSearchFixture {
+ protected:
+  void Enter() {
+    std::vector<std::string> gates = {"grm_outsideparkext_catstownparkext"};
+    for (const std::string part :
+         {"gates1_open", "gates2_open", "gates1_sh_open", "gates2_sh_open", "ho", "gates1_closed",
+          "gates2_closed", "gates1_sh_closed", "gates2_sh_closed", "patch_ho2"})
+      gates.push_back("spr_outsideparkext_zz_gatestoparkext_" + part);
+    BonusSearchFixture::Enter("outsideparkext", "sophisticatedlockext", gates);
+  }
+  // Everything found but the plain finds left out, both puzzles solved and their things freed.
+  void SaveAllButTheLock(const std::vector<std::string>& left) {
+    saved_win = [left](ProgressEntry& win) {
+      win.start = true;
+      for (const std::string& key : kPlainFinds) {
+        if (std::ranges::find(left, key) == left.end())
+          win.found.push_back({.task = key.substr(0, 3), .object = "spr_sophisticatedlockext_" + key});
+      }
+      for (const std::string task : {"fff", "lll"}) {
+        win.found.push_back({.task = task, .object = "spr_sophisticatedlockext_" + task});
+        win.unmark[task].done = true;
+      }
+      win.unmark["mmm"];
+      win.state = SolvedBoards();
+    };
+  }
+  std::vector<double> Balls() const {
+    std::vector<double> slots;
+    for (const SavedValue& slot : Record().state["lll"]["state"].Items()) slots.push_back(slot.Number());
+    return slots;
+  }
+  bool Solved(const char* task) const { return Record().state[task]["win"].Flag(); }
+};
+
+TEST_F(SophisticatedLockTest, TheColourButtonsOpenThePlateOnlyInTheOrderOfTheStrip) {
+  Enter();
+  const std::vector<std::string> hinted = Hint();
+  ASSERT_EQ(hinted.size(), 1U);
+  EXPECT_TRUE(CanClick(hinted.front())) << hinted.front();
+  Click("obj_sophisticatedlockext_fff_bbt");
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_need_sophisticatedlockext_fff");
+  // The strip reads tree, sun, heart, star: the second, fourth, first and third buttons.
+  Click(Button(2));
+  Click(Button(4));
+  EXPECT_EQ(obj(Button(2)).Alpha(), 0);
+  EXPECT_FALSE(CanClick(Button(4)));
+  Click("grm_sophisticatedlockext_outsideparkext");
+  EXPECT_EQ(play().Room(), "rm_outsideparkext");
+  GoTo(Scene());
+  for (int n = 1; n <= 4; ++n) EXPECT_TRUE(CanClick(Button(n))) << n;
+
+  // A wrong press puts the buttons back one by one, in the order of the strip.
+  Click(Button(2));
+  play().Click(Button(3));
+  play().Wait(0.45);
+  EXPECT_EQ(obj(Button(2)).Alpha(), 1);
+  EXPECT_EQ(obj(Button(3)).Alpha(), 0);
+  for (int n = 1; n <= 4; ++n) WaitFor(Button(n));
+  for (int n = 1; n <= 4; ++n) EXPECT_EQ(obj(Button(n)).Alpha(), 1) << n;
+
+  for (const int n : {2, 4, 1, 3}) Click(Button(n));
+  EXPECT_TRUE(Solved("fff"));
+  EXPECT_FALSE(obj("obj_sophisticatedlockext_fff_bbt").Exists());
+  play().Drag("spr_sophisticatedlockext_fff_mark", "gfx_sophisticatedlockext_unmark_fff");
+  play().Settle();
+  EXPECT_TRUE(obj("spr_sophisticatedlockext_fff2").Visible());
+  EXPECT_TRUE(Record().unmark.at("fff").done);
+  Find({"fff"});
+  EXPECT_EQ(Record().found.back().object, Object("fff"));
+}
+
+TEST_F(SophisticatedLockTest, TheHintPointsAtPlainThingsFirstThenAtTheNextColourOfTheStrip) {
+  saved_win = [](ProgressEntry& win) {
+    win.start = true;
+    for (const std::string& key : kPlainFinds)
+      win.found.push_back({.task = key.substr(0, 3), .object = "spr_sophisticatedlockext_" + key});
+    win.found.push_back({.task = "lll", .object = "spr_sophisticatedlockext_lll"});
+    win.unmark["fff"];
+    win.unmark["lll"].done = true;
+    win.unmark["mmm"];
+    win.state = SolvedBoards();
+    SavedValue colours = SavedValue::Record();
+    colours.Set("win", false);
+    win.state.Set("fff", colours);
+  };
+  Enter();
+  EXPECT_FALSE(obj(kKey).Visible());
+  EXPECT_EQ(Hint(), (std::vector<std::string>{Button(2)}));
+  Click(Button(2));
+  play().Wait(5);
+  EXPECT_EQ(Hint(), (std::vector<std::string>{Button(4)}));
+}
+
+TEST_F(SophisticatedLockTest, TheBallsSwapTwoAtATimeAndOpenTheCapInTheCupsOfTheirPips) {
+  Enter();
+  Click(Ball(2));
+  EXPECT_EQ(obj("spr_sophisticatedlockext_unmark_lll2_button_add").Alpha(), 1);
+  Click(Ball(2));
+  EXPECT_EQ(obj("spr_sophisticatedlockext_unmark_lll2_button_add").Alpha(), 0);
+  EXPECT_EQ(Balls(), (std::vector<double>{1, 2, 3, 4}));
+  Click(Ball(2));
+  Click(Ball(4));
+  EXPECT_EQ(Balls(), (std::vector<double>{1, 4, 3, 2}));
+
+  Restart();
+  EXPECT_EQ(Balls(), (std::vector<double>{1, 4, 3, 2}));
+  EXPECT_FALSE(Solved("lll"));
+  Click(Ball(1));
+  Click(Ball(3));
+  EXPECT_TRUE(Solved("lll"));
+  EXPECT_FALSE(CanClick(Ball(1)));
+  play().Drag("spr_sophisticatedlockext_lll_mark", "gfx_sophisticatedlockext_unmark_lll");
+  play().Settle();
+  EXPECT_TRUE(obj("spr_sophisticatedlockext_lll2").Visible());
+  Find({"lll"});
+  EXPECT_EQ(Record().found.back().object, Object("lll"));
+}
+
+TEST_F(SophisticatedLockTest, TheKeyJoinsTheArrowsOfOneGemAndTheWinIsRaisedOnce) {
+  SaveAllButTheLock({"kkk"});
+  Enter();
+  EXPECT_FALSE(obj(kKey).Visible());
+  Find({"kkk"});
+  WaitFor(kKey);
+  EXPECT_EQ(obj(kMechanism).Get(Prop::kAnimFunc).value_or("").Text(), "opn_arrow");
+  play().Drag(kKey, kKeyhole);
+  play().Settle();
+  EXPECT_TRUE(Record().extra["dropkey"].Flag());
+  EXPECT_TRUE(obj(kKeyInLock).Visible());
+
+  Click(Arrow(1));
+  Click(Arrow(3));
+  Click(Arrow(4));
+  EXPECT_EQ(Hint(), (std::vector<std::string>{Arrow(5)}));
+  Click(Arrow(2));
+  EXPECT_EQ(obj(ArrowLight(4)).Alpha(), 0);
+  EXPECT_EQ(obj(ArrowLight(3)).Alpha(), 1);
+  Click(Arrow(2));
+  EXPECT_EQ(obj(ArrowLight(2)).Alpha(), 0);
+  EXPECT_EQ(obj(kKeyInLock).Pos(), (Vec2{682, 327}));
+
+  // Back after a restart: the key in the lock, the first pair lit, the key in the middle.
+  Restart();
+  ASSERT_EQ(play().Room(), Scene());
+  EXPECT_FALSE(obj(kKey).Exists());
+  for (const int n : {1, 3}) EXPECT_EQ(obj(ArrowLight(n)).Alpha(), 1) << n;
+  EXPECT_EQ(obj(ArrowLight(4)).Alpha(), 0);
+
+  int raised = 0;
+  cmn().AddSubscriber(kWin, [&] { ++raised; });
+  for (const int n : {4, 5, 6}) Click(Arrow(n));
+  play().Click(Arrow(2));
+  play().WaitUntil([&] { return Done(kWin); }, "the win");
+  EXPECT_TRUE(obj("tmr_sophisticatedlockext_close_ho").Exists());
+  play().WaitUntil([&] { return play().Room() == "rm_outsideparkext"; }, "the way back");
+  play().Settle();
+  EXPECT_EQ(raised, 1);
+  EXPECT_FALSE(obj(Gate()).Exists());
+  EXPECT_TRUE(obj("grm_outsideparkext_catstownparkext").Input());
+  EXPECT_TRUE(obj("spr_outsideparkext_zz_gatestoparkext_gates1_open").Visible());
+  EXPECT_FALSE(obj("spr_outsideparkext_zz_gatestoparkext_gates1_closed").Visible());
+}
+
+}  // namespace
+}  // namespace sb
