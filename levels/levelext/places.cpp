@@ -2,6 +2,7 @@
 
 #include "game/core/module_registry.h"
 #include "game/core/names.h"
+#include "levels/levelext/mg_ancientriddleext/ancient_riddle.h"
 
 namespace sb {
 namespace {
@@ -14,6 +15,9 @@ template <class Place>
 }  // namespace
 
 // One line for each place, in any order: Add<Place>(registry). A place without one is left out.
-void RegisterBonusPlaces(ModuleRegistry& /*registry*/) {}
+void RegisterBonusPlaces(ModuleRegistry& registry) {
+  // The mini-games.
+  Add<AncientRiddle>(registry);
+}
 
 }  // namespace sb
