@@ -3,6 +3,7 @@
 #include "game/core/module_registry.h"
 #include "game/core/names.h"
 #include "levels/levelext/mg_ancientriddleext/ancient_riddle.h"
+#include "levels/levelext/mg_attackext/attack.h"
 
 namespace sb {
 namespace {
@@ -18,6 +19,7 @@ template <class Place>
 void RegisterBonusPlaces(ModuleRegistry& registry) {
   // The mini-games.
   Add<AncientRiddle>(registry);
+  Add<Attack>(registry);
 }
 
 }  // namespace sb

@@ -9,24 +9,31 @@ namespace {
 
 constexpr Rect kGateRect = {-60, -60, 120, 120};
 constexpr Vec2 kGatePlace = {512, 300};
+constexpr Rect kZoneRect = {-200, -250, 400, 500};
 
 }  // namespace
 
 void BonusGameFixture::HostOwner(const std::string& owner, const std::string& gate,
-                                 const std::vector<std::string>& pictures) {
+                                 const std::vector<std::string>& pictures,
+                                 const std::vector<std::string>& zones) {
   const std::string path = PlaceModulePath("levelext", owner);
   if (registry.Find(path)) return;
   stand_ins_.push_back(owner);
-  const auto make = [owner, gate, pictures](const Context& context) {
+  const auto make = [owner, gate, pictures, zones](const Context& context) {
     if (!context.scene[owner].Exists()) context.scene.Create(owner);
-    return std::make_unique<ScriptedPlace>(context, [owner, gate, pictures, level = context](ScriptedPlace&) {
-      level.scene.Create(gate, ObjectKind::kNode, owner)
-          .SetPos(kGatePlace)
-          .SetInputRect(kGateRect)
-          .SetInput(true)
-          .On(Event::kPress, [level, gate] { level.ld.Gate_MDown(gate); });
-      for (const std::string& picture : pictures) level.scene.Create(picture, ObjectKind::kSprite, owner);
-    });
+    return std::make_unique<ScriptedPlace>(
+        context, [owner, gate, pictures, zones, level = context](ScriptedPlace&) {
+          level.scene.Create(gate, ObjectKind::kNode, owner)
+              .SetPos(kGatePlace)
+              .SetInputRect(kGateRect)
+              .SetInput(true)
+              .On(Event::kPress, [level, gate] { level.ld.Gate_MDown(gate); });
+          for (const std::string& picture : pictures) level.scene.Create(picture, ObjectKind::kSprite, owner);
+          for (const std::string& zone : zones) {
+            level.scene.Create(zone).SetInputRect(kZoneRect);
+            level.subroom.Define(zone);
+          }
+        });
   };
   registry.Add(path, {owner, make});
 }

@@ -16,9 +16,10 @@ class BonusGameFixture : public BonusFixture {
   static constexpr char kReset[] = "obj_int_button_reset";
   static constexpr char kSkip[] = "obj_int_button_skip_button";
 
-  // Before `BeginBonus`. `gate` leads into the game; `pictures` are sprites of the owner's own.
+  // Before `BeginBonus`. `gate` leads into the game; `pictures` are sprites of the owner's own, and `zones`
+  // its close-ups that the game opens.
   void HostOwner(const std::string& owner, const std::string& gate,
-                 const std::vector<std::string>& pictures = {});
+                 const std::vector<std::string>& pictures = {}, const std::vector<std::string>& zones = {});
   bool IsStandIn(const std::string& owner) const;
   // From the owner location, through the gate, to the game's HUD.
   void EnterGame(const std::string& owner, const std::string& gate);
