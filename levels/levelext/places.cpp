@@ -4,6 +4,7 @@
 #include "game/core/names.h"
 #include "levels/levelext/mg_ancientriddleext/ancient_riddle.h"
 #include "levels/levelext/mg_attackext/attack.h"
+#include "levels/levelext/mg_embroideryext/embroidery.h"
 
 namespace sb {
 namespace {
@@ -20,6 +21,7 @@ void RegisterBonusPlaces(ModuleRegistry& registry) {
   // The mini-games.
   Add<AncientRiddle>(registry);
   Add<Attack>(registry);
+  Add<Embroidery>(registry);
 }
 
 }  // namespace sb
