@@ -5,6 +5,7 @@
 #include "levels/levelext/mg_ancientriddleext/ancient_riddle.h"
 #include "levels/levelext/mg_attackext/attack.h"
 #include "levels/levelext/mg_embroideryext/embroidery.h"
+#include "levels/levelext/mg_placinggiftsext/placing_gifts.h"
 
 namespace sb {
 namespace {
@@ -22,6 +23,7 @@ void RegisterBonusPlaces(ModuleRegistry& registry) {
   Add<AncientRiddle>(registry);
   Add<Attack>(registry);
   Add<Embroidery>(registry);
+  Add<PlacingGifts>(registry);
 }
 
 }  // namespace sb
