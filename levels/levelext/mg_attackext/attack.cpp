@@ -36,11 +36,12 @@ std::string Zone(int zone) { return "obj_attackext_zone_" + std::to_string(zone)
 }  // namespace
 
 void Attack::Init() {
-  Define({.owner = "catstownparkext", .ambience = "aud_catstownparkext_env", .logic = {[this] {
-                                                                               for (const char* picture :
-                                                                                    kWashedUp)
-                                                                                 scene[picture].SetAlpha(1);
-                                                                             }}});
+  // The dice and the evidence wash up by the lake; a replay has no park to show them in.
+  const Callback wash_up = [this] {
+    if (!InChapter()) return;
+    for (const char* picture : kWashedUp) scene[picture].SetAlpha(1);
+  };
+  Define({.owner = "catstownparkext", .ambience = "aud_catstownparkext_env", .logic = {wash_up}});
   ld.ZRMeventAdd(PlaceEvent::kOpenAfter, kOwner, [this] {
     if (std::exchange(open_lake_, false)) common_impl.GotoZz(kLakeZone);
   });

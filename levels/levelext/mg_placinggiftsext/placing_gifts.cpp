@@ -38,11 +38,13 @@ int NumberOf(const std::string& name) { return std::stoi("0" + NamePart(name, kP
 }  // namespace
 
 void PlacingGifts::Init() {
-  Define({.owner = "catstownparkext", .ambience = "aud_catstownparkext_env", .logic = {[this] {
-                                                                               scene[kOwnerDressed].SetAlpha(
-                                                                                   1);
-                                                                               scene[kOwnerBare].Delete();
-                                                                             }}});
+  // The park's close-up of the spruce shows the gifts dressed; a replay has no park to dress.
+  const Callback dress_spruce = [this] {
+    if (cmn.ActiveProgressType() == ProgressType::kScr) return;
+    scene[kOwnerDressed].SetAlpha(1);
+    scene[kOwnerBare].Delete();
+  };
+  Define({.owner = "catstownparkext", .ambience = "aud_catstownparkext_env", .logic = {dress_spruce}});
 }
 
 void PlacingGifts::Build() {
