@@ -97,12 +97,6 @@ void AncientRiddle::Press(int figure) {
   PlayMoveLocked(move);
 }
 
-// The board that wins is saved before the win, so that quitting in between wins on the next entry.
-void AncientRiddle::EndMove() {
-  SaveBoard();
-  MiniGame::EndMove();
-}
-
 // The figures go home while the maze opens at once; the win releases the lock.
 void AncientRiddle::ShowSkip() {
   ReplaceAndShow(board_, View(), Rules::kSolved, [this] { SaveBoard(); });

@@ -110,12 +110,6 @@ void Attack::ShowMove(const Board& /*from*/, const Move& arrow, const Board& to,
                           });
 }
 
-// The swimmer's last zone is saved before the win, so that quitting in between wins on the next entry.
-void Attack::EndMove() {
-  SaveBoard();
-  MiniGame::EndMove();
-}
-
 void Attack::ShowArrows(int zone, bool landing) {
   if (landing && std::ranges::find(kStakeZones, zone) != std::end(kStakeZones)) ld.SoundSfx(kStakeSound);
   for (int arrow = 1; arrow <= Rules::kArrows; ++arrow) {

@@ -119,12 +119,6 @@ void PlacingGifts::Show(const Board& board) {
   }
 }
 
-// The board that wins is saved before the win, so that quitting in between wins on the next entry.
-void PlacingGifts::EndMove() {
-  SaveBoard();
-  MiniGame::EndMove();
-}
-
 void PlacingGifts::Celebrate(Callback done) {
   ld.LogTrace("WIN");
   MiniGame::Celebrate(std::move(done));
