@@ -36,10 +36,6 @@ constexpr int kTurnSounds = 2;
 std::string Figure(int figure) { return "obj_ancientriddleext_figure" + std::to_string(figure); }
 std::string Light(int figure) { return "spr_ancientriddleext_figure" + std::to_string(figure) + "_l"; }
 
-void HideOwnerPicture(const Context& context, const std::string& part) {
-  context.scene[kOwnerPictures + part].SetVisible(false);
-}
-
 }  // namespace
 
 void AncientRiddle::Init() {
@@ -51,23 +47,26 @@ void AncientRiddle::Init() {
                                 .ambience = "aud_mayorsofficeext_env",
                                 .end = won_look,
                                 .enables = {kPointer, kPlate}});
+  const auto owner_picture = [this](const std::string& part) { return scene[kOwnerPictures + part]; };
+  const auto hide_owner_picture = [owner_picture](const std::string& part) {
+    return [owner_picture, part] { owner_picture(part).SetVisible(false); };
+  };
   // The second item taken pulls the lever, and the completion of the last row goes back to the office.
   const Group both = {.steps = {"get_pointerext", "get_ancientplateext1"},
                       .show = {Play(kLever, "clk_lever", "aud_see_lever_mayorsofficeext")},
-                      .end = {Rest(kLever, "clk_lever"), [this] {
-                                HideOwnerPicture(*this, "lever");
-                                scene[std::string(kOwnerPictures) + "lever_use"].SetVisible(true);
+                      .end = {Rest(kLever, "clk_lever"), hide_owner_picture("lever"), [this, owner_picture] {
+                                owner_picture("lever_use").SetVisible(true);
                                 scene[kOwnerGate].SetVisible(false).SetActive(false).SetInput(false);
                               }}};
-  board.Take({.item = "pointerext", .energy = Energy::kNone, .group = both, .end = {[this] {
-                                                                              HideOwnerPicture(*this,
-                                                                                               "pointerext");
-                                                                            }}});
+  board.Take({.item = "pointerext",
+              .energy = Energy::kNone,
+              .group = both,
+              .end = {hide_owner_picture("pointerext")}});
   board.Take({.item = "ancientplateext1",
               .set = "ancientplateext",
               .energy = Energy::kNone,
               .group = both,
-              .end = {[this] { HideOwnerPicture(*this, "ancientplateext1"); }}});
+              .end = {hide_owner_picture("ancientplateext1")}});
   AddAction("ResetSelect", [this] { ResetSelect(); });
 }
 
