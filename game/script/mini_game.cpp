@@ -84,10 +84,20 @@ void MiniGameRoom::WinEnd() {
   common_impl.Lock(false);
   cmn.SetEventDone(WinStep());
   cmn.CallEventHandler(WinStep());
-  if (auto* replay = FindReplayHost(*this)) return replay->ResetMgGame(false);
+  if (cmn.ActiveProgressType() == ProgressType::kScr) return LeaveReplay();
   ld.SubRoom.Complete(WinStep(), "rm_" + setup_.owner);
   interface_impl.ShowMgAchievements();
   AfterWin();
+}
+
+// A replay loaded this game alone, so it goes back to the extras: through the replay level's host when it
+// has one, else as the replay's own way back does, forgetting the won board.
+void MiniGameRoom::LeaveReplay() {
+  if (auto* replay = FindReplayHost(*this)) return replay->ResetMgGame(false);
+  if (ProgressEntry* win = cmn.FindEntry(WinStep())) *win = {};
+  profile_state.is_scr = true;
+  profile_state.MOD_MASTERSCR_GOTO_ROOM.clear();
+  common.LevelSwitch("menu", "game");
 }
 
 std::string MiniGameRoom::Word() const { return GetObjectName(Name()); }

@@ -75,6 +75,7 @@ class MiniGameRoom : public PlaceModule {
 
  private:
   void WinEnd();
+  void LeaveReplay();
 
   Setup setup_;
   bool built_ = false;

@@ -39,8 +39,11 @@ void HudHandlers::ButtonSkip_Click(bool skip_ready) {
   if (!port_common.CheckEnergy("skip")) return;
   ld.SoundSfx("reserved/aud_skip");
 
+  // A puzzle turns a skip away while a move, a reset or its win holds the general lock; such a skip is
+  // neither counted nor does it start the button's reload.
+  if (!puzzle || common_impl.IsLocked()) return;
   port.skip_mg = true;  // Only now, or a refused skip would make an honest win count as skipped.
-  if (puzzle) puzzle->Skip();
+  puzzle->Skip();
   interface.ButtonSkipReload(1);
   if (!common.IsInSubRoom() && interface.GetCurrentComplexInv().empty())
     interface_impl.CountSkipMgAchievement();

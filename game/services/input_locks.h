@@ -15,6 +15,8 @@ class InputLocks : public Service {
 
   // The general lock. Asking for it while it is on answers false, so that a repeated click can be dropped.
   bool Lock(bool state);
+  // Whether the general lock is on, so that whatever asks for it now would be turned away.
+  bool IsLocked() const { return lock_state_now_; }
   // For room transitions and conversations.
   void LockRm(bool state);
   void LockTask(bool state);

@@ -6,6 +6,10 @@
 #include "levels/levelext/ho_frostext/frost.h"
 #include "levels/levelext/ho_grisellostoryext/grisello_story.h"
 #include "levels/levelext/ho_sophisticatedlockext/sophisticated_lock.h"
+#include "levels/levelext/mg_ancientriddleext/ancient_riddle.h"
+#include "levels/levelext/mg_attackext/attack.h"
+#include "levels/levelext/mg_embroideryext/embroidery.h"
+#include "levels/levelext/mg_placinggiftsext/placing_gifts.h"
 
 namespace sb {
 namespace {
@@ -24,6 +28,11 @@ void RegisterBonusPlaces(ModuleRegistry& registry) {
   Add<Basement>(registry);
   Add<GriselloStory>(registry);
   Add<SophisticatedLock>(registry);
+  // The mini-games.
+  Add<AncientRiddle>(registry);
+  Add<Attack>(registry);
+  Add<Embroidery>(registry);
+  Add<PlacingGifts>(registry);
 }
 
 }  // namespace sb

@@ -23,6 +23,10 @@
 #include "levels/level/rm_townsquare2/park_gate_keys.h"
 #include "levels/level/rm_toystoreyard1/chalk_board.h"
 #include "levels/level/rm_toystoreyard1/painting.h"
+#include "levels/levelext/mg_ancientriddleext/balance_rules.h"
+#include "levels/levelext/mg_attackext/route_rules.h"
+#include "levels/levelext/mg_embroideryext/stitch_rules.h"
+#include "levels/levelext/mg_placinggiftsext/gift_rules.h"
 
 // What every puzzle's rules must hold to. A new puzzle adds its rules to `AllRules` with a `Moves` entry:
 // a few moves that are legal one after another from the default board, moves that the default board
@@ -222,10 +226,46 @@ struct Moves<GearRules> {
   static GearRules::Board Broken() { return {{{1, 0}, {1, 0}, {3, 0}, {4, 0}}}; }
 };
 
+template <>
+struct Moves<BalanceRules> {
+  // Each of the three drops the ball one ring.
+  static std::vector<BalanceRules::Move> Legal() { return {{1, 4}, {1, 4}, {2, 3}}; }
+  static std::vector<BalanceRules::Move> Refused() {
+    return {{1, 1}, {0, 2}, {1, BalanceRules::kFigures + 1}};
+  }
+  static BalanceRules::Board Broken() { return {2, {1, 2, 3, 4}}; }  // Standing over its ring's gap.
+};
+
+template <>
+struct Moves<RouteRules> {
+  static std::vector<RouteRules::Move> Legal() {
+    return {RouteRules::kUp, RouteRules::kLeft, RouteRules::kDown};
+  }
+  static std::vector<RouteRules::Move> Refused() { return {RouteRules::kRight, RouteRules::kDown, 0, 5}; }
+  static RouteRules::Board Broken() { return 0; }
+};
+
+template <>
+struct Moves<StitchRules> {
+  static std::vector<StitchRules::Move> Legal() { return {{10, 1}, {1, 6}, {9, 3}}; }
+  static std::vector<StitchRules::Move> Refused() {
+    return {{10, 2}, {1, 0}, {0, 1}, {StitchRules::kPatches + 1, 1}};
+  }
+  static StitchRules::Board Broken() { return {2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}; }
+};
+
+template <>
+struct Moves<GiftRules> {
+  static std::vector<GiftRules::Move> Legal() { return {{1, {1}}, {2, {2, 3}}, {3, {3}}}; }
+  static std::vector<GiftRules::Move> Refused() { return {{1, {2}}, {1, {}}, {0, {1}}, {6, {6}}}; }
+  static GiftRules::Board Broken() { return {{1, 1, 1, 1, 1}, GiftRules::kBoxes}; }
+};
+
 using AllRules =
     testing::Types<DiscRules, ValveRules, WiringRules, SaltBoxRules, TangleRules, WheelRules, ChalkRules,
                    PaintingRules, RingRules, CastingRules, DriftRules, ParkGateKeyRules, GearRules,
-                   TabletRules, CupRules, RecipeRules, SlidingPictureRules, KioskLockRules>;
+                   TabletRules, CupRules, RecipeRules, SlidingPictureRules, KioskLockRules, BalanceRules,
+                   RouteRules, StitchRules, GiftRules>;
 TYPED_TEST_SUITE(PuzzleRulesTest, AllRules);
 
 TYPED_TEST(PuzzleRulesTest, TheSolvedBoardIsSolvedAndTheDefaultIsNot) {

@@ -52,6 +52,11 @@ TEST_F(ServicesTest, OnlyASkipThatHappensCountsAsOne) {
   EXPECT_FALSE(level().port.skip_mg);
 
   profile_state().gamemode = GameMode::kAdvanced;
+  common_impl().Lock(true);  // A move under way turns the skip away.
+  engine().bus.Send(Event_ButtonSkip_Click{.skip_ready = true});
+  EXPECT_EQ(skips, 0);
+  EXPECT_FALSE(level().port.skip_mg);
+  common_impl().Lock(false);
   engine().bus.Send(Event_ButtonSkip_Click{.skip_ready = true});
   EXPECT_EQ(skips, 1);
   EXPECT_TRUE(level().port.skip_mg);

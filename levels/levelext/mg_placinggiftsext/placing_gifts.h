@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/place_facts.h"
+#include "levels/levelext/bonus_mini_game.h"
+#include "levels/levelext/mg_placinggiftsext/gift_rules.h"
+
+namespace sb {
+
+// The town's gifts go back under the tall spruce in the park: five boxes onto the five spots that their
+// shapes have left in the snow, then each box's bow, then its label, in the colour of its ribbon. Pieces
+// are dragged from the sledge; one dropped anywhere else goes back to it. It is its own view.
+class PlacingGifts : public BonusMiniGame<GiftRules>, PuzzleView<GiftRules> {
+ public:
+  static constexpr char kName[] = "mg_placinggiftsext";
+  static inline const PlaceFacts kFacts = {.exits = {{"catstownparkext"}}};
+  using BonusMiniGame::BonusMiniGame;
+
+  void Init() override;
+
+ private:
+  void Build() override;
+  void Celebrate(Callback done) override;
+
+  PuzzleView<GiftRules>& View() override { return *this; }
+  void Show(const Board& board) override;
+  void ShowBoard(const Board& from, const Board& to, Callback done) override;
+  void ShowMove(const Board& from, const Move& move, const Board& to, Callback done) override;
+  void ShowRefusal(const Board& board, const Move& move, Callback done) override;
+
+  void StartDrag(int phase, const std::string& piece);
+  void Drop(int phase, int number, const std::string& piece);
+  void Rest(int phase, const std::string& piece);
+};
+
+}  // namespace sb

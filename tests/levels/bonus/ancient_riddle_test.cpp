@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "game/core/messages.h"
+#include "levels/levelext/mg_ancientriddleext/balance_rules.h"
+#include "tests/levels/bonus/bonus_game_fixture.h"
+
+namespace sb {
+namespace {
+
+using Rules = BalanceRules;
+
+constexpr char kOffice[] = "rm_mayorsofficeext";
+constexpr char kGate[] = "gmg_mayorsofficeext_ancientriddleext";
+constexpr char kWin[] = "win_ancientriddleext";
+constexpr char kMaze[] = "spr_ancientriddleext_maze";
+constexpr char kPointer[] = "spr_ancientriddleext_pointerext";
+constexpr char kPlate[] = "spr_ancientriddleext_ancientplateext1";
+
+constexpr float kLightSeconds = 0.4f;
+
+std::string Figure(int figure) { return "obj_ancientriddleext_figure" + std::to_string(figure); }
+
+TEST(BalanceRulesTest, FourSwapsDropTheBallThroughTheFourRings) {
+  Rules::Board board = Rules::kDefault;
+  for (const Rules::Move move : {Rules::Move{1, 4}, {1, 4}, {2, 3}, {2, 3}}) {
+    const int layer = board.layer;
+    board = *Rules::Apply(board, move);
+    EXPECT_EQ(board.layer, layer + 1);
+  }
+  EXPECT_TRUE(Rules::IsSolved(board));
+  // Two figures on the same side keep the tilt: no drop.
+  EXPECT_EQ(Rules::Apply(Rules::kDefault, {1, 2})->layer, 1);
+  EXPECT_EQ(Rules::Tilt({4, 2, 3, 1}), -2);
+  EXPECT_FLOAT_EQ(Rules::MazeAngle(Rules::kDefault.slots), -1.57f);
+}
+
+class AncientRiddleTest : public BonusGameFixture {
+ protected:
+  void SetUp() override {
+    HostOwner(
+        kOffice, kGate,
+        {"spr_mayorsofficeext_zz_mantelpieceext_pointerext",
+         "spr_mayorsofficeext_zz_mantelpieceext_ancientplateext1",
+         "spr_mayorsofficeext_zz_mantelpieceext_lever", "spr_mayorsofficeext_zz_mantelpieceext_lever_use"});
+    BeginBonus();
+    EnterGame(kOffice, kGate);
+  }
+  Rules::Board Board() const { return Saved<Rules::Board>(kWin); }
+  void Swap(int first, int second) {
+    Click(Figure(first));
+    Click(Figure(second));
+  }
+  // Once its light has faded in or out.
+  bool Selected(int figure) const {
+    play().Wait(kLightSeconds);
+    return obj("spr_ancientriddleext_figure" + std::to_string(figure) + "_l").Alpha() > 0.5f;
+  }
+};
+
+TEST_F(AncientRiddleTest, IsSolvedBySwapsAndItsSecondPrizeLeadsBackToTheOffice) {
+  Swap(1, 4);
+  EXPECT_EQ(Board(), (Rules::Board{2, {4, 2, 3, 1}}));
+  const float ball = obj("spr_ancientriddleext_ball").Y();
+
+  // After a restart the maze stands where the cats turn it, so the next press drops nothing by itself.
+  ContinueInGame();
+  EXPECT_FLOAT_EQ(obj(kMaze).Angle(), Rules::MazeAngle(Board().slots));
+  EXPECT_FLOAT_EQ(obj("spr_ancientriddleext_ball").Y(), ball);
+  Click(Figure(1));
+  EXPECT_TRUE(Selected(1));
+  EXPECT_EQ(Board().layer, 2);
+  Click(Figure(4));
+  EXPECT_FALSE(Selected(1));
+  Swap(2, 3);
+  Swap(2, 3);
+  WaitUntilDone(kWin);
+  EXPECT_FALSE(CanClick(Figure(1)) || CanClick(kReset));
+
+  Click(kPointer);
+  EXPECT_TRUE(Holds("pointerext"));
+  EXPECT_EQ(play().Room(), "mg_ancientriddleext");
+  // A prize left behind waits on the opened maze.
+  ContinueInGame();
+  EXPECT_FALSE(CanClick(kPointer));
+  WaitFor(kPlate);
+  Click(kPlate);
+  EXPECT_EQ(play().Room(), kOffice);
+  EXPECT_TRUE(Done("get_ancientplateext1") && Holds("ancientplateext"));
+  EXPECT_FALSE(obj(kGate).Visible());
+  EXPECT_FALSE(obj("spr_mayorsofficeext_zz_mantelpieceext_lever").Visible());
+}
+
+TEST_F(AncientRiddleTest, AFigureSelectedOverAResetSwapsWithWhereItNowStands) {
+  Swap(1, 4);
+  Click(Figure(4));  // Now on the first pan.
+  Click(kReset);
+  EXPECT_EQ(Board(), Rules::kDefault);
+  EXPECT_TRUE(Selected(4));
+  Click(Figure(3));
+  EXPECT_EQ(Board(), (Rules::Board{1, {1, 2, 4, 3}}));
+
+  // A skip asked for while a swap is under way is turned away, and counts for nothing.
+  play().Wait(Driver::kPatienceSeconds);
+  play().Click(Figure(1));
+  play().Click(obj(Figure(4)).PosIn());
+  engine().bus.Send(Event_ButtonSkip_Click{.skip_ready = true});
+  play().Settle();
+  EXPECT_FALSE(Done(kWin));
+  EXPECT_FALSE(level().port.skip_mg);
+
+  Click(kSkip);
+  WaitUntilDone(kWin);
+  EXPECT_TRUE(CanClick(kPointer) && CanClick(kPlate));
+  EXPECT_EQ(Board().layer, Rules::kWon);
+}
+
+}  // namespace
+}  // namespace sb

@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "levels/levelext/mg_embroideryext/stitch_rules.h"
+#include "tests/levels/bonus/bonus_game_fixture.h"
+
+namespace sb {
+namespace {
+
+using Rules = StitchRules;
+
+constexpr char kHouse[] = "rm_juscelinashouseext";
+constexpr char kGate[] = "gmg_juscelinashouseext_embroideryext";
+constexpr char kWin[] = "win_embroideryext";
+constexpr char kNeedle[] = "obj_embroideryext_brush_drag";
+constexpr char kTip[] = "obj_embroideryext_brush_tip";
+constexpr char kBall[] = "spr_embroideryext_copperballext";
+constexpr char kGem[] = "spr_embroideryext_gemstoneext1";
+
+std::string Patch(int patch) { return "spr_embroideryext_" + std::to_string(patch); }
+std::string Spool(int thread) { return "spr_embroideryext_paint_" + std::to_string(thread); }
+
+class EmbroideryTest : public BonusGameFixture {
+ protected:
+  void SetUp() override {
+    HostOwner(kHouse, kGate,
+              {"spr_juscelinashouseext_zz_sewingbox_copperballext",
+               "spr_juscelinashouseext_zz_sewingbox_gemstoneext1"});
+    BeginBonus();
+    EnterGame(kHouse, kGate);
+  }
+  Rules::Board Board() const { return Saved<Rules::Board>(kWin); }
+
+  // Lets go of the needle with its point at `point`: picked up where the hit test finds it, or pressed
+  // down where it still follows the pointer after a stitch.
+  void NeedleTo(Vec2 point) {
+    if (engine().GetInput().Dragged() == kNeedle) {
+      play().Click(point);
+    } else {
+      const Vec2 grip = *engine().GetInput().FindHitPoint(kNeedle);
+      play().Drag(grip, point + (grip - obj(kTip).PosIn()));
+    }
+    play().Settle();
+  }
+  Vec2 Middle(const std::string& object) const { return obj(object).BoundsIn().Centre(); }
+  // A point of the patch that no later patch covers.
+  Vec2 Corner(int patch) const {
+    const Rect box = obj(Patch(patch)).BoundsIn();
+    return {box.x + 8, box.y + 8};
+  }
+  void Stitch(int patch) { NeedleTo(Corner(patch)); }
+  bool IsStitched(int patch) const { return obj(Patch(patch)).Alpha() == 0; }
+};
+
+TEST_F(EmbroideryTest, IsStitchedThreadByThreadAndItsSecondPrizeLeadsBackToTheHouse) {
+  Stitch(7);  // No thread on the needle yet: nothing happens, and the move is kept.
+  EXPECT_FALSE(IsStitched(7));
+  EXPECT_EQ(Board(), Rules::kDefault);
+  NeedleTo(Middle(Spool(2)));
+  Stitch(1);  // Its symbol is another.
+  EXPECT_FALSE(IsStitched(1));
+  Stitch(7);
+  EXPECT_TRUE(IsStitched(7));
+  EXPECT_EQ(engine().GetInput().Dragged(), kNeedle) << "stays in the hand for the next patch";
+  Stitch(8);
+  NeedleTo({900, 40});  // Put down on the table: the thread comes off.
+  Stitch(9);
+  EXPECT_FALSE(IsStitched(9));
+
+  ContinueInGame();
+  WaitForHud();
+  EXPECT_TRUE(IsStitched(7) && IsStitched(8) && !IsStitched(9));
+  for (int patch = 1; patch <= Rules::kPatches; ++patch) {
+    if (IsStitched(patch)) continue;
+    NeedleTo(Middle(Spool(Rules::kPatchThreads[patch - 1])));
+    Stitch(patch);
+  }
+  WaitUntilDone(kWin);
+  EXPECT_FALSE(CanClick(kNeedle));
+  Click(kGem);
+  EXPECT_EQ(play().Room(), "mg_embroideryext");
+  Click(kBall);
+  EXPECT_EQ(play().Room(), kHouse);
+  EXPECT_TRUE(Holds("copperballext") && Holds("gemstoneext"));
+  EXPECT_FALSE(obj(kGate).Visible());
+}
+
+TEST_F(EmbroideryTest, TheWindowWinsOverTheWallUnderItAndResetKeepsTheThread) {
+  NeedleTo(Middle(Spool(3)));
+  NeedleTo(Middle(Patch(9)));  // Over the wall and its window.
+  EXPECT_TRUE(IsStitched(9) && !IsStitched(2));
+  NeedleTo({900, 40});
+  Click(kReset);
+  EXPECT_EQ(Board(), Rules::kDefault);
+  NeedleTo(Middle(Spool(6)));
+  Click(kReset);
+  Stitch(1);
+  EXPECT_TRUE(IsStitched(1)) << "the red thread stayed on";
+
+  play().Wait(Driver::kPatienceSeconds);
+  NeedleTo({900, 40});
+  Click(kSkip);
+  WaitUntilDone(kWin);
+  EXPECT_EQ(Board(), Rules::kSolved);
+  EXPECT_TRUE(CanClick(kBall) && CanClick(kGem));
+}
+
+}  // namespace
+}  // namespace sb
