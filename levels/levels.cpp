@@ -3,6 +3,7 @@
 #include "game/core/module_registry.h"
 #include "levels/level/story_level.h"
 #include "levels/levelext/bonus_level.h"
+#include "levels/levelscr/replay_level.h"
 #include "levels/menu/menu_level.h"
 
 namespace sb {
@@ -12,6 +13,7 @@ void RegisterLevels(ModuleRegistry& registry) {
   RegisterMenuLevel(registry);
   RegisterStoryLevel(registry);
   RegisterBonusLevel(registry);
+  RegisterReplayLevel(registry);
 }
 
 }  // namespace sb
