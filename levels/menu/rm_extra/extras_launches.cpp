@@ -26,7 +26,8 @@ constexpr float kNewTimeWithBest = -113;
 // A time read from the record: a number of seconds that is not negative, else nothing.
 std::optional<float> SavedSeconds(const SavedValue& value, const char* field, Engine& engine) {
   if (value.IsNothing()) return std::nullopt;
-  if (value.GetKind() == SavedValue::Kind::kNumber && value.Number() >= 0) return static_cast<float>(value.Number());
+  if (value.GetKind() == SavedValue::Kind::kNumber && value.Number() >= 0)
+    return static_cast<float>(value.Number());
   engine.log.Trace(fmt::format("WARNING: the saved {} is no time, and is dropped", field));
   return std::nullopt;
 }
@@ -34,7 +35,8 @@ std::optional<float> SavedSeconds(const SavedValue& value, const char* field, En
 }  // namespace
 
 bool ExtrasHub::RepliesUnlocked() const {
-  return profile_state.Of(ProgressType::kStd).common.gamewin && profile_state.Of(ProgressType::kExt).common.gamewin;
+  return profile_state.Of(ProgressType::kStd).common.gamewin &&
+         profile_state.Of(ProgressType::kExt).common.gamewin;
 }
 
 void ExtrasHub::LaunchReplay(const std::string& kind, const std::string& module) {
@@ -69,7 +71,8 @@ void ExtrasHub::PlayExtra(ProgressType type) {
   ld.SoundSfx(kClick);
   engine.SetCursor(CURSOR_DEFAULT);
   const ProgressType gate = type == ProgressType::kExt ? ProgressType::kStd : ProgressType::kExt;
-  if (!profile_state.Of(gate).common.gamewin) return Ask(type == ProgressType::kExt ? "unlockextra" : "unlockscr");
+  if (!profile_state.Of(gate).common.gamewin)
+    return Ask(type == ProgressType::kExt ? "unlockextra" : "unlockscr");
   // A replay needs a place to replay, which only the replay lists give.
   if (type != ProgressType::kExt) return;
   ProgressCommon& chapter = profile_state.Of(type).common;
@@ -112,8 +115,9 @@ void ExtrasHub::ShowTime(const Times& times, bool single) {
   sgm.common.currentroom = SecretGameRun::kStartRoom;
   sgm.common.currentmaproom = SecretGameRun::kStartRoom;
 
-  for (const auto& [key, value] : {std::pair{"old_time", times.old_time}, std::pair{"new_time", times.new_time},
-                                   std::pair{"cur_time", times.cur_time}}) {
+  for (const auto& [key, value] :
+       {std::pair{"old_time", times.old_time}, std::pair{"new_time", times.new_time},
+        std::pair{"cur_time", times.cur_time}}) {
     const Obj text = scene[std::string("txt_extra_") + key];
     text.SetVisible(value.has_value());
     if (value) text.SetParam(0, FormatRunTime(*value));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -132,6 +133,105 @@ TEST_F(ReplaysTest, AGameAndASceneOfEachChapterAreWonAndLeadBackToTheHub) {
   Replay("ho", "ho_indarkness3");
   EXPECT_TRUE(Replays().Find("win_indarkness3")->found.empty());
   EXPECT_TRUE(obj("spr_indarkness3_aaa").Exists());
+}
+
+TEST_F(ReplaysTest, ReplaysWaitForBothStoriesWhileTheBonusChapterWaitsForTheFirst) {
+  StartInHub(/*bonus_won=*/false);
+  for (const char* tab : {"mg", "ho"}) {
+    Click(std::string("spr_extra_button_") + tab);
+    play().Wait(1);
+    Click(std::string("spr_extra_button_play") + tab);
+    play().Settle();
+    EXPECT_TRUE(Shows("unlockextra")) << tab;
+    Click("dialog_common_button_center");
+    play().Wait(1);
+    Click(std::string("spr_extra_button_close") + tab);
+    play().Wait(1);
+  }
+  EXPECT_EQ(play().Room(), ExtrasHub::kName);
+  EXPECT_EQ(profile_state().MOD_MASTERSCR_GOTO_ROOM, "");
+
+  Click("spr_extra_button_playextra");
+  play().Wait(1);
+  Click("spr_extra_button_playplayextra");
+  play().WaitUntil([this] { return !InMenu(); }, "the bonus chapter");
+  EXPECT_EQ(profile_state().currentprogress, ProgressType::kExt);
+  EXPECT_TRUE(profile_state().Of(ProgressType::kExt).common.gamestart);
+  // The chapter's places are not all there yet.
+  EXPECT_THAT(TakeProblems(), testing::Each(testing::EndsWith("ext")));
+}
+
+TEST_F(ReplaysTest, AStartWithoutAReplayableNameGoesBackToTheHub) {
+  StartInHub();
+  for (const std::optional<std::string>& name :
+       {std::optional<std::string>("rm_kiosk2"), std::optional<std::string>("../rm_extra"),
+        std::optional<std::string>()}) {
+    common().LevelSwitch("levelscr", name);
+    play().Settle();
+    BackInHub();
+    EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::StartsWith("WARNING: there is no replay of")));
+  }
+}
+
+TEST_F(ReplaysTest, ASceneLeftUnfinishedResumesAtItsNextReplay) {
+  StartInHub();
+  Replay("ho", "ho_nicksstuff1");
+  Find("nicksstuff1", {"aaa", "bbb"});
+  Click("grm_nicksstuff1_entrypoint");
+  BackInHub();
+  EXPECT_TRUE(Replays().IsDone("opn_nicksstuff1"));
+  EXPECT_EQ(Replays().Find("win_nicksstuff1")->found.size(), 2u);
+
+  Replay("ho", "ho_nicksstuff1");
+  EXPECT_FALSE(obj("spr_nicksstuff1_aaa").Exists() || obj("spr_nicksstuff1_bbb").Exists());
+  EXPECT_TRUE(CanClick("spr_nicksstuff1_eee"));
+}
+
+TEST_F(ReplaysTest, AWonSecretGameRunShowsItsTimeOnceAndKeepsTheBest) {
+  struct Case {
+    std::optional<double> best;
+    float run;
+    const char* new_text;
+    std::optional<std::string> old_text;
+    double kept;
+  };
+  StartInHub();
+  const auto reopen_hub = [this] {
+    Click("spr_extra_button_menu");
+    WaitForRoom("rm_menu");
+    Click("menu_but_extra");
+    WaitForRoom(ExtrasHub::kName);
+  };
+  for (const Case& run :
+       {Case{{}, 65, "This run: 01:05", {}, 65}, Case{65, 80, "This run: 01:20", "Best so far: 01:05", 65},
+        Case{65, 0, "This run: 00:00", "Best so far: 01:05", 0},
+        Case{3599, 3599, "This run: 59:59", "Best so far: 59:59", 3599}}) {
+    Progress& sgm = profile_state().Of(ProgressType::kSgm);
+    sgm.common.gamewin = true;
+    sgm.common.time = run.run;
+    SavedValue& record = profile_state().Of(ProgressType::kScr).common.extra;
+    record.Set("ShowTime", true);
+    record.Set("time_sgm", run.best ? SavedValue(*run.best) : SavedValue());
+    reopen_hub();
+    WaitFor("spr_extra_button_time");
+    EXPECT_EQ(obj("txt_extra_new_time").ShownText(), run.new_text);
+    EXPECT_EQ(obj("txt_extra_new_time").Y(), run.best ? -113 : -60);
+    EXPECT_EQ(obj("txt_extra_old_time").IsShown(), run.old_text.has_value());
+    EXPECT_EQ(obj("txt_extra_old_time").ShownText(),
+              run.old_text.value_or(obj("txt_extra_old_time").ShownText()));
+    EXPECT_FALSE(obj("txt_extra_cur_time").IsShown());
+    Click("spr_extra_button_time");
+    play().Wait(1);
+    EXPECT_FALSE(obj("obj_extra_time").IsShown());
+    EXPECT_TRUE(CanClick("spr_extra_button_mg"));
+
+    EXPECT_EQ(record["time_sgm"].Number(), run.kept);
+    EXPECT_FALSE(record["ShowTime"].Flag());
+    EXPECT_FALSE(sgm.common.gamewin || sgm.common.gamestart);
+    // Once shown, the window waits for the next won run.
+    reopen_hub();
+    EXPECT_FALSE(obj("obj_extra_time").IsShown());
+  }
 }
 
 }  // namespace
