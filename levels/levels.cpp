@@ -3,6 +3,7 @@
 #include "game/core/module_registry.h"
 #include "levels/level/story_level.h"
 #include "levels/levelext/bonus_level.h"
+#include "levels/levelexp/expedition_level.h"
 #include "levels/levelscr/replay_level.h"
 #include "levels/menu/menu_level.h"
 
@@ -14,6 +15,7 @@ void RegisterLevels(ModuleRegistry& registry) {
   RegisterStoryLevel(registry);
   RegisterBonusLevel(registry);
   RegisterReplayLevel(registry);
+  RegisterExpeditionLevel(registry);
 }
 
 }  // namespace sb
