@@ -5,6 +5,7 @@
 #include "levels/levelext/bonus_level.h"
 #include "levels/levelexp/expedition_level.h"
 #include "levels/levelscr/replay_level.h"
+#include "levels/levelsgm/secret_game_level.h"
 #include "levels/menu/menu_level.h"
 
 namespace sb {
@@ -16,6 +17,7 @@ void RegisterLevels(ModuleRegistry& registry) {
   RegisterBonusLevel(registry);
   RegisterReplayLevel(registry);
   RegisterExpeditionLevel(registry);
+  RegisterSecretGameLevel(registry);
 }
 
 }  // namespace sb

@@ -148,6 +148,12 @@ float IntPanelsgm::GetTime() {
   return watch_base_;
 }
 
+void IntPanelsgm::HoldTimer(float seconds) {
+  GetTime();
+  watch_base_ = seconds;
+  SetTimer();
+}
+
 void IntPanelsgm::SetTimer() {
   float time = Elapsed();
   if (time >= kTimeCap) {

@@ -39,6 +39,8 @@ class IntPanelsgm : public Widget, public SecretGameClock {
   // Shows and stores the time, stops the watch at the cap, and comes back in a second.
   void SetTimer();
   float GetTime() override;
+  // Sets the watch to `seconds` and shows it, without starting it.
+  void HoldTimer(float seconds);
 
   void AnimPrgBar(Callback on_end = {});
   void SetPrgBar(int step);
