@@ -2,8 +2,8 @@
 
 #include "game/core/module_registry.h"
 #include "levels/level/story_level.h"
-#include "levels/levelext/bonus_level.h"
 #include "levels/levelexp/expedition_level.h"
+#include "levels/levelext/bonus_level.h"
 #include "levels/levelscr/replay_level.h"
 #include "levels/levelsgm/secret_game_level.h"
 #include "levels/menu/menu_level.h"

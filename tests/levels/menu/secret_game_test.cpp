@@ -71,7 +71,8 @@ class SecretGameTest : public MenuFixture {
         }
       }
     }
-    ASSERT_TRUE(done()) << play().Room() << " " << Quest() << " " << obj("txt_panelsgm_ico_panel").ShownText();
+    ASSERT_TRUE(done()) << play().Room() << " " << Quest() << " "
+                        << obj("txt_panelsgm_ico_panel").ShownText();
   }
 
   Callback before_restart;
