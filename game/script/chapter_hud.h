@@ -32,6 +32,10 @@ struct HudPiece {
 // earlier ones.
 using Hud = std::vector<HudPiece>;
 
+// A piece for a widget added by its type, and one that the interface adds with an operation of its own.
+HudPiece HudWidget(WidgetType widget, std::optional<float> layer = {});
+HudPiece HudPart(HudPiece::Kind kind, std::optional<float> layer = {});
+
 // The layers in which the story chapters' HUDs differ.
 struct StoryHudLayers {
   float btn_menu = 8;

@@ -11,22 +11,13 @@ namespace {
 
 // Only what a visit needs: a menu and a hint button, the lock, the zone frame, remarks and the windows.
 Hud ExpeditionHud() {
-  const auto widget = [](WidgetType type, std::optional<float> layer = {}) {
-    return HudPiece{.widget = type, .layer = layer};
-  };
   return {
-      widget(InterfaceWidget_Pause, 2000),
-      widget(InterfaceWidget_BtnMenu, 13),
-      widget(InterfaceWidget_BtnHint, 11),
-      widget(InterfaceWidget_Effects),
-      HudPiece{.kind = HudPiece::Kind::kInputLock},
-      widget(InterfaceWidget_FrameSubroom, 8),
-      widget(InterfaceWidget_Popup),
-      widget(InterfaceWidget_BlackBarText, 1500),
-      widget(InterfaceWidget_Dialog, 30),
-      widget(InterfaceWidget_Window),
-      widget(InterfaceWidget_Map, 16),
-      HudPiece{.kind = HudPiece::Kind::kNotifications, .layer = 10},
+      HudWidget(InterfaceWidget_Pause, 2000), HudWidget(InterfaceWidget_BtnMenu, 13),
+      HudWidget(InterfaceWidget_BtnHint, 11), HudWidget(InterfaceWidget_Effects),
+      HudPart(HudPiece::Kind::kInputLock),    HudWidget(InterfaceWidget_FrameSubroom, 8),
+      HudWidget(InterfaceWidget_Popup),       HudWidget(InterfaceWidget_BlackBarText, 1500),
+      HudWidget(InterfaceWidget_Dialog, 30),  HudWidget(InterfaceWidget_Window),
+      HudWidget(InterfaceWidget_Map, 16),     HudPart(HudPiece::Kind::kNotifications, 10),
   };
 }
 

@@ -16,37 +16,31 @@ constexpr char kOldNoReplay[] = "5";
 
 // The story's HUD without the bar, the map, the menu and the guide.
 Hud ReplayHud() {
-  const auto widget = [](WidgetType type, std::optional<float> layer = {}) {
-    return HudPiece{.widget = type, .layer = layer};
-  };
-  const auto piece = [](HudPiece::Kind kind, std::optional<float> layer = {}) {
-    return HudPiece{.kind = kind, .layer = layer};
-  };
   using enum HudPiece::Kind;
   return {
-      widget(InterfaceWidget_Pause, 2000),
-      widget(InterfaceWidget_BtnHint, 11),
-      widget(InterfaceWidget_BtnSkip, 11),
-      widget(InterfaceWidget_BtnInfo, 9),
-      widget(InterfaceWidget_BtnReset, 10),
-      widget(InterfaceWidget_TaskPanel, 9),
-      widget(InterfaceWidget_DialogHo, 30),
-      piece(kInputLock),
-      widget(InterfaceWidget_FrameSubroom, 8),
-      widget(InterfaceWidget_ItemPanel, 9),
-      widget(InterfaceWidget_Effects),
-      widget(InterfaceWidget_Popup),
-      widget(InterfaceWidget_BlackBarText, 1500),
-      widget(InterfaceWidget_Dialog, 30),
-      widget(InterfaceWidget_DialogVideo, 30),
-      widget(InterfaceWidget_DialogStory, 30),
-      widget(InterfaceWidget_DialogCharacter, 30),
-      widget(InterfaceWidget_Window),
-      widget(InterfaceWidget_Tutorial, 30),
-      piece(kNotifications, 10),
-      piece(kHintDialog, 20),
-      piece(kTaskButton, 20),
-      piece(kPairsPanel, 9),
+      HudWidget(InterfaceWidget_Pause, 2000),
+      HudWidget(InterfaceWidget_BtnHint, 11),
+      HudWidget(InterfaceWidget_BtnSkip, 11),
+      HudWidget(InterfaceWidget_BtnInfo, 9),
+      HudWidget(InterfaceWidget_BtnReset, 10),
+      HudWidget(InterfaceWidget_TaskPanel, 9),
+      HudWidget(InterfaceWidget_DialogHo, 30),
+      HudPart(kInputLock),
+      HudWidget(InterfaceWidget_FrameSubroom, 8),
+      HudWidget(InterfaceWidget_ItemPanel, 9),
+      HudWidget(InterfaceWidget_Effects),
+      HudWidget(InterfaceWidget_Popup),
+      HudWidget(InterfaceWidget_BlackBarText, 1500),
+      HudWidget(InterfaceWidget_Dialog, 30),
+      HudWidget(InterfaceWidget_DialogVideo, 30),
+      HudWidget(InterfaceWidget_DialogStory, 30),
+      HudWidget(InterfaceWidget_DialogCharacter, 30),
+      HudWidget(InterfaceWidget_Window),
+      HudWidget(InterfaceWidget_Tutorial, 30),
+      HudPart(kNotifications, 10),
+      HudPart(kHintDialog, 20),
+      HudPart(kTaskButton, 20),
+      HudPart(kPairsPanel, 9),
   };
 }
 

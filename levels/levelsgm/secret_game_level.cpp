@@ -18,33 +18,27 @@ constexpr std::array kTutorialSteps = {kOpening,          "tutorial_countersgm",
                                        "tutorial_achsgm", "tutorial_prgbar",     kSpecialFeatures};
 
 Hud SecretGameHud() {
-  const auto widget = [](WidgetType type, std::optional<float> layer = {}) {
-    return HudPiece{.widget = type, .layer = layer};
-  };
-  const auto piece = [](HudPiece::Kind kind, std::optional<float> layer = {}) {
-    return HudPiece{.kind = kind, .layer = layer};
-  };
   using enum HudPiece::Kind;
-  return {widget(InterfaceWidget_Pause, 1800),
-          widget(InterfaceWidget_BtnHint, 11),
-          widget(InterfaceWidget_BtnInfo, 9),
-          widget(InterfaceWidget_BtnReset, 10),
-          widget(InterfaceWidget_TaskPanel, 9),
-          widget(InterfaceWidget_Effects),
-          widget(InterfaceWidget_DialogHo, 30),
-          piece(kInputLock),
-          widget(InterfaceWidget_ItemPanel, 9),
-          widget(InterfaceWidget_Popup, 12),
-          widget(InterfaceWidget_BlackBarText, 1500),
-          widget(InterfaceWidget_Dialog, 30),
-          widget(InterfaceWidget_DialogVideo, 30),
-          widget(InterfaceWidget_DialogStory, 30),
-          widget(InterfaceWidget_DialogCharacter, 30),
-          widget(InterfaceWidget_Window),
-          widget(InterfaceWidget_Tutorial, 30),
-          piece(kNotifications, 10),
-          piece(kHintDialog, 20),
-          piece(kPairsPanel, 9)};
+  return {HudWidget(InterfaceWidget_Pause, 1800),
+          HudWidget(InterfaceWidget_BtnHint, 11),
+          HudWidget(InterfaceWidget_BtnInfo, 9),
+          HudWidget(InterfaceWidget_BtnReset, 10),
+          HudWidget(InterfaceWidget_TaskPanel, 9),
+          HudWidget(InterfaceWidget_Effects),
+          HudWidget(InterfaceWidget_DialogHo, 30),
+          HudPart(kInputLock),
+          HudWidget(InterfaceWidget_ItemPanel, 9),
+          HudWidget(InterfaceWidget_Popup, 12),
+          HudWidget(InterfaceWidget_BlackBarText, 1500),
+          HudWidget(InterfaceWidget_Dialog, 30),
+          HudWidget(InterfaceWidget_DialogVideo, 30),
+          HudWidget(InterfaceWidget_DialogStory, 30),
+          HudWidget(InterfaceWidget_DialogCharacter, 30),
+          HudWidget(InterfaceWidget_Window),
+          HudWidget(InterfaceWidget_Tutorial, 30),
+          HudPart(kNotifications, 10),
+          HudPart(kHintDialog, 20),
+          HudPart(kPairsPanel, 9)};
 }
 
 }  // namespace

@@ -17,15 +17,7 @@ constexpr char kScreen[] = "rm_expeditionexp";
 class ExpeditionTest : public MenuFixture {
  protected:
   void StartOnScreen() {
-    StartAs("Ann");
-    for (const ProgressType type : {ProgressType::kStd, ProgressType::kExt})
-      profile_state().Of(type).common.gamewin = true;
-    common().SaveProfiles();
-    StartAgain();
-    play().Wait(2);
-    while (Shows("complete_std")) Click("dialog_common_button_center");
-    Click("menu_but_extra");
-    WaitForRoom(ExtrasHub::kName);
+    StartInExtras();
     Click("spr_extra_button_exp");
     WaitForRoom(kScreen);
   }

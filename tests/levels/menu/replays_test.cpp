@@ -20,16 +20,10 @@ class ReplaysTest : public MenuFixture {
  protected:
   // A player who has won the story and the bonus chapter, in the extras hub.
   void StartInHub(bool bonus_won = true) {
-    StartAs("Ann");
-    profile_state().Of(ProgressType::kStd).common.gamewin = true;
-    profile_state().Of(ProgressType::kExt).common.gamewin = bonus_won;
-    Invoke(before_restart);
-    common().SaveProfiles();
-    StartAgain();
-    play().Wait(2);
-    while (Shows("complete_std")) Click("dialog_common_button_center");
-    Click("menu_but_extra");
-    WaitForRoom(ExtrasHub::kName);
+    StartInExtras([this, bonus_won](ProfileState& profile) {
+      profile.Of(ProgressType::kExt).common.gamewin = bonus_won;
+      Invoke(before_restart);
+    });
   }
   ExtrasHub& hub() const { return *modules().Find<ExtrasHub>(); }
 

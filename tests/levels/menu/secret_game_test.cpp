@@ -15,19 +15,7 @@ namespace {
 class SecretGameTest : public MenuFixture {
  protected:
   void StartInHub() {
-    StartAs("Ann");
-    for (const ProgressType type : {ProgressType::kStd, ProgressType::kExt})
-      profile_state().Of(type).common.gamewin = true;
-    Invoke(before_restart);
-    common().SaveProfiles();
-    OpenHubAgain();
-  }
-  void OpenHubAgain() {
-    StartAgain();
-    play().Wait(2);
-    while (Shows("complete_std")) Click("dialog_common_button_center");
-    Click("menu_but_extra");
-    WaitForRoom(ExtrasHub::kName);
+    StartInExtras([this](ProfileState&) { Invoke(before_restart); });
   }
   void EnterSecretGame() {
     Click("spr_extra_button_secretroom");
@@ -93,7 +81,7 @@ TEST_F(SecretGameTest, AHuntRunsFromTheHubToItsWinAndResumesAfterARestart) {
   const float time = panel().GetTime();
   common().SaveInterfaceTimers();
   common().SaveProfiles();
-  OpenHubAgain();
+  OpenExtrasAgain();
   EnterSecretGame();
   EXPECT_EQ(Quest(), "2perroom");
   EXPECT_EQ(obj("txt_panelsgm_ico_panel").ShownText(), "2/8");
