@@ -9,6 +9,18 @@ HudPiece HudWidget(WidgetType widget, std::optional<float> layer) {
 
 HudPiece HudPart(HudPiece::Kind kind, std::optional<float> layer) { return {.kind = kind, .layer = layer}; }
 
+void AddStoryDialogs(Hud& hud) {
+  hud.insert(hud.end(), {
+                            HudWidget(InterfaceWidget_BlackBarText, 1500),
+                            HudWidget(InterfaceWidget_Dialog, 30),
+                            HudWidget(InterfaceWidget_DialogVideo, 30),
+                            HudWidget(InterfaceWidget_DialogStory, 30),
+                            HudWidget(InterfaceWidget_DialogCharacter, 30),
+                            HudWidget(InterfaceWidget_Window),
+                            HudWidget(InterfaceWidget_Tutorial, 30),
+                        });
+}
+
 Hud StoryChapterHud(const StoryHudLayers& layers) {
   using enum HudPiece::Kind;
   Hud hud = {
@@ -27,15 +39,9 @@ Hud StoryChapterHud(const StoryHudLayers& layers) {
       HudWidget(InterfaceWidget_FrameSubroom, 8),
       HudWidget(InterfaceWidget_ItemPanel, 9),
       HudWidget(InterfaceWidget_Popup, 17),
-      HudWidget(InterfaceWidget_BlackBarText, 1500),
-      HudWidget(InterfaceWidget_Dialog, 30),
-      HudWidget(InterfaceWidget_DialogVideo, 30),
-      HudWidget(InterfaceWidget_DialogStory, 30),
-      HudWidget(InterfaceWidget_DialogCharacter, 30),
-      HudWidget(InterfaceWidget_Window),
-      HudWidget(InterfaceWidget_Tutorial, 30),
-      HudWidget(InterfaceWidget_Map, 16),
   };
+  AddStoryDialogs(hud);
+  hud.push_back(HudWidget(InterfaceWidget_Map, 16));
   if (layers.hide_map_arrows) hud.push_back(HudPart(kMapArrowsHidden));
   hud.insert(hud.end(), {
                             HudWidget(InterfaceWidget_BtnMap, 13),

@@ -19,26 +19,14 @@ constexpr std::array kTutorialSteps = {kOpening,          "tutorial_countersgm",
 
 Hud SecretGameHud() {
   using enum HudPiece::Kind;
-  return {HudWidget(InterfaceWidget_Pause, 1800),
-          HudWidget(InterfaceWidget_BtnHint, 11),
-          HudWidget(InterfaceWidget_BtnInfo, 9),
-          HudWidget(InterfaceWidget_BtnReset, 10),
-          HudWidget(InterfaceWidget_TaskPanel, 9),
-          HudWidget(InterfaceWidget_Effects),
-          HudWidget(InterfaceWidget_DialogHo, 30),
-          HudPart(kInputLock),
-          HudWidget(InterfaceWidget_ItemPanel, 9),
-          HudWidget(InterfaceWidget_Popup, 12),
-          HudWidget(InterfaceWidget_BlackBarText, 1500),
-          HudWidget(InterfaceWidget_Dialog, 30),
-          HudWidget(InterfaceWidget_DialogVideo, 30),
-          HudWidget(InterfaceWidget_DialogStory, 30),
-          HudWidget(InterfaceWidget_DialogCharacter, 30),
-          HudWidget(InterfaceWidget_Window),
-          HudWidget(InterfaceWidget_Tutorial, 30),
-          HudPart(kNotifications, 10),
-          HudPart(kHintDialog, 20),
-          HudPart(kPairsPanel, 9)};
+  Hud hud = {HudWidget(InterfaceWidget_Pause, 1800),  HudWidget(InterfaceWidget_BtnHint, 11),
+             HudWidget(InterfaceWidget_BtnInfo, 9),   HudWidget(InterfaceWidget_BtnReset, 10),
+             HudWidget(InterfaceWidget_TaskPanel, 9), HudWidget(InterfaceWidget_Effects),
+             HudWidget(InterfaceWidget_DialogHo, 30), HudPart(kInputLock),
+             HudWidget(InterfaceWidget_ItemPanel, 9), HudWidget(InterfaceWidget_Popup, 12)};
+  AddStoryDialogs(hud);
+  hud.insert(hud.end(), {HudPart(kNotifications, 10), HudPart(kHintDialog, 20), HudPart(kPairsPanel, 9)});
+  return hud;
 }
 
 }  // namespace
