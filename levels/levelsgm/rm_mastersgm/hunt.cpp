@@ -297,7 +297,7 @@ void Hunt::GotoRoom(const std::string& room_name) {
   current_ = room_name;
 }
 
-std::string Hunt::GetCurrentRoom() {
+std::string Hunt::GetCurrentRoom() const {
   if (current_.empty()) {
     const std::string saved = profile_state.Of(ProgressType::kSgm).common.currentroom;
     current_ = IsHuntRoom(saved) ? saved : kStartRoom;

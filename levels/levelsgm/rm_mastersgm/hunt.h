@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/hints/secret_game_master.h"
 #include "game/places/place_module.h"
 
 namespace sb {
@@ -12,7 +13,7 @@ namespace sb {
 // `rm_mastersgm`: the secret game's hunt. The four hunt rooms hand it their morphing objects; it keeps the
 // quests, wakes the objects of the current one, counts the finds, restores a saved hunt, follows the player
 // from room to room and ends the game with the run time. It is listed first and never entered.
-class Hunt : public PlaceModule {
+class Hunt : public PlaceModule, public SecretGameMaster {
  public:
   static constexpr char kName[] = "rm_mastersgm";
   static constexpr char kStartRoom[] = "rm_entrypointsgm";
@@ -41,13 +42,13 @@ class Hunt : public PlaceModule {
   void CheckQuest(const std::string& quest);
   void StartNewQuest(const std::string& quest);
   void LoadCurQuest();
-  void GotoRoom(const std::string& room_name);
-  std::string GetCurrentRoom();
+  void GotoRoom(const std::string& room_name) override;
+  std::string GetCurrentRoom() const override;
   void Gate_MDown(const std::string& gate);
   void Gate_MEnter(const std::string& gate);
   void Gate_MLeave(const std::string& gate);
   // The hunt grants no achievement.
-  void FailedWithoutHint() {}
+  void FailedWithoutHint() override {}
   void FailedLess6min() {}
   void FailedLess12min() {}
 
@@ -63,7 +64,7 @@ class Hunt : public PlaceModule {
 
   int rooms_built_ = 0;
   std::optional<std::set<std::string>> opened_;
-  std::string current_;
+  mutable std::string current_;  // Read from the record on the first question.
   bool won_ = false;
 };
 

@@ -11,6 +11,8 @@
 namespace sb {
 namespace {
 
+constexpr float kWakeTime = 7;  // Every awakened thing can be found by then.
+
 // The secret game, from the extras hub to its win, through the pointer.
 class SecretGameTest : public MenuFixture {
  protected:
@@ -73,6 +75,11 @@ TEST_F(SecretGameTest, AHuntRunsFromTheHubToItsWinAndResumesAfterARestart) {
   EXPECT_EQ(Quest(), "1perroom");
   EXPECT_EQ(obj("txt_panelsgm_ico_panel").ShownText(), "0/4");
   EXPECT_TRUE(profile_state().Of(ProgressType::kSgm).IsDone("tutorial_countersgm"));
+  // The hint points at what is awake in this room.
+  play().Wait(kWakeTime);
+  WaitFor("obj_int_button_hint");
+  Click("obj_int_button_hint");
+  EXPECT_FALSE(CanClick("obj_int_dialog_hint_teleport"));
 
   FindUntil([this] { return Quest() == "2perroom"; });
   EXPECT_EQ(panel().PrgBarStep(), 2);
