@@ -1,13 +1,14 @@
 #include "game/extras/int_panelsgm.h"
 
+#include "game/extras/int_panelscr.h"
 #include "game/extras/run_time.h"
+#include "game/extras/stopwatch.h"
 #include "game/hubs.h"
 
 namespace sb {
 namespace {
 
 constexpr char kBody[] = "int_panelsgm_root";
-constexpr char kWatch[] = "tmr_panelsgm_timer_state";
 constexpr char kRefresh[] = "tmr_panelsgm_timer_check";
 constexpr char kTimeText[] = "txt_panelsgm_timer";
 constexpr char kHolder[] = "spr_panelsgm_ico_panel_anm";
@@ -23,8 +24,6 @@ constexpr float kBarLength = 415;
 constexpr float kBarStepTime = 0.5f;
 constexpr float kRefreshTime = 1;
 // The watch counts down from this, so that what has gone is the time played.
-constexpr float kWatchSpan = 1e5f;  // Far beyond the cap, and small enough to count hundredths.
-
 struct Anchor {
   const char* object;
   float position;
@@ -40,7 +39,7 @@ void IntPanelsgm::Init(float layer) {
   FreezeOnLevelPause();
   OnDisplayChange([this] { WideScreenUpdate(); });
   WideScreenUpdate();
-  scene.Create(kWatch, ObjectKind::kTimer, Name());
+  watch_.Create(Name());
   scene.Create(kRefresh, ObjectKind::kTimer, Name());
   scene[kClose]
       .SetInput(true)
@@ -129,36 +128,23 @@ void IntPanelsgm::SetCurQuestGray(bool gray) {
   scene[kGrayPicture].AnimateTo(Prop::kAlpha, gray ? 1 : 0, kGrayFade);
 }
 
-float IntPanelsgm::Elapsed() const {
-  if (!watch_running_) return watch_base_;
-  return watch_base_ + (kWatchSpan - scene[kWatch].Number(Prop::kTime));
-}
-
 void IntPanelsgm::StartTimer(float seconds) {
-  watch_base_ = seconds;
-  watch_running_ = true;
-  scene[kWatch].StartTimer(kWatchSpan, {});
+  watch_.Start(seconds);
   SetTimer();
 }
 
-float IntPanelsgm::GetTime() {
-  watch_base_ = Elapsed();
-  watch_running_ = false;
-  scene[kWatch].SetPlaying(false);
-  return watch_base_;
-}
+float IntPanelsgm::GetTime() { return watch_.Stop(); }
 
 void IntPanelsgm::HoldTimer(float seconds) {
-  GetTime();
-  watch_base_ = seconds;
+  watch_.Hold(seconds);
   SetTimer();
 }
 
 void IntPanelsgm::SetTimer() {
-  float time = Elapsed();
+  float time = watch_.Elapsed();
   if (time >= kTimeCap) {
-    GetTime();
-    time = watch_base_ = kTimeCap;
+    watch_.Hold(kTimeCap);
+    time = kTimeCap;
   }
   profile_state.Of(ProgressType::kSgm).common.time = time;
   scene[kTimeText].SetLiteralText(FormatRunTime(time));
@@ -185,6 +171,9 @@ void IntPanelsgm::AnimPrgBar(Callback on_end) {
                       std::move(on_end));
 }
 
-void RegisterExtrasWidgets(ModuleRegistry& registry) { RegisterWidget<IntPanelsgm>(registry); }
+void RegisterExtrasWidgets(ModuleRegistry& registry) {
+  RegisterWidget<IntPanelsgm>(registry);
+  RegisterWidget<IntPanelscr>(registry);
+}
 
 }  // namespace sb

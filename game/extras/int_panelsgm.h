@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/core/optional_modules.h"
+#include "game/extras/stopwatch.h"
 #include "game/interface/framework/widget.h"
 
 namespace sb {
@@ -52,13 +53,11 @@ class IntPanelsgm : public Widget, public SecretGameClock {
   void SetCurQuestValues(const std::string& quest, const std::string& counter);
   void SetCurQuestShow(const std::string& quest, const std::string& counter);
   void SetCurQuestHide(const std::optional<std::string>& next, const std::string& counter);
-  float Elapsed() const;
   static float BarWidth(int step);
 
   std::optional<std::string> quest_shown_;
   int bar_step_ = 1;
-  float watch_base_ = 0;
-  bool watch_running_ = false;
+  Stopwatch watch_{scene, "tmr_panelsgm_timer_state"};
 };
 
 // Registers the extras' own widgets.

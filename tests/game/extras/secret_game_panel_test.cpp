@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/extras/int_panelscr.h"
 #include "game/extras/int_panelsgm.h"
 #include "tests/support/game_fixture.h"
 
@@ -81,6 +82,49 @@ TEST_F(SecretGamePanelTest, CloseKeepsTheTimeAndHandsThePlayerBackToTheExtras) {
   EXPECT_TRUE(profile_state().is_scr);
   EXPECT_NEAR(StoredTime(), 126.4f, 0.2f);
   play().Settle();
+}
+
+}  // namespace
+}  // namespace sb
+
+namespace sb {
+namespace {
+
+// The replay level's older panel, added to a chapter of its own.
+class ReplayPanelTest : public GameFixture {
+ protected:
+  ReplayPanelTest() {
+    progress_type = ProgressType::kScr;
+    set_up_level = [this] { interface().PanelscrAdd(9); };
+  }
+  IntPanelscr& panel() const { return *modules().Find<IntPanelscr>(); }
+  const Progress& Replays() const { return profile_state().Of(ProgressType::kScr); }
+};
+
+TEST(ReplayPanelTime, ReadsMinutesAndSecondsUpToItsCap) {
+  for (const auto& [seconds, text] : std::vector<std::pair<float, std::string>>{
+           {0, "00:00"}, {61.7f, "01:01"}, {5999.9f, "99:59"}, {6000, "99:59"}, {7200, "99:59"}}) {
+    EXPECT_EQ(IntPanelscr::format_time(seconds), text) << seconds;
+  }
+}
+
+TEST_F(ReplayPanelTest, TheWinPanelShowsTheRunAndKeepsTheBestTime) {
+  Start();
+  profile_state().Of(ProgressType::kScr).steps["win_holidayscr"] = {.done = true, .start = true};
+  for (const auto& [run, best] :
+       std::vector<std::pair<float, std::string>>{{80, "01:20"}, {95, "01:20"}, {30, "00:30"}}) {
+    panel().StartTimer(run);
+    panel().ShowWinPanel();
+    // A second show while one runs changes nothing.
+    panel().ShowAnim("show");
+    play().Settle();
+    EXPECT_TRUE(obj("obj_panelscr_winpanel").IsShown());
+    EXPECT_EQ(obj("txt_panelscr_winpanel").ShownText(),
+              "Your time: " + IntPanelscr::format_time(run) + "\nBest time: " + best);
+    EXPECT_EQ(Replays().common.time, 0);
+  }
+  EXPECT_FALSE(Replays().IsDone("win_holidayscr"));
+  EXPECT_EQ(Replays().common.extra["cur_room"].Text(), "rm_entrypointscr");
 }
 
 }  // namespace
