@@ -44,6 +44,10 @@ void SecretGameLevel::Start(const std::optional<std::string>& param) {
   // The rooms come from the record: only the hunt's own are entered.
   const std::string start = param && Hunt::IsHuntRoom(*param) ? *param : Hunt::kStartRoom;
   ProgressCommon& sgm = profile_state.Of(ProgressType::kSgm).common;
+  for (const std::string& saved : {param.value_or(Hunt::kStartRoom), sgm.currentroom}) {
+    if (!saved.empty() && !Hunt::IsHuntRoom(saved))
+      engine.log.Trace("WARNING: the saved hunt room " + saved + " is no hunt room");
+  }
   if (!Hunt::IsHuntRoom(sgm.currentroom)) sgm.currentroom.clear();
   common.LevelLoad(kName, ProgressType::kSgm, start);
   interface.KeyUpdate();

@@ -86,6 +86,8 @@ void ExpeditionScreen::PreOpen() {
     const int saved = profile_state.expeditionexp_rooms_current.value_or(1);
     // A page from the record is used only when this screen has it.
     cur_page_ = saved >= 1 && saved <= MaxPage() ? saved : 1;
+    if (cur_page_ != saved)
+      engine.log.Trace(fmt::format("WARNING: the saved expedition page {} is no page", saved));
     LoadPages();
   }
   for (int n = 1; n <= std::ssize(rooms_); ++n) CheckGetPuzzles(n);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <string>
 
 #include "game/core/names.h"
@@ -16,8 +17,8 @@ constexpr char kScreen[] = "rm_expeditionexp";
 // The expedition, from the extras hub through a visited place and back, through the pointer.
 class ExpeditionTest : public MenuFixture {
  protected:
-  void StartOnScreen() {
-    StartInExtras();
+  void StartOnScreen(const std::function<void(ProfileState&)>& edit = {}) {
+    StartInExtras(edit);
     Click("spr_extra_button_exp");
     WaitForRoom(kScreen);
   }
@@ -81,6 +82,24 @@ TEST_F(ExpeditionTest, APlaceIsVisitedFinishedItsMiniatureTakenAndTheScreenMarks
   Click("spr_expeditionexp_back");
   WaitForRoom(ExtrasHub::kName);
   EXPECT_EQ(profile_state().expeditionexp_rooms_current, 2);
+}
+
+TEST_F(ExpeditionTest, APlaceWithNothingLeftIsGreyedAndAsksBeforeAVisit) {
+  StartOnScreen([](ProfileState& profile) {
+    profile.achievements.puzzle.fill(true);
+    profile.achievements.miniature.fill(true);
+  });
+  EXPECT_EQ(obj("spr_expeditionexp_done_1").Alpha(), 1);
+  EXPECT_EQ(obj("spr_expeditionexp_1").GetColor(), (Color{0.5f, 0.5f, 0.5f}));
+  EXPECT_TRUE(screen().IsEmpty(1));
+  Click("spr_expeditionexp_room_back_1");
+  ASSERT_TRUE(Shows("emptyroom"));
+  Click("dialog_common_button_right");
+  play().Settle();
+  EXPECT_EQ(play().Room(), kScreen);
+  Click("spr_expeditionexp_room_back_1");
+  Click("dialog_common_button_left");
+  WaitForRoom("rm_entrypoint");
 }
 
 }  // namespace
