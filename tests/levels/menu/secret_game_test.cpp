@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/extras/int_panelsgm.h"
+#include "game/extras/run_time.h"
 #include "levels/levelsgm/rm_mastersgm/hunt.h"
 #include "levels/menu/rm_extra/extras_hub.h"
 #include "tests/levels/menu/menu_fixture.h"
@@ -84,16 +85,18 @@ TEST_F(SecretGameTest, AHuntRunsFromTheHubToItsWinAndResumesAfterARestart) {
   FindUntil([this] { return Quest() == "2perroom"; });
   EXPECT_EQ(panel().PrgBarStep(), 2);
   FindUntil([this] { return obj("txt_panelsgm_ico_panel").ShownText() == "2/8"; });
-  // Quitting mid-hunt keeps the quest, its finds and the time.
-  const float time = panel().GetTime();
-  common().SaveInterfaceTimers();
-  common().SaveProfiles();
+  // Leaving mid-hunt by the panel's close button, and starting the game again, keeps the quest, its finds and
+  // the time.
+  play().Wait(1);
+  Click("spr_panelsgm_panel_close");
+  WaitForRoom(ExtrasHub::kName);
+  const float time = Run().time.value_or(0);
+  EXPECT_GT(time, 0);
   OpenExtrasAgain();
   EnterSecretGame();
   EXPECT_EQ(Quest(), "2perroom");
   EXPECT_EQ(obj("txt_panelsgm_ico_panel").ShownText(), "2/8");
-  EXPECT_GE(panel().GetTime(), time);
-  panel().StartTimer(panel().GetTime());
+  EXPECT_EQ(obj("txt_panelsgm_timer").ShownText(), FormatRunTime(time));
 
   FindUntil([this] { return InMenu(); });
   WaitForRoom(ExtrasHub::kName);
