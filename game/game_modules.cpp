@@ -1,6 +1,7 @@
 #include "game/game_modules.h"
 
 #include "game/core/module_registry.h"
+#include "game/extras/int_panelsgm.h"
 #include "game/interface/dialogs/dialog_widgets.h"
 #include "game/interface/framework/framework_widgets.h"
 #include "game/interface/hud/hud_widgets.h"
@@ -32,6 +33,7 @@ void RegisterGameModules(ModuleRegistry& registry) {
   RegisterDialogWidgets(registry);
   RegisterSystemWindows(registry);
   RegisterPortScreens(registry);
+  RegisterExtrasWidgets(registry);
 }
 
 }  // namespace sb

@@ -12,6 +12,7 @@ void EventQueue::AddSubscriber(const std::string& event, Callback handler, const
     return;
   }
   subscribers_[event].push_back({loading_standalone_ ? kInstant : room_name, std::move(handler)});
+  if (loading_standalone_ && subscribed_) subscribed_->push_back(event);
 }
 
 void EventQueue::ClearSubscribers(const std::string& event) { subscribers_.erase(event); }
@@ -43,9 +44,11 @@ void EventQueue::CallEventHandler(const std::string& event, const std::string& r
   CallRoomEventHandlers(room_name.empty() ? room.GetCurrent() : room_name);
 }
 
-void EventQueue::LoadStandalone(const Callback& load) {
+void EventQueue::LoadStandalone(const Callback& load, std::vector<std::string>* subscribed) {
   const bool before = std::exchange(loading_standalone_, true);
+  std::vector<std::string>* const outer = std::exchange(subscribed_, subscribed ? subscribed : subscribed_);
   engine.Guard(load);
+  subscribed_ = outer;
   loading_standalone_ = before;
 }
 

@@ -29,8 +29,9 @@ class EventQueue : public Service {
   void CallEventHandler(const std::string& event, const std::string& room_name = "");
 
   // Runs `load` for places that are used without their chapter, as in replays and the expedition:
-  // meanwhile every subscription is instant, and items are added silently.
-  void LoadStandalone(const Callback& load);
+  // meanwhile every subscription is instant, and items are added silently. With `subscribed`, the event
+  // of every subscription made meanwhile is appended to it, one entry a subscription.
+  void LoadStandalone(const Callback& load, std::vector<std::string>* subscribed = nullptr);
   bool IsLoadingStandalone() const { return loading_standalone_; }
 
   std::size_t QueuedHandlerCount() const { return event_queue_.size(); }
@@ -44,6 +45,7 @@ class EventQueue : public Service {
   std::map<std::string, std::vector<Subscriber>> subscribers_;
   std::vector<Subscriber> event_queue_;
   bool loading_standalone_ = false;
+  std::vector<std::string>* subscribed_ = nullptr;
 };
 
 }  // namespace sb

@@ -96,8 +96,8 @@ void LevelLoader::QueueSavedSteps(Progress& progress) {
 }
 
 void LevelLoader::StartReplay(const std::string& place) {
-  if (!InitPlaceModule(place.ends_with("ext") ? "levelext" : "level", place)) {
-    common.LevelSwitch("menu", "game");
+  if (!InitPlaceModule("level" + ReplayReturns::rm2prg(place), place)) {
+    common_impl.ReturnToExtras();
     return;
   }
   if (!place.starts_with("mg_")) {

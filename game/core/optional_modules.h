@@ -97,8 +97,6 @@ class ExtrasScreen {
  public:
   static constexpr char kName[] = "rm_extra";
   virtual ~ExtrasScreen() = default;
-  // Ends a replay and returns to the menu. `force` resets the replayed place even when it is not won.
-  virtual void go_back(bool no_clear_progress, bool force) = 0;
   virtual void PlaySg() = 0;
 };
 

@@ -20,18 +20,6 @@ std::string TargetKind(const std::string& gate) {
   return prefix.empty() ? "" : prefix.substr(1);
 }
 
-// A replay that was won starts from the beginning next time.
-void CloseReplay(ProfileState& profile) {
-  const std::string name = NamePart(profile.MOD_MASTERSCR_GOTO_ROOM, 2);
-  Progress& replays = profile.Of(ProgressType::kScr);
-  if (ProgressEntry* win = replays.Find(WinStepOf(name)); win && win->done) {
-    *win = {};
-    if (ProgressEntry* opened = replays.Find("opn_" + name)) opened->done = false;
-  }
-  profile.is_scr = true;
-  profile.MOD_MASTERSCR_GOTO_ROOM.clear();
-}
-
 }  // namespace
 
 void Gates::Gate_MDown(const std::string& gate, std::optional<Vec2> start) {
@@ -40,8 +28,8 @@ void Gates::Gate_MDown(const std::string& gate, std::optional<Vec2> start) {
   const bool in_replay =
       profile_state.currentprogress == ProgressType::kScr && !profile_state.MOD_MASTERSCR_GOTO_ROOM.empty();
   if (in_replay && kind != "zz") {
-    CloseReplay(profile_state);
-    common.LevelSwitch("menu", "game");
+    // A replay that was won starts from the beginning next time; an unfinished one resumes.
+    common_impl.go_back(/*no_clear_progress=*/false, /*force=*/false);
   } else if (room.GetCurrent() == kCasketRoom) {
     if (auto* cube = modules.Find<IntCube>()) cube->GoOut();
   } else if (kind == "zz") {

@@ -3,53 +3,54 @@
 #include "game/hubs.h"
 
 namespace sb {
-namespace {
-
-HudPiece Widget(WidgetType widget, std::optional<float> layer = {}) {
+HudPiece HudWidget(WidgetType widget, std::optional<float> layer) {
   return {.widget = widget, .layer = layer};
 }
-HudPiece Piece(HudPiece::Kind kind, std::optional<float> layer = {}) {
-  return {.kind = kind, .layer = layer};
-}
 
-}  // namespace
+HudPiece HudPart(HudPiece::Kind kind, std::optional<float> layer) { return {.kind = kind, .layer = layer}; }
+
+void AddStoryDialogs(Hud& hud) {
+  hud.insert(hud.end(), {
+                            HudWidget(InterfaceWidget_BlackBarText, 1500),
+                            HudWidget(InterfaceWidget_Dialog, 30),
+                            HudWidget(InterfaceWidget_DialogVideo, 30),
+                            HudWidget(InterfaceWidget_DialogStory, 30),
+                            HudWidget(InterfaceWidget_DialogCharacter, 30),
+                            HudWidget(InterfaceWidget_Window),
+                            HudWidget(InterfaceWidget_Tutorial, 30),
+                        });
+}
 
 Hud StoryChapterHud(const StoryHudLayers& layers) {
   using enum HudPiece::Kind;
   Hud hud = {
-      Widget(InterfaceWidget_Pause, 1800),
-      Widget(InterfaceWidget_BtnMenu, layers.btn_menu),
-      Widget(InterfaceWidget_BtnHint, layers.btn_hint),
-      Widget(InterfaceWidget_BtnSkip, layers.btn_skip),
-      Widget(InterfaceWidget_BtnInfo, 9),
-      Widget(InterfaceWidget_BtnReset, 10),
-      Widget(InterfaceWidget_Inventory, 9),
-      Widget(InterfaceWidget_TaskPanel, 9),
-      Widget(InterfaceWidget_Effects),
-      Widget(InterfaceWidget_DialogHo, 30),
-      Piece(kPinButton),
-      Piece(kInputLock),
-      Widget(InterfaceWidget_FrameSubroom, 8),
-      Widget(InterfaceWidget_ItemPanel, 9),
-      Widget(InterfaceWidget_Popup, 17),
-      Widget(InterfaceWidget_BlackBarText, 1500),
-      Widget(InterfaceWidget_Dialog, 30),
-      Widget(InterfaceWidget_DialogVideo, 30),
-      Widget(InterfaceWidget_DialogStory, 30),
-      Widget(InterfaceWidget_DialogCharacter, 30),
-      Widget(InterfaceWidget_Window),
-      Widget(InterfaceWidget_Tutorial, 30),
-      Widget(InterfaceWidget_Map, 16),
+      HudWidget(InterfaceWidget_Pause, 1800),
+      HudWidget(InterfaceWidget_BtnMenu, layers.btn_menu),
+      HudWidget(InterfaceWidget_BtnHint, layers.btn_hint),
+      HudWidget(InterfaceWidget_BtnSkip, layers.btn_skip),
+      HudWidget(InterfaceWidget_BtnInfo, 9),
+      HudWidget(InterfaceWidget_BtnReset, 10),
+      HudWidget(InterfaceWidget_Inventory, 9),
+      HudWidget(InterfaceWidget_TaskPanel, 9),
+      HudWidget(InterfaceWidget_Effects),
+      HudWidget(InterfaceWidget_DialogHo, 30),
+      HudPart(kPinButton),
+      HudPart(kInputLock),
+      HudWidget(InterfaceWidget_FrameSubroom, 8),
+      HudWidget(InterfaceWidget_ItemPanel, 9),
+      HudWidget(InterfaceWidget_Popup, 17),
   };
-  if (layers.hide_map_arrows) hud.push_back(Piece(kMapArrowsHidden));
+  AddStoryDialogs(hud);
+  hud.push_back(HudWidget(InterfaceWidget_Map, 16));
+  if (layers.hide_map_arrows) hud.push_back(HudPart(kMapArrowsHidden));
   hud.insert(hud.end(), {
-                            Widget(InterfaceWidget_BtnMap, 13),
-                            Piece(kNotifications, 10),
-                            Piece(kCloseUp, layers.complex_inv),
-                            Piece(kHintDialog, 20),
-                            Piece(kPairsPanel, 9),
-                            Piece(kTaskButton, 20),
-                            Piece(kTaskDialog, 10),
+                            HudWidget(InterfaceWidget_BtnMap, 13),
+                            HudPart(kNotifications, 10),
+                            HudPart(kCloseUp, layers.complex_inv),
+                            HudPart(kHintDialog, 20),
+                            HudPart(kPairsPanel, 9),
+                            HudPart(kTaskButton, 20),
+                            HudPart(kTaskDialog, 10),
                         });
   return hud;
 }

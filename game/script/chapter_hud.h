@@ -32,6 +32,13 @@ struct HudPiece {
 // earlier ones.
 using Hud = std::vector<HudPiece>;
 
+// A piece for a widget added by its type, and one that the interface adds with an operation of its own.
+HudPiece HudWidget(WidgetType widget, std::optional<float> layer = {});
+HudPiece HudPart(HudPiece::Kind kind, std::optional<float> layer = {});
+
+// Appends the black bar, the dialogs, the window stack and the tutorial box, as every playing level has them.
+void AddStoryDialogs(Hud& hud);
+
 // The layers in which the story chapters' HUDs differ.
 struct StoryHudLayers {
   float btn_menu = 8;

@@ -3,6 +3,7 @@
 #include "game/context.h"
 #include "game/core/players.h"
 #include "game/core/progress_store.h"
+#include "game/extras/replay_returns.h"
 #include "game/hints/hint_pointer.h"
 #include "game/hints/hint_search.h"
 #include "game/hints/hint_table.h"
@@ -53,7 +54,8 @@ class CommonImpl : public Hub<
     HintSearch,
     HintTable,
     MiniGames,
-    CompoundItems> {
+    CompoundItems,
+    ReplayReturns> {
   // clang-format on
  public:
   using Hub::Hub;

@@ -20,10 +20,7 @@ void RaiseOnce(Cmn& cmn, const std::string& event) {
   cmn.ClearSubscribers(event);
 }
 
-void EndReplay(const Modules& modules) {
-  if (auto* extras = modules.Find<ExtrasScreen>())
-    extras->go_back(/*no_clear_progress=*/false, /*force=*/true);
-}
+void EndReplay(CommonImpl& common_impl) { common_impl.go_back(/*no_clear_progress=*/false, /*force=*/true); }
 
 }  // namespace
 
@@ -80,7 +77,7 @@ void HoCompletion::DialogHo_Hide() {
     common.GotoRoom(game.relations[place->Name()].exitroom);
     interface_impl.ShowHoAchievements();
   } else if (cmn.ActiveProgressType() == ProgressType::kScr) {
-    EndReplay(modules);
+    EndReplay(common_impl);
   }
 }
 
@@ -94,7 +91,7 @@ bool HoCompletion::RunOwnHoEnding(const PlaceModule& place) {
   if (!ending && interface.GetCurrentComplexInv().empty()) ending = place.DialogHo_Show_Custom;
   if (!ending) return false;
   if (cmn.ActiveProgressType() == ProgressType::kScr) {
-    EndReplay(modules);
+    EndReplay(common_impl);
   } else {
     ending();
   }

@@ -138,7 +138,8 @@ void Intercom::Travel(Callback done) {
 
 void Intercom::Celebrate(Callback done) {
   ld.StartTimer(kDoorDelay, [this, done = std::move(done)]() mutable {
-    ld.AnimPlay(kDoor, "opn_door");
+    // The door is the entrance's, which a replay of the game alone does not have.
+    if (cmn.ActiveProgressType() != ProgressType::kScr) ld.AnimPlay(kDoor, "opn_door");
     Invoke(std::move(done));
   });
 }

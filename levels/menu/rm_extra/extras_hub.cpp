@@ -91,14 +91,17 @@ void ExtrasHub::Init() {
   // The painting over the doors opens the sketches, and the wallpapers lead on to the screensaver pictures.
   BindButton("gallery", [this] { UpdateExtraScr(1); });
   BindButton("screensavers", [this] { UpdateExtraScr(7); });
-  // Nothing behind these two yet; they still open their doors under the pointer.
+  // Nothing behind the sketches' door; it still opens under the pointer. So do the doors of modes that
+  // this build has no level for.
   BindButton("art", {});
-  BindButton("secretroom", {});
+  const auto if_level = [this](const char* level, Callback press) {
+    return modules.IsRegistered(LevelModulePath(level)) ? std::move(press) : Callback{};
+  };
+  BindButton("secretroom", if_level("levelsgm", [this] { PlaySg(); }));
   BindButton("screensaver", [this] { common.GotoRoom("rm_screensaver"); });
   BindButton("achievments", [this] { common.GotoRoom("rm_achievements"); });
   BindButton("collectibles", [this] { common.GotoRoom("rm_collectibles"); });
-  // The replays and the expedition start from a level that is not in the game yet.
-  BindButton("exp", {});
+  BindButton("exp", if_level("levelexp", [this] { PlayExp(); }));
   BindButton("menu", [this] {
     common.button_click_sound();
     common.GotoRoom(kMainMenu);
@@ -108,9 +111,11 @@ void ExtrasHub::Init() {
   BindButton("savemusic", [this] { Savemusic(); });
   BindButton("setwallpaper", [this] { Setwallpaper(); });
   BindButton("setscreensaver", [this] { SetScreensaver(); });
-  BindButton("playplayextra", {});
-  BindButton("playmg", {});
-  BindButton("playho", {});
+  BindButton("playplayextra", [this] { PlayExtra(ProgressType::kExt); });
+  BindButton("playmg", [this] { PlayMg(); });
+  BindButton("playho", [this] { PlayHo(); });
+  BindButton("time", [this] { HideTime(); });
+  scene["obj_extra_time"].SetAlpha(0).SetVisible(false).SetInput(false).AttachTo(kTabParking);
 
   std::vector<std::string> captions{"txt_extra_button_time"};
   for (int tab = 1; tab <= static_cast<int>(kTabs.size()); ++tab) {
@@ -135,6 +140,7 @@ void ExtrasHub::Init() {
   }
   LayOutMusicRows();
   RegisterRows();
+  RegisterLaunchRows();
 }
 
 void ExtrasHub::BindButton(const std::string& button, Callback press) {
@@ -178,6 +184,7 @@ void ExtrasHub::Open() {
   ld.SoundEnv("aud_bonus_env");
   MgHoUpdate();
   PlayExtraTrack(current_track_, false);
+  ShowPendingBestTime();
 }
 
 void ExtrasHub::PreClose() {

@@ -2,16 +2,20 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 
+#include "game/core/optional_modules.h"
+#include "game/core/progress.h"
 #include "levels/menu/menu_screen.h"
 
 namespace sb {
 
 // The extras hub: a room of doors into the concept art, the soundtrack, the wallpapers, the bonus chapter,
 // the replay lists and the three collection screens. Each tab is an overlay that fades in over the room;
-// the room's own input is the busy flag of every fade.
-class ExtrasHub : public MenuScreen {
+// the room's own input is the busy flag of every fade. It is also the door into the replay levels, which
+// hand the player back here.
+class ExtrasHub : public MenuScreen, public ExtrasScreen {
  public:
   static constexpr char kName[] = "rm_extra";
   static constexpr int kTrackCount = 5;
@@ -38,6 +42,25 @@ class ExtrasHub : public MenuScreen {
   void Savemusic();
   void SetScreensaver();
 
+  // The replays open once both stories are won. Each launch writes what the replay level needs into the
+  // record in memory and switches level; nothing is saved.
+  void PlayMg();
+  void PlayHo();
+  void PlaySg() override;
+  void PlayExp();
+  // The bonus chapter ("ext"); "scr" has no place to replay from here and only answers its lock.
+  void PlayExtra(ProgressType type);
+
+  // Seconds, or nothing for a time that is not shown.
+  struct Times {
+    std::optional<float> old_time;
+    std::optional<float> new_time;
+    std::optional<float> cur_time;
+  };
+  // The best-time window; `single` when only the new time is shown.
+  void ShowTime(const Times& times, bool single);
+  void HideTime();
+
   void ButtonMouseEnter(const std::string& name);
   void ButtonMouseLeave(const std::string& name);
 
@@ -62,6 +85,11 @@ class ExtrasHub : public MenuScreen {
   void CloseDoor(const std::string& key);
   void Ask(const std::string& row);
   void RegisterRows();
+  void RegisterLaunchRows();
+  bool RepliesUnlocked() const;
+  void LaunchReplay(const std::string& kind, const std::string& module);
+  // After a won secret-game run: keeps the better time and shows the times once.
+  void ShowPendingBestTime();
   // The outcome of a save or a set, in the words of the common dialog.
   void Report(const std::string& row, const std::string& where);
   void SavePicture(const std::string& asset, const std::string& file_name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,23 @@ class MenuFixture : public StoryFixture {
   void StartAgain() {
     GameFixture::Restart();
     SkipIntro();
+  }
+  // A player who has won both stories, in the extras hub; `edit` changes the record before it is saved.
+  void StartInExtras(const std::function<void(ProfileState&)>& edit = {}) {
+    StartAs("Ann");
+    for (const ProgressType type : {ProgressType::kStd, ProgressType::kExt})
+      profile_state().Of(type).common.gamewin = true;
+    if (edit) edit(profile_state());
+    common().SaveProfiles();
+    OpenExtrasAgain();
+  }
+  // Starts the process again and goes from the main menu to the extras hub.
+  void OpenExtrasAgain() {
+    StartAgain();
+    play().Wait(2);
+    while (Shows("complete_std")) Click("dialog_common_button_center");
+    Click("menu_but_extra");
+    WaitForRoom("rm_extra");
   }
   void BeginGame() {
     Click("menu_but_play");

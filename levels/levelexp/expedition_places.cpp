@@ -1,0 +1,13 @@
+#include "levels/levelexp/expedition_places.h"
+
+namespace sb {
+
+std::vector<ExpeditionPlace> ExpeditionPlaces() {
+  return {
+      {"rm_entrypoint"}, {"rm_toystoreyard1"},   {"rm_mainstreet1"}, {"rm_warehousedeadend1"},
+      {"rm_busstop1"},   {"rm_autopartsstore1"}, {"rm_townpark2"},   {"rm_townsquare2"},
+      {"rm_kiosk2"},     {"rm_sewingstreet2"},   {"rm_snowyalley2"},
+  };
+}
+
+}  // namespace sb

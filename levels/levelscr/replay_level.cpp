@@ -1,0 +1,72 @@
+#include "levels/levelscr/replay_level.h"
+
+#include "game/core/module_registry.h"
+#include "game/core/names.h"
+#include "game/extras/replay_lists.h"
+#include "game/hubs.h"
+#include "game/script/chapter_hud.h"
+#include "levels/levelscr/rm_secretroomscr/replay_host_room.h"
+
+namespace sb {
+namespace {
+
+// A start without a module, or with the old "5", names the hub; the level load then refuses it.
+constexpr char kNoReplay[] = "rm_extra";
+constexpr char kOldNoReplay[] = "5";
+
+// The story's HUD without the bar, the map, the menu and the guide.
+Hud ReplayHud() {
+  using enum HudPiece::Kind;
+  Hud hud = {
+      HudWidget(InterfaceWidget_Pause, 2000),     HudWidget(InterfaceWidget_BtnHint, 11),
+      HudWidget(InterfaceWidget_BtnSkip, 11),     HudWidget(InterfaceWidget_BtnInfo, 9),
+      HudWidget(InterfaceWidget_BtnReset, 10),    HudWidget(InterfaceWidget_TaskPanel, 9),
+      HudWidget(InterfaceWidget_DialogHo, 30),    HudPart(kInputLock),
+      HudWidget(InterfaceWidget_FrameSubroom, 8), HudWidget(InterfaceWidget_ItemPanel, 9),
+      HudWidget(InterfaceWidget_Effects),         HudWidget(InterfaceWidget_Popup),
+  };
+  AddStoryDialogs(hud);
+  hud.insert(hud.end(), {HudPart(kNotifications, 10), HudPart(kHintDialog, 20), HudPart(kTaskButton, 20),
+                         HudPart(kPairsPanel, 9)});
+  return hud;
+}
+
+}  // namespace
+
+std::vector<std::string> ReplayLevel::Walkthrough() {
+  std::vector<std::string> steps{"opn_" + GetObjectName(ReplayHostRoom::kName)};
+  for (const std::string_view game : kReplayMiniGames) steps.push_back("win_" + GetObjectName(game));
+  for (const std::string_view scene : kReplayScenes) steps.push_back("opn_" + GetObjectName(scene));
+  for (const std::string_view scene : kReplayScenes) steps.push_back("win_" + GetObjectName(scene));
+  return steps;
+}
+
+void ReplayLevel::Start(const std::optional<std::string>& param) {
+  AddHud(*this, ReplayHud());
+  game = {.room_names = {ReplayHostRoom::kName}, .progress_names = Walkthrough()};
+  if (auto* inventory = dynamic_cast<InventoryModule*>(modules.Load(ReplayInventory::kPath)))
+    inventory->Init();
+
+  std::string replayed = param.value_or(kNoReplay);
+  if (replayed == kOldNoReplay) replayed = kNoReplay;
+  ld.LogTrace("levelscr: ", replayed);
+  // The name comes from the record: only the replay lists' own are loaded, and anything else goes back.
+  if (!IsReplayable(replayed)) {
+    engine.log.Trace("WARNING: there is no replay of " + replayed);
+    common_impl.ReturnToExtras();
+    return;
+  }
+  // A mini-game has no hint to give.
+  if (GetObjectPrefix(replayed) == "mg") interface.WidgetSetVisible(InterfaceWidget_BtnHint, false);
+  common.LevelLoad(kName, ProgressType::kScr, replayed);
+}
+
+void ReplayInventory::Init() { port.fixUI(); }
+
+void RegisterReplayLevel(ModuleRegistry& registry) {
+  registry.Add<ReplayLevel>(LevelModulePath(ReplayLevel::kName));
+  registry.Add<ReplayInventory>(ReplayInventory::kPath);
+  registry.Add<ReplayHostRoom>(PlaceModulePath(ReplayLevel::kName, ReplayHostRoom::kName));
+}
+
+}  // namespace sb

@@ -1,0 +1,161 @@
+#include <fmt/format.h>
+
+#include "engine/platform/phone_bridge.h"
+#include "game/extras/replay_lists.h"
+#include "game/extras/replay_returns.h"
+#include "game/extras/run_time.h"
+#include "game/hubs.h"
+#include "game/interface/windows/message_box.h"
+#include "game/interface/windows/play_choice_dialog.h"
+#include "game/interface/windows/system_windows.h"
+#include "levels/menu/rm_extra/extras_hub.h"
+
+namespace sb {
+namespace {
+
+constexpr char kReplayLevel[] = "levelscr";
+constexpr char kSecretGameLevel[] = "levelsgm";
+constexpr char kExpeditionLevel[] = "levelexp";
+constexpr char kTimeWindow[] = "obj_extra_time";
+constexpr char kTabParking[] = "hub_extra";
+constexpr char kClick[] = "reserved/aud_click_menu";
+constexpr float kTimeFade = 0.5f;
+constexpr float kNewTimeAlone = -60;
+constexpr float kNewTimeWithBest = -113;
+
+// A time read from the record: a number of seconds that is not negative, else nothing.
+std::optional<float> SavedSeconds(const SavedValue& value, const char* field, Engine& engine) {
+  if (value.IsNothing()) return std::nullopt;
+  if (value.GetKind() == SavedValue::Kind::kNumber && value.Number() >= 0)
+    return static_cast<float>(value.Number());
+  engine.log.Trace(fmt::format("WARNING: the saved {} is no time, and is dropped", field));
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool ExtrasHub::RepliesUnlocked() const {
+  return profile_state.Of(ProgressType::kStd).common.gamewin &&
+         profile_state.Of(ProgressType::kExt).common.gamewin;
+}
+
+void ExtrasHub::LaunchReplay(const std::string& kind, const std::string& module) {
+  engine.SetCursor(CURSOR_DEFAULT);
+  if (!RepliesUnlocked()) return Ask("unlockextra");
+  profile_state.MOD_MASTERSCR_GOTO_ROOM = module;
+  if (port.inDevices()) {
+    engine.platform.bridge.SendAnalytics("PlayBG", {{"paidgame_type", kind}, {"paidgame_id", module}});
+  }
+  common.LevelSwitch(kReplayLevel, module);
+}
+
+void ExtrasHub::PlayMg() { LaunchReplay("mg", ReplayEntry(kReplayMiniGames, current_["mg"])); }
+void ExtrasHub::PlayHo() { LaunchReplay("ho", ReplayEntry(kReplayScenes, current_["ho"])); }
+
+void ExtrasHub::PlaySg() {
+  if (!RepliesUnlocked()) return Ask("unlockextra");
+  Progress& sgm = profile_state.Of(ProgressType::kSgm);
+  if (sgm.common.gamewin) return Ask("finishsgm");
+  // A started run that lost its place begins anew.
+  if (!sgm.common.gamestart || !SecretGameRun::CanResume(sgm)) SecretGameRun::Begin(sgm);
+  common.LevelSwitch(kSecretGameLevel, SecretGameRun::CurrentRoom(sgm));
+}
+
+void ExtrasHub::PlayExp() {
+  engine.SetCursor(CURSOR_DEFAULT);
+  if (!RepliesUnlocked()) return Ask("unlockextra");
+  common.LevelSwitch(kExpeditionLevel);
+}
+
+void ExtrasHub::PlayExtra(ProgressType type) {
+  ld.SoundSfx(kClick);
+  engine.SetCursor(CURSOR_DEFAULT);
+  const ProgressType gate = type == ProgressType::kExt ? ProgressType::kStd : ProgressType::kExt;
+  if (!profile_state.Of(gate).common.gamewin)
+    return Ask(type == ProgressType::kExt ? "unlockextra" : "unlockscr");
+  // A replay needs a place to replay, which only the replay lists give.
+  if (type != ProgressType::kExt) return;
+  ProgressCommon& chapter = profile_state.Of(type).common;
+  if (chapter.gamewin && !chapter.gamestart) {
+    engine.platform.bridge.SendAnalytics("PlayPG", {{"paidgame_type", "bg"}, {"paidgame_id", "_"}});
+    return Ask("finishext");
+  }
+  profile_state.currentprogress = type;
+  if (!chapter.gamestart) {
+    chapter.gamestart = true;
+    engine.platform.bridge.SendAnalytics("StartBG", {});
+  }
+  engine.platform.bridge.SendAnalytics("PlayPG", {{"paidgame_type", "bg"}, {"paidgame_id", "_"}});
+  // The level comes from the fixed table, never from the record.
+  common.LevelSwitch(ChapterOf(type));
+}
+
+void ExtrasHub::ShowPendingBestTime() {
+  Progress& sgm = profile_state.Of(ProgressType::kSgm);
+  if (!sgm.common.gamewin || sgm.common.gamestart) return;
+  SavedValue& record = profile_state.Of(ProgressType::kScr).common.extra;
+  const float run = std::max(0.f, sgm.common.time.value_or(0));
+  const std::optional<float> best = SavedSeconds(record["time_sgm"], "time_sgm", engine);
+  const bool pending = record["ShowTime"].Flag();
+  if (!best || run < *best) record.Set("time_sgm", run);
+  if (!pending) return;
+  record.Set("ShowTime", false);
+  if (best) {
+    ShowTime({.old_time = best, .new_time = run}, false);
+  } else {
+    ShowTime({.new_time = run}, true);
+  }
+}
+
+void ExtrasHub::ShowTime(const Times& times, bool single) {
+  Progress& sgm = profile_state.Of(ProgressType::kSgm);
+  sgm.common.gamewin = false;
+  sgm.common.gamestart = false;
+  sgm.common.extra.Set("cur_room", SecretGameRun::kStartRoom);
+  sgm.common.currentroom = SecretGameRun::kStartRoom;
+  sgm.common.currentmaproom = SecretGameRun::kStartRoom;
+
+  for (const auto& [key, value] :
+       {std::pair{"old_time", times.old_time}, std::pair{"new_time", times.new_time},
+        std::pair{"cur_time", times.cur_time}}) {
+    const Obj text = scene[std::string("txt_extra_") + key];
+    text.SetVisible(value.has_value());
+    if (value) text.SetParam(0, FormatRunTime(*value));
+  }
+  scene["txt_extra_new_time"].SetY(single ? kNewTimeAlone : kNewTimeWithBest);
+
+  common_impl.Lock(true);
+  scene[kTimeWindow].AttachTo(kName).SetInput(false).SetVisible(true).SetAlpha(0).AnimateTo(
+      Prop::kAlpha, 1, kTimeFade, Ease::kLinear, [this] {
+        scene[kTimeWindow].SetInput(true);
+        common_impl.Lock(false);
+      });
+}
+
+void ExtrasHub::HideTime() {
+  common_impl.Lock(true);
+  ld.SoundSfx(kClick);
+  scene[kTimeWindow].SetInput(false).AnimateTo(Prop::kAlpha, 0, kTimeFade, Ease::kLinear, [this] {
+    scene[kTimeWindow].SetVisible(false).AttachTo(kTabParking);
+    common_impl.Lock(false);
+  });
+}
+
+void ExtrasHub::RegisterLaunchRows() {
+  auto* windows = dynamic_cast<SystemWindows*>(modules.Find<SystemDialogs>());
+  if (!windows) return;
+  MessageBoxDialog& box = windows->Get<MessageBoxDialog>();
+  box.AddRow("unlockextra", MessageBoxDialog::Notice());
+  box.AddRow("unlockscr", MessageBoxDialog::Notice());
+  // A new game of the won bonus chapter, through the play choice's own reset.
+  box.AddRow("finishext", MessageBoxDialog::Question([windows, &box] {
+               windows->Get<PlayChoiceDialog>().resetprogress = ProgressType::kExt;
+               if (const auto& reset = box.Rows().at("reset").left; reset && reset->func) reset->func();
+             }));
+  box.AddRow("finishsgm", MessageBoxDialog::Question([this] {
+               SecretGameRun::Reset(profile_state.Of(ProgressType::kSgm));
+               PlaySg();
+             }));
+}
+
+}  // namespace sb

@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <string>
+
+#include "game/core/names.h"
+#include "levels/levelexp/expedition_places.h"
+#include "levels/levelexp/rm_expeditionexp/expedition_screen.h"
+#include "levels/menu/rm_extra/extras_hub.h"
+#include "tests/levels/menu/menu_fixture.h"
+
+namespace sb {
+namespace {
+
+constexpr char kScreen[] = "rm_expeditionexp";
+
+// The expedition, from the extras hub through a visited place and back, through the pointer.
+class ExpeditionTest : public MenuFixture {
+ protected:
+  void StartOnScreen(const std::function<void(ProfileState&)>& edit = {}) {
+    StartInExtras(edit);
+    Click("spr_extra_button_exp");
+    WaitForRoom(kScreen);
+  }
+  ExpeditionScreen& screen() const { return *modules().Find<ExpeditionScreen>(); }
+  void TurnTo(int page) {
+    while (screen().CurrentPage() != page) {
+      Click("spr_expeditionexp_button_rooms_arrow_right");
+      play().Wait(1);
+    }
+  }
+};
+
+TEST_F(ExpeditionTest, EveryRowNamesAPlaceOfItsChapter) {
+  StartOnScreen();
+  for (const ExpeditionPlace& place : ExpeditionPlaces()) {
+    EXPECT_TRUE(modules().IsRegistered(PlaceModulePath(place.Folder(), place.room))) << place.room;
+  }
+}
+
+TEST_F(ExpeditionTest, APlaceIsVisitedFinishedItsMiniatureTakenAndTheScreenMarksIt) {
+  StartOnScreen();
+  EXPECT_EQ(obj("txt_expeditionexp_rooms_counter").ShownText(), "1/3");
+  // The pages wrap at both ends.
+  Click("spr_expeditionexp_button_rooms_arrow_left");
+  play().Wait(1);
+  EXPECT_EQ(obj("txt_expeditionexp_rooms_counter").ShownText(), "3/3");
+  Click("spr_expeditionexp_button_rooms_arrow_right");
+  play().Wait(1);
+  EXPECT_EQ(screen().CurrentPage(), 1);
+
+  // The bus stop, row 5 on page 2, still hides its miniature and its piece.
+  TurnTo(2);
+  EXPECT_EQ(obj("spr_expeditionexp_card_5").Alpha(), 1);
+  EXPECT_EQ(obj("spr_expeditionexp_puzzle_5").Alpha(), 1);
+  Click("spr_expeditionexp_room_back_5");
+  WaitForRoom("rm_busstop1");
+
+  // Its walkthrough stands done, nothing reached a bar, and only the way back leads out.
+  int done = 0;
+  for (const auto& [step, entry] : profile_state().Of(ProgressType::kExp).steps)
+    done += entry.done && step.starts_with("get_");
+  EXPECT_GT(done, 3);
+  EXPECT_FALSE(interface().InventoryHolds("inv_salt"));
+  for (const std::string& child : obj("rm_busstop1").Children()) {
+    const std::string kind = GetObjectPrefix(child);
+    const bool leads_away =
+        (kind == "grm" || kind == "gmg" || kind == "gho") && child != "grm_expeditionexp_expeditionexp";
+    EXPECT_FALSE(leads_away && CanClick(child)) << child;
+  }
+  Click("anm_morphcollect_2");
+  play().Wait(2);
+  EXPECT_TRUE(profile_state().achievements.miniature[1]);
+
+  Click("grm_expeditionexp_expeditionexp");
+  WaitForRoom(kScreen);
+  EXPECT_EQ(screen().CurrentPage(), 2);
+  EXPECT_EQ(obj("spr_expeditionexp_card_5").Alpha(), 0);
+  EXPECT_EQ(obj("spr_expeditionexp_puzzle_5").Alpha(), 1);
+
+  // The page is kept for the next time, and the back button leads to the hub.
+  Click("spr_expeditionexp_back");
+  WaitForRoom(ExtrasHub::kName);
+  EXPECT_EQ(profile_state().expeditionexp_rooms_current, 2);
+}
+
+TEST_F(ExpeditionTest, APlaceWithNothingLeftIsGreyedAndAsksBeforeAVisit) {
+  StartOnScreen([](ProfileState& profile) {
+    profile.achievements.puzzle.fill(true);
+    profile.achievements.miniature.fill(true);
+  });
+  EXPECT_EQ(obj("spr_expeditionexp_done_1").Alpha(), 1);
+  EXPECT_EQ(obj("spr_expeditionexp_1").GetColor(), (Color{0.5f, 0.5f, 0.5f}));
+  EXPECT_TRUE(screen().IsEmpty(1));
+  Click("spr_expeditionexp_room_back_1");
+  ASSERT_TRUE(Shows("emptyroom"));
+  Click("dialog_common_button_right");
+  play().Settle();
+  EXPECT_EQ(play().Room(), kScreen);
+  Click("spr_expeditionexp_room_back_1");
+  Click("dialog_common_button_left");
+  WaitForRoom("rm_entrypoint");
+}
+
+}  // namespace
+}  // namespace sb

@@ -1,0 +1,232 @@
+#include <gmock/gmock.h>
+
+#include <initializer_list>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "game/extras/replay_lists.h"
+#include "levels/menu/rm_extra/extras_hub.h"
+#include "tests/levels/menu/menu_fixture.h"
+
+namespace sb {
+namespace {
+
+constexpr char kSkip[] = "obj_int_button_skip_button";
+constexpr char kWinDialogExit[] = "obj_int_dialog_ho_exit";
+
+// The replays of single scenes and mini-games, from the extras hub and back, through the pointer.
+class ReplaysTest : public MenuFixture {
+ protected:
+  // A player who has won the story and the bonus chapter, in the extras hub.
+  void StartInHub(bool bonus_won = true) {
+    StartInExtras([this, bonus_won](ProfileState& profile) {
+      profile.Of(ProgressType::kExt).common.gamewin = bonus_won;
+      Invoke(before_restart);
+    });
+  }
+  ExtrasHub& hub() const { return *modules().Find<ExtrasHub>(); }
+
+  // Opens the tab of "mg" or "ho", browses to the module and presses Play.
+  void Replay(const std::string& tab, const std::string& module) {
+    const auto& list = tab == "mg" ? kReplayMiniGames : kReplayScenes;
+    const int index = static_cast<int>(std::ranges::find(list, module) - list.begin()) + 1;
+    Click("spr_extra_button_" + tab);
+    play().Wait(1);
+    while (hub().Current(tab) != index) {
+      Click("spr_extra_button_" + tab + "_arrow_right");
+      play().Wait(1);
+    }
+    Click("spr_extra_button_play" + tab);
+    WaitForRoom(module);
+  }
+  void BackInHub() {
+    WaitForRoom(ExtrasHub::kName);
+    EXPECT_TRUE(InMenu());
+    EXPECT_FALSE(profile_state().is_scr);
+    EXPECT_EQ(profile_state().MOD_MASTERSCR_GOTO_ROOM, "");
+  }
+  void SkipGame() {
+    play().WaitUntil([this] { return CanClick(kSkip); }, "the skip button");
+    Click(kSkip);
+  }
+  void Find(const std::string& word, std::initializer_list<const char*> keys) {
+    for (const char* key : keys) Click("spr_" + word + "_" + key);
+  }
+  const Progress& Replays() const { return profile_state().Of(ProgressType::kScr); }
+  std::set<std::string> StoryDone() const {
+    std::set<std::string> done;
+    for (const auto& [step, entry] : profile_state().Of(ProgressType::kStd).steps)
+      if (entry.done) done.insert(step);
+    return done;
+  }
+
+  Callback before_restart;
+};
+
+TEST_F(ReplaysTest, AGameAndASceneOfEachChapterAreWonAndLeadBackToTheHub) {
+  before_restart = [this] { profile_state().Of(ProgressType::kStd).steps["get_valve"].done = true; };
+  StartInHub();
+  const std::set<std::string> story = StoryDone();
+  const std::string story_room = profile_state().Of(ProgressType::kStd).common.currentroom;
+
+  // The first game's own steps are played for it: its board is ready, and nothing reaches a bar.
+  Replay("mg", "mg_hotwater1");
+  EXPECT_FALSE(CanClick("obj_int_button_hint"));
+  for (const char* step : {"use_valve", "clk_hotwater1note", "clk_water"})
+    EXPECT_TRUE(Replays().IsDone(step)) << step;
+  EXPECT_FALSE(obj("inv_valve").Exists());
+  SkipGame();
+  BackInHub();
+  EXPECT_EQ(hub().Current("mg"), 1);
+  EXPECT_FALSE(Replays().IsDone("win_hotwater1"));
+
+  for (const char* game : {"mg_defrost2", "mg_intercomlock3"}) {
+    Replay("mg", game);
+    SkipGame();
+    BackInHub();
+    EXPECT_FALSE(Replays().IsDone("win_" + GetObjectName(game))) << game;
+  }
+
+  Replay("ho", "ho_nicksstuff1");
+  for (const char* zone : {"ccc", "ddd", "kkk"}) Click(std::string("obj_nicksstuff1_") + zone + "_zone");
+  Find("nicksstuff1", {"aaa", "bbb", "ccc", "ddd", "eee", "fff", "ggg", "hhh", "iii", "jjj", "kkk", "lll"});
+  WaitFor(kWinDialogExit);
+  Click(kWinDialogExit);
+  BackInHub();
+
+  Replay("ho", "ho_fabrics2");
+  Find("fabrics2", {"aaa", "bbb", "ccc"});
+  WaitFor("spr_fabrics2_ggg_tag");
+  Click("spr_fabrics2_ggg_tag");
+  Find("fabrics2", {"fff", "ddd", "eee", "hhh", "iii", "jjj", "kkk", "lll"});
+  WaitFor(kWinDialogExit);
+  Click(kWinDialogExit);
+  BackInHub();
+
+  Replay("ho", "ho_indarkness3");
+  for (const char* zone : {"iii", "jjj", "kkk"}) {
+    Click(std::string("obj_indarkness3_") + zone + "_zone");
+    WaitFor(std::string("spr_indarkness3_") + zone);
+  }
+  Find("indarkness3", {"aaa", "bbb", "ccc", "ddd", "eee", "fff", "ggg", "hhh", "iii", "jjj", "kkk", "lll"});
+  WaitFor(kWinDialogExit);
+  Click(kWinDialogExit);
+  BackInHub();
+  EXPECT_EQ(hub().Current("ho"), 7);
+  for (const char* scene : {"nicksstuff1", "fabrics2", "indarkness3"}) {
+    EXPECT_FALSE(Replays().IsDone(std::string("opn_") + scene) ||
+                 Replays().IsDone(std::string("win_") + scene))
+        << scene;
+  }
+
+  // The story's save is as it was, and a replayed scene starts again from its full list.
+  EXPECT_EQ(StoryDone(), story);
+  EXPECT_EQ(profile_state().Of(ProgressType::kStd).common.currentroom, story_room);
+  EXPECT_FALSE(profile_state().Of(ProgressType::kStd).IsDone("win_indarkness3"));
+  Replay("ho", "ho_indarkness3");
+  EXPECT_TRUE(Replays().Find("win_indarkness3")->found.empty());
+  EXPECT_TRUE(obj("spr_indarkness3_aaa").Exists());
+}
+
+TEST_F(ReplaysTest, ReplaysWaitForBothStoriesWhileTheBonusChapterWaitsForTheFirst) {
+  StartInHub(/*bonus_won=*/false);
+  for (const char* tab : {"mg", "ho"}) {
+    Click(std::string("spr_extra_button_") + tab);
+    play().Wait(1);
+    Click(std::string("spr_extra_button_play") + tab);
+    play().Settle();
+    EXPECT_TRUE(Shows("unlockextra")) << tab;
+    Click("dialog_common_button_center");
+    play().Wait(1);
+    Click(std::string("spr_extra_button_close") + tab);
+    play().Wait(1);
+  }
+  EXPECT_EQ(play().Room(), ExtrasHub::kName);
+  EXPECT_EQ(profile_state().MOD_MASTERSCR_GOTO_ROOM, "");
+
+  Click("spr_extra_button_playextra");
+  play().Wait(1);
+  Click("spr_extra_button_playplayextra");
+  play().WaitUntil([this] { return !InMenu(); }, "the bonus chapter");
+  EXPECT_EQ(profile_state().currentprogress, ProgressType::kExt);
+  EXPECT_TRUE(profile_state().Of(ProgressType::kExt).common.gamestart);
+  // The chapter's places are not all there yet.
+  EXPECT_THAT(TakeProblems(), testing::Each(testing::EndsWith("ext")));
+}
+
+TEST_F(ReplaysTest, AStartWithoutAReplayableNameGoesBackToTheHub) {
+  StartInHub();
+  for (const std::optional<std::string>& name :
+       {std::optional<std::string>("rm_kiosk2"), std::optional<std::string>("../rm_extra"),
+        std::optional<std::string>()}) {
+    common().LevelSwitch("levelscr", name);
+    play().Settle();
+    BackInHub();
+    EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::StartsWith("WARNING: there is no replay of")));
+  }
+}
+
+TEST_F(ReplaysTest, ASceneLeftUnfinishedResumesAtItsNextReplay) {
+  StartInHub();
+  Replay("ho", "ho_nicksstuff1");
+  Find("nicksstuff1", {"aaa", "bbb"});
+  Click("grm_nicksstuff1_entrypoint");
+  BackInHub();
+  EXPECT_TRUE(Replays().IsDone("opn_nicksstuff1"));
+  EXPECT_EQ(Replays().Find("win_nicksstuff1")->found.size(), 2u);
+
+  Replay("ho", "ho_nicksstuff1");
+  EXPECT_FALSE(obj("spr_nicksstuff1_aaa").Exists() || obj("spr_nicksstuff1_bbb").Exists());
+  EXPECT_TRUE(CanClick("spr_nicksstuff1_eee"));
+}
+
+TEST_F(ReplaysTest, AWonSecretGameRunShowsItsTimeOnceAndKeepsTheBest) {
+  struct Case {
+    std::optional<double> best;
+    float run;
+    const char* new_text;
+    std::optional<std::string> old_text;
+    double kept;
+  };
+  StartInHub();
+  const auto reopen_hub = [this] {
+    Click("spr_extra_button_menu");
+    WaitForRoom("rm_menu");
+    Click("menu_but_extra");
+    WaitForRoom(ExtrasHub::kName);
+  };
+  for (const Case& run :
+       {Case{{}, 65, "This run: 01:05", {}, 65}, Case{65, 80, "This run: 01:20", "Best so far: 01:05", 65},
+        Case{65, 0, "This run: 00:00", "Best so far: 01:05", 0},
+        Case{3599, 3599, "This run: 59:59", "Best so far: 59:59", 3599}}) {
+    Progress& sgm = profile_state().Of(ProgressType::kSgm);
+    sgm.common.gamewin = true;
+    sgm.common.time = run.run;
+    SavedValue& record = profile_state().Of(ProgressType::kScr).common.extra;
+    record.Set("ShowTime", true);
+    record.Set("time_sgm", run.best ? SavedValue(*run.best) : SavedValue());
+    reopen_hub();
+    WaitFor("spr_extra_button_time");
+    EXPECT_EQ(obj("txt_extra_new_time").ShownText(), run.new_text);
+    EXPECT_EQ(obj("txt_extra_new_time").Y(), run.best ? -113 : -60);
+    EXPECT_EQ(obj("txt_extra_old_time").IsShown(), run.old_text.has_value());
+    EXPECT_EQ(obj("txt_extra_old_time").ShownText(),
+              run.old_text.value_or(obj("txt_extra_old_time").ShownText()));
+    EXPECT_FALSE(obj("txt_extra_cur_time").IsShown());
+    Click("spr_extra_button_time");
+    play().Wait(1);
+    EXPECT_FALSE(obj("obj_extra_time").IsShown());
+    EXPECT_TRUE(CanClick("spr_extra_button_mg"));
+
+    EXPECT_EQ(record["time_sgm"].Number(), run.kept);
+    EXPECT_FALSE(record["ShowTime"].Flag());
+    EXPECT_FALSE(sgm.common.gamewin || sgm.common.gamestart);
+    // Once shown, the window waits for the next won run.
+    reopen_hub();
+    EXPECT_FALSE(obj("obj_extra_time").IsShown());
+  }
+}
+
+}  // namespace
+}  // namespace sb

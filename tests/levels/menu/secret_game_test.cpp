@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <string>
+
+#include "game/extras/int_panelsgm.h"
+#include "game/extras/run_time.h"
+#include "levels/levelsgm/rm_mastersgm/hunt.h"
+#include "levels/menu/rm_extra/extras_hub.h"
+#include "tests/levels/menu/menu_fixture.h"
+
+namespace sb {
+namespace {
+
+constexpr float kWakeTime = 7;  // Every awakened thing can be found by then.
+
+// The secret game, from the extras hub to its win, through the pointer.
+class SecretGameTest : public MenuFixture {
+ protected:
+  void StartInHub() {
+    StartInExtras([this](ProfileState&) { Invoke(before_restart); });
+  }
+  void EnterSecretGame() {
+    Click("spr_extra_button_secretroom");
+    play().WaitUntil([this] { return Hunt::IsHuntRoom(play().Room()); }, "a hunt room");
+    play().Settle();
+    while (CanClick("obj_int_tutorial_buttons_left")) ConfirmTutorial();
+  }
+  Hunt& hunt() const { return *modules().Find<Hunt>(); }
+  IntPanelsgm& panel() const { return *modules().Find<IntPanelsgm>(); }
+  const ProgressCommon& Run() const { return profile_state().Of(ProgressType::kSgm).common; }
+  std::string Quest() const { return Run().extra["cur_quest"].Text(); }
+
+  // Finds what is awake here, else waits for what is waking, else walks on to the next room.
+  void FindUntil(const std::function<bool()>& done) {
+    for (int turn = 0; turn < 2000 && !done(); ++turn) {
+      if (CanClick("obj_int_tutorial_buttons_left")) ConfirmTutorial();
+      const std::string here = play().Room();
+      bool waking = false;
+      std::string found;
+      for (const std::string& child : obj(here).Children()) {
+        if (!child.starts_with("anm_") || !child.ends_with("sgm")) continue;
+        const std::string picture = "spr_" + child.substr(4);
+        if (CanClick(picture)) {
+          found = picture;
+          break;
+        }
+        waking = waking || obj("obj_" + child.substr(4)).Input();
+      }
+      if (!found.empty()) {
+        Click(found);
+      } else if (waking) {
+        play().Wait(1);
+      } else {
+        for (const std::string& child : obj(here).Children()) {
+          if (child.starts_with("grm_") && CanClick(child)) {
+            Click(child);
+            play().WaitUntil([&] { return play().Room() != here || InMenu(); }, "the next room");
+            play().Settle();
+            break;
+          }
+        }
+      }
+    }
+    ASSERT_TRUE(done()) << play().Room() << " " << Quest() << " "
+                        << obj("txt_panelsgm_ico_panel").ShownText();
+  }
+
+  Callback before_restart;
+};
+
+TEST_F(SecretGameTest, AHuntRunsFromTheHubToItsWinAndResumesAfterARestart) {
+  StartInHub();
+  EnterSecretGame();
+  EXPECT_EQ(play().Room(), "rm_entrypointsgm");
+  EXPECT_EQ(Quest(), "1perroom");
+  EXPECT_EQ(obj("txt_panelsgm_ico_panel").ShownText(), "0/4");
+  EXPECT_TRUE(profile_state().Of(ProgressType::kSgm).IsDone("tutorial_countersgm"));
+  // The hint points at what is awake in this room.
+  play().Wait(kWakeTime);
+  WaitFor("obj_int_button_hint");
+  Click("obj_int_button_hint");
+  EXPECT_FALSE(CanClick("obj_int_dialog_hint_teleport"));
+
+  FindUntil([this] { return Quest() == "2perroom"; });
+  EXPECT_EQ(panel().PrgBarStep(), 2);
+  FindUntil([this] { return obj("txt_panelsgm_ico_panel").ShownText() == "2/8"; });
+  // Leaving mid-hunt by the panel's close button, and starting the game again, keeps the quest, its finds and
+  // the time.
+  play().Wait(1);
+  Click("spr_panelsgm_panel_close");
+  WaitForRoom(ExtrasHub::kName);
+  const float time = Run().time.value_or(0);
+  EXPECT_GT(time, 0);
+  OpenExtrasAgain();
+  EnterSecretGame();
+  EXPECT_EQ(Quest(), "2perroom");
+  EXPECT_EQ(obj("txt_panelsgm_ico_panel").ShownText(), "2/8");
+  EXPECT_EQ(obj("txt_panelsgm_timer").ShownText(), FormatRunTime(time));
+
+  FindUntil([this] { return InMenu(); });
+  WaitForRoom(ExtrasHub::kName);
+  EXPECT_TRUE(obj("obj_extra_time").IsShown());
+  EXPECT_FALSE(Run().gamewin || Run().gamestart);
+  for (const std::string& step : Hunt::Steps())
+    EXPECT_FALSE(profile_state().Of(ProgressType::kSgm).IsDone(step));
+}
+
+TEST_F(SecretGameTest, AHuntSavedAfterItsLastFindEndsInItsWin) {
+  before_restart = [this] {
+    Progress& sgm = profile_state().Of(ProgressType::kSgm);
+    sgm.common.gamestart = true;
+    sgm.common.time = 300;
+    sgm.common.extra.Set("cur_quest", "last");
+    sgm.common.extra.Set("cur_room", "rm_townparksgm");
+    for (const std::string& step : Hunt::Steps()) sgm.steps[step] = {.done = true, .start = true};
+  };
+  StartInHub();
+  Click("spr_extra_button_secretroom");
+  WaitFor("spr_extra_button_time");
+  EXPECT_EQ(play().Room(), ExtrasHub::kName);
+  EXPECT_EQ(obj("txt_extra_new_time").ShownText(), "This run: 05:00");
+  EXPECT_FALSE(Run().gamestart || Run().gamewin);
+  EXPECT_EQ(profile_state().Of(ProgressType::kScr).common.extra["time_sgm"].Number(), 300);
+}
+
+}  // namespace
+}  // namespace sb
