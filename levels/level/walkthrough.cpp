@@ -138,6 +138,14 @@ std::vector<std::string> StoryWalkthrough() {
       "use_ringingbell", "clk_outro2",
 
       // Chapter 3. The street outside the apartment house, and Mayu's apartment.
+      "opn_outsideentrance3", "clk_vidintro3lvl",
+      "get_turntable", "clk_castironbench3note", "use_turntable", "get_stencil",
+      "use_stencil", "use_fakesnow", "get_nameplate1", "get_blanksheet",
+      "get_nameplate2", "use_blanksheet", "use_fountainpen", "clk_flowerbed3int", "get_lockcode",
+      "use_lockcode", "get_nameplate3", "get_tornfish3",
+      "use_nameplate", "win_intercomlock3", "clk_aftermgintercomlock3",
+      "clk_tornfish3opn", "use_catmint", "use_sewingkit", "get_toyfish",
+      "use_cane", "get_pump", "get_lollipop1", "use_pump", "use_emptybottle", "get_lubricant",
 
       // Sam's bedroom, and the office reception.
 

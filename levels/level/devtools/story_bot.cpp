@@ -35,6 +35,7 @@ std::vector<Shortcut> Shortcuts() {
       {"clk_parkgate2int", "rm_townsquare2"},
       {"clk_kioskdoor2int", "rm_townpark2"},
       {"win_intercomlock3", "mg_intercomlock3", Panel::kNone, {"Win"}},
+      {"clk_flowerbed3int", "rm_outsideentrance3"},
       {"win_bedsidetable3", "rm_samsbedroom3"},
       {"win_stand3", "rm_reception3", Panel::kPictures},
       {"win_widewindowsill3", "rm_kitchen3", Panel::kPictures},

@@ -92,6 +92,15 @@ TEST_F(ContentCheck, FindsNothingAmissInTheSecondChaptersBuiltPlaces) {
   EXPECT_THAT(findings, testing::IsEmpty());
 }
 
+// Chapter 3's places, while the chapter is being built, in the same way.
+TEST_F(ContentCheck, FindsNothingAmissInTheThirdChaptersBuiltPlaces) {
+  const std::vector<PlaceContent> loaded = LoadEach({"rm_outsideentrance3", "mg_intercomlock3"});
+  Findings findings;
+  for (const PlaceContent& place : loaded) Append(findings, place.findings);
+  Append(findings, content::CheckListed(loaded, StoryWalkthrough(), {}));
+  EXPECT_THAT(findings, testing::IsEmpty());
+}
+
 TEST(PlayOrder, WantsEachGiverBeforeEveryUseAndAnOpenerBeforeEachStep) {
   const content::PlayFacts facts = {
       {"get_valve1", {.gives = {"inv_valve"}}},

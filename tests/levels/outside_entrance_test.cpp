@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/core/saved_fields.h"
+#include "game/hubs.h"
+#include "levels/level/rm_outsideentrance3/rubbing_rules.h"
+#include "levels/level/walkthrough.h"
+#include "tests/support/story_fixture.h"
+
+namespace sb {
+namespace {
+
+constexpr char kStreet[] = "rm_outsideentrance3";
+constexpr char kPen[] = "obj_flowerbed3_pen_root";
+constexpr char kPaper[] = "obj_flowerbed3_paper_zone";
+constexpr char kCode[] = "spr_flowerbed3_code";
+const std::vector<std::string> kZones = {"zz_intercom3", "zz_castironbench3", "zz_highlamp3",
+                                         "zz_flowerbed3"};
+
+TEST(RubbingRulesTest, CountsStrokesUpToTheWholeCodeAndNoFurther) {
+  EXPECT_FALSE(RubbingRules::Apply(RubbingRules::kDefault, 0));
+  EXPECT_EQ(RubbingRules::Apply(RubbingRules::kDefault, 1), (RubbingRules::Board{1}));
+  EXPECT_EQ(RubbingRules::Apply({119}, 5), RubbingRules::kSolved);
+  EXPECT_FALSE(RubbingRules::Apply(RubbingRules::kSolved, 1));
+  EXPECT_FALSE(RubbingRules::IsValid({-1}) || RubbingRules::IsValid({121}));
+}
+
+class OutsideEntranceTest : public StoryFixture {
+ protected:
+  void OpenZone(const std::string& zone) { Click("gzz_outsideentrance3_" + zone); }
+  bool Shown(const std::string& object) { return play()[object].IsShown(); }
+  bool Open(const std::string& zone) const { return common().current_zz == zone; }
+  // The things that Mayu's apartment gives; until it draws them, a copy of the coin's picture stands in.
+  void GiveFromElsewhere(const std::string& item) {
+    const std::string object = "inv_" + item;
+    if (!obj(object).Exists()) {
+      level().scene.Clone(
+          "inv_coin",
+          [&](const std::string& part) { return part == "inv_coin" ? object : part + "~" + item; },
+          level().scene["inv_coin"].Parent());
+    }
+    Give(item);
+  }
+  void SaveStrokes(int strokes) {
+    edit_profile = [=](ProfileState& profile) {
+      profile.Current().steps["clk_flowerbed3int"].state = ToSaved(RubbingRules::Board{strokes});
+    };
+  }
+  // Picks the pen up and rubs it to and fro over the paper, a tick at a time, for as many ticks.
+  void Rub(int ticks) {
+    play().Click(kPen);
+    const Vec2 middle = play().PointOf(kPaper);
+    for (int tick = 0; tick < ticks && !Done("clk_flowerbed3int"); ++tick) {
+      play().Move(middle + Vec2{tick % 2 ? 30.f : -30.f, 0});
+      play().Wait(0.05f);
+    }
+  }
+  std::set<std::string> Facts() {
+    std::set<std::string> facts;
+    for (const std::string& step : StoryWalkthrough()) {
+      if (Done(step)) facts.insert("did " + step);
+    }
+    for (const std::string& item : play().Items()) facts.insert("holds " + item);
+    AddFactsBelow(kStreet, true, facts);
+    for (const std::string& zone : kZones) AddFactsBelow(zone, true, facts);
+    return facts;
+  }
+  void AddFactsBelow(const std::string& parent, bool takes_input, std::set<std::string>& facts) {
+    for (const std::string& name : level().scene[parent].Children()) {
+      const Obj object = level().scene[name];
+      if (name.starts_with('~') || !object.Visible()) continue;
+      const bool is_live = takes_input && object.Input();
+      if (is_live && object.GetHandler(Event::kPress)) facts.insert("can press " + name);
+      if (name.starts_with("spr_") && object.Alpha() > 0) facts.insert("shows " + name);
+      AddFactsBelow(name, is_live, facts);
+    }
+  }
+  void ExpectARestartToChangeNothing() {
+    if (common().IsInSubRoom()) CloseZone();
+    play().Settle();
+    const std::set<std::string> before = Facts();
+    Restart();
+    const std::set<std::string> after = Facts();
+    std::vector<std::string> lost;
+    std::vector<std::string> gained;
+    std::ranges::set_difference(before, after, std::back_inserter(lost));
+    std::ranges::set_difference(after, before, std::back_inserter(gained));
+    EXPECT_TRUE(lost.empty() && gained.empty())
+        << "lost " << testing::PrintToString(lost) << ", gained " << testing::PrintToString(gained);
+  }
+};
+
+// The whole street through the pointer, up to the open front door; the apartment's things are handed over.
+TEST_F(OutsideEntranceTest, PlaysFromTheArrivalToTheOpenDoorAndRestartsAfterEveryStep) {
+  StartAt("opn_outsideentrance3", kStreet);
+  EXPECT_EQ(obj(kStreet).GetColor().r, 0);
+  SkipVideo();
+  EXPECT_TRUE(Done("opn_outsideentrance3") && Done("clk_vidintro3lvl"));
+  EXPECT_EQ(obj(kStreet).GetColor().r, 1);
+  ExpectARestartToChangeNothing();
+
+  OpenZone("intercom3");
+  Click("spr_intercom3_turntable");
+  EXPECT_TRUE(Holds("turntable") && !Shown("spr_outsideentrance3_zz_intercom3_turntable"));
+  CloseZone();
+
+  OpenZone("castironbench3");
+  EXPECT_FALSE(CanClick("gfx_castironbench3_turntable_zone"));
+  Click("gfx_castironbench3_clk_castironbench3note_zone");
+  WaitFor("spr_castironbench3_note_big");
+  Click("spr_castironbench3_note_big");
+  EXPECT_TRUE(Done("clk_castironbench3note"));
+  Use("turntable", "gfx_castironbench3_turntable_zone");
+  Click("spr_castironbench3_stencil");
+  EXPECT_TRUE(Holds("stencil"));
+  ExpectARestartToChangeNothing();
+
+  OpenZone("highlamp3");
+  Use("stencil", "gfx_highlamp3_stencil_zone");
+  Give("fakesnow");
+  Use("fakesnow", "gfx_highlamp3_fakesnow_zone");
+  EXPECT_TRUE(Shown("spr_outsideentrance3_zz_highlamp_ornament"));
+  Click("spr_highlamp3_nameplate1");
+  Click("spr_highlamp3_blanksheet");
+  EXPECT_TRUE(Holds("nameplate") && Holds("blanksheet"));
+  ExpectARestartToChangeNothing();
+
+  OpenZone("flowerbed3");
+  Click("spr_flowerbed3_nameplate2");
+  Use("blanksheet", "gfx_flowerbed3_blanksheet_zone");
+  Give("fountainpen");
+  Use("fountainpen", "gfx_flowerbed3_fountainpen_zone");
+  EXPECT_TRUE(CanClick(kPen));
+  ExpectARestartToChangeNothing();
+
+  OpenZone("flowerbed3");
+  Rub(RubbingRules::kStrokes + 5);
+  play().Settle();
+  EXPECT_TRUE(Done("clk_flowerbed3int"));
+  EXPECT_TRUE(Shown("spr_outsideentrance3_zz_flowerbed_lockcode2"));
+  Click("spr_flowerbed3_lockcode");
+  EXPECT_TRUE(Holds("lockcode"));
+  ExpectARestartToChangeNothing();
+
+  OpenZone("castironbench3");
+  Use("lockcode", "gfx_castironbench3_lockcode_zone");
+  Click("spr_castironbench3_nameplate3");
+  Click("spr_castironbench3_tornfish3");
+  EXPECT_TRUE(Holds("tornfish3"));
+  // Its note is never released, so the bench keeps its gate.
+  EXPECT_TRUE(Open("zz_castironbench3"));
+  ExpectARestartToChangeNothing();
+
+  OpenZone("intercom3");
+  Use("nameplate", "gfx_intercom3_nameplate_zone");
+  EXPECT_FALSE(Holds("nameplate"));
+  EXPECT_FALSE(Open("zz_intercom3"));
+  EXPECT_TRUE(CanClick("gmg_outsideentrance3_intercomlock3"));
+  ExpectARestartToChangeNothing();
+  EXPECT_TRUE(TakeProblems().empty());
+}
+
+// Returning from the won intercom lock, and every later entry, finds the door open and the way in lit.
+TEST_F(OutsideEntranceTest, TheWonIntercomLeavesTheDoorOpenAndTheWayInOpen) {
+  also_done = {"win_intercomlock3"};
+  StartAt("win_intercomlock3", kStreet);
+  play().Settle();
+  EXPECT_TRUE(Done("clk_aftermgintercomlock3"));
+  EXPECT_TRUE(CanClick("grm_outsideentrance3_mayusapartment3"));
+  EXPECT_FALSE(CanClick("gmg_outsideentrance3_intercomlock3"));
+  EXPECT_TRUE(Shown("spr_outsideentrance3_zz_intercom3_add_green") &&
+              !Shown("spr_outsideentrance3_zz_intercom3_add_red"));
+  EXPECT_GT(obj("anm_outsideentrance3_opn_door").Number(Prop::kFrame), 0);
+  ExpectARestartToChangeNothing();
+}
+
+TEST_F(OutsideEntranceTest, ThePenRubsOnlyWhenItMovesOverThePaper) {
+  StartAt("clk_flowerbed3int", kStreet);
+  OpenZone("flowerbed3");
+  play().Click(kPen);
+  const Vec2 middle = play().PointOf(kPaper);
+  play().Move(middle);
+  play().Wait(0.1f);
+  const float arrived = obj(kCode).Alpha();
+  play().Wait(0.5f);
+  EXPECT_EQ(obj(kCode).Alpha(), arrived) << "held still";
+  play().Move(middle + Vec2{0, -200});
+  play().Wait(0.1f);
+  const float beside = obj(kCode).Alpha();
+  for (int tick = 0; tick < 6; ++tick) {
+    play().Move(middle + Vec2{tick % 2 ? 20.f : -20.f, -200});
+    play().Wait(0.05f);
+  }
+  EXPECT_EQ(obj(kCode).Alpha(), beside) << "moved beside the paper";
+  for (int tick = 0; tick < 10; ++tick) {
+    play().Move(middle + Vec2{tick % 2 ? 20.f : -20.f, 0});
+    play().Wait(0.05f);
+  }
+  EXPECT_GT(obj(kCode).Alpha(), beside);
+}
+
+// Putting the pen down, or closing the zone, keeps the strokes; a restart brings them back.
+TEST_F(OutsideEntranceTest, TheRubbingResumesAfterARestartInMidSolve) {
+  StartAt("clk_flowerbed3int", kStreet);
+  OpenZone("flowerbed3");
+  Rub(40);
+  CloseZone();
+  EXPECT_EQ(play().GetEngine().Cursor(), CURSOR_DEFAULT);
+  Restart();
+  OpenZone("flowerbed3");
+  const float shown = obj(kCode).Alpha();
+  EXPECT_GT(shown, 0.2f);
+  EXPECT_LT(shown, 0.5f);
+  Rub(RubbingRules::kStrokes);
+  play().Settle();
+  EXPECT_TRUE(Done("clk_flowerbed3int"));
+}
+
+// The last stroke puts the pen back and gives the pointer its shape again, and the puzzle takes no more.
+TEST_F(OutsideEntranceTest, TheWinPutsThePenDownOnce) {
+  SaveStrokes(RubbingRules::kStrokes - 2);
+  StartAt("clk_flowerbed3int", kStreet);
+  OpenZone("flowerbed3");
+  const Vec2 rest = obj(kPen).Pos();
+  Rub(10);
+  play().Settle();
+  EXPECT_TRUE(Done("clk_flowerbed3int"));
+  EXPECT_EQ(obj(kPen).Pos().x, rest.x);
+  EXPECT_EQ(obj(kPen).Pos().y, rest.y);
+  EXPECT_NE(play().GetEngine().Cursor(), CURSOR_NULL);
+  EXPECT_FALSE(CanClick(kPen));
+  EXPECT_TRUE(CanClick("spr_flowerbed3_lockcode"));
+}
+
+TEST_F(OutsideEntranceTest, ADamagedRubbingStartsOverWithAWarning) {
+  SaveStrokes(500);
+  StartAt("clk_flowerbed3int", kStreet);
+  OpenZone("flowerbed3");
+  EXPECT_EQ(obj(kCode).Alpha(), 0);
+  std::vector<std::string> problems = TakeProblems();
+  EXPECT_EQ(
+      std::ranges::count_if(problems, [](const std::string& line) { return line.starts_with("WARNING:"); }),
+      1);
+}
+
+}  // namespace
+}  // namespace sb
