@@ -23,6 +23,7 @@
 #include "levels/level/rm_entrypoint/entry_point.h"
 #include "levels/level/rm_kiosk2/kiosk.h"
 #include "levels/level/rm_mainstreet1/main_street.h"
+#include "levels/level/rm_mayusapartment3/mayus_apartment.h"
 #include "levels/level/rm_outsideentrance3/outside_entrance.h"
 #include "levels/level/rm_sewingstreet2/sewing_street.h"
 #include "levels/level/rm_snowyalley2/snowy_alley.h"
@@ -63,6 +64,7 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   Add<CupGame>(registry);
   Add<Sandwich>(registry);
   Add<OutsideEntrance>(registry);
+  Add<MayusApartment>(registry);
   Add<MainStreet>(registry);
   Add<AutoPartsStore>(registry);
   Add<Fabrics>(registry);

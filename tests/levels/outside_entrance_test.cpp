@@ -10,6 +10,7 @@
 #include "game/hubs.h"
 #include "levels/level/rm_outsideentrance3/rubbing_rules.h"
 #include "levels/level/walkthrough.h"
+#include "tests/support/restart_facts.h"
 #include "tests/support/story_fixture.h"
 
 namespace sb {
@@ -35,17 +36,6 @@ class OutsideEntranceTest : public StoryFixture {
   void OpenZone(const std::string& zone) { Click("gzz_outsideentrance3_" + zone); }
   bool Shown(const std::string& object) { return play()[object].IsShown(); }
   bool Open(const std::string& zone) const { return common().current_zz == zone; }
-  // The things that Mayu's apartment gives; until it draws them, a copy of the coin's picture stands in.
-  void GiveFromElsewhere(const std::string& item) {
-    const std::string object = "inv_" + item;
-    if (!obj(object).Exists()) {
-      level().scene.Clone(
-          "inv_coin",
-          [&](const std::string& part) { return part == "inv_coin" ? object : part + "~" + item; },
-          level().scene["inv_coin"].Parent());
-    }
-    Give(item);
-  }
   void SaveStrokes(int strokes) {
     edit_profile = [=](ProfileState& profile) {
       profile.Current().steps["clk_flowerbed3int"].state = ToSaved(RubbingRules::Board{strokes});
@@ -60,38 +50,20 @@ class OutsideEntranceTest : public StoryFixture {
       play().Wait(0.05f);
     }
   }
-  std::set<std::string> Facts() {
-    std::set<std::string> facts;
-    for (const std::string& step : StoryWalkthrough()) {
-      if (Done(step)) facts.insert("did " + step);
-    }
-    for (const std::string& item : play().Items()) facts.insert("holds " + item);
-    AddFactsBelow(kStreet, true, facts);
-    for (const std::string& zone : kZones) AddFactsBelow(zone, true, facts);
-    return facts;
-  }
-  void AddFactsBelow(const std::string& parent, bool takes_input, std::set<std::string>& facts) {
-    for (const std::string& name : level().scene[parent].Children()) {
-      const Obj object = level().scene[name];
-      if (name.starts_with('~') || !object.Visible()) continue;
-      const bool is_live = takes_input && object.Input();
-      if (is_live && object.GetHandler(Event::kPress)) facts.insert("can press " + name);
-      if (name.starts_with("spr_") && object.Alpha() > 0) facts.insert("shows " + name);
-      AddFactsBelow(name, is_live, facts);
-    }
-  }
+  // Quits and comes back, and finds the place as it was left.
   void ExpectARestartToChangeNothing() {
     if (common().IsInSubRoom()) CloseZone();
     play().Settle();
     const std::set<std::string> before = Facts();
     Restart();
-    const std::set<std::string> after = Facts();
-    std::vector<std::string> lost;
-    std::vector<std::string> gained;
-    std::ranges::set_difference(before, after, std::back_inserter(lost));
-    std::ranges::set_difference(after, before, std::back_inserter(gained));
-    EXPECT_TRUE(lost.empty() && gained.empty())
-        << "lost " << testing::PrintToString(lost) << ", gained " << testing::PrintToString(gained);
+    EXPECT_EQ(LostAndGained(before, Facts()), "");
+  }
+  std::set<std::string> Facts() {
+    std::vector<std::string> done = StoryWalkthrough();
+    std::erase_if(done, [this](const std::string& step) { return !Done(step); });
+    std::vector<std::string> places = kZones;
+    places.push_back(kStreet);
+    return SeenFacts(level().scene, done, play().Items(), places);
   }
 };
 
@@ -161,6 +133,29 @@ TEST_F(OutsideEntranceTest, PlaysFromTheArrivalToTheOpenDoorAndRestartsAfterEver
   EXPECT_FALSE(Holds("nameplate"));
   EXPECT_FALSE(Open("zz_intercom3"));
   EXPECT_TRUE(CanClick("gmg_outsideentrance3_intercomlock3"));
+  ExpectARestartToChangeNothing();
+  EXPECT_TRUE(TakeProblems().empty());
+}
+
+// What the apartment gives frees the pump and the lollipop from the lamp, and fills the bottle at the pump.
+TEST_F(OutsideEntranceTest, TheApartmentsThingsFinishTheLampAndTheFlowerbed) {
+  StartAt("use_cane", kStreet);
+  OpenZone("highlamp3");
+  Use("cane", "gfx_highlamp3_cane_zone");
+  Click("spr_highlamp3_pump");
+  Click("spr_highlamp3_lollipop1");
+  EXPECT_TRUE(Holds("pump") && Holds("lollipop"));
+  EXPECT_FALSE(Open("zz_highlamp3"));
+  EXPECT_FALSE(Shown("spr_outsideentrance3_zz_highlamp_pump") ||
+               Shown("spr_outsideentrance3_zz_highlamp_lollipop1"));
+  ExpectARestartToChangeNothing();
+
+  OpenZone("flowerbed3");
+  Use("pump", "gfx_flowerbed3_pump_zone");
+  Use("emptybottle", "gfx_flowerbed3_emptybottle_zone");
+  Click("spr_flowerbed3_lubricant");
+  EXPECT_TRUE(Holds("lubricant"));
+  EXPECT_FALSE(Open("zz_flowerbed3"));
   ExpectARestartToChangeNothing();
   EXPECT_TRUE(TakeProblems().empty());
 }
