@@ -173,7 +173,10 @@ TEST_F(MayusApartmentTest, PlaysFromTheArrivalToSamsDoorAndRestartsAfterEverySte
 
   Give("toyfish");
   OpenZone("undersofa3");
+  EXPECT_TRUE(ld().SoundIsPlaying("aud_zz_undersofa3_env"));
   Use("toyfish", "gfx_undersofa3_toyfish_zone");
+  play().Wait(0.5f);
+  EXPECT_FALSE(ld().SoundIsPlaying("aud_zz_undersofa3_env")) << "the cat has come out";
   EXPECT_FALSE(Shown("anm_mayusapartment_static_cat"));
   Click("spr_undersofa3_cane");
   Click("spr_undersofa3_emptybottle");

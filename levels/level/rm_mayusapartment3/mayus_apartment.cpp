@@ -16,6 +16,8 @@ constexpr Color kDaylight{1, 1, 1};
 constexpr char kMayu[] = "anm_mayusapartment_static_mayu";
 constexpr char kCat[] = "anm_mayusapartment_static_cat";
 constexpr char kSceneGate[] = "gho_mayusapartment3_indarkness3";
+constexpr char kPurring[] = "aud_zz_undersofa3_env";
+constexpr float kPurringFade = 0.25f;
 
 }  // namespace
 
@@ -123,11 +125,17 @@ void MayusApartment::InitArmchair() {
 
 // Under the sofa: the cat guards the dark, and a toy fish tempts her out.
 void MayusApartment::InitUnderTheSofa() {
-  const Section sofa = Zone("undersofa3", {.ambience = true});
+  const Section sofa = Zone("undersofa3");
   const std::string cat = "anm_undersofa3_cat";
+  // The dark under the sofa hums with the cat's purring until she has come out for her toy.
+  const Act purr = [this] { ld.SoundSfx(kPurring, {.fade = kPurringFade, .loop = true}); };
+  const Act hush = [this] { ld.SoundSfxStop(kPurring, kPurringFade); };
+  sofa.OnPreOpen({If({"use_toyfish"}, {}, {purr})});
+  sofa.OnPreClose({hush});
   sofa.Use(
       {.item = "toyfish",
        .need = {cat, "hh_fish"},
+       .before = {hush},
        .clip = {cat, "use_fish"},
        .end = {Hide(kCat)},
        .enables = {"spr_undersofa3_cane", "spr_undersofa3_emptybottle", "gfx_undersofa3_glowstick_zone"}});
