@@ -232,6 +232,27 @@ TEST_F(MayusApartmentTest, TheMazeResumesWhereItWasLeftWithItsDoors) {
   EXPECT_TRUE(Done(kMazeStep));
 }
 
+TEST_F(MayusApartmentTest, TheHudResetsTheMazeAndItsSkipOpensTheBox) {
+  StartAt(kMazeStep, kApartment);
+  OpenZone("coffeetable3");
+  Click("gfx_coffeetable3_win_coffeetable3_zone");
+  play().Settle();
+  const Rules::Board next = *Rules::Apply(Rules::Default(), Solve(Rules::Default()).front());
+  play().Press(kGrip);
+  play().Move(CellPoint(next.knob));
+  play().Wait(0.3f);
+  play().Release(CellPoint(next.knob));
+  play().Settle();
+  EXPECT_NE(obj("spr_coffeetable3_button").Pos().x, Rules::Start().column * 60.f + 35);
+  Click("obj_int_button_reset");
+  EXPECT_EQ(obj("spr_coffeetable3_button").Pos().x, Rules::Start().column * 60.f + 35);
+  play().Wait(Driver::kPatienceSeconds);
+  Click("obj_int_button_skip_button");
+  play().Settle();
+  EXPECT_TRUE(Done(kMazeStep));
+  EXPECT_TRUE(CanClick("spr_coffeetable3_massivehandle"));
+}
+
 TEST_F(MayusApartmentTest, TheStoreroomGateGoesWithItsSearch) {
   also_done = {"win_indarkness3"};
   StartAt("win_indarkness3", kApartment);
