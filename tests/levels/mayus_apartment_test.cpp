@@ -205,8 +205,8 @@ TEST_F(MayusApartmentTest, PlaysFromTheArrivalToSamsDoorAndRestartsAfterEverySte
   EXPECT_TRUE(TakeProblems().empty());
 }
 
-// A restart in mid-maze brings the knob back with the doors as they were left, the two always matching.
-TEST_F(MayusApartmentTest, TheMazeResumesWhereItWasLeftWithItsDoors) {
+// A restart in mid-maze starts the knob on the start point again, with the doors as a new game has them.
+TEST_F(MayusApartmentTest, ARestartInMidMazeStartsTheKnobAndTheDoorsOverTogether) {
   StartAt(kMazeStep, kApartment);
   OpenZone("coffeetable3");
   Click("gfx_coffeetable3_win_coffeetable3_zone");
@@ -221,14 +221,16 @@ TEST_F(MayusApartmentTest, TheMazeResumesWhereItWasLeftWithItsDoors) {
   }
   play().Release(CellPoint(board.knob));
   play().Settle();
+  ASSERT_NE(board.turns, Rules::kStartTurns);
   Restart();
   OpenZone("coffeetable3");
   Click("gfx_coffeetable3_win_coffeetable3_zone");
   play().Settle();
   const Vec2 knob = obj("spr_coffeetable3_button").Pos();
-  EXPECT_EQ(knob.x, board.knob.column * 60.f + 35);
-  EXPECT_EQ(knob.y, board.knob.row * 60.f + 35);
-  PlayTheMaze(board);
+  EXPECT_EQ(knob.x, Rules::Start().column * 60.f + 35);
+  EXPECT_EQ(knob.y, Rules::Start().row * 60.f + 35);
+  EXPECT_FLOAT_EQ(obj("obj_coffetable_door_1").Angle(), 1.57f);
+  PlayTheMaze();
   EXPECT_TRUE(Done(kMazeStep));
 }
 

@@ -40,8 +40,10 @@ std::optional<MazeRules::Move> CoffeeTableMaze::StepTowards(Vec2 offset) {
   return Rules::Move{offset.y > 0 ? 1 : -1, 0};
 }
 
+// Every build starts the knob on the start point with the doors as a new game has them, so that the two
+// always match; nothing of a maze in progress outlasts the level.
 void CoffeeTableMaze::Build() {
-  LoadBoard();
+  board_ = Rules::Default();
   scene[kGrip]
       .Set(Prop::kDrag, true)
       .On(Event::kPress, [this] { ld.SoundSfx(kPressSound); })
