@@ -13,7 +13,6 @@
 #include "levels/level/rm_mayusapartment3/maze_rules.h"
 #include "levels/level/walkthrough.h"
 #include "tests/support/restart_facts.h"
-#include "tests/support/story_fixture.h"
 
 namespace sb {
 namespace {
@@ -24,8 +23,9 @@ constexpr char kApartment[] = "rm_mayusapartment3";
 constexpr char kBoard[] = "obj_coffeetable3_wall_root";
 constexpr char kGrip[] = "obj_coffeetable3_input";
 constexpr char kMazeStep[] = "win_coffeetable3";
-const std::vector<std::string> kZones = {"zz_samsbedroomdoor3", "zz_coffeetable3", "zz_oldarmchair3",
-                                         "zz_undersofa3"};
+// The room and its zones.
+const std::vector<std::string> kPlaces = {"rm_mayusapartment3", "zz_samsbedroomdoor3", "zz_coffeetable3",
+                                          "zz_oldarmchair3", "zz_undersofa3"};
 
 // The shortest way from a board to the catch, by the rules alone: steps, in order.
 std::vector<Rules::Move> Solve(const Rules::Board& from) {
@@ -103,8 +103,10 @@ TEST(MazeRulesTest, TheKnobStepsTowardsThePointerOnEverySide) {
   }
 }
 
-class MayusApartmentTest : public StoryFixture {
+class MayusApartmentTest : public LocationTest {
  protected:
+  MayusApartmentTest() : LocationTest(kPlaces) {}
+
   void OpenZone(const std::string& zone) { Click("gzz_mayusapartment3_" + zone); }
   bool Shown(const std::string& object) { return play()[object].IsShown(); }
   bool Open(const std::string& zone) const { return common().current_zz == zone; }
@@ -121,21 +123,6 @@ class MayusApartmentTest : public StoryFixture {
     }
     play().Release(CellPoint(from.knob));
     play().Settle();
-  }
-  // Quits and comes back, and finds the place as it was left.
-  void ExpectARestartToChangeNothing() {
-    if (common().IsInSubRoom()) CloseZone();
-    play().Settle();
-    const std::set<std::string> before = Facts();
-    Restart();
-    EXPECT_EQ(LostAndGained(before, Facts()), "");
-  }
-  std::set<std::string> Facts() {
-    std::vector<std::string> done = StoryWalkthrough();
-    std::erase_if(done, [this](const std::string& step) { return !Done(step); });
-    std::vector<std::string> places = kZones;
-    places.push_back(kApartment);
-    return SeenFacts(level().scene, done, play().Items(), places);
   }
 };
 

@@ -11,7 +11,6 @@
 #include "levels/level/rm_outsideentrance3/rubbing_rules.h"
 #include "levels/level/walkthrough.h"
 #include "tests/support/restart_facts.h"
-#include "tests/support/story_fixture.h"
 
 namespace sb {
 namespace {
@@ -20,8 +19,9 @@ constexpr char kStreet[] = "rm_outsideentrance3";
 constexpr char kPen[] = "obj_flowerbed3_pen_root";
 constexpr char kPaper[] = "obj_flowerbed3_paper_zone";
 constexpr char kCode[] = "spr_flowerbed3_code";
-const std::vector<std::string> kZones = {"zz_intercom3", "zz_castironbench3", "zz_highlamp3",
-                                         "zz_flowerbed3"};
+// The room and its zones.
+const std::vector<std::string> kPlaces = {"rm_outsideentrance3", "zz_intercom3", "zz_castironbench3",
+                                          "zz_highlamp3", "zz_flowerbed3"};
 
 TEST(RubbingRulesTest, CountsStrokesUpToTheWholeCodeAndNoFurther) {
   EXPECT_FALSE(RubbingRules::Apply(RubbingRules::kDefault, 0));
@@ -31,8 +31,10 @@ TEST(RubbingRulesTest, CountsStrokesUpToTheWholeCodeAndNoFurther) {
   EXPECT_FALSE(RubbingRules::IsValid({-1}) || RubbingRules::IsValid({121}));
 }
 
-class OutsideEntranceTest : public StoryFixture {
+class OutsideEntranceTest : public LocationTest {
  protected:
+  OutsideEntranceTest() : LocationTest(kPlaces) {}
+
   void OpenZone(const std::string& zone) { Click("gzz_outsideentrance3_" + zone); }
   bool Shown(const std::string& object) { return play()[object].IsShown(); }
   bool Open(const std::string& zone) const { return common().current_zz == zone; }
@@ -49,21 +51,6 @@ class OutsideEntranceTest : public StoryFixture {
       play().Move(middle + Vec2{tick % 2 ? 30.f : -30.f, 0});
       play().Wait(0.05f);
     }
-  }
-  // Quits and comes back, and finds the place as it was left.
-  void ExpectARestartToChangeNothing() {
-    if (common().IsInSubRoom()) CloseZone();
-    play().Settle();
-    const std::set<std::string> before = Facts();
-    Restart();
-    EXPECT_EQ(LostAndGained(before, Facts()), "");
-  }
-  std::set<std::string> Facts() {
-    std::vector<std::string> done = StoryWalkthrough();
-    std::erase_if(done, [this](const std::string& step) { return !Done(step); });
-    std::vector<std::string> places = kZones;
-    places.push_back(kStreet);
-    return SeenFacts(level().scene, done, play().Items(), places);
   }
 };
 
