@@ -23,6 +23,8 @@
 #include "levels/level/rm_entrypoint/entry_point.h"
 #include "levels/level/rm_kiosk2/kiosk.h"
 #include "levels/level/rm_mainstreet1/main_street.h"
+#include "levels/level/rm_mayusapartment3/mayus_apartment.h"
+#include "levels/level/rm_outsideentrance3/outside_entrance.h"
 #include "levels/level/rm_sewingstreet2/sewing_street.h"
 #include "levels/level/rm_snowyalley2/snowy_alley.h"
 #include "levels/level/rm_tailorshop2/tailor_shop.h"
@@ -30,7 +32,6 @@
 #include "levels/level/rm_townsquare2/town_square.h"
 #include "levels/level/rm_toystoreyard1/toy_store_yard.h"
 #include "levels/level/rm_warehousedeadend1/warehouse_dead_end.h"
-#include "levels/level/to_be_continued/to_be_continued.h"
 
 namespace sb {
 namespace {
@@ -62,7 +63,8 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   Add<Intercom>(registry);
   Add<CupGame>(registry);
   Add<Sandwich>(registry);
-  Add<ToBeContinued>(registry);
+  Add<OutsideEntrance>(registry);
+  Add<MayusApartment>(registry);
   Add<MainStreet>(registry);
   Add<AutoPartsStore>(registry);
   Add<Fabrics>(registry);

@@ -138,6 +138,22 @@ std::vector<std::string> StoryWalkthrough() {
       "use_ringingbell", "clk_outro2",
 
       // Chapter 3. The street outside the apartment house, and Mayu's apartment.
+      "opn_outsideentrance3", "clk_vidintro3lvl",
+      "get_turntable", "clk_castironbench3note", "use_turntable", "get_stencil",
+      "use_stencil", "use_fakesnow", "get_nameplate1", "get_blanksheet",
+      "get_nameplate2", "use_blanksheet", "use_fountainpen", "clk_flowerbed3int", "get_lockcode",
+      "use_lockcode", "get_nameplate3", "get_tornfish3",
+      "use_nameplate", "win_intercomlock3", "clk_aftermgintercomlock3",
+      "opn_mayusapartment3", "clk_vidapartmententrance", "dlg_mayusapartment3_mayu1", "get_santadummy",
+      "get_fabricpouch", "clk_coffeetable3note", "use_fabricpouch", "get_catmint", "get_magnet3",
+      "use_magnet3", "get_sewingkit", "get_metalpaw",
+      "clk_tornfish3opn", "use_catmint", "use_sewingkit", "get_toyfish",
+      "use_toyfish", "get_cane", "get_emptybottle",
+      "use_cane", "get_pump", "get_lollipop1", "use_pump", "use_emptybottle", "get_lubricant",
+      "use_lubricant", "win_coffeetable3", "get_massivehandle", "use_massivehandle",
+      // These wait for the seam ripper from Sam's bedroom: the armchair's patch, its glow stick, and the
+      // storeroom that the glow stick lights.
+      "use_seamripper", "get_glowstick", "use_glowstick", "opn_indarkness3", "win_indarkness3",
 
       // Sam's bedroom, and the office reception.
 

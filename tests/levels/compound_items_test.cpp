@@ -127,6 +127,29 @@ TEST_P(EveryCompoundItem, WorksBackwardsAcrossRestartsAndClosingTakesWhatIsLeft)
 INSTANTIATE_TEST_SUITE_P(Story, EveryCompoundItem, testing::ValuesIn(kRecipes),
                          testing::PrintToStringParamName());
 
+// The sewing is shorter than the two seconds in which the icon shows the catmint tucked in, and that late
+// change must not undo the mended icon.
+TEST_F(CompoundItems, TheTornFishIsStuffedBeforeItIsSewnAndKeepsItsMendedIcon) {
+  StartWith("tornfish3");
+  OpenItem(item);
+  ProvideStandIn(scene(), "sewingkit");
+  Give("sewingkit");
+  play().Drag("inv_sewingkit", Place("sewingkit"));
+  play().Settle();
+  EXPECT_FALSE(Done("use_sewingkit"));
+  Fit("catmint");
+  EXPECT_TRUE(obj("inv_tornfish3_catmint").Visible());
+  Fit("sewingkit");
+  play().Wait(2.5f);
+  EXPECT_TRUE(obj("inv_tornfish3_back").Visible());
+  for (const char* part : {"catmint", "catmint_patch", "needle", "back_inv"})
+    EXPECT_FALSE(obj(std::string("inv_tornfish3_") + part).Visible()) << part;
+  Click(Sprite("toyfish"));
+  EXPECT_TRUE(Holds("toyfish") && !Holds(item));
+  Restart();
+  EXPECT_TRUE(Holds("toyfish") && !Holds(item));
+}
+
 TEST_F(CompoundItems, TheRemoteTakesNothingWhileItsCapIsOn) {
   StartWith("brokenremotecontrol1");
   OpenItem(item);

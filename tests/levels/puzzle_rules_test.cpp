@@ -17,6 +17,8 @@
 #include "levels/level/rm_busstop1/salt_box_board.h"
 #include "levels/level/rm_mainstreet1/tangle.h"
 #include "levels/level/rm_mainstreet1/wheel_lock.h"
+#include "levels/level/rm_mayusapartment3/maze_rules.h"
+#include "levels/level/rm_outsideentrance3/rubbing_rules.h"
 #include "levels/level/rm_snowyalley2/gear_rules.h"
 #include "levels/level/rm_townpark2/kiosk_door_lock.h"
 #include "levels/level/rm_townpark2/sliding_picture_rules.h"
@@ -261,11 +263,26 @@ struct Moves<GiftRules> {
   static GiftRules::Board Broken() { return {{1, 1, 1, 1, 1}, GiftRules::kBoxes}; }
 };
 
+template <>
+struct Moves<RubbingRules> {
+  static std::vector<RubbingRules::Move> Legal() { return {1, 1, 5}; }
+  static std::vector<RubbingRules::Move> Refused() { return {0, -1}; }
+  static RubbingRules::Board Broken() { return {RubbingRules::kStrokes + 1}; }
+};
+
+template <>
+struct Moves<MazeRules> {
+  // Right out of the start, then down the first turning.
+  static std::vector<MazeRules::Move> Legal() { return {{0, 1}, {1, 0}}; }
+  static std::vector<MazeRules::Move> Refused() { return {{-1, 0}, {1, 0}, {0, 0}, {1, 1}}; }
+  static MazeRules::Board Broken() { return {{MazeRules::kRows, 0}, MazeRules::kStartTurns}; }
+};
+
 using AllRules =
     testing::Types<DiscRules, ValveRules, WiringRules, SaltBoxRules, TangleRules, WheelRules, ChalkRules,
                    PaintingRules, RingRules, CastingRules, DriftRules, ParkGateKeyRules, GearRules,
                    TabletRules, CupRules, RecipeRules, SlidingPictureRules, KioskLockRules, BalanceRules,
-                   RouteRules, StitchRules, GiftRules>;
+                   RouteRules, StitchRules, GiftRules, RubbingRules, MazeRules>;
 TYPED_TEST_SUITE(PuzzleRulesTest, AllRules);
 
 TYPED_TEST(PuzzleRulesTest, TheSolvedBoardIsSolvedAndTheDefaultIsNot) {

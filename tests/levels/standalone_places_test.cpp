@@ -67,6 +67,9 @@ INSTANTIATE_TEST_SUITE_P(FirstChapter, StandalonePlace, testing::ValuesIn(FirstC
                          [](const auto& place) { return place.param; });
 INSTANTIATE_TEST_SUITE_P(SecondChapter, StandalonePlace, testing::Values("rm_townsquare2", "rm_townpark2"),
                          [](const auto& place) { return place.param; });
+INSTANTIATE_TEST_SUITE_P(ThirdChapter, StandalonePlace,
+                         testing::Values("rm_outsideentrance3", "rm_mayusapartment3"),
+                         [](const auto& place) { return place.param; });
 
 }  // namespace
 }  // namespace sb

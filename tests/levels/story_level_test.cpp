@@ -98,16 +98,18 @@ TEST_F(StoryLevelTest, ASetCanBeDraggedOnlyWhenItsLastPieceHasLanded) {
   EXPECT_EQ(obj("anm_valve").Number(Prop::kFrame), 3);
 }
 
-TEST_F(StoryLevelTest, TheStoryEndsForNowInANoticeAndASaveThatWaitsForTheNextChapter) {
+// The second chapter's end arrives in the third chapter's first street, dark until its film has been seen.
+TEST_F(StoryLevelTest, TheSecondChapterLeadsIntoTheThirdChaptersFirstStreet) {
   also_done = {"clk_outro2"};
   StartAt("clk_outro2", "rm_townsquare2");
   GoTo("rm_outsideentrance3");
-  Click("obj_tobecontinued_menu");
-  EXPECT_TRUE(InMenu());
+  EXPECT_EQ(obj("rm_outsideentrance3").GetColor().r, 0);
+  SkipVideo();
+  EXPECT_TRUE(ld().CheckRequirements("clk_vidintro3lvl"));
+  EXPECT_EQ(obj("rm_outsideentrance3").GetColor().r, 1);
 
   Restart();
   EXPECT_EQ(play().Room(), "rm_outsideentrance3");
-  play().WaitUntil([&] { return InMenu(); }, "the menu");
   EXPECT_EQ(profile_state().Of(ProgressType::kStd).common.currentroom, "rm_outsideentrance3");
 }
 

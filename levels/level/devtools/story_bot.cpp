@@ -35,6 +35,7 @@ std::vector<Shortcut> Shortcuts() {
       {"clk_parkgate2int", "rm_townsquare2"},
       {"clk_kioskdoor2int", "rm_townpark2"},
       {"win_intercomlock3", "mg_intercomlock3", Panel::kNone, {"Win"}},
+      {"clk_flowerbed3int", "rm_outsideentrance3"},
       {"win_bedsidetable3", "rm_samsbedroom3"},
       {"win_stand3", "rm_reception3", Panel::kPictures},
       {"win_widewindowsill3", "rm_kitchen3", Panel::kPictures},
@@ -47,6 +48,10 @@ std::vector<Shortcut> Shortcuts() {
 }
 
 constexpr char kPaintingStep[] = "clk_showcase1int";
+constexpr char kRubbingStep[] = "clk_flowerbed3int";
+constexpr char kPen[] = "obj_flowerbed3_pen_root";
+constexpr char kPaper[] = "obj_flowerbed3_paper_zone";
+constexpr float kStroke = 30;  // How far each call moves the held pen along the sheet, to and fro.
 constexpr char kBrush[] = "obj_showcase1_brush_drag";
 constexpr char kPatchPrefix[] = "spr_showcase1_";
 
@@ -96,6 +101,7 @@ void StoryBot::Init(BotController& botcontroller) {
   }
   botcontroller.AddSolver(kPaintingStep,
                           [this, &botcontroller] { return Paint(botcontroller.CurrentRun()); });
+  botcontroller.AddSolver(kRubbingStep, [this, &botcontroller] { return Rub(botcontroller.CurrentRun()); });
 }
 
 bool StoryBot::Paint(BotRun& bot) {
@@ -112,6 +118,19 @@ bool StoryBot::Paint(BotRun& bot) {
   } else if (const std::optional<Vec2> brush = bot.clicks.Reach(kBrush)) {
     bot.items.DragAsPlayer(*brush, *spot);
   }
+  return true;
+}
+
+// The paper takes input only while the pen is held.
+bool StoryBot::Rub(BotRun& bot) {
+  if (!scene[kPaper].Input()) {
+    const std::optional<Vec2> pen = bot.clicks.Reach(kPen);
+    if (pen) bot.clicks.ClickAt(*pen);
+    return pen.has_value();
+  }
+  const Vec2 middle = scene[kPaper].BoundsIn().Centre();
+  rubbing_right_ = !rubbing_right_;
+  engine.GetInput().Move(middle + Vec2{rubbing_right_ ? kStroke : -kStroke, 0});
   return true;
 }
 

@@ -14,6 +14,10 @@ class StoryBot : public BotControllerImpl {
  private:
   // One move with the brush towards the finished portrait in the toy store's window.
   bool Paint(BotRun& bot);
+  // Picks the street's fountain pen up and rubs it over the sheet, a stroke a call.
+  bool Rub(BotRun& bot);
+
+  bool rubbing_right_ = false;
 };
 
 }  // namespace sb

@@ -87,6 +87,18 @@ TEST_F(ContentCheck, FindsNothingAmissInTheStory) {
   EXPECT_THAT(Check(loaded, walkthrough, Through(walkthrough, "clk_outro2")), testing::IsEmpty());
 }
 
+// Chapter 3's places, while the chapter is being built, in the same way.
+TEST_F(ContentCheck, FindsNothingAmissInTheThirdChaptersBuiltPlaces) {
+  const std::vector<PlaceContent> loaded =
+      LoadEach({"rm_outsideentrance3", "mg_intercomlock3", "rm_mayusapartment3", "ho_indarkness3"});
+  Findings findings;
+  for (const PlaceContent& place : loaded) Append(findings, place.findings);
+  Append(findings, content::CheckListed(loaded, StoryWalkthrough(), {}));
+  // Sam's bedroom names itself in its own texts, which come with it.
+  std::erase(findings, "rm_mayusapartment3: grm_mayusapartment3_samsbedroom3: no text pop_samsbedroom3");
+  EXPECT_THAT(findings, testing::IsEmpty());
+}
+
 TEST(PlayOrder, WantsEachGiverBeforeEveryUseAndAnOpenerBeforeEachStep) {
   const content::PlayFacts facts = {
       {"get_valve1", {.gives = {"inv_valve"}}},

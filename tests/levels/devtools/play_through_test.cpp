@@ -57,6 +57,14 @@ TEST_F(PlayThroughTest, ChaptersOneAndTwoAsTheHintLeads) {
   EXPECT_EQ(task, static_cast<int>(StoryTasks().size()));
 }
 
+// The third chapter's first stretch, from the street to Sam's door, with the street's rubbing and lock.
+TEST_F(PlayThroughTest, TheThirdChapterFromTheStreetToSamsDoor) {
+  StartAt("opn_outsideentrance3", "rm_outsideentrance3");
+  ASSERT_TRUE(PlayTo("use_massivehandle"));
+  for (const char* step : {"clk_flowerbed3int", "win_intercomlock3", "win_coffeetable3", "get_toyfish"})
+    EXPECT_TRUE(Done(step)) << step;
+}
+
 TEST_F(PlayThroughTest, StopsRightAfterItsGoal) {
   StartNewGame();
   PlayTo("get_waxstick");

@@ -1,0 +1,150 @@
+#include "levels/level/rm_mayusapartment3/mayus_apartment.h"
+
+#include <string>
+
+#include "game/hubs.h"
+#include "levels/level/rm_mayusapartment3/coffee_table_maze.h"
+
+namespace sb {
+
+using namespace steps;
+
+namespace {
+
+constexpr Color kBlack{0, 0, 0};
+constexpr Color kDaylight{1, 1, 1};
+constexpr char kMayu[] = "anm_mayusapartment_static_mayu";
+constexpr char kCat[] = "anm_mayusapartment_static_cat";
+constexpr char kSceneGate[] = "gho_mayusapartment3_indarkness3";
+constexpr char kPurring[] = "aud_zz_undersofa3_env";
+constexpr float kPurringFade = 0.25f;
+
+}  // namespace
+
+void MayusApartment::Init() {
+  InitArrival();
+  InitBedroomDoor();
+  InitCoffeeTable();
+  InitArmchair();
+  InitUnderTheSofa();
+}
+
+void MayusApartment::PreOpen() {
+  // The room stays dark from the first arrival until the film on the stairs has been seen or skipped.
+  const bool seen = ld.CheckRequirements("clk_vidapartmententrance");
+  scene[kName].SetColor(seen ? kDaylight : kBlack);
+  if (seen) Location::PreOpen();
+}
+
+// The climb up the stairs, and Mayu at her door with a little Santa for the player.
+void MayusApartment::InitArrival() {
+  const Section room = Room();
+  room.Video({.name = "vidapartmententrance",
+              .video = "vid_mayusapartment3_vid_apartmententrance",
+              .sound = "aud_vid_apartmententrance_mayusapartment3",
+              .follows = {"opn_mayusapartment3"},
+              .end = {[this] { scene[kName].SetColor(kDaylight); }},
+              .enables = {"gfx_mayusapartment3_dlg_mayusapartment3_mayu1_zone"},
+              .then = {Run("dlg_mayusapartment3_mayu1")}});
+  room.Talk({.id = "mayu1",
+             .count = 3,
+             .character = {kMayu},
+             .handovers = {{.items = {"santadummy"},
+                            .offered_at = 2,
+                            .collected_at = 3,
+                            .hand = "anm_mayusapartment3_mayu1",
+                            .clip = "get_items",
+                            .nodes = {"obj_mayusapartment3_mayu1_item"}}},
+             .enables = {"spr_mayusapartment3_santadummy"}});
+  room.Take({.item = "santadummy", .energy = Energy::kNone});
+  // The storeroom's search takes the glow stick's light with it.
+  room.React({.step = "win_indarkness3", .end = {Disable(kSceneGate)}});
+}
+
+// The door to Sam's room: a pouch of herbs hangs on its bare spindle, and the handle is missing.
+void MayusApartment::InitBedroomDoor() {
+  const Section door = Zone("samsbedroomdoor3", {.round = true});
+  const std::string handle = "anm_samsbedroomdoor_massivehandle";
+  door.Take({.item = "fabricpouch", .room_picture = RoomPicture("samsbedroomdoor3_mintbag")});
+  door.Use({.item = "massivehandle",
+            .need = {handle, "hh_massivehandle"},
+            .clip = {handle, "use_massivehandle"},
+            .end = {Hide(RoomPicture("samsbedroomdoor3_door_closed")),
+                    Show(RoomPicture("samsbedroomdoor3_door_open"))},
+            .logic = {OpenPassage("grm_mayusapartment3_samsbedroom3")}});
+}
+
+// The coffee table: a note under the vase, a little box with a catch, and the maze under the glass that
+// opens the box once its slide moves again.
+void MayusApartment::InitCoffeeTable() {
+  const Section table = Zone("coffeetable3");
+  auto& maze = Host<CoffeeTableMaze>(table);
+  const std::string herbs = "anm_coffeetable3_catmint";
+  const std::string box = "anm_coffeetable3_box";
+  table.Note(
+      {.paper = {.closed = "spr_coffeetable3_note", .opened = "spr_coffeetable3_note_big", .released = true},
+       .enables = {"gfx_coffeetable3_fabricpouch_zone", "gfx_coffeetable3_lubricant_zone"}});
+  table.Use({.item = "fabricpouch",
+             .need = {herbs, "hh_catmint"},
+             .clip = {herbs, "use_bag"},
+             .end = {Show(RoomPicture("coffeetable3_bag")), Show(RoomPicture("coffeetable3_cap_open"))},
+             .enables = {"spr_coffeetable3_catmint", "spr_coffeetable3_magnet3"}});
+  table.Take({.item = "catmint", .room_picture = RoomPicture("coffeetable3_bag")});
+  table.Take({.item = "magnet3"});
+  table.Use({.item = "lubricant",
+             .need = {box, "hh_box"},
+             .clip = {"anm_coffeetable3_liquid", "use_liquid"},
+             .logic = {maze.Unlock()},
+             .then = {maze.Enter()}});
+  maze.Define({.clip = {box, "opn_box", "aud_see_open_woodbox_mayusapartment3"},
+               .end = {Show(RoomPicture("coffeetable3_table_open"))},
+               .enables = {"spr_coffeetable3_massivehandle"},
+               .logic = {SetInput("obj_coffeetable3_win_coffeetable3_zoom", false)}});
+  table.Take({.item = "massivehandle"});
+}
+
+// The old armchair: something has slipped down beside its cushion, and a patch on its seat is sewn over a
+// bulge.
+void MayusApartment::InitArmchair() {
+  const Section chair = Zone("oldarmchair3");
+  const std::string magnet = "anm_oldarmchair3_magnet";
+  const std::string seam = "anm_oldarmchair3_thread";
+  chair.Use({.item = "magnet3",
+             .need = {magnet, "hh_magnet"},
+             .clip = {magnet, "use_magnet"},
+             .enables = {"spr_oldarmchair3_sewingkit", "spr_oldarmchair3_metalpaw"}});
+  chair.Take({.item = "sewingkit"});
+  chair.Take({.item = "metalpaw"});
+  chair.Use({.item = "seamripper",
+             .need = {seam, "hh_thread"},
+             .clip = {seam, "use_seamripper"},
+             .end = {Hide(RoomPicture("oldarmchair3_patch"))},
+             .enables = {"spr_oldarmchair3_glowstick"}});
+  chair.Take({.item = "glowstick"});
+}
+
+// Under the sofa: the cat guards the dark, and a toy fish tempts her out.
+void MayusApartment::InitUnderTheSofa() {
+  const Section sofa = Zone("undersofa3");
+  const std::string cat = "anm_undersofa3_cat";
+  // The dark under the sofa hums with the cat's purring until she has come out for her toy.
+  const Act purr = [this] { ld.SoundSfx(kPurring, {.fade = kPurringFade, .loop = true}); };
+  const Act hush = [this] { ld.SoundSfxStop(kPurring, kPurringFade); };
+  sofa.OnPreOpen({If({"use_toyfish"}, {}, {purr})});
+  sofa.OnPreClose({hush});
+  sofa.Use(
+      {.item = "toyfish",
+       .need = {cat, "hh_fish"},
+       .before = {hush},
+       .clip = {cat, "use_fish"},
+       .end = {Hide(kCat)},
+       .enables = {"spr_undersofa3_cane", "spr_undersofa3_emptybottle", "gfx_undersofa3_glowstick_zone"}});
+  sofa.Take({.item = "cane"});
+  sofa.Take({.item = "emptybottle"});
+  sofa.Use({.item = "glowstick",
+            .show = {Wait(0)},
+            .end = {Show(RoomPicture("undersofa3_lightstick"))},
+            .enables = {kSceneGate}});
+}
+
+}  // namespace sb

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace sb {
+
+// The maze under the coffee table's glass: a knob is pushed from cell to cell, from the start in the top left
+// to the box's catch in the top right. Six doors stand in passages; a door with an even number of quarter
+// turns bars its passage, an odd one lies along it. Four pressure plates each turn some doors a quarter turn
+// when the knob runs onto them, which it does each time it steps onto one.
+struct MazeRules {
+  static constexpr int kColumns = 6;
+  static constexpr int kRows = 4;
+  static constexpr int kDoors = 6;
+  static constexpr int kPlates = 4;
+  static constexpr int kFullTurn = 4;
+
+  // The drawn maze, read by rows: '#' a wall, a digit a door, 'a' to 'd' the plates, 'S' the start and 'E'
+  // the end. Cells stand at odd rows and columns, passages between them.
+  static constexpr std::array<std::string_view, 2 * kRows + 1> kPlan = {
+      "#############",  //
+      "#S  #a    6E#",  //
+      "### # ### ###",  //
+      "#   1   #   #",  //
+      "# ##### ### #",  //
+      "#b  2  c#   #",  //
+      "# ####### 4 #",  //
+      "#   3  d  5 #",  //
+      "#############",
+  };
+  // What each plate does to doors 1 to 6, in quarter turns.
+  static constexpr std::array<std::array<int, kDoors>, kPlates> kPlateTurns = {{
+      {-1, +1, 0, 0, -1, 0},
+      {0, 0, +1, 0, 0, -1},
+      {0, 0, +1, +1, 0, -1},
+      {-1, +1, +1, +1, 0, 0},
+  }};
+  static constexpr std::array<int, kDoors> kStartTurns = {0, 1, 1, 1, -1, 0};
+
+  struct Cell {
+    int row = 0;
+    int column = 0;
+    bool operator==(const Cell&) const = default;
+  };
+  struct Board {
+    Cell knob;
+    std::array<int, kDoors> turns = kStartTurns;
+    bool operator==(const Board&) const = default;
+  };
+  using Move = Cell;  // A step of one cell: {-1, 0} is up.
+
+  static Cell Start();
+  static Cell End();
+  static Board Default() { return {Start(), kStartTurns}; }
+  // The knob on the catch, with the doors as a new game has them.
+  static Board Solved() { return {End(), kStartTurns}; }
+  static bool IsValid(const Board& board);
+  static bool IsSolved(const Board& board) { return board.knob == End(); }
+  // A step through an open passage; onto a plate it turns the plate's doors.
+  static std::optional<Board> Apply(const Board& board, const Move& step);
+
+  static char At(const Cell& cell);
+  static bool IsOpen(const Board& board, int door) { return board.turns[door - 1] % 2 != 0; }
+  // Where door n stands in the plan, and whether it bars a passage between a left and a right cell.
+  static Cell DoorSpot(int door);
+  static bool DoorIsUpright(int door) { return DoorSpot(door).column % 2 == 0; }
+  static Cell PlateCell(int plate);
+};
+
+void SavedFields(auto& field, MazeRules::Cell& cell) {
+  field("row", cell.row);
+  field("column", cell.column);
+}
+void SavedFields(auto& field, MazeRules::Board& board) {
+  field("knob", board.knob);
+  field("turns", board.turns);
+}
+
+}  // namespace sb

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include "game/script/zone_puzzle.h"
+#include "levels/level/rm_outsideentrance3/rubbing_rules.h"
+
+namespace sb {
+
+// The fountain pen rubbed over the blank sheet on the flowerbed. A press picks the pen up and the next puts
+// it down; while it is held it follows the pointer, and every tick in which it moves over the paper is one
+// stroke that brings the code a little further out. Closing the zone puts the pen down. It is its own view.
+class PenRubbing : public InteractivePuzzle<RubbingRules>, PuzzleView<RubbingRules> {
+ public:
+  explicit PenRubbing(const steps::Section& zone);
+
+ private:
+  void Build() override;
+  void ShowHint() override;
+  void Finish() override;
+
+  PuzzleView<RubbingRules>& View() override { return *this; }
+  void Show(const Board& board) override;
+  void ShowBoard(const Board& from, const Board& to, Callback done) override;
+  void ShowMove(const Board& from, const Move& strokes, const Board& to, Callback done) override;
+
+  void Toggle();
+  void PickUp();
+  void Tick();
+  // Back to its place on the bed, with the pointer's own shape again.
+  void PutDown();
+  Vec2 PointerOnBoard() const;
+
+  Vec2 rest_{};
+  bool held_ = false;
+  std::optional<Vec2> last_point_;  // Kept from one hold to the next.
+};
+
+}  // namespace sb

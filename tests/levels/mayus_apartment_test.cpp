@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/core/saved_fields.h"
+#include "game/hubs.h"
+#include "levels/level/rm_mayusapartment3/coffee_table_maze.h"
+#include "levels/level/rm_mayusapartment3/maze_rules.h"
+#include "levels/level/walkthrough.h"
+#include "tests/support/restart_facts.h"
+
+namespace sb {
+namespace {
+
+using Rules = MazeRules;
+
+constexpr char kApartment[] = "rm_mayusapartment3";
+constexpr char kBoard[] = "obj_coffeetable3_wall_root";
+constexpr char kGrip[] = "obj_coffeetable3_input";
+constexpr char kMazeStep[] = "win_coffeetable3";
+// The room and its zones.
+const std::vector<std::string> kPlaces = {"rm_mayusapartment3", "zz_samsbedroomdoor3", "zz_coffeetable3",
+                                          "zz_oldarmchair3", "zz_undersofa3"};
+
+// The shortest way from a board to the catch, by the rules alone: steps, in order.
+std::vector<Rules::Move> Solve(const Rules::Board& from) {
+  const std::vector<Rules::Move> steps = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+  const auto key = [](const Rules::Board& board) {
+    std::vector<int> parts = {board.knob.row, board.knob.column};
+    for (int turns : board.turns) parts.push_back(((turns % 2) + 2) % 2);
+    return parts;
+  };
+  std::map<std::vector<int>, std::pair<Rules::Board, Rules::Move>> came_from;
+  std::deque<Rules::Board> open = {from};
+  came_from[key(from)] = {from, {}};
+  while (!open.empty()) {
+    const Rules::Board board = open.front();
+    open.pop_front();
+    if (Rules::IsSolved(board)) {
+      std::vector<Rules::Move> path;
+      for (Rules::Board at = board; key(at) != key(from);) {
+        const auto& [before, step] = came_from.at(key(at));
+        path.push_back(step);
+        at = before;
+      }
+      std::ranges::reverse(path);
+      return path;
+    }
+    for (const Rules::Move& step : steps) {
+      const auto next = Rules::Apply(board, step);
+      if (next && !came_from.contains(key(*next))) {
+        came_from[key(*next)] = {board, step};
+        open.push_back(*next);
+      }
+    }
+  }
+  return {};
+}
+
+TEST(MazeRulesTest, TheStartReachesTheCatchOnlyByWayOfThePlates) {
+  const std::vector<Rules::Move> path = Solve(Rules::Default());
+  ASSERT_FALSE(path.empty());
+  Rules::Board board = Rules::Default();
+  std::set<char> plates;
+  for (const Rules::Move& step : path) {
+    board = *Rules::Apply(board, step);
+    if (Rules::At(board.knob) >= 'a' && Rules::At(board.knob) <= 'd') plates.insert(Rules::At(board.knob));
+  }
+  EXPECT_TRUE(Rules::IsSolved(board));
+  EXPECT_FALSE(plates.empty());
+  // The doors as a new game has them bar the way on their own.
+  EXPECT_FALSE(Rules::IsOpen(Rules::Default(), 6));
+}
+
+TEST(MazeRulesTest, FourQuarterTurnsBringADoorBackToWhereItStarted) {
+  Rules::Board board = Rules::Default();
+  const Rules::Cell plate = Rules::PlateCell(2);
+  board.knob = {plate.row, plate.column + 1};
+  for (int time = 0; time < Rules::kFullTurn; ++time) {
+    board = *Rules::Apply(board, {0, -1});
+    board = *Rules::Apply(board, {0, 1});
+  }
+  EXPECT_EQ(board.turns, Rules::kStartTurns);
+}
+
+// The knob steps towards the pointer whichever side of it the pointer is on.
+TEST(MazeRulesTest, TheKnobStepsTowardsThePointerOnEverySide) {
+  const struct {
+    Vec2 offset;
+    std::optional<Rules::Move> step;
+  } cases[] = {
+      {{2, 0.5f}, Rules::Move{0, 1}},   {{-2, 0.5f}, Rules::Move{0, -1}}, {{0.5f, 2}, Rules::Move{1, 0}},
+      {{0.5f, -2}, Rules::Move{-1, 0}}, {{-3, -1}, Rules::Move{0, -1}},   {{1, -3}, Rules::Move{-1, 0}},
+      {{0.2f, -0.1f}, std::nullopt},
+  };
+  for (const auto& [offset, step] : cases) {
+    EXPECT_EQ(CoffeeTableMaze::StepTowards(offset), step) << offset.x << ", " << offset.y;
+  }
+}
+
+class MayusApartmentTest : public LocationTest {
+ protected:
+  MayusApartmentTest() : LocationTest(kPlaces) {}
+
+  void OpenZone(const std::string& zone) { Click("gzz_mayusapartment3_" + zone); }
+  bool Shown(const std::string& object) { return play()[object].IsShown(); }
+  bool Open(const std::string& zone) const { return common().current_zz == zone; }
+  Vec2 CellPoint(const Rules::Cell& cell) const {
+    return obj(kBoard).ToField({cell.column * 60.f + 35, cell.row * 60.f + 35});
+  }
+  // Holds the knob's grip and leads it along the way to the catch, a cell at a time.
+  void PlayTheMaze(Rules::Board from = Rules::Default()) {
+    play().Press(kGrip);
+    for (const Rules::Move& step : Solve(from)) {
+      from = *Rules::Apply(from, step);
+      play().Move(CellPoint(from.knob));
+      play().Wait(0.3f);
+    }
+    play().Release(CellPoint(from.knob));
+    play().Settle();
+  }
+};
+
+// The apartment through the pointer, up to the open door of Sam's room; the street's things are handed over.
+TEST_F(MayusApartmentTest, PlaysFromTheArrivalToSamsDoorAndRestartsAfterEveryStep) {
+  StartAt("opn_mayusapartment3", kApartment);
+  EXPECT_EQ(obj(kApartment).GetColor().r, 0);
+  SkipVideo();
+  TalkThrough();
+  EXPECT_TRUE(Done("dlg_mayusapartment3_mayu1") && Holds("santadummy"));
+  EXPECT_EQ(obj(kApartment).GetColor().r, 1);
+  ExpectARestartToChangeNothing();
+
+  OpenZone("samsbedroomdoor3");
+  Click("spr_samsbedroomdoor3_fabricpouch");
+  EXPECT_TRUE(Holds("fabricpouch"));
+  CloseZone();
+  OpenZone("coffeetable3");
+  EXPECT_FALSE(CanClick("gfx_coffeetable3_fabricpouch_zone"));
+  Click("gfx_coffeetable3_clk_coffeetable3note_zone");
+  WaitFor("spr_coffeetable3_note_big");
+  Click("spr_coffeetable3_note_big");
+  Use("fabricpouch", "gfx_coffeetable3_fabricpouch_zone");
+  Click("spr_coffeetable3_catmint");
+  Click("spr_coffeetable3_magnet3");
+  EXPECT_TRUE(Holds("catmint") && Holds("magnet3"));
+  ExpectARestartToChangeNothing();
+
+  OpenZone("oldarmchair3");
+  Use("magnet3", "gfx_oldarmchair3_magnet3_zone");
+  Click("spr_oldarmchair3_sewingkit");
+  Click("spr_oldarmchair3_metalpaw");
+  EXPECT_TRUE(Holds("sewingkit") && Holds("metalpaw"));
+  ExpectARestartToChangeNothing();
+
+  Give("toyfish");
+  OpenZone("undersofa3");
+  EXPECT_TRUE(ld().SoundIsPlaying("aud_zz_undersofa3_env"));
+  Use("toyfish", "gfx_undersofa3_toyfish_zone");
+  play().Wait(0.5f);
+  EXPECT_FALSE(ld().SoundIsPlaying("aud_zz_undersofa3_env")) << "the cat has come out";
+  EXPECT_FALSE(Shown("anm_mayusapartment_static_cat"));
+  Click("spr_undersofa3_cane");
+  Click("spr_undersofa3_emptybottle");
+  EXPECT_TRUE(Holds("cane") && Holds("emptybottle"));
+  EXPECT_TRUE(Open("zz_undersofa3"));
+  ExpectARestartToChangeNothing();
+
+  Give("lubricant");
+  OpenZone("coffeetable3");
+  Use("lubricant", "gfx_coffeetable3_lubricant_zone");
+  PlayTheMaze();
+  EXPECT_TRUE(Done(kMazeStep));
+  EXPECT_TRUE(Shown("spr_mayusapartment3_zz_coffeetable3_table_open"));
+  Click("spr_coffeetable3_massivehandle");
+  EXPECT_FALSE(Open("zz_coffeetable3"));
+  ExpectARestartToChangeNothing();
+
+  OpenZone("samsbedroomdoor3");
+  Use("massivehandle", "gfx_samsbedroomdoor3_massivehandle_zone");
+  EXPECT_TRUE(CanClick("grm_mayusapartment3_samsbedroom3"));
+  ExpectARestartToChangeNothing();
+  // The way back to the street stays open, for whatever was left there.
+  Click("grm_mayusapartment3_outsideentrance3");
+  play().Settle();
+  EXPECT_EQ(play().Room(), "rm_outsideentrance3");
+  EXPECT_TRUE(TakeProblems().empty());
+}
+
+// A restart in mid-maze starts the knob on the start point again, with the doors as a new game has them.
+TEST_F(MayusApartmentTest, ARestartInMidMazeStartsTheKnobAndTheDoorsOverTogether) {
+  StartAt(kMazeStep, kApartment);
+  OpenZone("coffeetable3");
+  Click("gfx_coffeetable3_win_coffeetable3_zone");
+  play().Settle();
+  const std::vector<Rules::Move> path = Solve(Rules::Default());
+  Rules::Board board = Rules::Default();
+  play().Press(kGrip);
+  for (int step = 0; step < 5; ++step) {
+    board = *Rules::Apply(board, path[step]);
+    play().Move(CellPoint(board.knob));
+    play().Wait(0.3f);
+  }
+  play().Release(CellPoint(board.knob));
+  play().Settle();
+  ASSERT_NE(board.turns, Rules::kStartTurns);
+  Restart();
+  OpenZone("coffeetable3");
+  Click("gfx_coffeetable3_win_coffeetable3_zone");
+  play().Settle();
+  const Vec2 knob = obj("spr_coffeetable3_button").Pos();
+  EXPECT_EQ(knob.x, Rules::Start().column * 60.f + 35);
+  EXPECT_EQ(knob.y, Rules::Start().row * 60.f + 35);
+  EXPECT_FLOAT_EQ(obj("obj_coffetable_door_1").Angle(), 1.57f);
+  PlayTheMaze();
+  EXPECT_TRUE(Done(kMazeStep));
+}
+
+TEST_F(MayusApartmentTest, TheHudResetsTheMazeAndItsSkipOpensTheBox) {
+  StartAt(kMazeStep, kApartment);
+  OpenZone("coffeetable3");
+  Click("gfx_coffeetable3_win_coffeetable3_zone");
+  play().Settle();
+  const Rules::Board next = *Rules::Apply(Rules::Default(), Solve(Rules::Default()).front());
+  play().Press(kGrip);
+  play().Move(CellPoint(next.knob));
+  play().Wait(0.3f);
+  play().Release(CellPoint(next.knob));
+  play().Settle();
+  EXPECT_NE(obj("spr_coffeetable3_button").Pos().x, Rules::Start().column * 60.f + 35);
+  Click("obj_int_button_reset");
+  EXPECT_EQ(obj("spr_coffeetable3_button").Pos().x, Rules::Start().column * 60.f + 35);
+  play().Wait(Driver::kPatienceSeconds);
+  Click("obj_int_button_skip_button");
+  play().Settle();
+  EXPECT_TRUE(Done(kMazeStep));
+  EXPECT_TRUE(CanClick("spr_coffeetable3_massivehandle"));
+}
+
+TEST_F(MayusApartmentTest, TheStoreroomGateGoesWithItsSearch) {
+  also_done = {"win_indarkness3"};
+  StartAt("win_indarkness3", kApartment);
+  EXPECT_FALSE(CanClick("gho_mayusapartment3_indarkness3"));
+  EXPECT_TRUE(Shown("spr_mayusapartment3_zz_undersofa3_lightstick"));
+}
+
+}  // namespace
+}  // namespace sb

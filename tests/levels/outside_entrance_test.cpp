@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/core/saved_fields.h"
+#include "game/hubs.h"
+#include "levels/level/rm_outsideentrance3/rubbing_rules.h"
+#include "levels/level/walkthrough.h"
+#include "tests/support/restart_facts.h"
+
+namespace sb {
+namespace {
+
+constexpr char kStreet[] = "rm_outsideentrance3";
+constexpr char kPen[] = "obj_flowerbed3_pen_root";
+constexpr char kPaper[] = "obj_flowerbed3_paper_zone";
+constexpr char kCode[] = "spr_flowerbed3_code";
+// The room and its zones.
+const std::vector<std::string> kPlaces = {"rm_outsideentrance3", "zz_intercom3", "zz_castironbench3",
+                                          "zz_highlamp3", "zz_flowerbed3"};
+
+TEST(RubbingRulesTest, CountsStrokesUpToTheWholeCodeAndNoFurther) {
+  EXPECT_FALSE(RubbingRules::Apply(RubbingRules::kDefault, 0));
+  EXPECT_EQ(RubbingRules::Apply(RubbingRules::kDefault, 1), (RubbingRules::Board{1}));
+  EXPECT_EQ(RubbingRules::Apply({119}, 5), RubbingRules::kSolved);
+  EXPECT_FALSE(RubbingRules::Apply(RubbingRules::kSolved, 1));
+  EXPECT_FALSE(RubbingRules::IsValid({-1}) || RubbingRules::IsValid({121}));
+}
+
+class OutsideEntranceTest : public LocationTest {
+ protected:
+  OutsideEntranceTest() : LocationTest(kPlaces) {}
+
+  void OpenZone(const std::string& zone) { Click("gzz_outsideentrance3_" + zone); }
+  bool Shown(const std::string& object) { return play()[object].IsShown(); }
+  bool Open(const std::string& zone) const { return common().current_zz == zone; }
+  void SaveStrokes(int strokes) {
+    edit_profile = [=](ProfileState& profile) {
+      profile.Current().steps["clk_flowerbed3int"].state = ToSaved(RubbingRules::Board{strokes});
+    };
+  }
+  // Picks the pen up and rubs it to and fro over the paper, a tick at a time, for as many ticks.
+  void Rub(int ticks) {
+    play().Click(kPen);
+    const Vec2 middle = play().PointOf(kPaper);
+    for (int tick = 0; tick < ticks && !Done("clk_flowerbed3int"); ++tick) {
+      play().Move(middle + Vec2{tick % 2 ? 30.f : -30.f, 0});
+      play().Wait(0.05f);
+    }
+  }
+};
+
+// The whole street through the pointer, up to the open front door; the apartment's things are handed over.
+TEST_F(OutsideEntranceTest, PlaysFromTheArrivalToTheOpenDoorAndRestartsAfterEveryStep) {
+  StartAt("opn_outsideentrance3", kStreet);
+  EXPECT_EQ(obj(kStreet).GetColor().r, 0);
+  SkipVideo();
+  EXPECT_TRUE(Done("opn_outsideentrance3") && Done("clk_vidintro3lvl"));
+  EXPECT_EQ(obj(kStreet).GetColor().r, 1);
+  ExpectARestartToChangeNothing();
+
+  OpenZone("intercom3");
+  Click("spr_intercom3_turntable");
+  EXPECT_TRUE(Holds("turntable") && !Shown("spr_outsideentrance3_zz_intercom3_turntable"));
+  CloseZone();
+
+  OpenZone("castironbench3");
+  EXPECT_FALSE(CanClick("gfx_castironbench3_turntable_zone"));
+  Click("gfx_castironbench3_clk_castironbench3note_zone");
+  WaitFor("spr_castironbench3_note_big");
+  Click("spr_castironbench3_note_big");
+  EXPECT_TRUE(Done("clk_castironbench3note"));
+  Use("turntable", "gfx_castironbench3_turntable_zone");
+  Click("spr_castironbench3_stencil");
+  EXPECT_TRUE(Holds("stencil"));
+  ExpectARestartToChangeNothing();
+
+  OpenZone("highlamp3");
+  Use("stencil", "gfx_highlamp3_stencil_zone");
+  Give("fakesnow");
+  Use("fakesnow", "gfx_highlamp3_fakesnow_zone");
+  EXPECT_TRUE(Shown("spr_outsideentrance3_zz_highlamp_ornament"));
+  Click("spr_highlamp3_nameplate1");
+  Click("spr_highlamp3_blanksheet");
+  EXPECT_TRUE(Holds("nameplate") && Holds("blanksheet"));
+  ExpectARestartToChangeNothing();
+
+  OpenZone("flowerbed3");
+  Click("spr_flowerbed3_nameplate2");
+  Use("blanksheet", "gfx_flowerbed3_blanksheet_zone");
+  Give("fountainpen");
+  Use("fountainpen", "gfx_flowerbed3_fountainpen_zone");
+  EXPECT_TRUE(CanClick(kPen));
+  ExpectARestartToChangeNothing();
+
+  OpenZone("flowerbed3");
+  Rub(RubbingRules::kStrokes + 5);
+  play().Settle();
+  EXPECT_TRUE(Done("clk_flowerbed3int"));
+  EXPECT_TRUE(Shown("spr_outsideentrance3_zz_flowerbed_lockcode2"));
+  Click("spr_flowerbed3_lockcode");
+  EXPECT_TRUE(Holds("lockcode"));
+  ExpectARestartToChangeNothing();
+
+  OpenZone("castironbench3");
+  Use("lockcode", "gfx_castironbench3_lockcode_zone");
+  Click("spr_castironbench3_nameplate3");
+  Click("spr_castironbench3_tornfish3");
+  EXPECT_TRUE(Holds("tornfish3"));
+  // Its note is never released, so the bench keeps its gate.
+  EXPECT_TRUE(Open("zz_castironbench3"));
+  ExpectARestartToChangeNothing();
+
+  OpenZone("intercom3");
+  Use("nameplate", "gfx_intercom3_nameplate_zone");
+  EXPECT_FALSE(Holds("nameplate"));
+  EXPECT_FALSE(Open("zz_intercom3"));
+  EXPECT_TRUE(CanClick("gmg_outsideentrance3_intercomlock3"));
+  ExpectARestartToChangeNothing();
+  EXPECT_TRUE(TakeProblems().empty());
+}
+
+// What the apartment gives frees the pump and the lollipop from the lamp, and fills the bottle at the pump.
+TEST_F(OutsideEntranceTest, TheApartmentsThingsFinishTheLampAndTheFlowerbed) {
+  StartAt("use_cane", kStreet);
+  OpenZone("highlamp3");
+  Use("cane", "gfx_highlamp3_cane_zone");
+  Click("spr_highlamp3_pump");
+  Click("spr_highlamp3_lollipop1");
+  EXPECT_TRUE(Holds("pump") && Holds("lollipop"));
+  EXPECT_FALSE(Open("zz_highlamp3"));
+  EXPECT_FALSE(Shown("spr_outsideentrance3_zz_highlamp_pump") ||
+               Shown("spr_outsideentrance3_zz_highlamp_lollipop1"));
+  ExpectARestartToChangeNothing();
+
+  OpenZone("flowerbed3");
+  Use("pump", "gfx_flowerbed3_pump_zone");
+  Use("emptybottle", "gfx_flowerbed3_emptybottle_zone");
+  Click("spr_flowerbed3_lubricant");
+  EXPECT_TRUE(Holds("lubricant"));
+  EXPECT_FALSE(Open("zz_flowerbed3"));
+  ExpectARestartToChangeNothing();
+  EXPECT_TRUE(TakeProblems().empty());
+}
+
+// Returning from the won intercom lock, and every later entry, finds the door open and the way in lit.
+TEST_F(OutsideEntranceTest, TheWonIntercomLeavesTheDoorOpenAndTheWayInOpen) {
+  also_done = {"win_intercomlock3"};
+  StartAt("win_intercomlock3", kStreet);
+  play().Settle();
+  EXPECT_TRUE(Done("clk_aftermgintercomlock3"));
+  EXPECT_TRUE(CanClick("grm_outsideentrance3_mayusapartment3"));
+  EXPECT_FALSE(CanClick("gmg_outsideentrance3_intercomlock3"));
+  EXPECT_TRUE(Shown("spr_outsideentrance3_zz_intercom3_add_green") &&
+              !Shown("spr_outsideentrance3_zz_intercom3_add_red"));
+  EXPECT_GT(obj("anm_outsideentrance3_opn_door").Number(Prop::kFrame), 0);
+  ExpectARestartToChangeNothing();
+}
+
+TEST_F(OutsideEntranceTest, ThePenRubsOnlyWhenItMovesOverThePaper) {
+  StartAt("clk_flowerbed3int", kStreet);
+  OpenZone("flowerbed3");
+  play().Click(kPen);
+  const Vec2 middle = play().PointOf(kPaper);
+  play().Move(middle);
+  play().Wait(0.1f);
+  const float arrived = obj(kCode).Alpha();
+  play().Wait(0.5f);
+  EXPECT_EQ(obj(kCode).Alpha(), arrived) << "held still";
+  play().Move(middle + Vec2{0, -200});
+  play().Wait(0.1f);
+  const float beside = obj(kCode).Alpha();
+  for (int tick = 0; tick < 6; ++tick) {
+    play().Move(middle + Vec2{tick % 2 ? 20.f : -20.f, -200});
+    play().Wait(0.05f);
+  }
+  EXPECT_EQ(obj(kCode).Alpha(), beside) << "moved beside the paper";
+  for (int tick = 0; tick < 10; ++tick) {
+    play().Move(middle + Vec2{tick % 2 ? 20.f : -20.f, 0});
+    play().Wait(0.05f);
+  }
+  EXPECT_GT(obj(kCode).Alpha(), beside);
+}
+
+// Putting the pen down, or closing the zone, keeps the strokes; a restart brings them back.
+TEST_F(OutsideEntranceTest, TheRubbingResumesAfterARestartInMidSolve) {
+  StartAt("clk_flowerbed3int", kStreet);
+  OpenZone("flowerbed3");
+  Rub(40);
+  CloseZone();
+  EXPECT_EQ(play().GetEngine().Cursor(), CURSOR_DEFAULT);
+  Restart();
+  OpenZone("flowerbed3");
+  const float shown = obj(kCode).Alpha();
+  EXPECT_GT(shown, 0.2f);
+  EXPECT_LT(shown, 0.5f);
+  Rub(RubbingRules::kStrokes);
+  play().Settle();
+  EXPECT_TRUE(Done("clk_flowerbed3int"));
+}
+
+// The last stroke puts the pen back and gives the pointer its shape again, and the puzzle takes no more.
+TEST_F(OutsideEntranceTest, TheWinPutsThePenDownOnce) {
+  SaveStrokes(RubbingRules::kStrokes - 2);
+  StartAt("clk_flowerbed3int", kStreet);
+  OpenZone("flowerbed3");
+  const Vec2 rest = obj(kPen).Pos();
+  Rub(10);
+  play().Settle();
+  EXPECT_TRUE(Done("clk_flowerbed3int"));
+  EXPECT_EQ(obj(kPen).Pos().x, rest.x);
+  EXPECT_EQ(obj(kPen).Pos().y, rest.y);
+  EXPECT_NE(play().GetEngine().Cursor(), CURSOR_NULL);
+  EXPECT_FALSE(CanClick(kPen));
+  EXPECT_TRUE(CanClick("spr_flowerbed3_lockcode"));
+}
+
+TEST_F(OutsideEntranceTest, ADamagedRubbingStartsOverWithAWarning) {
+  SaveStrokes(500);
+  StartAt("clk_flowerbed3int", kStreet);
+  OpenZone("flowerbed3");
+  EXPECT_EQ(obj(kCode).Alpha(), 0);
+  std::vector<std::string> problems = TakeProblems();
+  EXPECT_EQ(
+      std::ranges::count_if(problems, [](const std::string& line) { return line.starts_with("WARNING:"); }),
+      1);
+}
+
+}  // namespace
+}  // namespace sb
