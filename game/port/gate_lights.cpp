@@ -35,7 +35,6 @@ constexpr Exit kMainStoryExits[] = {
     {"mg_makesandwich3", "kitchen3", kLit},
     {"mg_parrot3", "reception3", kLit},
     {"rm_kiosk2", "townpark2", kLit},
-    {"rm_kitchen3", "jacobshouse3", kLit},
     {"rm_mayusapartment3", "outsideentrance3", kLit},
     {"rm_samsbedroom3", "mayusapartment3", kLit},
     {"rm_sewingstreet2", "snowyalley2", kLit},

@@ -22,6 +22,7 @@
 #include "levels/level/rm_busstop1/bus_stop.h"
 #include "levels/level/rm_entrypoint/entry_point.h"
 #include "levels/level/rm_kiosk2/kiosk.h"
+#include "levels/level/rm_kitchen3/kitchen.h"
 #include "levels/level/rm_mainstreet1/main_street.h"
 #include "levels/level/rm_sewingstreet2/sewing_street.h"
 #include "levels/level/rm_snowyalley2/snowy_alley.h"
@@ -75,6 +76,7 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   Add<SewingStreet>(registry);
   Add<InDarkness>(registry);
   Add<Kiosk>(registry);
+  Add<Kitchen>(registry);
 }
 
 }  // namespace sb

@@ -142,6 +142,12 @@ std::vector<std::string> StoryWalkthrough() {
       // Sam's bedroom, and the office reception.
 
       // Jacob's house, the kitchen and the end of the story.
+      "opn_kitchen3", "dlg_kitchen3_parents1", "get_recipe3", "get_snowball3", "get_basil",
+      "use_toytaxi", "use_snowball3", "win_widewindowsill3", "use_tack", "get_ham", "get_stainedglassrose",
+      "use_stainedglassrose", "get_freshbread", "get_timer",
+      "clk_recipe3opn", "use_ham", "use_freshbread", "use_basil", "get_productset",
+      "use_productset", "win_makesandwich3", "get_coldsandwiches", "use_coldsandwiches", "use_timer",
+      "clk_startoven", "get_daddysandwiches", "use_daddysandwiches", "clk_outro3",
 
   };
 }

@@ -38,11 +38,8 @@ std::vector<Shortcut> Shortcuts() {
       {"win_bedsidetable3", "rm_samsbedroom3"},
       {"win_stand3", "rm_reception3", Panel::kPictures},
       {"win_widewindowsill3", "rm_kitchen3", Panel::kPictures},
-      {"use_bigcircle",
-       "rm_jacobshouse3",
-       Panel::kNone,
-       {"use_bigcircle", "clk_afterhounusuallock3", "get_newgarland"},
-       "opn_unusuallock3"},
+      // The use alone: the bot then plays the hidden-object scene that it opens, like any other.
+      {"use_bigcircle", "rm_jacobshouse3"},
   };
 }
 

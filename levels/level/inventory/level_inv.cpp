@@ -45,6 +45,7 @@ void LevelInv::Init() {
   DefineDamagedPainting(close_up("damagedpainting2"));
   DefineBrokenStepladder(close_up("brokenstepladder2"));
   DefineDirtyCauldron(close_up("dirtycauldron2"));
+  DefineRecipe(close_up("recipe3"));
 
   // No item of this story holds a hidden-object scene.
   ItemFound = [](const std::string& /*task*/) {};

@@ -18,5 +18,6 @@ void DefineBrokenHotAirGun(const steps::Section& gun);
 void DefineDamagedPainting(const steps::Section& painting);
 void DefineBrokenStepladder(const steps::Section& ladder);
 void DefineDirtyCauldron(const steps::Section& cauldron);
+void DefineRecipe(const steps::Section& recipe);
 
 }  // namespace sb
