@@ -28,5 +28,54 @@ TEST_F(StoryFixture, TheBotPlaysTheKitchenToTheEndOfTheStory) {
   EXPECT_EQ(profile_state().Of(ProgressType::kStd).common.currentroom, "rm_kitchen3");
 }
 
+// After every step of the kitchen a restart brings back the same steps, items and places to press.
+class KitchenRestartTest : public StoryFixture {
+ protected:
+  struct Facts {
+    std::vector<std::string> done;
+    std::vector<std::string> items;
+    std::vector<std::string> pressable;
+  };
+  Facts Now() const {
+    Facts facts;
+    for (const std::string& step : StoryWalkthrough())
+      if (Done(step)) facts.done.push_back(step);
+    facts.items = play().Items();
+    std::ranges::sort(facts.items);
+    for (const char* place :
+         {"gzz_kitchen3_diningtable3", "gzz_kitchen3_widewindowsill3", "gzz_kitchen3_oven3",
+          "gzz_kitchen3_kitchenstands3", "gmg_kitchen3_makesandwich3",
+          "gfx_kitchen3_dlg_kitchen3_parents1_zone", "grm_kitchen3_jacobshouse3"}) {
+      if (CanClick(place)) facts.pressable.push_back(place);
+    }
+    return facts;
+  }
+};
+
+TEST_F(KitchenRestartTest, ChangesNothingAfterAnyStep) {
+  StartAt("dlg_kitchen3_parents1", "rm_kitchen3");
+  Give("toytaxi");
+  std::vector<std::string> kitchen = StoryWalkthrough();
+  kitchen.erase(kitchen.begin(), std::ranges::find(kitchen, "dlg_kitchen3_parents1"));
+  kitchen.erase(std::ranges::find(kitchen, "use_daddysandwiches"), kitchen.end());
+  for (const std::string& step : kitchen) {
+    SCOPED_TRACE("after " + step);
+    PlayTo(step);
+    if (common().IsInSubRoom()) CloseZone();
+    if (play().Room() != "rm_kitchen3") GoTo("rm_kitchen3");
+    if (!interface().GetCurrentComplexInv().empty()) interface().ComplexInvHide();
+    play().Settle();
+    const Facts before = Now();
+    Restart();
+    // The taxi comes from Jacob's house, whose steps this save does not hold.
+    if (!Done("use_toytaxi")) Give("toytaxi");
+    play().Settle();
+    const Facts after = Now();
+    EXPECT_EQ(after.done, before.done);
+    EXPECT_EQ(after.items, before.items);
+    EXPECT_EQ(after.pressable, before.pressable);
+  }
+}
+
 }  // namespace
 }  // namespace sb
