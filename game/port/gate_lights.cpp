@@ -30,7 +30,6 @@ constexpr Exit kMainStoryExits[] = {
     {"ho_indarkness3", "mayusapartment3", kLit},
     {"ho_secretdoor2", "kiosk2", kLit},
     {"ho_startfax3", "reception3", kLit},
-    {"ho_unusuallock3", "jacobshouse3", kLit},
     {"mg_intercomlock3", "outsideentrance3", kLit},
     {"mg_makesandwich3", "kitchen3", kLit},
     {"mg_parrot3", "reception3", kLit},

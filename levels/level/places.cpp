@@ -9,6 +9,7 @@
 #include "levels/level/ho_route1/route.h"
 #include "levels/level/ho_secretdoor2/secret_door.h"
 #include "levels/level/ho_toys1/toys.h"
+#include "levels/level/ho_unusuallock3/unusual_lock.h"
 #include "levels/level/mg_bell2/bell.h"
 #include "levels/level/mg_defrost2/defrost.h"
 #include "levels/level/mg_hotwater1/hot_water.h"
@@ -77,6 +78,7 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   Add<InDarkness>(registry);
   Add<Kiosk>(registry);
   Add<Kitchen>(registry);
+  Add<UnusualLock>(registry);
 }
 
 }  // namespace sb
