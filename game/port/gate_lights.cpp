@@ -40,8 +40,6 @@ constexpr Exit kMainStoryExits[] = {
     {"rm_snowyalley2", "townsquare2", kLit},
     {"rm_tailorshop2", "sewingstreet2", kLit},
     {"rm_townpark2", "townsquare2", kLit},
-    {"rm_jacobshouse3", "kitchen3", kDark},
-    {"rm_jacobshouse3", "reception3", kDark},
     {"rm_mayusapartment3", "samsbedroom3", kDark},
     {"rm_outsideentrance3", "mayusapartment3", kDark},
     {"rm_outsideentrance3", "townsquare2", kDark},

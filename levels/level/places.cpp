@@ -22,6 +22,7 @@
 #include "levels/level/rm_autopartsstore1/auto_parts_store.h"
 #include "levels/level/rm_busstop1/bus_stop.h"
 #include "levels/level/rm_entrypoint/entry_point.h"
+#include "levels/level/rm_jacobshouse3/jacobs_house.h"
 #include "levels/level/rm_kiosk2/kiosk.h"
 #include "levels/level/rm_kitchen3/kitchen.h"
 #include "levels/level/rm_mainstreet1/main_street.h"
@@ -79,6 +80,7 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   Add<Kiosk>(registry);
   Add<Kitchen>(registry);
   Add<UnusualLock>(registry);
+  Add<JacobsHouse>(registry);
 }
 
 }  // namespace sb

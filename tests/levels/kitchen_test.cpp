@@ -60,7 +60,7 @@ TEST_F(KitchenTest, AWelcomeSkippedAtOnceStillGivesTheRecipeOnce) {
 // leaving the zone and a restart, and gives the oven mitt.
 TEST_F(KitchenTest, TheToyChestOpensForTheTaxiAndTheSnowballAndHoldsASearch) {
   StartAt("get_snowball3", kKitchen);
-  Give("toytaxi");
+  ASSERT_TRUE(Holds("toytaxi")) << "from Jacob's house";
   Click(kTable);
   Click("spr_diningtable3_snowball3");
   CloseZone();

@@ -92,17 +92,18 @@ TEST_F(ContentCheck, FindsNothingAmissInTheSecondChaptersBuiltPlaces) {
   EXPECT_THAT(findings, testing::IsEmpty());
 }
 
-// The kitchen and the end of the story, with its sandwich counter and the recipe's close-up: each one's rows
-// against its own scene, texts and sounds; their steps are listed, and the stretch plays in order once the
-// toy taxi from Jacob's house is at hand.
+// Jacob's house with its ring lock, and the kitchen with its sandwich counter and the recipe's close-up: each
+// one's rows against its own scene, texts and sounds; their steps are listed, and the stretch plays in order
+// once the screws from the reception are at hand.
 TEST_F(ContentCheck, FindsNothingAmissInTheKitchen) {
-  const std::vector<PlaceContent> loaded = LoadEach({LevelInv::kName, "rm_kitchen3", "mg_makesandwich3"});
+  const std::vector<PlaceContent> loaded =
+      LoadEach({LevelInv::kName, "rm_jacobshouse3", "ho_unusuallock3", "rm_kitchen3", "mg_makesandwich3"});
   Findings findings;
   for (const PlaceContent& place : loaded) Append(findings, place.findings);
   Append(findings, content::CheckListed(loaded, StoryWalkthrough(), {}));
   Names stretch = StoryWalkthrough();
-  stretch.erase(stretch.begin(), std::ranges::find(stretch, "opn_kitchen3"));
-  std::erase(stretch, "use_toytaxi");
+  stretch.erase(stretch.begin(), std::ranges::find(stretch, "opn_jacobshouse3"));
+  std::erase(stretch, "use_screws");  // The screws come from the reception.
   Append(findings, content::CheckPlayOrder(stretch, content::PlayFactsOf(loaded)));
   EXPECT_THAT(findings, testing::IsEmpty());
 }

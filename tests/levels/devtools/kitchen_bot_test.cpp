@@ -11,12 +11,10 @@
 namespace sb {
 namespace {
 
-// From a game saved on the way into the kitchen, with the toy taxi from Jacob's house in hand, the test bot
-// plays the kitchen to the closing film, its small search and the sandwich counter included, and the
+// From a game saved on the way into the kitchen, the test bot plays the kitchen to the closing film, its small search and the sandwich counter included, and the
 // credits take the story back to the menu.
 TEST_F(StoryFixture, TheBotPlaysTheKitchenToTheEndOfTheStory) {
   StartAt("opn_kitchen3", "rm_kitchen3");
-  Give("toytaxi");
   PlayTo("clk_outro3");
   std::vector<std::string> kitchen = StoryWalkthrough();
   kitchen.erase(kitchen.begin(), std::ranges::find(kitchen, "opn_kitchen3"));
@@ -54,7 +52,6 @@ class KitchenRestartTest : public StoryFixture {
 
 TEST_F(KitchenRestartTest, ChangesNothingAfterAnyStep) {
   StartAt("dlg_kitchen3_parents1", "rm_kitchen3");
-  Give("toytaxi");
   std::vector<std::string> kitchen = StoryWalkthrough();
   kitchen.erase(kitchen.begin(), std::ranges::find(kitchen, "dlg_kitchen3_parents1"));
   kitchen.erase(std::ranges::find(kitchen, "use_daddysandwiches"), kitchen.end());
@@ -67,9 +64,6 @@ TEST_F(KitchenRestartTest, ChangesNothingAfterAnyStep) {
     play().Settle();
     const Facts before = Now();
     Restart();
-    // The taxi comes from Jacob's house, whose steps this save does not hold.
-    if (!Done("use_toytaxi")) Give("toytaxi");
-    play().Settle();
     const Facts after = Now();
     EXPECT_EQ(after.done, before.done);
     EXPECT_EQ(after.items, before.items);
