@@ -11,8 +11,8 @@
 namespace sb {
 namespace {
 
-// From a game saved on the way into the kitchen, the test bot plays the kitchen to the closing film, its small search and the sandwich counter included, and the
-// credits take the story back to the menu.
+// From a game saved on the way into the kitchen, the test bot plays the kitchen to the closing film, its
+// small search and the sandwich counter included, and the credits take the story back to the menu.
 TEST_F(StoryFixture, TheBotPlaysTheKitchenToTheEndOfTheStory) {
   StartAt("opn_kitchen3", "rm_kitchen3");
   PlayTo("clk_outro3");
