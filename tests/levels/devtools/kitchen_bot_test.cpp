@@ -26,7 +26,8 @@ TEST_F(StoryFixture, TheBotPlaysTheKitchenToTheEndOfTheStory) {
   EXPECT_EQ(profile_state().Of(ProgressType::kStd).common.currentroom, "rm_kitchen3");
 }
 
-// After every step of the kitchen a restart brings back the same steps, items and places to press.
+// After every step of Jacob's house and the kitchen a restart brings back the same steps, items and places
+// to press.
 class KitchenRestartTest : public StoryFixture {
  protected:
   struct Facts {
@@ -50,25 +51,43 @@ class KitchenRestartTest : public StoryFixture {
   }
 };
 
-TEST_F(KitchenRestartTest, ChangesNothingAfterAnyStep) {
-  StartAt("dlg_kitchen3_parents1", "rm_kitchen3");
-  std::vector<std::string> kitchen = StoryWalkthrough();
-  kitchen.erase(kitchen.begin(), std::ranges::find(kitchen, "dlg_kitchen3_parents1"));
-  kitchen.erase(std::ranges::find(kitchen, "use_daddysandwiches"), kitchen.end());
-  for (const std::string& step : kitchen) {
+TEST_F(KitchenRestartTest, ChangesNothingAfterAnyStepOfJacobsHouseAndTheKitchen) {
+  StartAt("dlg_jacobshouse3_nick4", "rm_jacobshouse3");
+  Give("screws");
+  std::vector<std::string> stretch = StoryWalkthrough();
+  stretch.erase(stretch.begin(), std::ranges::find(stretch, "dlg_jacobshouse3_nick4"));
+  stretch.erase(std::ranges::find(stretch, "use_daddysandwiches"), stretch.end());
+  for (const std::string& step : stretch) {
     SCOPED_TRACE("after " + step);
     PlayTo(step);
     if (common().IsInSubRoom()) CloseZone();
-    if (play().Room() != "rm_kitchen3") GoTo("rm_kitchen3");
+    const std::string home = Done("use_fuse") ? "rm_kitchen3" : "rm_jacobshouse3";
+    if (play().Room() != home) GoTo(home);
     if (!interface().GetCurrentComplexInv().empty()) interface().ComplexInvHide();
     play().Settle();
     const Facts before = Now();
     Restart();
+    // The screws come from the reception, whose steps this save does not hold.
+    if (!Done("use_screws")) Give("screws");
+    play().Settle();
     const Facts after = Now();
     EXPECT_EQ(after.done, before.done);
     EXPECT_EQ(after.items, before.items);
     EXPECT_EQ(after.pressable, before.pressable);
   }
+}
+
+// The big ring is set in the chest's lock and nothing more: the bot then plays the lock like any scene, and
+// goes on to the chest, the garland and the light.
+TEST_F(StoryFixture, TheBotPlaysJacobsHouseThroughItsRingLock) {
+  StartAt("opn_jacobshouse3", "rm_jacobshouse3");
+  Give("screws");
+  PlayTo("use_bigcircle");
+  EXPECT_FALSE(Done("clk_afterhounusuallock3") || Done("get_newgarland")) << "the use alone";
+  PlayTo("use_fuse");
+  for (const char* step : {"opn_unusuallock3", "win_unusuallock3", "clk_afterhounusuallock3", "get_fuse3"})
+    EXPECT_TRUE(Done(step)) << step;
+  EXPECT_TRUE(Holds("toytaxi") && !Holds("fuse"));
 }
 
 }  // namespace
