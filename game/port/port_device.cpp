@@ -19,7 +19,6 @@ struct ResizedVideo {
 
 // The videos of places that are not built yet; a built place states its own.
 constexpr ResizedVideo list_video_resize[] = {
-    {"kitchen3", "vid_kitchen3_vid_outro3lvl"},
     {"mayusapartment3", "vid_mayusapartment3_vidapartmententrance"},
     {"outsideentrance3", "vid_outsideentrance3_vid_intro"},
     {"reception3", "vid_reception3_vid_angrysam"},

@@ -94,7 +94,9 @@ void PortReports::check_parent_parametrs(const std::string& object) const {
 
 void PortReports::DebugEndTimer() const { engine.log.Trace("DebugEndTimer"); }
 
+// A story's closing film reports its part here: one line in the log, then the all-content record.
 bool ContentReport::LogEvents_IsAllProgressDone(const std::string& part) {
+  engine.log.Trace("The " + part + " part of the game is complete.");
   return port.IsAllProgressDone(part);
 }
 

@@ -9,6 +9,7 @@
 #include "levels/level/ho_route1/route.h"
 #include "levels/level/ho_secretdoor2/secret_door.h"
 #include "levels/level/ho_toys1/toys.h"
+#include "levels/level/ho_unusuallock3/unusual_lock.h"
 #include "levels/level/mg_bell2/bell.h"
 #include "levels/level/mg_defrost2/defrost.h"
 #include "levels/level/mg_hotwater1/hot_water.h"
@@ -21,7 +22,9 @@
 #include "levels/level/rm_autopartsstore1/auto_parts_store.h"
 #include "levels/level/rm_busstop1/bus_stop.h"
 #include "levels/level/rm_entrypoint/entry_point.h"
+#include "levels/level/rm_jacobshouse3/jacobs_house.h"
 #include "levels/level/rm_kiosk2/kiosk.h"
+#include "levels/level/rm_kitchen3/kitchen.h"
 #include "levels/level/rm_mainstreet1/main_street.h"
 #include "levels/level/rm_mayusapartment3/mayus_apartment.h"
 #include "levels/level/rm_outsideentrance3/outside_entrance.h"
@@ -77,6 +80,9 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   Add<SewingStreet>(registry);
   Add<InDarkness>(registry);
   Add<Kiosk>(registry);
+  Add<Kitchen>(registry);
+  Add<UnusualLock>(registry);
+  Add<JacobsHouse>(registry);
 }
 
 }  // namespace sb

@@ -158,6 +158,17 @@ std::vector<std::string> StoryWalkthrough() {
       // Sam's bedroom, and the office reception.
 
       // Jacob's house, the kitchen and the end of the story.
+      "opn_jacobshouse3", "dlg_jacobshouse3_nick4", "get_toytaxi", "clk_animshortedout", "get_amuletlightning",
+      "use_amuletlightning", "get_screwdriver3", "get_fuse1", "use_screws", "use_screwdriver3", "get_babyhairpin",
+      "use_babyhairpin", "get_fuse2", "get_chisel", "use_chisel", "get_bigcircle", "use_bigcircle",
+      "opn_unusuallock3", "win_unusuallock3", "clk_afterhounusuallock3", "get_newgarland", "use_newgarland",
+      "get_fuse3", "use_fuse",
+      "opn_kitchen3", "dlg_kitchen3_parents1", "get_recipe3", "get_snowball3", "get_basil",
+      "use_toytaxi", "use_snowball3", "win_widewindowsill3", "use_tack", "get_ham", "get_stainedglassrose",
+      "use_stainedglassrose", "get_freshbread", "get_timer",
+      "clk_recipe3opn", "use_ham", "use_freshbread", "use_basil", "get_productset",
+      "use_productset", "win_makesandwich3", "get_coldsandwiches", "use_coldsandwiches", "use_timer",
+      "clk_startoven", "get_daddysandwiches", "use_daddysandwiches", "clk_outro3",
 
   };
 }

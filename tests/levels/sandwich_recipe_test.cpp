@@ -106,8 +106,9 @@ TEST_F(SandwichTest, IsWonByMakingBothSandwichesAndTheirTakeReturnsToTheKitchen)
   Click("spr_makesandwich3_coldsandwiches");
   EXPECT_TRUE(cmn().FindEntry("get_coldsandwiches")->done);
   EXPECT_EQ(play().Room(), kOwner);
-  // The owner hides its gate to the game as it shows: a gate that it does not draw yet.
-  EXPECT_THAT(TakeProblems(), testing::Contains(testing::HasSubstr("gmg_kitchen3_makesandwich3")));
+  // The owner hides its gate to the game as it shows.
+  EXPECT_FALSE(obj("gmg_kitchen3_makesandwich3").IsShown() || CanClick("gmg_kitchen3_makesandwich3"));
+  TakeProblemsOfAbsent(kAbsent);
 }
 
 TEST_F(SandwichTest, ResetsAndSkipsUnderTheVeil) {

@@ -20,8 +20,6 @@ std::vector<MapRoom> UnbuiltRooms() {
       {"mayusapartment3", 3, "outsideentrance3"},
       {"samsbedroom3", 3, "mayusapartment3"},
       {"reception3", 3, ""},
-      {"jacobshouse3", 3, ""},
-      {"kitchen3", 3, "jacobshouse3"},
       {"entrypointext", 4, ""},
       {"mayorsofficeext", 4, "entrypointext"},
       {"outsideparkext", 4, "mayorsofficeext"},

@@ -7,6 +7,7 @@
 
 #include "game/devtools/bot/bot_run.h"
 #include "game/hubs.h"
+#include "levels/level/ho_unusuallock3/ring_lock.h"
 
 namespace sb {
 namespace {
@@ -39,11 +40,8 @@ std::vector<Shortcut> Shortcuts() {
       {"win_bedsidetable3", "rm_samsbedroom3"},
       {"win_stand3", "rm_reception3", Panel::kPictures},
       {"win_widewindowsill3", "rm_kitchen3", Panel::kPictures},
-      {"use_bigcircle",
-       "rm_jacobshouse3",
-       Panel::kNone,
-       {"use_bigcircle", "clk_afterhounusuallock3", "get_newgarland"},
-       "opn_unusuallock3"},
+      // The use alone: the bot then plays the hidden-object scene that it opens, like any other.
+      {"use_bigcircle", "rm_jacobshouse3"},
   };
 }
 
@@ -52,6 +50,17 @@ constexpr char kRubbingStep[] = "clk_flowerbed3int";
 constexpr char kPen[] = "obj_flowerbed3_pen_root";
 constexpr char kPaper[] = "obj_flowerbed3_paper_zone";
 constexpr float kStroke = 30;  // How far each call moves the held pen along the sheet, to and fro.
+
+// The ring lock on the chest in Jacob's garage, played as a player: hold a ring until a piece takes input.
+constexpr char kRingsStep[] = "win_unusuallock3";
+constexpr char kRingsWord[] = "unusuallock3";
+constexpr char kRingsTimer[] = "tmr_bot_unusuallock3_rings";
+constexpr float kRingsPoll = 0.03f;  // As often as a ring turns.
+// Each hold ends within one of the bot's steps, which would let go of a button still held.
+constexpr int kMostRingPolls = 30;
+
+std::string RingPiece(const std::string& task) { return std::string("spr_") + kRingsWord + "_" + task; }
+std::string Ring(int ring) { return std::string("spr_") + kRingsWord + "_circle" + std::to_string(ring); }
 constexpr char kBrush[] = "obj_showcase1_brush_drag";
 constexpr char kPatchPrefix[] = "spr_showcase1_";
 
@@ -102,6 +111,43 @@ void StoryBot::Init(BotController& botcontroller) {
   botcontroller.AddSolver(kPaintingStep,
                           [this, &botcontroller] { return Paint(botcontroller.CurrentRun()); });
   botcontroller.AddSolver(kRubbingStep, [this, &botcontroller] { return Rub(botcontroller.CurrentRun()); });
+  botcontroller.AddSolver(kRingsStep,
+                          [this, &botcontroller] { return TurnRings(botcontroller.CurrentRun()); });
+}
+
+// The first task still to find: its piece is clicked once it takes input, else the ring whose turn brings
+// the two rings' difference round to the task's is held for a while.
+bool StoryBot::TurnRings(BotRun& bot) {
+  if (holding_ring_) return true;
+  for (const RingLock::Connection& connection : RingLock::Connections()) {
+    if (cmn.IsFindedTask(kRingsWord, connection.task)) continue;
+    if (scene[RingPiece(connection.task)].Input()) {
+      const std::optional<Vec2> point = engine.GetInput().FindHitPoint(RingPiece(connection.task));
+      if (point) bot.clicks.ClickAt(*point);
+      return point.has_value();
+    }
+    if (connection.first == 0) return false;
+    const auto angle = [this](int ring) { return static_cast<double>(scene[Ring(ring)].Angle()); };
+    const double difference = angle(connection.first) - angle(connection.second);
+    const int ring = difference > connection.difference ? connection.second : connection.first;
+    const std::optional<Vec2> point = engine.GetInput().FindHitPoint(Ring(ring));
+    if (!point) return false;
+    holding_ring_ = true;
+    engine.GetInput().Press(*point);
+    HoldRing(connection.task, *point, kMostRingPolls);
+    return true;
+  }
+  return false;
+}
+
+void StoryBot::HoldRing(const std::string& task, Vec2 point, int polls_left) {
+  if (scene[RingPiece(task)].Input() || polls_left == 0) {
+    engine.GetInput().Release(point);
+    holding_ring_ = false;
+    return;
+  }
+  ld.StartTimer(kRingsTimer, kRingsPoll,
+                [this, task, point, polls_left] { HoldRing(task, point, polls_left - 1); });
 }
 
 bool StoryBot::Paint(BotRun& bot) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/devtools/bot/bot_controller.h"
 
 namespace sb {
@@ -18,6 +20,11 @@ class StoryBot : public BotControllerImpl {
   bool Rub(BotRun& bot);
 
   bool rubbing_right_ = false;
+  // One move on the ring lock in Jacob's garage: a click on a piece, or a ring held until one lines up.
+  bool TurnRings(BotRun& bot);
+  void HoldRing(const std::string& task, Vec2 point, int polls_left);
+
+  bool holding_ring_ = false;
 };
 
 }  // namespace sb

@@ -46,6 +46,7 @@ void LevelInv::Init() {
   DefineBrokenStepladder(close_up("brokenstepladder2"));
   DefineDirtyCauldron(close_up("dirtycauldron2"));
   DefineTornFish(close_up("tornfish3"));
+  DefineRecipe(close_up("recipe3"));
 
   // No item of this story holds a hidden-object scene.
   ItemFound = [](const std::string& /*task*/) {};

@@ -99,6 +99,22 @@ TEST_F(ContentCheck, FindsNothingAmissInTheThirdChaptersBuiltPlaces) {
   EXPECT_THAT(findings, testing::IsEmpty());
 }
 
+// Jacob's house with its ring lock, and the kitchen with its sandwich counter and the recipe's close-up: each
+// one's rows against its own scene, texts and sounds; their steps are listed, and the stretch plays in order
+// once the screws from the reception are at hand.
+TEST_F(ContentCheck, FindsNothingAmissInTheKitchen) {
+  const std::vector<PlaceContent> loaded =
+      LoadEach({LevelInv::kName, "rm_jacobshouse3", "ho_unusuallock3", "rm_kitchen3", "mg_makesandwich3"});
+  Findings findings;
+  for (const PlaceContent& place : loaded) Append(findings, place.findings);
+  Append(findings, content::CheckListed(loaded, StoryWalkthrough(), {}));
+  Names stretch = StoryWalkthrough();
+  stretch.erase(stretch.begin(), std::ranges::find(stretch, "opn_jacobshouse3"));
+  std::erase(stretch, "use_screws");  // The screws come from the reception.
+  Append(findings, content::CheckPlayOrder(stretch, content::PlayFactsOf(loaded)));
+  EXPECT_THAT(findings, testing::IsEmpty());
+}
+
 TEST(PlayOrder, WantsEachGiverBeforeEveryUseAndAnOpenerBeforeEachStep) {
   const content::PlayFacts facts = {
       {"get_valve1", {.gives = {"inv_valve"}}},

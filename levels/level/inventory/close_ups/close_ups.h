@@ -19,5 +19,6 @@ void DefineDamagedPainting(const steps::Section& painting);
 void DefineBrokenStepladder(const steps::Section& ladder);
 void DefineDirtyCauldron(const steps::Section& cauldron);
 void DefineTornFish(const steps::Section& fish);
+void DefineRecipe(const steps::Section& recipe);
 
 }  // namespace sb

@@ -1,0 +1,60 @@
+#include "levels/level/rm_jacobshouse3/jacobs_house.h"
+
+#include "game/hubs.h"
+
+namespace sb {
+
+using namespace steps;
+
+namespace {
+
+constexpr char kNick[] = "anm_jacobshouse3_static_nick";
+constexpr char kShortCircuit[] = "anm_jacobshouse3_shortcircuit";
+constexpr char kLitAmbience[] = "aud_jacobshouse3_1_env";
+constexpr char kDarkAmbience[] = "aud_jacobshouse3_2_env";
+constexpr char kGarage[] = "zz_garage3";
+constexpr char kAfterLock[] = "clk_afterhounusuallock3";
+constexpr char kLockWin[] = "win_unusuallock3";
+constexpr char kLockedOnMap[] = "reception3";
+
+}  // namespace
+
+void JacobsHouse::Init() {
+  // The way back to the reception is closed on the map from the first visit on, also after a restart.
+  cmn.AddSubscriber("opn_" + Word(), [this] { interface.MapRoomLock(kLockedOnMap, true); });
+  InitArrival();
+  InitRoofCanopy();
+  InitElectricalPanel();
+  InitGarage();
+  InitSwings();
+  InitHostedScene();
+}
+
+void JacobsHouse::PreOpen() {
+  const bool dark = ld.CheckRequirements("clk_animshortedout") && !ld.CheckRequirements("use_fuse");
+  ld.SoundEnv(dark ? kDarkAmbience : kLitAmbience);
+}
+
+// Back from the lock the garage opens by itself once the house has shown, and its chest follows.
+void JacobsHouse::Open() {
+  Location::Open();
+  if (ld.CheckRequirements(kLockWin) && !ld.CheckRequirements(kAfterLock)) cmn.GotoSubRoom(kGarage);
+}
+
+void JacobsHouse::InitArrival() {
+  const Section house = Room();
+  house.Talk({.id = "nick4",
+              .count = 4,
+              .handovers = {{.items = {"toytaxi"}, .offered_at = 3, .collected_at = 4}},
+              .enables = {"spr_jacobshouse3_toytaxi", "gfx_jacobshouse3_clk_animshortedout_zone"},
+              .then = {Run("clk_animshortedout")}});
+  house.Take({.item = "toytaxi", .energy = Energy::kNone});
+  house.Click({.name = "animshortedout",
+               .pressable = false,
+               .energy = Energy::kNone,
+               .clip = {kShortCircuit, "anim_shortcircuit"},
+               .end = {Hide(kNick)},
+               .then = {Remark("after_clk_illumination_1"), [this] { ld.SoundEnv(kDarkAmbience); }}});
+}
+
+}  // namespace sb

@@ -1,0 +1,183 @@
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+#include "game/hubs.h"
+#include "tests/support/story_fixture.h"
+
+namespace sb {
+namespace {
+
+constexpr char kKitchen[] = "rm_kitchen3";
+constexpr char kTable[] = "gzz_kitchen3_diningtable3";
+constexpr char kSill[] = "gzz_kitchen3_widewindowsill3";
+constexpr char kOven[] = "gzz_kitchen3_oven3";
+constexpr char kStands[] = "gzz_kitchen3_kitchenstands3";
+constexpr char kSandwichGate[] = "gmg_kitchen3_makesandwich3";
+constexpr char kParents[] = "anm_kitchen3_static_parents";
+
+class KitchenTest : public StoryFixture {
+ protected:
+  void Find(std::initializer_list<const char*> keys) {
+    for (const char* key : keys) {
+      const std::string find = std::string("spr_widewindowsill3_") + key;
+      WaitFor(find);
+      Click(find);
+    }
+  }
+  bool Black() const { return obj(kKitchen).GetColor() == Color{0, 0, 0}; }
+};
+
+// The welcome starts while the kitchen is being entered; it belongs to the kitchen, and ends there.
+TEST_F(KitchenTest, TheParentsWelcomeOnTheWayInAndHandOverTheRecipe) {
+  StartAt("opn_kitchen3", "rm_kiosk2");
+  GoTo(kKitchen);
+  WaitFor("obj_int_dialog_character_input");
+  EXPECT_EQ(obj("dlg_kitchen3_parents1").Parent(), kKitchen);
+  EXPECT_FALSE(CanClick(kOven));
+  TalkThrough();
+  EXPECT_TRUE(Done("dlg_kitchen3_parents1") && Done("get_recipe3"));
+  EXPECT_TRUE(Holds("recipe3") && CanClick(kOven));
+  EXPECT_FALSE(obj(kParents).IsShown());
+  EXPECT_FALSE(obj("int_dialog_character").IsShown());
+
+  Restart();
+  play().Wait(1);
+  EXPECT_FALSE(obj("int_dialog_character").IsShown()) << "nothing to say twice";
+  EXPECT_TRUE(Holds("recipe3") && CanClick(kOven) && !obj(kParents).IsShown());
+}
+
+TEST_F(KitchenTest, AWelcomeSkippedAtOnceStillGivesTheRecipeOnce) {
+  StartAt("opn_kitchen3", kKitchen);
+  SkipTalk();
+  play().Wait(1);
+  EXPECT_TRUE(Holds("recipe3") && Done("get_recipe3"));
+  EXPECT_EQ(std::ranges::count(play().Items(), "inv_recipe3"), 1);
+  EXPECT_FALSE(obj(kParents).IsShown());
+}
+
+// The taxi and the snowball open the toy chest in either order; inside it lies a search that survives
+// leaving the zone and a restart, and gives the oven mitt.
+TEST_F(KitchenTest, TheToyChestOpensForTheTaxiAndTheSnowballAndHoldsASearch) {
+  StartAt("get_snowball3", kKitchen);
+  ASSERT_TRUE(Holds("toytaxi")) << "from Jacob's house";
+  Click(kTable);
+  Click("spr_diningtable3_snowball3");
+  CloseZone();
+  Click(kSill);
+  Click("spr_widewindowsill3_basil");
+  Use("snowball3", "gfx_widewindowsill3_snowball3_zone");
+  EXPECT_FALSE(CanClick("spr_widewindowsill3_aaa"));
+  Use("toytaxi", "gfx_widewindowsill3_toytaxi_zone");
+  Find({"aaa", "bbb"});
+  CloseZone();
+  EXPECT_TRUE(obj("spr_kitchen3_zz_widewindowsill3_chest_open").IsShown());
+
+  Restart();
+  EXPECT_TRUE(obj("spr_kitchen3_zz_widewindowsill3_chest_open").IsShown());
+  EXPECT_FALSE(obj("spr_kitchen3_zz_widewindowsill3_chest_closed").IsShown());
+  Click(kSill);
+  EXPECT_FALSE(obj("spr_widewindowsill3_aaa").Exists() || obj("spr_widewindowsill3_bbb").Exists());
+  EXPECT_FALSE(obj("spr_widewindowsill3_toytaxi_patch").IsShown());
+  Find({"ccc", "ddd", "eee", "fff"});
+  WaitFor("obj_int_dialog_ho_exit");
+  Click("obj_int_dialog_ho_exit");
+  play().Settle();
+  EXPECT_TRUE(Holds("tack") && Done("win_widewindowsill3"));
+  EXPECT_FALSE(common().IsInSubRoom() || CanClick(kSill)) << "the basil was taken, so the sill is done";
+}
+
+// The mitt opens the oven; the glass rose from it opens the stands. The recipe's close-up turns the ham,
+// the bread and the basil into the makings, which take the player to the counter with the timer still in
+// the stands: they close through the zone frame, and open again on the way back.
+TEST_F(KitchenTest, TheRecipeLeadsToTheCounterAndTheStandsOpenAgainAfterwards) {
+  StartAt("use_tack", kKitchen);
+  Click(kOven);
+  Use("tack", "gfx_oven3_tack_zone");
+  Click("spr_oven3_ham");
+  Click("spr_oven3_stainedglassrose");
+  EXPECT_TRUE(obj("spr_kitchen3_zz_oven_ovendooropen_patch").IsShown());
+  CloseZone();
+  Click(kStands);
+  Use("stainedglassrose", "gfx_kitchenstands3_stainedglassrose_zone");
+  Click("spr_kitchenstands3_freshbread");
+  CloseZone();
+
+  OpenItem("recipe3");
+  WaitForStep("clk_recipe3opn");
+  for (const char* item : {"ham", "freshbread", "basil"})
+    Use(item, std::string("gfx_recipe3_") + item + "_zone");
+  WaitFor("spr_recipe3_productset");
+  Click("spr_recipe3_productset");
+  play().Wait(1);
+  EXPECT_TRUE(Holds("productset") && !Holds("recipe3"));
+
+  Click(kStands);
+  Use("productset", "gfx_kitchenstands3_productset_zone");
+  play().WaitUntil([&] { return play().Room() == "mg_makesandwich3"; }, "the counter");
+  EXPECT_FALSE(common().IsInSubRoom());
+
+  GoTo(kKitchen);
+  EXPECT_TRUE(CanClick(kSandwichGate));
+  Click(kStands);
+  ASSERT_TRUE(common().IsInSubRoom()) << "the stands open again";
+  Click("spr_kitchenstands3_timer");
+  EXPECT_FALSE(common().IsInSubRoom());
+  EXPECT_FALSE(CanClick(kStands));
+  Restart();
+  EXPECT_TRUE(Holds("timer") && obj("spr_kitchen3_zz_kitchenstands3_mg").IsShown());
+  EXPECT_FALSE(CanClick(kStands));
+}
+
+// Back from the counter with the cold sandwiches: into the oven, the timer on its hook, and a warm bake.
+TEST_F(KitchenTest, TheOvenWarmsTheSandwiches) {
+  StartAt("use_coldsandwiches", kKitchen);
+  Click(kOven);
+  EXPECT_FALSE(CanClick("spr_oven3_daddysandwiches"));
+  Use("coldsandwiches", "gfx_oven3_coldsandwiches_zone");
+  Use("timer", "gfx_oven3_timer_zone");
+  EXPECT_FALSE(CanClick("spr_oven3_daddysandwiches")) << "not before the oven has run";
+  Click("gfx_oven3_clk_startoven_zone");
+  WaitFor("spr_oven3_daddysandwiches");
+  Click("spr_oven3_daddysandwiches");
+  EXPECT_TRUE(Holds("daddysandwiches"));
+  EXPECT_FALSE(common().IsInSubRoom() || CanClick(kOven));
+  Restart();
+  EXPECT_TRUE(Holds("daddysandwiches") && obj("spr_kitchen3_zz_oven_timer").IsShown());
+}
+
+// The sandwiches on the table start the closing film at once; its end reports the story complete and
+// hands over to the credits, which record the win and leave the saved room as it was.
+TEST_F(KitchenTest, TheSandwichesOnTheTableEndTheStory) {
+  StartAt("use_daddysandwiches", kKitchen);
+  Click(kTable);
+  Use("daddysandwiches", "gfx_diningtable3_daddysandwiches_zone");
+  WaitFor("obj_int_dialog_video_skip");
+  EXPECT_EQ(interface().GetDialogVideoActive(), "vid_kitchen3_vid_outro3lvl");
+  EXPECT_TRUE(Done("use_daddysandwiches"));
+  SkipVideo();
+  play().WaitUntil([&] { return play().Room() == "rm_credits"; }, "the credits");
+  EXPECT_TRUE(Done("clk_outro3") && Black());
+  EXPECT_EQ(cmn().ActiveProgress().common.currentroom, kKitchen);
+  EXPECT_TRUE(profile_state().Of(ProgressType::kStd).common.gamewin);
+  EXPECT_FALSE(profile_state().Of(ProgressType::kStd).common.gamestart);
+  EXPECT_TRUE(profile_state().complete_all_progress.at("main_game").done);
+  WaitFor("obj_credits_btn_quit");
+  Click("obj_credits_btn_quit");
+  play().WaitUntil([&] { return InMenu(); }, "the menu");
+}
+
+// A game saved with the sandwiches on the table and the film unseen plays the film on entry, in a black
+// kitchen, however often it is entered, until the film has ended once.
+TEST_F(KitchenTest, AnUnseenClosingFilmPlaysOnEveryEntry) {
+  StartAt("clk_outro3", kKitchen);
+  WaitFor("obj_int_dialog_video_skip");
+  EXPECT_TRUE(Black());
+  EXPECT_TRUE(obj("spr_kitchen3_zz_diningtable_daddysandwiches").IsShown());
+  Restart();
+  WaitFor("obj_int_dialog_video_skip");
+  EXPECT_FALSE(Done("clk_outro3"));
+}
+
+}  // namespace
+}  // namespace sb

@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "game/core/saved_fields.h"
+#include "game/hubs.h"
+#include "levels/level/ho_unusuallock3/ring_lock.h"
+#include "tests/levels/standalone_search_fixture.h"
+
+namespace sb {
+namespace {
+
+using Angles = RingLock::Angles;
+
+// Which tasks can be picked at a set of angles, as a string of their first letters.
+std::string Pickable(const Angles& angles) {
+  std::string letters;
+  for (const RingLock::Connection& connection : RingLock::Connections()) {
+    if (RingLock::CanPick(angles, connection.task)) letters += connection.task[0];
+  }
+  return letters;
+}
+
+TEST(RingLockTest, PiecesLineUpOnlyAtTheirAnglesAndATurnEndsAtZero) {
+  const struct {
+    Angles angles;
+    std::string pickable;
+  } cases[] = {
+      {{0, 0, 0, 0}, "a"},
+      {{0, 1.06, 0, 0}, "abcdg"},  // "hhh" stops at -1.01, and ring 2 is 1.06 ahead of ring 1.
+      {{0, 0.96, 0, 0}, "ah"},
+      {{0, 0.78, 0, 0.25}, "aej"},
+      {{0.2, 0.69, 0, 0.61}, "afk"},
+      {{0, 0, 0, 0.42}, "ai"},
+      {{0, 0, 1, 1.48}, "al"},
+      {{0, 0, 0, 0.47}, "ail"},  // Both ends of a range count.
+      {{0, 0.7, 5.9, 0}, "a"},   // 5.2 apart is -1.08 and a turn, which does not count.
+  };
+  for (const auto& [angles, pickable] : cases) EXPECT_EQ(Pickable(angles), pickable) << angles[1];
+
+  Angles turned{};
+  for (int tick = 0; tick < 315; ++tick) turned = RingLock::Turn(turned, 3);
+  EXPECT_EQ(turned, (Angles{0, 0, 0, 0}));
+  EXPECT_GT(RingLock::Turn(Angles{}, 3)[2], 0);
+  EXPECT_FALSE(RingLock::IsValid({0, -0.1, 0, 0}));
+  EXPECT_FALSE(RingLock::IsValid({0, 0, 7, 0}));
+  EXPECT_TRUE(RingLock::IsValid({0, 0, RingLock::kFullTurn, 0}));
+}
+
+class RingLockScene : public StandaloneSearch {
+ protected:
+  static constexpr char kRing2[] = "spr_unusuallock3_circle2";
+  // Holds the button on ring 2 until it has turned to the angle.
+  void TurnRing2To(double angle) {
+    play().Press(kRing2);
+    play().WaitUntil([&] { return Saved()[1] >= angle - 1e-9; }, "the ring to turn");
+    play().Release(kRing2);
+    play().Settle();
+  }
+  Angles Saved() const { return LoadBoard<Angles>(Record().state, RingLock::IsValid); }
+  bool CanPickBoth(const std::string& key) { return CanClick(Object(key)) && CanClick(Object(key) + "2"); }
+  // The next level start finds the rings at these angles.
+  void RestartWithRings(const Angles& angles) {
+    cmn().ActiveProgress().steps["win_unusuallock3"].state = ToSaved(angles);
+    Restart();
+  }
+};
+
+TEST_F(RingLockScene, TurningARingLinesUpItsPiecesAndTheAnglesSurviveARestart) {
+  Enter("jacobshouse3", "unusuallock3");
+  EXPECT_TRUE(CanClick(Object("aaa")));
+  EXPECT_FALSE(CanClick(Object("bbb")) || CanClick(Object("bbb") + "2"));
+  Find({"aaa"});
+
+  TurnRing2To(1.06);
+  EXPECT_NEAR(Saved()[1], 1.06, 1e-6);
+  EXPECT_NEAR(obj(kRing2).Angle(), 1.06, 1e-4);
+  for (const char* key : {"bbb", "ccc", "ddd", "ggg"}) EXPECT_TRUE(CanPickBoth(key)) << key;
+  EXPECT_FALSE(CanClick(Object("hhh")) || CanClick(Object("jjj")));
+  Click(Object("ccc") + "2");  // Either piece is the find.
+  EXPECT_TRUE(
+      std::ranges::any_of(Record().found, [](const FoundRecord& find) { return find.task == "ccc"; }));
+  EXPECT_FALSE(CanClick(Object("ccc")) || CanClick(Object("ccc") + "2"));
+
+  Restart();
+  ASSERT_EQ(play().Room(), "ho_unusuallock3");
+  EXPECT_NEAR(obj(kRing2).Angle(), 1.06, 1e-4);
+  EXPECT_TRUE(CanPickBoth("bbb"));
+  EXPECT_FALSE(CanClick(Object("ccc")) || CanClick(Object("ccc") + "2") || CanClick(Object("aaa")));
+  // The hint shows both pieces of the first task still to find, lined up or not.
+  EXPECT_THAT(Hint(), testing::ElementsAre("spr_unusuallock3_bbb", "spr_unusuallock3_bbb2"));
+}
+
+TEST_F(RingLockScene, EmptiedItEndsWithoutADialogAndSendsThePlayerBack) {
+  Enter("jacobshouse3", "unusuallock3");
+  Find({"aaa"});
+  const struct {
+    Angles angles;
+    std::vector<const char*> keys;
+  } settings[] = {
+      {{0, 1.06, 0, 0}, {"bbb", "ccc", "ddd", "ggg"}},
+      {{0, 0.96, 0, 0}, {"hhh"}},
+      {{0, 0.78, 0, 0.25}, {"jjj", "eee"}},
+      {{0.2, 0.69, 0, 0.61}, {"kkk", "fff"}},
+      {{0, 0, 0, 0.42}, {"iii"}},
+  };
+  for (const auto& [angles, keys] : settings) {
+    RestartWithRings(angles);
+    for (const char* key : keys) Find({key});
+  }
+  RestartWithRings({0, 0, 0, 0.48});
+  EXPECT_FALSE(Done("win_unusuallock3"));
+  Find({"lll"});
+  EXPECT_TRUE(Done("win_unusuallock3"));
+  play().WaitUntil([this] { return play().Room() == "rm_jacobshouse3"; }, "the way back");
+  EXPECT_FALSE(obj(Gate()).Exists());
+  EXPECT_FALSE(obj("int_dialog_ho").IsShown());
+}
+
+TEST_F(RingLockScene, DamagedSavedRingsStandAtTheStartWithOneWarning) {
+  saved_win = [](ProgressEntry& win) { win.state = ToSaved(Angles{0, 9, 0, 0}); };
+  Enter("jacobshouse3", "unusuallock3");
+  EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("WARNING: the saved rings")));
+  EXPECT_EQ(obj(kRing2).Angle(), 0);
+  EXPECT_TRUE(CanClick(Object("aaa")));
+}
+
+}  // namespace
+}  // namespace sb
