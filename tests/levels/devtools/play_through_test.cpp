@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -54,7 +55,10 @@ TEST_F(PlayThroughTest, ChaptersOneAndTwoAsTheHintLeads) {
   };
   PlayTo(kChapterTwoEnd, {.order = TestBot::Order::kNearestFirst, .interrupt = note_task});
   ExpectChapterDone(kChapterTwoEnd);
-  EXPECT_EQ(task, static_cast<int>(StoryTasks().size()));
+  // The chapter's last task is the one that its last step ends.
+  const std::vector<LevelTask> tasks = StoryTasks();
+  const auto last = std::ranges::find(tasks, std::string("use_ringingbell"), &LevelTask::end);
+  EXPECT_EQ(task, static_cast<int>(last - tasks.begin()) + 1);
 }
 
 // The third chapter's first stretch, from the street to Sam's door, with the street's rubbing and lock.
