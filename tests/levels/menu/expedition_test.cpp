@@ -40,11 +40,12 @@ TEST_F(ExpeditionTest, EveryRowNamesAPlaceOfItsChapter) {
 
 TEST_F(ExpeditionTest, APlaceIsVisitedFinishedItsMiniatureTakenAndTheScreenMarksIt) {
   StartOnScreen();
-  EXPECT_EQ(obj("txt_expeditionexp_rooms_counter").ShownText(), "1/3");
+  const std::string pages = std::to_string((ExpeditionPlaces().size() + 3) / 4);  // Four places a page.
+  EXPECT_EQ(obj("txt_expeditionexp_rooms_counter").ShownText(), "1/" + pages);
   // The pages wrap at both ends.
   Click("spr_expeditionexp_button_rooms_arrow_left");
   play().Wait(1);
-  EXPECT_EQ(obj("txt_expeditionexp_rooms_counter").ShownText(), "3/3");
+  EXPECT_EQ(obj("txt_expeditionexp_rooms_counter").ShownText(), pages + "/" + pages);
   Click("spr_expeditionexp_button_rooms_arrow_right");
   play().Wait(1);
   EXPECT_EQ(screen().CurrentPage(), 1);
@@ -101,6 +102,31 @@ TEST_F(ExpeditionTest, APlaceWithNothingLeftIsGreyedAndAsksBeforeAVisit) {
   Click("dialog_common_button_left");
   WaitForRoom("rm_entrypoint");
 }
+
+}  // namespace
+}  // namespace sb
+
+namespace sb {
+namespace {
+
+// Each place of the expedition, visited from its page: it shows its finished look with nothing missing, and
+// its way back leads to the screen.
+class EveryExpeditionPlace : public ExpeditionTest, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(EveryExpeditionPlace, IsVisitedInItsFinishedLookAndLeftByItsWayBack) {
+  const std::size_t row = GetParam();
+  StartOnScreen();
+  TurnTo(static_cast<int>(row / 4 + 1));
+  Click("spr_expeditionexp_room_back_" + std::to_string(row + 1));
+  WaitForRoom(ExpeditionPlaces()[row].room);
+  play().Settle();
+  Click("grm_expeditionexp_expeditionexp");
+  WaitForRoom(kScreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Expedition, EveryExpeditionPlace,
+                         testing::Range<std::size_t>(0, ExpeditionPlaces().size()),
+                         [](const auto& info) { return ExpeditionPlaces()[info.param].room; });
 
 }  // namespace
 }  // namespace sb
