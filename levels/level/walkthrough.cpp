@@ -156,6 +156,10 @@ std::vector<std::string> StoryWalkthrough() {
       "use_seamripper", "get_glowstick", "use_glowstick", "opn_indarkness3", "win_indarkness3",
 
       // Sam's bedroom, and the office reception.
+      "opn_samsbedroom3", "clk_desk3note", "get_lollipop2", "get_deerdummy", "use_santadummy", "use_deerdummy",
+      "get_seamripper", "get_portablecassetterecorder3", "get_lollipop3", "use_metalpaw", "use_metalleg",
+      "get_bulb", "get_powerbutton3", "use_bulb", "get_samkey", "get_lollipop4", "use_samkey",
+      "win_bedsidetable3", "clk_bedsidetable3note", "get_unwoundcassette", "get_samdiary", "clk_vidgoforsam",
 
       // Jacob's house, the kitchen and the end of the story.
       "opn_jacobshouse3", "dlg_jacobshouse3_nick4", "get_toytaxi", "clk_animshortedout", "get_amuletlightning",
