@@ -160,6 +160,9 @@ std::vector<std::string> StoryWalkthrough() {
       "get_seamripper", "get_portablecassetterecorder3", "get_lollipop3", "use_metalpaw", "use_metalleg",
       "get_bulb", "get_powerbutton3", "use_bulb", "get_samkey", "get_lollipop4", "use_samkey",
       "win_bedsidetable3", "clk_bedsidetable3note", "get_unwoundcassette", "get_samdiary", "clk_vidgoforsam",
+      "clk_portablecasseterecorder3opn", "use_unwoundcassette", "use_powerbutton3",
+      // The office's pencil winds the cassette back, and the mended recorder plays to its parrot.
+      "use_pencil", "get_readycassetterecorder",
 
       // Jacob's house, the kitchen and the end of the story.
       "opn_jacobshouse3", "dlg_jacobshouse3_nick4", "get_toytaxi", "clk_animshortedout", "get_amuletlightning",

@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/hubs.h"
+#include "tests/support/story_fixture.h"
+
+namespace sb {
+namespace {
+
+constexpr char kRecorder[] = "portablecassetterecorder3";
+constexpr char kReady[] = "spr_portablecassetterecorder3_readycassetterecorder";
+
+std::string Mirror(const std::string& part) { return std::string("inv_") + kRecorder + "_" + part; }
+std::string Place(const std::string& piece) {
+  return std::string("gfx_") + kRecorder + "_" + piece + "_zone";
+}
+
+class CassetteRecorderTest : public StoryFixture {
+ protected:
+  bool Shown(const std::string& object) const { return obj(object).IsShown(); }
+};
+
+// The door opens at the first look; the three pieces go in in any order, each shown on the bar's icon, and
+// the last one shuts the door on a recorder that is ready to play.
+TEST_F(CassetteRecorderTest, OpensOnceTakesItsThreePiecesAndGivesTheMendedRecorder) {
+  StartAt("clk_portablecasseterecorder3opn", "rm_samsbedroom3");
+  ASSERT_TRUE(Holds(kRecorder) && Holds("unwoundcassette") && Holds("powerbutton3"));
+  OpenItem(kRecorder);
+  EXPECT_TRUE(Done("clk_portablecasseterecorder3opn"));
+  EXPECT_TRUE(Shown(Mirror("opened")));
+  Use("unwoundcassette", Place("unwoundcassette"));
+  EXPECT_TRUE(Done("use_unwoundcassette") && !Holds("unwoundcassette"));
+  EXPECT_TRUE(Shown(Mirror("cassete")) && !CanClick(kReady));
+
+  Restart();
+  EXPECT_TRUE(Shown(Mirror("opened")) && Shown(Mirror("cassete")) && Holds(kRecorder));
+  OpenItem(kRecorder);
+  EXPECT_FALSE(obj(Place("unwoundcassette")).Exists());
+  Give("pencil");
+  Use("pencil", Place("pencil"));
+  Use("powerbutton3", Place("powerbutton3"));
+  EXPECT_TRUE(Done("use_powerbutton3") && Done("use_pencil"));
+  EXPECT_TRUE(Shown(Mirror("back")) && !Shown(Mirror("back_inv")) && !Shown(Mirror("button")));
+  Click(kReady);
+  EXPECT_TRUE(Holds("readycassetterecorder"));
+  EXPECT_FALSE(Holds(kRecorder) || Holds("pencil") || Holds("powerbutton3"));
+  EXPECT_EQ(interface().GetCurrentComplexInv(), "");
+
+  Restart();
+  EXPECT_TRUE(Holds("readycassetterecorder"));
+  EXPECT_FALSE(Holds(kRecorder));
+  EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace sb
