@@ -163,6 +163,8 @@ std::vector<std::string> StoryWalkthrough() {
       "clk_portablecasseterecorder3opn", "use_unwoundcassette", "use_powerbutton3",
       // The office's pencil winds the cassette back, and the mended recorder plays to its parrot.
       "use_pencil", "get_readycassetterecorder",
+      // The office's blank pass, made good with the secretary's photo, the stamp and her glue.
+      "clk_passbase3opn", "use_secretaryphoto", "use_seal3", "use_glue3", "get_pass3",
 
       // Jacob's house, the kitchen and the end of the story.
       "opn_jacobshouse3", "dlg_jacobshouse3_nick4", "get_toytaxi", "clk_animshortedout", "get_amuletlightning",

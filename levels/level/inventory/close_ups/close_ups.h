@@ -21,5 +21,6 @@ void DefineDirtyCauldron(const steps::Section& cauldron);
 void DefineTornFish(const steps::Section& fish);
 void DefineRecipe(const steps::Section& recipe);
 void DefineCassetteRecorder(const steps::Section& recorder);
+void DefinePassBase(const steps::Section& base);
 
 }  // namespace sb
