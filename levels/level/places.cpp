@@ -28,6 +28,7 @@
 #include "levels/level/rm_mainstreet1/main_street.h"
 #include "levels/level/rm_mayusapartment3/mayus_apartment.h"
 #include "levels/level/rm_outsideentrance3/outside_entrance.h"
+#include "levels/level/rm_reception3/reception.h"
 #include "levels/level/rm_samsbedroom3/sams_bedroom.h"
 #include "levels/level/rm_sewingstreet2/sewing_street.h"
 #include "levels/level/rm_snowyalley2/snowy_alley.h"
@@ -85,6 +86,7 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   Add<UnusualLock>(registry);
   Add<JacobsHouse>(registry);
   Add<SamsBedroom>(registry);
+  Add<Reception>(registry);
 }
 
 }  // namespace sb

@@ -160,11 +160,15 @@ std::vector<std::string> StoryWalkthrough() {
       "get_seamripper", "get_portablecassetterecorder3", "get_lollipop3", "use_metalpaw", "use_metalleg",
       "get_bulb", "get_powerbutton3", "use_bulb", "get_samkey", "get_lollipop4", "use_samkey",
       "win_bedsidetable3", "clk_bedsidetable3note", "get_unwoundcassette", "get_samdiary", "clk_vidgoforsam",
-      "clk_portablecasseterecorder3opn", "use_unwoundcassette", "use_powerbutton3",
-      // The office's pencil winds the cassette back, and the mended recorder plays to its parrot.
-      "use_pencil", "get_readycassetterecorder",
-      // The office's blank pass, made good with the secretary's photo, the stamp and her glue.
+      "opn_reception3", "get_amuletsock", "clk_fax3note", "get_fishingline", "use_amuletsock", "get_pencil",
+      "get_seal3", "clk_cage3note", "get_passbase3",
+      "clk_portablecasseterecorder3opn", "use_unwoundcassette", "use_powerbutton3", "use_pencil",
+      "get_readycassetterecorder", "use_readycassetterecorder", "win_parrot3", "get_screws", "get_lollipop5",
+      // The stand's search gives the tape, and its fishing rod the scissors.
+      "use_insulatingtape3", "get_corkscrew", "use_corkscrew", "get_hook", "use_scissors", "get_secretaryphoto",
+      // The blank pass, made good with the secretary's photo, the stamp and her glue, opens the door by the fax.
       "clk_passbase3opn", "use_secretaryphoto", "use_seal3", "use_glue3", "get_pass3",
+      "use_samdiary_fax3", "use_pass3",
 
       // Jacob's house, the kitchen and the end of the story.
       "opn_jacobshouse3", "dlg_jacobshouse3_nick4", "get_toytaxi", "clk_animshortedout", "get_amuletlightning",

@@ -254,8 +254,10 @@ TEST_F(SamsBedroomTest, TheDiaryAndTheCassetteSendTheStoryToTheOffice) {
   SkipVideo();
   EXPECT_TRUE(Done("clk_vidgoforsam"));
   EXPECT_EQ(cmn().ActiveProgress().common.currentroom, "rm_reception3");
-  // The office is not built yet, so the room change finds no room.
-  EXPECT_THAT(TakeProblems(), testing::ElementsAre("missing object: rm_reception3"));
+  EXPECT_EQ(play().Room(), "rm_reception3");
+  Restart();
+  EXPECT_EQ(play().Room(), "rm_reception3");
+  EXPECT_THAT(TakeProblems(), testing::IsEmpty());
 }
 
 // Quitting before the video: the bedroom plays it again as it opens.
@@ -263,9 +265,13 @@ TEST_F(SamsBedroomTest, AGameLeftBeforeTheVideoPlaysItOnEntry) {
   Enter("clk_vidgoforsam");
   SkipVideo();
   EXPECT_TRUE(Done("clk_vidgoforsam"));
-  EXPECT_THAT(TakeProblems(), testing::ElementsAre("missing object: rm_reception3"));
-  GoTo(kBedroom);
-  EXPECT_TRUE(CanClick(kWayToOffice)) << "the way on stays open for a player who comes back";
+  EXPECT_EQ(play().Room(), "rm_reception3");
+  // Back for a forgotten lollipop piece, and on again to the office.
+  Click("grm_reception3_samsbedroom3");
+  EXPECT_EQ(play().Room(), kBedroom);
+  Click(kWayToOffice);
+  EXPECT_EQ(play().Room(), "rm_reception3");
+  EXPECT_FALSE(Done("clk_vidgoforsam") && obj("gfx_samsbedroom3_clk_vidgoforsam_zone").Input());
 }
 
 }  // namespace

@@ -117,12 +117,10 @@ TEST_F(ContentCheck, FindsNothingAmissInTheKitchen) {
 
 // Sam's bedroom and the office reception, in the same way.
 TEST_F(ContentCheck, FindsNothingAmissInSamsBedroomAndTheReception) {
-  const std::vector<PlaceContent> loaded = LoadEach({"rm_samsbedroom3"});
+  const std::vector<PlaceContent> loaded = LoadEach({"rm_samsbedroom3", "rm_reception3", "mg_parrot3"});
   Findings findings;
   for (const PlaceContent& place : loaded) Append(findings, place.findings);
   Append(findings, content::CheckListed(loaded, StoryWalkthrough(), {}));
-  // A passage's popup is the name that its destination gives itself; the reception is not built yet.
-  std::erase(findings, "rm_samsbedroom3: grm_samsbedroom3_reception3: no text pop_reception3");
   EXPECT_THAT(findings, testing::IsEmpty());
 }
 
