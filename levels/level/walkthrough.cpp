@@ -164,8 +164,10 @@ std::vector<std::string> StoryWalkthrough() {
       "get_seal3", "clk_cage3note", "get_passbase3",
       "clk_portablecasseterecorder3opn", "use_unwoundcassette", "use_powerbutton3", "use_pencil",
       "get_readycassetterecorder", "use_readycassetterecorder", "win_parrot3", "get_screws", "get_lollipop5",
-      // The stand's search gives the tape, and its fishing rod the scissors.
-      "use_insulatingtape3", "get_corkscrew", "use_corkscrew", "get_hook", "use_scissors", "get_secretaryphoto",
+      // The whole lollipop opens the sweet stand's search, which gives the tape; the fir's lights show the
+      // corkscrew, the fax's drawer the hook, and the stand's rod fishes out the scissors.
+      "use_lollipop", "win_stand3", "use_insulatingtape3", "get_corkscrew", "use_corkscrew", "get_hook",
+      "use_fishingline", "use_hook", "get_scissors", "use_scissors", "get_secretaryphoto",
       // The blank pass, made good with the secretary's photo, the stamp and her glue, opens the door by the fax.
       "clk_passbase3opn", "use_secretaryphoto", "use_seal3", "use_glue3", "get_pass3",
       "use_samdiary_fax3", "use_pass3",

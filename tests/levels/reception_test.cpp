@@ -5,6 +5,7 @@
 
 #include "game/hubs.h"
 #include "game/interface/map/int_map.h"
+#include "game/interface/panels/int_itempanel.h"
 #include "tests/support/story_fixture.h"
 
 namespace sb {
@@ -155,6 +156,57 @@ TEST_F(ReceptionTest, TheDiaryAndThePassOpenTheOfficeDoorInEitherOrder) {
     EXPECT_TRUE(obj("anm_fax3_opn_ho").Visible());
     EXPECT_GT(Frame("anm_fax3_opn_ho"), 0);
   }
+}
+
+// The whole lollipop opens the stand's search at once; what was found stays found over a restart, and the
+// win dialog's tape is the reward.
+TEST_F(ReceptionTest, TheSweetStandsSearchResumesAndGivesTheTape) {
+  Enter("use_lollipop");
+  Click("gzz_reception3_stand3");
+  // Pieces lie outside the office too; the set comes whole.
+  Give("lollipop");
+  obj("inv_lollipop").Set(Prop::kDrag, true);
+  Use("lollipop", "gfx_stand3_lollipop_zone");
+  ASSERT_TRUE(Done("use_lollipop"));
+  const auto on_panel = [this] {
+    play().Wait(0.6f);
+    std::string keys;
+    for (const char* key : {"aaa", "bbb", "ccc", "ddd", "eee", "fff"}) {
+      if (obj(IntItempanel::Slot(std::string("itm_stand3_") + key)).IsShown()) keys += key[0];
+    }
+    return keys;
+  };
+  EXPECT_EQ(on_panel(), "abcdef");
+  Click("spr_stand3_aaa");
+  Click("spr_stand3_ddd");
+  CloseZone();
+  EXPECT_EQ(on_panel(), "");
+  Restart();
+  EXPECT_FALSE(obj("spr_stand3_aaa").Exists() || obj("spr_stand3_aaa_sh").Exists());
+  Click("gzz_reception3_stand3");
+  EXPECT_EQ(on_panel(), "bcef");
+  for (const char* key : {"bbb", "ccc", "eee", "fff"}) Click(std::string("spr_stand3_") + key);
+  play().Wait(1);
+  EXPECT_FALSE(Holds("insulatingtape3"));
+  Click("spr_int_dialog_ho");
+  EXPECT_TRUE(Done("win_stand3") && Holds("insulatingtape3"));
+  EXPECT_TRUE(Open("zz_stand3")) << "the rod is still to be rigged";
+  EXPECT_TRUE(obj("spr_win_stand3").IsShown());
+
+  // The rod, rigged with its line and hook in either order, fishes out the scissors.
+  Give("hook");
+  Give("fishingline");
+  Use("hook", "gfx_stand3_hook_zone");
+  EXPECT_FALSE(CanClick("spr_stand3_scissors"));
+  Use("fishingline", "gfx_stand3_fishingline_zone");
+  Click("spr_stand3_scissors");
+  EXPECT_TRUE(Holds("scissors"));
+  EXPECT_FALSE(Open("zz_stand3") || CanClick("gzz_reception3_stand3"));
+  Restart();
+  EXPECT_TRUE(Holds("insulatingtape3") && Holds("scissors"));
+  EXPECT_FALSE(obj("spr_reception3_zz_stand_scissors").Exists());
+  EXPECT_TRUE(obj("spr_reception3_zz_stand_ho").Visible());
+  EXPECT_THAT(TakeProblems(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/hubs.h"
+#include "levels/level/small_search.h"
 
 namespace sb {
 
@@ -27,6 +28,7 @@ void Reception::Init() {
   InitTree();
   InitFax();
   InitCage();
+  InitStand();
 }
 
 // The locks are set again at every load, since the map is built afresh.
@@ -126,6 +128,46 @@ void Reception::InitCage() {
             .end = {Show(RoomPicture("cage_recorder"))},
             .enables = {kParrotGate},
             .then = {CloseZone()}});
+}
+
+// The children's sweet stand by the door: its jar wants the whole lollipop back before it lets anyone at the
+// odds and ends on its shelves, and its toy fishing rod has lost its line and hook.
+void Reception::InitStand() {
+  const Section stand = Zone("stand3", {.ambience = true});
+  auto& search = Host<SmallSearch>(
+      stand, SmallSearchSetup{.prerequisites = {"use_lollipop"}, .reward = "insulatingtape3"});
+  const std::string jar = "anm_stand3_candy";
+  const std::string rod = "anm_stand3_fishingrod";
+  const std::string glint = "anm_stand3_hh_scissors";
+  const std::string line = "anm_stand3_use_fishingline";
+  const std::string hook = "anm_stand3_use_hook";
+
+  stand.Use({.item = "lollipop",
+             .need = {jar, "hh_candy"},
+             .clip = {jar, "use_candy"},
+             .end = {Delete(RoomPicture("stand_bank_start")), Show(RoomPicture("stand_bank_start_end")),
+                     Show(RoomPicture("stand_ho"))},
+             .logic = {search.Unlock()},
+             .then = {search.Enter()}});
+  search.Define({.enables = {"spr_win_stand3"}});
+
+  // The line and the hook go on in either order; with both, the rod fishes the scissors out from behind.
+  const Group rigged = {
+      .steps = {"use_fishingline", "use_hook"},
+      .show = {Hide(glint), Hide(line), Hide(hook), Play(rod, "get_scissors", "aud_use_scissors_reception3")},
+      .end = {Hide(glint), Hide(line), Hide(hook), Rest(rod, "get_scissors"),
+              Delete(RoomPicture("stand_fishingrod_start")), Delete(RoomPicture("stand_scissors"))},
+      .enables = {"spr_stand3_scissors"}};
+  for (const auto& [item, animation] : {std::pair{"fishingline", line}, std::pair{"hook", hook}}) {
+    const std::string word = item;
+    stand.Use({.item = word,
+               .need = {.instead = {Locked({Play(glint, "hh_scissors")}),
+                                    NeedReaction(rod, "hh_fishingrod", "need_" + word,
+                                                 "aud_xx_" + word + "_reception3")}},
+               .clip = {animation, "use_" + word},
+               .group = rigged});
+  }
+  stand.Take({.item = "scissors"});
 }
 
 }  // namespace sb

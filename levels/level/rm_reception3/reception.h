@@ -25,6 +25,7 @@ class Reception : public Location {
   void InitTree();
   void InitFax();
   void InitCage();
+  void InitStand();
 };
 
 }  // namespace sb
