@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/hubs.h"
 #include "game/interface/map/int_map.h"
@@ -207,6 +208,48 @@ TEST_F(ReceptionTest, TheSweetStandsSearchResumesAndGivesTheTape) {
   EXPECT_FALSE(obj("spr_reception3_zz_stand_scissors").Exists());
   EXPECT_TRUE(obj("spr_reception3_zz_stand_ho").Visible());
   EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+}
+
+TEST_F(ReceptionTest, TheSecretaryHandsOverHerGlueOnceWhetherTheTalkIsHeardOrSkipped) {
+  for (const bool skip : {false, true}) {
+    Enter("dlg_reception3_secretary1");
+    Click("gfx_reception3_dlg_reception3_secretary1_zone");
+    if (skip) {
+      SkipTalk();
+    } else {
+      TalkThrough();
+    }
+    play().Settle();
+    EXPECT_TRUE(Done("dlg_reception3_secretary1") && Done("get_glue3") && Holds("glue3"));
+    EXPECT_FALSE(CanClick("gfx_reception3_dlg_reception3_secretary1_zone"));
+    Restart();
+    EXPECT_TRUE(Holds("glue3"));
+  }
+}
+
+// Back from the office, Sam storms out; the diary turns him round, and he goes home, the player after him.
+TEST_F(ReceptionTest, SamsDiaryTakesHimHomeAndAQuitInTheTalkLosesNothing) {
+  Enter("clk_vidangrysam");
+  SkipVideo();
+  EXPECT_TRUE(Done("clk_vidangrysam") && obj("anm_reception3_az_sam").Visible());
+  Give("samdiary");
+  Use("samdiary", "gfx_reception3_samdiary_reception3_zone");
+  play().WaitUntil([this] { return obj("dlg_reception3_sam1").IsShown(); }, "the talk with Sam");
+  EXPECT_FALSE(Done("use_samdiary_reception3"));
+  Restart();
+  EXPECT_TRUE(Holds("samdiary") && CanClick("gfx_reception3_samdiary_reception3_zone"));
+  Use("samdiary", "gfx_reception3_samdiary_reception3_zone");
+  TalkThrough();
+  EXPECT_TRUE(Done("use_samdiary_reception3") && Done("dlg_reception3_sam1") && !Holds("samdiary"));
+  SkipVideo();
+  EXPECT_TRUE(Done("clk_vidgohome"));
+  EXPECT_EQ(cmn().ActiveProgress().common.currentroom, "rm_jacobshouse3");
+  EXPECT_TRUE(obj("grm_reception3_jacobshouse3").Input());
+  // Jacob's house is another stretch of the chapter; where it is not built yet, the room change finds
+  // nothing.
+  std::vector<std::string> problems = TakeProblems();
+  std::erase(problems, "missing object: rm_jacobshouse3");
+  EXPECT_THAT(problems, testing::IsEmpty());
 }
 
 }  // namespace

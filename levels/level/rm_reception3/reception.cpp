@@ -18,6 +18,10 @@ constexpr char kFaxNote[] = "spr_fax3_note_mini";
 constexpr char kFaxNoteAfter[] = "spr_fax3_note_mini_after";
 constexpr char kFaxNoteBig[] = "spr_fax3_note_big";
 constexpr char kPassPlace[] = "gfx_fax3_pass3_zone";
+constexpr char kSam[] = "anm_reception3_az_sam";
+constexpr char kHome[] = "rm_jacobshouse3";
+constexpr Color kBlack{0, 0, 0};
+constexpr Color kWhite{1, 1, 1};
 // Once the office is reached, the story does not go back: the earlier rooms leave the map's jumps.
 constexpr const char* kLockedOnMap[] = {"outsideentrance3", "mayusapartment3", "samsbedroom3"};
 
@@ -25,10 +29,18 @@ constexpr const char* kLockedOnMap[] = {"outsideentrance3", "mayusapartment3", "
 
 void Reception::Init() {
   InitFirstVisit();
+  InitSecretary();
+  InitSam();
   InitTree();
   InitFax();
   InitCage();
   InitStand();
+}
+
+// The way out to the house leaves the room black; it is itself again when next entered.
+void Reception::PreOpen() {
+  Location::PreOpen();
+  scene[kName].SetColor(kWhite);
 }
 
 // The locks are set again at every load, since the map is built afresh.
@@ -38,6 +50,54 @@ void Reception::InitFirstVisit() {
                                               interface.MapRoomLock(room_name, true);
                                           }}});
   Room().React({.step = "win_startfax3", .end = {Disable(kFaxGate)}});
+}
+
+// The secretary gives her glue for anything that needs mending at the office.
+void Reception::InitSecretary() {
+  const Section room = Room();
+  room.Talk({.id = "secretary1",
+             .count = 3,
+             .character = {"anm_reception3_secretary"},
+             .handovers = {{.items = {"glue3"},
+                            .offered_at = 2,
+                            .collected_at = 3,
+                            .hand = "anm_reception3_secretary1",
+                            .clip = "get_glue",
+                            .nodes = {"obj_reception3_secretary1_item"}}}});
+  room.Take({.item = "glue3", .energy = Energy::kNone});
+}
+
+// Back from the office behind the fax, Sam is cross at being disturbed; his old diary changes his mind, and
+// he sets off home. The room switch saves, so the saved room must already be the house's.
+void Reception::InitSam() {
+  const Section room = Room();
+  room.Video({.name = "vidangrysam",
+              .video = "vid_reception3_vid_angrysam",
+              .sound = "aud_vid_angrysam_reception3",
+              .voice = "aud_vid_angrysam_reception3_voc",
+              .follows = {"win_startfax3"},
+              .end = {Show(kSam)},
+              .enables = {"gfx_reception3_samdiary_reception3_zone"}});
+  room.Use({.item = "samdiary",
+            .where = "reception3",
+            .need = {.remark = "need_samdiary_reception3"},
+            .clip = {"anm_reception3_use_samdiary", "use_samdiary", "aud_use_samdiary_reception3"},
+            .leads_into_talk = "sam1"});
+  room.Talk({.id = "sam1",
+             .count = 4,
+             .character = {kSam},
+             .end = {Show(kSam)},
+             .enables = {"gfx_reception3_clk_vidgohome_zone"},
+             .then = {Run("clk_vidgohome")}});
+  room.Video({.name = "vidgohome",
+              .video = "vid_reception3_vid_gohome",
+              .sound = "aud_vid_gohome_reception3",
+              .logic = {OpenPassage("grm_reception3_jacobshouse3")},
+              .then = {[this] {
+                scene[kName].SetColor(kBlack);
+                cmn.ActiveProgress().common.currentroom = kHome;
+                common.GotoRoom(kHome);
+              }}});
 }
 
 // The office fir: a stocking on a low branch, a fairy-light cable that has come apart, and the secretary's

@@ -15,13 +15,17 @@ class Reception : public Location {
   static inline const PlaceFacts kFacts = {
       .map = {3, ""},
       .exits = {{"samsbedroom3"}, {.destination = "jacobshouse3", .lit = false}},
-      .collectibles = {.piece = 10, .piece_zone = "zz_officechristmastree3"}};
+      .collectibles = {.piece = 10, .piece_zone = "zz_officechristmastree3"},
+      .videos = {{"vid_reception3_vid_angrysam"}, {"vid_reception3_vid_gohome"}}};
   using Location::Location;
 
   void Init() override;
+  void PreOpen() override;
 
  private:
   void InitFirstVisit();
+  void InitSecretary();
+  void InitSam();
   void InitTree();
   void InitFax();
   void InitCage();
