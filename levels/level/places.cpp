@@ -8,6 +8,7 @@
 #include "levels/level/ho_nicksstuff1/nicks_stuff.h"
 #include "levels/level/ho_route1/route.h"
 #include "levels/level/ho_secretdoor2/secret_door.h"
+#include "levels/level/ho_startfax3/start_fax.h"
 #include "levels/level/ho_toys1/toys.h"
 #include "levels/level/ho_unusuallock3/unusual_lock.h"
 #include "levels/level/mg_bell2/bell.h"
@@ -87,6 +88,7 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   Add<JacobsHouse>(registry);
   Add<SamsBedroom>(registry);
   Add<Reception>(registry);
+  Add<StartFax>(registry);
 }
 
 }  // namespace sb
