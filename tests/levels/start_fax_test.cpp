@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "game/core/saved_fields.h"
@@ -79,6 +80,29 @@ TEST_F(StartFaxTest, TheSlidersPanTheWallAndAThingCanBePickedOnlyUnderItsOutline
   EXPECT_EQ(obj(kBackground).Pos(), StartFax::BackgroundAt(kAligned[6].values));
   EXPECT_FALSE(obj(Thing("ggg")).Exists() || obj("spr_startfax3_ggg_tr").Visible());
   EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+}
+
+TEST_F(StartFaxTest, ADamagedSavedPairOfSlidersStartsInTheMiddle) {
+  Enter();
+  GoTo("rm_reception3");
+  cmn().FindEntry("win_startfax3")->state = ToSaved(StartFax::Values{NAN, 9000});
+  Restart();
+  GoTo(kScene);
+  EXPECT_EQ(obj(kBackground).Pos(), (Vec2{517, 384}));
+  EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("WARNING:")));
+}
+
+// The hint with nothing in view pans the wall and both sliders to bring a thing under the glass.
+TEST_F(StartFaxTest, TheHintPansTheWallWhenNothingIsInView) {
+  Enter();
+  // Here no thing of the wall shows through the glass.
+  SlideTo(1, 180);
+  SlideTo(2, 300);
+  const Vec2 before = obj(kBackground).Pos();
+  Click("int_button_hint");
+  play().Settle();
+  EXPECT_NE(obj(kBackground).Pos(), before);
+  EXPECT_NE(Saved(), (StartFax::Values{180, 300}));
 }
 
 // The last find leaves without a dialog: back in the reception the door is shut again and Sam storms out.

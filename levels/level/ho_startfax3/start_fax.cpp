@@ -8,6 +8,7 @@
 #include "game/core/messages.h"
 #include "game/core/saved_fields.h"
 #include "game/hubs.h"
+#include "game/script/puzzle_tools.h"
 
 namespace sb {
 namespace {
@@ -96,7 +97,11 @@ void StartFax::BeginRecord() {
 // The saved values are read whole; a damaged pair puts both sliders back in the middle.
 void StartFax::PreOpen() {
   HiddenObjectScene::PreOpen();
-  values_ = LoadBoard<Values>(Record().state, IsValid, kMiddle);
+  values_ = kMiddle;
+  if (!FromSaved(Record().state, values_) || !IsValid(values_)) {
+    WarnOfDamagedBoard(*this, WinStep());
+    values_ = kMiddle;
+  }
   for (const FoundRecord& find : Record().found) ItemFound(find.task);
   PlaceSliders();
   UpdateField();
@@ -213,6 +218,7 @@ void StartFax::ShowHint() {
   scene[kBackground].AnimateTo(Prop::kPosY, root.y + pan.y, kPanSeconds);
   values_[0] += pan.x * kRange[0] / kPan.x;
   values_[1] += pan.y * kRange[1] / kPan.y;
+  Record().state = ToSaved(values_);
   ld.Lock(true);
   for (int slider = 1; slider <= 2; ++slider) {
     const Vec2 to = slider_start_.at(slider - 1) + Along(slider, values_.at(slider - 1));
