@@ -151,13 +151,14 @@ std::vector<std::string> StoryWalkthrough() {
       "use_toyfish", "get_cane", "get_emptybottle",
       "use_cane", "get_pump", "get_lollipop1", "use_pump", "use_emptybottle", "get_lubricant",
       "use_lubricant", "win_coffeetable3", "get_massivehandle", "use_massivehandle",
-      // These wait for the seam ripper from Sam's bedroom: the armchair's patch, its glow stick, and the
-      // storeroom that the glow stick lights.
-      "use_seamripper", "get_glowstick", "use_glowstick", "opn_indarkness3", "win_indarkness3",
 
       // Sam's bedroom, and the office reception.
       "opn_samsbedroom3", "clk_desk3note", "get_lollipop2", "get_deerdummy", "use_santadummy", "use_deerdummy",
-      "get_seamripper", "get_portablecassetterecorder3", "get_lollipop3", "use_metalpaw", "use_metalleg",
+      "get_seamripper", "get_portablecassetterecorder3",
+      // Back in the apartment with the seam ripper: the armchair's patch, its glow stick, and the storeroom that
+      // the glow stick lights, whose search gives the metal leg for the award shelf.
+      "use_seamripper", "get_glowstick", "use_glowstick", "opn_indarkness3", "win_indarkness3",
+      "get_lollipop3", "use_metalpaw", "use_metalleg",
       "get_bulb", "get_powerbutton3", "use_bulb", "get_samkey", "get_lollipop4", "use_samkey",
       "win_bedsidetable3", "clk_bedsidetable3note", "get_unwoundcassette", "get_samdiary", "clk_vidgoforsam",
       "opn_reception3", "dlg_reception3_secretary1", "get_glue3", "get_amuletsock", "clk_fax3note", "get_fishingline", "use_amuletsock", "get_pencil",

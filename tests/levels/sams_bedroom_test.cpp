@@ -117,12 +117,13 @@ TEST_F(SamsBedroomTest, TheDeskNoteOpensTheSocketsAndBothDummiesOpenTheCupboard)
 
 TEST_F(SamsBedroomTest, TheBulbSocketGivesUpItsLollipopAndTheKeyTakesTheOtherAlong) {
   Enter("get_lollipop2");
+  const float pieces_before = obj("anm_lollipop").Number(Prop::kFrame);
   Click(kDeskGate);
   Click("gfx_desk3_bulb_zone");
   EXPECT_TRUE(Done("get_lollipop2") && Holds("lollipop"));
   EXPECT_FALSE(Done("use_bulb"));
   Click("gfx_desk3_bulb_zone");  // Only the remark now.
-  EXPECT_EQ(obj("anm_lollipop").Number(Prop::kFrame), 1);
+  EXPECT_EQ(obj("anm_lollipop").Number(Prop::kFrame), pieces_before + 1);
 
   Give("bulb");
   Use("bulb", "gfx_desk3_bulb_zone");
@@ -163,6 +164,7 @@ TEST_F(SamsBedroomTest, TheWolfBoxOpensWithPawAndLegAndTheShelfWaitsForItsPuzzle
 TEST_F(SamsBedroomTest, TheKeyLockOpensOnlyOnATryWithEveryKeyRightAndResumesMidSolve) {
   Enter("use_samkey");
   Click(kTableGate);
+  Give("seamripper");
   Use("seamripper", "gfx_bedsidetable3_samkey_zone");
   EXPECT_FALSE(Done("use_samkey"));
   Give("samkey");
