@@ -8,6 +8,7 @@
 #include "levels/level/ho_nicksstuff1/nicks_stuff.h"
 #include "levels/level/ho_route1/route.h"
 #include "levels/level/ho_secretdoor2/secret_door.h"
+#include "levels/level/ho_startfax3/start_fax.h"
 #include "levels/level/ho_toys1/toys.h"
 #include "levels/level/ho_unusuallock3/unusual_lock.h"
 #include "levels/level/mg_bell2/bell.h"
@@ -28,6 +29,8 @@
 #include "levels/level/rm_mainstreet1/main_street.h"
 #include "levels/level/rm_mayusapartment3/mayus_apartment.h"
 #include "levels/level/rm_outsideentrance3/outside_entrance.h"
+#include "levels/level/rm_reception3/reception.h"
+#include "levels/level/rm_samsbedroom3/sams_bedroom.h"
 #include "levels/level/rm_sewingstreet2/sewing_street.h"
 #include "levels/level/rm_snowyalley2/snowy_alley.h"
 #include "levels/level/rm_tailorshop2/tailor_shop.h"
@@ -83,6 +86,9 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   Add<Kitchen>(registry);
   Add<UnusualLock>(registry);
   Add<JacobsHouse>(registry);
+  Add<SamsBedroom>(registry);
+  Add<Reception>(registry);
+  Add<StartFax>(registry);
 }
 
 }  // namespace sb

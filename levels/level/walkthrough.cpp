@@ -151,11 +151,29 @@ std::vector<std::string> StoryWalkthrough() {
       "use_toyfish", "get_cane", "get_emptybottle",
       "use_cane", "get_pump", "get_lollipop1", "use_pump", "use_emptybottle", "get_lubricant",
       "use_lubricant", "win_coffeetable3", "get_massivehandle", "use_massivehandle",
-      // These wait for the seam ripper from Sam's bedroom: the armchair's patch, its glow stick, and the
-      // storeroom that the glow stick lights.
-      "use_seamripper", "get_glowstick", "use_glowstick", "opn_indarkness3", "win_indarkness3",
 
       // Sam's bedroom, and the office reception.
+      "opn_samsbedroom3", "clk_desk3note", "get_lollipop2", "get_deerdummy", "use_santadummy", "use_deerdummy",
+      "get_seamripper", "get_portablecassetterecorder3",
+      // Back in the apartment with the seam ripper: the armchair's patch, its glow stick, and the storeroom that
+      // the glow stick lights, whose search gives the metal leg for the award shelf.
+      "use_seamripper", "get_glowstick", "use_glowstick", "opn_indarkness3", "win_indarkness3",
+      "get_lollipop3", "use_metalpaw", "use_metalleg",
+      "get_bulb", "get_powerbutton3", "use_bulb", "get_samkey", "get_lollipop4", "use_samkey",
+      "win_bedsidetable3", "clk_bedsidetable3note", "get_unwoundcassette", "get_samdiary", "clk_vidgoforsam",
+      "opn_reception3", "dlg_reception3_secretary1", "get_glue3", "get_amuletsock", "clk_fax3note", "get_fishingline", "use_amuletsock", "get_pencil",
+      "get_seal3", "clk_cage3note", "get_passbase3",
+      "clk_portablecasseterecorder3opn", "use_unwoundcassette", "use_powerbutton3", "use_pencil",
+      "get_readycassetterecorder", "use_readycassetterecorder", "win_parrot3", "get_screws", "get_lollipop5",
+      // The whole lollipop opens the sweet stand's search, which gives the tape; the fir's lights show the
+      // corkscrew, the fax's drawer the hook, and the stand's rod fishes out the scissors.
+      "use_lollipop", "win_stand3", "use_insulatingtape3", "get_corkscrew", "use_corkscrew", "get_hook",
+      "use_fishingline", "use_hook", "get_scissors", "use_scissors", "get_secretaryphoto",
+      // The blank pass, made good with the secretary's photo, the stamp and her glue, opens the door by the fax.
+      "clk_passbase3opn", "use_secretaryphoto", "use_seal3", "use_glue3", "get_pass3",
+      "use_samdiary_fax3", "use_pass3", "opn_startfax3", "win_startfax3",
+      // Back from the office behind the fax, Sam; his diary sends him home, and the player after him.
+      "clk_vidangrysam", "use_samdiary_reception3", "dlg_reception3_sam1", "clk_vidgohome",
 
       // Jacob's house, the kitchen and the end of the story.
       "opn_jacobshouse3", "dlg_jacobshouse3_nick4", "get_toytaxi", "clk_animshortedout", "get_amuletlightning",

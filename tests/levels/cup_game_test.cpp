@@ -83,8 +83,9 @@ TEST_F(CupGameTest, IsWonByFollowingTheBallThroughThreeShuffles) {
   EXPECT_EQ(play().Room(), CupGame::kName);
   Click("spr_parrot3_lollipop5");
   EXPECT_EQ(play().Room(), kOwner);
-  // The owner hides its gate to the game as it shows: a gate that it does not draw yet.
-  EXPECT_THAT(TakeProblems(), testing::Contains(testing::HasSubstr("gmg_reception3_parrot3")));
+  // The owner hides its gate to the game as it shows.
+  EXPECT_FALSE(obj("gmg_reception3_parrot3").Visible() || obj("gmg_reception3_parrot3").Input());
+  EXPECT_THAT(TakeProblems(), testing::Not(testing::Contains(testing::HasSubstr("gmg_reception3_parrot3"))));
 }
 
 TEST_F(CupGameTest, ResetsAndSkips) {

@@ -19,6 +19,7 @@
 #include "levels/level/rm_mainstreet1/wheel_lock.h"
 #include "levels/level/rm_mayusapartment3/maze_rules.h"
 #include "levels/level/rm_outsideentrance3/rubbing_rules.h"
+#include "levels/level/rm_samsbedroom3/key_lock_rules.h"
 #include "levels/level/rm_snowyalley2/gear_rules.h"
 #include "levels/level/rm_townpark2/kiosk_door_lock.h"
 #include "levels/level/rm_townpark2/sliding_picture_rules.h"
@@ -278,11 +279,18 @@ struct Moves<MazeRules> {
   static MazeRules::Board Broken() { return {{MazeRules::kRows, 0}, MazeRules::kStartTurns}; }
 };
 
+template <>
+struct Moves<KeyLockRules> {
+  static std::vector<KeyLockRules::Move> Legal() { return {1, 2, 2, 3}; }
+  static std::vector<KeyLockRules::Move> Refused() { return {0, KeyLockRules::kKeys + 1}; }
+  static KeyLockRules::Board Broken() { return {1, 4, 2}; }
+};
+
 using AllRules =
     testing::Types<DiscRules, ValveRules, WiringRules, SaltBoxRules, TangleRules, WheelRules, ChalkRules,
                    PaintingRules, RingRules, CastingRules, DriftRules, ParkGateKeyRules, GearRules,
                    TabletRules, CupRules, RecipeRules, SlidingPictureRules, KioskLockRules, BalanceRules,
-                   RouteRules, StitchRules, GiftRules, RubbingRules, MazeRules>;
+                   RouteRules, StitchRules, GiftRules, RubbingRules, MazeRules, KeyLockRules>;
 TYPED_TEST_SUITE(PuzzleRulesTest, AllRules);
 
 TYPED_TEST(PuzzleRulesTest, TheSolvedBoardIsSolvedAndTheDefaultIsNot) {

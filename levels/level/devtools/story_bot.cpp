@@ -1,12 +1,14 @@
 #include "levels/level/devtools/story_bot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game/devtools/bot/bot_run.h"
 #include "game/hubs.h"
+#include "game/script/hidden_object_scene.h"
 #include "levels/level/ho_unusuallock3/ring_lock.h"
 
 namespace sb {
@@ -61,6 +63,11 @@ constexpr int kMostRingPolls = 30;
 
 std::string RingPiece(const std::string& task) { return std::string("spr_") + kRingsWord + "_" + task; }
 std::string Ring(int ring) { return std::string("spr_") + kRingsWord + "_circle" + std::to_string(ring); }
+constexpr char kFaxGlassStep[] = "win_startfax3";
+constexpr char kFaxWall[] = "obj_startfax3_background_root";
+// Each slider runs its range while the wall moves its span.
+constexpr Vec2 kFaxSliderRange = {680, 400};
+constexpr Vec2 kFaxWallSpan = {1356, 768};
 constexpr char kBrush[] = "obj_showcase1_brush_drag";
 constexpr char kPatchPrefix[] = "spr_showcase1_";
 
@@ -113,6 +120,8 @@ void StoryBot::Init(BotController& botcontroller) {
   botcontroller.AddSolver(kRubbingStep, [this, &botcontroller] { return Rub(botcontroller.CurrentRun()); });
   botcontroller.AddSolver(kRingsStep,
                           [this, &botcontroller] { return TurnRings(botcontroller.CurrentRun()); });
+  botcontroller.AddSolver(kFaxGlassStep,
+                          [this, &botcontroller] { return SearchFaxGlass(botcontroller.CurrentRun()); });
 }
 
 // The first task still to find: its piece is clicked once it takes input, else the ring whose turn brings
@@ -178,6 +187,27 @@ bool StoryBot::Rub(BotRun& bot) {
   rubbing_right_ = !rubbing_right_;
   engine.GetInput().Move(middle + Vec2{rubbing_right_ ? kStroke : -kStroke, 0});
   return true;
+}
+
+// The first thing still on the wall: pressed once it lies under its outline, else one slider is dragged by
+// the pointer so far that it does.
+bool StoryBot::SearchFaxGlass(BotRun& bot) {
+  for (const char* task : kTaskKeys) {
+    const std::string thing = std::string("spr_startfax3_") + task;
+    const Obj counterpart = scene[thing + "_tr"];
+    if (!scene[thing].Exists() || !counterpart.Visible()) continue;
+    if (scene[thing].Input()) return bot.clicks.BotTryObjClick(thing);
+    const Vec2 wall = scene[kFaxWall].Pos();
+    const Vec2 wanted = scene[thing].Pos() - counterpart.Pos();
+    const Vec2 shift = {(wanted.x - wall.x) * kFaxSliderRange.x / kFaxWallSpan.x,
+                        (wanted.y - wall.y) * kFaxSliderRange.y / kFaxWallSpan.y};
+    const bool across = std::abs(wanted.x - wall.x) >= 1;
+    const Obj knob = scene[across ? "spr_startfax3_slider_1" : "spr_startfax3_slider_2"];
+    const Vec2 from = knob.PosIn();
+    bot.items.DragAsPlayer(from, from + (across ? Vec2{shift.x, 0} : Vec2{0, shift.y}));
+    return true;
+  }
+  return false;
 }
 
 }  // namespace sb

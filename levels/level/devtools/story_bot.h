@@ -25,6 +25,8 @@ class StoryBot : public BotControllerImpl {
   void HoldRing(const std::string& task, Vec2 point, int polls_left);
 
   bool holding_ring_ = false;
+  // One move through the fax's glass in Sam's office: a slider towards the next thing, or a press on it.
+  bool SearchFaxGlass(BotRun& bot);
 };
 
 }  // namespace sb

@@ -47,6 +47,8 @@ void LevelInv::Init() {
   DefineDirtyCauldron(close_up("dirtycauldron2"));
   DefineTornFish(close_up("tornfish3"));
   DefineRecipe(close_up("recipe3"));
+  DefineCassetteRecorder(close_up("portablecassetterecorder3"));
+  DefinePassBase(close_up("passbase3"));
 
   // No item of this story holds a hidden-object scene.
   ItemFound = [](const std::string& /*task*/) {};

@@ -115,6 +115,25 @@ TEST_F(ContentCheck, FindsNothingAmissInTheKitchen) {
   EXPECT_THAT(findings, testing::IsEmpty());
 }
 
+// Sam's bedroom and the office reception, in the same way.
+// The chapter plays in order from its first street to Sam's going home.
+TEST_F(ContentCheck, FindsNothingAmissInSamsBedroomAndTheReception) {
+  const std::vector<PlaceContent> loaded =
+      LoadEach({LevelInv::kName, "rm_outsideentrance3", "rm_mayusapartment3", "ho_indarkness3",
+                "rm_samsbedroom3", "rm_reception3", "mg_parrot3", "ho_startfax3"});
+  Findings findings;
+  for (const PlaceContent& place : loaded) Append(findings, place.findings);
+  Append(findings, content::CheckListed(loaded, StoryWalkthrough(), {}));
+  Names stretch = StoryWalkthrough();
+  stretch.erase(stretch.begin(), std::ranges::find(stretch, "opn_outsideentrance3"));
+  stretch.erase(std::ranges::find(stretch, "opn_jacobshouse3"), stretch.end());
+  // The snow spray and the fountain pen come from the second chapter.
+  std::erase(stretch, "use_fakesnow");
+  std::erase(stretch, "use_fountainpen");
+  Append(findings, content::CheckPlayOrder(stretch, content::PlayFactsOf(loaded)));
+  EXPECT_THAT(findings, testing::IsEmpty());
+}
+
 TEST(PlayOrder, WantsEachGiverBeforeEveryUseAndAnOpenerBeforeEachStep) {
   const content::PlayFacts facts = {
       {"get_valve1", {.gives = {"inv_valve"}}},

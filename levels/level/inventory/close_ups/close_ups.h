@@ -20,5 +20,7 @@ void DefineBrokenStepladder(const steps::Section& ladder);
 void DefineDirtyCauldron(const steps::Section& cauldron);
 void DefineTornFish(const steps::Section& fish);
 void DefineRecipe(const steps::Section& recipe);
+void DefineCassetteRecorder(const steps::Section& recorder);
+void DefinePassBase(const steps::Section& base);
 
 }  // namespace sb

@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/hubs.h"
+#include "levels/level/walkthrough.h"
+#include "tests/support/story_fixture.h"
+
+namespace sb {
+namespace {
+
+constexpr std::array kCutScenes = {"int_dialog_character", "int_dialog_story", "int_dialog_video"};
+
+// Sam's bedroom and the office reception, played by the bot from the first step of the bedroom to Sam's going
+// home. What the places before them give is handed over first, as they are another stretch of the chapter.
+class OfficePlayThroughTest : public StoryFixture {
+ protected:
+  void StandIn(const std::string& item) {
+    if (!obj("inv_" + item).Exists())
+      ld().CopyObj("inv_goldenstar", "inv_" + item, ObjectKind::kSprite, "level_inv_hub");
+    Give(item);
+  }
+  // A video or a talk covers the room while it plays; after a restart it is offered again by its click place.
+  bool IsCutSceneOpen() const {
+    return std::ranges::any_of(kCutScenes, [this](const char* dialog) { return obj(dialog).IsShown(); });
+  }
+  // What a player could tell of the game: the steps done, the items held, and what can be reached in the room
+  // for the steps still to do (their own places, or the gates of their zones).
+  std::set<std::string> Facts() const {
+    std::set<std::string> facts;
+    for (const std::string& step : StoryWalkthrough()) {
+      if (Done(step)) facts.insert("did " + step);
+    }
+    for (const std::string& item : play().Items()) facts.insert("holds " + item);
+    for (const auto& [step, row] : common_impl().hint) {
+      if (row.room != play().Room() || Done(step) || IsCutSceneOpen()) continue;
+      const std::string place = !row.zz.empty()              ? row.zz_gate
+                                : row.type == HintType::kGet ? row.get_obj
+                                                             : row.use_place;
+      if (!place.empty() && CanClick(place)) facts.insert("can reach " + place);
+    }
+    return facts;
+  }
+};
+
+// After every step of the stretch, a restart leaves the same progress, items and places to act on.
+TEST_F(OfficePlayThroughTest, ARestartAfterAnyStepChangesNothing) {
+  StartAt("opn_samsbedroom3", "rm_samsbedroom3");
+  const auto hand_over = [this] {
+    for (const char* item : {"santadummy", "metalpaw", "metalleg"}) {
+      if (!Done(std::string("use_") + item) && !Holds(item)) StandIn(item);
+    }
+    if (Done("get_lollipop5") && !Done("use_lollipop")) obj("inv_lollipop").Set(Prop::kDrag, true);
+  };
+  bool in_stretch = false;
+  for (const std::string& step : StoryWalkthrough()) {
+    in_stretch = in_stretch || step == "opn_samsbedroom3";
+    if (!in_stretch) continue;
+    if (step == "clk_vidgohome") break;
+    SCOPED_TRACE("after " + step);
+    hand_over();
+    ASSERT_TRUE(PlayTo(step));
+    if (common().IsInSubRoom()) CloseZone();
+    if (!interface().GetCurrentComplexInv().empty()) Click("btn_int_complex_inv_impl_close");
+    const bool in_cut_scene = IsCutSceneOpen();
+    const std::set<std::string> before = Facts();
+    Restart();
+    hand_over();
+    // Stand-ins are not saved; they are handed over again.
+    std::set<std::string> after = Facts();
+    if (in_cut_scene)
+      std::erase_if(after, [](const std::string& fact) { return fact.starts_with("can reach"); });
+    std::vector<std::string> changes;
+    std::ranges::set_symmetric_difference(before, after, std::back_inserter(changes));
+    EXPECT_THAT(changes, testing::IsEmpty());
+  }
+}
+
+TEST_F(OfficePlayThroughTest, FromSamsBedroomToSamGoingHome) {
+  StartAt("opn_samsbedroom3", "rm_samsbedroom3");
+  for (const char* item : {"santadummy", "metalpaw", "metalleg"}) StandIn(item);
+  ASSERT_TRUE(PlayTo("clk_vidgoforsam"));
+  EXPECT_EQ(play().Room(), "rm_reception3");
+  // The first lollipop piece lies at the apartment house's door, so the set is made whole by hand.
+  ASSERT_TRUE(PlayTo("get_lollipop5"));
+  obj("inv_lollipop").Set(Prop::kDrag, true);
+  ASSERT_TRUE(PlayTo("clk_vidgohome"));
+  EXPECT_EQ(cmn().ActiveProgress().common.currentroom, "rm_jacobshouse3");
+  bool from_bedroom = false;
+  for (const std::string& step : StoryWalkthrough()) {
+    from_bedroom = from_bedroom || step == "opn_samsbedroom3";
+    if (from_bedroom) {
+      EXPECT_TRUE(Done(step)) << step;
+    }
+    if (step == "clk_vidgohome") break;
+  }
+  // Jacob's house is another stretch of the chapter; where it is not built yet, the room change finds
+  // nothing.
+  std::vector<std::string> problems = TakeProblems();
+  std::erase(problems, "missing object: rm_jacobshouse3");
+  EXPECT_THAT(problems, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace sb

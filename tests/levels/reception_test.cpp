@@ -1,0 +1,256 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/hubs.h"
+#include "game/interface/map/int_map.h"
+#include "game/interface/panels/int_itempanel.h"
+#include "tests/support/story_fixture.h"
+
+namespace sb {
+namespace {
+
+constexpr char kReception[] = "rm_reception3";
+constexpr char kTreeGate[] = "gzz_reception3_officechristmastree3";
+constexpr char kFaxGate[] = "gzz_reception3_fax3";
+constexpr char kCageGate[] = "gzz_reception3_cage3";
+constexpr char kOfficeDoor[] = "gho_reception3_startfax3";
+constexpr char kParrotGate[] = "gmg_reception3_parrot3";
+
+class ReceptionTest : public StoryFixture {
+ protected:
+  void Enter(const std::string& step = "opn_reception3") { StartAt(step, kReception); }
+  bool Shown(const std::string& object) const { return obj(object).IsShown(); }
+  bool Open(const std::string& zone) const { return common().current_zz == zone; }
+  bool LockedOnMap(const std::string& room) const {
+    const MapRoom* found = modules().Find<IntMapImpl>()->chart.FindRoom(room);
+    return found != nullptr && found->locked;
+  }
+  float Frame(const std::string& animation) const { return obj(animation).Number(Prop::kFrame); }
+  void ReadNote(const std::string& click_place, const std::string& paper) {
+    Click(click_place);
+    WaitFor(paper);
+    Click(paper);
+  }
+};
+
+// The earlier rooms leave the map once the office is reached, and stay off it after a load; the way back on
+// foot stays open.
+TEST_F(ReceptionTest, TheFirstVisitLocksTheEarlierRoomsOnTheMapButNotTheWayBack) {
+  Enter();
+  EXPECT_TRUE(Done("opn_reception3"));
+  for (const char* room : {"outsideentrance3", "mayusapartment3", "samsbedroom3"})
+    EXPECT_TRUE(LockedOnMap(room)) << room;
+  EXPECT_FALSE(LockedOnMap("reception3"));
+  Restart();
+  for (const char* room : {"outsideentrance3", "mayusapartment3", "samsbedroom3"})
+    EXPECT_TRUE(LockedOnMap(room)) << room;
+  Click("grm_reception3_samsbedroom3");
+  EXPECT_EQ(play().Room(), "rm_samsbedroom3");
+  EXPECT_TRUE(CanClick("grm_samsbedroom3_mayusapartment3"));
+  EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+}
+
+TEST_F(ReceptionTest, TheFaxNoteOpensItsPlacesAndTheStockingOpensTheLostAndFoundBox) {
+  Enter();
+  Click(kTreeGate);
+  Click("spr_officechristmastree3_amuletsock");
+  EXPECT_TRUE(Holds("amuletsock") && !Shown("spr_reception3_zz_officechristmastree_amulet"));
+  CloseZone();
+  Click(kFaxGate);
+  EXPECT_FALSE(CanClick("gfx_fax3_amuletsock_zone") || CanClick("spr_fax3_fishingline"));
+  ReadNote("gfx_fax3_clk_fax3note_zone", "spr_fax3_note_big");
+  EXPECT_TRUE(Done("clk_fax3note"));
+  EXPECT_TRUE(Shown("spr_fax3_note_mini_after") && !Shown("spr_fax3_note_mini"));
+  // The note read again opens the same page, and the step is not run twice.
+  ReadNote("spr_fax3_note_mini_after", "spr_fax3_note_big");
+  Click("gfx_fax3_fishingline");
+  Use("amuletsock", "gfx_fax3_amuletsock_zone");
+  Click("spr_fax3_pencil");
+  Click("spr_fax3_seal3");
+  EXPECT_TRUE(Holds("fishingline") && Holds("pencil") && Holds("seal3"));
+  Restart();
+  EXPECT_TRUE(Shown("spr_reception3_zz_fax_note_after") && !Shown("spr_reception3_zz_fax_note"));
+  Click(kFaxGate);
+  EXPECT_GT(Frame("anm_fax3_box"), 0);
+  EXPECT_TRUE(CanClick("gfx_fax3_corkscrew_zone"));
+  EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+}
+
+TEST_F(ReceptionTest, TheTreesLightsShowTheCorkscrewWhichOpensTheDrawerWithTheHook) {
+  Enter("use_insulatingtape3");
+  Give("insulatingtape3");
+  Click(kTreeGate);
+  Use("insulatingtape3", "gfx_officechristmastree3_insulatingtape3_zone");
+  Click("spr_officechristmastree3_corkscrew");
+  EXPECT_TRUE(Holds("corkscrew"));
+  CloseZone();
+  Click(kFaxGate);
+  Use("corkscrew", "gfx_fax3_corkscrew_zone");
+  EXPECT_TRUE(Shown("spr_reception3_zz_fax_box_opened") && !Shown("spr_reception3_zz_fax_box_closed"));
+  Click("spr_fax3_hook");
+  EXPECT_TRUE(Holds("hook"));
+  CloseZone();
+  // The scissors cut the photo loose; the zone waits for its puzzle piece.
+  Give("scissors");
+  Click(kTreeGate);
+  Use("scissors", "gfx_officechristmastree3_scissors_zone");
+  Click("spr_officechristmastree3_secretaryphoto");
+  EXPECT_TRUE(Holds("secretaryphoto") && Open("zz_officechristmastree3"));
+  Click("spr_puzzle_10");
+  play().Settle();
+  EXPECT_FALSE(Open("zz_officechristmastree3") || CanClick(kTreeGate));
+  Restart();
+  EXPECT_FALSE(CanClick(kTreeGate) || Shown("spr_reception3_zz_officechristmastree_photo"));
+  EXPECT_TRUE(Shown("spr_reception3_zz_officechristmastree_tape"));
+}
+
+// Sam's recorded wish makes the parrot talk, and the zone closes on the cup game; the blank pass can still be
+// fetched from under the perch.
+TEST_F(ReceptionTest, TheRecordedWishWakesTheParrotAndTheCageKeepsItsPass) {
+  Enter("clk_cage3note");
+  Click(kCageGate);
+  EXPECT_FALSE(CanClick("spr_cage3_passbase3"));
+  ReadNote("gfx_cage3_clk_cage3note_zone", "spr_cage3_note_big");
+  EXPECT_TRUE(Done("clk_cage3note") && CanClick("spr_cage3_passbase3"));
+  Give("readycassetterecorder");
+  Use("readycassetterecorder", "gfx_cage3_readycassetterecorder_zone");
+  EXPECT_TRUE(Done("use_readycassetterecorder"));
+  EXPECT_FALSE(Open("zz_cage3"));
+  EXPECT_TRUE(CanClick(kParrotGate) && CanClick(kCageGate));
+  Click(kCageGate);
+  Click("spr_cage3_passbase3");
+  EXPECT_TRUE(Holds("passbase3"));
+  EXPECT_EQ(obj("inv_passbase3").Number(Prop::kDrag), 0);
+  Restart();
+  EXPECT_TRUE(CanClick(kParrotGate) && Shown("spr_reception3_zz_cage_recorder"));
+  Click(kParrotGate);
+  EXPECT_EQ(play().Room(), "mg_parrot3");
+}
+
+// The diary's page and the pass go into the fax in either order; the second opens the office door.
+TEST_F(ReceptionTest, TheDiaryAndThePassOpenTheOfficeDoorInEitherOrder) {
+  for (const bool diary_first : {true, false}) {
+    also_done = {"clk_fax3note"};
+    Enter("use_samdiary_fax3");
+    Click(kFaxGate);
+    Give("samdiary");
+    Give("pass3");
+    if (diary_first) {
+      Use("samdiary", "gfx_fax3_samdiary_fax3_zone");
+      EXPECT_FALSE(CanClick(kOfficeDoor));
+      Use("pass3", "gfx_fax3_pass3_zone");
+    } else {
+      Use("pass3", "gfx_fax3_pass3_zone");
+      EXPECT_TRUE(Done("use_pass3")) << "the note leaves the reader open to a pass";
+      Use("samdiary", "gfx_fax3_samdiary_fax3_zone");
+    }
+    EXPECT_TRUE(Done("use_samdiary_fax3") && Done("use_pass3"));
+    // That was the fax's last step, so its zone has closed for good.
+    EXPECT_FALSE(Open("zz_fax3") || CanClick(kFaxGate));
+    EXPECT_TRUE(CanClick(kOfficeDoor));
+    Restart();
+    EXPECT_TRUE(CanClick(kOfficeDoor) && Shown("spr_reception3_zz_fax_pass"));
+    EXPECT_FALSE(obj("anm_fax3_pass").Visible() || obj("anm_fax3_diary").Visible());
+    EXPECT_TRUE(obj("anm_fax3_opn_ho").Visible());
+    EXPECT_GT(Frame("anm_fax3_opn_ho"), 0);
+  }
+}
+
+// The whole lollipop opens the stand's search at once; what was found stays found over a restart, and the
+// win dialog's tape is the reward.
+TEST_F(ReceptionTest, TheSweetStandsSearchResumesAndGivesTheTape) {
+  Enter("use_lollipop");
+  Click("gzz_reception3_stand3");
+  // Pieces lie outside the office too; the set comes whole.
+  Give("lollipop");
+  obj("inv_lollipop").Set(Prop::kDrag, true);
+  Use("lollipop", "gfx_stand3_lollipop_zone");
+  ASSERT_TRUE(Done("use_lollipop"));
+  const auto on_panel = [this] {
+    play().Wait(0.6f);
+    std::string keys;
+    for (const char* key : {"aaa", "bbb", "ccc", "ddd", "eee", "fff"}) {
+      if (obj(IntItempanel::Slot(std::string("itm_stand3_") + key)).IsShown()) keys += key[0];
+    }
+    return keys;
+  };
+  EXPECT_EQ(on_panel(), "abcdef");
+  Click("spr_stand3_aaa");
+  Click("spr_stand3_ddd");
+  CloseZone();
+  EXPECT_EQ(on_panel(), "");
+  Restart();
+  EXPECT_FALSE(obj("spr_stand3_aaa").Exists() || obj("spr_stand3_aaa_sh").Exists());
+  Click("gzz_reception3_stand3");
+  EXPECT_EQ(on_panel(), "bcef");
+  for (const char* key : {"bbb", "ccc", "eee", "fff"}) Click(std::string("spr_stand3_") + key);
+  play().Wait(1);
+  EXPECT_FALSE(Holds("insulatingtape3"));
+  Click("spr_int_dialog_ho");
+  EXPECT_TRUE(Done("win_stand3") && Holds("insulatingtape3"));
+  EXPECT_TRUE(Open("zz_stand3")) << "the rod is still to be rigged";
+  EXPECT_TRUE(obj("spr_win_stand3").IsShown());
+
+  // The rod, rigged with its line and hook in either order, fishes out the scissors.
+  Give("hook");
+  Give("fishingline");
+  Use("hook", "gfx_stand3_hook_zone");
+  EXPECT_FALSE(CanClick("spr_stand3_scissors"));
+  Use("fishingline", "gfx_stand3_fishingline_zone");
+  Click("spr_stand3_scissors");
+  EXPECT_TRUE(Holds("scissors"));
+  EXPECT_FALSE(Open("zz_stand3") || CanClick("gzz_reception3_stand3"));
+  Restart();
+  EXPECT_TRUE(Holds("insulatingtape3") && Holds("scissors"));
+  EXPECT_FALSE(obj("spr_reception3_zz_stand_scissors").Exists());
+  EXPECT_TRUE(obj("spr_reception3_zz_stand_ho").Visible());
+  EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+}
+
+TEST_F(ReceptionTest, TheSecretaryHandsOverHerGlueOnceWhetherTheTalkIsHeardOrSkipped) {
+  for (const bool skip : {false, true}) {
+    Enter("dlg_reception3_secretary1");
+    Click("gfx_reception3_dlg_reception3_secretary1_zone");
+    if (skip) {
+      SkipTalk();
+    } else {
+      TalkThrough();
+    }
+    play().Settle();
+    EXPECT_TRUE(Done("dlg_reception3_secretary1") && Done("get_glue3") && Holds("glue3"));
+    EXPECT_FALSE(CanClick("gfx_reception3_dlg_reception3_secretary1_zone"));
+    Restart();
+    EXPECT_TRUE(Holds("glue3"));
+  }
+}
+
+// Back from the office, Sam storms out; the diary turns him round, and he goes home, the player after him.
+TEST_F(ReceptionTest, SamsDiaryTakesHimHomeAndAQuitInTheTalkLosesNothing) {
+  Enter("clk_vidangrysam");
+  SkipVideo();
+  EXPECT_TRUE(Done("clk_vidangrysam") && obj("anm_reception3_az_sam").Visible());
+  Give("samdiary");
+  Use("samdiary", "gfx_reception3_samdiary_reception3_zone");
+  play().WaitUntil([this] { return obj("dlg_reception3_sam1").IsShown(); }, "the talk with Sam");
+  EXPECT_FALSE(Done("use_samdiary_reception3"));
+  Restart();
+  EXPECT_TRUE(Holds("samdiary") && CanClick("gfx_reception3_samdiary_reception3_zone"));
+  Use("samdiary", "gfx_reception3_samdiary_reception3_zone");
+  TalkThrough();
+  EXPECT_TRUE(Done("use_samdiary_reception3") && Done("dlg_reception3_sam1") && !Holds("samdiary"));
+  SkipVideo();
+  EXPECT_TRUE(Done("clk_vidgohome"));
+  EXPECT_EQ(cmn().ActiveProgress().common.currentroom, "rm_jacobshouse3");
+  EXPECT_TRUE(obj("grm_reception3_jacobshouse3").Input());
+  // Jacob's house is another stretch of the chapter; where it is not built yet, the room change finds
+  // nothing.
+  std::vector<std::string> problems = TakeProblems();
+  std::erase(problems, "missing object: rm_jacobshouse3");
+  EXPECT_THAT(problems, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace sb
