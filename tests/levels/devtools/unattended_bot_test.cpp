@@ -59,10 +59,10 @@ class UnattendedBotTest : public StoryFixture {
   std::string log;
 };
 
-TEST_F(UnattendedBotTest, PlaysChaptersOneAndTwoAndGivesTheGameBack) {
-  Launch("opn_entrypoint", "rm_entrypoint", {{"goal", "clk_outro2"}});
+TEST_F(UnattendedBotTest, PlaysTheWholeStoryAndGivesTheGameBack) {
+  Launch("opn_entrypoint", "rm_entrypoint", {{"goal", "clk_outro3"}});
   EXPECT_EQ(RunToTheEnd(), 0) << log.substr(log.size() - 2000);
-  EXPECT_TRUE(Done("clk_outro1"));
+  for (const char* end : {"clk_outro1", "clk_outro2", "clk_outro3"}) EXPECT_TRUE(Done(end)) << end;
   // Every click reached its object at once: no search for a point that does, no call of its handlers.
   EXPECT_THAT(log, Not(HasSubstr("BOT_CLICKS_BEFORE_FAKE")));
   EXPECT_THAT(log, Not(HasSubstr("BOT WARNING")));

@@ -49,5 +49,25 @@ TEST_F(StoryEndTest, TheClosingFilmLeadsThroughTheCreditsToTheNoticeAndTheBonusC
   EXPECT_TRUE(CanClick("dialog_playchoice_ext_button_play"));
 }
 
+// One long run: the test bot plays a new game, begun from the real menu, through all three chapters to the
+// closing film; the credits then lead to the menu, whose notice of the finished story comes once.
+TEST_F(StoryEndTest, TheBotPlaysANewGameThroughTheWholeStoryToTheCreditsAndTheNotice) {
+  StartAs("Ann");
+  BeginGame();
+  ASSERT_TRUE(PlayTo("clk_outro3"));
+  for (const std::string& step : StoryWalkthrough()) EXPECT_TRUE(Done(step)) << step;
+  WaitForRoom("rm_credits");
+  WaitFor("obj_credits_btn_quit");
+  Click("obj_credits_btn_quit");
+  WaitForRoom("rm_menu");
+  play().Wait(2);
+  EXPECT_TRUE(Shows("complete_std"));
+  Click("dialog_common_button_center");
+  play().Wait(2);
+  EXPECT_FALSE(Shows("complete_std")) << "the notice comes once";
+  Click("menu_but_play");
+  EXPECT_TRUE(CanClick("dialog_playchoice_ext_button_play")) << "the bonus chapter is offered";
+}
+
 }  // namespace
 }  // namespace sb
