@@ -15,10 +15,10 @@ constexpr int kRestartsPerPowerCut = 6;
 constexpr int kLongestMoveFrames = 150;
 constexpr float kLongestWatchSeconds = 6;
 
-// Over the first two chapters, and the handing over from one to the other.
+// Over the whole story, and the handing over from each chapter to the next.
 class RestartAfterStepTest : public SeededTest {
  protected:
-  std::string LastStep() const override { return kChapterTwoEnd; }
+  std::string LastStep() const override { return kStoryEnd; }
 };
 
 // The seeds share the steps among them, so that several steps are played live between two restarts.
@@ -27,7 +27,8 @@ TEST_P(RestartAfterStepTest, ChangesNothing) {
   for (const std::string& step : ChapterSteps(LastStep())) {
     SCOPED_TRACE("at " + step);
     ASSERT_NO_THROW(run.PlayTo(step));
-    if (index++ % kShares == 0) {
+    // After the story's last step the credits mark it won, and a restart rightly begins afresh.
+    if (index++ % kShares == 0 && step != kStoryEnd) {
       EXPECT_THAT(ChangesByRestart(run), IsEmpty());
     }
   }
@@ -36,7 +37,7 @@ TEST_P(RestartAfterStepTest, ChangesNothing) {
 
 class RestartInMidStepTest : public SeededTest {
  protected:
-  std::string LastStep() const override { return kChapterTwoEnd; }
+  std::string LastStep() const override { return kStoryEnd; }
 
   // Plays until some moment inside the step: within its cut-scene, just after its win, or while it is busy.
   // Answers the kind of moment, or "" when the step was over first.
@@ -64,7 +65,7 @@ TEST_P(RestartInMidStepTest, LosesNothing) {
     SCOPED_TRACE("inside " + step);
     const std::vector<std::string> done_before = run.DoneSteps(LastStep());
     const std::string room_before = run.play().Room();
-    if (const std::string moment = PlayInto(step); !moment.empty()) {
+    if (const std::string moment = step == kStoryEnd ? "" : PlayInto(step); !moment.empty()) {
       moments.insert(moment);
       const std::vector<std::string> done = run.DoneSteps(LastStep());
       const bool quits = random.Int(1, kRestartsPerPowerCut) > 1;
@@ -79,8 +80,8 @@ TEST_P(RestartInMidStepTest, LosesNothing) {
   EXPECT_THAT(moments, IsSupersetOf({"clip", "win", kCutScenes[0], kCutScenes[1], kCutScenes[2]}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapters1And2, RestartAfterStepTest, SeededTest::Seeds(kShares), SeededTest::NameOf);
-INSTANTIATE_TEST_SUITE_P(Chapters1And2, RestartInMidStepTest, SeededTest::Seeds(kMomentSeeds),
+INSTANTIATE_TEST_SUITE_P(WholeStory, RestartAfterStepTest, SeededTest::Seeds(kShares), SeededTest::NameOf);
+INSTANTIATE_TEST_SUITE_P(WholeStory, RestartInMidStepTest, SeededTest::Seeds(kMomentSeeds),
                          SeededTest::NameOf);
 
 }  // namespace

@@ -46,10 +46,10 @@ class SeededTest : public testing::TestWithParam<int> {
     EXPECT_EQ(run.DoneSteps(LastStep()), ChapterSteps(LastStep()));
     std::vector<std::string> items = run.play().Items();
     std::erase_if(items, [this](const std::string& item) { return IsFromTheNextChapter(item); });
-    const std::vector<std::string> left_over =
-        LastStep() == kChapterOneEnd
-            ? std::vector<std::string>{"inv_awl", "inv_blueball", "inv_burntgarland2"}
-            : std::vector<std::string>{"inv_fakesnow", "inv_fountainpen"};
+    // The story's end leaves nothing in the bar.
+    std::vector<std::string> left_over;
+    if (LastStep() == kChapterOneEnd) left_over = {"inv_awl", "inv_blueball", "inv_burntgarland2"};
+    if (LastStep() == kChapterTwoEnd) left_over = {"inv_fakesnow", "inv_fountainpen"};
     EXPECT_THAT(items, testing::UnorderedElementsAreArray(left_over));
     EXPECT_THAT(run.Problems(), testing::IsEmpty());
   }

@@ -15,6 +15,7 @@ inline constexpr std::array kCutScenes = {"int_dialog_character", "int_dialog_st
 
 inline constexpr char kChapterOneEnd[] = "clk_outro1";
 inline constexpr char kChapterTwoEnd[] = "clk_outro2";
+inline constexpr char kStoryEnd[] = "clk_outro3";
 
 // The steps of the story up to the end of a chapter, in the walkthrough's order.
 std::vector<std::string> ChapterSteps(const std::string& last_step = kChapterOneEnd);
