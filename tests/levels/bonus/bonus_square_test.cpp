@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/hubs.h"
+#include "game/toolkit/sound_effects.h"
+#include "tests/levels/bonus/bonus_fixture.h"
+
+namespace sb {
+namespace {
+
+constexpr char kTownswoman[] = "gfx_entrypointext_dlg_entrypointext_townswomanext1_zone";
+constexpr char kStandingFigure[] = "anm_entrypointext_citizen";
+constexpr char kIntro[] = "vid_entrypointext_vid_intro";
+
+// The square a year on, from the chapter's first start.
+class BonusSquareTest : public BonusFixture {
+ protected:
+  void SetUp() override {
+    BonusFixture::SetUp();
+    BeginBonus();
+    ASSERT_EQ(play().Room(), kBonusStartRoom);
+  }
+};
+
+TEST_F(BonusSquareTest, TheFilmPlaysOnceAndTheTownswomanHandsOverHalfAMagnet) {
+  EXPECT_TRUE(obj(kIntro).IsShown());
+  EXPECT_FALSE(Done("opn_entrypointext"));
+  // Quitting during the film plays it again.
+  ContinueBonus();
+  EXPECT_TRUE(obj(kIntro).IsShown());
+  play().WaitUntil([&] { return !obj(kIntro).Exists(); }, "the film and its fade");
+  EXPECT_TRUE(Done("opn_entrypointext"));
+  EXPECT_TRUE(engine().audio.IsPlaying(SoundFile("aud_entrypointext_env")));
+
+  WaitFor(kTownswoman);
+  Click(kTownswoman);
+  TalkThrough();
+  EXPECT_TRUE(Done("dlg_entrypointext_townswomanext1") && Done("get_magnetpartext1"));
+  EXPECT_TRUE(Holds("magnetpartext"));
+  EXPECT_FALSE(obj(kStandingFigure).IsShown());
+  EXPECT_FALSE(CanClick(kTownswoman));
+
+  // Neither the film nor the conversation comes back, and she stays gone.
+  ContinueBonus();
+  EXPECT_EQ(play().Room(), kBonusStartRoom);
+  EXPECT_FALSE(obj(kIntro).Exists() && obj(kIntro).IsShown());
+  EXPECT_FALSE(obj(kStandingFigure).IsShown());
+  EXPECT_FALSE(CanClick(kTownswoman));
+  EXPECT_TRUE(Holds("magnetpartext"));
+}
+
+TEST_F(BonusSquareTest, SkippingTheFilmAndTheTalkStillHandsTheMagnetOverOnce) {
+  SkipVideo();
+  EXPECT_TRUE(Done("opn_entrypointext"));
+  WaitFor(kTownswoman);
+  Click(kTownswoman);
+  SkipTalk();
+  play().Settle();
+  EXPECT_TRUE(Done("get_magnetpartext1") && Holds("magnetpartext"));
+  // One piece of two: the magnet is not whole yet.
+  EXPECT_FALSE(Done("get_magnetpartext2"));
+}
+
+}  // namespace
+}  // namespace sb
