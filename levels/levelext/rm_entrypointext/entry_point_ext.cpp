@@ -18,11 +18,20 @@ constexpr float kIntroFade = 0.5f;
 
 constexpr char kTownswoman[] = "anm_entrypointext_citizen";
 constexpr char kFrostGate[] = "gho_entrypointext_frostext";
+constexpr char kMailbox[] = "anm_mailboxext2_mailbox";
+
+// The shadow that a take in a zone leaves behind: "spr_<zone>_<item>_sh".
+std::string Shadow(const std::string& zone, const std::string& item) {
+  return "spr_" + zone + "_" + item + "_sh";
+}
+// The room's own picture of a thing in one of its zones, named as the scene names it.
+std::string SquarePicture(const std::string& part) { return std::string("spr_entrypointext_") + part; }
 
 }  // namespace
 
 void EntryPointExt::Init() {
   InitSquare();
+  InitMailbox();
   InitHostedScenes();
 }
 
@@ -47,8 +56,37 @@ void EntryPointExt::InitSquare() {
                .count = 4,
                .character = {kTownswoman},
                .handovers = {{.items = {"magnetpartext1"}, .offered_at = 3, .collected_at = 4}},
-               .end = {Hide(kTownswoman)}});
+               .end = {Hide(kTownswoman)},
+               .enables = {"gzz_entrypointext_mailboxext2"}});
   square.Take({.item = "magnetpartext1", .set = "magnetpartext", .energy = Energy::kNone});
+}
+
+// The cat postman belongs on the lid, and the lid lifts once he is back; the spoke fishes the hook's claw
+// out of the slot.
+void EntryPointExt::InitMailbox() {
+  const Section mailbox = Zone("mailboxext2");
+  mailbox.Take({.item = "chiselext",
+                .room_picture = SquarePicture("chiselext"),
+                .begin = {Delete(Shadow("mailboxext2", "chiselext"))}});
+  mailbox.Use({.item = "catpostmanext",
+               .need = {kMailbox, "hh_catpostman"},
+               .clip = {kMailbox, "use_catpostman"},
+               .end = {Hide(SquarePicture("lid"))},
+               .enables = {"spr_mailboxext2_lightbulbext", "gfx_mailboxext2_spokeext_zone"},
+               .logic = {Unless({"get_lightbulbext"}, {Show(Shadow("mailboxext2", "lightbulbext"))})}});
+  mailbox.Take({.item = "lightbulbext",
+                .room_picture = SquarePicture("lightbulbext"),
+                .begin = {Delete(Shadow("mailboxext2", "lightbulbext"))}});
+  mailbox.Use({.item = "spokeext",
+               .need = {kMailbox, "hh_spoke"},
+               .clip = {kMailbox, "use_spoke"},
+               .end = {Hide(SquarePicture("ovelay_hook")),
+                       Unless({"get_hookpartext"}, {Show(SquarePicture("hookpartext"))})},
+               .enables = {"spr_mailboxext2_hookpartext"},
+               .logic = {Unless({"get_hookpartext"}, {Show(Shadow("mailboxext2", "hookpartext"))})}});
+  mailbox.Take({.item = "hookpartext",
+                .room_picture = SquarePicture("hookpartext"),
+                .begin = {Delete(Shadow("mailboxext2", "hookpartext"))}});
 }
 
 void EntryPointExt::InitHostedScenes() {

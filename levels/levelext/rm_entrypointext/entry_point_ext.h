@@ -24,6 +24,7 @@ class EntryPointExt : public Location {
 
  private:
   void InitSquare();
+  void InitMailbox();
   void InitHostedScenes();
 
   void PlayIntro();

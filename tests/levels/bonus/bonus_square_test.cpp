@@ -62,5 +62,47 @@ TEST_F(BonusSquareTest, SkippingTheFilmAndTheTalkStillHandsTheMagnetOverOnce) {
   EXPECT_FALSE(Done("get_magnetpartext2"));
 }
 
+// The drain that brings the cat postman and the spoke is not built yet: the test hands them over.
+TEST_F(BonusSquareTest, TheMailboxOpensWithTheCatPostmanAndGivesUpTheClawToTheSpoke) {
+  SkipVideo();
+  WaitFor(kTownswoman);
+  Click(kTownswoman);
+  SkipTalk();
+  play().WaitUntil([&] { return obj("obj_int_dialog_task").Alpha() == 0; }, "the new goal to go by itself");
+  Click("gzz_entrypointext_mailboxext2");
+  Click("spr_mailboxext2_chiselext");
+  EXPECT_TRUE(Holds("chiselext"));
+  EXPECT_FALSE(obj("spr_entrypointext_chiselext").Exists());
+  EXPECT_FALSE(CanClick("spr_mailboxext2_lightbulbext"));
+
+  // Without the figure the lid only rattles.
+  Click("gfx_mailboxext2_catpostmanext_zone");
+  EXPECT_FALSE(Done("use_catpostmanext"));
+  Give("catpostmanext");
+  Use("catpostmanext", "gfx_mailboxext2_catpostmanext_zone");
+  EXPECT_TRUE(Done("use_catpostmanext") && !Holds("catpostmanext"));
+  EXPECT_FALSE(obj("spr_entrypointext_lid").IsShown());
+
+  ContinueBonus();
+  Click("gzz_entrypointext_mailboxext2");
+  EXPECT_TRUE(obj("spr_mailboxext2_lightbulbext_sh").IsShown());
+  Click("spr_mailboxext2_lightbulbext");
+  EXPECT_TRUE(Holds("lightbulbext") && !obj("spr_mailboxext2_lightbulbext_sh").Exists());
+  Give("spokeext");
+  Use("spokeext", "gfx_mailboxext2_spokeext_zone");
+  EXPECT_FALSE(obj("spr_entrypointext_ovelay_hook").IsShown());
+  Click("spr_mailboxext2_hookpartext");
+  // The claw was the last of it: the mailbox closes and is done with.
+  EXPECT_TRUE(Holds("hookpartext"));
+  EXPECT_EQ(common().current_zz, "");
+  EXPECT_FALSE(CanClick("gzz_entrypointext_mailboxext2"));
+  EXPECT_FALSE(obj("spr_entrypointext_hookpartext").IsShown());
+
+  ContinueBonus();
+  EXPECT_FALSE(CanClick("gzz_entrypointext_mailboxext2"));
+  EXPECT_TRUE(Holds("chiselext") && Holds("lightbulbext") && Holds("hookpartext"));
+  EXPECT_FALSE(obj("spr_entrypointext_lid").IsShown() || obj("spr_entrypointext_ovelay_hook").IsShown());
+}
+
 }  // namespace
 }  // namespace sb
