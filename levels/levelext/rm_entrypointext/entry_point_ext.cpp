@@ -20,6 +20,11 @@ constexpr char kTownswoman[] = "anm_entrypointext_citizen";
 constexpr char kFrostGate[] = "gho_entrypointext_frostext";
 constexpr char kMailbox[] = "anm_mailboxext2_mailbox";
 
+constexpr char kIceGate[] = "gzz_entrypointext_icesculptureext";
+constexpr char kIceCrust[] = "anm_icesculptureext_use_chisel";
+constexpr char kLamp[] = "anm_icesculptureext_use_bulb_switch";
+constexpr char kBox[] = "anm_icesculptureext_opn_box";
+
 // The shadow that a take in a zone leaves behind: "spr_<zone>_<item>_sh".
 std::string Shadow(const std::string& zone, const std::string& item) {
   return "spr_" + zone + "_" + item + "_sh";
@@ -32,6 +37,7 @@ std::string SquarePicture(const std::string& part) { return std::string("spr_ent
 void EntryPointExt::Init() {
   InitSquare();
   InitMailbox();
+  InitIceSculpture();
   InitHostedScenes();
 }
 
@@ -57,7 +63,7 @@ void EntryPointExt::InitSquare() {
                .character = {kTownswoman},
                .handovers = {{.items = {"magnetpartext1"}, .offered_at = 3, .collected_at = 4}},
                .end = {Hide(kTownswoman)},
-               .enables = {"gzz_entrypointext_mailboxext2"}});
+               .enables = {"gzz_entrypointext_mailboxext2", kIceGate}});
   square.Take({.item = "magnetpartext1", .set = "magnetpartext", .energy = Energy::kNone});
 }
 
@@ -89,9 +95,71 @@ void EntryPointExt::InitMailbox() {
                 .begin = {Delete(Shadow("mailboxext2", "hookpartext"))}});
 }
 
+// The chisel breaks the ice over the plinth's box; a bulb and a switch light the reindeer, whose glow calls
+// up the frost. After the frost the box opens by itself and gives up the book of knots.
+void EntryPointExt::InitIceSculpture() {
+  const Section ice = Zone("icesculptureext");
+  ice.Take({.item = "brokenhookext",
+            .compound = true,
+            .room_picture = SquarePicture("brokenhookext"),
+            .begin = {Delete(Shadow("icesculptureext", "brokenhookext"))}});
+  ice.Use({.item = "chiselext",
+           .need = {kIceCrust, "hh_sculpture"},
+           .clip = {kIceCrust, "use_chisel"},
+           .end = {Hide(SquarePicture("sculpture_patch")), Show(SquarePicture("bigcrumbles7")),
+                   Unless({"get_emptyinkext"}, {Show(SquarePicture("emptyinkext"))}),
+                   Unless({"get_magnetpartext2"}, {Show(SquarePicture("magnetpartext2"))})},
+           .enables = {"spr_icesculptureext_magnetpartext2", "spr_icesculptureext_emptyinkext",
+                       "gfx_icesculptureext_lightbulbext_zone", "gfx_icesculptureext_switchext_zone", kLamp},
+           .logic = {Unless({"get_magnetpartext2"}, {Show(Shadow("icesculptureext", "magnetpartext2"))}),
+                     Unless({"get_emptyinkext"}, {Show(Shadow("icesculptureext", "emptyinkext"))})}});
+  ice.Take({.item = "magnetpartext2",
+            .set = "magnetpartext",
+            .room_picture = SquarePicture("magnetpartext2"),
+            .begin = {Delete(Shadow("icesculptureext", "magnetpartext2"))}});
+  ice.Take({.item = "emptyinkext",
+            .room_picture = SquarePicture("emptyinkext"),
+            .begin = {Delete(Shadow("icesculptureext", "emptyinkext"))}});
+
+  // Bulb and switch go in either order; the second lights the sculpture, and the zone closes on the frost's
+  // gate.
+  const Names lamp_steps = {"use_lightbulbext", "use_switchext"};
+  const Group lamp = {.steps = lamp_steps,
+                      .show = {Play(kBox, "on_light", "aud_see_on_lightext_entrypointext")},
+                      .end = {Rest(kBox, "opn_box", 0), Show(SquarePicture("sculpturelit")),
+                              Show(SquarePicture("bulblight_addx2"))},
+                      .enables = {kFrostGate},
+                      .logic = {Disable(kIceGate)}};
+  const Acts close_when_lit = {If(lamp_steps, {CloseZone()})};
+  const Need need_lamp = {.animation = kBox, .clip = "hh_box"};
+  ice.Use({.item = "lightbulbext",
+           .need = need_lamp,
+           .clip = {kLamp, "use_bulb", "aud_use_lightbulbext_entrypointext"},
+           .group = lamp,
+           .end = {Show("spr_icesculpture_bulb"), Show(SquarePicture("bulb"))},
+           .then = close_when_lit});
+  ice.Use({.item = "switchext",
+           .need = need_lamp,
+           .clip = {kLamp, "use_switch"},
+           .group = lamp,
+           .end = {Show("spr_icesculpture_switch_patch"), Show("spr_icesculpture_switch"),
+                   Show("spr_icesculpture_switch_base"), Rest(kLamp, "use_switch", 0),
+                   Show(SquarePicture("switch"))},
+           .then = close_when_lit});
+
+  ice.Click({.name = "afterhofrostext",
+             .follows = {"win_frostext"},
+             .clip = {kBox, "opn_box", "aud_see_open_boxext_entrypointext"},
+             .end = {Show(SquarePicture("zz_icesculpture_patch")),
+                     Unless({"get_nodesbookext"}, {Show(SquarePicture("zz_icesculpture_book"))})},
+             .enables = {"spr_icesculptureext_nodesbookext", "gfx_icesculptureext_nodesbookext"}});
+  ice.Take({.item = "nodesbookext", .room_picture = SquarePicture("zz_icesculpture_book")});
+}
+
 void EntryPointExt::InitHostedScenes() {
   const Section square = Room();
-  square.React({.step = "win_frostext", .end = {Disable(kFrostGate)}});
+  // The frost takes its own gate away; the sculpture can be looked at again, with its box to open.
+  square.React({.step = "win_frostext", .end = {Disable(kFrostGate)}, .enables = {kIceGate}});
 }
 
 // Unlike other films it lies in the room, so that it fades in with it and the square is never seen first.

@@ -25,6 +25,7 @@ class EntryPointExt : public Location {
  private:
   void InitSquare();
   void InitMailbox();
+  void InitIceSculpture();
   void InitHostedScenes();
 
   void PlayIntro();

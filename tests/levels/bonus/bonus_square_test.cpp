@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game/hubs.h"
 #include "game/toolkit/sound_effects.h"
+#include "levels/levelext/walkthrough.h"
 #include "tests/levels/bonus/bonus_fixture.h"
 
 namespace sb {
@@ -12,6 +15,8 @@ namespace {
 constexpr char kTownswoman[] = "gfx_entrypointext_dlg_entrypointext_townswomanext1_zone";
 constexpr char kStandingFigure[] = "anm_entrypointext_citizen";
 constexpr char kIntro[] = "vid_entrypointext_vid_intro";
+constexpr char kIceGate[] = "gzz_entrypointext_icesculptureext";
+constexpr char kFrostGate[] = "gho_entrypointext_frostext";
 
 // The square a year on, from the chapter's first start.
 class BonusSquareTest : public BonusFixture {
@@ -20,6 +25,15 @@ class BonusSquareTest : public BonusFixture {
     BonusFixture::SetUp();
     BeginBonus();
     ASSERT_EQ(play().Room(), kBonusStartRoom);
+  }
+  // A saved game with every step before `step` done, and the tutorials answered.
+  void ResumeAt(const std::string& step) {
+    std::vector<std::string> done = BonusWalkthrough();
+    done.erase(std::ranges::find(done, step), done.end());
+    for (const std::string& key : level().game.tutorial_progress) done.push_back(key);
+    for (const std::string& name : done) profile_state().Of(ProgressType::kExt).steps[name] = {.done = true};
+    common().SaveProfiles();
+    ContinueBonus();
   }
 };
 
@@ -102,6 +116,65 @@ TEST_F(BonusSquareTest, TheMailboxOpensWithTheCatPostmanAndGivesUpTheClawToTheSp
   EXPECT_FALSE(CanClick("gzz_entrypointext_mailboxext2"));
   EXPECT_TRUE(Holds("chiselext") && Holds("lightbulbext") && Holds("hookpartext"));
   EXPECT_FALSE(obj("spr_entrypointext_lid").IsShown() || obj("spr_entrypointext_ovelay_hook").IsShown());
+}
+
+// The bulb and the switch go in either order; whichever comes second lights the reindeer and calls up the
+// frost. The drain and the mailbox bring them, so the test hands them over.
+TEST_F(BonusSquareTest, TheIceSculptureLightsUpWithBulbAndSwitchInEitherOrder) {
+  for (const bool switch_first : {true, false}) {
+    SCOPED_TRACE(switch_first ? "switch first" : "bulb first");
+    ResumeAt("get_brokenhookext");
+    ASSERT_TRUE(Holds("chiselext"));
+    Click(kIceGate);
+    Click("spr_icesculptureext_brokenhookext");
+    EXPECT_TRUE(Holds("brokenhookext"));
+    EXPECT_FALSE(CanClick("spr_icesculptureext_magnetpartext2"));
+    Use("chiselext", "gfx_icesculptureext_chiselext_zone");
+    Click("spr_icesculptureext_magnetpartext2");
+    Click("spr_icesculptureext_emptyinkext");
+    EXPECT_TRUE(Done("get_magnetpartext2") && Holds("emptyinkext"));
+
+    const std::string first = switch_first ? "switchext" : "lightbulbext";
+    const std::string second = switch_first ? "lightbulbext" : "switchext";
+    Give(first);
+    Use(first, "gfx_icesculptureext_" + first + "_zone");
+    EXPECT_EQ(common().current_zz, "zz_icesculptureext");
+    EXPECT_FALSE(CanClick(kFrostGate));
+    Give(second);
+    Use(second, "gfx_icesculptureext_" + second + "_zone");
+    EXPECT_EQ(common().current_zz, "");
+    EXPECT_TRUE(CanClick(kFrostGate));
+    EXPECT_FALSE(CanClick(kIceGate));
+    EXPECT_TRUE(obj("spr_entrypointext_sculpturelit").IsShown());
+
+    // A save before the frost: lit, with the frost's gate open and the sculpture's shut.
+    ContinueBonus();
+    EXPECT_TRUE(CanClick(kFrostGate));
+    EXPECT_FALSE(CanClick(kIceGate));
+    EXPECT_TRUE(obj("spr_entrypointext_sculpturelit").IsShown() && obj("spr_entrypointext_bulb").IsShown());
+    for (const std::string step : {"opn_entrypointext", "dlg_entrypointext_townswomanext1"})
+      EXPECT_TRUE(Done(step));
+    profile_state().Of(ProgressType::kExt).steps.clear();
+  }
+}
+
+// A saved game taken up after the frost: the sculpture opens again and its box opens by itself.
+TEST_F(BonusSquareTest, AfterTheFrostTheBoxOpensOfItselfAndTheBookCompletesTheSculpture) {
+  ResumeAt("clk_afterhofrostext");
+  EXPECT_FALSE(CanClick(kFrostGate));
+  EXPECT_TRUE(CanClick(kIceGate));
+  Click(kIceGate);
+  play().Settle();
+  EXPECT_TRUE(Done("clk_afterhofrostext"));
+  EXPECT_TRUE(obj("spr_entrypointext_zz_icesculpture_book").IsShown());
+  Click("gfx_icesculptureext_nodesbookext");
+  EXPECT_TRUE(Holds("nodesbookext"));
+  EXPECT_EQ(common().current_zz, "");
+  EXPECT_FALSE(CanClick(kIceGate));
+  ContinueBonus();
+  EXPECT_FALSE(CanClick(kIceGate) || CanClick(kFrostGate));
+  EXPECT_FALSE(obj("spr_entrypointext_zz_icesculpture_book").Exists() &&
+               obj("spr_entrypointext_zz_icesculpture_book").IsShown());
 }
 
 }  // namespace
