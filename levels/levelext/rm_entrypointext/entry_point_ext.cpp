@@ -20,6 +20,11 @@ constexpr char kTownswoman[] = "anm_entrypointext_citizen";
 constexpr char kFrostGate[] = "gho_entrypointext_frostext";
 constexpr char kMailbox[] = "anm_mailboxext2_mailbox";
 
+constexpr char kDrainItems[] = "anm_drainext_items";
+constexpr char kDrainRope[] = "anm_drainext_rope";
+constexpr char kMagnetHalf1[] = "anm_drainext_magnet1";
+constexpr char kMagnetHalf2[] = "anm_drainext_magnet2";
+
 constexpr char kIceGate[] = "gzz_entrypointext_icesculptureext";
 constexpr char kIceCrust[] = "anm_icesculptureext_use_chisel";
 constexpr char kLamp[] = "anm_icesculptureext_use_bulb_switch";
@@ -38,6 +43,7 @@ void EntryPointExt::Init() {
   InitSquare();
   InitMailbox();
   InitIceSculpture();
+  InitDrain();
   InitHostedScenes();
 }
 
@@ -63,7 +69,7 @@ void EntryPointExt::InitSquare() {
                .character = {kTownswoman},
                .handovers = {{.items = {"magnetpartext1"}, .offered_at = 3, .collected_at = 4}},
                .end = {Hide(kTownswoman)},
-               .enables = {"gzz_entrypointext_mailboxext2", kIceGate}});
+               .enables = {"gzz_entrypointext_mailboxext2", kIceGate, "gzz_entrypointext_drainext"}});
   square.Take({.item = "magnetpartext1", .set = "magnetpartext", .energy = Energy::kNone});
 }
 
@@ -154,6 +160,34 @@ void EntryPointExt::InitIceSculpture() {
                      Unless({"get_nodesbookext"}, {Show(SquarePicture("zz_icesculpture_book"))})},
              .enables = {"spr_icesculptureext_nodesbookext", "gfx_icesculptureext_nodesbookext"}});
   ice.Take({.item = "nodesbookext", .room_picture = SquarePicture("zz_icesculpture_book")});
+}
+
+// The whole magnet, lowered through the grating, brings up what fell down it; the book of knots tells how
+// to undo the rope tied round its bar.
+void EntryPointExt::InitDrain() {
+  const Section drain = Zone("drainext");
+  drain.Use({
+      .item = "magnetpartext",
+      .need = {kDrainItems, "hh_items"},
+      // The two halves come down together; the second one's clip carries the sound and the timing.
+      .before = {Meanwhile({Play(kMagnetHalf1, "use_magnet1")})},
+      .clip = {kMagnetHalf2, "use_magnet2", "aud_use_magnetpartext_entrypointext"},
+      .show = {Hide(kMagnetHalf1), Hide(kMagnetHalf2), Play(kDrainItems, "get_items")},
+      .end = {Disable(kMagnetHalf1), Disable(kMagnetHalf2), Rest(kDrainItems, "get_items"),
+              Unless({"get_switchext"}, {Show(SquarePicture("switchext"))}),
+              Unless({"get_catpostmanext"}, {Show(SquarePicture("catpostmanext"))})},
+      .enables = {"spr_drainext_switchext", "spr_drainext_catpostmanext"},
+  });
+  drain.Take({.item = "switchext", .room_picture = SquarePicture("switchext")});
+  drain.Take({.item = "catpostmanext", .room_picture = SquarePicture("catpostmanext")});
+  drain.Use({.item = "nodesbookext",
+             .need = {kDrainRope, "hh_rope"},
+             .clip = {kDrainRope, "use_book"},
+             .end = {Show(SquarePicture("book_open")), Hide(SquarePicture("rope1")),
+                     Unless({"get_ropeext"}, {Show(SquarePicture("ropeext"))})},
+             .enables = {"spr_drainext_ropeext", "spr_drainext_spokeext"}});
+  drain.Take({.item = "ropeext", .room_picture = SquarePicture("ropeext")});
+  drain.Take({.item = "spokeext"});
 }
 
 void EntryPointExt::InitHostedScenes() {

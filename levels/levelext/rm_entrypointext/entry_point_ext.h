@@ -26,6 +26,7 @@ class EntryPointExt : public Location {
   void InitSquare();
   void InitMailbox();
   void InitIceSculpture();
+  void InitDrain();
   void InitHostedScenes();
 
   void PlayIntro();

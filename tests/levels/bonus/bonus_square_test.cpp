@@ -17,6 +17,7 @@ constexpr char kStandingFigure[] = "anm_entrypointext_citizen";
 constexpr char kIntro[] = "vid_entrypointext_vid_intro";
 constexpr char kIceGate[] = "gzz_entrypointext_icesculptureext";
 constexpr char kFrostGate[] = "gho_entrypointext_frostext";
+constexpr char kDrainGate[] = "gzz_entrypointext_drainext";
 
 // The square a year on, from the chapter's first start.
 class BonusSquareTest : public BonusFixture {
@@ -76,7 +77,7 @@ TEST_F(BonusSquareTest, SkippingTheFilmAndTheTalkStillHandsTheMagnetOverOnce) {
   EXPECT_FALSE(Done("get_magnetpartext2"));
 }
 
-// The drain that brings the cat postman and the spoke is not built yet: the test hands them over.
+// The cat postman and the spoke come up from the drain; the test hands them over.
 TEST_F(BonusSquareTest, TheMailboxOpensWithTheCatPostmanAndGivesUpTheClawToTheSpoke) {
   SkipVideo();
   WaitFor(kTownswoman);
@@ -119,7 +120,7 @@ TEST_F(BonusSquareTest, TheMailboxOpensWithTheCatPostmanAndGivesUpTheClawToTheSp
 }
 
 // The bulb and the switch go in either order; whichever comes second lights the reindeer and calls up the
-// frost. The drain and the mailbox bring them, so the test hands them over.
+// frost. The mailbox and the drain bring them; the test hands them over.
 TEST_F(BonusSquareTest, TheIceSculptureLightsUpWithBulbAndSwitchInEitherOrder) {
   for (const bool switch_first : {true, false}) {
     SCOPED_TRACE(switch_first ? "switch first" : "bulb first");
@@ -175,6 +176,37 @@ TEST_F(BonusSquareTest, AfterTheFrostTheBoxOpensOfItselfAndTheBookCompletesTheSc
   EXPECT_FALSE(CanClick(kIceGate) || CanClick(kFrostGate));
   EXPECT_FALSE(obj("spr_entrypointext_zz_icesculpture_book").Exists() &&
                obj("spr_entrypointext_zz_icesculpture_book").IsShown());
+}
+
+TEST_F(BonusSquareTest, TheMagnetFishesUpTheDrainAndTheBookOfKnotsFreesTheRope) {
+  ResumeAt("use_magnetpartext");
+  ASSERT_TRUE(Holds("magnetpartext"));
+  Click(kDrainGate);
+  EXPECT_FALSE(CanClick("spr_drainext_switchext"));
+  Use("magnetpartext", "gfx_drainext_magnetpartext_zone");
+  EXPECT_FALSE(Holds("magnetpartext"));
+  EXPECT_FALSE(obj("anm_drainext_magnet1").IsShown() || obj("anm_drainext_magnet2").IsShown());
+  Click("spr_drainext_switchext");
+  ContinueBonus();
+  Click(kDrainGate);
+  EXPECT_FALSE(obj("anm_drainext_magnet2").IsShown());
+  Click("spr_drainext_catpostmanext");
+  EXPECT_TRUE(Holds("switchext") && Holds("catpostmanext"));
+  EXPECT_EQ(common().current_zz, "zz_drainext");
+
+  ResumeAt("use_nodesbookext");
+  ASSERT_TRUE(Holds("nodesbookext"));
+  Click(kDrainGate);
+  Use("nodesbookext", "gfx_drainext_nodesbookext_zone");
+  EXPECT_TRUE(obj("spr_entrypointext_ropeext").IsShown());
+  Click("spr_drainext_spokeext");
+  EXPECT_EQ(common().current_zz, "zz_drainext");
+  Click("spr_drainext_ropeext");
+  // Whichever of the two comes last closes the drain for good.
+  EXPECT_TRUE(Holds("ropeext") && Holds("spokeext"));
+  EXPECT_EQ(common().current_zz, "");
+  EXPECT_FALSE(CanClick(kDrainGate));
+  EXPECT_FALSE(obj("spr_entrypointext_ropeext").IsShown());
 }
 
 }  // namespace
