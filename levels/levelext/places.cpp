@@ -10,6 +10,7 @@
 #include "levels/levelext/mg_attackext/attack.h"
 #include "levels/levelext/mg_embroideryext/embroidery.h"
 #include "levels/levelext/mg_placinggiftsext/placing_gifts.h"
+#include "levels/levelext/rm_entrypointext/entry_point_ext.h"
 
 namespace sb {
 namespace {
@@ -23,6 +24,8 @@ void Add(ModuleRegistry& registry) {
 
 // One line for each place, in any order: Add<Place>(registry). A place without one is left out.
 void RegisterBonusPlaces(ModuleRegistry& registry) {
+  // The locations.
+  Add<EntryPointExt>(registry);
   // The hidden-object scenes.
   Add<Frost>(registry);
   Add<Basement>(registry);

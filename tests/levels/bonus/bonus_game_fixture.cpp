@@ -43,6 +43,8 @@ bool BonusGameFixture::IsStandIn(const std::string& owner) const {
 }
 
 void BonusGameFixture::EnterGame(const std::string& owner, const std::string& gate) {
+  // A new game opens on the chapter's film in its start room.
+  if (HasStartRoom() && !Done("opn_entrypointext")) SkipVideo();
   if (play().Room() != owner) {
     cmn().GotoRoom(owner);
     play().Settle();

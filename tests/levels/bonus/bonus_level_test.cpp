@@ -114,6 +114,8 @@ TEST_F(BonusLevelTest, TheHarderModesOfferNoTutorial) {
 
 TEST_F(BonusLevelTest, ASetCanBeDraggedOnlyWhenItsLastPieceHasLanded) {
   BeginBonus();
+  // The chapter's film hides the inventory bar while it plays.
+  if (HasStartRoom()) SkipVideo();
   const auto can_drag = [&] { return obj("inv_evidenceext").Number(Prop::kDrag) != 0; };
   const auto popup_on_hover = [&] {
     if (interface().InventoryAutoHideGet()) interface().InventoryOpen();

@@ -48,7 +48,9 @@ void BonusSearchFixture::Enter(const std::string& owner, const std::string& word
       }
     });
   };
-  registry.Add(PlaceModulePath("levelext", room_name), {room_name, make});
+  // A location that is built is its own owner; the others are bare rooms with the objects named here.
+  if (!registry.Find(PlaceModulePath("levelext", room_name)))
+    registry.Add(PlaceModulePath("levelext", room_name), {room_name, make});
   Start();
   GoTo(Scene());
   ASSERT_EQ(play().Room(), Scene());

@@ -1,0 +1,229 @@
+#include "levels/levelext/rm_entrypointext/entry_point_ext.h"
+
+#include <string>
+
+#include "game/hubs.h"
+
+namespace sb {
+
+using namespace steps;
+
+namespace {
+
+constexpr char kFirstVisit[] = "opn_entrypointext";
+constexpr char kIntro[] = "vid_entrypointext_vid_intro";
+constexpr char kIntroSound[] = "aud_vid_preintroext";
+// The film fades out over the square rather than cutting to it.
+constexpr float kIntroFade = 0.5f;
+
+constexpr char kTownswoman[] = "anm_entrypointext_citizen";
+constexpr char kFrostGate[] = "gho_entrypointext_frostext";
+constexpr char kMailbox[] = "anm_mailboxext2_mailbox";
+
+constexpr char kDrainItems[] = "anm_drainext_items";
+constexpr char kDrainRope[] = "anm_drainext_rope";
+constexpr char kMagnetHalf1[] = "anm_drainext_magnet1";
+constexpr char kMagnetHalf2[] = "anm_drainext_magnet2";
+
+constexpr char kIceGate[] = "gzz_entrypointext_icesculptureext";
+constexpr char kIceCrust[] = "anm_icesculptureext_use_chisel";
+constexpr char kLamp[] = "anm_icesculptureext_use_bulb_switch";
+constexpr char kBox[] = "anm_icesculptureext_opn_box";
+
+// The shadow that a take in a zone leaves behind: "spr_<zone>_<item>_sh".
+std::string Shadow(const std::string& zone, const std::string& item) {
+  return "spr_" + zone + "_" + item + "_sh";
+}
+// The room's own picture of a thing in one of its zones, named as the scene names it.
+std::string SquarePicture(const std::string& part) { return std::string("spr_entrypointext_") + part; }
+
+}  // namespace
+
+void EntryPointExt::Init() {
+  InitSquare();
+  InitMailbox();
+  InitIceSculpture();
+  InitDrain();
+  InitHostedScenes();
+}
+
+void EntryPointExt::PreOpen() {
+  // A zone's zoom may have left the room scaled or moved.
+  scene[kName].SetScale(1.f).SetPos({0, 0});
+  if (ld.CheckRequirements(kFirstVisit)) {
+    StartAmbience();
+  } else {
+    PlayIntro();
+  }
+}
+
+// The first visit is marked by the film's end, so quitting during the film plays it again.
+void EntryPointExt::Open() { TraceStrayItemInput(); }
+
+void EntryPointExt::InitSquare() {
+  const Section square = Room();
+  // She hands over half a magnet, and once she has told her story she goes home; the square's corners
+  // are open from then on.
+  square.Talk({.id = "townswomanext1",
+               .count = 4,
+               .character = {kTownswoman},
+               .handovers = {{.items = {"magnetpartext1"}, .offered_at = 3, .collected_at = 4}},
+               .end = {Hide(kTownswoman)},
+               .enables = {"gzz_entrypointext_mailboxext2", kIceGate, "gzz_entrypointext_drainext"}});
+  square.Take({.item = "magnetpartext1", .set = "magnetpartext", .energy = Energy::kNone});
+}
+
+// The cat postman belongs on the lid, and the lid lifts once he is back; the spoke fishes the hook's claw
+// out of the slot.
+void EntryPointExt::InitMailbox() {
+  const Section mailbox = Zone("mailboxext2");
+  mailbox.Take({.item = "chiselext",
+                .room_picture = SquarePicture("chiselext"),
+                .begin = {Delete(Shadow("mailboxext2", "chiselext"))}});
+  mailbox.Use({.item = "catpostmanext",
+               .need = {kMailbox, "hh_catpostman"},
+               .clip = {kMailbox, "use_catpostman"},
+               .end = {Hide(SquarePicture("lid"))},
+               .enables = {"spr_mailboxext2_lightbulbext", "gfx_mailboxext2_spokeext_zone"},
+               .logic = {Unless({"get_lightbulbext"}, {Show(Shadow("mailboxext2", "lightbulbext"))})}});
+  mailbox.Take({.item = "lightbulbext",
+                .room_picture = SquarePicture("lightbulbext"),
+                .begin = {Delete(Shadow("mailboxext2", "lightbulbext"))}});
+  mailbox.Use({.item = "spokeext",
+               .need = {kMailbox, "hh_spoke"},
+               .clip = {kMailbox, "use_spoke"},
+               .end = {Hide(SquarePicture("ovelay_hook")),
+                       Unless({"get_hookpartext"}, {Show(SquarePicture("hookpartext"))})},
+               .enables = {"spr_mailboxext2_hookpartext"},
+               .logic = {Unless({"get_hookpartext"}, {Show(Shadow("mailboxext2", "hookpartext"))})}});
+  mailbox.Take({.item = "hookpartext",
+                .room_picture = SquarePicture("hookpartext"),
+                .begin = {Delete(Shadow("mailboxext2", "hookpartext"))}});
+}
+
+// The chisel breaks the ice over the plinth's box; a bulb and a switch light the reindeer, whose glow calls
+// up the frost. After the frost the box opens by itself and gives up the book of knots.
+void EntryPointExt::InitIceSculpture() {
+  const Section ice = Zone("icesculptureext");
+  ice.Take({.item = "brokenhookext",
+            .compound = true,
+            .room_picture = SquarePicture("brokenhookext"),
+            .begin = {Delete(Shadow("icesculptureext", "brokenhookext"))}});
+  ice.Use({.item = "chiselext",
+           .need = {kIceCrust, "hh_sculpture"},
+           .clip = {kIceCrust, "use_chisel"},
+           .end = {Hide(SquarePicture("sculpture_patch")), Show(SquarePicture("bigcrumbles7")),
+                   Unless({"get_emptyinkext"}, {Show(SquarePicture("emptyinkext"))}),
+                   Unless({"get_magnetpartext2"}, {Show(SquarePicture("magnetpartext2"))})},
+           .enables = {"spr_icesculptureext_magnetpartext2", "spr_icesculptureext_emptyinkext",
+                       "gfx_icesculptureext_lightbulbext_zone", "gfx_icesculptureext_switchext_zone", kLamp},
+           .logic = {Unless({"get_magnetpartext2"}, {Show(Shadow("icesculptureext", "magnetpartext2"))}),
+                     Unless({"get_emptyinkext"}, {Show(Shadow("icesculptureext", "emptyinkext"))})}});
+  ice.Take({.item = "magnetpartext2",
+            .set = "magnetpartext",
+            .room_picture = SquarePicture("magnetpartext2"),
+            .begin = {Delete(Shadow("icesculptureext", "magnetpartext2"))}});
+  ice.Take({.item = "emptyinkext",
+            .room_picture = SquarePicture("emptyinkext"),
+            .begin = {Delete(Shadow("icesculptureext", "emptyinkext"))}});
+
+  // Bulb and switch go in either order; the second lights the sculpture, and the zone closes on the frost's
+  // gate.
+  const Names lamp_steps = {"use_lightbulbext", "use_switchext"};
+  const Group lamp = {.steps = lamp_steps,
+                      .show = {Play(kBox, "on_light", "aud_see_on_lightext_entrypointext")},
+                      .end = {Rest(kBox, "opn_box", 0), Show(SquarePicture("sculpturelit")),
+                              Show(SquarePicture("bulblight_addx2"))},
+                      .enables = {kFrostGate},
+                      .logic = {Disable(kIceGate)}};
+  const Acts close_when_lit = {If(lamp_steps, {CloseZone()})};
+  const Need need_lamp = {.animation = kBox, .clip = "hh_box"};
+  ice.Use({.item = "lightbulbext",
+           .need = need_lamp,
+           .clip = {kLamp, "use_bulb", "aud_use_lightbulbext_entrypointext"},
+           .group = lamp,
+           .end = {Show("spr_icesculpture_bulb"), Show(SquarePicture("bulb"))},
+           .then = close_when_lit});
+  ice.Use({.item = "switchext",
+           .need = need_lamp,
+           .clip = {kLamp, "use_switch"},
+           .group = lamp,
+           .end = {Show("spr_icesculpture_switch_patch"), Show("spr_icesculpture_switch"),
+                   Show("spr_icesculpture_switch_base"), Rest(kLamp, "use_switch", 0),
+                   Show(SquarePicture("switch"))},
+           .then = close_when_lit});
+
+  ice.Click({.name = "afterhofrostext",
+             .follows = {"win_frostext"},
+             .clip = {kBox, "opn_box", "aud_see_open_boxext_entrypointext"},
+             .end = {Show(SquarePicture("zz_icesculpture_patch")),
+                     Unless({"get_nodesbookext"}, {Show(SquarePicture("zz_icesculpture_book"))})},
+             .enables = {"spr_icesculptureext_nodesbookext", "gfx_icesculptureext_nodesbookext"}});
+  ice.Take({.item = "nodesbookext", .room_picture = SquarePicture("zz_icesculpture_book")});
+}
+
+// The whole magnet, lowered through the grating, brings up what fell down it; the book of knots tells how
+// to undo the rope tied round its bar.
+void EntryPointExt::InitDrain() {
+  const Section drain = Zone("drainext");
+  drain.Use({
+      .item = "magnetpartext",
+      .need = {kDrainItems, "hh_items"},
+      // The two halves come down together; the second one's clip carries the sound and the timing.
+      .before = {Meanwhile({Play(kMagnetHalf1, "use_magnet1")})},
+      .clip = {kMagnetHalf2, "use_magnet2", "aud_use_magnetpartext_entrypointext"},
+      .show = {Hide(kMagnetHalf1), Hide(kMagnetHalf2), Play(kDrainItems, "get_items")},
+      .end = {Disable(kMagnetHalf1), Disable(kMagnetHalf2), Rest(kDrainItems, "get_items"),
+              Unless({"get_switchext"}, {Show(SquarePicture("switchext"))}),
+              Unless({"get_catpostmanext"}, {Show(SquarePicture("catpostmanext"))})},
+      .enables = {"spr_drainext_switchext", "spr_drainext_catpostmanext"},
+  });
+  drain.Take({.item = "switchext", .room_picture = SquarePicture("switchext")});
+  drain.Take({.item = "catpostmanext", .room_picture = SquarePicture("catpostmanext")});
+  drain.Use({.item = "nodesbookext",
+             .need = {kDrainRope, "hh_rope"},
+             .clip = {kDrainRope, "use_book"},
+             .end = {Show(SquarePicture("book_open")), Hide(SquarePicture("rope1")),
+                     Unless({"get_ropeext"}, {Show(SquarePicture("ropeext"))})},
+             .enables = {"spr_drainext_ropeext", "spr_drainext_spokeext"}});
+  drain.Take({.item = "ropeext", .room_picture = SquarePicture("ropeext")});
+  drain.Take({.item = "spokeext"});
+}
+
+void EntryPointExt::InitHostedScenes() {
+  const Section square = Room();
+  // The frost takes its own gate away; the sculpture can be looked at again, with its box to open.
+  square.React({.step = "win_frostext", .end = {Disable(kFrostGate)}, .enables = {kIceGate}});
+}
+
+// Unlike other films it lies in the room, so that it fades in with it and the square is never seen first.
+void EntryPointExt::PlayIntro() {
+  ld.SetWidgetsVisible(WidgetPreset::kDialogVideoShow, false, /*fast=*/true);
+  scene[kIntro].AttachTo(kName);
+  interface.DialogVideoShow("", {.block_input = true, .skip_func = [this] { EndIntro(); }});
+  ld.StartTimer(0, [this] {
+    scene[kIntro].PlayVideo([this] { EndIntro(); });
+    ld.SoundVid(kIntroSound);
+  });
+}
+
+void EntryPointExt::EndIntro() {
+  cmn.SetEventDone(kFirstVisit);
+  cmn.CallEventHandler(kFirstVisit);
+  interface.DialogVideoHide();
+  scene[kIntro].SetPlaying(false);
+  Do({Locked({Fade(kIntro, 0, kIntroFade, Ease::kIn)}), Delete(kIntro), Remark(kFirstVisit)});
+  ld.SetWidgetsVisible(WidgetPreset::kDialogVideoHide, true);
+  StartAmbience();
+}
+
+// A part of an item that takes input would swallow the press that should start its drag.
+void EntryPointExt::TraceStrayItemInput() {
+  for (const std::string& item : scene["levelext_inv_hub"].Children()) {
+    for (const std::string& part : scene[item].Children()) {
+      if (scene[part].Input()) engine.log.Trace("Error in inv object " + part + " why input is on?");
+    }
+  }
+}
+
+}  // namespace sb

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/hubs.h"
+#include "game/toolkit/sound_effects.h"
+#include "levels/levelext/walkthrough.h"
+#include "tests/levels/bonus/bonus_fixture.h"
+
+namespace sb {
+namespace {
+
+constexpr char kTownswoman[] = "gfx_entrypointext_dlg_entrypointext_townswomanext1_zone";
+constexpr char kStandingFigure[] = "anm_entrypointext_citizen";
+constexpr char kIntro[] = "vid_entrypointext_vid_intro";
+constexpr char kIceGate[] = "gzz_entrypointext_icesculptureext";
+constexpr char kFrostGate[] = "gho_entrypointext_frostext";
+constexpr char kDrainGate[] = "gzz_entrypointext_drainext";
+
+// The square a year on, from the chapter's first start.
+class BonusSquareTest : public BonusFixture {
+ protected:
+  void SetUp() override {
+    BonusFixture::SetUp();
+    BeginBonus();
+    ASSERT_EQ(play().Room(), kBonusStartRoom);
+  }
+  // A saved game with every step before `step` done, and the tutorials answered.
+  void ResumeAt(const std::string& step) {
+    std::vector<std::string> done = BonusWalkthrough();
+    done.erase(std::ranges::find(done, step), done.end());
+    for (const std::string& key : level().game.tutorial_progress) done.push_back(key);
+    for (const std::string& name : done) profile_state().Of(ProgressType::kExt).steps[name] = {.done = true};
+    common().SaveProfiles();
+    ContinueBonus();
+  }
+};
+
+TEST_F(BonusSquareTest, TheFilmPlaysOnceAndTheTownswomanHandsOverHalfAMagnet) {
+  EXPECT_TRUE(obj(kIntro).IsShown());
+  EXPECT_FALSE(Done("opn_entrypointext"));
+  // Quitting during the film plays it again.
+  ContinueBonus();
+  EXPECT_TRUE(obj(kIntro).IsShown());
+  play().WaitUntil([&] { return !obj(kIntro).Exists(); }, "the film and its fade");
+  EXPECT_TRUE(Done("opn_entrypointext"));
+  EXPECT_TRUE(engine().audio.IsPlaying(SoundFile("aud_entrypointext_env")));
+
+  WaitFor(kTownswoman);
+  Click(kTownswoman);
+  TalkThrough();
+  EXPECT_TRUE(Done("dlg_entrypointext_townswomanext1") && Done("get_magnetpartext1"));
+  EXPECT_TRUE(Holds("magnetpartext"));
+  EXPECT_FALSE(obj(kStandingFigure).IsShown());
+  EXPECT_FALSE(CanClick(kTownswoman));
+
+  // Neither the film nor the conversation comes back, and she stays gone.
+  ContinueBonus();
+  EXPECT_EQ(play().Room(), kBonusStartRoom);
+  EXPECT_FALSE(obj(kIntro).Exists() && obj(kIntro).IsShown());
+  EXPECT_FALSE(obj(kStandingFigure).IsShown());
+  EXPECT_FALSE(CanClick(kTownswoman));
+  EXPECT_TRUE(Holds("magnetpartext"));
+}
+
+TEST_F(BonusSquareTest, SkippingTheFilmAndTheTalkStillHandsTheMagnetOverOnce) {
+  SkipVideo();
+  EXPECT_TRUE(Done("opn_entrypointext"));
+  WaitFor(kTownswoman);
+  Click(kTownswoman);
+  SkipTalk();
+  play().Settle();
+  EXPECT_TRUE(Done("get_magnetpartext1") && Holds("magnetpartext"));
+  // One piece of two: the magnet is not whole yet.
+  EXPECT_FALSE(Done("get_magnetpartext2"));
+}
+
+// The cat postman and the spoke come up from the drain; the test hands them over.
+TEST_F(BonusSquareTest, TheMailboxOpensWithTheCatPostmanAndGivesUpTheClawToTheSpoke) {
+  SkipVideo();
+  WaitFor(kTownswoman);
+  Click(kTownswoman);
+  SkipTalk();
+  play().WaitUntil([&] { return obj("obj_int_dialog_task").Alpha() == 0; }, "the new goal to go by itself");
+  Click("gzz_entrypointext_mailboxext2");
+  Click("spr_mailboxext2_chiselext");
+  EXPECT_TRUE(Holds("chiselext"));
+  EXPECT_FALSE(obj("spr_entrypointext_chiselext").Exists());
+  EXPECT_FALSE(CanClick("spr_mailboxext2_lightbulbext"));
+
+  // Without the figure the lid only rattles.
+  Click("gfx_mailboxext2_catpostmanext_zone");
+  EXPECT_FALSE(Done("use_catpostmanext"));
+  Give("catpostmanext");
+  Use("catpostmanext", "gfx_mailboxext2_catpostmanext_zone");
+  EXPECT_TRUE(Done("use_catpostmanext") && !Holds("catpostmanext"));
+  EXPECT_FALSE(obj("spr_entrypointext_lid").IsShown());
+
+  ContinueBonus();
+  Click("gzz_entrypointext_mailboxext2");
+  EXPECT_TRUE(obj("spr_mailboxext2_lightbulbext_sh").IsShown());
+  Click("spr_mailboxext2_lightbulbext");
+  EXPECT_TRUE(Holds("lightbulbext") && !obj("spr_mailboxext2_lightbulbext_sh").Exists());
+  Give("spokeext");
+  Use("spokeext", "gfx_mailboxext2_spokeext_zone");
+  EXPECT_FALSE(obj("spr_entrypointext_ovelay_hook").IsShown());
+  Click("spr_mailboxext2_hookpartext");
+  // The claw was the last of it: the mailbox closes and is done with.
+  EXPECT_TRUE(Holds("hookpartext"));
+  EXPECT_EQ(common().current_zz, "");
+  EXPECT_FALSE(CanClick("gzz_entrypointext_mailboxext2"));
+  EXPECT_FALSE(obj("spr_entrypointext_hookpartext").IsShown());
+
+  ContinueBonus();
+  EXPECT_FALSE(CanClick("gzz_entrypointext_mailboxext2"));
+  EXPECT_TRUE(Holds("chiselext") && Holds("lightbulbext") && Holds("hookpartext"));
+  EXPECT_FALSE(obj("spr_entrypointext_lid").IsShown() || obj("spr_entrypointext_ovelay_hook").IsShown());
+}
+
+// The bulb and the switch go in either order; whichever comes second lights the reindeer and calls up the
+// frost. The mailbox and the drain bring them; the test hands them over.
+TEST_F(BonusSquareTest, TheIceSculptureLightsUpWithBulbAndSwitchInEitherOrder) {
+  for (const bool switch_first : {true, false}) {
+    SCOPED_TRACE(switch_first ? "switch first" : "bulb first");
+    ResumeAt("get_brokenhookext");
+    ASSERT_TRUE(Holds("chiselext"));
+    Click(kIceGate);
+    Click("spr_icesculptureext_brokenhookext");
+    EXPECT_TRUE(Holds("brokenhookext"));
+    EXPECT_FALSE(CanClick("spr_icesculptureext_magnetpartext2"));
+    Use("chiselext", "gfx_icesculptureext_chiselext_zone");
+    Click("spr_icesculptureext_magnetpartext2");
+    Click("spr_icesculptureext_emptyinkext");
+    EXPECT_TRUE(Done("get_magnetpartext2") && Holds("emptyinkext"));
+
+    const std::string first = switch_first ? "switchext" : "lightbulbext";
+    const std::string second = switch_first ? "lightbulbext" : "switchext";
+    Give(first);
+    Use(first, "gfx_icesculptureext_" + first + "_zone");
+    EXPECT_EQ(common().current_zz, "zz_icesculptureext");
+    EXPECT_FALSE(CanClick(kFrostGate));
+    Give(second);
+    Use(second, "gfx_icesculptureext_" + second + "_zone");
+    EXPECT_EQ(common().current_zz, "");
+    EXPECT_TRUE(CanClick(kFrostGate));
+    EXPECT_FALSE(CanClick(kIceGate));
+    EXPECT_TRUE(obj("spr_entrypointext_sculpturelit").IsShown());
+
+    // A save before the frost: lit, with the frost's gate open and the sculpture's shut.
+    ContinueBonus();
+    EXPECT_TRUE(CanClick(kFrostGate));
+    EXPECT_FALSE(CanClick(kIceGate));
+    EXPECT_TRUE(obj("spr_entrypointext_sculpturelit").IsShown() && obj("spr_entrypointext_bulb").IsShown());
+    for (const std::string step : {"opn_entrypointext", "dlg_entrypointext_townswomanext1"})
+      EXPECT_TRUE(Done(step));
+    profile_state().Of(ProgressType::kExt).steps.clear();
+  }
+}
+
+// A saved game taken up after the frost: the sculpture opens again and its box opens by itself.
+TEST_F(BonusSquareTest, AfterTheFrostTheBoxOpensOfItselfAndTheBookCompletesTheSculpture) {
+  ResumeAt("clk_afterhofrostext");
+  EXPECT_FALSE(CanClick(kFrostGate));
+  EXPECT_TRUE(CanClick(kIceGate));
+  Click(kIceGate);
+  play().Settle();
+  EXPECT_TRUE(Done("clk_afterhofrostext"));
+  EXPECT_TRUE(obj("spr_entrypointext_zz_icesculpture_book").IsShown());
+  Click("gfx_icesculptureext_nodesbookext");
+  EXPECT_TRUE(Holds("nodesbookext"));
+  EXPECT_EQ(common().current_zz, "");
+  EXPECT_FALSE(CanClick(kIceGate));
+  ContinueBonus();
+  EXPECT_FALSE(CanClick(kIceGate) || CanClick(kFrostGate));
+  EXPECT_FALSE(obj("spr_entrypointext_zz_icesculpture_book").Exists() &&
+               obj("spr_entrypointext_zz_icesculpture_book").IsShown());
+}
+
+TEST_F(BonusSquareTest, TheMagnetFishesUpTheDrainAndTheBookOfKnotsFreesTheRope) {
+  ResumeAt("use_magnetpartext");
+  ASSERT_TRUE(Holds("magnetpartext"));
+  Click(kDrainGate);
+  EXPECT_FALSE(CanClick("spr_drainext_switchext"));
+  Use("magnetpartext", "gfx_drainext_magnetpartext_zone");
+  EXPECT_FALSE(Holds("magnetpartext"));
+  EXPECT_FALSE(obj("anm_drainext_magnet1").IsShown() || obj("anm_drainext_magnet2").IsShown());
+  Click("spr_drainext_switchext");
+  ContinueBonus();
+  Click(kDrainGate);
+  EXPECT_FALSE(obj("anm_drainext_magnet2").IsShown());
+  Click("spr_drainext_catpostmanext");
+  EXPECT_TRUE(Holds("switchext") && Holds("catpostmanext"));
+  EXPECT_EQ(common().current_zz, "zz_drainext");
+
+  ResumeAt("use_nodesbookext");
+  ASSERT_TRUE(Holds("nodesbookext"));
+  Click(kDrainGate);
+  Use("nodesbookext", "gfx_drainext_nodesbookext_zone");
+  EXPECT_TRUE(obj("spr_entrypointext_ropeext").IsShown());
+  Click("spr_drainext_spokeext");
+  EXPECT_EQ(common().current_zz, "zz_drainext");
+  Click("spr_drainext_ropeext");
+  // Whichever of the two comes last closes the drain for good.
+  EXPECT_TRUE(Holds("ropeext") && Holds("spokeext"));
+  EXPECT_EQ(common().current_zz, "");
+  EXPECT_FALSE(CanClick(kDrainGate));
+  EXPECT_FALSE(obj("spr_entrypointext_ropeext").IsShown());
+}
+
+}  // namespace
+}  // namespace sb
