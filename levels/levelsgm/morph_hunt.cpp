@@ -33,10 +33,11 @@ std::pair<std::string, int> SplitKey(const std::string& key) {
 
 }  // namespace
 
-std::vector<std::string> MorphHunt::HuntSteps() const {
+std::vector<std::string> MorphHunt::StepsOf(const Names& names) {
   std::vector<std::string> steps;
-  for (const Quest& quest : names_.quests) {
-    for (int n = 1; n <= quest.Placed(); ++n) steps.push_back(Step(ObjectKey(quest.key, n)));
+  for (const Quest& quest : names.quests) {
+    for (int n = 1; n <= quest.Placed(); ++n)
+      steps.push_back("get_" + ObjectKey(quest.key, n) + names.suffix);
   }
   return steps;
 }
@@ -93,6 +94,7 @@ void MorphHunt::MorphRmPreOpen(const std::string& room_name) {
   Run().common.extra.Set("cur_room", room_name);
   if (!opened_) {
     ShowHud();
+    GetCurrentRoom();  // Checks the saved room once, before this room replaces it.
     current_ = room_name;
     opened_.emplace();
     LoadCurQuest();
@@ -122,6 +124,8 @@ void MorphHunt::LoadCurQuest() {
   for (const std::string& step : game.progress_names) {
     if (!step.starts_with("get_") || !step.ends_with(names_.suffix)) continue;
     const std::string key = step.substr(4, step.size() - 4 - suffix);
+    // A step whose object no room places has nothing to show.
+    if (!scene[Anim(key)].Exists()) continue;
     const bool done = cmn.ActiveProgress().IsDone(step);
     scene[Anim(key)].SetInput(false).SetPlaying(false).SetVisible(!done);
     scene[Node(key)].SetInput(false);
@@ -266,8 +270,11 @@ std::string MorphHunt::GetCurrentRoom() const {
   if (current_.empty()) {
     const std::string saved = Run().common.currentroom;
     // The name comes from the record: only the game's own rooms pass.
-    if (!saved.empty() && !IsOwnRoom(saved)) engine.log.Trace("WARNING: there is no hunt room " + saved);
     current_ = IsOwnRoom(saved) ? saved : names_.start_room;
+    if (!saved.empty() && !IsOwnRoom(saved)) {
+      engine.log.Trace("WARNING: there is no hunt room " + saved);
+      Run().common.currentroom = current_;
+    }
   }
   return current_;
 }

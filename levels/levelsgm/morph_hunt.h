@@ -41,7 +41,8 @@ class MorphHunt : public PlaceModule, public SecretGameMaster {
   MorphHunt(const Context& context, const Names& names) : PlaceModule(context), names_(names) {}
 
   // The hunt steps, quest by quest and by number.
-  std::vector<std::string> HuntSteps() const;
+  static std::vector<std::string> StepsOf(const Names& names);
+  std::vector<std::string> HuntSteps() const { return StepsOf(names_); }
   bool IsOwnRoom(const std::string& room_name) const;
 
   void Init() override;

@@ -13,6 +13,7 @@ constexpr char kFailedWithoutHint[] = "failed_without_hint";
 constexpr char kFailedLess6[] = "failed_less_6min";
 constexpr char kFailedLess12[] = "failed_less_12min";
 constexpr char kSuffix[] = "scr";
+constexpr float kBarTime = 0.6f;
 
 }  // namespace
 
@@ -107,8 +108,9 @@ void OlderHunt::PanelEnable() {
 }
 
 void OlderHunt::PanelAdvance(Callback on_end) {
-  // The replay panel has no bar to animate: what follows its last step follows now.
-  if (on_end) on_end();
+  // The replay panel has no bar to animate: what follows its last step follows after the bar's time, so
+  // that a win found at a restore ends after the room is open.
+  if (on_end) ld.StartTimer(kBarTime, std::move(on_end));
 }
 
 float OlderHunt::PanelTime() {

@@ -39,13 +39,7 @@ Hunt::Hunt(const Context& context) : MorphHunt(context, SecretGameNames()) {}
 
 const std::vector<Hunt::Quest>& Hunt::Quests() { return SecretGameNames().quests; }
 
-std::vector<std::string> Hunt::Steps() {
-  std::vector<std::string> steps;
-  for (const Quest& quest : Quests()) {
-    for (int n = 1; n <= quest.Placed(); ++n) steps.push_back("get_" + quest.key + std::to_string(n) + "sgm");
-  }
-  return steps;
-}
+std::vector<std::string> Hunt::Steps() { return StepsOf(SecretGameNames()); }
 
 bool Hunt::IsHuntRoom(const std::string& room_name) {
   const auto& rooms = SecretGameNames().rooms;
