@@ -72,7 +72,9 @@ void MorphHunt::MorphRmInit(const std::string& room_name) {
   for (const std::string& child : scene[room_name].Children()) {
     if (!child.starts_with("anm_") || !child.ends_with(names_.suffix)) continue;
     const std::string key = child.substr(4, child.size() - 4 - suffix);
-    const auto [quest, number] = SplitKey(key);
+    const auto split = SplitKey(key);
+    const std::string quest = split.first;
+    const int number = split.second;
     scene[Node(key)].SetInput(false);
     scene[child].SetInput(false);
     scene[Picture(key)].On(Event::kPress, [this, quest, number] { GetPartQuest(quest, number); });

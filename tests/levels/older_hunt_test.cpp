@@ -195,5 +195,16 @@ TEST_F(OlderHuntTest, FailedAwardsAreSetOnceAndGoingBackReopensTheReplayedGame) 
   EXPECT_EQ(profile_state().MOD_MASTERSCR_GOTO_ROOM, "");
 }
 
+TEST_F(OlderHuntTest, AHuntPastTwelveMinutesRestoresItsWatchStandingAtThem) {
+  before_load = [this] {
+    Run().common.gamestart = true;
+    Run().common.time = 50;
+    Run().common.extra.Set("failed_less_12min", true);
+  };
+  Start();
+  play().Wait(3);
+  EXPECT_EQ(modules().Find<IntPanelscr>()->GetTime(), OlderHunt::kLessThan12Min);
+}
+
 }  // namespace
 }  // namespace sb
