@@ -18,7 +18,7 @@ constexpr float kFadeHold = 0.3f;
 constexpr float kFadeEnd = 0.6f;
 constexpr float kParticleLife = 1;
 constexpr float kParticleDepth = 50;
-constexpr float kLongestWake = 6;
+constexpr float kLongestWake = 6;  // The latest an object wakes after its quest starts, in seconds.
 constexpr char kMorphClip[] = "morph";
 
 std::string ObjectKey(const std::string& quest, int number) { return quest + std::to_string(number); }

@@ -15,7 +15,6 @@ class Hunt : public MorphHunt {
   static constexpr char kName[] = "rm_mastersgm";
   static constexpr char kStartRoom[] = "rm_entrypointsgm";
   static constexpr int kRooms = 4;
-  static constexpr float kLongestWake = 6;
 
   // In their order; "lastalt" is the final object where "last" would stand in the player's room.
   static const std::vector<Quest>& Quests();
