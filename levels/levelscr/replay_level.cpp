@@ -5,6 +5,7 @@
 #include "game/extras/replay_lists.h"
 #include "game/hubs.h"
 #include "game/script/chapter_hud.h"
+#include "levels/levelscr/rm_masterscr/older_hunt.h"
 #include "levels/levelscr/rm_secretroomscr/replay_host_room.h"
 
 namespace sb {
@@ -67,6 +68,8 @@ void RegisterReplayLevel(ModuleRegistry& registry) {
   registry.Add<ReplayLevel>(LevelModulePath(ReplayLevel::kName));
   registry.Add<ReplayInventory>(ReplayInventory::kPath);
   registry.Add<ReplayHostRoom>(PlaceModulePath(ReplayLevel::kName, ReplayHostRoom::kName));
+  // Registered for whoever would load it; the level lists it nowhere.
+  RegisterOlderHunt(registry);
 }
 
 }  // namespace sb
