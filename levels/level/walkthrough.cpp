@@ -236,6 +236,19 @@ std::vector<LevelTask> StoryTasks() {
       {"get_cauldron"},
       {"dlg_townsquare2_bob4"},
       {"get_ringingbell", "use_ringingbell"},
+      // Chapter 3.
+      {"clk_vidintro3lvl"},
+      {"clk_aftermgintercomlock3"},
+      {"dlg_mayusapartment3_mayu1"},
+      {"use_massivehandle"},
+      {"clk_vidgoforsam"},
+      {"dlg_reception3_secretary1"},
+      {"get_pass3"},
+      {"clk_vidgohome"},
+      {"clk_animshortedout"},
+      {"use_fuse"},
+      {"dlg_kitchen3_parents1"},
+      {"get_daddysandwiches", "use_daddysandwiches"},
   };
 }
 

@@ -14,6 +14,7 @@ namespace {
 
 constexpr char kLastStep[] = "clk_outro1";
 constexpr char kChapterTwoEnd[] = "clk_outro2";
+constexpr char kStoryEnd[] = "clk_outro3";
 constexpr char kTaskPrefix[] = "leveltask_";
 
 class PlayThroughTest : public StoryFixture {
@@ -41,8 +42,8 @@ TEST_F(PlayThroughTest, ChaptersOneAndTwoInWalkthroughOrderWithTutorials) {
   EXPECT_EQ(play().Room(), "rm_outsideentrance3");
 }
 
-// In the hint's order too the key tasks only go forward, to the second chapter's last.
-TEST_F(PlayThroughTest, ChaptersOneAndTwoAsTheHintLeads) {
+// In the hint's order too the key tasks only go forward, to the story's last.
+TEST_F(PlayThroughTest, TheWholeStoryAsTheHintLeads) {
   StartNewGame();
   int task = 0;
   const auto note_task = [&] {
@@ -53,11 +54,11 @@ TEST_F(PlayThroughTest, ChaptersOneAndTwoAsTheHintLeads) {
     task = number;
     return false;
   };
-  PlayTo(kChapterTwoEnd, {.order = TestBot::Order::kNearestFirst, .interrupt = note_task});
-  ExpectChapterDone(kChapterTwoEnd);
-  // The chapter's last task is the one that its last step ends.
+  PlayTo(kStoryEnd, {.order = TestBot::Order::kNearestFirst, .interrupt = note_task});
+  ExpectChapterDone(kStoryEnd);
+  // The story's last task is the one that its last step ends.
   const std::vector<LevelTask> tasks = StoryTasks();
-  const auto last = std::ranges::find(tasks, std::string("use_ringingbell"), &LevelTask::end);
+  const auto last = std::ranges::find(tasks, std::string("use_daddysandwiches"), &LevelTask::end);
   EXPECT_EQ(task, static_cast<int>(last - tasks.begin()) + 1);
 }
 
