@@ -50,7 +50,7 @@ void Monkey::Act() {
   Pause();
 
   if (run_.play().GetEngine().IsQuitRequested()) run_.Restart();
-  if (run_.InMenu() && OneIn(kEventsInMenu)) run_.EnterStory();
+  if (run_.InMenu() && OneIn(kEventsInMenu)) run_.BackIntoPlay();
 }
 
 void Monkey::ClickSomething() { Click(PointOfSomething()); }
