@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game/hubs.h"
+#include "levels/levelext/walkthrough.h"
 #include "tests/levels/bonus/bonus_game_fixture.h"
+#include "tools/playtest/play_to.h"
 
 namespace sb {
 namespace {
@@ -226,6 +230,53 @@ TEST_F(MayorsOfficeTest, TheAstrolabeAndThePortraitOpenOnTheirSecondVisits) {
   ContinueBonus();
   EXPECT_FALSE(CanClick(kPortrait) || CanClick(kAstrolabe) || CanClick(kDesk));
   EXPECT_TRUE(Shown(Picture("mayorsportraitext_portrait_use")) && Shown(Picture("astrolabeext_gear")));
+}
+
+// The office's first visit, from its arrival to the passage's film, in the chapter's play order: the test bot
+// plays it through the pointer, the riddle included, and a restart after every step brings back the same
+// steps, items and places to press.
+class MayorsOfficeRestartTest : public MayorsOfficeTest {
+ protected:
+  struct Facts {
+    std::vector<std::string> done;
+    std::vector<std::string> items;
+    std::vector<std::string> pressable;
+  };
+  Facts Now() const {
+    Facts facts;
+    for (const std::string& step : BonusWalkthrough())
+      if (Done(step)) facts.done.push_back(step);
+    facts.items = play().Items();
+    std::ranges::sort(facts.items);
+    for (const char* place : {kMayor, kMantel, kPortrait, kDesk, kAstrolabe, kRiddleGate, kKitPlace,
+                              kParkGate, "grm_mayorsofficeext_entrypointext"}) {
+      if (CanClick(place)) facts.pressable.push_back(place);
+    }
+    return facts;
+  }
+};
+
+TEST_F(MayorsOfficeRestartTest, ChangesNothingAfterAnyStepOfTheFirstVisit) {
+  ResumeAt("opn_mayorsofficeext");
+  std::vector<std::string> stretch = BonusWalkthrough();
+  stretch.erase(stretch.begin(), std::ranges::find(stretch, "dlg_mayorsofficeext_mayorext1"));
+  stretch.erase(std::ranges::find(stretch, "clk_travelerslampextopn"), stretch.end());
+  for (const std::string& step : stretch) {
+    SCOPED_TRACE(step);
+    ASSERT_TRUE(sb::PlayTo(play(), step));
+    if (play().Room() != kOffice) continue;  // The riddle's own restarts are its tests'.
+    if (common().IsInSubRoom()) CloseZone();
+    if (!interface().GetCurrentComplexInv().empty()) interface().ComplexInvHide();
+    play().Settle();
+    const Facts before = Now();
+    ContinueBonus();
+    if (play().Room() != kOffice) continue;
+    play().Settle();
+    const Facts after = Now();
+    EXPECT_EQ(after.done, before.done);
+    EXPECT_EQ(after.items, before.items);
+    EXPECT_EQ(after.pressable, before.pressable);
+  }
 }
 
 }  // namespace
