@@ -25,11 +25,6 @@ constexpr char kAstrolabeZone[] = "zz_astrolabeext";
 const Names kRiddlePrizes = {"get_pointerext", "get_ancientplateext1"};
 const Names kRiddleDone = {"win_ancientriddleext", "get_pointerext", "get_ancientplateext1"};
 
-// The shadow that a take in a zone leaves behind: "spr_<zone>_<item>_sh".
-std::string Shadow(const std::string& zone, const std::string& item) {
-  return "spr_" + zone + "_" + item + "_sh";
-}
-
 // The gear turns the astrolabe's rings in a short film in the zone; it leaves the zone afterwards, so that a
 // rebuilt game shows the still picture that the step leaves.
 Act AstrolabeFilm() {
@@ -45,6 +40,10 @@ Act AstrolabeFilm() {
 }
 
 }  // namespace
+
+std::string MayorsOfficeExt::Shadow(const std::string& zone, const std::string& item) {
+  return "spr_" + zone + "_" + item + "_sh";
+}
 
 void MayorsOfficeExt::Init() {
   InitOffice();

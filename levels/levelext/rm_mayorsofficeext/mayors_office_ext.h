@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/core/place_facts.h"
 #include "game/script/location.h"
 
@@ -29,6 +31,9 @@ class MayorsOfficeExt : public Location {
   void InitPortrait();
   void InitDesk();
   void InitRiddle();
+
+  // The shadow that a take in a zone leaves behind: "spr_<zone>_<item>_sh".
+  static std::string Shadow(const std::string& zone, const std::string& item);
 };
 
 }  // namespace sb

@@ -29,10 +29,6 @@ constexpr char kDrawer[] = "anm_deskext_drawer";
 
 const Names kFigureSteps = {"use_cityfounderext", "use_architectext"};
 
-std::string Shadow(const std::string& zone, const std::string& item) {
-  return "spr_" + zone + "_" + item + "_sh";
-}
-
 }  // namespace
 
 // The mantelpiece: a note propped by the clock, the traveller's lamp, and a box whose broken mainspring
