@@ -232,6 +232,46 @@ TEST_F(MayorsOfficeTest, TheAstrolabeAndThePortraitOpenOnTheirSecondVisits) {
   EXPECT_TRUE(Shown(Picture("mayorsportraitext_portrait_use")) && Shown(Picture("astrolabeext_gear")));
 }
 
+// Energy that runs out for one kind of action, or for all.
+struct Purse : PhoneBridge {
+  bool CheckAction(const std::string& kind, const std::string&, const std::string&, bool) override {
+    return full && kind != refuses;
+  }
+  bool full = true;
+  std::string refuses;
+};
+
+class MayorsOfficeEnergyTest : public MayorsOfficeTest {
+ protected:
+  void SetUp() override {
+    options.bridge = &purse;
+    MayorsOfficeTest::SetUp();
+  }
+  Purse purse;
+};
+
+// The dungeon map is paid for as a use, the other takes as takes; the mantelpiece's note costs nothing.
+TEST_F(MayorsOfficeEnergyTest, TheMapCostsAUseAndTheNoteNothing) {
+  ResumeAt("get_dungeonmapext");
+  Click(kDesk);
+  purse.refuses = "use";
+  Click("spr_deskext_dungeonmapext");
+  EXPECT_FALSE(Done("get_dungeonmapext") || Holds("dungeonmapext"));
+  Click("spr_deskext_sunfigureext");
+  EXPECT_TRUE(Holds("sunfigureext"));
+  purse.refuses = "get";
+  Click("spr_deskext_dungeonmapext");
+  EXPECT_TRUE(Done("get_dungeonmapext") && Holds("dungeonmapext"));
+
+  purse.refuses.clear();
+  ResumeAt("clk_mantelpiecenoteext");
+  Click(kMantel);
+  purse.full = false;
+  Click("gfx_mantelpieceext_clk_mantelpiecenoteext_zone");
+  EXPECT_TRUE(Done("clk_mantelpiecenoteext"));
+  EXPECT_TRUE(obj("spr_mantelpieceext_note_big").IsShown());
+}
+
 // The office's first visit, from its arrival to the passage's film, in the chapter's play order: the test bot
 // plays it through the pointer, the riddle included, and a restart after every step brings back the same
 // steps, items and places to press.
