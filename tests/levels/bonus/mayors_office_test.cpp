@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/hubs.h"
+#include "game/toolkit/sound_effects.h"
 #include "levels/levelext/walkthrough.h"
 #include "tests/levels/bonus/bonus_game_fixture.h"
 #include "tools/playtest/play_to.h"
@@ -46,6 +47,7 @@ TEST_F(MayorsOfficeTest, TheMayorHandsOverTheOilOnceWhetherHeIsHeardOutOrSkipped
     SCOPED_TRACE(skip ? "skipped" : "heard out");
     ResumeAt("opn_mayorsofficeext");
     EXPECT_TRUE(Done("opn_mayorsofficeext"));
+    EXPECT_TRUE(engine().audio.IsPlaying(SoundFile("aud_mayorsofficeext_env")));
     WaitFor(kMayor);
     Click(kMayor);
     skip ? SkipTalk() : TalkThrough();
