@@ -90,6 +90,7 @@ TEST_F(TailorsHouseTest, TheFirstVisitShowsTheRoomCloseUpAndThenDrawsBack) {
   EXPECT_FLOAT_EQ(obj(kRoom).Scale().x, 1);
   EXPECT_TRUE(CanClick(kDummyGate) && CanClick(kMachineGate) && CanClick(kBedGate));
   EXPECT_TRUE(CanClick("grm_tailorshouseext_outsidehouseext"));
+  EXPECT_TRUE(ld().SoundIsPlaying("aud_tailorshouseext_env"));
 
   ContinueBonus();
   EXPECT_FLOAT_EQ(obj(kRoom).Scale().x, 1);
@@ -244,6 +245,7 @@ TEST_F(TailorsHouseTest, TheFirefliesGoToTheLampsOfTheirColourAndLightTheMachine
   ResumeAt("use_winterfirefliesext");
   Hold("winterfirefliesext");
   Click(kMachineGate);
+  EXPECT_TRUE(ld().SoundIsPlaying("aud_zz_sewingmachineext_env"));
   // Without the fireflies the brass one only flickers, and then keeps a glow.
   Click("gfx_sewingmachineext_winterfirefliesext_zone");
   EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_need_winterfirefliesext");
