@@ -12,6 +12,7 @@
 #include "levels/levelext/mg_placinggiftsext/placing_gifts.h"
 #include "levels/levelext/rm_entrypointext/entry_point_ext.h"
 #include "levels/levelext/rm_mayorsofficeext/mayors_office_ext.h"
+#include "levels/levelext/rm_tailorshouseext/tailors_house.h"
 
 namespace sb {
 namespace {
@@ -28,6 +29,7 @@ void RegisterBonusPlaces(ModuleRegistry& registry) {
   // The locations.
   Add<EntryPointExt>(registry);
   Add<MayorsOfficeExt>(registry);
+  Add<TailorsHouseExt>(registry);
   // The hidden-object scenes.
   Add<Frost>(registry);
   Add<Basement>(registry);

@@ -30,6 +30,7 @@
 #include "levels/levelext/mg_attackext/route_rules.h"
 #include "levels/levelext/mg_embroideryext/stitch_rules.h"
 #include "levels/levelext/mg_placinggiftsext/gift_rules.h"
+#include "levels/levelext/rm_tailorshouseext/fireflies_rules.h"
 
 // What every puzzle's rules must hold to. A new puzzle adds its rules to `AllRules` with a `Moves` entry:
 // a few moves that are legal one after another from the default board, moves that the default board
@@ -286,11 +287,20 @@ struct Moves<KeyLockRules> {
   static KeyLockRules::Board Broken() { return {1, 4, 2}; }
 };
 
+template <>
+struct Moves<FirefliesRules> {
+  // Each firefly to its own lamp, and one dropped there again.
+  static std::vector<FirefliesRules::Move> Legal() { return {{3, 2}, {3, 2}, {1, 1}, {8, 4}}; }
+  // The wrong lamp, no lamp, and fireflies that are not there.
+  static std::vector<FirefliesRules::Move> Refused() { return {{3, 1}, {2, 0}, {0, 1}, {9, 5}}; }
+  static FirefliesRules::Board Broken() { return {0, 2, 0, 0, 0, 0, 0, 0}; }
+};
+
 using AllRules =
     testing::Types<DiscRules, ValveRules, WiringRules, SaltBoxRules, TangleRules, WheelRules, ChalkRules,
                    PaintingRules, RingRules, CastingRules, DriftRules, ParkGateKeyRules, GearRules,
                    TabletRules, CupRules, RecipeRules, SlidingPictureRules, KioskLockRules, BalanceRules,
-                   RouteRules, StitchRules, GiftRules, RubbingRules, MazeRules, KeyLockRules>;
+                   RouteRules, StitchRules, GiftRules, RubbingRules, MazeRules, KeyLockRules, FirefliesRules>;
 TYPED_TEST_SUITE(PuzzleRulesTest, AllRules);
 
 TYPED_TEST(PuzzleRulesTest, TheSolvedBoardIsSolvedAndTheDefaultIsNot) {

@@ -68,6 +68,10 @@ constexpr char kFaxWall[] = "obj_startfax3_background_root";
 // Each slider runs its range while the wall moves its span.
 constexpr Vec2 kFaxSliderRange = {680, 400};
 constexpr Vec2 kFaxWallSpan = {1356, 768};
+// The fireflies on the tailor's sewing machine: two to each lamp, 1 and 2 to the first.
+constexpr char kFirefliesStep[] = "win_sewingmachineext";
+constexpr char kFirefliesOverlay[] = "obj_sewingmachineext_win_sewingmachineext_zoom";
+constexpr int kFireflies = 8;
 constexpr char kBrush[] = "obj_showcase1_brush_drag";
 constexpr char kPatchPrefix[] = "spr_showcase1_";
 
@@ -122,6 +126,8 @@ void StoryBot::Init(BotController& botcontroller) {
                           [this, &botcontroller] { return TurnRings(botcontroller.CurrentRun()); });
   botcontroller.AddSolver(kFaxGlassStep,
                           [this, &botcontroller] { return SearchFaxGlass(botcontroller.CurrentRun()); });
+  botcontroller.AddSolver(kFirefliesStep,
+                          [this, &botcontroller] { return CarryFirefly(botcontroller.CurrentRun()); });
 }
 
 // The first task still to find: its piece is clicked once it takes input, else the ring whose turn brings
@@ -205,6 +211,22 @@ bool StoryBot::SearchFaxGlass(BotRun& bot) {
     const Obj knob = scene[across ? "spr_startfax3_slider_1" : "spr_startfax3_slider_2"];
     const Vec2 from = knob.PosIn();
     bot.items.DragAsPlayer(from, from + (across ? Vec2{shift.x, 0} : Vec2{0, shift.y}));
+    return true;
+  }
+  return false;
+}
+
+// Until the puzzle is open the bot opens it as any click place; then the first firefly that is not in
+// its lamp is dragged there.
+bool StoryBot::CarryFirefly(BotRun& bot) {
+  if (!scene[kFirefliesOverlay].Input()) return false;
+  for (int firefly = 1; firefly <= kFireflies; ++firefly) {
+    const std::string lamp = "obj_sewingmachineext_win_check_" + std::to_string((firefly + 1) / 2);
+    if (scene["anm_sewingmachineext_static_bug_" + std::to_string(firefly)].Parent() == lamp) continue;
+    const std::optional<Vec2> from =
+        bot.clicks.Reach("spr_sewingmachineext_bug" + std::to_string(firefly) + "_ass");
+    if (!from) return false;
+    bot.items.DragAsPlayer(*from, scene[lamp].BoundsIn().Centre());
     return true;
   }
   return false;
