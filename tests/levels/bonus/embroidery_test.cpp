@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "levels/levelext/mg_embroideryext/stitch_rules.h"
+#include "levels/levelext/walkthrough.h"
 #include "tests/levels/bonus/bonus_game_fixture.h"
 
 namespace sb {
@@ -23,11 +26,15 @@ std::string Spool(int thread) { return "spr_embroideryext_paint_" + std::to_stri
 
 class EmbroideryTest : public BonusGameFixture {
  protected:
+  // The floss is in the sewing box at Juscelina's: the game's gate is open.
   void SetUp() override {
-    HostOwner(kHouse, kGate,
-              {"spr_juscelinashouseext_zz_sewingbox_copperballext",
-               "spr_juscelinashouseext_zz_sewingbox_gemstoneext1"});
     BeginBonus();
+    std::vector<std::string> done = BonusWalkthrough();
+    done.erase(std::ranges::find(done, kWin), done.end());
+    for (const std::string& key : level().game.tutorial_progress) done.push_back(key);
+    for (const std::string& name : done) profile_state().Of(ProgressType::kExt).steps[name] = {.done = true};
+    common().SaveProfiles();
+    ContinueBonus();
     EnterGame(kHouse, kGate);
   }
   Rules::Board Board() const { return Saved<Rules::Board>(kWin); }
