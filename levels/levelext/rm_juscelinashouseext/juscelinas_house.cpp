@@ -167,9 +167,8 @@ void JuscelinasHouseExt::InitRoundTable() {
   table.Use({.item = "elfgirlext",
              .need = {kFairyBox, "hh_box"},
              .show = {PlayFairy()},
-             .end = {Delete(kFairyVideo), Show("spr_roundtableext_box_layer"),
-                     Rest(kFairyBox, "opn_box_boxlidopen_static"), Hide(RoomPicture("roundtable_box_closed")),
-                     Show(RoomPicture("roundtable_use_fairy"))},
+             .end = {Delete(kFairyVideo), Rest(kFairyBox, "opn_box_boxlidopen_static"),
+                     Hide(RoomPicture("roundtable_box_closed")), Show(RoomPicture("roundtable_use_fairy"))},
              .enables = {"gfx_roundtableext_clk_roundtablenoteext_zone", kNote1}});
 
   // Each note's step is done by a press on it where it lies, or by reading it and putting it down.
