@@ -65,27 +65,31 @@ void AngelPuzzle::Turn(const Board& from, const Board& to, Callback done) const 
     if (from[part] != to[part]) last = part;
   }
   if (last < 0) return Invoke(std::move(done));
-  for (int part = 0; part <= last; ++part) {
-    if (from[part] == to[part]) continue;
+  const auto turn = [&](int part, Callback end) {
     const float start = static_cast<float>(from[part]) * kStepAngle;
-    const float end = static_cast<float>(to[part]) * kStepAngle;
-    scene[PartObject(part)].Animate(Prop::kAng,
-                                    {{0, Ease::kLinear, start}, {kTurnSeconds, Ease::kLinear, end}},
-                                    part == last ? std::move(done) : Callback());
+    const float target = static_cast<float>(to[part]) * kStepAngle;
+    scene[PartObject(part)].Animate(
+        Prop::kAng, {{0, Ease::kLinear, start}, {kTurnSeconds, Ease::kLinear, target}}, std::move(end));
+  };
+  for (int part = 0; part < last; ++part) {
+    if (from[part] != to[part]) turn(part, {});
   }
+  turn(last, std::move(done));
 }
 
 // A reset with nothing to undo: every part rocks on its pin and settles.
 void AngelPuzzle::Wiggle(Callback done) const {
-  for (int part = 0; part < AngelRules::kParts; ++part) {
+  const auto rock = [this](int part, Callback end) {
     const float rest = scene[PartObject(part)].Angle();
     scene[PartObject(part)].Animate(Prop::kAng,
                                     {{0, Ease::kInOut, rest},
                                      {kTurnSeconds / 3, Ease::kInOut, rest + kWiggleAngle},
                                      {kTurnSeconds * 2 / 3, Ease::kInOut, rest - kWiggleAngle},
                                      {kTurnSeconds, Ease::kInOut, rest}},
-                                    part == AngelRules::kParts - 1 ? std::move(done) : Callback());
-  }
+                                    std::move(end));
+  };
+  for (int part = 0; part < AngelRules::kParts - 1; ++part) rock(part, {});
+  rock(AngelRules::kParts - 1, std::move(done));
 }
 
 }  // namespace sb
