@@ -62,9 +62,14 @@ void JuscelinasHouseExt::Init() {
 // she brings out the gnome that she found broken on her doorstep.
 void JuscelinasHouseExt::InitRoom() {
   const Section house = Room();
-  house.Talk({.id = "juscelinaext2", .count = 2, .enables = {"gfx_juscelinashouseext_evidenceext_zone"}});
+  house.Talk({.id = "juscelinaext2",
+              .count = 2,
+              .character = {kJuscelina},
+              .enables = {"gfx_juscelinashouseext_evidenceext_zone"}});
   house.Use({.item = "evidenceext",
-             .need = {.sound = "aud_xx_evidenceext_juscelinashouseext", .remark = "need_evidenceext"},
+             // Nothing moves: the sound comes with the press, the remark a frame later.
+             .need = {.instead = {Sound("aud_xx_evidenceext_juscelinashouseext"), Wait(0),
+                                  Remark("need_evidenceext")}},
              .clip = {kEvidenceClip, "use_evidence"},
              .enables = {kTalk3Zone},
              .then = {Run("dlg_juscelinashouseext_juscelinaext3")}});

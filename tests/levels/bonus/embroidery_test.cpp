@@ -1,11 +1,8 @@
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "levels/levelext/mg_embroideryext/stitch_rules.h"
-#include "levels/levelext/walkthrough.h"
 #include "tests/levels/bonus/bonus_game_fixture.h"
 
 namespace sb {
@@ -29,11 +26,7 @@ class EmbroideryTest : public BonusGameFixture {
   // The floss is in the sewing box at Juscelina's: the game's gate is open.
   void SetUp() override {
     BeginBonus();
-    std::vector<std::string> done = BonusWalkthrough();
-    done.erase(std::ranges::find(done, kWin), done.end());
-    for (const std::string& key : level().game.tutorial_progress) done.push_back(key);
-    for (const std::string& name : done) profile_state().Of(ProgressType::kExt).steps[name] = {.done = true};
-    common().SaveProfiles();
+    SaveDoneBefore(kWin);
     ContinueBonus();
     EnterGame(kHouse, kGate);
   }

@@ -45,11 +45,7 @@ class JuscelinasHouseTest : public BonusFixture {
  protected:
   void ResumeAt(const std::string& step) {
     BeginBonus();
-    std::vector<std::string> done = BonusWalkthrough();
-    done.erase(std::ranges::find(done, step), done.end());
-    for (const std::string& key : level().game.tutorial_progress) done.push_back(key);
-    for (const std::string& name : done) profile_state().Of(ProgressType::kExt).steps[name] = {.done = true};
-    common().SaveProfiles();
+    SaveDoneBefore(step);
     Return();
   }
   // Quits, takes the chapter up again and comes back into the house.

@@ -19,11 +19,7 @@ class JuscelinasHouseBotTest : public BonusFixture {
  protected:
   void ResumeAt(const std::string& step) {
     BeginBonus();
-    std::vector<std::string> done = BonusWalkthrough();
-    done.erase(std::ranges::find(done, step), done.end());
-    for (const std::string& key : level().game.tutorial_progress) done.push_back(key);
-    for (const std::string& name : done) profile_state().Of(ProgressType::kExt).steps[name] = {.done = true};
-    common().SaveProfiles();
+    SaveDoneBefore(step);
     ContinueBonus();
     cmn().GotoRoom("rm_juscelinashouseext");
     play().Settle();
