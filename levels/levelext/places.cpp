@@ -11,6 +11,7 @@
 #include "levels/levelext/mg_embroideryext/embroidery.h"
 #include "levels/levelext/mg_placinggiftsext/placing_gifts.h"
 #include "levels/levelext/rm_entrypointext/entry_point_ext.h"
+#include "levels/levelext/rm_juscelinashouseext/juscelinas_house.h"
 #include "levels/levelext/rm_mayorsofficeext/mayors_office_ext.h"
 #include "levels/levelext/rm_tailorshouseext/tailors_house.h"
 
@@ -30,6 +31,7 @@ void RegisterBonusPlaces(ModuleRegistry& registry) {
   Add<EntryPointExt>(registry);
   Add<MayorsOfficeExt>(registry);
   Add<TailorsHouseExt>(registry);
+  Add<JuscelinasHouseExt>(registry);
   // The hidden-object scenes.
   Add<Frost>(registry);
   Add<Basement>(registry);

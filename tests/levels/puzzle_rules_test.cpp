@@ -30,6 +30,7 @@
 #include "levels/levelext/mg_attackext/route_rules.h"
 #include "levels/levelext/mg_embroideryext/stitch_rules.h"
 #include "levels/levelext/mg_placinggiftsext/gift_rules.h"
+#include "levels/levelext/rm_juscelinashouseext/angel_rules.h"
 #include "levels/levelext/rm_tailorshouseext/fireflies_rules.h"
 
 // What every puzzle's rules must hold to. A new puzzle adds its rules to `AllRules` with a `Moves` entry:
@@ -223,6 +224,14 @@ class PuzzleRulesTest : public testing::Test {
 };
 
 template <>
+struct Moves<AngelRules> {
+  // One part turned all the way round, and the second angel's skirt once.
+  static std::vector<AngelRules::Move> Legal() { return {1, 1, 1, 5}; }
+  static std::vector<AngelRules::Move> Refused() { return {-1, AngelRules::kParts}; }
+  static AngelRules::Board Broken() { return {0, 2, 0, 0, 0, 0}; }
+};
+
+template <>
 struct Moves<GearRules> {
   // Gear 1 home, a quarter turn in slot 2, and a swap of two gears that are not home.
   static std::vector<GearRules::Move> Legal() { return {{3, 1}, {2, 2}, {2, 4}}; }
@@ -296,11 +305,11 @@ struct Moves<FirefliesRules> {
   static FirefliesRules::Board Broken() { return {0, 2, 0, 0, 0, 0, 0, 0}; }
 };
 
-using AllRules =
-    testing::Types<DiscRules, ValveRules, WiringRules, SaltBoxRules, TangleRules, WheelRules, ChalkRules,
-                   PaintingRules, RingRules, CastingRules, DriftRules, ParkGateKeyRules, GearRules,
-                   TabletRules, CupRules, RecipeRules, SlidingPictureRules, KioskLockRules, BalanceRules,
-                   RouteRules, StitchRules, GiftRules, RubbingRules, MazeRules, KeyLockRules, FirefliesRules>;
+using AllRules = testing::Types<DiscRules, ValveRules, WiringRules, SaltBoxRules, TangleRules, WheelRules,
+                                ChalkRules, PaintingRules, RingRules, CastingRules, DriftRules,
+                                ParkGateKeyRules, GearRules, TabletRules, CupRules, RecipeRules,
+                                SlidingPictureRules, KioskLockRules, BalanceRules, RouteRules, StitchRules,
+                                GiftRules, RubbingRules, MazeRules, KeyLockRules, FirefliesRules, AngelRules>;
 TYPED_TEST_SUITE(PuzzleRulesTest, AllRules);
 
 TYPED_TEST(PuzzleRulesTest, TheSolvedBoardIsSolvedAndTheDefaultIsNot) {

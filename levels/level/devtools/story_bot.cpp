@@ -1,6 +1,7 @@
 #include "levels/level/devtools/story_bot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "game/hubs.h"
 #include "game/script/hidden_object_scene.h"
 #include "levels/level/ho_unusuallock3/ring_lock.h"
+#include "levels/levelext/rm_juscelinashouseext/angel_rules.h"
 
 namespace sb {
 namespace {
@@ -103,6 +105,16 @@ std::optional<Vec2> PointOnPatch(const Scene& scene, int patch) {
   return points.empty() ? std::nullopt : std::optional(points[points.size() / 2]);
 }
 
+// The angels on the chest at Juscelina's, turned part by part as the sampler shows them.
+constexpr char kAngelsStep[] = "win_rockingchairext";
+constexpr float kAngelStep = 0.392699f;  // A sixteenth of a turn, which each position leans by.
+constexpr std::array<const char*, AngelRules::kPartsPerAngel> kAngelParts = {"l", "r", "skirt"};
+
+std::string AngelPart(int part) {
+  return "obj_rockingchairext_angel" + std::to_string(part / AngelRules::kPartsPerAngel + 1) + "_" +
+         kAngelParts.at(part % AngelRules::kPartsPerAngel);
+}
+
 }  // namespace
 
 void StoryBot::Init(BotController& botcontroller) {
@@ -128,6 +140,19 @@ void StoryBot::Init(BotController& botcontroller) {
                           [this, &botcontroller] { return SearchFaxGlass(botcontroller.CurrentRun()); });
   botcontroller.AddSolver(kFirefliesStep,
                           [this, &botcontroller] { return CarryFirefly(botcontroller.CurrentRun()); });
+  botcontroller.AddSolver(kAngelsStep,
+                          [this, &botcontroller] { return TurnAngels(botcontroller.CurrentRun()); });
+}
+
+// A press on the first part that does not stand as it should; a part still turning counts as where it goes.
+bool StoryBot::TurnAngels(BotRun& bot) {
+  for (int part = 0; part < AngelRules::kParts; ++part) {
+    const Obj piece = scene[AngelPart(part)];
+    if (piece.IsAnimating(Prop::kAng)) return true;
+    if (std::lround(piece.Angle() / kAngelStep) == AngelRules::kSolved.at(part)) continue;
+    return bot.clicks.BotTryObjClick(AngelPart(part) + "_zone");
+  }
+  return false;
 }
 
 // The first task still to find: its piece is clicked once it takes input, else the ring whose turn brings

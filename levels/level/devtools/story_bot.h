@@ -29,6 +29,8 @@ class StoryBot : public BotControllerImpl {
   bool SearchFaxGlass(BotRun& bot);
   // One firefly on the tailor's sewing machine carried into the lamp of its colour.
   bool CarryFirefly(BotRun& bot);
+  // One press on the angels of Juscelina's chest.
+  bool TurnAngels(BotRun& bot);
 };
 
 }  // namespace sb
