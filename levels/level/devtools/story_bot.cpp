@@ -10,6 +10,7 @@
 #include "game/hubs.h"
 #include "game/script/hidden_object_scene.h"
 #include "levels/level/ho_unusuallock3/ring_lock.h"
+#include "levels/levelext/rm_caveext/mosaic_puzzle.h"
 
 namespace sb {
 namespace {
@@ -69,6 +70,8 @@ constexpr char kFaxWall[] = "obj_startfax3_background_root";
 constexpr Vec2 kFaxSliderRange = {680, 400};
 constexpr Vec2 kFaxWallSpan = {1356, 768};
 constexpr char kBrush[] = "obj_showcase1_brush_drag";
+// The sliding mosaic in Grisello's cave, slid tile by tile along a shortest way to the picture whole.
+constexpr char kMosaicStep[] = "win_mosaicext";
 constexpr char kPatchPrefix[] = "spr_showcase1_";
 
 // A point of the patch where the brush's tip touches none of those before it, which would take the stroke.
@@ -122,6 +125,8 @@ void StoryBot::Init(BotController& botcontroller) {
                           [this, &botcontroller] { return TurnRings(botcontroller.CurrentRun()); });
   botcontroller.AddSolver(kFaxGlassStep,
                           [this, &botcontroller] { return SearchFaxGlass(botcontroller.CurrentRun()); });
+  botcontroller.AddSolver(kMosaicStep,
+                          [this, &botcontroller] { return SlideMosaic(botcontroller.CurrentRun()); });
 }
 
 // The first task still to find: its piece is clicked once it takes input, else the ring whose turn brings
@@ -208,6 +213,12 @@ bool StoryBot::SearchFaxGlass(BotRun& bot) {
     return true;
   }
   return false;
+}
+
+// Each call presses the next tile once the last slide has ended and the tiles are within reach.
+bool StoryBot::SlideMosaic(BotRun& bot) {
+  const std::optional<int> tile = MosaicRules::NextSlide(MosaicPuzzle::Shown(scene));
+  return tile && bot.clicks.BotTryObjClick(MosaicPuzzle::Tile(*tile));
 }
 
 }  // namespace sb

@@ -1,6 +1,7 @@
 #include "levels/levelext/rm_caveext/mosaic_puzzle.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "game/hubs.h"
@@ -23,6 +24,22 @@ MosaicPuzzle::MosaicPuzzle(const steps::Section& zone)
     : ZoneMiniGame(zone, {"use_mosaicpiecesext"}, Setting::kInPlace) {}
 
 std::string MosaicPuzzle::Tile(int number) { return "spr_mosaicext_interactive_" + std::to_string(number); }
+
+MosaicRules::Board MosaicPuzzle::Shown(const Scene& scene) {
+  const auto nearest = [](const std::array<float, Rules::kSize>& lines, float at) {
+    int best = 0;
+    for (int index = 1; index < Rules::kSize; ++index) {
+      if (std::abs(lines.at(index) - at) < std::abs(lines.at(best) - at)) best = index;
+    }
+    return best;
+  };
+  Board board{};
+  for (int tile = 0; tile < Rules::kSize * Rules::kSize; ++tile) {
+    const Vec2 at = scene[Tile(tile)].Pos();
+    board.at(nearest(kRowY, at.y)).at(nearest(kColumnX, at.x)) = tile;
+  }
+  return board;
+}
 
 void MosaicPuzzle::Build() {
   LoadBoard();

@@ -15,6 +15,8 @@ class MosaicPuzzle : public ZoneMiniGame<MosaicRules>, PuzzleView<MosaicRules> {
   explicit MosaicPuzzle(const steps::Section& zone);
 
   static std::string Tile(int number);
+  // The board as the tiles stand on screen.
+  static MosaicRules::Board Shown(const Scene& scene);
 
  private:
   using Rules = MosaicRules;

@@ -1,5 +1,7 @@
 #include "levels/levelext/rm_caveext/mosaic_rules.h"
 
+#include <map>
+#include <queue>
 #include <utility>
 #include <vector>
 
@@ -59,6 +61,28 @@ std::optional<MosaicRules::Board> MosaicRules::Apply(const Board& board, const M
     Board moved = board;
     std::swap(moved[row][column], moved[at->row][at->column]);
     return moved;
+  }
+  return std::nullopt;
+}
+
+// A search of the board's 181440 arrangements backwards from the solved one, so that the first step found
+// from `board` lies on a shortest way.
+std::optional<MosaicRules::Move> MosaicRules::NextSlide(const Board& board) {
+  if (!IsValid(board) || IsSolved(board)) return std::nullopt;
+  std::map<Board, Move> toward_solved;  // For each board reached, the tile that takes it one step closer.
+  std::queue<Board> frontier;
+  frontier.push(kSolved);
+  toward_solved.emplace(kSolved, kGap);
+  while (!frontier.empty()) {
+    const Board at = frontier.front();
+    frontier.pop();
+    for (int tile = 1; tile < kSize * kSize; ++tile) {
+      const std::optional<Board> before = Apply(at, tile);
+      // Slides undo themselves: the same tile pressed again leads back to `at`.
+      if (!before || !toward_solved.emplace(*before, tile).second) continue;
+      if (*before == board) return tile;
+      frontier.push(*before);
+    }
   }
   return std::nullopt;
 }

@@ -23,6 +23,8 @@ struct MosaicRules {
   static bool IsValid(const Board& board);
   static bool IsSolved(const Board& board) { return board == kSolved; }
   static std::optional<Board> Apply(const Board& board, const Move& tile);
+  // The first tile of a shortest way to the picture whole; nothing on a solved or invalid board.
+  static std::optional<Move> NextSlide(const Board& board);
 };
 
 }  // namespace sb

@@ -10,13 +10,11 @@
 #include "game/toolkit/sound_effects.h"
 #include "levels/levelext/rm_caveext/mosaic_puzzle.h"
 #include "levels/levelext/rm_caveext/mosaic_rules.h"
-#include "levels/levelext/walkthrough.h"
-#include "tests/levels/bonus/bonus_fixture.h"
+#include "tests/levels/bonus/cave_fixture.h"
 
 namespace sb {
 namespace {
 
-constexpr char kCave[] = "rm_caveext";
 constexpr char kGrisello[] = "anm_caveext_static_grizello";
 constexpr char kStoryGate[] = "gho_caveext_grisellostoryext";
 constexpr char kTalkFirst[] = "gfx_caveext_dlg_caveext_griselloext1_zone";
@@ -61,29 +59,8 @@ TEST(MosaicRulesTest, TheStartReachesThePictureWholeInEightSlidesAndOnlyBesideTh
   EXPECT_FALSE(MosaicRules::IsValid(swapped));
 }
 
-// The cave, taken up from a saved game in which every step before a given one is done.
-class CaveTest : public BonusFixture {
+class CaveTest : public CaveFixture {
  protected:
-  void SetUp() override {
-    BonusFixture::SetUp();
-    BeginBonus();
-  }
-  // Every step before `step` done except `not_done`, the tutorials answered, back in the cave.
-  void ResumeAt(const std::string& step, const std::vector<std::string>& not_done = {},
-                const std::function<void(Progress&)>& edit = {}) {
-    std::vector<std::string> done = BonusWalkthrough();
-    done.erase(std::ranges::find(done, step), done.end());
-    for (const std::string& key : level().game.tutorial_progress) done.push_back(key);
-    Progress& bonus = profile_state().Of(ProgressType::kExt);
-    bonus.steps.clear();
-    for (const std::string& name : done) bonus.steps[name] = {.done = true};
-    for (const std::string& name : not_done) bonus.steps.erase(name);
-    bonus.common.currentroom = kCave;
-    if (edit) edit(bonus);
-    common().SaveProfiles();
-    ContinueBonus();
-    ASSERT_EQ(play().Room(), kCave);
-  }
   void Open(const std::string& zone) { Click("gzz_caveext_" + zone); }
   void Shut() {
     if (!common().current_zz.empty()) CloseZone();
@@ -111,8 +88,7 @@ class CaveTest : public BonusFixture {
 };
 
 TEST_F(CaveTest, TheChainAndTheKeysOpenTheWayToTheHandleThatSpringsTheTrap) {
-  // The white key, from the tailor's house, went into its keyhole on an earlier visit.
-  ResumeAt("opn_caveext", {}, [](Progress& bonus) { bonus.steps["use_whitekeyext"] = {.done = true}; });
+  ResumeAt("opn_caveext", {}, WhiteKeyUsed);
   EXPECT_TRUE(Done("opn_caveext"));
   EXPECT_TRUE(engine().audio.IsPlaying(SoundFile("aud_caveext_env")));
   EXPECT_FALSE(obj(kGrisello).IsShown());
