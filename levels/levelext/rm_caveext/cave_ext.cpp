@@ -191,7 +191,7 @@ void CaveExt::InitMosaic() {
   wall.Click({.name = "mosaicintext",
               .energy = Energy::kNone,
               .follows = {"win_mosaicext"},
-              .begin = {SetInput("obj_mosaicext_interactive_zoom", false)},
+              .begin = {Hide("obj_mosaicext_interactive_zoom")},
               .clip = {kMosaic, "opn_mosaic", "aud_clk_mosaicintext_caveext"},
               .end = {Delete(RoomPicture("mosaic_interactive_end"))},
               .enables = {"spr_mosaicext_hacksawext"}});
