@@ -70,17 +70,15 @@ void MosaicPuzzle::Show(const Board& board) {
 // Only the pressed tile and the empty cell trade places; the move ends when the tile has arrived.
 void MosaicPuzzle::ShowMove(const Board& /*from*/, const Move& tile, const Board& to, Callback done) {
   ld.SoundSfx(kSlideSound);
+  Vec2 target;
   for (int row = 0; row < Rules::kSize; ++row) {
     for (int column = 0; column < Rules::kSize; ++column) {
-      const int number = to[row][column];
-      if (number == tile) {
-        const Obj piece = scene[Tile(number)];
-        piece.Animate(kPos, Tween(piece.Pos(), Cell(row, column), kSlideTime, Ease::kInOut), std::move(done));
-      } else if (number == Rules::kGap) {
-        scene[Tile(number)].SetPos(Cell(row, column));
-      }
+      if (to[row][column] == tile) target = Cell(row, column);
+      if (to[row][column] == Rules::kGap) scene[Tile(Rules::kGap)].SetPos(Cell(row, column));
     }
   }
+  const Obj piece = scene[Tile(tile)];
+  piece.Animate(kPos, Tween(piece.Pos(), target, kSlideTime, Ease::kInOut), std::move(done));
 }
 
 // A reset or a skip sets the stones straight in their new places.
