@@ -275,6 +275,37 @@ TEST_F(CaveTest, TheMosaicIsSlidWholeAndOpensOnTheHacksawForTheRose) {
   EXPECT_TRUE(Shown("spr_caveext_zz_chestwiththingsext_open_cap_box"));
 }
 
+// A phone whose energy runs out when it is told to.
+struct Purse : PhoneBridge {
+  bool CheckAction(const std::string& kind, const std::string&, const std::string&, bool) override {
+    if (!has_energy) refused = kind;
+    return has_energy;
+  }
+  bool has_energy = true;
+  std::string refused;
+};
+
+class CaveWithoutEnergyTest : public CaveTest {
+ protected:
+  CaveWithoutEnergyTest() { options.bridge = &purse; }
+  Purse purse;
+};
+
+// Refused, the amulet leaves the scissors on the lid and takes nothing; with energy it takes them along
+// and both steps are done.
+TEST_F(CaveWithoutEnergyTest, TheAmuletRefusedForWantOfEnergyLeavesTheScissorsOnTheLid) {
+  ResumeAt("use_amuletchefext", {"get_scissorsext"});
+  Open("chestwiththingsext");
+  purse.has_energy = false;
+  Use("amuletchefext", "gfx_chestwiththingsext_amuletchefext_zone");
+  EXPECT_EQ(purse.refused, "use");
+  EXPECT_FALSE(Done("use_amuletchefext") || Done("get_scissorsext") || Holds("scissorsext"));
+  EXPECT_TRUE(CanClick("spr_chestwiththingsext_scissorsext"));
+  purse.has_energy = true;
+  Use("amuletchefext", "gfx_chestwiththingsext_amuletchefext_zone");
+  EXPECT_TRUE(Done("use_amuletchefext") && Done("get_scissorsext") && Holds("scissorsext"));
+}
+
 // A saved mosaic that no slide could have left starts from the beginning again, with one warning.
 TEST_F(CaveTest, ADamagedSavedMosaicStartsAfreshWithOneWarning) {
   ResumeAt("win_mosaicext", {}, [](Progress& bonus) {
