@@ -306,8 +306,9 @@ TEST_F(CaveWithoutEnergyTest, TheAmuletRefusedForWantOfEnergyLeavesTheScissorsOn
   EXPECT_TRUE(Done("use_amuletchefext") && Done("get_scissorsext") && Holds("scissorsext"));
 }
 
-// A saved mosaic that no slide could have left starts from the beginning again, with one warning.
-TEST_F(CaveTest, ADamagedSavedMosaicStartsAfreshWithOneWarning) {
+// A saved mosaic that no slide could have left starts from the beginning again, with one warning; the
+// HUD's reset and skip then work on it.
+TEST_F(CaveTest, ADamagedSavedMosaicStartsAfreshAndTheHudResetsAndSkipsIt) {
   ResumeAt("win_mosaicext", {}, [](Progress& bonus) {
     MosaicRules::Board swapped = MosaicRules::kSolved;
     std::swap(swapped[0][0], swapped[0][1]);
@@ -318,6 +319,18 @@ TEST_F(CaveTest, ADamagedSavedMosaicStartsAfreshWithOneWarning) {
   EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("WARNING:")));
   EXPECT_TRUE(Laid(MosaicRules::kDefault));
   EXPECT_FALSE(Done("win_mosaicext"));
+  // The HUD's reset lays the start out again at once.
+  Slide(3);
+  EXPECT_FALSE(Laid(MosaicRules::kDefault));
+  Click("obj_int_button_reset");
+  EXPECT_TRUE(Laid(MosaicRules::kDefault));
+  // Once it has charged, the skip lays the picture whole and opens it, once.
+  play().Wait(59);
+  Click("obj_int_button_skip_button");
+  play().Settle();
+  EXPECT_TRUE(Done("win_mosaicext") && Done("clk_mosaicintext"));
+  EXPECT_TRUE(Laid(MosaicRules::kSolved));
+  EXPECT_TRUE(CanClick("spr_mosaicext_hacksawext"));
 }
 
 }  // namespace
