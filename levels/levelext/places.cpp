@@ -10,6 +10,7 @@
 #include "levels/levelext/mg_attackext/attack.h"
 #include "levels/levelext/mg_embroideryext/embroidery.h"
 #include "levels/levelext/mg_placinggiftsext/placing_gifts.h"
+#include "levels/levelext/rm_caveext/cave_ext.h"
 #include "levels/levelext/rm_entrypointext/entry_point_ext.h"
 #include "levels/levelext/rm_juscelinashouseext/juscelinas_house.h"
 #include "levels/levelext/rm_mayorsofficeext/mayors_office_ext.h"
@@ -32,6 +33,7 @@ void RegisterBonusPlaces(ModuleRegistry& registry) {
   Add<MayorsOfficeExt>(registry);
   Add<TailorsHouseExt>(registry);
   Add<JuscelinasHouseExt>(registry);
+  Add<CaveExt>(registry);
   // The hidden-object scenes.
   Add<Frost>(registry);
   Add<Basement>(registry);

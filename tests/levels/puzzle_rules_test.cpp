@@ -30,6 +30,7 @@
 #include "levels/levelext/mg_attackext/route_rules.h"
 #include "levels/levelext/mg_embroideryext/stitch_rules.h"
 #include "levels/levelext/mg_placinggiftsext/gift_rules.h"
+#include "levels/levelext/rm_caveext/mosaic_rules.h"
 #include "levels/levelext/rm_juscelinashouseext/angel_rules.h"
 #include "levels/levelext/rm_tailorshouseext/fireflies_rules.h"
 
@@ -208,6 +209,14 @@ struct Moves<KioskLockRules> {
   static KioskLockRules::Board Broken() { return {4, 0, 1, 2}; }
 };
 
+template <>
+struct Moves<MosaicRules> {
+  // From the start the gap is in the lower right corner, with 1 on its left and 3 above it.
+  static std::vector<MosaicRules::Move> Legal() { return {1, 5, 8, 2}; }
+  static std::vector<MosaicRules::Move> Refused() { return {0, 7, 9}; }
+  static MosaicRules::Board Broken() { return {{{7, 8, 6}, {4, 2, 3}, {5, 1, 0}}}; }
+};
+
 template <class Rules>
 class PuzzleRulesTest : public testing::Test {
  protected:
@@ -305,11 +314,12 @@ struct Moves<FirefliesRules> {
   static FirefliesRules::Board Broken() { return {0, 2, 0, 0, 0, 0, 0, 0}; }
 };
 
-using AllRules = testing::Types<DiscRules, ValveRules, WiringRules, SaltBoxRules, TangleRules, WheelRules,
-                                ChalkRules, PaintingRules, RingRules, CastingRules, DriftRules,
-                                ParkGateKeyRules, GearRules, TabletRules, CupRules, RecipeRules,
-                                SlidingPictureRules, KioskLockRules, BalanceRules, RouteRules, StitchRules,
-                                GiftRules, RubbingRules, MazeRules, KeyLockRules, FirefliesRules, AngelRules>;
+using AllRules =
+    testing::Types<DiscRules, ValveRules, WiringRules, SaltBoxRules, TangleRules, WheelRules, ChalkRules,
+                   PaintingRules, RingRules, CastingRules, DriftRules, ParkGateKeyRules, GearRules,
+                   TabletRules, CupRules, RecipeRules, SlidingPictureRules, KioskLockRules, BalanceRules,
+                   RouteRules, StitchRules, GiftRules, RubbingRules, MazeRules, KeyLockRules, FirefliesRules,
+                   AngelRules, MosaicRules>;
 TYPED_TEST_SUITE(PuzzleRulesTest, AllRules);
 
 TYPED_TEST(PuzzleRulesTest, TheSolvedBoardIsSolvedAndTheDefaultIsNot) {

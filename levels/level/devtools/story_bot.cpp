@@ -11,6 +11,7 @@
 #include "game/hubs.h"
 #include "game/script/hidden_object_scene.h"
 #include "levels/level/ho_unusuallock3/ring_lock.h"
+#include "levels/levelext/rm_caveext/mosaic_puzzle.h"
 #include "levels/levelext/rm_juscelinashouseext/angel_rules.h"
 
 namespace sb {
@@ -75,6 +76,8 @@ constexpr char kFirefliesStep[] = "win_sewingmachineext";
 constexpr char kFirefliesOverlay[] = "obj_sewingmachineext_win_sewingmachineext_zoom";
 constexpr int kFireflies = 8;
 constexpr char kBrush[] = "obj_showcase1_brush_drag";
+// The sliding mosaic in Grisello's cave, slid tile by tile along a shortest way to the picture whole.
+constexpr char kMosaicStep[] = "win_mosaicext";
 constexpr char kPatchPrefix[] = "spr_showcase1_";
 
 // A point of the patch where the brush's tip touches none of those before it, which would take the stroke.
@@ -138,6 +141,8 @@ void StoryBot::Init(BotController& botcontroller) {
                           [this, &botcontroller] { return TurnRings(botcontroller.CurrentRun()); });
   botcontroller.AddSolver(kFaxGlassStep,
                           [this, &botcontroller] { return SearchFaxGlass(botcontroller.CurrentRun()); });
+  botcontroller.AddSolver(kMosaicStep,
+                          [this, &botcontroller] { return SlideMosaic(botcontroller.CurrentRun()); });
   botcontroller.AddSolver(kFirefliesStep,
                           [this, &botcontroller] { return CarryFirefly(botcontroller.CurrentRun()); });
   botcontroller.AddSolver(kAngelsStep,
@@ -255,6 +260,12 @@ bool StoryBot::CarryFirefly(BotRun& bot) {
     return true;
   }
   return false;
+}
+
+// Each call presses the next tile once the last slide has ended and the tiles are within reach.
+bool StoryBot::SlideMosaic(BotRun& bot) {
+  const std::optional<int> tile = MosaicRules::NextSlide(MosaicPuzzle::Shown(scene));
+  return tile && bot.clicks.BotTryObjClick(MosaicPuzzle::Tile(*tile));
 }
 
 }  // namespace sb

@@ -31,6 +31,8 @@ class StoryBot : public BotControllerImpl {
   bool CarryFirefly(BotRun& bot);
   // One press on the angels of Juscelina's chest.
   bool TurnAngels(BotRun& bot);
+  // One slide of the mosaic in the bonus chapter's cave.
+  bool SlideMosaic(BotRun& bot);
 };
 
 }  // namespace sb
