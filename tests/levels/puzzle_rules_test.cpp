@@ -30,6 +30,7 @@
 #include "levels/levelext/mg_attackext/route_rules.h"
 #include "levels/levelext/mg_embroideryext/stitch_rules.h"
 #include "levels/levelext/mg_placinggiftsext/gift_rules.h"
+#include "levels/levelext/rm_outsidehouseext/glass_cutter.h"
 
 // What every puzzle's rules must hold to. A new puzzle adds its rules to `AllRules` with a `Moves` entry:
 // a few moves that are legal one after another from the default board, moves that the default board
@@ -286,11 +287,18 @@ struct Moves<KeyLockRules> {
   static KeyLockRules::Board Broken() { return {1, 4, 2}; }
 };
 
+template <>
+struct Moves<CutterRules> {
+  static std::vector<CutterRules::Move> Legal() { return {2, 3, 4}; }
+  static std::vector<CutterRules::Move> Refused() { return {1, 3, CutterRules::kPoints + 1}; }
+  static CutterRules::Board Broken() { return {CutterRules::kPoints + 1}; }
+};
+
 using AllRules =
     testing::Types<DiscRules, ValveRules, WiringRules, SaltBoxRules, TangleRules, WheelRules, ChalkRules,
                    PaintingRules, RingRules, CastingRules, DriftRules, ParkGateKeyRules, GearRules,
                    TabletRules, CupRules, RecipeRules, SlidingPictureRules, KioskLockRules, BalanceRules,
-                   RouteRules, StitchRules, GiftRules, RubbingRules, MazeRules, KeyLockRules>;
+                   RouteRules, StitchRules, GiftRules, RubbingRules, MazeRules, KeyLockRules, CutterRules>;
 TYPED_TEST_SUITE(PuzzleRulesTest, AllRules);
 
 TYPED_TEST(PuzzleRulesTest, TheSolvedBoardIsSolvedAndTheDefaultIsNot) {

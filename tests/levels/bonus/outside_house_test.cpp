@@ -1,13 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <map>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/core/saved_fields.h"
 #include "game/hubs.h"
 #include "game/toolkit/sound_effects.h"
+#include "levels/levelexp/expedition_places.h"
 #include "levels/levelext/rm_outsidehouseext/glass_cutter.h"
 #include "levels/levelext/walkthrough.h"
 #include "tests/levels/bonus/bonus_fixture.h"
@@ -123,6 +125,13 @@ class OutsideHouseTest : public BonusFixture {
     EXPECT_NEAR(obj(object).Pos().x, point.x, 0.01) << object;
     EXPECT_NEAR(obj(object).Pos().y, point.y, 0.01) << object;
   }
+  // Whether the exit's highlight is on the phone's list of pulsing exits.
+  bool IsLit(const std::string& exit) const {
+    for (const GateLightEntry& row : level().port.GetCurListGates())
+      if (row.focus == exit + "_focus") return row.lit;
+    ADD_FAILURE() << exit << " has no highlight";
+    return false;
+  }
   int SavedPoint() const {
     const SavedValue& state = profile_state().Of(ProgressType::kExt).steps[kCutStep].state;
     return state.IsNothing() ? 0 : static_cast<int>(state.Items().at(0).Number());
@@ -142,6 +151,8 @@ TEST_F(OutsideHouseTest, TheBasementOpensOnThePlateAndTheSnowflakeAndTheKnockerO
   EXPECT_TRUE(Done("opn_outsidehouseext"));
   EXPECT_TRUE(engine().audio.IsPlaying(SoundFile("aud_outsidehouseext_env")));
   EXPECT_FALSE(CanClick(kBasementGate) || CanClick(kJuscelinasHouse) || CanClick(kTailorsHouse));
+  EXPECT_TRUE(IsLit(kWayBack));
+  EXPECT_FALSE(IsLit(kJuscelinasHouse));
   ExpectRestartKeepsAll();
 
   Click(kDoorGate);
@@ -220,6 +231,7 @@ TEST_F(OutsideHouseTest, TheBasementOpensOnThePlateAndTheSnowflakeAndTheKnockerO
   Use("doorknockerext", "gfx_juscelinasdoorext_doorknockerext_zone");
   EXPECT_EQ(common().current_zz, "");
   EXPECT_TRUE(CanClick(kJuscelinasHouse));
+  EXPECT_TRUE(IsLit(kJuscelinasHouse));
   EXPECT_FALSE(CanClick(kDoorGate));
   EXPECT_TRUE(obj("spr_outsidehouseext_zz_jucelinadoor_door_open").IsShown());
   EXPECT_FALSE(obj("spr_outsidehouseext_zz_jucelinadoor").Exists());
@@ -297,7 +309,7 @@ TEST_F(OutsideHouseTest, FivePressesCutTheCircleAndOpenTheTailorsWindowAcrossLea
   EXPECT_EQ(common().current_zz, "");
   EXPECT_FALSE(CanClick(kWindowGate));
   EXPECT_TRUE(CanClick(kTailorsHouse));
-  EXPECT_EQ(obj("grm_outsidehouseext_tailorshouseext_focus").Alpha(), 0);
+  EXPECT_FALSE(IsLit(kTailorsHouse));
   EXPECT_TRUE(obj("spr_outsidehouseext_zz_tailorswindow_op").IsShown());
   EXPECT_FALSE(obj("spr_outsidehouseext_zz_tailorswindow_glass").IsShown());
   ExpectRestartKeepsAll();
@@ -338,6 +350,31 @@ TEST_F(OutsideHouseTest, ASavedCutterIsCheckedAndACircleClosedBeforeTheWindowOpe
   Click(kWindowGate);
   EXPECT_EQ(SavedPoint(), 0);
   EXPECT_THAT(Warnings(), testing::IsEmpty());
+}
+
+// The expedition comes back to the street: everything stands finished, the window open and nothing to cut.
+TEST_F(BonusFixture, TheExpeditionFindsTheStreetFinishedWithTheWindowOpenAndNoCutter) {
+  StartInExtras();
+  Click("spr_extra_button_exp");
+  WaitForRoom("rm_expeditionexp");
+  const auto& places = ExpeditionPlaces();
+  const auto row = static_cast<int>(std::ranges::find(places, std::string(kRoom), &ExpeditionPlace::room) -
+                                    places.begin());
+  for (int page = 1; page < row / 4 + 1; ++page) {
+    Click("spr_expeditionexp_button_rooms_arrow_right");
+    play().Wait(1);
+  }
+  Click("spr_expeditionexp_room_back_" + std::to_string(row + 1));
+  WaitForRoom(kRoom);
+  EXPECT_TRUE(obj("spr_outsidehouseext_zz_tailorswindow_op").IsShown());
+  EXPECT_TRUE(obj("spr_outsidehouseext_zz_jucelinadoor_door_open").IsShown());
+  EXPECT_FALSE(obj(kCutterRoot).IsInputEnabled());
+  // Only the expedition's own way back leads out.
+  for (const char* gate : {kDoorGate, kCellarGate, kGnomesGate, kWindowGate, kBasementGate, kJuscelinasHouse,
+                           kTailorsHouse, kWayBack})
+    EXPECT_FALSE(CanClick(gate)) << gate;
+  EXPECT_TRUE(CanClick("grm_expeditionexp_expeditionexp"));
+  EXPECT_TRUE(CanClick("anm_morphcollect_10"));
 }
 
 }  // namespace
