@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/phone_bridge.h"
 #include "game/core/saved_fields.h"
 #include "game/hubs.h"
 #include "game/toolkit/sound_effects.h"
@@ -219,6 +220,11 @@ TEST_F(OutsideHouseTest, TheBasementOpensOnThePlateAndTheSnowflakeAndTheKnockerO
   EXPECT_TRUE(obj("spr_outsidehouseext_zz_basemententrance_door1_open").IsShown());
   EXPECT_FALSE(obj("spr_outsidehouseext_zz_basemententrance_door1").Exists());
   ExpectRestartKeepsAll();
+  // The way down leads into the basement, and back up into the street.
+  Click(kBasementGate);
+  WaitForRoom("ho_basementext");
+  Click("grm_basementext_outsidehouseext");
+  WaitForRoom(kRoom);
 
   // Back from the basement with the knocker: its gate stays shut.
   profile_state().Of(ProgressType::kExt).steps["opn_basementext"].done = true;
@@ -237,6 +243,44 @@ TEST_F(OutsideHouseTest, TheBasementOpensOnThePlateAndTheSnowflakeAndTheKnockerO
   EXPECT_FALSE(obj("spr_outsidehouseext_zz_jucelinadoor").Exists());
   ExpectRestartKeepsAll();
   EXPECT_FALSE(CanClick(kBasementGate));
+}
+
+// A phone whose energy is enough for some kinds of action only.
+struct Purse : PhoneBridge {
+  bool CheckAction(const std::string& kind, const std::string&, const std::string&, bool) override {
+    return kind != refuses;
+  }
+  std::string refuses;
+};
+
+class OutsideHouseOnPhone : public OutsideHouseTest {
+ protected:
+  void SetUp() override {
+    options.bridge = &purse;
+    OutsideHouseTest::SetUp();
+  }
+  Purse purse;
+};
+
+TEST_F(OutsideHouseOnPhone, WithoutEnergyForTheTakeTheLiftedSnowflakeWaitsToBeTakenByHand) {
+  ResumeAt("use_tweezersext");
+  Click(kDoorGate);
+  purse.refuses = "get";
+  Use("tweezersext", "gfx_juscelinasdoorext_tweezersext_zone");
+  EXPECT_TRUE(Done("use_tweezersext"));
+  EXPECT_FALSE(Done("get_snowflakeext") || Holds("snowflakeext"));
+  purse.refuses.clear();
+  Click("spr_juscelinasdoorext_snowflakeext");
+  EXPECT_TRUE(Holds("snowflakeext"));
+  ExpectRestartKeepsAll();
+  // A use refused for want of energy leaves the plate in the bag and its place open.
+  purse.refuses = "use";
+  Click(kCellarGate);
+  Use("lockplateext", "gfx_basemententranceext_lockplateext_zone");
+  EXPECT_FALSE(Done("use_lockplateext"));
+  EXPECT_TRUE(Holds("lockplateext") && CanClick("gfx_basemententranceext_lockplateext_zone"));
+  EXPECT_FALSE(obj("spr_basemententranceext_cap").IsShown());
+  purse.refuses.clear();
 }
 
 TEST_F(OutsideHouseTest, WithThePlateFirstOrTheSnowflakeFirstTheBasementOpensOnTheSecond) {
