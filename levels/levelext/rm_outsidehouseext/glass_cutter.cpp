@@ -28,6 +28,9 @@ constexpr float kCutTime = 0.4f;
 constexpr int kCutQuarters = 4;
 constexpr float kFadeTime = 0.3f;
 
+// The side of the circle scored on the way from point `side` to the next.
+std::string ScoredSide(int side) { return "spr_tailorswindowext_score" + std::to_string(side); }
+
 }  // namespace
 
 std::optional<CutterRules::Board> CutterRules::Apply(const Board& board, Move point) {
@@ -56,9 +59,10 @@ void GlassCutter::FinishClosedCircle() {
   if (IsBuilt() && IsSolved() && IsPlayable() && TakeLock()) Finish();
 }
 
-void GlassCutter::PlaceCutter(Vec2 point) const {
-  scene[kCutter].SetPos(point);
-  scene[kCutterShadow].SetPos(point + kShadowOffset);
+void GlassCutter::PlaceCutter(int point) const {
+  scene[kCutter].SetPos(CutterRules::PointAt(point));
+  scene[kCutterShadow].SetPos(CutterRules::PointAt(point) + kShadowOffset);
+  for (int side = 1; side < CutterRules::kPoints; ++side) scene[ScoredSide(side)].SetVisible(side < point);
 }
 
 void GlassCutter::Build() {
@@ -72,12 +76,12 @@ void GlassCutter::ShowHint() { common_impl.HintShowAnm(Root()); }
 // Placing is locked on its own only when nothing else holds the lock, as the cutter's use does.
 void GlassCutter::Show(const Board& board) {
   const bool took_lock = TakeLock();
-  PlaceCutter(CutterRules::PointAt(board[0]));
+  PlaceCutter(board[0]);
   if (took_lock) ReleaseLock();
 }
 
 void GlassCutter::ShowBoard(const Board& /*from*/, const Board& to, Callback done) {
-  PlaceCutter(CutterRules::PointAt(to[0]));
+  PlaceCutter(to[0]);
   Invoke(std::move(done));
 }
 
@@ -94,7 +98,10 @@ void GlassCutter::ShowMove(const Board& from, const Move& /*point*/, const Board
     shadow.emplace_back(kCutTime * along, Ease::kLinear, point + kShadowOffset);
   }
   scene[kCutterShadow].Animate(kPos, shadow);
-  scene[kCutter].Animate(kPos, cutter, std::move(done));
+  scene[kCutter].Animate(kPos, cutter, [this, side = from[0], done = std::move(done)]() mutable {
+    scene[ScoredSide(side)].SetVisible(true);
+    Invoke(std::move(done));
+  });
 }
 
 // The scored disc of glass falls away as the cutter is lifted off.

@@ -50,7 +50,8 @@ class GlassCutter : public InteractivePuzzle<CutterRules>, PuzzleView<CutterRule
   void ShowBoard(const Board& from, const Board& to, Callback done) override;
   void ShowMove(const Board& from, const Move& point, const Board& to, Callback done) override;
 
-  void PlaceCutter(Vec2 point) const;
+  // Sets the cutter on a point, with the sides scored on the way there.
+  void PlaceCutter(int point) const;
 };
 
 }  // namespace sb

@@ -147,7 +147,9 @@ void OutsideHouseExt::InitTailorsWindow() {
               .need = {kWindow, "hh_window"},
               .clip = {kCutter, "use_glasscutter"},
               .logic = {cutter.Unlock()}});
-  cutter.Define({.clip = {kWindow, "opn_window", "aud_see_open_windowext_outsidehouseext"},
+  // The window opens as the circle closes; nothing is asked of the energy for it.
+  cutter.Define({.energy = Energy::kNone,
+                 .clip = {kWindow, "opn_window", "aud_see_open_windowext_outsidehouseext"},
                  .end = {Hide(kCutter), Show(Street("tailorswindow_op")), Hide(Street("tailorswindow")),
                          Hide(Street("tailorswindow_glass")), Delete(Street("tailorswindow_shadow"))},
                  .enables = {kTailorsHouse},

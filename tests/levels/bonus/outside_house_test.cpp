@@ -155,6 +155,10 @@ TEST_F(OutsideHouseTest, TheBasementOpensOnThePlateAndTheSnowflakeAndTheKnockerO
   EXPECT_TRUE(IsLit(kWayBack));
   EXPECT_FALSE(IsLit(kJuscelinasHouse));
   ExpectRestartKeepsAll();
+  // The tenth miniature hides on her windowsill.
+  Click("anm_morphcollect_10");
+  play().Wait(2);
+  EXPECT_TRUE(profile_state().achievements.miniature[9]);
 
   Click(kDoorGate);
   Click("spr_juscelinasdoorext_latchext");
@@ -280,6 +284,18 @@ TEST_F(OutsideHouseOnPhone, WithoutEnergyForTheTakeTheLiftedSnowflakeWaitsToBeTa
   EXPECT_FALSE(Done("use_lockplateext"));
   EXPECT_TRUE(Holds("lockplateext") && CanClick("gfx_basemententranceext_lockplateext_zone"));
   EXPECT_FALSE(obj("spr_basemententranceext_cap").IsShown());
+  purse.refuses.clear();
+}
+
+// The cutter's presses and the window's opening ask nothing of the energy.
+TEST_F(OutsideHouseOnPhone, TheLastCutOpensTheWindowWithNoEnergyLeftForClicks) {
+  saved_cut = Cutter({5});
+  ResumeAt(kCutStep);
+  Click(kWindowGate);
+  purse.refuses = "clk";
+  Cut();
+  EXPECT_TRUE(Done(kCutStep));
+  EXPECT_TRUE(CanClick(kTailorsHouse));
   purse.refuses.clear();
 }
 
