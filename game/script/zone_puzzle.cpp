@@ -1,5 +1,7 @@
 #include "game/script/zone_puzzle.h"
 
+#include <string_view>
+
 #include "game/core/step_names.h"
 #include "game/hubs.h"
 #include "game/script/puzzle_tools.h"
@@ -86,10 +88,16 @@ void ZoneMiniGameBase::PutAway() {
 }
 
 InteractivePuzzleBase::InteractivePuzzleBase(const steps::Section& zone, steps::Names prerequisites)
-    : ZonePuzzle(zone, "clk_" + zone.Word() + "int", std::move(prerequisites)) {}
+    : InteractivePuzzleBase(
+          zone, std::move(prerequisites),
+          {.step = "clk_" + zone.Word() + "int", .root = "obj_" + zone.Word() + "_interactive_root"}) {}
+
+InteractivePuzzleBase::InteractivePuzzleBase(const steps::Section& zone, steps::Names prerequisites,
+                                             OwnNames names)
+    : ZonePuzzle(zone, std::move(names.step), std::move(prerequisites)), root_(std::move(names.root)) {}
 
 void InteractivePuzzleBase::Define(steps::ClickRow completion) {
-  completion.name = Word() + "int";
+  completion.name = StepName().substr(std::string_view("clk_").size());
   completion.pressable = false;
   completion.hint = [this] {
     if (IsBuilt()) ShowHint();
@@ -111,7 +119,5 @@ void InteractivePuzzleBase::BuildIfReady() {
   BuildOnce();
   scene[Root()].SetInput(!IsWon() && cmn.ActiveProgressType() != ProgressType::kExp);
 }
-
-std::string InteractivePuzzleBase::Root() const { return "obj_" + Word() + "_interactive_root"; }
 
 }  // namespace sb

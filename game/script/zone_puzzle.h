@@ -101,6 +101,12 @@ class ZoneMiniGameBase : public ZonePuzzle {
 // until the step is done. A puzzle derives from `InteractivePuzzle<Rules>` below.
 class InteractivePuzzleBase : public ZonePuzzle {
  public:
+  // The step and the root where a chapter names them otherwise ("clk_<zone stem>intext").
+  struct OwnNames {
+    std::string step;
+    std::string root;
+  };
+
   // Registers the step, with the puzzle's hint.
   void Define(steps::ClickRow completion);
   // For the `logic` of every prerequisite; it waits for the last of them. Expeditions have no puzzles.
@@ -110,10 +116,14 @@ class InteractivePuzzleBase : public ZonePuzzle {
 
  protected:
   InteractivePuzzleBase(const steps::Section& zone, steps::Names prerequisites);
+  InteractivePuzzleBase(const steps::Section& zone, steps::Names prerequisites, OwnNames names);
 
   // Points at the next piece to act on. Never called before `Build`.
   virtual void ShowHint() = 0;
-  std::string Root() const;
+  const std::string& Root() const { return root_; }
+
+ private:
+  std::string root_;
 };
 
 // The board of a zone's puzzle, played by the rules `Rules` (puzzle_rules.h) and drawn by the

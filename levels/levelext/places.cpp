@@ -14,6 +14,7 @@
 #include "levels/levelext/rm_entrypointext/entry_point_ext.h"
 #include "levels/levelext/rm_juscelinashouseext/juscelinas_house.h"
 #include "levels/levelext/rm_mayorsofficeext/mayors_office_ext.h"
+#include "levels/levelext/rm_outsidehouseext/outside_house_ext.h"
 #include "levels/levelext/rm_tailorshouseext/tailors_house.h"
 
 namespace sb {
@@ -34,6 +35,7 @@ void RegisterBonusPlaces(ModuleRegistry& registry) {
   Add<TailorsHouseExt>(registry);
   Add<JuscelinasHouseExt>(registry);
   Add<CaveExt>(registry);
+  Add<OutsideHouseExt>(registry);
   // The hidden-object scenes.
   Add<Frost>(registry);
   Add<Basement>(registry);

@@ -32,6 +32,7 @@
 #include "levels/levelext/mg_placinggiftsext/gift_rules.h"
 #include "levels/levelext/rm_caveext/mosaic_rules.h"
 #include "levels/levelext/rm_juscelinashouseext/angel_rules.h"
+#include "levels/levelext/rm_outsidehouseext/glass_cutter.h"
 #include "levels/levelext/rm_tailorshouseext/fireflies_rules.h"
 
 // What every puzzle's rules must hold to. A new puzzle adds its rules to `AllRules` with a `Moves` entry:
@@ -314,12 +315,19 @@ struct Moves<FirefliesRules> {
   static FirefliesRules::Board Broken() { return {0, 2, 0, 0, 0, 0, 0, 0}; }
 };
 
+template <>
+struct Moves<CutterRules> {
+  static std::vector<CutterRules::Move> Legal() { return {2, 3, 4}; }
+  static std::vector<CutterRules::Move> Refused() { return {1, 3, CutterRules::kPoints + 1}; }
+  static CutterRules::Board Broken() { return {CutterRules::kPoints + 1}; }
+};
+
 using AllRules =
     testing::Types<DiscRules, ValveRules, WiringRules, SaltBoxRules, TangleRules, WheelRules, ChalkRules,
                    PaintingRules, RingRules, CastingRules, DriftRules, ParkGateKeyRules, GearRules,
                    TabletRules, CupRules, RecipeRules, SlidingPictureRules, KioskLockRules, BalanceRules,
                    RouteRules, StitchRules, GiftRules, RubbingRules, MazeRules, KeyLockRules, FirefliesRules,
-                   AngelRules, MosaicRules>;
+                   AngelRules, MosaicRules, CutterRules>;
 TYPED_TEST_SUITE(PuzzleRulesTest, AllRules);
 
 TYPED_TEST(PuzzleRulesTest, TheSolvedBoardIsSolvedAndTheDefaultIsNot) {
