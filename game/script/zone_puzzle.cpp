@@ -1,5 +1,7 @@
 #include "game/script/zone_puzzle.h"
 
+#include <string_view>
+
 #include "game/core/step_names.h"
 #include "game/hubs.h"
 #include "game/script/puzzle_tools.h"
@@ -85,11 +87,13 @@ void ZoneMiniGameBase::PutAway() {
   }
 }
 
-InteractivePuzzleBase::InteractivePuzzleBase(const steps::Section& zone, steps::Names prerequisites)
-    : ZonePuzzle(zone, "clk_" + zone.Word() + "int", std::move(prerequisites)) {}
+InteractivePuzzleBase::InteractivePuzzleBase(const steps::Section& zone, steps::Names prerequisites,
+                                             const std::string& step_word)
+    : ZonePuzzle(zone, "clk_" + (step_word.empty() ? zone.Word() + "int" : step_word),
+                 std::move(prerequisites)) {}
 
 void InteractivePuzzleBase::Define(steps::ClickRow completion) {
-  completion.name = Word() + "int";
+  completion.name = StepName().substr(std::string_view("clk_").size());
   completion.pressable = false;
   completion.hint = [this] {
     if (IsBuilt()) ShowHint();

@@ -109,7 +109,9 @@ class InteractivePuzzleBase : public ZonePuzzle {
   void BuildIfReady();
 
  protected:
-  InteractivePuzzleBase(const steps::Section& zone, steps::Names prerequisites);
+  // `step_word` names the finishing step "clk_<step_word>" where it is not "<zone>int".
+  InteractivePuzzleBase(const steps::Section& zone, steps::Names prerequisites,
+                        const std::string& step_word = "");
 
   // Points at the next piece to act on. Never called before `Build`.
   virtual void ShowHint() = 0;

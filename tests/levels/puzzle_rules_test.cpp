@@ -30,6 +30,7 @@
 #include "levels/levelext/mg_attackext/route_rules.h"
 #include "levels/levelext/mg_embroideryext/stitch_rules.h"
 #include "levels/levelext/mg_placinggiftsext/gift_rules.h"
+#include "levels/levelext/rm_outsideparkext/keypad_rules.h"
 
 // What every puzzle's rules must hold to. A new puzzle adds its rules to `AllRules` with a `Moves` entry:
 // a few moves that are legal one after another from the default board, moves that the default board
@@ -206,6 +207,13 @@ struct Moves<KioskLockRules> {
   static KioskLockRules::Board Broken() { return {4, 0, 1, 2}; }
 };
 
+template <>
+struct Moves<KeypadRules> {
+  static std::vector<KeypadRules::Move> Legal() { return {3, 8, 1}; }
+  static std::vector<KeypadRules::Move> Refused() { return {-1, KeypadRules::kHighestDigit + 1}; }
+  static KeypadRules::Board Broken() { return {3, 9, -1, -1}; }
+};
+
 template <class Rules>
 class PuzzleRulesTest : public testing::Test {
  protected:
@@ -290,7 +298,7 @@ using AllRules =
     testing::Types<DiscRules, ValveRules, WiringRules, SaltBoxRules, TangleRules, WheelRules, ChalkRules,
                    PaintingRules, RingRules, CastingRules, DriftRules, ParkGateKeyRules, GearRules,
                    TabletRules, CupRules, RecipeRules, SlidingPictureRules, KioskLockRules, BalanceRules,
-                   RouteRules, StitchRules, GiftRules, RubbingRules, MazeRules, KeyLockRules>;
+                   RouteRules, StitchRules, GiftRules, RubbingRules, MazeRules, KeyLockRules, KeypadRules>;
 TYPED_TEST_SUITE(PuzzleRulesTest, AllRules);
 
 TYPED_TEST(PuzzleRulesTest, TheSolvedBoardIsSolvedAndTheDefaultIsNot) {
