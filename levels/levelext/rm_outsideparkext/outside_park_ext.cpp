@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "game/core/names.h"
 #include "game/hubs.h"
+#include "game/interface/panels/int_taskpanel_impl.h"
 #include "levels/levelext/rm_outsideparkext/keypad.h"
 #include "levels/levelext/rm_outsideparkext/wall_picture_search.h"
 
@@ -22,6 +24,10 @@ constexpr char kIvy[] = "anm_strangeivyext_ivy";
 constexpr char kToTheHouses[] = "grm_outsideparkext_outsidehouseext";
 // The lock on the park gates leaves this timer behind when it hands the player back here.
 constexpr char kLockHandBack[] = "tmr_sophisticatedlockext_close_ho";
+// The find label names all but the last find; the win dialog follows the last one.
+constexpr std::size_t kSearchFinds = 6;
+constexpr int kTaskNamePart = 3;
+constexpr int kLabelText = 3;
 // The box fades as the gear and the mould are lifted out of it.
 constexpr float kBoxFade = 0.5f;
 
@@ -37,6 +43,22 @@ void OutsideParkExt::Init() {
   InitBrickWall();
   InitWallPicture();
   InitStrangeIvy();
+  ItemFound = [this](const std::string& sprite) { ShowFindLabel(sprite); };
+}
+
+// A find in the satchel rises from the pointer with the thing's name.
+void OutsideParkExt::ShowFindLabel(const std::string& sprite) const {
+  auto* panel = modules.Find<IntTaskpanelImpl>();
+  if (mini_ho != WallPictureSearch::kWord || panel == nullptr) return;
+  // The label is the task panel's rising text; a picture search has no line on the panel to copy it from.
+  const std::string label_name = "txt_int_taskpanel_task_" + sprite + "_anmobj";
+  if (!scene[label_name].Exists()) scene.Create(label_name, ObjectKind::kText, InterfaceWidget_Top_Name);
+  const Obj label = panel->TaskAnimTextAppear(sprite);
+  const ProgressEntry* win = cmn.FindEntry(std::string("win_") + WallPictureSearch::kWord);
+  if (win == nullptr || win->found.size() >= kSearchFinds) return;
+  const std::string word =
+      std::string("tsk_") + WallPictureSearch::kWord + "_" + NamePart(sprite, kTaskNamePart);
+  label.SetParam(kLabelText, engine.strings.Get(word));
 }
 
 void OutsideParkExt::Open() {

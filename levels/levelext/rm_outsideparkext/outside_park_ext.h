@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/core/place_facts.h"
 #include "game/script/location.h"
 
@@ -32,6 +34,7 @@ class OutsideParkExt : public Location {
   void InitStrangeIvy();
 
   void HandBackFromTheLock();
+  void ShowFindLabel(const std::string& sprite) const;
 };
 
 }  // namespace sb

@@ -113,7 +113,12 @@ TEST_F(OutsideParkTest, TheSatchelsSearchGivesTheWrenchThatOpensTheBoxAtTheGates
   Use("hairpinext", "gfx_wallpictureext_hairpinext_zone");
   EXPECT_TRUE(Done("use_hairpinext") && Done("opn_mhowallpictureext"));
   EXPECT_EQ(level().room.CurrentModule()->mini_ho, "mhowallpictureext");
-  Find({"aaa", "bbb", "ccc"});
+  WaitFor("spr_wallpictureext_aaa");
+  play().Click("spr_wallpictureext_aaa");
+  // Each find rises from the pointer with its name.
+  EXPECT_EQ(obj("txt_int_taskpanel_task_spr_wallpictureext_aaa_anmobj").Get(Prop::kParam3), Value("Spool"));
+  play().Settle();
+  Find({"bbb", "ccc"});
   CloseZone();
   EXPECT_TRUE(obj("spr_outsideparkext_zz_wallpictureext_mho").IsShown());
 
@@ -122,7 +127,12 @@ TEST_F(OutsideParkTest, TheSatchelsSearchGivesTheWrenchThatOpensTheBoxAtTheGates
   for (const char* key : {"aaa", "bbb", "ccc"})
     EXPECT_FALSE(obj(std::string("spr_wallpictureext_") + key).Exists()) << key;
   EXPECT_EQ(cmn().FindEntry("win_mhowallpictureext")->found.size(), 3U);
-  Find({"ddd", "eee", "fff"});
+  Find({"ddd", "eee"});
+  WaitFor("spr_wallpictureext_fff");
+  play().Click("spr_wallpictureext_fff");
+  ASSERT_TRUE(obj("txt_int_taskpanel_task_spr_wallpictureext_fff_anmobj").Exists());
+  EXPECT_NE(obj("txt_int_taskpanel_task_spr_wallpictureext_fff_anmobj").Get(Prop::kParam3), Value("Dice"))
+      << "the last find's label goes without its name";
   WaitFor("obj_int_dialog_ho_exit");
   Click("obj_int_dialog_ho_exit");
   play().Settle();
@@ -199,7 +209,12 @@ TEST_F(OutsideParkTest, TheKeypadOpensToTheNotesCodeAndKeepsARightBeginning) {
   EXPECT_FALSE(CanClick(Key(3))) << "no keypad before the code is pinned up";
   Use("lockcodeext", "gfx_brickwallext_lockcodeext_zone");
   ASSERT_TRUE(Done("use_lockcodeext"));
-  Press({3, 8});
+  Press({3});
+  // The hint points at the next digit of the code.
+  WaitFor("obj_int_button_hint");
+  Click("obj_int_button_hint");
+  EXPECT_TRUE(common_impl().show_hint.targets.contains(Key(8)));
+  Press({8});
   EXPECT_EQ(Lamps(), "gg--");
   EXPECT_THAT(KeypadState(), testing::ElementsAre(3, 8, -1, -1));
 
