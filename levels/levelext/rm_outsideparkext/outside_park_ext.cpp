@@ -122,7 +122,9 @@ void OutsideParkExt::InitGatesToPark() {
 void OutsideParkExt::InitBrickWall() {
   const Section wall = Zone("brickwallext");
   auto& keypad = Host<Keypad>(wall);
-  wall.Take({.item = "flagext", .begin = {Delete(Shadow("brickwallext", "flagext"))}});
+  wall.Take({.item = "flagext",
+             .room_picture = RoomPicture("brickwallext_flag"),
+             .begin = {Delete(Shadow("brickwallext", "flagext"))}});
   wall.Use({.item = "pumpext",
             .need = {kWall, "hh_wall"},
             .takes_along = {"flagext"},
@@ -165,13 +167,13 @@ void OutsideParkExt::InitBrickWall() {
 void OutsideParkExt::InitWallPicture() {
   const Section picture = Zone("wallpictureext");
   auto& search = Host<WallPictureSearch>(picture);
-  picture.Use(
-      {.item = "hairpinext",
-       .need = {kBag, "hh_bag"},
-       .clip = {kBag, "use_hairpin"},
-       .end = {Show(RoomPicture("wallpictureext_bag_open")), Enable(RoomPicture("wallpictureext_mho"))},
-       .logic = {search.Unlock()},
-       .then = {search.Enter()}});
+  picture.Use({.item = "hairpinext",
+               .need = {kBag, "hh_bag"},
+               .clip = {kBag, "use_hairpin"},
+               .end = {Hide(RoomPicture("wallpictureext_flap")), Show(RoomPicture("wallpictureext_bag_open")),
+                       Enable(RoomPicture("wallpictureext_mho"))},
+               .logic = {search.Unlock()},
+               .then = {search.Enter()}});
   search.Define({.end = {Disable(RoomPicture("wallpictureext_mho"))}});
 }
 

@@ -123,6 +123,8 @@ TEST_F(OutsideParkTest, TheSatchelsSearchGivesTheWrenchThatOpensTheBoxAtTheGates
   EXPECT_TRUE(obj("spr_outsideparkext_zz_wallpictureext_mho").IsShown());
 
   ContinueBonus();
+  EXPECT_TRUE(obj("spr_outsideparkext_zz_wallpictureext_bag_open").IsShown());
+  EXPECT_FALSE(obj("spr_outsideparkext_zz_wallpictureext_flap").IsShown());
   Click(kPicture);
   for (const char* key : {"aaa", "bbb", "ccc"})
     EXPECT_FALSE(obj(std::string("spr_wallpictureext_") + key).Exists()) << key;
@@ -185,6 +187,7 @@ TEST_F(OutsideParkTest, ThePumpLiftsTheBricksAndThePlateOpensTheLock) {
 
   ContinueBonus();
   EXPECT_TRUE(obj("spr_outsideparkext_zz_brickwallext_bricks_after").IsShown());
+  EXPECT_FALSE(obj("spr_outsideparkext_zz_brickwallext_flag").Exists());
   EXPECT_FALSE(obj("spr_outsideparkext_zz_brickwallext_balloon").IsShown());
   EXPECT_TRUE(Holds("flagext") && Holds("seashellext"));
 
