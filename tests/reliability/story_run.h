@@ -24,8 +24,9 @@ std::vector<std::string> ChapterSteps(const std::string& last_step = kChapterOne
 // Setting the environment variable SNOWBOUND_TRACE copies the debug log to standard error.
 class StoryRun {
  public:
-  // Resumes the story that is saved in `data_dir`, or begins one. Empty for a temporary folder.
-  explicit StoryRun(std::uint64_t seed, const Path& data_dir = {});
+  // Resumes the story that is saved in `data_dir`, or begins one. Empty for a temporary folder. The
+  // configuration can make it a phone.
+  explicit StoryRun(std::uint64_t seed, const Path& data_dir = {}, Config config = {});
 
   // Both start anew from disk and go back into the story.
   void Restart();   // Quits as the close button would.
