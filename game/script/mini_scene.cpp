@@ -19,7 +19,7 @@ constexpr float kFindFade = 0.3f;
 }  // namespace
 
 MiniScene::MiniScene(const steps::Section& zone, MiniSceneTraits traits)
-    : ZonePuzzle(zone, WinStepOf(zone.Word()), traits.prerequisites),
+    : ZonePuzzle(zone, WinStepOf(traits.word.empty() ? zone.Word() : traits.word), traits.prerequisites),
       place_(dynamic_cast<PlaceModule&>(zone.GetStage().owner)),
       traits_(std::move(traits)) {
   for (int i = 0; i < traits_.count; ++i) keys_.emplace_back(kKeyLength, static_cast<char>('a' + i));
@@ -28,7 +28,9 @@ MiniScene::MiniScene(const steps::Section& zone, MiniSceneTraits traits)
 void MiniScene::Define(steps::ClickRow win) {
   const Callback restore = [this] { Restore(); };
   cmn.AddSubscriber(StepName(), restore, place_.Name());
-  if (!traits_.reward.empty()) win.logic.push_back(steps::Grant(traits_.reward, Sprite("win")));
+  if (win.name.empty()) win.name = SceneWord();
+  if (!traits_.reward.empty())
+    win.logic.push_back(steps::Grant(traits_.reward, "spr_" + SceneWord() + "_win"));
   win.then.insert(win.then.begin(), [this] {
     PreClose(Closing::kFading);
     ld.SoundHoTheme(false);
@@ -75,10 +77,11 @@ void MiniScene::Find(const std::string& key) {
   }
 }
 
-bool MiniScene::IsFound(const std::string& key) const { return cmn.IsFindedTask(Word(), key); }
+bool MiniScene::IsFound(const std::string& key) const { return cmn.IsFindedTask(SceneWord(), key); }
 
 std::string MiniScene::Sprite(const std::string& key) const { return "spr_" + Word() + "_" + key; }
-std::string MiniScene::PanelPicture(const std::string& key) const { return "itm_" + Word() + "_" + key; }
+std::string MiniScene::PanelPicture(const std::string& key) const { return "itm_" + SceneWord() + "_" + key; }
+std::string MiniScene::SceneWord() const { return traits_.word.empty() ? Word() : traits_.word; }
 std::string MiniScene::Root() const { return "obj_" + Word() + "_" + StepName() + "_root"; }
 
 void MiniScene::PreOpen() {
@@ -86,9 +89,9 @@ void MiniScene::PreOpen() {
   open_ = true;
   if (!IsBuilt() && HasItemPanel()) MakePanelPictures();
   BuildOnce();
-  place_.mini_ho = Word();
+  place_.mini_ho = SceneWord();
   common_impl.hint.at(StepName()).customhint = [this] { ShowHint(); };
-  cmn.InitHo(Word());
+  cmn.InitHo(SceneWord());
   ShowPanel();
   ld.SoundHoTheme(true);
   Shown();
@@ -130,12 +133,12 @@ void MiniScene::ShowPanel() {
   } else {
     std::vector<TaskPanelEntry> words;
     for (const std::string& key : keys_) interface.TaskPanelTaskAdd(words, key, 1, false, {ObjectsOf(key)});
-    interface.TaskPanelShow(std::move(words), Word());
+    interface.TaskPanelShow(std::move(words), SceneWord());
   }
 }
 
 void MiniScene::MakePanelPictures() {
-  const std::string holder = scene.Create("obj_" + Word() + "_items").Name();
+  const std::string holder = scene.Create("obj_" + SceneWord() + "_items").Name();
   for (const std::string& key : keys_) {
     scene.Create(PanelPicture(key), ObjectKind::kSprite, holder)
         .SetRes(traits_.pictures + key + traits_.picture_suffix)
@@ -162,7 +165,7 @@ void MiniScene::DropUnsoundFinds() const {
 void MiniScene::Restore() {
   DropUnsoundFinds();
   if (!IsWon()) {
-    common_impl.ProcessHoStart(Word(), FoundObjects::kDelete,
+    common_impl.ProcessHoStart(SceneWord(), FoundObjects::kDelete,
                                [this](const std::string& key, const std::string&) { Remove(key); });
   } else if (!IsBuilt()) {
     for (const std::string& key : keys_) Remove(key);

@@ -19,7 +19,10 @@ struct MiniSceneTraits {
   Panel panel = Panel::kItems;
   std::string pictures;
   std::string picture_suffix = "_cont";
-  std::string reward;    // The item, without "inv_", that flies in from "spr_<zone>_win".
+  std::string reward;  // The item, without "inv_", that flies in from "spr_<word>_win".
+  // The scene's own word, where it is not the zone's: it names the win, the saved finds and the panel's
+  // pictures, while the objects keep the zone's word.
+  std::string word;
   std::string tutorial;  // Offered at every opening, without "tutorial_".
   float fade = 0.5f;     // Seconds under the general lock as the root comes and goes.
   bool fades_in = false;
@@ -69,6 +72,9 @@ class MiniScene : public ZonePuzzle {
   void Remove(const std::string& key) const;
   bool HasItemPanel() const { return traits_.panel == MiniSceneTraits::Panel::kItems; }
   std::string PanelPicture(const std::string& key) const;
+
+  // The scene's word: the zone's unless the traits name another.
+  std::string SceneWord() const;
 
   PlaceModule& place_;
   MiniSceneTraits traits_;

@@ -15,6 +15,7 @@
 #include "levels/levelext/rm_juscelinashouseext/juscelinas_house.h"
 #include "levels/levelext/rm_mayorsofficeext/mayors_office_ext.h"
 #include "levels/levelext/rm_outsidehouseext/outside_house_ext.h"
+#include "levels/levelext/rm_outsideparkext/outside_park_ext.h"
 #include "levels/levelext/rm_tailorshouseext/tailors_house.h"
 
 namespace sb {
@@ -36,6 +37,7 @@ void RegisterBonusPlaces(ModuleRegistry& registry) {
   Add<JuscelinasHouseExt>(registry);
   Add<CaveExt>(registry);
   Add<OutsideHouseExt>(registry);
+  Add<OutsideParkExt>(registry);
   // The hidden-object scenes.
   Add<Frost>(registry);
   Add<Basement>(registry);

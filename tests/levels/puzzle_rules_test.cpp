@@ -33,6 +33,7 @@
 #include "levels/levelext/rm_caveext/mosaic_rules.h"
 #include "levels/levelext/rm_juscelinashouseext/angel_rules.h"
 #include "levels/levelext/rm_outsidehouseext/glass_cutter.h"
+#include "levels/levelext/rm_outsideparkext/keypad_rules.h"
 #include "levels/levelext/rm_tailorshouseext/fireflies_rules.h"
 
 // What every puzzle's rules must hold to. A new puzzle adds its rules to `AllRules` with a `Moves` entry:
@@ -316,6 +317,13 @@ struct Moves<FirefliesRules> {
 };
 
 template <>
+struct Moves<KeypadRules> {
+  static std::vector<KeypadRules::Move> Legal() { return {3, 8, 1}; }
+  static std::vector<KeypadRules::Move> Refused() { return {-1, KeypadRules::kHighestDigit + 1}; }
+  static KeypadRules::Board Broken() { return {3, 9, -1, -1}; }
+};
+
+template <>
 struct Moves<CutterRules> {
   static std::vector<CutterRules::Move> Legal() { return {2, 3, 4}; }
   static std::vector<CutterRules::Move> Refused() { return {1, 3, CutterRules::kPoints + 1}; }
@@ -327,7 +335,7 @@ using AllRules =
                    PaintingRules, RingRules, CastingRules, DriftRules, ParkGateKeyRules, GearRules,
                    TabletRules, CupRules, RecipeRules, SlidingPictureRules, KioskLockRules, BalanceRules,
                    RouteRules, StitchRules, GiftRules, RubbingRules, MazeRules, KeyLockRules, FirefliesRules,
-                   AngelRules, MosaicRules, CutterRules>;
+                   AngelRules, MosaicRules, CutterRules, KeypadRules>;
 TYPED_TEST_SUITE(PuzzleRulesTest, AllRules);
 
 TYPED_TEST(PuzzleRulesTest, TheSolvedBoardIsSolvedAndTheDefaultIsNot) {

@@ -47,6 +47,9 @@ std::vector<Shortcut> Shortcuts() {
       {"win_widewindowsill3", "rm_kitchen3", Panel::kPictures},
       // The use alone: the bot then plays the hidden-object scene that it opens, like any other.
       {"use_bigcircle", "rm_jacobshouse3"},
+      // Outside the cats' town park.
+      {"win_mhowallpictureext", "rm_outsideparkext", Panel::kPictures},
+      {"clk_brickwallintext", "rm_outsideparkext"},
   };
 }
 

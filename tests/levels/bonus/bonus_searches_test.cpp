@@ -155,7 +155,7 @@ TEST_F(BonusSearchTest, ASavedSearchOutOfShapeStartsAgainWithOneWarning) {
   for (const BadSave& bad : kBadSaves) {
     SCOPED_TRACE(bad.word);
     saved_win = bad.edit;
-    Enter(bad.owner, bad.word, {"grm_outsideparkext_catstownparkext"});
+    Enter(bad.owner, bad.word);
     EXPECT_THAT(Problems(), ElementsAre(HasSubstr("WARNING:")));
     EXPECT_TRUE(Record().found.empty());
     if (std::string(bad.word) == "grisellostoryext") {

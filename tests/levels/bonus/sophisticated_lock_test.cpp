@@ -38,14 +38,8 @@ SavedValue SolvedBoards() {
 
 class SophisticatedLockTest : public BonusSearchFixture {
  protected:
-  void Enter() {
-    std::vector<std::string> gates = {"grm_outsideparkext_catstownparkext"};
-    for (const std::string part :
-         {"gates1_open", "gates2_open", "gates1_sh_open", "gates2_sh_open", "ho", "gates1_closed",
-          "gates2_closed", "gates1_sh_closed", "gates2_sh_closed", "patch_ho2"})
-      gates.push_back("spr_outsideparkext_zz_gatestoparkext_" + part);
-    BonusSearchFixture::Enter("outsideparkext", "sophisticatedlockext", gates);
-  }
+  // The street outside the park is its owner.
+  void Enter() { BonusSearchFixture::Enter("outsideparkext", "sophisticatedlockext"); }
   // Everything found but the plain finds left out, both puzzles solved and their things freed.
   void SaveAllButTheLock(const std::vector<std::string>& left) {
     saved_win = [left](ProgressEntry& win) {
@@ -193,6 +187,9 @@ TEST_F(SophisticatedLockTest, TheKeyJoinsTheArrowsOfOneGemAndTheWinIsRaisedOnce)
   play().WaitUntil([&] { return play().Room() == "rm_outsideparkext"; }, "the way back");
   play().Settle();
   EXPECT_EQ(raised, 1);
+  // Back in the street, the scene's hold on the input is let go of at once.
+  EXPECT_FALSE(obj("tmr_sophisticatedlockext_close_ho").Exists());
+  EXPECT_TRUE(CanClick("grm_outsideparkext_catstownparkext"));
   EXPECT_FALSE(obj(Gate()).Exists());
   EXPECT_TRUE(obj("grm_outsideparkext_catstownparkext").Input());
   EXPECT_TRUE(obj("spr_outsideparkext_zz_gatestoparkext_gates1_open").Visible());

@@ -1,0 +1,321 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "game/core/saved_fields.h"
+#include "game/hubs.h"
+#include "levels/levelext/rm_outsideparkext/keypad_rules.h"
+#include "levels/levelext/walkthrough.h"
+#include "tests/levels/bonus/bonus_fixture.h"
+
+namespace sb {
+namespace {
+
+constexpr char kStreet[] = "rm_outsideparkext";
+constexpr char kGates[] = "gzz_outsideparkext_gatestoparkext";
+constexpr char kPicture[] = "gzz_outsideparkext_wallpictureext";
+constexpr char kWall[] = "gzz_outsideparkext_brickwallext";
+constexpr char kIvy[] = "gzz_outsideparkext_strangeivyext";
+constexpr char kLockGate[] = "gho_outsideparkext_sophisticatedlockext";
+constexpr char kToTheHouses[] = "grm_outsideparkext_outsidehouseext";
+constexpr char kKeypadStep[] = "clk_brickwallintext";
+
+std::string Key(int digit) { return "obj_brickwallext_" + std::to_string(digit) + "_zone"; }
+std::string Lamp(int position) { return "obj_brickwallext_display_" + std::to_string(position); }
+
+// The street outside the park, taken up from a saved game of the bonus chapter.
+class OutsideParkTest : public BonusFixture {
+ protected:
+  void SetUp() override {
+    BonusFixture::SetUp();
+    BeginBonus();
+  }
+  // A saved game in the street with every step before `step` done, the tutorials answered, and `more`
+  // done as well.
+  void ResumeAt(const std::string& step, const std::vector<std::string>& more = {}) {
+    std::vector<std::string> done = BonusWalkthrough();
+    done.erase(std::ranges::find(done, step), done.end());
+    done.insert(done.end(), more.begin(), more.end());
+    for (const std::string& key : level().game.tutorial_progress) done.push_back(key);
+    Progress& bonus = profile_state().Of(ProgressType::kExt);
+    bonus.steps.clear();
+    for (const std::string& name : done)
+      bonus.steps[name] = {.done = true, .start = name.starts_with("win_")};
+    bonus.common.currentroom = kStreet;
+    if (edit_saved) edit_saved(bonus);
+    common().SaveProfiles();
+    ContinueBonus();
+    ASSERT_EQ(play().Room(), kStreet);
+  }
+  void Find(std::initializer_list<const char*> keys) {
+    for (const char* key : keys) {
+      const std::string find = std::string("spr_wallpictureext_") + key;
+      WaitFor(find);
+      Click(find);
+    }
+  }
+  void Press(std::initializer_list<int> digits) {
+    for (const int digit : digits) {
+      WaitFor(Key(digit));
+      Click(Key(digit));
+    }
+  }
+  std::vector<double> KeypadState() const {
+    std::vector<double> state;
+    const ProgressEntry* entry = cmn().FindEntry(kKeypadStep);
+    if (entry == nullptr) return state;
+    for (const SavedValue& value : entry->state.Items()) state.push_back(value.Number());
+    return state;
+  }
+  // Which lamps are lit, and how: 'g' for a right digit, 'r' for a wrong one, '-' for none.
+  std::string Lamps() const {
+    std::string lamps;
+    for (int position = 1; position <= KeypadRules::kPositions; ++position) {
+      const bool lit = obj(Lamp(position)).Visible();
+      const bool right = obj(Lamp(position) + "_correct").Visible();
+      lamps += !lit ? '-' : right ? 'g' : 'r';
+    }
+    return lamps;
+  }
+
+  std::function<void(Progress&)> edit_saved;
+};
+
+TEST_F(OutsideParkTest, TheFirstVisitGreetsOnceAndTheWayBackIsOpen) {
+  ResumeAt("opn_outsideparkext");
+  play().Settle();
+  EXPECT_TRUE(Done("opn_outsideparkext"));
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_opn_outsideparkext");
+  EXPECT_TRUE(CanClick("grm_outsideparkext_mayorsofficeext"));
+  for (const char* closed : {"grm_outsideparkext_catstownparkext", kToTheHouses, kLockGate})
+    EXPECT_FALSE(CanClick(closed)) << closed;
+  // The safe's loose bricks and the ivy's bugs hide what lies behind them.
+  EXPECT_FALSE(obj("spr_outsideparkext_zz_brickwallext_seashellext").IsShown());
+  EXPECT_FALSE(obj("spr_outsideparkext_zz_strangeivyext_loupeext").IsShown());
+}
+
+// The hairpin from the gates picks the satchel's clasp; its search survives leaving and a restart, and its
+// wrench opens the box at the gates, which gives up the gear and the mould in one reach.
+TEST_F(OutsideParkTest, TheSatchelsSearchGivesTheWrenchThatOpensTheBoxAtTheGates) {
+  ResumeAt("get_hairpinext");
+  Click(kGates);
+  Click("spr_gatestoparkext_hairpinext");
+  EXPECT_TRUE(Holds("hairpinext") && !obj("spr_outsideparkext_zz_gatestoparkext_hairpin").Exists());
+  CloseZone();
+
+  Click(kPicture);
+  EXPECT_FALSE(CanClick("spr_wallpictureext_aaa"));
+  Click("gfx_wallpictureext_hairpinext_zone");
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_need_hairpinext");
+  Use("hairpinext", "gfx_wallpictureext_hairpinext_zone");
+  EXPECT_TRUE(Done("use_hairpinext") && Done("opn_mhowallpictureext"));
+  EXPECT_EQ(level().room.CurrentModule()->mini_ho, "mhowallpictureext");
+  WaitFor("spr_wallpictureext_aaa");
+  play().Click("spr_wallpictureext_aaa");
+  // Each find rises from the pointer with its name.
+  EXPECT_EQ(obj("txt_int_taskpanel_task_spr_wallpictureext_aaa_anmobj").Get(Prop::kParam3), Value("Spool"));
+  play().Settle();
+  Find({"bbb", "ccc"});
+  CloseZone();
+  EXPECT_TRUE(obj("spr_outsideparkext_zz_wallpictureext_mho").IsShown());
+
+  ContinueBonus();
+  EXPECT_TRUE(obj("spr_outsideparkext_zz_wallpictureext_bag_open").IsShown());
+  EXPECT_FALSE(obj("spr_outsideparkext_zz_wallpictureext_flap").IsShown());
+  Click(kPicture);
+  for (const char* key : {"aaa", "bbb", "ccc"})
+    EXPECT_FALSE(obj(std::string("spr_wallpictureext_") + key).Exists()) << key;
+  EXPECT_EQ(cmn().FindEntry("win_mhowallpictureext")->found.size(), 3U);
+  Find({"ddd", "eee"});
+  WaitFor("spr_wallpictureext_fff");
+  play().Click("spr_wallpictureext_fff");
+  ASSERT_TRUE(obj("txt_int_taskpanel_task_spr_wallpictureext_fff_anmobj").Exists());
+  EXPECT_NE(obj("txt_int_taskpanel_task_spr_wallpictureext_fff_anmobj").Get(Prop::kParam3), Value("Dice"))
+      << "the last find's label goes without its name";
+  WaitFor("obj_int_dialog_ho_exit");
+  Click("obj_int_dialog_ho_exit");
+  play().Settle();
+  EXPECT_TRUE(Done("win_mhowallpictureext") && Holds("wrenchext"));
+  EXPECT_EQ(level().room.CurrentModule()->mini_ho, "");
+  EXPECT_FALSE(common().IsInSubRoom() || CanClick(kPicture));
+  EXPECT_FALSE(obj("spr_outsideparkext_zz_wallpictureext_mho").IsShown());
+
+  Click(kGates);
+  EXPECT_FALSE(CanClick("spr_gatestoparkext_gearext"));
+  Use("wrenchext", "gfx_gatestoparkext_wrenchext_zone");
+  EXPECT_TRUE(Done("use_wrenchext") && !Holds("wrenchext"));
+  Click("spr_gatestoparkext_mouldext");
+  EXPECT_TRUE(Done("get_gearext") && Done("get_mouldext"));
+  EXPECT_TRUE(Holds("gearext") && Holds("mouldext"));
+
+  ContinueBonus();
+  EXPECT_TRUE(Holds("gearext") && Holds("mouldext"));
+  EXPECT_FALSE(obj("spr_outsideparkext_zz_gatestoparkext_box_open").IsShown());
+  EXPECT_FALSE(obj("spr_outsideparkext_zz_gatestoparkext_box_closed").IsShown());
+  EXPECT_FALSE(CanClick(kPicture));
+}
+
+// Used before the hairpin is picked up, the wrench picks it up on the way.
+TEST_F(OutsideParkTest, TheWrenchTakesTheHairpinAlongWhenItStillLiesThere) {
+  ResumeAt("get_hairpinext");
+  Give("wrenchext");
+  Click(kGates);
+  Use("wrenchext", "gfx_gatestoparkext_wrenchext_zone");
+  EXPECT_TRUE(Done("get_hairpinext") && Done("use_wrenchext"));
+  EXPECT_TRUE(Holds("hairpinext"));
+  EXPECT_FALSE(obj("spr_gatestoparkext_hairpinext").Exists() &&
+               obj("spr_gatestoparkext_hairpinext").IsShown());
+}
+
+// The pump fills the balloon, which lifts the loose bricks away; the flag is taken on the way if it still
+// stands there. The three thirds of the plate then open the lock scene's gate.
+TEST_F(OutsideParkTest, ThePumpLiftsTheBricksAndThePlateOpensTheLock) {
+  // The astrolabe in the mayor's office has had its gear and given up the second third of the plate.
+  ResumeAt("get_flagext", {"use_gearext", "get_moonfigureext", "get_ancientplateext2"});
+  Give("pumpext");
+  Click(kWall);
+  EXPECT_FALSE(CanClick("spr_brickwallext_seashellext"));
+  Use("pumpext", "gfx_brickwallext_pumpext_zone");
+  EXPECT_TRUE(Done("get_flagext") && Done("use_pumpext") && Holds("flagext"));
+  Click("spr_brickwallext_ancientplateext3");
+  Click("spr_brickwallext_seashellext");
+  EXPECT_TRUE(Done("get_ancientplateext3") && Holds("seashellext"));
+  EXPECT_EQ(common().current_zz, "zz_brickwallext") << "the safe is still shut";
+
+  ContinueBonus();
+  EXPECT_TRUE(obj("spr_outsideparkext_zz_brickwallext_bricks_after").IsShown());
+  EXPECT_FALSE(obj("spr_outsideparkext_zz_brickwallext_flag").Exists());
+  EXPECT_FALSE(obj("spr_outsideparkext_zz_brickwallext_balloon").IsShown());
+  EXPECT_TRUE(Holds("flagext") && Holds("seashellext"));
+
+  // The other two thirds came from the mayor's office; this one completes the plate.
+  ASSERT_TRUE(Holds("ancientplateext"));
+  EXPECT_NE(obj("inv_ancientplateext").Number(Prop::kDrag), 0);
+  Click(kGates);
+  Use("ancientplateext", "gfx_gatestoparkext_ancientplateext_zone");
+  EXPECT_TRUE(Done("use_ancientplateext"));
+  EXPECT_TRUE(obj("spr_outsideparkext_zz_gatestoparkext_patch_ho2").IsShown());
+  ContinueBonus();
+  EXPECT_TRUE(CanClick(kLockGate));
+  EXPECT_FALSE(obj("spr_outsideparkext_zz_gatestoparkext_patch_ho1").IsShown());
+}
+
+// The note's code is keyed in digit by digit; a restart keeps the right beginning, a wrong digit clears it,
+// and the fourth right one opens the safe.
+TEST_F(OutsideParkTest, TheKeypadOpensToTheNotesCodeAndKeepsARightBeginning) {
+  ResumeAt("use_lockcodeext");
+  Give("lockcodeext");
+  Click(kWall);
+  EXPECT_FALSE(CanClick(Key(3))) << "no keypad before the code is pinned up";
+  Use("lockcodeext", "gfx_brickwallext_lockcodeext_zone");
+  ASSERT_TRUE(Done("use_lockcodeext"));
+  Press({3});
+  // The hint points at the next digit of the code.
+  WaitFor("obj_int_button_hint");
+  Click("obj_int_button_hint");
+  EXPECT_TRUE(common_impl().show_hint.targets.contains(Key(8)));
+  Press({8});
+  EXPECT_EQ(Lamps(), "gg--");
+  EXPECT_THAT(KeypadState(), testing::ElementsAre(3, 8, -1, -1));
+
+  ContinueBonus();
+  Click(kWall);
+  EXPECT_EQ(Lamps(), "gg--");
+  Press({2});
+  EXPECT_EQ(Lamps(), "----");
+  EXPECT_THAT(KeypadState(), testing::ElementsAre(-1, -1, -1, -1));
+
+  Press({3, 8, 1});
+  play().Click(Key(5));
+  // The code is whole: no press reaches the keypad until the door has opened.
+  EXPECT_FALSE(CanClick(Key(5)));
+  play().Settle();
+  EXPECT_TRUE(Done(kKeypadStep));
+  EXPECT_THAT(KeypadState(), testing::ElementsAre(-1, -1, -1, -1));
+  EXPECT_FALSE(obj("obj_brickwallext_interactive_root").IsShown());
+  Click("spr_brickwallext_insecticideext");
+  Click("spr_brickwallext_glovesext");
+  EXPECT_TRUE(Holds("insecticideext") && Holds("glovesext"));
+  EXPECT_FALSE(common().IsInSubRoom() || CanClick(kWall));
+
+  ContinueBonus();
+  EXPECT_TRUE(obj("spr_outsideparkext_zz_brickwallext_door_open").IsShown());
+  EXPECT_FALSE(CanClick(kWall));
+}
+
+// A code keyed in whole and saved before the door moved opens the door at the next visit; a saved state
+// that is not a right beginning of the code starts afresh with one warning.
+TEST_F(OutsideParkTest, ASavedKeypadIsTakenOnlyAsARightBeginning) {
+  struct Case {
+    std::vector<int> saved;
+    bool opens;
+    bool warns;
+  };
+  for (const Case& each : {Case{{3, 8, 1, 5}, true, false}, Case{{3, 9, -1, -1}, false, true},
+                           Case{{3, 8, 1}, false, true}, Case{{12, -1, -1, -1}, false, true}}) {
+    SCOPED_TRACE(testing::PrintToString(each.saved));
+    edit_saved = [&each](Progress& bonus) {
+      std::vector<SavedValue> values(each.saved.begin(), each.saved.end());
+      bonus.steps[kKeypadStep].state = SavedValue::List(values);
+    };
+    ResumeAt(kKeypadStep);
+    Click(kWall);
+    play().Settle();
+    EXPECT_EQ(Done(kKeypadStep), each.opens);
+    const std::vector<std::string> problems = TakeProblems();
+    EXPECT_EQ(
+        std::ranges::count_if(problems, [](const std::string& line) { return line.starts_with("WARNING:"); }),
+        each.warns ? 1 : 0);
+    if (!each.opens) {
+      EXPECT_EQ(Lamps(), "----");
+      Press({3, 8, 1, 5});
+      EXPECT_TRUE(Done(kKeypadStep));
+    }
+  }
+}
+
+// Back from the park once Juscelina has been accused, the street has a thought about her path. The pruner
+// and her path open the way to the houses in either order.
+TEST_F(OutsideParkTest, ThePrunerAndThePathOpenTheWayToTheHouses) {
+  ResumeAt("clk_open_after_dlg_juscelina1");
+  play().Settle();
+  EXPECT_TRUE(Done("clk_open_after_dlg_juscelina1"));
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_opn_after_dlg_catstownparkext_jusceline1");
+  for (const char* item : {"prunerext", "juscelinespathext"}) Give(item);
+  Click(kIvy);
+  Use("juscelinespathext", "gfx_strangeivyext_juscelinespathext_zone");
+  EXPECT_FALSE(Done("use_juscelinespathext")) << "not while the ivy is in the way";
+  Use("prunerext", "gfx_strangeivyext_prunerext_strangeivyext_zone");
+  EXPECT_TRUE(Done("use_prunerext_strangeivyext"));
+  EXPECT_FALSE(CanClick(kToTheHouses));
+  Use("juscelinespathext", "gfx_strangeivyext_juscelinespathext_zone");
+  EXPECT_TRUE(Done("use_juscelinespathext"));
+  EXPECT_FALSE(common().IsInSubRoom());
+  EXPECT_TRUE(CanClick(kToTheHouses));
+
+  ContinueBonus();
+  EXPECT_TRUE(CanClick(kToTheHouses));
+  EXPECT_FALSE(CanClick(kIvy));
+  EXPECT_TRUE(obj("spr_outsideparkext_zz_strangeivyext_path").IsShown());
+}
+
+// The insecticide drives the bugs off the ivy; the loupe and the evidence can then be picked out of it.
+TEST_F(OutsideParkTest, TheBugSprayClearsTheIvyOfBugs) {
+  ResumeAt("use_insecticideext");
+  Click(kIvy);
+  EXPECT_FALSE(CanClick("spr_strangeivyext_loupeext"));
+  Use("insecticideext", "gfx_strangeivyext_insecticideext_zone");
+  Click("spr_strangeivyext_loupeext");
+  Click("spr_strangeivyext_evidenceext2");
+  EXPECT_TRUE(Holds("loupeext") && Done("get_evidenceext2"));
+  ContinueBonus();
+  EXPECT_FALSE(obj("spr_outsideparkext_zz_strangeivyext_ladybug").Exists());
+  EXPECT_TRUE(Holds("loupeext"));
+  EXPECT_FALSE(obj("spr_outsideparkext_zz_strangeivyext_loupeext").Exists());
+}
+
+}  // namespace
+}  // namespace sb
