@@ -17,27 +17,33 @@ inline constexpr char kChapterOneEnd[] = "clk_outro1";
 inline constexpr char kChapterTwoEnd[] = "clk_outro2";
 inline constexpr char kStoryEnd[] = "clk_outro3";
 
-// The steps of the story up to the end of a chapter, in the walkthrough's order.
-std::vector<std::string> ChapterSteps(const std::string& last_step = kChapterOneEnd);
+// What a run plays: the main story, or the bonus chapter that a won main story opens.
+enum class Story { kMain, kBonus };
+
+// The steps of the story up to `last_step`, in the walkthrough's order; all of them when it is not one.
+std::vector<std::string> ChapterSteps(const std::string& last_step = kChapterOneEnd,
+                                      Story story = Story::kMain);
 
 // One player's way through the whole game, real menu included, over any number of starts of the process.
 // Setting the environment variable SNOWBOUND_TRACE copies the debug log to standard error.
 class StoryRun {
  public:
   // Resumes the story that is saved in `data_dir`, or begins one. Empty for a temporary folder.
-  explicit StoryRun(std::uint64_t seed, const Path& data_dir = {});
+  explicit StoryRun(std::uint64_t seed, const Path& data_dir = {}, Story story = Story::kMain);
 
   // Both start anew from disk and go back into the story.
   void Restart();   // Quits as the close button would.
   void CutPower();  // Nothing is saved on the way out.
-  // Leaves the main menu for the story, which is begun anew where there is none.
+  // Leaves the main menu for the story, which is begun anew where there is none: the bonus chapter by the
+  // menu's play choice, for a player who has won the main story.
   void EnterStory();
 
   bool PlayTo(const std::string& step, const PlayToOptions& how = {}) const {
     return sb::PlayTo(play(), step, how);
   }
   bool IsDone(const std::string& step) const;
-  std::vector<std::string> DoneSteps(const std::string& last_step = kChapterOneEnd) const;
+  // By default those of the first chapter, or of the whole bonus chapter.
+  std::vector<std::string> DoneSteps(const std::string& last_step = "") const;
   bool InMenu() const;
   std::string OpenCutScene() const;  // One of `kCutScenes`, or "".
   // Of every start so far.
@@ -50,6 +56,7 @@ class StoryRun {
  private:
   void Start();
 
+  Story story_;
   TemporaryFolder scratch_;
   DriverOptions options_;
   std::unique_ptr<Driver> driver_;

@@ -82,6 +82,10 @@ void RopeHookPairs::Define(steps::ClickRow win) {
   });
   win.then.push_back(steps::CloseZone());
   Zone().Win(win);
+  // The toys answer from the start; the shelf that holds them is off until the hook lets it down.
+  BuildOnce();
+  cmn.AddSubscriber(
+      StepName(), [this] { Restore(); }, place_.Name());
   Zone().OnPreOpen({Enter()});
   // Whenever the zone closes, won or not, the panel goes and its own list comes back for later scenes.
   Zone().OnPreClose({[this] {
@@ -116,11 +120,7 @@ void RopeHookPairs::Show() {
     cmn.InitHo(kScene);
     cmn.SetEventDone(kOpening);
   }
-  ProgressEntry& record = cmn.ActiveProgress().steps[StepName()];
-  if (!IsSound(record.found)) {
-    engine.log.Trace("WARNING: the saved pairs of " + StepName() + " are not the shelf's own; they go back");
-    record.found.clear();
-  }
+  Restore();
 
   std::vector<TaskPanelEntry> list;
   for (const char* task : kTasks) {
@@ -129,14 +129,21 @@ void RopeHookPairs::Show() {
   ld.SoundHoTheme(true);
   interface.TaskPanelShow(std::move(list), kScene);
 
+  interface.TaskPanelHideTextPanel(kScene);
+  UpdateCounter();
+}
+
+void RopeHookPairs::Restore() const {
+  ProgressEntry& record = cmn.ActiveProgress().steps[StepName()];
+  if (!IsSound(record.found)) {
+    engine.log.Trace("WARNING: the saved pairs of " + StepName() + " are not the shelf's own; they go back");
+    record.found.clear();
+  }
   for (const FoundRecord& find : record.found) {
     scene[find.object].Delete();
     scene[Shadow(find.object)].Delete();
   }
   if (FoundCount() >= kFirstHalfToys) scene[kShelf].SetPos({scene[kShelf].X(), kLoweredY});
-  BuildOnce();
-  interface.TaskPanelHideTextPanel(kScene);
-  UpdateCounter();
   OpenReachablePairs();
 }
 

@@ -31,6 +31,8 @@ class RopeHookPairs : public ZonePuzzle {
 
  private:
   void Build() override;
+  // The shelf as the saved pairs leave it: on every load, and at every showing.
+  void Restore() const;
   void Show();
   void TearDown();
   void Press(const std::string& toy);
