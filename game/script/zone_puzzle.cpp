@@ -1,5 +1,7 @@
 #include "game/script/zone_puzzle.h"
 
+#include <string_view>
+
 #include "game/core/step_names.h"
 #include "game/hubs.h"
 #include "game/script/puzzle_tools.h"
@@ -86,10 +88,10 @@ void ZoneMiniGameBase::PutAway() {
 }
 
 InteractivePuzzleBase::InteractivePuzzleBase(const steps::Section& zone, steps::Names prerequisites)
-    : ZonePuzzle(zone, "clk_" + zone.Word() + "int", std::move(prerequisites)) {}
+    : ZonePuzzle(zone, InteractiveStepOf(zone.Word()), std::move(prerequisites)) {}
 
 void InteractivePuzzleBase::Define(steps::ClickRow completion) {
-  completion.name = Word() + "int";
+  completion.name = StepName().substr(std::string_view("clk_").size());
   completion.pressable = false;
   completion.hint = [this] {
     if (IsBuilt()) ShowHint();
