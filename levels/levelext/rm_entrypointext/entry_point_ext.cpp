@@ -211,7 +211,7 @@ void EntryPointExt::InitWall() {
             .before = {[this] { SetEnabled(scene[kShelf], true).SetAlpha(0); }},
             .clip = {kHookOnWall, "use_hook"},
             .show = {Fade(kShelf, 1, kShelfFade)},
-            .end = {Show(SquarePicture("hook"))},
+            .end = {Show(SquarePicture("hook")), Show(SquarePicture("mho"))},
             .enables = {kShelf},
             .then = {pairs.Enter()}});
   pairs.Define({.end = {Delete(SquarePicture("mho"))}, .logic = {OpenPassage(kPassage), Disable(kWallGate)}});
