@@ -11,6 +11,7 @@
 #include "levels/levelext/mg_embroideryext/embroidery.h"
 #include "levels/levelext/mg_placinggiftsext/placing_gifts.h"
 #include "levels/levelext/rm_entrypointext/entry_point_ext.h"
+#include "levels/levelext/rm_mayorsofficeext/mayors_office_ext.h"
 
 namespace sb {
 namespace {
@@ -26,6 +27,7 @@ void Add(ModuleRegistry& registry) {
 void RegisterBonusPlaces(ModuleRegistry& registry) {
   // The locations.
   Add<EntryPointExt>(registry);
+  Add<MayorsOfficeExt>(registry);
   // The hidden-object scenes.
   Add<Frost>(registry);
   Add<Basement>(registry);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/names.h"
@@ -20,6 +21,10 @@ namespace sb {
 template <Story kStory>
 class SeededStoryTest : public testing::TestWithParam<int> {
  public:
+  // The configuration can make the game a phone.
+  explicit SeededStoryTest(Config config = {})
+      : run(static_cast<std::uint64_t>(Seed()), {}, std::move(config), kStory) {}
+
   static std::string NameOf(const testing::TestParamInfo<int>& info) {
     return "seed" + std::to_string(info.param);
   }
@@ -70,7 +75,7 @@ class SeededStoryTest : public testing::TestWithParam<int> {
     });
   }
 
-  StoryRun run{static_cast<std::uint64_t>(Seed()), {}, kStory};
+  StoryRun run;
 };
 
 using SeededTest = SeededStoryTest<Story::kMain>;

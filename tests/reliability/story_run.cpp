@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <utility>
 
 #include "levels/level/walkthrough.h"
 #include "levels/levelext/walkthrough.h"
@@ -24,9 +25,11 @@ std::vector<std::string> ChapterSteps(const std::string& last_step, Story story)
   return steps;
 }
 
-StoryRun::StoryRun(std::uint64_t seed, const Path& data_dir, Story story)
+StoryRun::StoryRun(std::uint64_t seed, const Path& data_dir, Config config, Story story)
     : story_(story),
-      options_{.data_dir = data_dir.empty() ? scratch_.path() / "player" : data_dir, .seed = seed} {
+      options_{.data_dir = data_dir.empty() ? scratch_.path() / "player" : data_dir,
+               .seed = seed,
+               .config = std::move(config)} {
   std::filesystem::create_directories(options_.data_dir);
   if (std::getenv("SNOWBOUND_TRACE")) options_.log_sink = [](auto line) { std::cerr << line << '\n'; };
   Start();

@@ -1,8 +1,11 @@
 #include "tests/levels/bonus/bonus_game_fixture.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "game/core/names.h"
+#include "levels/levelext/walkthrough.h"
 
 namespace sb {
 namespace {
@@ -51,6 +54,18 @@ void BonusGameFixture::EnterGame(const std::string& owner, const std::string& ga
   }
   Click(gate);
   WaitForHud();
+}
+
+void BonusGameFixture::ResumeBonusAt(const std::string& step, const std::string& room) {
+  std::vector<std::string> done = BonusWalkthrough();
+  done.erase(std::ranges::find(done, step), done.end());
+  for (const std::string& key : level().game.tutorial_progress) done.push_back(key);
+  auto& progress = profile_state().Of(ProgressType::kExt);
+  progress.steps.clear();
+  for (const std::string& name : done) progress.steps[name] = {.done = true};
+  progress.common.currentroom = room;
+  common().SaveProfiles();
+  ContinueBonus();
 }
 
 void BonusGameFixture::ContinueInGame() {

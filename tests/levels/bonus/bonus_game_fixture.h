@@ -25,6 +25,9 @@ class BonusGameFixture : public BonusFixture {
   void EnterGame(const std::string& owner, const std::string& gate);
   // Quits in mid-game and takes the chapter up again from the menu.
   void ContinueInGame();
+  // Takes up a saved game in `room` in which exactly the walkthrough's steps before `step` are done, and
+  // the tutorials answered.
+  void ResumeBonusAt(const std::string& step, const std::string& room);
 
   template <class Board>
   Board Saved(const std::string& win) const {
