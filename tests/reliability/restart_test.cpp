@@ -20,7 +20,7 @@ constexpr float kLongestWatchSeconds = 6;
 constexpr char kBonusChapterEnd[] = "clk_outroext";
 
 // The bonus chapter as far as its places are built; "clk_outroext" once it is whole.
-constexpr char kBonusBuiltThrough[] = "win_mhoropehookext";
+constexpr char kBonusBuiltThrough[] = "use_travelerskitext";
 
 template <Story kStory>
 class RestartTest : public SeededStoryTest<kStory> {
