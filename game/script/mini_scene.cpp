@@ -19,18 +19,18 @@ constexpr float kFindFade = 0.3f;
 }  // namespace
 
 MiniScene::MiniScene(const steps::Section& zone, MiniSceneTraits traits)
-    : ZonePuzzle(zone, WinStepOf(traits.word.empty() ? zone.Word() : traits.word), traits.prerequisites),
+    : ZonePuzzle(zone, WinStepOf(traits.scene.empty() ? zone.Word() : traits.scene), traits.prerequisites),
       place_(dynamic_cast<PlaceModule&>(zone.GetStage().owner)),
-      traits_(std::move(traits)) {
+      traits_(std::move(traits)),
+      scene_(traits_.scene.empty() ? Word() : traits_.scene) {
   for (int i = 0; i < traits_.count; ++i) keys_.emplace_back(kKeyLength, static_cast<char>('a' + i));
 }
 
 void MiniScene::Define(steps::ClickRow win) {
+  if (win.name.empty()) win.name = Scene();
   const Callback restore = [this] { Restore(); };
   cmn.AddSubscriber(StepName(), restore, place_.Name());
-  if (win.name.empty()) win.name = SceneWord();
-  if (!traits_.reward.empty())
-    win.logic.push_back(steps::Grant(traits_.reward, "spr_" + SceneWord() + "_win"));
+  if (!traits_.reward.empty()) win.logic.push_back(steps::Grant(traits_.reward, "spr_" + Scene() + "_win"));
   win.then.insert(win.then.begin(), [this] {
     PreClose(Closing::kFading);
     ld.SoundHoTheme(false);
@@ -77,11 +77,10 @@ void MiniScene::Find(const std::string& key) {
   }
 }
 
-bool MiniScene::IsFound(const std::string& key) const { return cmn.IsFindedTask(SceneWord(), key); }
+bool MiniScene::IsFound(const std::string& key) const { return cmn.IsFindedTask(Scene(), key); }
 
 std::string MiniScene::Sprite(const std::string& key) const { return "spr_" + Word() + "_" + key; }
-std::string MiniScene::PanelPicture(const std::string& key) const { return "itm_" + SceneWord() + "_" + key; }
-std::string MiniScene::SceneWord() const { return traits_.word.empty() ? Word() : traits_.word; }
+std::string MiniScene::PanelPicture(const std::string& key) const { return "itm_" + Scene() + "_" + key; }
 std::string MiniScene::Root() const { return "obj_" + Word() + "_" + StepName() + "_root"; }
 
 void MiniScene::PreOpen() {
@@ -89,9 +88,10 @@ void MiniScene::PreOpen() {
   open_ = true;
   if (!IsBuilt() && HasItemPanel()) MakePanelPictures();
   BuildOnce();
-  place_.mini_ho = SceneWord();
+  place_.mini_ho = Scene();
   common_impl.hint.at(StepName()).customhint = [this] { ShowHint(); };
-  cmn.InitHo(SceneWord());
+  cmn.InitHo(Scene());
+  if (!traits_.scene.empty() && !ld.CheckRequirements("opn_" + Scene())) cmn.SetEventDone("opn_" + Scene());
   ShowPanel();
   ld.SoundHoTheme(true);
   Shown();
@@ -133,12 +133,12 @@ void MiniScene::ShowPanel() {
   } else {
     std::vector<TaskPanelEntry> words;
     for (const std::string& key : keys_) interface.TaskPanelTaskAdd(words, key, 1, false, {ObjectsOf(key)});
-    interface.TaskPanelShow(std::move(words), SceneWord());
+    interface.TaskPanelShow(std::move(words), Scene());
   }
 }
 
 void MiniScene::MakePanelPictures() {
-  const std::string holder = scene.Create("obj_" + SceneWord() + "_items").Name();
+  const std::string holder = scene.Create("obj_" + Scene() + "_items").Name();
   for (const std::string& key : keys_) {
     scene.Create(PanelPicture(key), ObjectKind::kSprite, holder)
         .SetRes(traits_.pictures + key + traits_.picture_suffix)
@@ -165,7 +165,7 @@ void MiniScene::DropUnsoundFinds() const {
 void MiniScene::Restore() {
   DropUnsoundFinds();
   if (!IsWon()) {
-    common_impl.ProcessHoStart(SceneWord(), FoundObjects::kDelete,
+    common_impl.ProcessHoStart(Scene(), FoundObjects::kDelete,
                                [this](const std::string& key, const std::string&) { Remove(key); });
   } else if (!IsBuilt()) {
     for (const std::string& key : keys_) Remove(key);

@@ -19,18 +19,19 @@ struct MiniSceneTraits {
   Panel panel = Panel::kItems;
   std::string pictures;
   std::string picture_suffix = "_cont";
-  std::string reward;  // The item, without "inv_", that flies in from "spr_<word>_win".
-  // The scene's own word, where it is not the zone's: it names the win, the saved finds and the panel's
-  // pictures, while the objects keep the zone's word.
-  std::string word;
+  std::string reward;    // The item, without "inv_", that flies in from "spr_<scene>_win".
   std::string tutorial;  // Offered at every opening, without "tutorial_".
   float fade = 0.5f;     // Seconds under the general lock as the root comes and goes.
   bool fades_in = false;
+  // The search's own name, where it is not the zone's ("mhowallpictureext"): it is won by "win_<scene>",
+  // its first showing marks "opn_<scene>" done, and the panel's words and pictures are named after it.
+  std::string scene;
 };
 
-// A small hidden-object scene inside a zone, won by "win_<zone>". It shows whenever the zone is open
-// and the scene playable. "obj_<zone>_win_<zone>_root" starts switched off and holds the objects
-// "spr_<zone>_<key>", each with an optional shadow "..._sh". A plain list needs no derived class.
+// A small hidden-object scene inside a zone, won by "win_<scene>", where the scene is named after the zone
+// unless its traits say otherwise. It shows whenever the zone is open and the scene playable.
+// "obj_<zone>_win_<scene>_root" starts switched off and holds the objects "spr_<zone>_<key>", each with an
+// optional shadow "..._sh". A plain list needs no derived class.
 class MiniScene : public ZonePuzzle {
  public:
   MiniScene(const steps::Section& zone, MiniSceneTraits traits);
@@ -57,6 +58,8 @@ class MiniScene : public ZonePuzzle {
   void Find(const std::string& key);
   bool IsFound(const std::string& key) const;
   const steps::Names& Keys() const { return keys_; }
+  // The search's name, as the panel and the saved finds know it.
+  const std::string& Scene() const { return scene_; }
   std::string Sprite(const std::string& key) const;
   std::string Root() const;
 
@@ -73,11 +76,9 @@ class MiniScene : public ZonePuzzle {
   bool HasItemPanel() const { return traits_.panel == MiniSceneTraits::Panel::kItems; }
   std::string PanelPicture(const std::string& key) const;
 
-  // The scene's word: the zone's unless the traits name another.
-  std::string SceneWord() const;
-
   PlaceModule& place_;
   MiniSceneTraits traits_;
+  std::string scene_;
   steps::Names keys_;
   bool open_ = false;
 };

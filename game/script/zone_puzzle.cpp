@@ -90,7 +90,7 @@ void ZoneMiniGameBase::PutAway() {
 InteractivePuzzleBase::InteractivePuzzleBase(const steps::Section& zone, steps::Names prerequisites)
     : InteractivePuzzleBase(
           zone, std::move(prerequisites),
-          {.step = "clk_" + zone.Word() + "int", .root = "obj_" + zone.Word() + "_interactive_root"}) {}
+          {.step = InteractiveStepOf(zone.Word()), .root = "obj_" + zone.Word() + "_interactive_root"}) {}
 
 InteractivePuzzleBase::InteractivePuzzleBase(const steps::Section& zone, steps::Names prerequisites,
                                              OwnNames names)

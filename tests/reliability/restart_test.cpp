@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "tests/reliability/seeded_test.h"
 #include "tests/reliability/story_facts.h"
@@ -14,30 +17,58 @@ constexpr int kMomentSeeds = 4;
 constexpr int kRestartsPerPowerCut = 6;
 constexpr int kLongestMoveFrames = 150;
 constexpr float kLongestWatchSeconds = 6;
+constexpr char kBonusChapterEnd[] = "clk_outroext";
 
-// Over the whole story, and the handing over from each chapter to the next.
-class RestartAfterStepTest : public SeededTest {
+// The bonus chapter as far as its places are built; "clk_outroext" once it is whole.
+constexpr char kBonusBuiltThrough[] = "use_travelerskitext";
+
+template <Story kStory>
+class RestartTest : public SeededStoryTest<kStory> {
  protected:
-  std::string LastStep() const override { return kStoryEnd; }
+  std::string LastStep() const override { return kStory == Story::kBonus ? kBonusBuiltThrough : kStoryEnd; }
+  // Short of the bonus chapter's end, what its places still to come use is held for them.
+  std::vector<std::string> LeftOver() const override {
+    if (kStory == Story::kMain) return {};
+    const std::vector<std::string> all = ChapterSteps("", kStory);
+    const auto later = all.begin() + static_cast<std::ptrdiff_t>(ChapterSteps(LastStep(), kStory).size());
+    std::vector<std::string> held = this->run.play().Items();
+    std::erase_if(held, [&](const std::string& item) {
+      const std::string use = "use_" + GetObjectName(item);
+      return std::none_of(later, all.end(), [&](const std::string& step) { return step.starts_with(use); });
+    });
+    return held;
+  }
+  // After the story's last step the credits mark it won, and a restart rightly begins afresh.
+  static bool IsEnd(const std::string& step) { return step == kStoryEnd || step == kBonusChapterEnd; }
 };
 
-// The seeds share the steps among them, so that several steps are played live between two restarts.
-TEST_P(RestartAfterStepTest, ChangesNothing) {
-  int index = Seed();
-  for (const std::string& step : ChapterSteps(LastStep())) {
-    SCOPED_TRACE("at " + step);
-    ASSERT_NO_THROW(run.PlayTo(step));
-    // After the story's last step the credits mark it won, and a restart rightly begins afresh.
-    if (index++ % kShares == 0 && step != kStoryEnd) {
-      EXPECT_THAT(ChangesByRestart(run), IsEmpty());
-    }
-  }
-  ExpectChapterFinished();
-}
-
-class RestartInMidStepTest : public SeededTest {
+// Over the whole story, and the handing over from each chapter to the next; and over the bonus chapter.
+template <Story kStory>
+class RestartAfterStep : public RestartTest<kStory> {
  protected:
-  std::string LastStep() const override { return kStoryEnd; }
+  // The seeds share the steps among them, so that several steps are played live between two restarts.
+  void ExpectRestartsChangeNothing() {
+    int index = this->Seed();
+    for (const std::string& step : ChapterSteps(this->LastStep(), kStory)) {
+      SCOPED_TRACE("at " + step);
+      ASSERT_NO_THROW(this->run.PlayTo(step));
+      if (index++ % kShares == 0 && !this->IsEnd(step)) {
+        EXPECT_THAT(ChangesByRestart(this->run), IsEmpty());
+      }
+    }
+    this->ExpectChapterFinished();
+  }
+};
+using RestartAfterStepTest = RestartAfterStep<Story::kMain>;
+using BonusRestartAfterStepTest = RestartAfterStep<Story::kBonus>;
+
+TEST_P(RestartAfterStepTest, ChangesNothing) { ExpectRestartsChangeNothing(); }
+TEST_P(BonusRestartAfterStepTest, ChangesNothing) { ExpectRestartsChangeNothing(); }
+
+template <Story kStory>
+class RestartInMidStep : public RestartTest<kStory> {
+ protected:
+  using RestartTest<kStory>::run;
 
   // Plays until some moment inside the step: within its cut-scene, just after its win, or while it is busy.
   // Answers the kind of moment, or "" when the step was over first.
@@ -55,33 +86,49 @@ class RestartInMidStepTest : public SeededTest {
     return cut_scene;
   }
 
-  Random random{static_cast<std::uint64_t>(Seed())};
+  // Every kind of moment comes up somewhere in the story.
+  void ExpectNothingLostInMidStep(const std::vector<std::string>& kinds_of_moment) {
+    std::set<std::string> moments;
+    std::vector<std::string> autosaved;
+    const std::string last = this->LastStep();
+    for (const std::string& step : ChapterSteps(last, kStory)) {
+      SCOPED_TRACE("inside " + step);
+      const std::vector<std::string> done_before = run.DoneSteps(last);
+      const std::string room_before = run.play().Room();
+      if (const std::string moment = this->IsEnd(step) ? "" : PlayInto(step); !moment.empty()) {
+        moments.insert(moment);
+        const std::vector<std::string> done = run.DoneSteps(last);
+        const bool quits = random.Int(1, kRestartsPerPowerCut) > 1;
+        SCOPED_TRACE(quits ? "quitting" : "cutting the power");
+        quits ? run.Restart() : run.CutPower();
+        EXPECT_THAT(run.DoneSteps(last), IsSupersetOf(quits ? done : autosaved));
+      }
+      ASSERT_NO_THROW(run.PlayTo(step));
+      if (run.play().Room() != room_before) autosaved = done_before;  // Every change of rooms saves.
+    }
+    this->ExpectChapterFinished();
+    EXPECT_THAT(moments, IsSupersetOf(kinds_of_moment));
+  }
+
+  Random random{static_cast<std::uint64_t>(this->Seed())};
 };
+using RestartInMidStepTest = RestartInMidStep<Story::kMain>;
+using BonusRestartInMidStepTest = RestartInMidStep<Story::kBonus>;
 
 TEST_P(RestartInMidStepTest, LosesNothing) {
-  std::set<std::string> moments;
-  std::vector<std::string> autosaved;
-  for (const std::string& step : ChapterSteps(LastStep())) {
-    SCOPED_TRACE("inside " + step);
-    const std::vector<std::string> done_before = run.DoneSteps(LastStep());
-    const std::string room_before = run.play().Room();
-    if (const std::string moment = step == kStoryEnd ? "" : PlayInto(step); !moment.empty()) {
-      moments.insert(moment);
-      const std::vector<std::string> done = run.DoneSteps(LastStep());
-      const bool quits = random.Int(1, kRestartsPerPowerCut) > 1;
-      SCOPED_TRACE(quits ? "quitting" : "cutting the power");
-      quits ? run.Restart() : run.CutPower();
-      EXPECT_THAT(run.DoneSteps(LastStep()), IsSupersetOf(quits ? done : autosaved));
-    }
-    ASSERT_NO_THROW(run.PlayTo(step));
-    if (run.play().Room() != room_before) autosaved = done_before;  // Every change of rooms saves.
-  }
-  ExpectChapterFinished();
-  EXPECT_THAT(moments, IsSupersetOf({"clip", "win", kCutScenes[0], kCutScenes[1], kCutScenes[2]}));
+  ExpectNothingLostInMidStep({"clip", "win", kCutScenes[0], kCutScenes[1], kCutScenes[2]});
+}
+// The bonus chapter has no flashback of its own so far.
+TEST_P(BonusRestartInMidStepTest, LosesNothing) {
+  ExpectNothingLostInMidStep({"clip", "win", kCutScenes[0], kCutScenes[2]});
 }
 
 INSTANTIATE_TEST_SUITE_P(WholeStory, RestartAfterStepTest, SeededTest::Seeds(kShares), SeededTest::NameOf);
 INSTANTIATE_TEST_SUITE_P(WholeStory, RestartInMidStepTest, SeededTest::Seeds(kMomentSeeds),
+                         SeededTest::NameOf);
+INSTANTIATE_TEST_SUITE_P(BonusChapter, BonusRestartAfterStepTest, SeededTest::Seeds(kShares),
+                         SeededTest::NameOf);
+INSTANTIATE_TEST_SUITE_P(BonusChapter, BonusRestartInMidStepTest, SeededTest::Seeds(kMomentSeeds),
                          SeededTest::NameOf);
 
 }  // namespace

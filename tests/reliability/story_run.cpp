@@ -7,7 +7,9 @@
 #include <utility>
 
 #include "levels/level/walkthrough.h"
+#include "levels/levelext/walkthrough.h"
 #include "levels/make_game.h"
+#include "tools/playtest/begin_chapter.h"
 
 namespace sb {
 namespace {
@@ -16,14 +18,16 @@ constexpr char kPlayer[] = "Tester";
 
 }  // namespace
 
-std::vector<std::string> ChapterSteps(const std::string& last_step) {
-  std::vector<std::string> steps = StoryWalkthrough();
-  steps.erase(std::ranges::find(steps, last_step) + 1, steps.end());
+std::vector<std::string> ChapterSteps(const std::string& last_step, Story story) {
+  std::vector<std::string> steps = story == Story::kBonus ? BonusWalkthrough() : StoryWalkthrough();
+  if (const auto last = std::ranges::find(steps, last_step); last != steps.end())
+    steps.erase(last + 1, steps.end());
   return steps;
 }
 
-StoryRun::StoryRun(std::uint64_t seed, const Path& data_dir, Config config)
-    : options_{.data_dir = data_dir.empty() ? scratch_.path() / "player" : data_dir,
+StoryRun::StoryRun(std::uint64_t seed, const Path& data_dir, Config config, Story story)
+    : story_(story),
+      options_{.data_dir = data_dir.empty() ? scratch_.path() / "player" : data_dir,
                .seed = seed,
                .config = std::move(config)} {
   std::filesystem::create_directories(options_.data_dir);
@@ -57,16 +61,22 @@ void StoryRun::EnterStory() {
     play().WaitUntil([this] { return !play().GetEngine().IsLevelSwitchPending(); }, "the next level");
   };
   await_level();
-  if (InMenu() && !ResumeStory(level())) BeginStory(level(), kPlayer);
+  if (InMenu() && !ResumeStory(level())) {
+    story_ == Story::kBonus ? BeginBonusChapter(play(), kPlayer) : BeginStory(level(), kPlayer);
+  }
   await_level();
 }
 
 bool StoryRun::IsDone(const std::string& step) const {
-  return level().profile_state.Of(ProgressType::kStd).IsDone(step);
+  return level()
+      .profile_state.Of(story_ == Story::kBonus ? ProgressType::kExt : ProgressType::kStd)
+      .IsDone(step);
 }
 
 std::vector<std::string> StoryRun::DoneSteps(const std::string& last_step) const {
-  std::vector<std::string> steps = ChapterSteps(last_step);
+  const bool is_bonus = story_ == Story::kBonus;
+  std::vector<std::string> steps =
+      ChapterSteps(last_step.empty() && !is_bonus ? kChapterOneEnd : last_step, story_);
   std::erase_if(steps, [this](const std::string& step) { return !IsDone(step); });
   return steps;
 }

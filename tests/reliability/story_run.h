@@ -18,8 +18,12 @@ inline constexpr char kChapterOneEnd[] = "clk_outro1";
 inline constexpr char kChapterTwoEnd[] = "clk_outro2";
 inline constexpr char kStoryEnd[] = "clk_outro3";
 
-// The steps of the story up to the end of a chapter, in the walkthrough's order.
-std::vector<std::string> ChapterSteps(const std::string& last_step = kChapterOneEnd);
+// What a run plays: the main story, or the bonus chapter that a won main story opens.
+enum class Story { kMain, kBonus };
+
+// The steps of the story up to `last_step`, in the walkthrough's order; all of them when it is not one.
+std::vector<std::string> ChapterSteps(const std::string& last_step = kChapterOneEnd,
+                                      Story story = Story::kMain);
 
 // One player's way through the whole game, real menu included, over any number of starts of the process.
 // Setting the environment variable SNOWBOUND_TRACE copies the debug log to standard error.
@@ -27,12 +31,14 @@ class StoryRun : public MonkeyHost {
  public:
   // Resumes the story that is saved in `data_dir`, or begins one. Empty for a temporary folder. The
   // configuration can make it a phone.
-  explicit StoryRun(std::uint64_t seed, const Path& data_dir = {}, Config config = {});
+  explicit StoryRun(std::uint64_t seed, const Path& data_dir = {}, Config config = {},
+                    Story story = Story::kMain);
 
   // Both start anew from disk and go back into the story.
   void Restart() override;  // Quits as the close button would.
   void CutPower();          // Nothing is saved on the way out.
-  // Leaves the main menu for the story, which is begun anew where there is none.
+  // Leaves the main menu for the story, which is begun anew where there is none: the bonus chapter by the
+  // menu's play choice, for a player who has won the main story.
   void EnterStory();
   void BackIntoPlay() override { EnterStory(); }
 
@@ -40,7 +46,8 @@ class StoryRun : public MonkeyHost {
     return sb::PlayTo(play(), step, how);
   }
   bool IsDone(const std::string& step) const;
-  std::vector<std::string> DoneSteps(const std::string& last_step = kChapterOneEnd) const;
+  // By default those of the first chapter, or of the whole bonus chapter.
+  std::vector<std::string> DoneSteps(const std::string& last_step = "") const;
   bool InMenu() const override;
   std::string OpenCutScene() const;  // One of `kCutScenes`, or "".
   // Of every start so far.
@@ -53,6 +60,7 @@ class StoryRun : public MonkeyHost {
  private:
   void Start();
 
+  Story story_;
   TemporaryFolder scratch_;
   DriverOptions options_;
   std::unique_ptr<Driver> driver_;

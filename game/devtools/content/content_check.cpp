@@ -176,8 +176,15 @@ Findings CheckListed(const std::vector<PlaceContent>& places, const Names& walkt
       if (!listed.contains(step)) findings.push_back(Line(place.place, step, "not in the walkthrough"));
     }
   }
+  // A small search inside a zone has no row of its own for its opening, which its first showing marks: the
+  // place that registers its win registers that too.
+  const auto opens_registered_search = [&registered](const std::string& step) {
+    return step.starts_with("opn_") &&
+           registered.contains("win_" + step.substr(std::string_view("opn_").size()));
+  };
   for (const std::string& step : played) {
-    if (!registered.contains(step)) findings.push_back(Line(kWalkthrough, step, "no place registers it"));
+    if (!registered.contains(step) && !opens_registered_search(step))
+      findings.push_back(Line(kWalkthrough, step, "no place registers it"));
   }
   for (const PlaceContent& place : places) {
     for (const DeclaredRow& row : place.rows) {

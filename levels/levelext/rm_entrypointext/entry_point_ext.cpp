@@ -3,6 +3,8 @@
 #include <string>
 
 #include "game/hubs.h"
+#include "game/toolkit/scene_helpers.h"
+#include "levels/levelext/rm_entrypointext/rope_hook_pairs.h"
 
 namespace sb {
 
@@ -30,6 +32,13 @@ constexpr char kIceCrust[] = "anm_icesculptureext_use_chisel";
 constexpr char kLamp[] = "anm_icesculptureext_use_bulb_switch";
 constexpr char kBox[] = "anm_icesculptureext_opn_box";
 
+constexpr char kWallGate[] = "gzz_entrypointext_wallwithwindowext";
+constexpr char kHookOnWall[] = "anm_wallwithwindowext_use_hook";
+constexpr char kShelf[] = "obj_wallwithwindowext_root";
+constexpr char kPassage[] = "grm_entrypointext_mayorsofficeext";
+// The shelf comes into sight as the rope lowers it.
+constexpr float kShelfFade = 0.5f;
+
 // The shadow that a take in a zone leaves behind: "spr_<zone>_<item>_sh".
 std::string Shadow(const std::string& zone, const std::string& item) {
   return "spr_" + zone + "_" + item + "_sh";
@@ -44,6 +53,7 @@ void EntryPointExt::Init() {
   InitMailbox();
   InitIceSculpture();
   InitDrain();
+  InitWall();
   InitHostedScenes();
 }
 
@@ -64,12 +74,13 @@ void EntryPointExt::InitSquare() {
   const Section square = Room();
   // She hands over half a magnet, and once she has told her story she goes home; the square's corners
   // are open from then on.
-  square.Talk({.id = "townswomanext1",
-               .count = 4,
-               .character = {kTownswoman},
-               .handovers = {{.items = {"magnetpartext1"}, .offered_at = 3, .collected_at = 4}},
-               .end = {Hide(kTownswoman)},
-               .enables = {"gzz_entrypointext_mailboxext2", kIceGate, "gzz_entrypointext_drainext"}});
+  square.Talk(
+      {.id = "townswomanext1",
+       .count = 4,
+       .character = {kTownswoman},
+       .handovers = {{.items = {"magnetpartext1"}, .offered_at = 3, .collected_at = 4}},
+       .end = {Hide(kTownswoman)},
+       .enables = {"gzz_entrypointext_mailboxext2", kIceGate, "gzz_entrypointext_drainext", kWallGate}});
   square.Take({.item = "magnetpartext1", .set = "magnetpartext", .energy = Energy::kNone});
 }
 
@@ -188,6 +199,22 @@ void EntryPointExt::InitDrain() {
              .enables = {"spr_drainext_ropeext", "spr_drainext_spokeext"}});
   drain.Take({.item = "ropeext", .room_picture = SquarePicture("ropeext")});
   drain.Take({.item = "spokeext"});
+}
+
+// The rope hook catches the ring of the toy shelf above the window and lets it down; matching its toys in
+// pairs frees the mayor's door, which the shelf had blocked.
+void EntryPointExt::InitWall() {
+  const Section wall = Zone("wallwithwindowext");
+  auto& pairs = Host<RopeHookPairs>(wall);
+  wall.Use({.item = "ropehookext",
+            .need = {kHookOnWall, "hh_window"},
+            .before = {[this] { SetEnabled(scene[kShelf], true).SetAlpha(0); }},
+            .clip = {kHookOnWall, "use_hook"},
+            .show = {Fade(kShelf, 1, kShelfFade)},
+            .end = {Show(SquarePicture("hook")), Show(SquarePicture("mho"))},
+            .enables = {kShelf},
+            .then = {pairs.Enter()}});
+  pairs.Define({.end = {Delete(SquarePicture("mho"))}, .logic = {OpenPassage(kPassage), Disable(kWallGate)}});
 }
 
 void EntryPointExt::InitHostedScenes() {

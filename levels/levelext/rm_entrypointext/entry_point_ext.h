@@ -27,6 +27,7 @@ class EntryPointExt : public Location {
   void InitMailbox();
   void InitIceSculpture();
   void InitDrain();
+  void InitWall();
   void InitHostedScenes();
 
   void PlayIntro();

@@ -19,7 +19,7 @@ WallPictureSearch::WallPictureSearch(const steps::Section& zone)
                        .pictures = kLayers,
                        .picture_suffix = kSilhouette,
                        .reward = "wrenchext",
-                       .word = kWord}) {
+                       .scene = kWord}) {
   DefineOpening(zone);
 }
 

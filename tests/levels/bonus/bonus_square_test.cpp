@@ -18,6 +18,17 @@ constexpr char kIntro[] = "vid_entrypointext_vid_intro";
 constexpr char kIceGate[] = "gzz_entrypointext_icesculptureext";
 constexpr char kFrostGate[] = "gho_entrypointext_frostext";
 constexpr char kDrainGate[] = "gzz_entrypointext_drainext";
+constexpr char kWallGate[] = "gzz_entrypointext_wallwithwindowext";
+constexpr char kHookPlace[] = "gfx_wallwithwindowext_ropehookext_zone";
+constexpr char kShelf[] = "obj_wallwithwindowext_root";
+constexpr char kCounter[] = "txt_wallwithwindowext_itempanel";
+constexpr char kPanelList[] = "obj_int_taskpanel";
+constexpr char kPassage[] = "grm_entrypointext_mayorsofficeext";
+constexpr char kPairsWin[] = "win_mhoropehookext";
+
+std::string Toy(const std::string& task, bool twin = false) {
+  return "spr_wallwithwindowext_root_" + task + (twin ? "_2" : "");
+}
 
 // The square a year on, from the chapter's first start.
 class BonusSquareTest : public BonusFixture {
@@ -27,6 +38,13 @@ class BonusSquareTest : public BonusFixture {
     BeginBonus();
     ASSERT_EQ(play().Room(), kBonusStartRoom);
   }
+  void MatchPair(const std::string& task) {
+    Click(Toy(task));
+    Click(Toy(task, true));
+  }
+  std::size_t ToysFound() { return profile_state().Of(ProgressType::kExt).steps[kPairsWin].found.size(); }
+  // The panel shows the shelf's counter in place of its list while the shelf is up, and its list otherwise.
+  bool ShowsCounter() const { return obj(kCounter).IsShown() && !obj(kPanelList).Visible(); }
   // A saved game with every step before `step` done, and the tutorials answered.
   void ResumeAt(const std::string& step) {
     std::vector<std::string> done = BonusWalkthrough();
@@ -207,6 +225,93 @@ TEST_F(BonusSquareTest, TheMagnetFishesUpTheDrainAndTheBookOfKnotsFreesTheRope) 
   EXPECT_EQ(common().current_zz, "");
   EXPECT_FALSE(CanClick(kDrainGate));
   EXPECT_FALSE(obj("spr_entrypointext_ropeext").IsShown());
+}
+
+// The rope hook lets the toy shelf down; the toys go in pairs, the lower four first, and the eighth pair
+// frees the mayor's door. Leaving and coming back keeps the pairs taken and the toy pressed first.
+TEST_F(BonusSquareTest, TheRopeHookLowersTheToyShelfWhosePairsFreeTheMayorsDoor) {
+  ResumeAt("use_ropehookext");
+  ASSERT_TRUE(Holds("ropehookext"));
+  EXPECT_FALSE(CanClick(kPassage));
+  Click(kWallGate);
+  EXPECT_FALSE(CanClick(Toy("aaa")));
+  Use("ropehookext", kHookPlace);
+  EXPECT_TRUE(Done("use_ropehookext") && Done("opn_mhoropehookext"));
+  EXPECT_TRUE(obj("spr_entrypointext_hook").IsShown());
+  EXPECT_EQ(obj(kShelf).Alpha(), 1);
+  EXPECT_TRUE(ShowsCounter());
+  EXPECT_EQ(obj(kCounter).ShownText(), "Match the toys on the shelf in pairs: 8 left");
+  EXPECT_FALSE(CanClick(Toy("eee")));
+
+  // Two toys of different pairs count nothing; a toy pressed twice neither.
+  Click(Toy("aaa"));
+  Click(Toy("bbb"));
+  Click(Toy("ccc"));
+  Click(Toy("ccc"));
+  EXPECT_EQ(ToysFound(), 0);
+  MatchPair("aaa");
+  MatchPair("bbb");
+  MatchPair("ccc");
+  EXPECT_EQ(ToysFound(), 6);
+  EXPECT_EQ(obj(kCounter).ShownText(), "Match the toys on the shelf in pairs: 5 left");
+
+  // Leaving puts the panel's own list back; the toy pressed first is still held on coming back.
+  Click(Toy("ddd"));
+  CloseZone();
+  EXPECT_FALSE(ShowsCounter());
+  EXPECT_TRUE(obj(kPanelList).Visible());
+  Click(kWallGate);
+  EXPECT_TRUE(ShowsCounter());
+  Click(Toy("ddd", true));
+  EXPECT_EQ(ToysFound(), 8);
+  EXPECT_EQ(obj(kShelf).Y(), 500);
+  EXPECT_TRUE(CanClick(Toy("eee")) && CanClick(Toy("hhh", true)));
+
+  // A restart with the lower pairs taken has the shelf down at once.
+  ContinueBonus();
+  Click(kWallGate);
+  EXPECT_EQ(obj(kShelf).Y(), 500);
+  EXPECT_FALSE(obj(Toy("aaa")).Exists() || obj(Toy("ddd", true) + "_sh").Exists());
+  EXPECT_EQ(obj(kCounter).ShownText(), "Match the toys on the shelf in pairs: 4 left");
+  for (const std::string task : {"eee", "fff", "ggg", "hhh"}) MatchPair(task);
+
+  // The door is open, the wall done with, and the panel's list is back for the next search.
+  EXPECT_TRUE(Done(kPairsWin));
+  EXPECT_EQ(common().current_zz, "");
+  EXPECT_TRUE(CanClick(kPassage));
+  EXPECT_FALSE(CanClick(kWallGate));
+  EXPECT_FALSE(obj(kCounter).IsShown());
+  EXPECT_TRUE(obj(kPanelList).Visible());
+  EXPECT_TRUE(level().modules.Find<PlaceModule>(kBonusStartRoom)->mini_ho.empty());
+  EXPECT_FALSE(obj("spr_entrypointext_mho").Exists());
+
+  ContinueBonus();
+  EXPECT_TRUE(CanClick(kPassage));
+  EXPECT_FALSE(CanClick(kWallGate));
+  EXPECT_FALSE(obj("spr_entrypointext_mho").Exists());
+}
+
+// A saved list of pairs that play could not have left goes back to a full shelf, with one warning.
+TEST_F(BonusSquareTest, AnUnsoundSavedShelfStartsAfresh) {
+  const std::vector<std::vector<FoundRecord>> unsound = {
+      {{.task = "aaa", .object = Toy("aaa")}},                                               // half a pair
+      {{.task = "eee", .object = Toy("eee")}, {.task = "eee", .object = Toy("eee", true)}},  // upper first
+      {{.task = "aaa", .object = Toy("bbb")}, {.task = "bbb", .object = Toy("bbb", true)}},  // not its toy
+  };
+  for (const std::vector<FoundRecord>& found : unsound) {
+    ResumeAt("opn_mhoropehookext");
+    ProgressEntry& record = profile_state().Of(ProgressType::kExt).steps[kPairsWin];
+    record.start = true;
+    record.found = found;
+    common().SaveProfiles();
+    ContinueBonus();
+    Click(kWallGate);
+    EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("WARNING:")));
+    EXPECT_EQ(obj(kCounter).ShownText(), "Match the toys on the shelf in pairs: 8 left");
+    EXPECT_TRUE(CanClick(Toy("aaa")) && CanClick(Toy("bbb", true)));
+    EXPECT_FALSE(CanClick(Toy("eee")));
+    profile_state().Of(ProgressType::kExt).steps.clear();
+  }
 }
 
 }  // namespace

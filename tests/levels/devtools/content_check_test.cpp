@@ -11,6 +11,9 @@
 #include "levels/level/inventory/level_inv.h"
 #include "levels/level/places.h"
 #include "levels/level/walkthrough.h"
+#include "levels/levelext/inventory/levelext_inv.h"
+#include "levels/levelext/places.h"
+#include "levels/levelext/walkthrough.h"
 #include "tests/support/game_fixture.h"
 
 namespace sb {
@@ -40,11 +43,14 @@ void Append(Findings& findings, const Findings& more) {
 // Loads places one by one, each in a level of its own, so that a row can only find what its own scene has.
 class ContentCheck : public GameFixture {
  protected:
-  std::vector<PlaceContent> LoadEach(const Names& places) {
+  std::vector<PlaceContent> LoadEach(const Names& places, const std::string& chapter = "level") {
     Start();
     std::vector<PlaceContent> loaded;
-    for (const std::string& place : places) loaded.push_back(LoadAlone(place));
+    for (const std::string& place : places) loaded.push_back(LoadAlone(chapter, place));
     return loaded;
+  }
+  bool IsBuilt(const std::string& chapter, const std::string& place) const {
+    return registry.Find(PlaceModulePath(chapter, place)) != nullptr;
   }
 
   // The faults of the places themselves, of the list of steps, and of the order in which `played` plays them.
@@ -58,17 +64,19 @@ class ContentCheck : public GameFixture {
   }
 
  private:
-  PlaceContent LoadAlone(const std::string& place) {
+  PlaceContent LoadAlone(const std::string& chapter, const std::string& place) {
     Restart();
     TakeProblems();
-    const bool is_inventory = place == LevelInv::kName;
-    const std::string path = is_inventory ? LevelInv::kPath : PlaceModulePath("level", place);
+    const bool is_inventory = place == LevelInv::kName || place == LevelExtInv::kName;
+    const std::string path = place == LevelInv::kName      ? LevelInv::kPath
+                             : place == LevelExtInv::kName ? LevelExtInv::kPath
+                                                           : PlaceModulePath(chapter, place);
     cmn().LoadStandalone([&] {
       if (is_inventory) {
         modules().Load(path);
-        modules().Find<LevelInv>()->Init();
+        modules().Find<InventoryModule>(place)->Init();
       } else {
-        common().InitPlaceModule("level", place);
+        common().InitPlaceModule(chapter, place);
       }
     });
     return content::ReadPlace(level(), place, path, TakeProblems());
@@ -131,6 +139,28 @@ TEST_F(ContentCheck, FindsNothingAmissInSamsBedroomAndTheReception) {
   std::erase(stretch, "use_fakesnow");
   std::erase(stretch, "use_fountainpen");
   Append(findings, content::CheckPlayOrder(stretch, content::PlayFactsOf(loaded)));
+  EXPECT_THAT(findings, testing::IsEmpty());
+}
+
+// The bonus chapter's places as they are built: each one's rows against its own scene, texts and sounds;
+// every registered step is listed, and the chapter plays in order up to the last step whose places are all
+// built. That step moves on as places come; the places themselves are picked up as they register.
+constexpr char kBonusBuiltThrough[] = "clk_secretpassageext";
+
+TEST_F(ContentCheck, FindsNothingAmissInTheBonusChaptersBuiltPlaces) {
+  Names places = {LevelExtInv::kName};
+  for (const std::string& place : BonusPlaceNames()) {
+    if (IsBuilt("levelext", place)) places.push_back(place);
+  }
+  const std::vector<PlaceContent> loaded = LoadEach(places, "levelext");
+  const Names walkthrough = BonusWalkthrough();
+  Findings findings = Check(loaded, walkthrough, Through(walkthrough, kBonusBuiltThrough));
+  // A way out names its destination in that place's own texts, which come with it.
+  std::erase_if(findings, [this](const std::string& line) {
+    const std::size_t popup = line.rfind(": no text pop_");
+    return popup != std::string::npos &&
+           !IsBuilt("levelext", "rm_" + line.substr(popup + std::string_view(": no text pop_").size()));
+  });
   EXPECT_THAT(findings, testing::IsEmpty());
 }
 
