@@ -118,7 +118,8 @@ void JacobsHouse::InitSwings() {
               .clip = {kCase, "use_pin"},
               .end = {Show(RoomPicture("swings_case_opened")), Show(RoomPicture("swings_fuse")),
                       Show(RoomPicture("swings_chisel"))},
-              .enables = {"spr_swings3_fuse2", "spr_swings3_chisel"}});
+              .enables = {"spr_swings3_fuse2", "spr_swings3_chisel", "spr_swings3_fuse_sh",
+                          "spr_swings3_chisel_sh"}});
   swings.Take({.item = "fuse2",
                .set = "fuse",
                .room_picture = RoomPicture("swings_fuse"),
