@@ -10,6 +10,7 @@
 #include "levels/levelext/mg_attackext/attack.h"
 #include "levels/levelext/mg_embroideryext/embroidery.h"
 #include "levels/levelext/mg_placinggiftsext/placing_gifts.h"
+#include "levels/levelext/rm_catstownparkext/cats_town_park.h"
 #include "levels/levelext/rm_entrypointext/entry_point_ext.h"
 
 namespace sb {
@@ -26,6 +27,7 @@ void Add(ModuleRegistry& registry) {
 void RegisterBonusPlaces(ModuleRegistry& registry) {
   // The locations.
   Add<EntryPointExt>(registry);
+  Add<CatsTownPark>(registry);
   // The hidden-object scenes.
   Add<Frost>(registry);
   Add<Basement>(registry);
