@@ -137,8 +137,11 @@ TEST_F(MayusApartmentTest, PlaysFromTheArrivalToSamsDoorAndRestartsAfterEverySte
   ExpectARestartToChangeNothing();
 
   OpenZone("samsbedroomdoor3");
+  EXPECT_TRUE(obj("anm_samsbedroomdoor_static_objects").IsShown());
   Click("spr_samsbedroomdoor3_fabricpouch");
   EXPECT_TRUE(Holds("fabricpouch"));
+  // The cord it hung by goes with it.
+  EXPECT_FALSE(obj("anm_samsbedroomdoor_static_objects").IsShown());
   CloseZone();
   OpenZone("coffeetable3");
   EXPECT_FALSE(CanClick("gfx_coffeetable3_fabricpouch_zone"));

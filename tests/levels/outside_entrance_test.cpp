@@ -92,6 +92,14 @@ TEST_F(OutsideEntranceTest, PlaysFromTheArrivalToTheOpenDoorAndRestartsAfterEver
   OpenZone("flowerbed3");
   Click("spr_flowerbed3_nameplate2");
   Use("blanksheet", "gfx_flowerbed3_blanksheet_zone");
+  // Without the pen, the press shows where it would go and puts the sheet aside for a moment only.
+  play().Click("gfx_flowerbed3_fountainpen_zone");
+  EXPECT_FALSE(Shown("anm_flowerbed3_paper"));
+  play().Wait(0.2f);
+  EXPECT_FALSE(Shown("anm_flowerbed3_paper"));
+  play().Wait(0.2f);
+  EXPECT_TRUE(Shown("anm_flowerbed3_paper"));
+  play().Settle();
   Give("fountainpen");
   Use("fountainpen", "gfx_flowerbed3_fountainpen_zone");
   EXPECT_TRUE(CanClick(kPen));

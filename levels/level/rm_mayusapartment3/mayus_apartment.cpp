@@ -65,7 +65,9 @@ void MayusApartment::InitArrival() {
 void MayusApartment::InitBedroomDoor() {
   const Section door = Zone("samsbedroomdoor3", {.round = true});
   const std::string handle = "anm_samsbedroomdoor_massivehandle";
-  door.Take({.item = "fabricpouch", .room_picture = RoomPicture("samsbedroomdoor3_mintbag")});
+  door.Take({.item = "fabricpouch",
+             .room_picture = RoomPicture("samsbedroomdoor3_mintbag"),
+             .end = {Hide("anm_samsbedroomdoor_static_objects")}});
   door.Use({.item = "massivehandle",
             .need = {handle, "hh_massivehandle"},
             .clip = {handle, "use_massivehandle"},

@@ -16,6 +16,8 @@ constexpr Color kDaylight{1, 1, 1};
 constexpr char kDoor[] = "anm_outsideentrance3_opn_door";
 constexpr char kIntercomGate[] = "gmg_outsideentrance3_intercomlock3";
 constexpr char kPassage[] = "grm_outsideentrance3_mayusapartment3";
+// How long the sheet is put aside while the pen shows where it wants to go, whatever the clip's length.
+constexpr float kPaperAside = 0.3f;
 
 }  // namespace
 
@@ -133,8 +135,11 @@ void OutsideEntrance::InitFlowerbed() {
            .clip = {paper, "use_paper"},
            .end = {Show(RoomPicture("flowerbed_lockcode"))},
            .enables = {"gfx_flowerbed3_fountainpen_zone"}});
+  // The pen's hint clip sweeps across the sheet, so the sheet steps aside for as long as the pen is up.
   bed.Use({.item = "fountainpen",
-           .need = {pen, "hh_pen"},
+           .need = {.instead = {Hide(paper), Meanwhile({Wait(kPaperAside), Show(paper)}),
+                                NeedReaction(pen, "hh_pen", "need_fountainpen",
+                                             "aud_xx_fountainpen_outsideentrance3")}},
            .clip = {pen, "use_pen"},
            .end = {Hide(pen)},
            .enables = {"obj_flowerbed3_interactive_root"},
