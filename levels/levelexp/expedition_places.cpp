@@ -4,10 +4,14 @@ namespace sb {
 
 std::vector<ExpeditionPlace> ExpeditionPlaces() {
   return {
-      {"rm_entrypoint"},   {"rm_toystoreyard1"},   {"rm_mainstreet1"}, {"rm_warehousedeadend1"},
-      {"rm_busstop1"},     {"rm_autopartsstore1"}, {"rm_townpark2"},   {"rm_townsquare2"},
-      {"rm_kiosk2"},       {"rm_sewingstreet2"},   {"rm_snowyalley2"}, {"rm_outsideentrance3"},
-      {"rm_samsbedroom3"}, {"rm_reception3"},      {"rm_kitchen3"},
+      {"rm_entrypoint"},   {"rm_toystoreyard1"},
+      {"rm_mainstreet1"},  {"rm_warehousedeadend1"},
+      {"rm_busstop1"},     {"rm_autopartsstore1"},
+      {"rm_townpark2"},    {"rm_townsquare2"},
+      {"rm_kiosk2"},       {"rm_sewingstreet2"},
+      {"rm_snowyalley2"},  {"rm_outsideentrance3"},
+      {"rm_samsbedroom3"}, {"rm_reception3"},
+      {"rm_kitchen3"},     {"rm_catstownparkext", ProgressType::kExt},
   };
 }
 

@@ -134,7 +134,8 @@ void CatsTownPark::InitCaveEntrance() {
                     Show(RoomPicture("caveentranceext_use_secateursext")),
                     Hide(RoomPicture("caveentranceext_secateurs_start"))},
             .enables = {"spr_caveentranceext_flintext", "spr_caveentranceext_evidenceext5",
-                        "gfx_caveentranceext_magiccompasext_zone"}});
+                        "gfx_caveentranceext_magiccompasext_zone"},
+            .logic = {Unless({"get_evidenceext5"}, {Show(Shadow("caveentranceext", "evidenceext5"))})}});
   cave.Take({.item = "flintext"});
   cave.Take({.item = "evidenceext5",
              .set = "evidenceext",
@@ -177,13 +178,14 @@ void CatsTownPark::InitTallSpruce() {
   const Acts into_the_game = {If(dressing, {Wait(kLeadInPause), [this] {
                                               if (!ld.CheckRequirements(kGiftsWon)) cmn.GotoRoom(kGifts);
                                             }})};
-  spruce.Use({.item = "residentsgiftsext",
-              .need = {"anm_tallspruceext_gifts", "hh_gifts"},
-              .clip = {"anm_tallspruceext_gifts", "use_gifts"},
-              .group = tree,
-              .end = {Rest("anm_tallspruceext_gifts", "use_gifts"),
-                      Unless({kGiftsWon}, {Show(RoomPicture("tallspruceext_mg_start"))})},
-              .then = into_the_game});
+  spruce.Use(
+      {.item = "residentsgiftsext",
+       .need = {"anm_tallspruceext_gifts", "hh_gifts"},
+       .clip = {"anm_tallspruceext_gifts", "use_gifts"},
+       .group = tree,
+       .end = {Rest("anm_tallspruceext_gifts", "use_gifts"),
+               Unless({kGiftsWon}, {Set(RoomPicture("tallspruceext_mg_start"), {{Prop::kAlpha, 1.0f}})})},
+       .then = into_the_game});
   spruce.Use({.item = "juscelinesroseext",
               .need = {"anm_tallspruceext_juscelinesrose", "hh_juscelinesrose"},
               .clip = {"anm_tallspruceext_juscelinesrose", "use_juscelinesrose"},
@@ -311,7 +313,9 @@ void CatsTownPark::InitChildrensTown() {
        .clip = {"anm_childrentownext_cube", "use_cube"},
        .end = {Rest("anm_childrentownext_cube", "use_cube"), Show(RoomPicture("childrentownext_use_diceext")),
                Hide(RoomPicture("childrentownext_start"))},
-       .enables = {"spr_childrentownext_coinext", "spr_childrentownext_evidenceext4"}});
+       .enables = {"spr_childrentownext_coinext", "spr_childrentownext_evidenceext4"},
+       .logic = {Unless({"get_coinext"}, {Show(Shadow("childrentownext", "coinext"))}),
+                 Unless({"get_evidenceext4"}, {Show(Shadow("childrentownext", "evidenceext4"))})}});
   town.Take({.item = "coinext", .end = {Delete(Shadow("childrentownext", "coinext"))}});
   town.Take({.item = "evidenceext4",
              .set = "evidenceext",

@@ -35,7 +35,6 @@ TEST(RouteRulesTest, TheRouteIsOneChainWithAWayOnAndAWayBack) {
 class AttackTest : public BonusGameFixture {
  protected:
   void SetUp() override {
-    HostOwner(kPark, kGate, {kDice, "spr_catstownparkext_zz_nearlakeext_evidenceext3"}, {"zz_nearlakeext"});
     BeginBonus();
     EnterGame(kPark, kGate);
   }

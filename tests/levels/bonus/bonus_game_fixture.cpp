@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/names.h"
+#include "levels/levelext/walkthrough.h"
 
 namespace sb {
 namespace {
@@ -42,7 +43,20 @@ bool BonusGameFixture::IsStandIn(const std::string& owner) const {
   return std::ranges::find(stand_ins_, owner) != stand_ins_.end();
 }
 
+void BonusGameFixture::ResumeBeforeWin(const std::string& owner, const std::string& win) {
+  std::vector<std::string> done = BonusWalkthrough();
+  done.erase(std::ranges::find(done, win), done.end());
+  for (const std::string& key : level().game.tutorial_progress) done.push_back(key);
+  Progress& chapter = profile_state().Of(ProgressType::kExt);
+  for (const std::string& step : done) chapter.steps[step] = {.done = true};
+  chapter.common.currentroom = owner;
+  common().SaveProfiles();
+  ContinueBonus();
+}
+
 void BonusGameFixture::EnterGame(const std::string& owner, const std::string& gate) {
+  // The real owner opens its gate only once the story has come so far.
+  if (!IsStandIn(owner)) ResumeBeforeWin(owner, "win_" + NamePart(gate, 3));
   // A new game opens on the chapter's film in its start room.
   if (HasStartRoom() && !Done("opn_entrypointext")) SkipVideo();
   if (play().Room() != owner) {

@@ -21,7 +21,8 @@ class BonusGameFixture : public BonusFixture {
   void HostOwner(const std::string& owner, const std::string& gate,
                  const std::vector<std::string>& pictures = {}, const std::vector<std::string>& zones = {});
   bool IsStandIn(const std::string& owner) const;
-  // From the owner location, through the gate, to the game's HUD.
+  // From the owner location, through the gate, to the game's HUD. A real owner is entered from a saved
+  // game with every step of the chapter before the game's win done.
   void EnterGame(const std::string& owner, const std::string& gate);
   // Quits in mid-game and takes the chapter up again from the menu.
   void ContinueInGame();
@@ -45,6 +46,8 @@ class BonusGameFixture : public BonusFixture {
   }
 
  private:
+  void ResumeBeforeWin(const std::string& owner, const std::string& win);
+
   std::vector<std::string> stand_ins_;
 };
 

@@ -25,7 +25,6 @@ std::string Spot(int number) { return "gfx_placinggiftsext_zone_" + std::to_stri
 class PlacingGiftsTest : public BonusGameFixture {
  protected:
   void SetUp() override {
-    HostOwner(kPark, kGate, {kDressed, "spr_catstownparkext_zz_tallspruceext_mg_start"});
     BeginBonus();
     EnterGame(kPark, kGate);
   }
