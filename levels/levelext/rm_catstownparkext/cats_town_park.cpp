@@ -23,7 +23,6 @@ constexpr char kPush[] = "clk_vidushext";
 constexpr char kOutro[] = "clk_outroext";
 constexpr char kFinishedPart[] = "bonus_game";
 constexpr char kEndEvent[] = "FinishBG";
-constexpr char kCreditsSender[] = "game";
 
 constexpr char kTalk[] = "dlg_catstownparkext_juscelinaext1";
 constexpr char kTalkPlace[] = "gfx_catstownparkext_dlg_catstownparkext_juscelinaext1_zone";
@@ -96,15 +95,7 @@ void CatsTownPark::InitFilms() {
               .sound = "aud_vid_outroext_catstownparkext",
               .voice = "aud_vid_outroext_voc",
               .follows = {kGiftsWon},
-              .then = {[this] { EndChapter(); }}});
-}
-
-// The park stays black behind the credits; the credits go back to the menu, not here.
-void CatsTownPark::EndChapter() {
-  scene[kName].SetColor(kBlack);
-  engine.platform.bridge.SendAnalytics(kEndEvent, {});
-  common_impl.LogEvents_IsAllProgressDone(kFinishedPart);
-  common.MenuCredits(kCreditsSender);
+              .then = {[this] { EndStory(kEndEvent, kFinishedPart); }}});
 }
 
 void CatsTownPark::InitJuscelina() {

@@ -31,9 +31,6 @@ class CatsTownPark : public Location {
   void InitSandCastle(const steps::Section& lake);
   void InitChildrensTown();
   void InitHostedGames();
-
-  // The closing film has ended: the chapter is complete and the credits follow.
-  void EndChapter();
 };
 
 }  // namespace sb
