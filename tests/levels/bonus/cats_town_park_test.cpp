@@ -164,6 +164,14 @@ TEST_F(CatsTownParkTest, TheDetectiveSetLeadsIntoThePushAndTheSwim) {
   WaitForRoom("mg_attackext");
   EXPECT_TRUE(Done("clk_vidushext"));
   EXPECT_TRUE(Black());
+  // The swim skipped, the park has its daylight back and the lake opens.
+  play().Wait(Driver::kPatienceSeconds);
+  Click("obj_int_button_skip_button");
+  play().WaitUntil([&] { return Done("win_attackext") && play().Room() == kPark; }, "the way back");
+  play().Settle();
+  EXPECT_FALSE(Black());
+  EXPECT_TRUE(InZone(kLakeZone));
+  EXPECT_FALSE(CanClick(kAttackGate));
 }
 
 // After the swim the lake opens by itself; either find picks up the other, and closing the lake with
