@@ -123,7 +123,9 @@ void CatsTownPark::InitCaveEntrance() {
             .clip = {"anm_caveentranceext_secateurs", "use_secateurs", "aud_use_prunerext_catstownparkext"},
             .end = {Rest("anm_caveentranceext_secateurs", "use_secateurs"),
                     Show(RoomPicture("caveentranceext_use_secateursext")),
-                    Hide(RoomPicture("caveentranceext_secateurs_start"))},
+                    Hide(RoomPicture("caveentranceext_secateurs_start")),
+                    Unless({"get_flintext"}, {Show(RoomPicture("caveentranceext_flintext"))}),
+                    Unless({"get_evidenceext5"}, {Show(RoomPicture("caveentranceext_evidenceext5"))})},
             .enables = {"spr_caveentranceext_flintext", "spr_caveentranceext_evidenceext5",
                         "gfx_caveentranceext_magiccompasext_zone"},
             .logic = {Unless({"get_evidenceext5"}, {Show(Shadow("caveentranceext", "evidenceext5"))})}});

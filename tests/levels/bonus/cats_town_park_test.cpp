@@ -249,9 +249,17 @@ TEST_F(CatsTownParkTest, TheDiceOpenTheTowerAndTheCompassOpensTheCave) {
   Click(kCaveGate);
   Use("prunerext", "gfx_caveentranceext_prunerext_caveentranceext_zone");
   EXPECT_TRUE(obj("spr_catstownparkext_zz_caveentranceext_use_secateursext").IsShown());
+  EXPECT_TRUE(obj("spr_catstownparkext_zz_caveentranceext_flintext").IsShown());
   Click("spr_caveentranceext_flintext");
+  ContinueBonus();
+  EXPECT_FALSE(obj("spr_catstownparkext_zz_caveentranceext_flintext").Exists() &&
+               obj("spr_catstownparkext_zz_caveentranceext_flintext").IsShown());
+  EXPECT_TRUE(obj("spr_catstownparkext_zz_caveentranceext_evidenceext5").IsShown());
+  Click(kCaveGate);
+  EXPECT_TRUE(obj("spr_caveentranceext_evidenceext5_sh").IsShown());
   Click("spr_caveentranceext_evidenceext5");
   EXPECT_TRUE(Holds("flintext") && Done("get_evidenceext5"));
+  EXPECT_FALSE(obj("spr_caveentranceext_evidenceext5_sh").Exists());
 
   ResumeAt("use_magiccompasext");
   EXPECT_FALSE(CanClick(kCavePassage));
