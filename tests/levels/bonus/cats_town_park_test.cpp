@@ -225,6 +225,23 @@ TEST_F(CatsTownParkTest, WithTheLakeUnfinishedJuscelinaComesWhenItIsClosed) {
   EXPECT_FALSE(obj("int_dialog_character").IsShown());
 }
 
+// Leaving the park with the lake still open does not bring her over in the square; she waits by the lake.
+TEST_F(CatsTownParkTest, LeavingWithTheLakeOpenLeavesTheTalkInThePark) {
+  ResumeAt("get_evidenceext3", {"get_screwext"});
+  Click("spr_nearlakeext_evidenceext3");
+  ASSERT_TRUE(InZone(kLakeZone) && Done("get_diceext"));
+  cmn().GotoRoom(kBonusStartRoom);
+  play().Settle();
+  EXPECT_EQ(play().Room(), kBonusStartRoom);
+  EXPECT_FALSE(obj("int_dialog_character").IsShown());
+  cmn().GotoRoom(kPark);
+  play().Settle();
+  EXPECT_FALSE(InZone(kLakeZone));
+  Click(kTalkPlace);
+  TalkThrough();
+  EXPECT_TRUE(Done("dlg_catstownparkext_juscelinaext1") && Holds("strangenoteext"));
+}
+
 TEST_F(CatsTownParkTest, TheDiceOpenTheTowerAndTheCompassOpensTheCave) {
   ResumeAt("use_diceext");
   Click(kTownGate);
