@@ -1,20 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "game/hubs.h"
 #include "levels/levelext/mg_placinggiftsext/gift_rules.h"
-#include "levels/levelext/walkthrough.h"
-#include "tests/levels/bonus/bonus_fixture.h"
+#include "tests/levels/bonus/cats_town_park_fixture.h"
 
 namespace sb {
 namespace {
 
-constexpr char kPark[] = "rm_catstownparkext";
 constexpr char kCaveGate[] = "gzz_catstownparkext_caveentranceext";
 constexpr char kSpruceGate[] = "gzz_catstownparkext_tallspruceext";
 constexpr char kLakeGate[] = "gzz_catstownparkext_nearlakeext";
@@ -24,44 +20,12 @@ constexpr char kAttackGate[] = "gmg_catstownparkext_attackext";
 constexpr char kGiftsGate[] = "gmg_catstownparkext_placinggiftsext";
 constexpr char kTalkPlace[] = "gfx_catstownparkext_dlg_catstownparkext_juscelinaext1_zone";
 constexpr char kLakeZone[] = "zz_nearlakeext";
-constexpr Rect kItemRect = {-50, -50, 100, 100};
 
-// The park, from saved games of the bonus chapter at each of its stages. Items that later places give
-// come with the saved game, as they would in play.
-class CatsTownParkTest : public BonusFixture {
+// The park through the pointer, from saved games at each of its stages.
+class CatsTownParkTest : public CatsTownParkFixture {
  protected:
-  // A saved game in the park with every walkthrough step before `step` done, and the tutorials answered.
-  void ResumeAt(const std::string& step, const std::vector<std::string>& left_undone = {}) {
-    if (!std::exchange(begun_, true)) BeginBonus();
-    std::vector<std::string> done = BonusWalkthrough();
-    done.erase(std::ranges::find(done, step), done.end());
-    for (const std::string& name : left_undone) std::erase(done, name);
-    for (const std::string& key : level().game.tutorial_progress) done.push_back(key);
-    Progress& ext = profile_state().Of(ProgressType::kExt);
-    ext.steps.clear();
-    for (const std::string& name : done) ext.steps[name] = {.done = true};
-    ext.common.currentroom = kPark;
-    common().SaveProfiles();
-    ContinueBonus();
-    ASSERT_EQ(play().Room(), kPark);
-  }
-  // An item that a place not built yet gives: its picture in the bar stands in for the real one until
-  // that place brings it.
-  void Hand(const std::string& item) {
-    if (Holds(item)) return;
-    if (!obj("inv_" + item).Exists()) {
-      scene()
-          .Create("inv_" + item, ObjectKind::kSprite, "levelext_inv_hub")
-          .SetInputRect(kItemRect)
-          .On(Event::kDrop, [this](const PointerEvent& event) { cmn().UseItem(event.sender); });
-    }
-    Give(item);
-  }
   bool Black() const { return obj(kPark).GetColor() == Color{0, 0, 0}; }
   bool InZone(const std::string& zone) const { return common().current_zz == zone; }
-
- private:
-  bool begun_ = false;
 };
 
 TEST_F(CatsTownParkTest, TheSnareUnderTheSpruceFreesTheCaseAndTheShovel) {
