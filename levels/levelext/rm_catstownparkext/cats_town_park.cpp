@@ -58,7 +58,7 @@ std::string Shadow(const std::string& zone, const std::string& item) {
 void CatsTownPark::Init() {
   InitFilms();
   InitJuscelina();
-  // The zones are defined in the order in which the room lays their gates over each other.
+  // The zones come first, in the order in which the zone list keeps them.
   Zone("childrentownext");
   Zone("nearlakeext");
   Zone("tallspruceext");
@@ -70,8 +70,8 @@ void CatsTownPark::Init() {
   InitHostedGames();
 }
 
-// The park stays dark after the push into the lake until the swim is won, and after the closing film
-// until the credits are over.
+// The park goes dark at the end of the push into the lake and of the closing film; the next entry after
+// the swim is won, or after the film, brings the daylight back.
 void CatsTownPark::PreOpen() {
   Location::PreOpen();
   const bool after_attack = ld.CheckRequirements(kAttackWon) && !ld.CheckRequirements(kGiftsWon);
@@ -100,7 +100,7 @@ void CatsTownPark::InitFilms() {
 
 void CatsTownPark::InitJuscelina() {
   const Section park = Room();
-  // She is no thief: she found the dice and the note on the beach too, and hands the note over.
+  // She is no thief: she came to the lake after the push, and hands over the note that the thief dropped.
   park.Talk({.id = "juscelinaext1",
              .count = 3,
              .handovers = {{.items = {"strangenoteext"},
