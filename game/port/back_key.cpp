@@ -6,6 +6,7 @@
 #include "game/core/messages.h"
 #include "game/core/optional_modules.h"
 #include "game/hubs.h"
+#include "game/interface/framework/int_lock.h"
 #include "game/interface/framework/int_window.h"
 
 namespace sb {
@@ -44,6 +45,9 @@ void BackKey::AndroidBackPressed() {
   if (profiles.Players().empty() || (profiles.IsListBroken() && on_screen == kMenuRoom)) return;
   if (!enabled_ || IsLocked()) return;
   if (auto* windows = modules.Find<IntWindow>(); windows && windows->GetIntShown()) return;
+  // During a room change or a conversation the room's own lock is on: a zone closed or a menu opened under
+  // it could not be used, and the menu could not be closed again.
+  if (const auto* locks = modules.Find<IntLock>(); locks && locks->IsAnyNow()) return;
   if (cmn.IsInSubRoom()) return cmn.CloseSubRoom();
   ActOnRoom(on_screen);
 }

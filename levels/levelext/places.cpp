@@ -12,6 +12,7 @@
 #include "levels/levelext/mg_placinggiftsext/placing_gifts.h"
 #include "levels/levelext/rm_catstownparkext/cats_town_park.h"
 #include "levels/levelext/rm_entrypointext/entry_point_ext.h"
+#include "levels/levelext/rm_mayorsofficeext/mayors_office_ext.h"
 
 namespace sb {
 namespace {
@@ -27,6 +28,7 @@ void Add(ModuleRegistry& registry) {
 void RegisterBonusPlaces(ModuleRegistry& registry) {
   // The locations.
   Add<EntryPointExt>(registry);
+  Add<MayorsOfficeExt>(registry);
   Add<CatsTownPark>(registry);
   // The hidden-object scenes.
   Add<Frost>(registry);

@@ -50,7 +50,7 @@ void Monkey::Act() {
   Pause();
 
   if (run_.play().GetEngine().IsQuitRequested()) run_.Restart();
-  if (run_.InMenu() && OneIn(kEventsInMenu)) run_.EnterStory();
+  if (run_.InMenu() && OneIn(kEventsInMenu)) run_.BackIntoPlay();
 }
 
 void Monkey::ClickSomething() { Click(PointOfSomething()); }
@@ -100,7 +100,8 @@ void Monkey::UseItemRightly() {
 
 void Monkey::PressKey() {
   run_.play().GetEngine().log.Trace("Monkey presses a key");
-  OneIn(4) ? input().Type(OneOf(kTexts)) : input().Key(OneOf(kKeys));
+  // Through the driver, which makes Escape the back key on a phone.
+  OneIn(4) ? input().Type(OneOf(kTexts)) : run_.play().Key(OneOf(kKeys));
 }
 
 void Monkey::Click(Vec2 point) {

@@ -6,15 +6,29 @@
 #include <vector>
 
 #include "engine/base/random.h"
-#include "tests/reliability/story_run.h"
+#include "tools/playtest/driver.h"
+#include "tools/playtest/play_to.h"
 
 namespace sb {
+
+// What the monkey plays in: the game, and the way back into play when it has wandered out to the menu or
+// quit. A story run goes back into the story; a replay mode goes back into its mode.
+class MonkeyHost {
+ public:
+  virtual ~MonkeyHost() = default;
+  virtual Driver& play() const = 0;
+  virtual const Context& level() const = 0;
+  virtual bool InMenu() const = 0;
+  // Starts the process anew from disk and goes back into play.
+  virtual void Restart() = 0;
+  virtual void BackIntoPlay() = 0;
+};
 
 // An impatient player with no plan. It presses mostly what takes input, waits for nothing, and often acts
 // several times in one frame. The same seed on the same game gives the same events.
 class Monkey {
  public:
-  Monkey(StoryRun& run, std::uint64_t seed) : run_(run), random_(seed) {}
+  Monkey(MonkeyHost& run, std::uint64_t seed) : run_(run), random_(seed) {}
 
   // One click, double click, drag, key or the like, and the pause after it.
   void Act();
@@ -50,7 +64,7 @@ class Monkey {
   bool OneIn(int chances) { return random_.Int(1, chances) == 1; }
   Input& input() const { return run_.play().GetEngine().GetInput(); }
 
-  StoryRun& run_;
+  MonkeyHost& run_;
   Random random_;
 };
 

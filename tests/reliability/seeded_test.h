@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/names.h"
@@ -20,6 +21,9 @@ namespace sb {
 // leaves a picture of the screen in the working folder.
 class SeededTest : public testing::TestWithParam<int> {
  public:
+  // The configuration can make the game a phone.
+  explicit SeededTest(Config config = {}) : run(static_cast<std::uint64_t>(Seed()), {}, std::move(config)) {}
+
   static std::string NameOf(const testing::TestParamInfo<int>& info) {
     return "seed" + std::to_string(info.param);
   }
@@ -67,7 +71,7 @@ class SeededTest : public testing::TestWithParam<int> {
     });
   }
 
-  StoryRun run{static_cast<std::uint64_t>(Seed())};
+  StoryRun run;
 };
 
 }  // namespace sb

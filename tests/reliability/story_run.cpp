@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <utility>
 
 #include "levels/level/walkthrough.h"
 #include "levels/make_game.h"
@@ -21,8 +22,10 @@ std::vector<std::string> ChapterSteps(const std::string& last_step) {
   return steps;
 }
 
-StoryRun::StoryRun(std::uint64_t seed, const Path& data_dir)
-    : options_{.data_dir = data_dir.empty() ? scratch_.path() / "player" : data_dir, .seed = seed} {
+StoryRun::StoryRun(std::uint64_t seed, const Path& data_dir, Config config)
+    : options_{.data_dir = data_dir.empty() ? scratch_.path() / "player" : data_dir,
+               .seed = seed,
+               .config = std::move(config)} {
   std::filesystem::create_directories(options_.data_dir);
   if (std::getenv("SNOWBOUND_TRACE")) options_.log_sink = [](auto line) { std::cerr << line << '\n'; };
   Start();

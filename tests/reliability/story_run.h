@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/files/folders.h"
+#include "tests/reliability/monkey.h"
 #include "tools/playtest/play_to.h"
 
 namespace sb {
@@ -22,30 +23,32 @@ std::vector<std::string> ChapterSteps(const std::string& last_step = kChapterOne
 
 // One player's way through the whole game, real menu included, over any number of starts of the process.
 // Setting the environment variable SNOWBOUND_TRACE copies the debug log to standard error.
-class StoryRun {
+class StoryRun : public MonkeyHost {
  public:
-  // Resumes the story that is saved in `data_dir`, or begins one. Empty for a temporary folder.
-  explicit StoryRun(std::uint64_t seed, const Path& data_dir = {});
+  // Resumes the story that is saved in `data_dir`, or begins one. Empty for a temporary folder. The
+  // configuration can make it a phone.
+  explicit StoryRun(std::uint64_t seed, const Path& data_dir = {}, Config config = {});
 
   // Both start anew from disk and go back into the story.
-  void Restart();   // Quits as the close button would.
-  void CutPower();  // Nothing is saved on the way out.
+  void Restart() override;  // Quits as the close button would.
+  void CutPower();          // Nothing is saved on the way out.
   // Leaves the main menu for the story, which is begun anew where there is none.
   void EnterStory();
+  void BackIntoPlay() override { EnterStory(); }
 
   bool PlayTo(const std::string& step, const PlayToOptions& how = {}) const {
     return sb::PlayTo(play(), step, how);
   }
   bool IsDone(const std::string& step) const;
   std::vector<std::string> DoneSteps(const std::string& last_step = kChapterOneEnd) const;
-  bool InMenu() const;
+  bool InMenu() const override;
   std::string OpenCutScene() const;  // One of `kCutScenes`, or "".
   // Of every start so far.
   std::vector<std::string> Problems() const;
 
   // Replaced by a start, and the second with every level.
-  Driver& play() const { return *driver_; }
-  const Context& level() const { return LevelOf(*driver_); }
+  Driver& play() const override { return *driver_; }
+  const Context& level() const override { return LevelOf(*driver_); }
 
  private:
   void Start();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/hubs.h"
+#include "game/interface/framework/int_lock.h"
 
 namespace sb {
 namespace {
@@ -27,7 +28,10 @@ void PortModule::FitToScreen(const std::string& wrapper, const std::string& back
   scene[backdrop].SetScale(std::max(size.x, size.y) / kBackdropTile);
 }
 
+// The panels lie over the input locks but the shop lies under them, so a shop opened while one is on could
+// not be closed: a press on a panel then waits, like any other, for the game to take input again.
 void PortModule::OpenShopOn(ShopPage page) const {
+  if (const auto* locks = modules.Find<IntLock>(); locks && locks->IsAnyNow()) return;
   port_common.SetShopPage(page);
   engine.platform.bridge.OpenPanelWith("shop", "show", "");
   ReportShopOpened("lobby", LobbyName());

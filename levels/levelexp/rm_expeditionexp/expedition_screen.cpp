@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "game/hubs.h"
 #include "game/interface/framework/fitting.h"
@@ -211,12 +213,29 @@ void ExpeditionScreen::LoadHandlerRm(const std::vector<std::string>& names) {
   }
 }
 
+// The gates, wherever they lie in the room, are also moved under a switched-off holder: a handler of the
+// place that runs later, such as a film's end or the load of another place raising the same steps, may open
+// a gate again, and what lies beyond is not loaded.
 void ExpeditionScreen::OffGates(const std::string& room_name) {
-  for (const std::string& child : scene[room_name].Children()) {
-    const std::string prefix = GetObjectPrefix(child);
-    if (prefix == "grm" || prefix == "gmg" || prefix == "gho")
-      scene[child].SetVisible(false).SetInput(false).SetActive(false);
+  const std::string holder = "obj_expeditionexp_" + GetObjectName(room_name) + "_closed_gates";
+  if (!scene[holder].Exists())
+    scene.Create(holder, ObjectKind::kNode, room_name).SetActive(false).SetVisible(false);
+  std::vector<std::string> gates;
+  std::vector<std::string> open = {room_name};
+  while (!open.empty()) {
+    const std::string parent = open.back();
+    open.pop_back();
+    for (const std::string& child : scene[parent].Children()) {
+      const std::string prefix = GetObjectPrefix(child);
+      if (prefix == "grm" || prefix == "gmg" || prefix == "gho") {
+        gates.push_back(child);
+      } else if (child != holder) {
+        open.push_back(child);
+      }
+    }
   }
+  for (const std::string& gate : gates)
+    scene[gate].SetVisible(false).SetInput(false).SetActive(false).AttachTo(holder);
 }
 
 void ExpeditionScreen::ShowHud(bool visible, bool fade) {

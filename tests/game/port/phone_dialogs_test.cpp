@@ -162,6 +162,20 @@ TEST_F(PhoneDialogs, WhileTheGeneralLockIsOnTheBackKeyDoesNothing) {
   EXPECT_EQ(SystemShown(), "");
 }
 
+// Under a room change's lock the in-game menu would open out of reach and never close.
+TEST_F(PhoneDialogs, DuringARoomChangeTheBackKeyOpensNoMenu) {
+  StartInTheStory();
+  CloseZone();
+  auto& lock = *modules().Find<IntLock>();
+  lock.ShowRm();
+  play().Key(keys::kEscape);
+  play().Wait(0.5f);
+  EXPECT_FALSE(IsOpen("options"));
+  lock.HideRm();
+  Back();
+  EXPECT_TRUE(IsOpen("options"));
+}
+
 TEST_F(PhoneDialogs, TheCoinConfirmationOpensTickedAndOnlyOkPays) {
   StartInTheStory();
   CloseZone();

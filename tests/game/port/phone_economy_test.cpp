@@ -152,6 +152,22 @@ TEST_F(PhoneEconomy, AShopWindowClosedAnotherWayOpensAgain) {
   play().WaitUntil([&] { return CanClick("but_shop_lot1"); }, "the shop again");
 }
 
+// A shop opened under a lock could not be closed, since the lock lies over it: the panels wait for the lock.
+TEST_F(PhoneEconomy, ThePanelsOpenNoShopWhileTheGameIsLocked) {
+  StartAtTheClip();
+  phone().SetFinishedShopTutorials(2);
+  phone().OpenPanel("coins_panel", "show", 0);
+  play().Wait(0.5f);
+  interface().LockShowRm();
+  play().Click(PortCoinsPanel::kPanel);
+  play().Wait(0.5f);
+  EXPECT_FALSE(shop().IsShown());
+  EXPECT_FALSE(CanClick("obj_shop_button_close"));
+  interface().LockHideRm();
+  Click(PortCoinsPanel::kPanel);
+  play().WaitUntil([&] { return CanClick("obj_shop_button_close"); }, "the shop");
+}
+
 TEST_F(PhoneEconomy, TheEnergyBarEndsWithItsPanel) {
   StartAtTheClip();
   phone().OpenPanel("energy_panel", "show", 0);

@@ -39,12 +39,9 @@ TEST(BalanceRulesTest, FourSwapsDropTheBallThroughTheFourRings) {
 class AncientRiddleTest : public BonusGameFixture {
  protected:
   void SetUp() override {
-    HostOwner(
-        kOffice, kGate,
-        {"spr_mayorsofficeext_zz_mantelpieceext_pointerext",
-         "spr_mayorsofficeext_zz_mantelpieceext_ancientplateext1",
-         "spr_mayorsofficeext_zz_mantelpieceext_lever", "spr_mayorsofficeext_zz_mantelpieceext_lever_use"});
+    // Both figures stand on the mantelpiece.
     BeginBonus();
+    ResumeBonusAt(kWin, kOffice);
     EnterGame(kOffice, kGate);
   }
   Rules::Board Board() const { return Saved<Rules::Board>(kWin); }

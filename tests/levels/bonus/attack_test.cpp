@@ -36,6 +36,8 @@ class AttackTest : public BonusGameFixture {
  protected:
   void SetUp() override {
     BeginBonus();
+    // The park's gate opens once the story has come so far.
+    ResumeBonusAt(kWin, kPark);
     EnterGame(kPark, kGate);
   }
   int Zone() const { return Saved<Rules::Board>(kWin); }

@@ -1,6 +1,8 @@
 #include "tests/levels/bonus/bonus_game_fixture.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "game/core/names.h"
 #include "levels/levelext/walkthrough.h"
@@ -43,20 +45,7 @@ bool BonusGameFixture::IsStandIn(const std::string& owner) const {
   return std::ranges::find(stand_ins_, owner) != stand_ins_.end();
 }
 
-void BonusGameFixture::ResumeBeforeWin(const std::string& owner, const std::string& win) {
-  std::vector<std::string> done = BonusWalkthrough();
-  done.erase(std::ranges::find(done, win), done.end());
-  for (const std::string& key : level().game.tutorial_progress) done.push_back(key);
-  Progress& chapter = profile_state().Of(ProgressType::kExt);
-  for (const std::string& step : done) chapter.steps[step] = {.done = true};
-  chapter.common.currentroom = owner;
-  common().SaveProfiles();
-  ContinueBonus();
-}
-
 void BonusGameFixture::EnterGame(const std::string& owner, const std::string& gate) {
-  // The real owner opens its gate only once the story has come so far.
-  if (!IsStandIn(owner)) ResumeBeforeWin(owner, "win_" + NamePart(gate, 3));
   // A new game opens on the chapter's film in its start room.
   if (HasStartRoom() && !Done("opn_entrypointext")) SkipVideo();
   if (play().Room() != owner) {
@@ -65,6 +54,18 @@ void BonusGameFixture::EnterGame(const std::string& owner, const std::string& ga
   }
   Click(gate);
   WaitForHud();
+}
+
+void BonusGameFixture::ResumeBonusAt(const std::string& step, const std::string& room) {
+  std::vector<std::string> done = BonusWalkthrough();
+  done.erase(std::ranges::find(done, step), done.end());
+  for (const std::string& key : level().game.tutorial_progress) done.push_back(key);
+  auto& progress = profile_state().Of(ProgressType::kExt);
+  progress.steps.clear();
+  for (const std::string& name : done) progress.steps[name] = {.done = true};
+  progress.common.currentroom = room;
+  common().SaveProfiles();
+  ContinueBonus();
 }
 
 void BonusGameFixture::ContinueInGame() {

@@ -21,11 +21,13 @@ class BonusGameFixture : public BonusFixture {
   void HostOwner(const std::string& owner, const std::string& gate,
                  const std::vector<std::string>& pictures = {}, const std::vector<std::string>& zones = {});
   bool IsStandIn(const std::string& owner) const;
-  // From the owner location, through the gate, to the game's HUD. A real owner is entered from a saved
-  // game with every step of the chapter before the game's win done.
+  // From the owner location, through the gate, to the game's HUD.
   void EnterGame(const std::string& owner, const std::string& gate);
   // Quits in mid-game and takes the chapter up again from the menu.
   void ContinueInGame();
+  // Takes up a saved game in `room` in which exactly the walkthrough's steps before `step` are done, and
+  // the tutorials answered.
+  void ResumeBonusAt(const std::string& step, const std::string& room);
 
   template <class Board>
   Board Saved(const std::string& win) const {
@@ -46,8 +48,6 @@ class BonusGameFixture : public BonusFixture {
   }
 
  private:
-  void ResumeBeforeWin(const std::string& owner, const std::string& win);
-
   std::vector<std::string> stand_ins_;
 };
 

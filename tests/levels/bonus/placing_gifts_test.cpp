@@ -26,6 +26,8 @@ class PlacingGiftsTest : public BonusGameFixture {
  protected:
   void SetUp() override {
     BeginBonus();
+    // The park's gate opens once the story has come so far.
+    ResumeBonusAt(kWin, kPark);
     EnterGame(kPark, kGate);
   }
   Rules::Board Board() const { return Saved<Rules::Board>(kWin); }

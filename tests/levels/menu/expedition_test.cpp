@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/core/names.h"
 #include "levels/levelexp/expedition_places.h"
@@ -109,6 +110,25 @@ TEST_F(ExpeditionTest, APlaceWithNothingLeftIsGreyedAndAsksBeforeAVisit) {
 namespace sb {
 namespace {
 
+// Each place loaded raises the steps of its walkthrough again, and a later film may open a gate: the first
+// place's gates must stay shut when it is visited after another.
+TEST_F(ExpeditionTest, APlaceVisitedAfterAnotherStillLeadsNowhereButBack) {
+  StartOnScreen();
+  TurnTo(2);
+  Click("spr_expeditionexp_room_back_5");
+  WaitForRoom("rm_busstop1");
+  Click("grm_expeditionexp_expeditionexp");
+  WaitForRoom(kScreen);
+  TurnTo(1);
+  Click("spr_expeditionexp_room_back_1");
+  if (Shows("emptyroom")) Click("dialog_common_button_left");
+  WaitForRoom("rm_entrypoint");
+  play().Wait(2);
+  EXPECT_FALSE(CanClick("grm_entrypoint_toystoreyard1"));
+  EXPECT_FALSE(CanClick("grm_entrypoint_townsquare2"));
+  EXPECT_TRUE(CanClick("grm_expeditionexp_expeditionexp"));
+}
+
 // Each place of the expedition, visited from its page: it shows its finished look with nothing missing, and
 // its way back leads to the screen.
 class EveryExpeditionPlace : public ExpeditionTest, public testing::WithParamInterface<std::size_t> {};
@@ -118,8 +138,25 @@ TEST_P(EveryExpeditionPlace, IsVisitedInItsFinishedLookAndLeftByItsWayBack) {
   StartOnScreen();
   TurnTo(static_cast<int>(row / 4 + 1));
   Click("spr_expeditionexp_room_back_" + std::to_string(row + 1));
-  WaitForRoom(ExpeditionPlaces()[row].room);
+  const std::string room = ExpeditionPlaces()[row].room;
+  WaitForRoom(room);
   play().Settle();
+  // Only the way back leads out: the places beyond are not loaded.
+  std::vector<std::string> open = {room};
+  while (!open.empty()) {
+    const std::string parent = open.back();
+    open.pop_back();
+    for (const std::string& child : obj(parent).Children()) {
+      const std::string kind = GetObjectPrefix(child);
+      const bool leads_away =
+          (kind == "grm" || kind == "gmg" || kind == "gho") && child != "grm_expeditionexp_expeditionexp";
+      EXPECT_FALSE(leads_away && CanClick(child)) << child;
+      open.push_back(child);
+    }
+  }
+  // Its name shows while the pointer is over it.
+  play().Move("grm_expeditionexp_expeditionexp");
+  play().Wait(1);
   Click("grm_expeditionexp_expeditionexp");
   WaitForRoom(kScreen);
 }

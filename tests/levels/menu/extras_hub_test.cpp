@@ -20,7 +20,6 @@ class ExtrasHubTest : public MenuFixture {
     Click("menu_but_extra");
     WaitForRoom(ExtrasHub::kName);
   }
-  ExtrasHub& hub() const { return *modules().Find<ExtrasHub>(); }
   void OpenTab(const std::string& button) {
     Click("spr_extra_button_" + button);
     play().Wait(1);

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "game/core/optional_modules.h"
+#include "game/extras/replay_lists.h"
 #include "game/hubs.h"
 #include "levels/levels.h"
+#include "levels/levelsgm/rm_mastersgm/hunt.h"
+#include "levels/menu/rm_extra/extras_hub.h"
 #include "tests/support/story_fixture.h"
 
 namespace sb {
@@ -61,6 +65,64 @@ class MenuFixture : public StoryFixture {
   void BeginGame() {
     Click("menu_but_play");
     Click("dialog_gamemode_button_center");
+  }
+
+  ExtrasHub& hub() const { return *modules().Find<ExtrasHub>(); }
+  // Opens the tab of "mg" or "ho", browses to the module and presses Play.
+  void Replay(const std::string& tab, const std::string& module) {
+    const auto& list = tab == "mg" ? kReplayMiniGames : kReplayScenes;
+    const int index = static_cast<int>(std::ranges::find(list, module) - list.begin()) + 1;
+    Click("spr_extra_button_" + tab);
+    play().Wait(1);
+    while (hub().Current(tab) != index) {
+      Click("spr_extra_button_" + tab + "_arrow_right");
+      play().Wait(1);
+    }
+    Click("spr_extra_button_play" + tab);
+    WaitForRoom(module);
+  }
+  // From the hub into the secret game, past its tutorials.
+  void EnterSecretGame() {
+    Click("spr_extra_button_secretroom");
+    play().WaitUntil([this] { return Hunt::IsHuntRoom(play().Room()); }, "a hunt room");
+    play().Settle();
+    while (CanClick("obj_int_tutorial_buttons_left")) ConfirmTutorial();
+  }
+  // In the secret game: finds what is awake here, else waits for what is waking, else walks on to the next
+  // room.
+  void HuntUntil(const std::function<bool()>& done) {
+    for (int turn = 0; turn < 2000 && !done(); ++turn) {
+      if (CanClick("obj_int_tutorial_buttons_left")) ConfirmTutorial();
+      const std::string here = play().Room();
+      bool waking = false;
+      std::string found;
+      for (const std::string& child : obj(here).Children()) {
+        if (!child.starts_with("anm_") || !child.ends_with("sgm")) continue;
+        const std::string picture = "spr_" + child.substr(4);
+        if (CanClick(picture)) {
+          found = picture;
+          break;
+        }
+        waking = waking || obj("obj_" + child.substr(4)).Input();
+      }
+      if (!found.empty()) {
+        Click(found);
+      } else if (waking) {
+        play().Wait(1);
+      } else {
+        for (const std::string& child : obj(here).Children()) {
+          if (child.starts_with("grm_") && CanClick(child)) {
+            Click(child);
+            play().WaitUntil([&] { return play().Room() != here || InMenu(); }, "the next room");
+            play().Settle();
+            break;
+          }
+        }
+      }
+    }
+    ASSERT_TRUE(done()) << play().Room() << " "
+                        << profile_state().Of(ProgressType::kSgm).common.extra["cur_quest"].Text() << " "
+                        << obj("txt_panelsgm_ico_panel").ShownText();
   }
 
   bool Shows(const std::string& message) const {

@@ -25,21 +25,7 @@ class ReplaysTest : public MenuFixture {
       Invoke(before_restart);
     });
   }
-  ExtrasHub& hub() const { return *modules().Find<ExtrasHub>(); }
 
-  // Opens the tab of "mg" or "ho", browses to the module and presses Play.
-  void Replay(const std::string& tab, const std::string& module) {
-    const auto& list = tab == "mg" ? kReplayMiniGames : kReplayScenes;
-    const int index = static_cast<int>(std::ranges::find(list, module) - list.begin()) + 1;
-    Click("spr_extra_button_" + tab);
-    play().Wait(1);
-    while (hub().Current(tab) != index) {
-      Click("spr_extra_button_" + tab + "_arrow_right");
-      play().Wait(1);
-    }
-    Click("spr_extra_button_play" + tab);
-    WaitForRoom(module);
-  }
   void BackInHub() {
     WaitForRoom(ExtrasHub::kName);
     EXPECT_TRUE(InMenu());

@@ -20,51 +20,10 @@ class SecretGameTest : public MenuFixture {
   void StartInHub() {
     StartInExtras([this](ProfileState&) { Invoke(before_restart); });
   }
-  void EnterSecretGame() {
-    Click("spr_extra_button_secretroom");
-    play().WaitUntil([this] { return Hunt::IsHuntRoom(play().Room()); }, "a hunt room");
-    play().Settle();
-    while (CanClick("obj_int_tutorial_buttons_left")) ConfirmTutorial();
-  }
   Hunt& hunt() const { return *modules().Find<Hunt>(); }
   IntPanelsgm& panel() const { return *modules().Find<IntPanelsgm>(); }
   const ProgressCommon& Run() const { return profile_state().Of(ProgressType::kSgm).common; }
   std::string Quest() const { return Run().extra["cur_quest"].Text(); }
-
-  // Finds what is awake here, else waits for what is waking, else walks on to the next room.
-  void FindUntil(const std::function<bool()>& done) {
-    for (int turn = 0; turn < 2000 && !done(); ++turn) {
-      if (CanClick("obj_int_tutorial_buttons_left")) ConfirmTutorial();
-      const std::string here = play().Room();
-      bool waking = false;
-      std::string found;
-      for (const std::string& child : obj(here).Children()) {
-        if (!child.starts_with("anm_") || !child.ends_with("sgm")) continue;
-        const std::string picture = "spr_" + child.substr(4);
-        if (CanClick(picture)) {
-          found = picture;
-          break;
-        }
-        waking = waking || obj("obj_" + child.substr(4)).Input();
-      }
-      if (!found.empty()) {
-        Click(found);
-      } else if (waking) {
-        play().Wait(1);
-      } else {
-        for (const std::string& child : obj(here).Children()) {
-          if (child.starts_with("grm_") && CanClick(child)) {
-            Click(child);
-            play().WaitUntil([&] { return play().Room() != here || InMenu(); }, "the next room");
-            play().Settle();
-            break;
-          }
-        }
-      }
-    }
-    ASSERT_TRUE(done()) << play().Room() << " " << Quest() << " "
-                        << obj("txt_panelsgm_ico_panel").ShownText();
-  }
 
   Callback before_restart;
 };
@@ -82,9 +41,9 @@ TEST_F(SecretGameTest, AHuntRunsFromTheHubToItsWinAndResumesAfterARestart) {
   Click("obj_int_button_hint");
   EXPECT_FALSE(CanClick("obj_int_dialog_hint_teleport"));
 
-  FindUntil([this] { return Quest() == "2perroom"; });
+  HuntUntil([this] { return Quest() == "2perroom"; });
   EXPECT_EQ(panel().PrgBarStep(), 2);
-  FindUntil([this] { return obj("txt_panelsgm_ico_panel").ShownText() == "2/8"; });
+  HuntUntil([this] { return obj("txt_panelsgm_ico_panel").ShownText() == "2/8"; });
   // Leaving mid-hunt by the panel's close button, and starting the game again, keeps the quest, its finds and
   // the time.
   play().Wait(1);
@@ -98,7 +57,7 @@ TEST_F(SecretGameTest, AHuntRunsFromTheHubToItsWinAndResumesAfterARestart) {
   EXPECT_EQ(obj("txt_panelsgm_ico_panel").ShownText(), "2/8");
   EXPECT_EQ(obj("txt_panelsgm_timer").ShownText(), FormatRunTime(time));
 
-  FindUntil([this] { return InMenu(); });
+  HuntUntil([this] { return InMenu(); });
   WaitForRoom(ExtrasHub::kName);
   EXPECT_TRUE(obj("obj_extra_time").IsShown());
   EXPECT_FALSE(Run().gamewin || Run().gamestart);

@@ -1,0 +1,152 @@
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "game/hubs.h"
+#include "levels/levelext/rm_mayorsofficeext/mayors_office_ext.h"
+
+namespace sb {
+
+using namespace steps;
+
+namespace {
+
+constexpr char kRiddle[] = "mg_ancientriddleext";
+constexpr char kRiddleGate[] = "gmg_mayorsofficeext_ancientriddleext";
+// The second figure set down waits this long before the riddle comes up, while the zone closes.
+constexpr float kRiddleDelay = 0.5f;
+
+constexpr char kNote[] = "spr_mantelpieceext_note";
+constexpr char kSpring[] = "anm_mantelpieceext_spring";
+constexpr char kFigures[] = "anm_mantelpieceext_use_figures";
+constexpr char kFigureStand[] = "anm_mantelpieceext_hh_mg";
+
+constexpr char kSafe[] = "anm_mayorsportraitext_safe";
+constexpr char kPortrait[] = "anm_mayorsportraitext_portrait";
+
+constexpr char kDeskBox[] = "anm_deskext_box";
+constexpr char kDrawer[] = "anm_deskext_drawer";
+
+const Names kFigureSteps = {"use_cityfounderext", "use_architectext"};
+
+}  // namespace
+
+// The mantelpiece: a note propped by the clock, the traveller's lamp, and a box whose broken mainspring
+// wants the astrolabe's spring. Its matches and lock roller lead on to the portrait; the two figures set on
+// its plinths wake the cats' riddle above the fire.
+void MayorsOfficeExt::InitMantelpiece() {
+  const Section mantel = Zone("mantelpieceext");
+  // The note can always be read; it never holds the zone back.
+  mantel.Readable({.closed = kNote, .released = true});
+  mantel.Click({.name = "mantelpiecenoteext", .energy = Energy::kNone, .then = {[this] {
+                                                                         scene[kNote].Call(Event::kPress);
+                                                                       }}});
+  mantel.Take({.item = "travelerslampext",
+               .compound = true,
+               .begin = {Delete(Shadow("mantelpieceext", "travelerslampext"))}});
+  mantel.Click({.name = "oldspringext",
+                .clip = {kSpring, "clk_spring", "aud_see_springext_mayorsofficeext"},
+                .end = {Rest(kSpring, "hh_mainspring", 0)},
+                .enables = {"gfx_mantelpieceext_springext_zone"}});
+  mantel.Use(
+      {.item = "springext",
+       .need = {kSpring, "hh_mainspring"},
+       .clip = {kSpring, "use_mainspring"},
+       .end = {Hide(RoomPicture("mantelpieceext_close_box")), Show(RoomPicture("mantelpieceext_open_box"))},
+       .enables = {"spr_mantelpieceext_matchesext", "spr_mantelpieceext_lockrollerext"},
+       .logic = {Unless({"get_lockrollerext"}, {Show(Shadow("mantelpieceext", "lockrollerext"))})}});
+  mantel.Take({.item = "matchesext"});
+  mantel.Take({.item = "lockrollerext", .begin = {Delete(Shadow("mantelpieceext", "lockrollerext"))}});
+
+  // The figures go on in either order; the second wakes the riddle, which a rebuilt game only shows.
+  const Group figures = {.steps = kFigureSteps, .enables = {kRiddleGate}};
+  const Acts to_the_riddle = {If(kFigureSteps, {Wait(kRiddleDelay), [this] { cmn.GotoRoom(kRiddle); }})};
+  const Need need_figure = {kFigureStand, "hh_mg"};
+  for (const auto& [item, figure, picture] :
+       {std::tuple{"cityfounderext", "spr_mantelpieceext_cityfounder", "mantelpieceext_figure1"},
+        std::tuple{"architectext", "spr_mantelpieceext_architect", "mantelpieceext_figure2"}}) {
+    const std::string figure_name = figure;
+    mantel.Use({.item = item,
+                .need = need_figure,
+                .clip = {kFigures, std::string("use_") + item, std::nullopt, false},
+                .group = figures,
+                .end = {Rest(kFigures, std::string("use_") + item, 0), Enable(figure_name),
+                        Show(figure_name + "_sh"), Show(RoomPicture(picture))},
+                .then = to_the_riddle});
+  }
+}
+
+// The mayor's portrait hides a safe that the lock roller opens, with the city founder and a drawing
+// compass in it; the sun and moon figures in its frame swing it open on the pump and a candle.
+void MayorsOfficeExt::InitPortrait() {
+  const Section portrait = Zone("mayorsportraitext");
+  portrait.Use(
+      {.item = "lockrollerext",
+       .need = {kSafe, "hh_safe"},
+       .clip = {kSafe, "use_lockroller"},
+       .show = {Play(kSafe, "opn_safe")},
+       .end = {Rest(kSafe, "opn_safe"), Hide(RoomPicture("mayorsportraitext_safe_closed")),
+               Show(RoomPicture("mayorsportraitext_safe_open")),
+               Unless({"get_cityfounderext"}, {Show(RoomPicture("mayorsportraitext_cityfounderext"))}),
+               Unless({"get_drawingcompassext"}, {Show(RoomPicture("mayorsportraitext_drawingcompassext"))})},
+       .enables = {"spr_mayorsportraitext_cityfounderext", "spr_mayorsportraitext_drawingcompassext"},
+       .logic = {
+           Unless({"get_drawingcompassext"}, {Show(Shadow("mayorsportraitext", "drawingcompassext"))})}});
+  portrait.Take({.item = "cityfounderext"});
+  portrait.Take(
+      {.item = "drawingcompassext", .begin = {Delete(Shadow("mayorsportraitext", "drawingcompassext"))}});
+
+  const Group figures = {
+      .steps = {"use_moonfigureext", "use_sunfigureext"},
+      .show = {Play(kPortrait, "opn_portrait", "aud_see_open_portraitext_mayorsofficeext")},
+      .end = {Rest(kPortrait, "opn_portrait"), Hide(RoomPicture("mayorsportraitext_portrait")),
+              Show(RoomPicture("mayorsportraitext_portrait_use")),
+              Unless({"get_pumpext"}, {Show(RoomPicture("mayorsportraitext_pumpext"))}),
+              Unless({"get_candleext"}, {Show(RoomPicture("mayorsportraitext_candleext"))})},
+      .enables = {"spr_mayorsportraitext_pumpext", "spr_mayorsportraitext_candleext"},
+      .logic = {Unless({"get_pumpext"}, {Show(Shadow("mayorsportraitext", "pumpext"))}),
+                Unless({"get_candleext"}, {Show(Shadow("mayorsportraitext", "candleext"))})}};
+  for (const char* figure : {"moonfigure", "sunfigure"}) {
+    const std::string item = std::string(figure) + "ext";
+    const std::string animation = std::string("anm_mayorsportraitext_use_") + figure;
+    portrait.Use({.item = item,
+                  .need = {kPortrait, "hh_portrait"},
+                  .clip = {animation, std::string("use_") + figure},
+                  .group = figures,
+                  .end = {Show(RoomPicture("mayorsportraitext_" + item))}});
+  }
+  portrait.Take({.item = "pumpext", .begin = {Delete(Shadow("mayorsportraitext", "pumpext"))}});
+  portrait.Take({.item = "candleext", .begin = {Delete(Shadow("mayorsportraitext", "candleext"))}});
+}
+
+// The desk: a box with two sockets, for a compass and an inkwell, holds the architect; a drawer with a
+// paw-shaped lock holds the dungeon map and the sun figure.
+void MayorsOfficeExt::InitDesk() {
+  const Section desk = Zone("deskext");
+  const Group box = {.steps = {"use_drawingcompassext", "use_emptyinkext"},
+                     .show = {Play(kDeskBox, "opn_box", "aud_see_open_box_mayorsofficeext")},
+                     .end = {Rest(kDeskBox, "opn_box"), Show(RoomPicture("deskext_open_box1")),
+                             Unless({"get_architectext"}, {Show(RoomPicture("deskext_architectext"))})},
+                     .enables = {"spr_deskext_architectext"}};
+  for (const auto& [item, animation] : {std::pair{"drawingcompassext", "anm_deskext_use_drawingcompass"},
+                                        std::pair{"emptyinkext", "anm_deskext_use_emptyinkext"}}) {
+    const std::string item_name = item;
+    desk.Use({.item = item_name,
+              .need = {kDeskBox, "hh_box"},
+              .clip = {animation, "use_" + item_name},
+              .group = box,
+              .end = {Show(RoomPicture("deskext_" + item_name))}});
+  }
+  desk.Take({.item = "architectext"});
+  desk.Use({.item = "pawprintext",
+            .need = {kDrawer, "hh_drawer"},
+            .clip = {kDrawer, "use_footprints"},
+            .end = {Rest(kDrawer, "use_footprints"), Show(RoomPicture("deskext_open_box2")),
+                    Unless({"get_dungeonmapext"}, {Show(RoomPicture("deskext_dungeonmapext"))})},
+            .enables = {"spr_deskext_dungeonmapext", "spr_deskext_sunfigureext"}});
+  // Taking the map asks the energy gate as a use does.
+  desk.Take({.item = "dungeonmapext", .energy = Energy::kUse});
+  desk.Take({.item = "sunfigureext"});
+}
+
+}  // namespace sb

@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/hubs.h"
+#include "game/toolkit/sound_effects.h"
+#include "levels/levelext/walkthrough.h"
+#include "tests/levels/bonus/bonus_game_fixture.h"
+#include "tools/playtest/play_to.h"
+
+namespace sb {
+namespace {
+
+constexpr char kOffice[] = "rm_mayorsofficeext";
+constexpr char kMayor[] = "gfx_mayorsofficeext_dlg_mayorsofficeext_mayorext1_zone";
+constexpr char kRiddle[] = "mg_ancientriddleext";
+constexpr char kRiddleGate[] = "gmg_mayorsofficeext_ancientriddleext";
+constexpr char kMantel[] = "gzz_mayorsofficeext_mantelpieceext";
+constexpr char kPortrait[] = "gzz_mayorsofficeext_mayorsportraitext";
+constexpr char kDesk[] = "gzz_mayorsofficeext_deskext";
+constexpr char kAstrolabe[] = "gzz_mayorsofficeext_astrolabeext";
+constexpr char kKitPlace[] = "gfx_mayorsofficeext_travelerskitext_zone";
+constexpr char kParkGate[] = "grm_mayorsofficeext_outsideparkext";
+
+std::string Picture(const std::string& part) { return "spr_mayorsofficeext_zz_" + part; }
+
+// The mayor's office, in a saved game taken up at one step of the chapter.
+class MayorsOfficeTest : public BonusGameFixture {
+ protected:
+  void SetUp() override {
+    // Until the street outside the park is built, the passage leads to a stand-in.
+    HostOwner("rm_outsideparkext", "grm_outsideparkext_mayorsofficeext");
+    BeginBonus();
+  }
+  // A saved game in the office with every step before `step` done.
+  void ResumeAt(const std::string& step) {
+    ResumeBonusAt(step, kOffice);
+    ASSERT_EQ(play().Room(), kOffice);
+  }
+  bool Shown(const std::string& object) const { return obj(object).Exists() && obj(object).IsShown(); }
+};
+
+TEST_F(MayorsOfficeTest, TheMayorHandsOverTheOilOnceWhetherHeIsHeardOutOrSkipped) {
+  for (const bool skip : {false, true}) {
+    SCOPED_TRACE(skip ? "skipped" : "heard out");
+    ResumeAt("opn_mayorsofficeext");
+    EXPECT_TRUE(Done("opn_mayorsofficeext"));
+    EXPECT_TRUE(engine().audio.IsPlaying(SoundFile("aud_mayorsofficeext_env")));
+    WaitFor(kMayor);
+    Click(kMayor);
+    skip ? SkipTalk() : TalkThrough();
+    play().Settle();
+    EXPECT_TRUE(Done("dlg_mayorsofficeext_mayorext1") && Done("get_oilext"));
+    EXPECT_TRUE(Holds("oilext"));
+    EXPECT_FALSE(CanClick(kMayor));
+    ContinueBonus();
+    EXPECT_TRUE(Holds("oilext"));
+    EXPECT_FALSE(CanClick(kMayor));
+  }
+}
+
+// The spring from the astrolabe opens the music box; its roller opens the safe; the compass and the ink
+// open the desk's box; and the two figures on the mantelpiece wake the riddle. The ink comes from the square.
+TEST_F(MayorsOfficeTest, TheFiguresFromTheSafeAndTheDeskWakeTheRiddleOnTheSecondPlacement) {
+  ResumeAt("get_springext");
+  Click(kAstrolabe);
+  Click("spr_astrolabeext_springext");
+  EXPECT_TRUE(Holds("springext"));
+  EXPECT_FALSE(Shown(Picture("astrolabeext_springext")));
+  CloseZone();
+
+  Click(kMantel);
+  Click("gfx_mantelpieceext_clk_mantelpiecenoteext_zone");
+  EXPECT_TRUE(Done("clk_mantelpiecenoteext"));
+  play().Settle();
+  Click("spr_mantelpieceext_note_big");
+  Click("spr_mantelpieceext_travelerslampext");
+  EXPECT_TRUE(Holds("travelerslampext"));
+  // The spring has nowhere to go until the broken one is out.
+  EXPECT_FALSE(CanClick("gfx_mantelpieceext_springext_zone"));
+  Click("gfx_mantelpieceext_clk_oldspringext_zone");
+  Use("springext", "gfx_mantelpieceext_springext_zone");
+  EXPECT_TRUE(Shown(Picture("mantelpieceext_open_box")) && !Shown(Picture("mantelpieceext_close_box")));
+  Click("spr_mantelpieceext_matchesext");
+  Click("spr_mantelpieceext_lockrollerext");
+  CloseZone();
+
+  Click(kPortrait);
+  Use("lockrollerext", "gfx_mayorsportraitext_lockrollerext_zone");
+  Click("spr_mayorsportraitext_cityfounderext");
+  Click("spr_mayorsportraitext_drawingcompassext");
+  CloseZone();
+
+  // A save with only one of the box's two in: it stays shut, the architect out of reach.
+  Click(kDesk);
+  Use("drawingcompassext", "gfx_deskext_drawingcompassext_zone");
+  EXPECT_FALSE(CanClick("spr_deskext_architectext"));
+  ContinueBonus();
+  Click(kDesk);
+  EXPECT_FALSE(CanClick("spr_deskext_architectext"));
+  EXPECT_TRUE(Shown(Picture("deskext_drawingcompassext")));
+  ASSERT_TRUE(Holds("emptyinkext"));
+  Use("emptyinkext", "gfx_deskext_emptyinkext_zone");
+  EXPECT_TRUE(Shown(Picture("deskext_open_box1")));
+  Click("spr_deskext_architectext");
+  CloseZone();
+
+  // The architect first: he stands there, and nothing else happens.
+  Click(kMantel);
+  Use("architectext", "gfx_mantelpieceext_architectext_zone");
+  play().Wait(1);
+  EXPECT_EQ(play().Room(), kOffice);
+  EXPECT_FALSE(CanClick(kRiddleGate));
+  EXPECT_TRUE(Shown("spr_mantelpieceext_architect") && Shown(Picture("mantelpieceext_figure2")));
+  Use("cityfounderext", "gfx_mantelpieceext_cityfounderext_zone");
+  // The second completes the mantelpiece, which closes, and the riddle comes up.
+  play().WaitUntil([&] { return play().Room() == kRiddle; }, "the riddle");
+  EXPECT_FALSE(obj(kMantel).IsShown());
+
+  // Taken up again in the office, the riddle's gate is open and nothing switches by itself.
+  ResumeAt("win_ancientriddleext");
+  play().Wait(1);
+  EXPECT_EQ(play().Room(), kOffice);
+  EXPECT_TRUE(CanClick(kRiddleGate));
+  EXPECT_TRUE(Shown(Picture("mantelpieceext_figure1")) && Shown(Picture("mantelpieceext_figure2")));
+}
+
+// The riddle's prizes taken on two visits leave the mantelpiece as both at once would; the passage opens on
+// the visit after the second.
+TEST_F(MayorsOfficeTest, PrizesTakenOnSeparateVisitsKeepTheMantelpieceUpToDateAndThenOpenThePassage) {
+  ResumeAt("win_ancientriddleext");
+  EnterGame(kOffice, kRiddleGate);
+  Click(kSkip);
+  WaitUntilDone("win_ancientriddleext");
+  Click("spr_ancientriddleext_pointerext");
+  Click("grm_ancientriddleext_mayorsofficeext");
+  play().WaitUntil([&] { return play().Room() == kOffice; }, "the office");
+  play().Settle();
+  EXPECT_TRUE(Shown(Picture("mantelpieceext_maze_use")) && !Shown(Picture("mantelpieceext_maze")));
+  EXPECT_FALSE(Shown(Picture("mantelpieceext_pointerext")));
+  EXPECT_TRUE(Shown(Picture("mantelpieceext_ancientplateext1")) && Shown(Picture("mantelpieceext_lever")));
+  EXPECT_TRUE(CanClick(kRiddleGate));
+  EXPECT_FALSE(Done("clk_passageopensext"));
+
+  Click(kRiddleGate);
+  WaitFor("spr_ancientriddleext_ancientplateext1");
+  Click("spr_ancientriddleext_ancientplateext1");
+  play().WaitUntil([&] { return play().Room() == kOffice; }, "the office");
+  WaitUntilDone("clk_passageopensext");
+  for (const bool restarted : {false, true}) {
+    SCOPED_TRACE(restarted ? "after a restart" : "live");
+    EXPECT_TRUE(Shown(Picture("mantelpieceext_lever_use")) && !Shown(Picture("mantelpieceext_lever")));
+    EXPECT_FALSE(Shown(Picture("mantelpieceext_ancientplateext1")));
+    EXPECT_FALSE(CanClick(kRiddleGate));
+    EXPECT_TRUE(CanClick(kKitPlace));
+    ContinueBonus();
+  }
+}
+
+// A game saved after the prizes plays the passage's opening on entry; one saved during its film plays the
+// film again, and the film, watched or skipped, leads out to the park once.
+TEST_F(MayorsOfficeTest, TheLitLampShowsTheWayAndTheFilmLeadsOutToThePark) {
+  ResumeAt("clk_passageopensext");
+  WaitUntilDone("clk_passageopensext");
+  EXPECT_FALSE(CanClick(kRiddleGate));
+  EXPECT_TRUE(CanClick(kKitPlace));
+  Click(kKitPlace);
+  EXPECT_FALSE(Done("use_travelerskitext"));
+
+  ResumeAt("use_travelerskitext");
+  Give("travelerskitext");
+  Use("travelerskitext", kKitPlace);
+  SkipVideo();
+  play().WaitUntil([&] { return play().Room() == "rm_outsideparkext"; }, "outside the park");
+  EXPECT_TRUE(Done("clk_secretpassageext") && !Holds("travelerskitext"));
+
+  ResumeAt("clk_secretpassageext");
+  play().WaitUntil([&] { return play().Room() == "rm_outsideparkext"; }, "the film again, then the park");
+  EXPECT_TRUE(Done("clk_secretpassageext"));
+  cmn().GotoRoom(kOffice);
+  play().Settle();
+  EXPECT_TRUE(CanClick(kParkGate));
+}
+
+// The pointer opens the astrolabe's dome, the paw print opens the desk's drawer and the sun goes into the
+// portrait's frame; on a later visit the gear turns the astrolabe, and its moon opens the portrait. The gear
+// comes from the park gates.
+TEST_F(MayorsOfficeTest, TheAstrolabeAndThePortraitOpenOnTheirSecondVisits) {
+  ResumeAt("use_pointerext");
+  ASSERT_TRUE(Holds("pointerext"));
+  Click(kAstrolabe);
+  EXPECT_FALSE(CanClick("gfx_astrolabeext_gearext_zone"));
+  Use("pointerext", "gfx_astrolabeext_pointerext_zone");
+  Click("spr_astrolabeext_wickext");
+  Click("spr_astrolabeext_pawprintext");
+  EXPECT_TRUE(Holds("wickext") && Holds("pawprintext"));
+  EXPECT_EQ(common().current_zz, "zz_astrolabeext");
+  CloseZone();
+  Click(kDesk);
+  Use("pawprintext", "gfx_deskext_pawprintext_zone");
+  Click("spr_deskext_sunfigureext");
+  Click("spr_deskext_dungeonmapext");
+  // The desk is done with.
+  EXPECT_EQ(common().current_zz, "");
+  EXPECT_FALSE(CanClick(kDesk));
+  Click(kPortrait);
+  Use("sunfigureext", "gfx_mayorsportraitext_sunfigureext_zone");
+  EXPECT_FALSE(CanClick("spr_mayorsportraitext_pumpext"));
+
+  ResumeAt("use_gearext");
+  Give("gearext");
+  Click(kAstrolabe);
+  Use("gearext", "gfx_astrolabeext_gearext_zone");
+  Click("spr_astrolabeext_moonfigureext");
+  Click("spr_astrolabeext_ancientplateext2");
+  EXPECT_EQ(common().current_zz, "");
+  EXPECT_FALSE(CanClick(kAstrolabe));
+  EXPECT_TRUE(Shown(Picture("astrolabeext_gear")) && !Shown(Picture("astrolabeext_close_stand")));
+
+  // The sun went in on the first visit; the portrait waits for the moon.
+  Click(kPortrait);
+  EXPECT_TRUE(Shown(Picture("mayorsportraitext_sunfigureext")));
+  EXPECT_FALSE(CanClick("spr_mayorsportraitext_pumpext"));
+  Use("moonfigureext", "gfx_mayorsportraitext_moonfigureext_zone");
+  EXPECT_TRUE(Shown(Picture("mayorsportraitext_portrait_use")));
+  Click("spr_mayorsportraitext_pumpext");
+  Click("spr_mayorsportraitext_candleext");
+  EXPECT_TRUE(Holds("pumpext") && Holds("candleext"));
+  EXPECT_FALSE(CanClick(kPortrait));
+  ContinueBonus();
+  EXPECT_FALSE(CanClick(kPortrait) || CanClick(kAstrolabe) || CanClick(kDesk));
+  EXPECT_TRUE(Shown(Picture("mayorsportraitext_portrait_use")) && Shown(Picture("astrolabeext_gear")));
+}
+
+// Energy that runs out for one kind of action, or for all.
+struct Purse : PhoneBridge {
+  bool CheckAction(const std::string& kind, const std::string&, const std::string&, bool) override {
+    return full && kind != refuses;
+  }
+  bool full = true;
+  std::string refuses;
+};
+
+class MayorsOfficeEnergyTest : public MayorsOfficeTest {
+ protected:
+  void SetUp() override {
+    options.bridge = &purse;
+    MayorsOfficeTest::SetUp();
+  }
+  Purse purse;
+};
+
+// The dungeon map is paid for as a use, the other takes as takes; the mantelpiece's note costs nothing.
+TEST_F(MayorsOfficeEnergyTest, TheMapCostsAUseAndTheNoteNothing) {
+  ResumeAt("get_dungeonmapext");
+  Click(kDesk);
+  purse.refuses = "use";
+  Click("spr_deskext_dungeonmapext");
+  EXPECT_FALSE(Done("get_dungeonmapext") || Holds("dungeonmapext"));
+  Click("spr_deskext_sunfigureext");
+  EXPECT_TRUE(Holds("sunfigureext"));
+  purse.refuses = "get";
+  Click("spr_deskext_dungeonmapext");
+  EXPECT_TRUE(Done("get_dungeonmapext") && Holds("dungeonmapext"));
+
+  purse.refuses.clear();
+  ResumeAt("clk_mantelpiecenoteext");
+  Click(kMantel);
+  purse.full = false;
+  Click("gfx_mantelpieceext_clk_mantelpiecenoteext_zone");
+  EXPECT_TRUE(Done("clk_mantelpiecenoteext"));
+  EXPECT_TRUE(obj("spr_mantelpieceext_note_big").IsShown());
+}
+
+// The office's first visit, from its arrival to the passage's film, in the chapter's play order: the test bot
+// plays it through the pointer, the riddle included, and a restart after every step brings back the same
+// steps, items and places to press.
+class MayorsOfficeRestartTest : public MayorsOfficeTest {
+ protected:
+  struct Facts {
+    std::vector<std::string> done;
+    std::vector<std::string> items;
+    std::vector<std::string> pressable;
+  };
+  Facts Now() const {
+    Facts facts;
+    for (const std::string& step : BonusWalkthrough())
+      if (Done(step)) facts.done.push_back(step);
+    facts.items = play().Items();
+    std::ranges::sort(facts.items);
+    for (const char* place : {kMayor, kMantel, kPortrait, kDesk, kAstrolabe, kRiddleGate, kKitPlace,
+                              kParkGate, "grm_mayorsofficeext_entrypointext"}) {
+      if (CanClick(place)) facts.pressable.push_back(place);
+    }
+    return facts;
+  }
+};
+
+TEST_F(MayorsOfficeRestartTest, ChangesNothingAfterAnyStepOfTheFirstVisit) {
+  ResumeAt("opn_mayorsofficeext");
+  std::vector<std::string> stretch = BonusWalkthrough();
+  stretch.erase(stretch.begin(), std::ranges::find(stretch, "dlg_mayorsofficeext_mayorext1"));
+  stretch.erase(std::ranges::find(stretch, "clk_travelerslampextopn"), stretch.end());
+  for (const std::string& step : stretch) {
+    SCOPED_TRACE(step);
+    ASSERT_TRUE(sb::PlayTo(play(), step));
+    if (play().Room() != kOffice) continue;  // The riddle's own restarts are its tests'.
+    if (common().IsInSubRoom()) CloseZone();
+    if (!interface().GetCurrentComplexInv().empty()) interface().ComplexInvHide();
+    play().Settle();
+    const Facts before = Now();
+    ContinueBonus();
+    if (play().Room() != kOffice) continue;
+    play().Settle();
+    const Facts after = Now();
+    EXPECT_EQ(after.done, before.done);
+    EXPECT_EQ(after.items, before.items);
+    EXPECT_EQ(after.pressable, before.pressable);
+  }
+}
+
+}  // namespace
+}  // namespace sb
