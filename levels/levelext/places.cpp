@@ -10,9 +10,12 @@
 #include "levels/levelext/mg_attackext/attack.h"
 #include "levels/levelext/mg_embroideryext/embroidery.h"
 #include "levels/levelext/mg_placinggiftsext/placing_gifts.h"
+#include "levels/levelext/rm_caveext/cave_ext.h"
 #include "levels/levelext/rm_catstownparkext/cats_town_park.h"
 #include "levels/levelext/rm_entrypointext/entry_point_ext.h"
+#include "levels/levelext/rm_juscelinashouseext/juscelinas_house.h"
 #include "levels/levelext/rm_mayorsofficeext/mayors_office_ext.h"
+#include "levels/levelext/rm_tailorshouseext/tailors_house.h"
 
 namespace sb {
 namespace {
@@ -29,6 +32,9 @@ void RegisterBonusPlaces(ModuleRegistry& registry) {
   // The locations.
   Add<EntryPointExt>(registry);
   Add<MayorsOfficeExt>(registry);
+  Add<TailorsHouseExt>(registry);
+  Add<JuscelinasHouseExt>(registry);
+  Add<CaveExt>(registry);
   Add<CatsTownPark>(registry);
   // The hidden-object scenes.
   Add<Frost>(registry);

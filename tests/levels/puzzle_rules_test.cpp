@@ -30,6 +30,9 @@
 #include "levels/levelext/mg_attackext/route_rules.h"
 #include "levels/levelext/mg_embroideryext/stitch_rules.h"
 #include "levels/levelext/mg_placinggiftsext/gift_rules.h"
+#include "levels/levelext/rm_caveext/mosaic_rules.h"
+#include "levels/levelext/rm_juscelinashouseext/angel_rules.h"
+#include "levels/levelext/rm_tailorshouseext/fireflies_rules.h"
 
 // What every puzzle's rules must hold to. A new puzzle adds its rules to `AllRules` with a `Moves` entry:
 // a few moves that are legal one after another from the default board, moves that the default board
@@ -206,6 +209,14 @@ struct Moves<KioskLockRules> {
   static KioskLockRules::Board Broken() { return {4, 0, 1, 2}; }
 };
 
+template <>
+struct Moves<MosaicRules> {
+  // From the start the gap is in the lower right corner, with 1 on its left and 3 above it.
+  static std::vector<MosaicRules::Move> Legal() { return {1, 5, 8, 2}; }
+  static std::vector<MosaicRules::Move> Refused() { return {0, 7, 9}; }
+  static MosaicRules::Board Broken() { return {{{7, 8, 6}, {4, 2, 3}, {5, 1, 0}}}; }
+};
+
 template <class Rules>
 class PuzzleRulesTest : public testing::Test {
  protected:
@@ -219,6 +230,14 @@ class PuzzleRulesTest : public testing::Test {
     if (!saved || !FromSaved(*saved, read) || !Rules::IsValid(read)) return std::nullopt;
     return read;
   }
+};
+
+template <>
+struct Moves<AngelRules> {
+  // One part turned all the way round, and the second angel's skirt once.
+  static std::vector<AngelRules::Move> Legal() { return {1, 1, 1, 5}; }
+  static std::vector<AngelRules::Move> Refused() { return {-1, AngelRules::kParts}; }
+  static AngelRules::Board Broken() { return {0, 2, 0, 0, 0, 0}; }
 };
 
 template <>
@@ -286,11 +305,21 @@ struct Moves<KeyLockRules> {
   static KeyLockRules::Board Broken() { return {1, 4, 2}; }
 };
 
+template <>
+struct Moves<FirefliesRules> {
+  // Each firefly to its own lamp, and one dropped there again.
+  static std::vector<FirefliesRules::Move> Legal() { return {{3, 2}, {3, 2}, {1, 1}, {8, 4}}; }
+  // The wrong lamp, no lamp, and fireflies that are not there.
+  static std::vector<FirefliesRules::Move> Refused() { return {{3, 1}, {2, 0}, {0, 1}, {9, 5}}; }
+  static FirefliesRules::Board Broken() { return {0, 2, 0, 0, 0, 0, 0, 0}; }
+};
+
 using AllRules =
     testing::Types<DiscRules, ValveRules, WiringRules, SaltBoxRules, TangleRules, WheelRules, ChalkRules,
                    PaintingRules, RingRules, CastingRules, DriftRules, ParkGateKeyRules, GearRules,
                    TabletRules, CupRules, RecipeRules, SlidingPictureRules, KioskLockRules, BalanceRules,
-                   RouteRules, StitchRules, GiftRules, RubbingRules, MazeRules, KeyLockRules>;
+                   RouteRules, StitchRules, GiftRules, RubbingRules, MazeRules, KeyLockRules, FirefliesRules,
+                   AngelRules, MosaicRules>;
 TYPED_TEST_SUITE(PuzzleRulesTest, AllRules);
 
 TYPED_TEST(PuzzleRulesTest, TheSolvedBoardIsSolvedAndTheDefaultIsNot) {

@@ -1,6 +1,7 @@
 #include "levels/level/devtools/story_bot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -10,6 +11,8 @@
 #include "game/hubs.h"
 #include "game/script/hidden_object_scene.h"
 #include "levels/level/ho_unusuallock3/ring_lock.h"
+#include "levels/levelext/rm_caveext/mosaic_puzzle.h"
+#include "levels/levelext/rm_juscelinashouseext/angel_rules.h"
 
 namespace sb {
 namespace {
@@ -68,7 +71,13 @@ constexpr char kFaxWall[] = "obj_startfax3_background_root";
 // Each slider runs its range while the wall moves its span.
 constexpr Vec2 kFaxSliderRange = {680, 400};
 constexpr Vec2 kFaxWallSpan = {1356, 768};
+// The fireflies on the tailor's sewing machine: two to each lamp, 1 and 2 to the first.
+constexpr char kFirefliesStep[] = "win_sewingmachineext";
+constexpr char kFirefliesOverlay[] = "obj_sewingmachineext_win_sewingmachineext_zoom";
+constexpr int kFireflies = 8;
 constexpr char kBrush[] = "obj_showcase1_brush_drag";
+// The sliding mosaic in Grisello's cave, slid tile by tile along a shortest way to the picture whole.
+constexpr char kMosaicStep[] = "win_mosaicext";
 constexpr char kPatchPrefix[] = "spr_showcase1_";
 
 // A point of the patch where the brush's tip touches none of those before it, which would take the stroke.
@@ -99,6 +108,16 @@ std::optional<Vec2> PointOnPatch(const Scene& scene, int patch) {
   return points.empty() ? std::nullopt : std::optional(points[points.size() / 2]);
 }
 
+// The angels on the chest at Juscelina's, turned part by part as the sampler shows them.
+constexpr char kAngelsStep[] = "win_rockingchairext";
+constexpr float kAngelStep = 0.392699f;  // A sixteenth of a turn, which each position leans by.
+constexpr std::array<const char*, AngelRules::kPartsPerAngel> kAngelParts = {"l", "r", "skirt"};
+
+std::string AngelPart(int part) {
+  return "obj_rockingchairext_angel" + std::to_string(part / AngelRules::kPartsPerAngel + 1) + "_" +
+         kAngelParts.at(part % AngelRules::kPartsPerAngel);
+}
+
 }  // namespace
 
 void StoryBot::Init(BotController& botcontroller) {
@@ -122,6 +141,23 @@ void StoryBot::Init(BotController& botcontroller) {
                           [this, &botcontroller] { return TurnRings(botcontroller.CurrentRun()); });
   botcontroller.AddSolver(kFaxGlassStep,
                           [this, &botcontroller] { return SearchFaxGlass(botcontroller.CurrentRun()); });
+  botcontroller.AddSolver(kMosaicStep,
+                          [this, &botcontroller] { return SlideMosaic(botcontroller.CurrentRun()); });
+  botcontroller.AddSolver(kFirefliesStep,
+                          [this, &botcontroller] { return CarryFirefly(botcontroller.CurrentRun()); });
+  botcontroller.AddSolver(kAngelsStep,
+                          [this, &botcontroller] { return TurnAngels(botcontroller.CurrentRun()); });
+}
+
+// A press on the first part that does not stand as it should; a part still turning counts as where it goes.
+bool StoryBot::TurnAngels(BotRun& bot) {
+  for (int part = 0; part < AngelRules::kParts; ++part) {
+    const Obj piece = scene[AngelPart(part)];
+    if (piece.IsAnimating(Prop::kAng)) return true;
+    if (std::lround(piece.Angle() / kAngelStep) == AngelRules::kSolved.at(part)) continue;
+    return bot.clicks.BotTryObjClick(AngelPart(part) + "_zone");
+  }
+  return false;
 }
 
 // The first task still to find: its piece is clicked once it takes input, else the ring whose turn brings
@@ -208,6 +244,28 @@ bool StoryBot::SearchFaxGlass(BotRun& bot) {
     return true;
   }
   return false;
+}
+
+// Until the puzzle is open the bot opens it as any click place; then the first firefly that is not in
+// its lamp is dragged there.
+bool StoryBot::CarryFirefly(BotRun& bot) {
+  if (!scene[kFirefliesOverlay].Input()) return false;
+  for (int firefly = 1; firefly <= kFireflies; ++firefly) {
+    const std::string lamp = "obj_sewingmachineext_win_check_" + std::to_string((firefly + 1) / 2);
+    if (scene["anm_sewingmachineext_static_bug_" + std::to_string(firefly)].Parent() == lamp) continue;
+    const std::optional<Vec2> from =
+        bot.clicks.Reach("spr_sewingmachineext_bug" + std::to_string(firefly) + "_ass");
+    if (!from) return false;
+    bot.items.DragAsPlayer(*from, scene[lamp].BoundsIn().Centre());
+    return true;
+  }
+  return false;
+}
+
+// Each call presses the next tile once the last slide has ended and the tiles are within reach.
+bool StoryBot::SlideMosaic(BotRun& bot) {
+  const std::optional<int> tile = MosaicRules::NextSlide(MosaicPuzzle::Shown(scene));
+  return tile && bot.clicks.BotTryObjClick(MosaicPuzzle::Tile(*tile));
 }
 
 }  // namespace sb

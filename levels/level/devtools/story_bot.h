@@ -6,7 +6,7 @@
 
 namespace sb {
 
-// Teaches the test bot the puzzles of the main story.
+// Teaches the test bot the puzzles of the main story and of the bonus chapter.
 class StoryBot : public BotControllerImpl {
  public:
   using BotControllerImpl::BotControllerImpl;
@@ -27,6 +27,12 @@ class StoryBot : public BotControllerImpl {
   bool holding_ring_ = false;
   // One move through the fax's glass in Sam's office: a slider towards the next thing, or a press on it.
   bool SearchFaxGlass(BotRun& bot);
+  // One firefly on the tailor's sewing machine carried into the lamp of its colour.
+  bool CarryFirefly(BotRun& bot);
+  // One press on the angels of Juscelina's chest.
+  bool TurnAngels(BotRun& bot);
+  // One slide of the mosaic in the bonus chapter's cave.
+  bool SlideMosaic(BotRun& bot);
 };
 
 }  // namespace sb

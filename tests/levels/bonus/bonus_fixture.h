@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "game/core/names.h"
 #include "levels/levelext/places.h"
+#include "levels/levelext/walkthrough.h"
 #include "tests/levels/menu/menu_fixture.h"
 
 namespace sb {
@@ -28,6 +30,14 @@ class BonusFixture : public MenuFixture {
     Click("menu_but_play");
     Click("dialog_playchoice_ext_button_play");
     play().Settle();
+  }
+  // Saves a game in which every step of the walkthrough before `step` is done and the tutorials answered.
+  void SaveDoneBefore(const std::string& step) {
+    std::vector<std::string> done = BonusWalkthrough();
+    done.erase(std::ranges::find(done, step), done.end());
+    for (const std::string& key : level().game.tutorial_progress) done.push_back(key);
+    for (const std::string& name : done) profile_state().Of(ProgressType::kExt).steps[name] = {.done = true};
+    common().SaveProfiles();
   }
   bool HasStartRoom() const { return registry.Find(PlaceModulePath("levelext", kBonusStartRoom)) != nullptr; }
   bool Done(const std::string& step) const { return profile_state().Of(ProgressType::kExt).IsDone(step); }

@@ -23,11 +23,11 @@ std::string Spool(int thread) { return "spr_embroideryext_paint_" + std::to_stri
 
 class EmbroideryTest : public BonusGameFixture {
  protected:
+  // The floss is in the sewing box at Juscelina's: the game's gate is open.
   void SetUp() override {
-    HostOwner(kHouse, kGate,
-              {"spr_juscelinashouseext_zz_sewingbox_copperballext",
-               "spr_juscelinashouseext_zz_sewingbox_gemstoneext1"});
     BeginBonus();
+    SaveDoneBefore(kWin);
+    ContinueBonus();
     EnterGame(kHouse, kGate);
   }
   Rules::Board Board() const { return Saved<Rules::Board>(kWin); }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "game/script/zone_puzzle.h"
+#include "levels/levelext/rm_caveext/mosaic_rules.h"
+
+namespace sb {
+
+// The sliding mosaic on the cave wall, played on the zone's own picture with the mini-game HUD once
+// Grisello's three missing tiles are in. A press on a tile beside the empty cell slides it across; the
+// picture whole opens the mosaic. It is its own view.
+class MosaicPuzzle : public ZoneMiniGame<MosaicRules>, PuzzleView<MosaicRules> {
+ public:
+  explicit MosaicPuzzle(const steps::Section& zone);
+
+  static std::string Tile(int number);
+  // The board as the tiles stand on screen.
+  static MosaicRules::Board Shown(const Scene& scene);
+
+ private:
+  using Rules = MosaicRules;
+
+  void Build() override;
+  PuzzleView<Rules>& View() override { return *this; }
+  void EndMove() override;
+  void Show(const Board& board) override;
+  void ShowMove(const Board& from, const Move& tile, const Board& to, Callback done) override;
+  void ShowBoard(const Board& from, const Board& to, Callback done) override;
+
+  void Press(int tile);
+
+  // From the winning move on, the tiles answer no press, though they keep their handlers.
+  bool winning_ = false;
+};
+
+}  // namespace sb

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/hubs.h"
+#include "levels/levelext/walkthrough.h"
+#include "tests/levels/bonus/bonus_fixture.h"
+
+namespace sb {
+
+// The bonus chapter taken up in Grisello's cave from a saved game in which every step before a given one
+// is done and the tutorials are answered.
+class CaveFixture : public BonusFixture {
+ protected:
+  static constexpr char kCave[] = "rm_caveext";
+
+  void SetUp() override {
+    BonusFixture::SetUp();
+    BeginBonus();
+  }
+  // All steps before `step` done except `not_done`; `edit` may change the saved game further.
+  void ResumeAt(const std::string& step, const std::vector<std::string>& not_done = {},
+                const std::function<void(Progress&)>& edit = {}) {
+    std::vector<std::string> done = BonusWalkthrough();
+    done.erase(std::ranges::find(done, step), done.end());
+    for (const std::string& key : level().game.tutorial_progress) done.push_back(key);
+    Progress& bonus = profile_state().Of(ProgressType::kExt);
+    bonus.steps.clear();
+    for (const std::string& name : done) bonus.steps[name] = {.done = true};
+    for (const std::string& name : not_done) bonus.steps.erase(name);
+    bonus.common.currentroom = kCave;
+    if (edit) edit(bonus);
+    common().SaveProfiles();
+    ContinueBonus();
+    ASSERT_EQ(play().Room(), kCave);
+  }
+  // The white key comes from the tailor's house: a saved game in which it went into its keyhole already.
+  static void WhiteKeyUsed(Progress& bonus) { bonus.steps["use_whitekeyext"] = {.done = true}; }
+};
+
+}  // namespace sb

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/platform/phone_bridge.h"
+#include "game/core/saved_fields.h"
+#include "game/hubs.h"
+#include "levels/levelext/rm_tailorshouseext/fireflies_rules.h"
+#include "levels/levelext/walkthrough.h"
+#include "tests/levels/bonus/bonus_fixture.h"
+#include "tests/support/restart_facts.h"
+
+namespace sb {
+namespace tailors_house {
+
+constexpr char kRoom[] = "rm_tailorshouseext";
+constexpr char kDummyGate[] = "gzz_tailorshouseext_mannequinext";
+constexpr char kMachineGate[] = "gzz_tailorshouseext_sewingmachineext";
+constexpr char kBedGate[] = "gzz_tailorshouseext_bedext";
+constexpr char kOverlay[] = "obj_sewingmachineext_win_sewingmachineext_zoom";
+constexpr char kDark[] = "spr_sewingmachineext_win_sewingmachineext_zoom_dark";
+constexpr char kFireflies[] = "win_sewingmachineext";
+constexpr char kLetter[] = "spr_bedext_notebig1";
+
+using Board = FirefliesRules::Board;
+
+// Energy that can run out for takes.
+struct Purse : PhoneBridge {
+  bool CheckAction(const std::string& kind, const std::string&, const std::string&, bool) override {
+    return full || kind != "get";
+  }
+  bool full = true;
+};
+
+inline std::string PickArea(int firefly) {
+  return "spr_sewingmachineext_bug" + std::to_string(firefly) + "_ass";
+}
+inline std::string Lamp(int lamp) { return "obj_sewingmachineext_win_check_" + std::to_string(lamp); }
+
+// The tailor's house, taken up from saved games of the bonus chapter. The items that other houses and the
+// park hand over are given by the test.
+class TailorsHouseFixture : public BonusFixture {
+ protected:
+  // A saved game in the house with every step before `step` done, and the tutorials answered.
+  void WriteSaveAt(const std::string& step) {
+    if (!started_) {
+      StartAs(kPlayer);
+      profile_state().Of(ProgressType::kStd).common.gamewin = true;
+      started_ = true;
+    }
+    std::vector<std::string> done = BonusWalkthrough();
+    done.erase(std::ranges::find(done, step), done.end());
+    Progress& ext = profile_state().Of(ProgressType::kExt);
+    ext.steps.clear();
+    for (const std::string& name : done) ext.steps[name] = {.done = true};
+    ext.common.currentroom = kRoom;
+    common().SaveProfiles();
+  }
+  void ResumeAt(const std::string& step) {
+    WriteSaveAt(step);
+    ContinueBonus();
+    for (const std::string& tutorial : level().game.tutorial_progress) {
+      if (!Done(tutorial)) profile_state().Of(ProgressType::kExt).steps[tutorial] = {.done = true};
+    }
+    ASSERT_EQ(play().Room(), kRoom);
+  }
+  void Hold(const std::string& item) {
+    if (!Holds(item)) Give(item);
+    play().Settle();
+  }
+  void DropFirefly(int firefly, const std::string& where) {
+    play().Drag(PickArea(firefly), where);
+    play().Settle();
+  }
+  Board Saved() const {
+    const SavedValue& state = profile_state().Of(ProgressType::kExt).steps.at(kFireflies).state;
+    Board board{9};
+    FromSaved(state, board);
+    return board;
+  }
+  std::string Zone() const { return common().current_zz; }
+  // The problems that this house's own play leaves, past those of the places not built yet.
+  std::vector<std::string> OwnProblems() {
+    std::vector<std::string> problems = TakeProblems();
+    std::erase_if(problems, [this](const std::string& problem) { return BelongsToUnbuiltPlace(problem); });
+    return problems;
+  }
+
+  // Quits and comes back, and expects the house as it was: closes an open zone first, as a player leaves.
+  void ExpectARestartToChangeNothing() {
+    if (common().IsInSubRoom()) CloseZone();
+    play().Settle();
+    const std::set<std::string> before = Facts();
+    ContinueBonus();
+    EXPECT_EQ(LostAndGained(before, Facts()), "");
+  }
+  std::set<std::string> Facts() {
+    std::vector<std::string> done = BonusWalkthrough();
+    std::erase_if(done, [this](const std::string& step) { return !Done(step); });
+    return SeenFacts(level().scene, done, play().Items(),
+                     {kRoom, "zz_mannequinext", "zz_sewingmachineext", "zz_bedext"});
+  }
+
+  bool started_ = false;
+};
+
+}  // namespace tailors_house
+}  // namespace sb
