@@ -33,6 +33,15 @@ void Location::BlackOutUntilVideo(const std::string& trigger, const std::string&
   scene[Name()].SetColor(pending ? Color{0, 0, 0} : Color{1, 1, 1});
 }
 
+// The room stays black behind the credits; the saved room is left as it is, so that the credits return to
+// the menu and not here.
+void Location::EndStory(const std::string& analytics_event, const std::string& finished_part) {
+  engine.platform.bridge.SendAnalytics(analytics_event, {});
+  common_impl.LogEvents_IsAllProgressDone(finished_part);
+  scene[Name()].SetColor(Color{0, 0, 0});
+  common.MenuCredits("game");
+}
+
 void Location::FirstVisit() {
   const std::string step = "opn_" + Word();
   if (ld.CheckRequirements(step)) return;

@@ -47,6 +47,9 @@ class Location : public PlaceModule {
   void StartAmbience();
   // For `PreOpen`: the room is black while a video that follows `trigger` has yet to be seen to its end.
   void BlackOutUntilVideo(const std::string& trigger, const std::string& video_step);
+  // A closing film has ended: reports the story part ("main_game", "bonus_game") complete and hands over
+  // to the credits.
+  void EndStory(const std::string& analytics_event, const std::string& finished_part);
   // Marks and raises "opn_<room>" unless it is done.
   void FirstVisit();
 

@@ -12,6 +12,7 @@ std::vector<ExpeditionPlace> ExpeditionPlaces() {
       // The bonus chapter's.
       {"rm_outsidehouseext", ProgressType::kExt},
       {"rm_outsideparkext", ProgressType::kExt},
+      {"rm_catstownparkext", ProgressType::kExt},
   };
 }
 // clang-format on

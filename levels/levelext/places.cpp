@@ -10,6 +10,7 @@
 #include "levels/levelext/mg_attackext/attack.h"
 #include "levels/levelext/mg_embroideryext/embroidery.h"
 #include "levels/levelext/mg_placinggiftsext/placing_gifts.h"
+#include "levels/levelext/rm_catstownparkext/cats_town_park.h"
 #include "levels/levelext/rm_caveext/cave_ext.h"
 #include "levels/levelext/rm_entrypointext/entry_point_ext.h"
 #include "levels/levelext/rm_juscelinashouseext/juscelinas_house.h"
@@ -38,6 +39,7 @@ void RegisterBonusPlaces(ModuleRegistry& registry) {
   Add<CaveExt>(registry);
   Add<OutsideHouseExt>(registry);
   Add<OutsideParkExt>(registry);
+  Add<CatsTownPark>(registry);
   // The hidden-object scenes.
   Add<Frost>(registry);
   Add<Basement>(registry);

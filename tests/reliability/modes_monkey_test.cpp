@@ -52,6 +52,8 @@ class ModesMonkeyTest : public MenuFixture, public MonkeyHost, public testing::W
   const Context& level() const override { return MenuFixture::level(); }
   bool InMenu() const override { return MenuFixture::InMenu(); }
   void Restart() override { BackIntoPlay(); }
+  // The menu is the story monkey's to try: here a player deleted there would end the test.
+  int MenuPatience() const override { return 1; }
   void BackIntoPlay() override {
     OpenExtrasAgain();
     Enter();

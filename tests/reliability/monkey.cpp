@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kObjectsTried = 12;
 constexpr int kPointsTried = 4;
-constexpr int kEventsInMenu = 12;
 constexpr int kShortPauseFrames = 12;
 constexpr int kLongPauseFrames = 120;
 
@@ -50,7 +49,7 @@ void Monkey::Act() {
   Pause();
 
   if (run_.play().GetEngine().IsQuitRequested()) run_.Restart();
-  if (run_.InMenu() && OneIn(kEventsInMenu)) run_.BackIntoPlay();
+  if (run_.InMenu() && OneIn(run_.MenuPatience())) run_.BackIntoPlay();
 }
 
 void Monkey::ClickSomething() { Click(PointOfSomething()); }

@@ -22,6 +22,11 @@ class MonkeyHost {
   // Starts the process anew from disk and goes back into play.
   virtual void Restart() = 0;
   virtual void BackIntoPlay() = 0;
+  // In the menu, one event in so many leads back into play; 1 leaves the menu at once.
+  virtual int MenuPatience() const { return kDefaultMenuPatience; }
+
+ private:
+  static constexpr int kDefaultMenuPatience = 12;
 };
 
 // An impatient player with no plan. It presses mostly what takes input, waits for nothing, and often acts

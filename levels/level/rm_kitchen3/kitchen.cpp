@@ -15,8 +15,6 @@ constexpr char kOutroTrigger[] = "use_daddysandwiches";
 constexpr char kOutro[] = "clk_outro3";
 constexpr char kFinishedPart[] = "main_game";
 constexpr char kEndEvent[] = "EndGame";
-constexpr char kCreditsSender[] = "game";
-constexpr Color kBlack{0, 0, 0};
 
 }  // namespace
 
@@ -57,16 +55,7 @@ void Kitchen::InitEnding() {
                  .sound = "aud_vid_outro3",
                  .voice = "aud_vid_outro3_voc",
                  .follows = {kOutroTrigger},
-                 .then = {[this] { EndStory(); }}});
-}
-
-// The kitchen stays black behind the credits; the saved room is left as it is, so that the credits
-// return to the menu and not here.
-void Kitchen::EndStory() {
-  engine.platform.bridge.SendAnalytics(kEndEvent, {});
-  common_impl.LogEvents_IsAllProgressDone(kFinishedPart);
-  scene[kName].SetColor(kBlack);
-  common.MenuCredits(kCreditsSender);
+                 .then = {[this] { EndStory(kEndEvent, kFinishedPart); }}});
 }
 
 }  // namespace sb

@@ -28,8 +28,6 @@ class Kitchen : public Location {
   void InitWindowsill();
   void InitOven();
   void InitKitchenStands();
-  // The closing film has ended: the story is complete and the credits follow.
-  void EndStory();
 };
 
 }  // namespace sb

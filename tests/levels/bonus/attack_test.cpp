@@ -35,8 +35,9 @@ TEST(RouteRulesTest, TheRouteIsOneChainWithAWayOnAndAWayBack) {
 class AttackTest : public BonusGameFixture {
  protected:
   void SetUp() override {
-    HostOwner(kPark, kGate, {kDice, "spr_catstownparkext_zz_nearlakeext_evidenceext3"}, {"zz_nearlakeext"});
     BeginBonus();
+    // The park's gate opens once the story has come so far.
+    ResumeBonusAt(kWin, kPark);
     EnterGame(kPark, kGate);
   }
   int Zone() const { return Saved<Rules::Board>(kWin); }

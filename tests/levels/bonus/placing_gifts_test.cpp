@@ -25,8 +25,9 @@ std::string Spot(int number) { return "gfx_placinggiftsext_zone_" + std::to_stri
 class PlacingGiftsTest : public BonusGameFixture {
  protected:
   void SetUp() override {
-    HostOwner(kPark, kGate, {kDressed, "spr_catstownparkext_zz_tallspruceext_mg_start"});
     BeginBonus();
+    // The park's gate opens once the story has come so far.
+    ResumeBonusAt(kWin, kPark);
     EnterGame(kPark, kGate);
   }
   Rules::Board Board() const { return Saved<Rules::Board>(kWin); }
