@@ -145,7 +145,7 @@ TEST_F(ContentCheck, FindsNothingAmissInSamsBedroomAndTheReception) {
 // The bonus chapter's places as they are built: each one's rows against its own scene, texts and sounds;
 // every registered step is listed, and the chapter plays in order up to the last step whose places are all
 // built. That step moves on as places come; the places themselves are picked up as they register.
-constexpr char kBonusBuiltThrough[] = "win_sophisticatedlockext";
+constexpr char kBonusBuiltThrough[] = "clk_outroext";
 
 TEST_F(ContentCheck, FindsNothingAmissInTheBonusChaptersBuiltPlaces) {
   Names places = {LevelExtInv::kName};
