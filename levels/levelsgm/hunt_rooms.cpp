@@ -26,17 +26,17 @@ const std::array<HuntRoom::Traits, Hunt::kRooms>& Rooms() {
 
 void HuntRoom::Init() {
   room.Define(traits_.name);
-  if (auto* hunt = modules.Find<Hunt>()) hunt->MorphRmInit(traits_.name);
+  if (auto* hunt = modules.Find<MorphHunt>(hunt_)) hunt->MorphRmInit(traits_.name);
 }
 
 void HuntRoom::PreOpen() {
-  if (auto* hunt = modules.Find<Hunt>()) hunt->MorphRmPreOpen(traits_.name);
+  if (auto* hunt = modules.Find<MorphHunt>(hunt_)) hunt->MorphRmPreOpen(traits_.name);
   ld.SoundEnv(traits_.ambience);
 }
 
 void HuntRoom::Open() {
   if (!traits_.offers_tutorials) return;
-  auto* level = modules.Find<LevelModule>(kLevel);
+  auto* level = modules.Find<LevelModule>(level_);
   if (!level) return;
   for (const char* tutorial : {"tutorial_opnsgm", "tutorial_countersgm", "tutorial_timersgm"})
     level->OfferTutorial(tutorial);
@@ -48,13 +48,19 @@ std::vector<std::string> HuntRoomNames() {
   return names;
 }
 
+void RegisterMorphRooms(ModuleRegistry& registry, const std::string& level, const std::string& hunt,
+                        std::span<const HuntRoom::Traits> rooms) {
+  for (const HuntRoom::Traits& traits : rooms) {
+    registry.Add(PlaceModulePath(level, traits.name),
+                 {traits.name, [level, hunt, traits](const Context& context) {
+                    return std::make_unique<HuntRoom>(context, level, hunt, traits);
+                  }});
+  }
+}
+
 void RegisterHuntRooms(ModuleRegistry& registry) {
   registry.Add<Hunt>(PlaceModulePath(kLevel, Hunt::kName));
-  for (const HuntRoom::Traits& traits : Rooms()) {
-    registry.Add(PlaceModulePath(kLevel, traits.name), {traits.name, [traits](const Context& context) {
-                                                          return std::make_unique<HuntRoom>(context, traits);
-                                                        }});
-  }
+  RegisterMorphRooms(registry, kLevel, Hunt::kName, Rooms());
 }
 
 }  // namespace sb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,8 @@ namespace sb {
 
 class ModuleRegistry;
 
-// A room of the secret game: it hands its morphing objects to the hunt and plays its ambience. The first
-// room also offers the hunt's opening tutorials.
+// A room of a morphing hunt: it hands its morphing objects to the hunt of its level and plays its ambience.
+// The first room of the secret game also offers the hunt's opening tutorials.
 class HuntRoom : public PlaceModule {
  public:
   struct Traits {
@@ -19,7 +20,9 @@ class HuntRoom : public PlaceModule {
     bool offers_tutorials = false;
   };
 
-  HuntRoom(const Context& context, Traits traits) : PlaceModule(context), traits_(std::move(traits)) {}
+  // `level` and `hunt` name the level that lists the room and the hunt module that takes its objects.
+  HuntRoom(const Context& context, std::string level, std::string hunt, Traits traits)
+      : PlaceModule(context), level_(std::move(level)), hunt_(std::move(hunt)), traits_(std::move(traits)) {}
 
   void Init() override;
   void Load() override {}
@@ -27,8 +30,14 @@ class HuntRoom : public PlaceModule {
   void Open() override;
 
  private:
+  std::string level_;
+  std::string hunt_;
   Traits traits_;
 };
+
+// Registers the rooms of the hunt `hunt` in `level`.
+void RegisterMorphRooms(ModuleRegistry& registry, const std::string& level, const std::string& hunt,
+                        std::span<const HuntRoom::Traits> rooms);
 
 // The hunt first, then its four rooms, in the order in which they load.
 std::vector<std::string> HuntRoomNames();

@@ -13,25 +13,20 @@ namespace {
 
 constexpr char kEntry[] = "rm_entrypointscr";
 constexpr char kPark[] = "rm_townparkscr";
+constexpr char kSecondRoom[] = "rm_outsideentrancescr";
 constexpr float kWakeTime = 7;  // Every woken object is awake by then.
 
-// The replay level's older hunt in a chapter of its own: its four rooms hand it their objects as the
-// secret game's rooms do, the first holding the four mice and the first goodie, the park the second.
+// The replay level's older hunt in its own four rooms, which nothing in the game reaches: the test lists
+// them, and the hunt first, as the level would.
 class OlderHuntTest : public GameFixture {
  protected:
   OlderHuntTest() {
     progress_type = ProgressType::kScr;
-    registry.Add(PlaceModulePath("level", OlderHunt::kName), {OlderHunt::kName, [](const Context& context) {
-                                                                if (!context.scene[OlderHunt::kName].Exists())
-                                                                  context.scene.Create(OlderHunt::kName);
-                                                                return std::make_unique<OlderHunt>(context);
-                                                              }});
-    for (const std::string& name : OlderHunt::OlderNames().rooms) {
-      AddPlace(name, [this, name](ScriptedPlace& place) {
-        hunt().MorphRmInit(name);
-        place.on_preopen = [this, name] { hunt().MorphRmPreOpen(name); };
-      });
-    }
+    places_level = "levelscr";
+    places = OlderHunt::OlderNames().rooms;
+    // A start under the replay progress enters its first room through the story's folder.
+    if (const ModuleRegistry::Entry* entry = registry.Find(PlaceModulePath("levelscr", kEntry)))
+      registry.Add(PlaceModulePath("level", kEntry), *entry);
     set_up_level = [this] {
       interface().PanelscrAdd(9);
       std::vector<std::string> rooms{OlderHunt::kName};
@@ -93,10 +88,11 @@ TEST_F(OlderHuntTest, AMouseIsCaughtOnlyInTheMiddleOfItsMorphAndFourOfThemOpenTh
   // The hunt's steps lead the walkthrough, 62 of them.
   EXPECT_EQ(hunt().HuntSteps().size(), 62U);
   EXPECT_EQ(level().game.progress_names.front(), Step("mouse1"));
-  // A picture's input is exactly its drawn size.
-  const float drawn = std::round(obj("spr_mouse1scr").DrawSize().x);
-  EXPECT_LT(drawn, 100);
-  EXPECT_EQ(obj("spr_mouse1scr").InputRect(), (Rect{-drawn / 2, -drawn / 2, drawn, drawn}));
+  // A picture's input is exactly its drawn size, however small.
+  const float w = std::round(obj("spr_mouse1scr").DrawSize().x);
+  const float h = std::round(obj("spr_mouse1scr").DrawSize().y);
+  EXPECT_LT(h, 100);
+  EXPECT_EQ(obj("spr_mouse1scr").InputRect(), (Rect{-w / 2, -h / 2, w, h}));
   play().Wait(kWakeTime);
   ASSERT_TRUE(CanClick("spr_mouse1scr"));
   for (const float early_or_late : {20.f, 400.f}) {
@@ -113,9 +109,14 @@ TEST_F(OlderHuntTest, AMouseIsCaughtOnlyInTheMiddleOfItsMorphAndFourOfThemOpenTh
   }
   EXPECT_EQ(Quest(), "sock");
   EXPECT_FALSE(common_impl().IsLocked());
-  // The fixture places no socks.
-  for (const std::string& problem : TakeProblems())
-    EXPECT_THAT(problem, testing::HasSubstr("missing object: "));
+  // The socks lie two in each room: one here, the next through the gate on the right.
+  ClickWhenCatchable("sock1");
+  play().Wait(1);
+  play().Click("grm_entrypointscr_outsideentrancescr");
+  play().WaitUntil([this] { return play().Room() == kSecondRoom; }, "the second room");
+  ClickWhenCatchable("sock2");
+  EXPECT_TRUE(Found("sock1") && Found("sock2"));
+  EXPECT_FALSE(Found("sock3"));
 }
 
 TEST_F(OlderHuntTest, TheLastQuestWakesTheGoodieAwayFromThePlayerAndItsFindWinsWithTheAwardsEarned) {

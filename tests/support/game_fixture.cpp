@@ -80,7 +80,7 @@ void GameFixture::StartChapter(const std::optional<std::string>& debug_key) {
   // A replay loads its one place by itself.
   if (progress_type != ProgressType::kScr) level().game.room_names = places;
   Invoke(set_up_level);
-  common().LevelLoad("level", progress_type, places.front(), debug_key);
+  common().LevelLoad(places_level, progress_type, places.front(), debug_key);
 }
 
 void GameFixture::Start() {

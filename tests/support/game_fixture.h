@@ -77,6 +77,8 @@ class GameFixture : public testing::Test {
   std::vector<std::string> places;
   std::vector<std::string> steps;
   ProgressType progress_type = ProgressType::kStd;
+  // The level whose places the chapter loads: a test may play a real level's places under the fixture's HUD.
+  std::string places_level = "level";
   Callback set_up_level;  // At every start of the chapter, before its places load: add widgets here.
   Callback set_up_menu;   // The whole start of the menu level. By default it goes straight to the chapter.
   DriverOptions options;

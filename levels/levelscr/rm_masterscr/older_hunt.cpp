@@ -4,6 +4,7 @@
 #include "game/core/names.h"
 #include "game/extras/int_panelscr.h"
 #include "game/hubs.h"
+#include "levels/levelsgm/hunt_rooms.h"
 
 namespace sb {
 namespace {
@@ -14,6 +15,17 @@ constexpr char kFailedLess6[] = "failed_less_6min";
 constexpr char kFailedLess12[] = "failed_less_12min";
 constexpr char kSuffix[] = "scr";
 constexpr float kBarTime = 0.6f;
+
+// The hunt's four rooms: the same places of the town as the secret game's, with the same ambience.
+const std::vector<HuntRoom::Traits>& Rooms() {
+  static const std::vector<HuntRoom::Traits> rooms = {
+      {"rm_entrypointscr", "aud_avenue_env"},
+      {"rm_outsideentrancescr", "aud_secondmemoryfirst_env"},
+      {"rm_mayorsofficescr", "aud_treasury_env"},
+      {"rm_townparkscr", "aud_townparksgm_env"},
+  };
+  return rooms;
+}
 
 }  // namespace
 
@@ -173,6 +185,7 @@ void OlderHunt::go_back() {
 
 void RegisterOlderHunt(ModuleRegistry& registry) {
   registry.Add<OlderHunt>(PlaceModulePath(kLevel, OlderHunt::kName));
+  RegisterMorphRooms(registry, kLevel, OlderHunt::kName, Rooms());
 }
 
 }  // namespace sb
