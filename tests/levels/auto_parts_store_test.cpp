@@ -49,6 +49,27 @@ TEST_F(AutoPartsStoreTest, TheNoteFreesTheSwitchAndTheMendedBoardLeadsIntoItsGam
   EXPECT_FALSE(CanClick(kBoardGate) || CanClick(kRegisterGate));
 }
 
+TEST_F(AutoPartsStoreTest, ARowsLampLightsAsItsDiscsStandUpright) {
+  StartAt("win_lighting1", kStore);
+  Click(kLightingGate);
+  const auto lit = [this](int row) { return scene()["obj_lighting1_row_" + std::to_string(row)].Alpha(); };
+  // The middle row starts at the candle 7, the cottage 5 and the sweet 4.
+  const struct {
+    int disc;
+    int turns;
+  } turns[] = {{4, 2}, {5, 4}, {6, 1}};
+  for (const auto& [disc, count] : turns) {
+    EXPECT_EQ(lit(2), 0) << disc;
+    const int times = count;
+    for (int turn = 0; turn < times; ++turn) Click("spr_lighting1_circle_" + std::to_string(disc));
+  }
+  EXPECT_EQ(lit(2), 1);
+  EXPECT_EQ(lit(1), 0);
+  EXPECT_EQ(lit(3), 0);
+  Click("spr_lighting1_circle_5");
+  EXPECT_EQ(lit(2), 0);
+}
+
 TEST_F(AutoPartsStoreTest, TheLightsComeOnAfterTheWinAndStayOn) {
   StartAt("win_lighting1", kStore);
   Click(kLightingGate);

@@ -129,7 +129,7 @@ TEST_F(HiddenObjectSceneTest, ToysFillTwoBoxesAndUncoverTheLostOne) {
   Find({"aaa", "bbb"});
 
   Restart();
-  EXPECT_EQ(counter(), "Toys left to pack: 10");
+  EXPECT_EQ(counter(), "Toys left for the two boxes: 10");
   EXPECT_EQ(obj("spr_toys1_bbb_end").Alpha(), 1);
   Find({"fff", "ccc", "ddd", "eee", "ggg", "hhh"});
 

@@ -21,6 +21,14 @@ TEST(MiniGameRulesTest, OnlyTheSymmetricDiscsMayStandOnTheirHeads) {
   EXPECT_FALSE(DiscRules::IsSolved({1, 1, 1, 1, 5, 1, 1, 1, 1}));
 }
 
+TEST(MiniGameRulesTest, ARowsCircuitClosesWhenItsThreeDiscsStandUpright) {
+  const DiscRules::Board board = {1, 1, 1, 1, 5, 5, 2, 1, 5};
+  EXPECT_TRUE(DiscRules::IsRowClosed(board, 0));
+  EXPECT_FALSE(DiscRules::IsRowClosed(board, 1));  // The cottage on its head breaks the middle row.
+  EXPECT_FALSE(DiscRules::IsRowClosed(board, 2));
+  EXPECT_TRUE(DiscRules::IsRowClosed({2, 6, 3, 1, 1, 5, 2, 5, 8}, 1));
+}
+
 TEST(MiniGameRulesTest, PowerReachesTheContactsWaveByWave) {
   const struct {
     WiringRules::Board board;

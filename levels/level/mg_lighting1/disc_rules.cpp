@@ -18,9 +18,22 @@ bool DiscRules::IsValid(const Board& board) {
 }
 
 bool DiscRules::IsSolved(const Board& board) {
-  return std::ranges::equal(board, kIsSymmetric, [](int position, bool symmetric) {
-    return position == kUpright || (symmetric && position == kUpsideDown);
-  });
+  for (int disc = 0; disc < kDiscs; ++disc) {
+    if (!IsUpright(board, disc)) return false;
+  }
+  return true;
+}
+
+bool DiscRules::IsUpright(const Board& board, int disc_index) {
+  const int position = board[disc_index];
+  return position == kUpright || (kIsSymmetric[disc_index] && position == kUpsideDown);
+}
+
+bool DiscRules::IsRowClosed(const Board& board, int row) {
+  for (int disc = row * kDiscsPerRow; disc < (row + 1) * kDiscsPerRow; ++disc) {
+    if (!IsUpright(board, disc)) return false;
+  }
+  return true;
 }
 
 std::optional<DiscRules::Board> DiscRules::Apply(const Board& board, Move disc_index) {

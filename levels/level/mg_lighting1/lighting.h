@@ -8,8 +8,8 @@
 
 namespace sb {
 
-// The light board of the auto-parts store: nine painted switch discs, each to be turned upright. It is its
-// own view.
+// The light board of the auto-parts store: nine painted switch discs, each to be turned upright. A row's
+// lamp lights as its three discs stand upright. It is its own view.
 class Lighting : public MiniGame<DiscRules>, PuzzleView<DiscRules> {
  public:
   static constexpr char kName[] = "mg_lighting1";
@@ -29,6 +29,7 @@ class Lighting : public MiniGame<DiscRules>, PuzzleView<DiscRules> {
   void ShowMove(const Board& from, const Move& disc, const Board& to, Callback done) override;
 
   void ShowDisc(const Board& board, int disc, std::optional<float> seconds, Callback done = {});
+  void ShowRows(const Board& board, std::optional<float> seconds);
 };
 
 }  // namespace sb
