@@ -131,8 +131,6 @@ void IntMap::Init(float layer) {
 
 void IntMap::Show() {
   common_impl.is_in_map = true;
-  // A remark speaks of the scene that the map now covers, and its bar would lie over the close button.
-  interface.BBTHide();
   GetLook().Root().AttachTo(kName);
   Root().SetInput(true);
   SetBlocked(true);

@@ -10,10 +10,7 @@ class MapTest : public GameFixture {
  protected:
   MapTest() {
     steps = {"opn_entrypoint", "opn_toystoreyard1", "get_toy", "opn_mainstreet1"};
-    set_up_level = [this] {
-      AddHud(interface());
-      interface().WidgetAdd(InterfaceWidget_BlackBarText, 1500);
-    };
+    set_up_level = [this] { AddHud(interface()); };
     AddPlace("rm_entrypoint");
     AddPlace("rm_toystoreyard1", [this](ScriptedPlace& yard) {
       scene().Create("spr_toy", ObjectKind::kSprite, yard.Name());
@@ -64,18 +61,6 @@ TEST_F(MapTest, TravelsToAPlaceThatHasJustBecomeReachable) {
   EXPECT_FALSE(common_impl().is_in_map);
   Open();
   EXPECT_TRUE(CanClick("spr_map_impl_entrypoint2"));
-}
-
-// The remark bar runs along the top edge, where the map has its close button.
-TEST_F(MapTest, OpeningPutsARemarkAway) {
-  interface().BBTShow("str_map_exit");
-  play().Wait(0.5f);
-  ASSERT_EQ(obj("int_blackbartext_impl").Alpha(), 1);
-  Open();
-  EXPECT_EQ(obj("int_blackbartext_impl").Alpha(), 0);
-  EXPECT_FALSE(CanClick("obj_int_blackbartext_transpanent"));
-  Close();
-  EXPECT_FALSE(common_impl().is_in_map);
 }
 
 TEST_F(MapTest, MarkersFollowTasksCollectiblesLocksAndTheGameMode) {
