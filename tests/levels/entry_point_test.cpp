@@ -1,4 +1,5 @@
 #include "game/hubs.h"
+#include "game/interface/dialogs/int_blackbartext.h"
 #include "tests/support/story_fixture.h"
 
 namespace sb {
@@ -55,6 +56,20 @@ TEST_F(EntryPointTest, PlaysFromTheIntroToTheHotLighter) {
   Read("spr_dashboard1_note_photo2", "anm_dashboard1_note_big2");
   EXPECT_TRUE(Holds("waxstick") && Holds("hotcigarettelighter"));
   EXPECT_FALSE(Holds("goldenclip") || Holds("cigarettelighter"));
+}
+
+// The zip's "Oops" is answered once the clip mends the pull, so it must not stay over the mended zip.
+TEST_F(EntryPointTest, MendingThePullClearsTheRemarkAboutIt) {
+  StartAt("clk_sunscreen11", kTaxi);
+  Click("gzz_entrypoint_sunscreen1");
+  Click("gfx_sunscreen1_clk_sunscreen11_zone");
+  const auto& bar = *modules().Find<IntBlackbartext>();
+  ASSERT_TRUE(bar.isalreadyshow);
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_clk_sunscreen11");
+
+  Use("goldenclip", "gfx_sunscreen1_goldenclip_zone");
+  EXPECT_TRUE(Done("use_goldenclip"));
+  EXPECT_FALSE(bar.isalreadyshow);
 }
 
 TEST_F(EntryPointTest, SkippingTheIntroAndTheTalkLosesNothing) {

@@ -70,6 +70,7 @@ TEST_F(MiniGameTest, HotWaterPlaysFromTheNoteToTheBucket) {
   }
   for (const int valve : {5, 6, 8}) Click(Pipe(valve));
   ASSERT_TRUE(Done("win_hotwater1"));
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_win_hotwater1");
   Restart();
   EXPECT_TRUE(IsLit(8));
   EXPECT_FALSE(CanClick(Valve(8)) || CanClick(kSkip));

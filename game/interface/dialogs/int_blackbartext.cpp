@@ -1,5 +1,6 @@
 #include "game/interface/dialogs/int_blackbartext.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/hubs.h"
@@ -17,6 +18,14 @@ constexpr float kTextHeight = 56;
 constexpr float kTextXBesidePortrait = -50;
 constexpr float kLipFadeTime = 0.3f;
 constexpr float kVoiceRepeatTime = 1;
+
+// Slow reading speed, so that a player who is looking at the scene still catches the line; the floor
+// covers the eye's trip to the bar, the ceiling keeps a long remark from lingering over the next scene.
+constexpr char kReadingTimer[] = "tmr_int_blackbartext_reading";
+constexpr float kReadingStart = 3;
+constexpr float kReadingPerLetter = 0.07f;
+constexpr float kShortestReading = 6;
+constexpr float kLongestReading = 15;
 
 }  // namespace
 
@@ -106,6 +115,20 @@ Obj IntBlackbartextImpl::LipVideo(const std::string& place) const {
   return scene["vid_" + GetObjectName(place) + "_" + ReplacePrefix(common_impl.bbt_voice, "aud_", "vid_")];
 }
 
+float IntBlackbartext::ReadingTime(std::string_view text) {
+  const float time = kReadingStart + kReadingPerLetter * static_cast<float>(text.size());
+  return std::clamp(time, kShortestReading, kLongestReading);
+}
+
+void IntBlackbartext::StartReading(const std::string& text_id) {
+  ld.StartTimer(kReadingTimer, ReadingTime(engine.strings.Get(text_id)), [this] { ReadingEnded(); });
+}
+
+void IntBlackbartext::ReadingEnded() {
+  if (!common_impl.bbt_voice.empty()) return;  // Its voice, or the player, ends it.
+  Hide();
+}
+
 void IntBlackbartext::Init(float layer) {
   Mount(layer, {.shown = true});
   Root().SetInput(false);
@@ -131,9 +154,11 @@ void IntBlackbartext::Open(const std::string& text_id) {
   BeginShow();
   GetLook().SetText(text_id);
   GetLook().ShowAnim(kShowEvent);
+  StartReading(text_id);
 }
 
 void IntBlackbartext::Close(const std::optional<std::string>& replacement) {
+  ld.CancelTimer(kReadingTimer);
   Root().SetInput(false);
   ExpectEnd(kHideEvent, [this, replacement] {
     if (replacement) Open(*replacement);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/interface/framework/widget.h"
 
@@ -34,7 +35,9 @@ class IntBlackbartextImpl : public WidgetImpl {
   float base_size_ = 0;
 };
 
-// The narration bar. It shows one remark at a time, until that is pressed, replaced or hidden.
+// The narration bar. It shows one remark at a time, until that is pressed, replaced or hidden. A remark
+// without a voice also goes by itself once it has been on long enough to read; a voiced one ends with
+// its voice.
 class IntBlackbartext : public PairedWidget<IntBlackbartextImpl> {
  public:
   static constexpr char kName[] = "int_blackbartext";
@@ -48,7 +51,13 @@ class IntBlackbartext : public PairedWidget<IntBlackbartextImpl> {
 
   bool isalreadyshow = false;
 
+  // How long an unvoiced remark stays, from the length of its text.
+  static float ReadingTime(std::string_view text);
+
  private:
+  void StartReading(const std::string& text_id);
+  void ReadingEnded();
+
   void Open(const std::string& text_id);
   void Close(const std::optional<std::string>& replacement);
 };

@@ -27,6 +27,24 @@ TEST_F(RemarkBar, ShowsTheLastRemarkUntilItIsPressedEvenUnderALock) {
   EXPECT_FALSE(obj("int_blackbartext").Input());
 }
 
+// One rule for every unvoiced remark: it stays as long as its text takes to read, then goes by itself.
+TEST_F(RemarkBar, AnUnvoicedRemarkStaysForTheTimeItsLengthTakesToRead) {
+  Start();
+  const Obj bar = obj("int_blackbartext_impl");
+  ld().ShowBbt("parlour_cold");
+  play().Wait(5.5f);
+  EXPECT_EQ(bar.Alpha(), 1);
+  play().Wait(1);
+  EXPECT_EQ(bar.Alpha(), 0);
+
+  ld().ShowBbt("parlour_dark");
+  play().Wait(6.5f);
+  EXPECT_EQ(bar.Alpha(), 1);
+  play().Wait(6);
+  EXPECT_EQ(bar.Alpha(), 0);
+  EXPECT_FALSE(obj("int_blackbartext").Input());
+}
+
 TEST_F(RemarkBar, ASpeakersLipSyncSurvivesAReplacementAndEndsTheRemark) {
   Start();
   ld().ShowBbt("parlour_cold");
