@@ -56,7 +56,10 @@ TEST_P(MonkeyTest, LeavesAStoryThatCanBeFinished) {
       for (; events < kEvents / kSeeds * (index + 1) / count; ++events) monkey.Act();
       run.EnterStory();
     }
-    ASSERT_NO_THROW(run.PlayTo(step));
+    // Past the story's last step the monkey may go on through the credits into the bonus chapter.
+    if (!run.IsDone(step)) {
+      ASSERT_NO_THROW(run.PlayTo(step));
+    }
     ASSERT_THAT(run.Problems(), testing::IsEmpty());
   }
   ExpectChapterFinished();
