@@ -138,5 +138,19 @@ TEST_F(AncientRiddleTest, AFigureSelectedOverAResetSwapsWithWhereItNowStands) {
   EXPECT_EQ(Board().layer, Rules::kWon);
 }
 
+// A reset that leaves the ring where it stands still holds the figures until they are home: a swap pressed
+// while they fade out was stopped by their placing, and the game never let go of its lock.
+TEST_F(AncientRiddleTest, ASwapPressedDuringAResetIsDroppedAndTheGameGoesOn) {
+  Swap(1, 2);  // Both on the left: the ring does not turn.
+  EXPECT_EQ(Board(), (Rules::Board{1, {2, 1, 3, 4}}));
+  play().Click(kReset);
+  play().Click(obj(Figure(1)).PosIn());
+  play().Click(obj(Figure(3)).PosIn());
+  play().Settle();
+  EXPECT_EQ(Board(), Rules::kDefault);
+  Swap(1, 4);
+  EXPECT_EQ(Board(), (Rules::Board{2, {4, 2, 3, 1}}));
+}
+
 }  // namespace
 }  // namespace sb
