@@ -153,6 +153,18 @@ TEST_F(OlderHubTest, PlayEntersTheSceneShownWithItsWinStepQueued) {
   EXPECT_TRUE(Replays().IsDone("opn_forgottenstuff2"));
 }
 
+TEST_F(OlderHubTest, PlayOnTheSecretGameTabBeginsARunInItsFirstRoom) {
+  before_load = [this] {
+    Replays().steps["opn_secretroomscr"].state = ToSaved(OlderHubState{.tab_current = 3});
+  };
+  StartOnScreen();
+  play().Click(Button("play"));
+  play().WaitUntil([this] { return play().Room() == "rm_entrypointsgm"; }, "the secret game");
+  const ProgressCommon& sgm = profile_state().Of(ProgressType::kSgm).common;
+  EXPECT_TRUE(sgm.gamestart);
+  EXPECT_EQ(sgm.extra["cur_quest"].Text(), "1perroom");
+}
+
 TEST_F(OlderHubTest, ResetForgetsTheGameOrSceneShownAndLeavesTheScreen) {
   struct Case {
     int tab;

@@ -201,7 +201,12 @@ void ReplayHostRoom::Enter(const std::string& module) {
   if (!loaded && !common.InitPlaceModule("level" + ReplayReturns::rm2prg(module), module)) return;
   // It ends as every replay does, back in the extras.
   profile_state.MOD_MASTERSCR_GOTO_ROOM = module;
-  if (GetObjectPrefix(module) == "ho") common.AddSubscribersToQueue(WinStepOf(GetObjectName(module)));
+  // A search left unfinished earlier picks up its finds, as at the start of a replay.
+  if (GetObjectPrefix(module) == "ho") {
+    const std::string name = GetObjectName(module);
+    common.AddSubscribersToQueue(WinStepOf(name));
+    if (cmn.ActiveProgress().IsDone("opn_" + name)) common.CallRoomEventHandlers(module);
+  }
   GotoRoom(module);
 }
 
