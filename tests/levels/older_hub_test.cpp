@@ -256,6 +256,37 @@ TEST_F(OlderHubTest, TheExitSavesAndReturnsToTheExtras) {
   EXPECT_TRUE(profile_state().is_scr);
 }
 
+// The level keeps the tutorials of its screen, which its start does not set up: the test sets them up as the
+// level would, and answers each box through its button.
+TEST_F(OlderHubTest, TheFirstTutorialOpensTheWayAndEachAnswerOffersTheNext) {
+  set_up_level = [this, set_up = set_up_level] {
+    interface().WidgetAdd(InterfaceWidget_Tutorial, 30);
+    dynamic_cast<ReplayLevel&>(*modules().Load(LevelModulePath(ReplayLevel::kName))).TutorInit();
+    set_up();
+  };
+  StartOnScreen();
+  ReplayLevel& replay = *modules().Find<ReplayLevel>();
+  const auto box_says = [this](const std::string& tutorial) {
+    return CanClick("obj_int_tutorial_buttons_left") && obj("txt_int_tutorial").Text() == "str_" + tutorial;
+  };
+  replay.OfferTutorial("tutorial_counterscr");
+  play().Settle();
+  EXPECT_FALSE(CanClick("obj_int_tutorial_buttons_left"));
+
+  replay.OfferTutorial("tutorial_opnscr");
+  for (const char* tutorial :
+       {"tutorial_opnscr", "tutorial_counterscr", "tutorial_timerscr", "tutorial_achscr"}) {
+    play().WaitUntil([&] { return box_says(tutorial); }, tutorial);
+    play().Click("obj_int_tutorial_buttons_left");
+    EXPECT_TRUE(Replays().IsDone(tutorial)) << tutorial;
+  }
+  play().Wait(1);
+  EXPECT_FALSE(CanClick("obj_int_tutorial_buttons_left"));
+  EXPECT_FALSE(Replays().IsDone("tutorial_prgbar"));
+  replay.TutorialDisable();
+  EXPECT_TRUE(Replays().IsDone("tutorial_prgbar"));
+}
+
 TEST_F(OlderHubTest, ABadSavedStateBecomesTheStartStateWithOneWarning) {
   SavedValue out_of_range = ToSaved(OlderHubState{.hogames_current = 14});
   for (const SavedValue& bad : {out_of_range, SavedValue("tab 2"), SavedValue::List({2, 1, 1, 1})}) {
