@@ -1,6 +1,5 @@
-#include <fmt/format.h>
-
 #include "engine/platform/phone_bridge.h"
+#include "game/extras/best_time.h"
 #include "game/extras/replay_lists.h"
 #include "game/extras/replay_returns.h"
 #include "game/extras/run_time.h"
@@ -22,15 +21,6 @@ constexpr char kClick[] = "reserved/aud_click_menu";
 constexpr float kTimeFade = 0.5f;
 constexpr float kNewTimeAlone = -60;
 constexpr float kNewTimeWithBest = -113;
-
-// A time read from the record: a number of seconds that is not negative, else nothing.
-std::optional<float> SavedSeconds(const SavedValue& value, const char* field, Engine& engine) {
-  if (value.IsNothing()) return std::nullopt;
-  if (value.GetKind() == SavedValue::Kind::kNumber && value.Number() >= 0)
-    return static_cast<float>(value.Number());
-  engine.log.Trace(fmt::format("WARNING: the saved {} is no time, and is dropped", field));
-  return std::nullopt;
-}
 
 }  // namespace
 
@@ -91,19 +81,12 @@ void ExtrasHub::PlayExtra(ProgressType type) {
 }
 
 void ExtrasHub::ShowPendingBestTime() {
-  Progress& sgm = profile_state.Of(ProgressType::kSgm);
-  if (!sgm.common.gamewin || sgm.common.gamestart) return;
-  SavedValue& record = profile_state.Of(ProgressType::kScr).common.extra;
-  const float run = std::max(0.f, sgm.common.time.value_or(0));
-  const std::optional<float> best = SavedSeconds(record["time_sgm"], "time_sgm", engine);
-  const bool pending = record["ShowTime"].Flag();
-  if (!best || run < *best) record.Set("time_sgm", run);
-  if (!pending) return;
-  record.Set("ShowTime", false);
-  if (best) {
-    ShowTime({.old_time = best, .new_time = run}, false);
+  const std::optional<SecretGameTimes> times = SettleSecretGameTime(profile_state, engine.log);
+  if (!times) return;
+  if (times->earlier_best) {
+    ShowTime({.old_time = times->earlier_best, .new_time = times->run}, false);
   } else {
-    ShowTime({.new_time = run}, true);
+    ShowTime({.new_time = times->run}, true);
   }
 }
 
