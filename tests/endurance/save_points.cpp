@@ -80,34 +80,25 @@ class ModeRun : public PointRun, public MonkeyHost {
 
   Driver& play() const override { return driver_; }
   bool InMenu() const override { return level().common.is_inmenunow; }
+  // The menu is not the mode's: there the monkey might delete the player, whose save is under test.
+  int MenuPatience() const override { return 1; }
   void Restart() override {
     driver_.Restart();
     BackIntoPlay();
   }
+  // A replay whose board was saved solved wins at once and goes back to the hub, where the player would
+  // press Play again.
   void BackIntoPlay() override {
-    AwaitLevel();
-    if (!InMenu()) level().common.LevelSwitch("menu", "game");
-    AwaitLevel();
-    const Context& menu = level();
-    if (!menu.common.LoadProfile()) throw PlayError("there is no player to lead into the mode");
-    auto* hub = menu.modules.Find<ExtrasHub>();
-    if (!hub) throw PlayError("the menu has no extras hub");
-    switch (way_) {
-      case Way::kReplayedGame:
-        hub->PlayMg();
-        break;
-      case Way::kReplayedScene:
-        hub->PlayHo();
-        break;
-      case Way::kSecretGame:
-        hub->PlaySg();
-        break;
-      default:
-        hub->PlayExp();
-        break;
+    constexpr int kLaunches = 2;
+    for (int launch = 0; launch < kLaunches; ++launch) {
+      AwaitLevel();
+      if (!InMenu()) level().common.LevelSwitch("menu", "game");
+      AwaitLevel();
+      Launch();
+      AwaitLevel();
+      if (!InMenu()) return;
     }
-    AwaitLevel();
-    if (InMenu()) throw PlayError("the mode did not start");
+    throw PlayError("the mode did not start");
   }
 
   // A player who has won both stories and done a little of the first.
@@ -122,6 +113,22 @@ class ModeRun : public PointRun, public MonkeyHost {
   }
 
  private:
+  void Launch() {
+    const Context& menu = level();
+    if (!menu.common.LoadProfile()) throw PlayError("there is no player to lead into the mode");
+    auto* hub = menu.modules.Find<ExtrasHub>();
+    if (!hub) throw PlayError("the menu has no extras hub");
+    switch (way_) {
+      case Way::kReplayedGame:
+        return hub->PlayMg();
+      case Way::kReplayedScene:
+        return hub->PlayHo();
+      case Way::kSecretGame:
+        return hub->PlaySg();
+      default:
+        return hub->PlayExp();
+    }
+  }
   static Log::Sink TraceSink() {
     if (!std::getenv("SNOWBOUND_TRACE")) return {};
     return [](auto line) { std::cerr << line << '\n'; };
