@@ -21,7 +21,6 @@ constexpr char kCounter[] = "txt_expeditionexp_rooms_counter";
 constexpr char kBackGate[] = "grm_expeditionexp_expeditionexp";
 constexpr char kClick[] = "reserved/aud_click_menu";
 constexpr float kPageFade = 0.3f;
-constexpr float kHudFade = 0.5f;
 constexpr float kOverDepth = 16;
 constexpr Vec2 kPictureBox{240, 158};
 constexpr Color kWhite{1, 1, 1};

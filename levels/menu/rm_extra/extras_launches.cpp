@@ -32,6 +32,8 @@ bool ExtrasHub::RepliesUnlocked() const {
 void ExtrasHub::LaunchReplay(const std::string& kind, const std::string& module) {
   engine.SetCursor(CURSOR_DEFAULT);
   if (!RepliesUnlocked()) return Ask("unlockextra");
+  // A replay whose win was saved, but not the way back that forgets it, would open already won.
+  ReplayReturns::ForgetWin(profile_state.Of(ProgressType::kScr), module);
   profile_state.MOD_MASTERSCR_GOTO_ROOM = module;
   if (port.inDevices()) {
     engine.platform.bridge.SendAnalytics("PlayBG", {{"paidgame_type", kind}, {"paidgame_id", module}});
