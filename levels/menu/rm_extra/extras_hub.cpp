@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/platform/desktop.h"
+#include "game/extras/replay_lists.h"
 #include "game/hubs.h"
 #include "game/interface/windows/message_box.h"
 #include "game/interface/windows/system_windows.h"
@@ -231,7 +232,13 @@ void ExtrasHub::MgHoUpdate() {
     for (int index = 1; index <= Count(tab); ++index)
       scene[Picture(tab, index)].SetAlpha(index == current_[tab]);
     scene[Counter(tab)].SetLiteralText(fmt::format("{}/{}", current_[tab], Count(tab)));
+    ShowReplayName(tab);
   }
+}
+
+void ExtrasHub::ShowReplayName(const std::string& tab) {
+  const auto& list = tab == "mg" ? kReplayMiniGames : kReplayScenes;
+  scene["txt_extra_" + tab + "_name"].SetText("str_extra_replay_" + ReplayEntry(list, current_[tab]));
 }
 
 void ExtrasHub::Browse(const std::string& tab, int step) {
@@ -248,6 +255,7 @@ void ExtrasHub::Browse(const std::string& tab, int step) {
   });
   scene[Counter(tab)].SetLiteralText(fmt::format("{}/{}", next, count));
   current_[tab] = next;
+  if (tab == "mg" || tab == "ho") ShowReplayName(tab);
   if (tab == "mg") profile_state.extra_mg_current = next;
   if (tab == "ho") profile_state.extra_ho_current = next;
   common.button_click_sound();
