@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   sb::DriverOptions options;
   std::string folder;
   std::string filter;
-  std::string last_step = "clk_outro1";
+  std::string last_step = "clk_outro3";
   std::string last_bonus_step = "clk_outroext";
   std::string tours = kAllTours;
   flags.add_option("folder", folder, "Where the pictures go")->required();

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 #include <algorithm>
 
+#include "engine/assets/asset_library.h"
 #include "engine/platform/desktop.h"
 #include "game/extras/replay_lists.h"
+#include "game/extras/replay_returns.h"
 #include "game/hubs.h"
 #include "game/interface/windows/message_box.h"
 #include "game/interface/windows/system_windows.h"
@@ -139,6 +141,7 @@ void ExtrasHub::Init() {
     }
     scene[Counter(tab)].SetLiteralText(fmt::format("{}/{}", current_[tab], count));
   }
+  ShowReplayPictures();
   LayOutMusicRows();
   RegisterRows();
   RegisterLaunchRows();
@@ -233,6 +236,17 @@ void ExtrasHub::MgHoUpdate() {
       scene[Picture(tab, index)].SetAlpha(index == current_[tab]);
     scene[Counter(tab)].SetLiteralText(fmt::format("{}/{}", current_[tab], Count(tab)));
     ShowReplayName(tab);
+  }
+}
+
+void ExtrasHub::ShowReplayPictures() {
+  for (const auto& [tab, list] : {std::pair{"mg", &kReplayMiniGames}, std::pair{"ho", &kReplayScenes}}) {
+    for (int index = 1; index <= static_cast<int>(list->size()); ++index) {
+      const std::string module = ReplayEntry(*list, index);
+      const std::string miniature =
+          "assets/levels/" + *ReplayReturns::ReplayFolder(module) + "/" + module + "/miniback";
+      if (engine.Assets().FindResource(miniature)) scene[Picture(tab, index)].SetRes(miniature);
+    }
   }
 }
 
