@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 #include <algorithm>
 
+#include "engine/assets/asset_library.h"
 #include "engine/platform/desktop.h"
+#include "game/extras/replay_lists.h"
+#include "game/extras/replay_returns.h"
 #include "game/hubs.h"
 #include "game/interface/windows/message_box.h"
 #include "game/interface/windows/system_windows.h"
@@ -139,6 +142,7 @@ void ExtrasHub::Init() {
     }
     scene[Counter(tab)].SetLiteralText(fmt::format("{}/{}", current_[tab], count));
   }
+  ShowReplayPictures();
   LayOutMusicRows();
   RegisterRows();
   RegisterLaunchRows();
@@ -232,7 +236,24 @@ void ExtrasHub::MgHoUpdate() {
     for (int index = 1; index <= Count(tab); ++index)
       scene[Picture(tab, index)].SetAlpha(index == current_[tab]);
     scene[Counter(tab)].SetLiteralText(fmt::format("{}/{}", current_[tab], Count(tab)));
+    ShowReplayName(tab);
   }
+}
+
+void ExtrasHub::ShowReplayPictures() {
+  for (const auto& [tab, list] : {std::pair{"mg", &kReplayMiniGames}, std::pair{"ho", &kReplayScenes}}) {
+    for (int index = 1; index <= static_cast<int>(list->size()); ++index) {
+      const std::string module = ReplayEntry(*list, index);
+      const std::string miniature =
+          "assets/levels/" + *ReplayReturns::ReplayFolder(module) + "/" + module + "/miniback";
+      if (engine.Assets().FindResource(miniature)) scene[Picture(tab, index)].SetRes(miniature);
+    }
+  }
+}
+
+void ExtrasHub::ShowReplayName(const std::string& tab) {
+  const auto& list = tab == "mg" ? kReplayMiniGames : kReplayScenes;
+  scene["txt_extra_" + tab + "_name"].SetText("str_extra_replay_" + ReplayEntry(list, current_[tab]));
 }
 
 void ExtrasHub::Browse(const std::string& tab, int step) {
@@ -249,6 +270,7 @@ void ExtrasHub::Browse(const std::string& tab, int step) {
   });
   scene[Counter(tab)].SetLiteralText(fmt::format("{}/{}", next, count));
   current_[tab] = next;
+  if (tab == "mg" || tab == "ho") ShowReplayName(tab);
   if (tab == "mg") profile_state.extra_mg_current = next;
   if (tab == "ho") profile_state.extra_ho_current = next;
   common.button_click_sound();
