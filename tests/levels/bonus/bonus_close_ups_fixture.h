@@ -33,13 +33,7 @@ class BonusCloseUps : public BonusFixture {
   void StartAt(const std::string& step, const std::string& compound_item) {
     item = compound_item;
     BeginBonus();
-    std::vector<std::string> done = BonusWalkthrough();
-    done.erase(std::ranges::find(done, step), done.end());
-    for (const std::string& key : level().game.tutorial_progress) done.push_back(key);
-    Progress& progress = profile_state().Of(ProgressType::kExt);
-    for (const std::string& name : done) progress.steps[name] = {.done = true};
-    for (const std::string& name : not_done) progress.steps.erase(name);
-    common().SaveProfiles();
+    SaveBonusAt(step, {.left_undone = not_done, .keeps_other_steps = true});
     Restart();
   }
   void Restart() {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,15 @@
 #include "tests/levels/menu/menu_fixture.h"
 
 namespace sb {
+
+// What a saved game taken up at a step of the chapter holds besides the steps before it.
+struct BonusSave {
+  std::string room;  // Where the player stands; "" keeps the record's.
+  std::vector<std::string> left_undone;
+  std::vector<std::string> also_done;
+  bool keeps_other_steps = false;  // Adds to the steps that the record holds instead of replacing them.
+  std::function<void(Progress&)> edit;
+};
 
 // The whole game, with a player who has won the main story and goes on to the bonus chapter from the main
 // menu. The chapter's places are built one by one; until its start room is, the chapter starts without one.
@@ -32,12 +42,23 @@ class BonusFixture : public MenuFixture {
     play().Settle();
   }
   // Saves a game in which every step of the walkthrough before `step` is done and the tutorials answered.
-  void SaveDoneBefore(const std::string& step) {
+  void SaveBonusAt(const std::string& step, const BonusSave& save = {}) {
     std::vector<std::string> done = BonusWalkthrough();
     done.erase(std::ranges::find(done, step), done.end());
+    done.insert(done.end(), save.also_done.begin(), save.also_done.end());
     for (const std::string& key : level().game.tutorial_progress) done.push_back(key);
-    for (const std::string& name : done) profile_state().Of(ProgressType::kExt).steps[name] = {.done = true};
+    Progress& bonus = profile_state().Of(ProgressType::kExt);
+    if (!save.keeps_other_steps) bonus.steps.clear();
+    for (const std::string& name : done) bonus.steps[name] = {.done = true};
+    for (const std::string& name : save.left_undone) bonus.steps.erase(name);
+    if (!save.room.empty()) bonus.common.currentroom = save.room;
+    if (save.edit) save.edit(bonus);
     common().SaveProfiles();
+  }
+  // The same, taken up from a fresh start of the process.
+  void ResumeBonusAt(const std::string& step, const BonusSave& save = {}) {
+    SaveBonusAt(step, save);
+    ContinueBonus();
   }
   bool HasStartRoom() const { return registry.Find(PlaceModulePath("levelext", kBonusStartRoom)) != nullptr; }
   bool Done(const std::string& step) const { return profile_state().Of(ProgressType::kExt).IsDone(step); }

@@ -56,18 +56,6 @@ void BonusGameFixture::EnterGame(const std::string& owner, const std::string& ga
   WaitForHud();
 }
 
-void BonusGameFixture::ResumeBonusAt(const std::string& step, const std::string& room) {
-  std::vector<std::string> done = BonusWalkthrough();
-  done.erase(std::ranges::find(done, step), done.end());
-  for (const std::string& key : level().game.tutorial_progress) done.push_back(key);
-  auto& progress = profile_state().Of(ProgressType::kExt);
-  progress.steps.clear();
-  for (const std::string& name : done) progress.steps[name] = {.done = true};
-  progress.common.currentroom = room;
-  common().SaveProfiles();
-  ContinueBonus();
-}
-
 void BonusGameFixture::ContinueInGame() {
   ContinueBonus();
   play().Settle();

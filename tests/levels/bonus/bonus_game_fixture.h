@@ -27,7 +27,9 @@ class BonusGameFixture : public BonusFixture {
   void ContinueInGame();
   // Takes up a saved game in `room` in which exactly the walkthrough's steps before `step` are done, and
   // the tutorials answered.
-  void ResumeBonusAt(const std::string& step, const std::string& room);
+  void ResumeBonusAt(const std::string& step, const std::string& room) {
+    BonusFixture::ResumeBonusAt(step, {.room = room});
+  }
 
   template <class Board>
   Board Saved(const std::string& win) const {

@@ -21,16 +21,7 @@ class CatsTownParkFixture : public BonusFixture {
   // tutorials answered.
   void ResumeAt(const std::string& step, const std::vector<std::string>& left_undone = {}) {
     if (!std::exchange(begun_, true)) BeginBonus();
-    std::vector<std::string> done = BonusWalkthrough();
-    done.erase(std::ranges::find(done, step), done.end());
-    for (const std::string& name : left_undone) std::erase(done, name);
-    for (const std::string& key : level().game.tutorial_progress) done.push_back(key);
-    Progress& chapter = profile_state().Of(ProgressType::kExt);
-    chapter.steps.clear();
-    for (const std::string& name : done) chapter.steps[name] = {.done = true};
-    chapter.common.currentroom = kPark;
-    common().SaveProfiles();
-    ContinueBonus();
+    ResumeBonusAt(step, {.room = kPark, .left_undone = left_undone});
     ASSERT_EQ(play().Room(), kPark);
   }
   // An item that a place not built yet gives: a picture in the bar stands in for its own until that place
