@@ -11,23 +11,11 @@
 namespace sb {
 
 // The bonus chapter taken up at a step of a compound item, which opens from the inventory bar wherever the
-// player stands. The places that bring its parts are not built yet, so the test hands them over; a restart
-// loses what was handed over and not yet spent, as a saved game keeps nothing but done steps. Until the
-// chapter has its start room, a bare room stands in for it, so that a saved game is taken up in a room as it
-// will be.
+// player stands. The test hands its parts over rather than playing the places that bring them; a restart
+// loses what was handed over and not yet spent, as a saved game keeps nothing but done steps.
 class BonusCloseUps : public BonusFixture {
  protected:
   static constexpr char kCloseButton[] = "btn_int_complex_inv_impl_close";
-
-  BonusCloseUps() {
-    const std::string start_room = PlaceModulePath("levelext", kBonusStartRoom);
-    if (registry.Find(start_room)) return;
-    registry.Add(start_room, {kBonusStartRoom, [](const Context& context) {
-                                if (!context.scene[kBonusStartRoom].Exists())
-                                  context.scene.Create(kBonusStartRoom);
-                                return std::make_unique<ScriptedPlace>(context, nullptr);
-                              }});
-  }
 
   // Every walkthrough step before `step` done, and the tutorials answered.
   void StartAt(const std::string& step, const std::string& compound_item) {

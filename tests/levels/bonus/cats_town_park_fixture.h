@@ -12,7 +12,7 @@
 namespace sb {
 
 // The bonus chapter from saved games in the cats' town park, at any of its stages. Items that the places
-// before it give come with the saved game; those of places not built yet are handed over.
+// before it give come with the saved game, or are handed over where the test plays no further.
 class CatsTownParkFixture : public BonusFixture {
  protected:
   static constexpr char kPark[] = "rm_catstownparkext";
@@ -24,18 +24,9 @@ class CatsTownParkFixture : public BonusFixture {
     ResumeBonusAt(step, {.room = kPark, .left_undone = left_undone});
     ASSERT_EQ(play().Room(), kPark);
   }
-  // An item that a place not built yet gives: a picture in the bar stands in for its own until that place
-  // brings it, and a drop of it is used as any item's.
+  // An item that another place gives, unless the player holds it already.
   void Hand(const std::string& item) {
-    static constexpr Rect kItemRect = {-50, -50, 100, 100};
-    if (Holds(item)) return;
-    if (!obj("inv_" + item).Exists()) {
-      scene()
-          .Create("inv_" + item, ObjectKind::kSprite, "levelext_inv_hub")
-          .SetInputRect(kItemRect)
-          .On(Event::kDrop, [this](const PointerEvent& event) { cmn().UseItem(event.sender); });
-    }
-    Give(item);
+    if (!Holds(item)) Give(item);
   }
 
  private:

@@ -30,11 +30,7 @@ std::string Picture(const std::string& part) { return "spr_mayorsofficeext_zz_" 
 // The mayor's office, in a saved game taken up at one step of the chapter.
 class MayorsOfficeTest : public BonusGameFixture {
  protected:
-  void SetUp() override {
-    // Until the street outside the park is built, the passage leads to a stand-in.
-    HostOwner("rm_outsideparkext", "grm_outsideparkext_mayorsofficeext");
-    BeginBonus();
-  }
+  void SetUp() override { BeginBonus(); }
   // A saved game in the office with every step before `step` done.
   void ResumeAt(const std::string& step) {
     ResumeBonusAt(step, kOffice);
