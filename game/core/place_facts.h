@@ -9,7 +9,6 @@ namespace sb {
 // What the rest of the game knows about a place, stated once with the place: a location, a scene or a
 // mini-game writes `static inline const PlaceFacts kFacts` beside its `kName`, and registering the place
 // hands them on. The map, the exit lights, the collectibles, the video sizing and the debug keys read them.
-// Places that are not built yet stay in those services' own lists until they are.
 struct PlaceFacts {
   // Its location on the map. Page 0 keeps it off the map; `back` is the location, without "rm_", from whose
   // gate it is first reached.

@@ -1,7 +1,6 @@
 #include "game/extras/collectibles.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <vector>
 
@@ -29,51 +28,20 @@ struct HidingPlace {
   std::string zone;
 };
 
-// Where the places that are not built yet hide them, by number; a built place states its own. "" for one
-// that a built place states.
-constexpr std::array<std::array<const char*, 2>, kCount> kPiecePlaces = {{
-    {"", ""},
-    {"", ""},
-    {"", ""},
-    {"", ""},
-    {"", ""},
-    {"", ""},
-    {"rm_townsquare2", "zz_parkingcolumn2"},
-    {"rm_kiosk2", "zz_grindingmachine2"},
-    {"rm_sewingstreet2", "zz_mailbox2"},
-    {"rm_reception3", "zz_officechristmastree3"},
-    {"rm_samsbedroom3", "zz_awards3"},
-    {"rm_outsideentrance3", "zz_castironbench3"},
-}};
-
-// Three to a chapter. The cards share these rooms.
-constexpr std::array<const char*, kCount> kMiniatureRooms = {"",
-                                                             "",
-                                                             "",  //
-                                                             "rm_townpark2",
-                                                             "rm_townsquare2",
-                                                             "rm_snowyalley2",  //
-                                                             "rm_kitchen3",
-                                                             "rm_outsideentrance3",
-                                                             "rm_samsbedroom3",  //
-                                                             "rm_outsidehouseext",
-                                                             "rm_outsideparkext",
-                                                             "rm_catstownparkext"};
-
 std::string Numbered(const char* stem, int number) { return stem + std::to_string(number); }
 
 HidingPlace PieceAt(const PlaceFactsBook& places, int number) {
   for (const NamedPlaceFacts& place : places) {
     if (place.facts.collectibles.piece == number) return {place.place, place.facts.collectibles.piece_zone};
   }
-  return {kPiecePlaces[number - 1][0], kPiecePlaces[number - 1][1]};
+  return {};
 }
 
 std::string MiniatureRoom(const PlaceFactsBook& places, int number) {
   for (const NamedPlaceFacts& place : places) {
     if (place.facts.collectibles.miniature == number) return place.place;
   }
-  return kMiniatureRooms[number - 1];
+  return "";
 }
 
 std::string GateOf(const std::string& room, const std::string& zone) {

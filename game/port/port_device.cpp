@@ -11,34 +11,6 @@
 namespace sb {
 namespace {
 
-struct ResizedVideo {
-  std::string_view room;
-  std::string_view video;
-  float scale = 1;  // What it has until it is enlarged.
-};
-
-// The videos of places that are not built yet; a built place states its own.
-constexpr ResizedVideo list_video_resize[] = {
-    {"mayusapartment3", "vid_mayusapartment3_vidapartmententrance"},
-    {"outsideentrance3", "vid_outsideentrance3_vid_intro"},
-    {"reception3", "vid_reception3_vid_angrysam"},
-    {"reception3", "vid_reception3_vid_gohome"},
-    {"samsbedroom3", "vid_samsbedroom3_vid_goforsam"},
-    {"sewingstreet2", "vid_sewingstreet2_vid_locked"},
-    {"tailorshop2", "vid_tailorshop2_vid_costume"},
-    {"townsquare2", "vid_townsquare2_vid_bob"},
-    {"townsquare2", "vid_townsquare2_vid_outro2lvl"},
-    {"townsquare2", "vid_townsquare2_vid_nomoney"},
-    {"catstownparkext", "vid_catstownparkext_vid_push"},
-    {"catstownparkext", "vid_catstownparkext_vid_outro"},
-    {"caveext", "vid_bonfireext_bonfire_fire_cycle", 0.5f},
-    {"caveext", "vid_caveext_vid_grizell"},
-    {"caveext", "vid_caveext_vid_trap"},
-    {"entrypointext", "vid_entrypointext_vid_intro"},
-    {"mayorsofficeext", "vid_mayorsofficeext_zz_astrolabeext_astrolab"},
-    {"mayorsofficeext", "vid_mayorsofficeext_vid_secretpassage"},
-};
-
 constexpr char kBottomStrip[] = "spr_bottom_background_ui";
 constexpr Vec2 kBottomStripPosition{512, 755.28};
 constexpr float kBottomStripDepth = -20;
@@ -86,9 +58,6 @@ void PortDevice::VideoResizeInRoom(const std::string& name) {
   for (const NamedPlaceFacts& place : modules.Facts()) {
     if (GetObjectName(place.place) != short_name) continue;
     for (const PlaceFacts::ResizedVideo& row : place.facts.videos) enlarge(row.video, row.scale);
-  }
-  for (const ResizedVideo& row : list_video_resize) {
-    if (row.room == short_name) enlarge(std::string(row.video), row.scale);
   }
 }
 

@@ -50,11 +50,10 @@ struct DebugKeyRow {
   const char* room;
 };
 
-// The jumps into places that are not built yet; a built place states its own.
+// The jumps that no place states beside its name: a new game, the bonus chapter, and the editor's jumps into
+// the middle of a chapter. The first place of a chapter states its own.
 constexpr DebugKeyRow kDebugKeys[] = {
     {1, 0, "level", "", ""},
-    {2, 2, "level", "opn_townsquare2", "rm_townsquare2"},
-    {3, 3, "level", "opn_outsideentrance3", "rm_outsideentrance3"},
     {kBonusChapterJump, 4, "levelext", "opn_entrypointext", "rm_entrypointext"},
     {7, kEditorOnly, "level", "use_lubricant", "rm_mayusapartment3"},
     {8, kEditorOnly, "level", "win_kioskdoor2", "rm_townpark2"},

@@ -22,9 +22,11 @@
 namespace sb {
 namespace {
 
+// The place's module, and the facts that it states beside its name.
 template <class Place>
 void Add(ModuleRegistry& registry) {
   registry.Add<Place>(PlaceModulePath("levelext", Place::kName));
+  if constexpr (requires { Place::kFacts; }) registry.AddFacts(Place::kName, Place::kFacts);
 }
 
 }  // namespace

@@ -13,16 +13,25 @@
 #include "game/core/names.h"
 #include "game/interface/map/map_locations.h"
 #include "levels/level/places.h"
+#include "levels/levelext/places.h"
 
 namespace sb {
 namespace {
 
 namespace fs = std::filesystem;
 
+// A chapter level whose places each have a folder: "levels/<level>/<place>".
+struct Chapter {
+  std::string level;
+  void (*register_places)(ModuleRegistry&);
+};
+
+void PrintTo(const Chapter& chapter, std::ostream* out) { *out << chapter.level; }
+
 // The tests run in the build folder, somewhere below the project's own.
-fs::path StoryFolder() {
+fs::path ChapterFolder(const std::string& level) {
   for (fs::path folder = fs::current_path(); !folder.empty(); folder = folder.parent_path()) {
-    if (fs::exists(folder / "levels/level/places.cpp")) return folder / "levels/level";
+    if (fs::exists(folder / "levels" / level / "places.cpp")) return folder / "levels" / level;
     if (folder == folder.parent_path()) break;
   }
   return {};
@@ -52,12 +61,12 @@ bool IsConventionalFile(const std::string& kind, const std::string& word, const 
   return file == word + ".svg";
 }
 
-class PlaceFoldersTest : public testing::Test {
+class PlaceFoldersTest : public testing::TestWithParam<Chapter> {
  protected:
   void SetUp() override {
-    folder_ = StoryFolder();
+    folder_ = ChapterFolder(GetParam().level);
     ASSERT_FALSE(folder_.empty());
-    RegisterStoryPlaces(registry_);
+    GetParam().register_places(registry_);
   }
 
   // Every scene of the place, one text.
@@ -73,7 +82,7 @@ class PlaceFoldersTest : public testing::Test {
   ModuleRegistry registry_;
 };
 
-TEST_F(PlaceFoldersTest, EachFolderIsARegisteredPlaceWhoseFilesFollowTheNaming) {
+TEST_P(PlaceFoldersTest, EachFolderIsARegisteredPlaceWhoseFilesFollowTheNaming) {
   int places = 0;
   for (const auto& entry : fs::directory_iterator(folder_)) {
     const std::string place = entry.path().filename().string();
@@ -82,7 +91,7 @@ TEST_F(PlaceFoldersTest, EachFolderIsARegisteredPlaceWhoseFilesFollowTheNaming) 
     ++places;
     const std::string kind = NamePart(place, 1);
     const std::string word = GetObjectName(place);
-    const ModuleRegistry::Entry* module = registry_.Find(PlaceModulePath("level", place));
+    const ModuleRegistry::Entry* module = registry_.Find(PlaceModulePath(GetParam().level, place));
     ASSERT_NE(module, nullptr) << "a line in places.cpp";
     EXPECT_EQ(module->name, place) << "its kName";
     const auto stated = std::ranges::find(registry_.Facts(), place, &NamedPlaceFacts::place);
@@ -90,7 +99,7 @@ TEST_F(PlaceFoldersTest, EachFolderIsARegisteredPlaceWhoseFilesFollowTheNaming) 
     EXPECT_FALSE(stated->facts.exits.empty()) << "its exits";
     EXPECT_TRUE(kind != "rm" || stated->facts.map.page > 0) << "its map entry";
 
-    const std::string module_path = "data-module=\"" + PlaceModulePath("level", place) + "\"";
+    const std::string module_path = "data-module=\"" + PlaceModulePath(GetParam().level, place) + "\"";
     bool has_texts = false;
     bool has_scene = false;
     for (const auto& file : fs::directory_iterator(entry.path())) {
@@ -116,7 +125,7 @@ TEST_F(PlaceFoldersTest, EachFolderIsARegisteredPlaceWhoseFilesFollowTheNaming) 
 }
 
 // A misspelt fact would leave the map, a light, a collectible or a video quietly without its place.
-TEST_F(PlaceFoldersTest, EachStatedFactNamesWhatThePlaceHas) {
+TEST_P(PlaceFoldersTest, EachStatedFactNamesWhatThePlaceHas) {
   std::set<std::string> map_keys;
   for (const MapRoom& room : MakeMapRooms(registry_.Facts())) map_keys.insert(room.key);
   std::set<int> pieces;
@@ -144,6 +153,11 @@ TEST_F(PlaceFoldersTest, EachStatedFactNamesWhatThePlaceHas) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Chapters, PlaceFoldersTest,
+                         testing::Values(Chapter{"level", RegisterStoryPlaces},
+                                         Chapter{"levelext", RegisterBonusPlaces}),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace sb

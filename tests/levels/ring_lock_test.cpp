@@ -8,7 +8,7 @@
 #include "game/core/saved_fields.h"
 #include "game/hubs.h"
 #include "levels/level/ho_unusuallock3/ring_lock.h"
-#include "tests/levels/standalone_search_fixture.h"
+#include "tests/levels/story_search_fixture.h"
 
 namespace sb {
 namespace {
@@ -50,7 +50,7 @@ TEST(RingLockTest, PiecesLineUpOnlyAtTheirAnglesAndATurnEndsAtZero) {
   EXPECT_TRUE(RingLock::IsValid({0, 0, RingLock::kFullTurn, 0}));
 }
 
-class RingLockScene : public StandaloneSearch {
+class RingLockScene : public StorySearch {
  protected:
   static constexpr char kRing2[] = "spr_unusuallock3_circle2";
   // Holds the button on ring 2 until it has turned to the angle.

@@ -10,16 +10,13 @@
 #include "game/hubs.h"
 #include "game/interface/panels/int_itempanel.h"
 #include "game/script/hidden_object_scene.h"
-#include "tests/levels/standalone_search_fixture.h"
+#include "tests/levels/story_search_fixture.h"
 
 namespace sb {
 namespace {
 
-// A search of the second chapter, played alone. Its owner location, until it is built, is a stand-in.
-class SecondChapterSearch : public StandaloneSearch {
- protected:
-  SecondChapterSearch() : StandaloneSearch({"kiosk2"}) {}
-};
+// A search of the second chapter, played from its owner location.
+using SecondChapterSearch = StorySearch;
 
 TEST_F(SecondChapterSearch, FabricsResumeWithTheirPicturesAndGiveTheRedSatin) {
   Enter("tailorshop2", "fabrics2");

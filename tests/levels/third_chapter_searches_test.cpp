@@ -9,7 +9,7 @@
 #include "game/core/messages.h"
 #include "game/hubs.h"
 #include "game/script/hidden_object_scene.h"
-#include "tests/levels/standalone_search_fixture.h"
+#include "tests/levels/story_search_fixture.h"
 
 namespace sb {
 namespace {
@@ -17,8 +17,8 @@ namespace {
 constexpr char kLight[] = "grd_indarkness3_darkness";
 constexpr char kLightTimer[] = "tmr_indarkness3_light_update";
 
-// A search of the third chapter, played alone, its owner location a stand-in.
-class ThirdChapterSearch : public StandaloneSearch {
+// A search of the third chapter, played from its owner location.
+class ThirdChapterSearch : public StorySearch {
  protected:
   // Where the light stands a few updates after the pointer came to rest at `point`.
   Vec2 LightAfterPointerAt(Vec2 point) {

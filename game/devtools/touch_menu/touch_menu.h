@@ -132,6 +132,14 @@ class CheaterIos : public Module, public TouchMenu {
   void UndimRows() const;
   void ShowSearchResult(int matches, bool empty_text) const;
   void ShowBalance();
+  // An account's list: "set to 0", "set to MAX cap" where it has a cap, the given changes, and the balance.
+  struct AccountMoves {
+    std::function<void(int)> set;
+    std::function<void(int)> spend;  // A negative amount adds to the account.
+    std::function<int()> cap;        // Empty for an account without one.
+    std::vector<int> changes;
+  };
+  void ShowAccountList(const AccountMoves& moves);
   void MakeRow(const std::string& type, int index, int row, const std::string& label,
                const std::function<void()>& on_press) const;
 

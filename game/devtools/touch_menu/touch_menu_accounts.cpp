@@ -40,35 +40,32 @@ void CheaterIos::ShowBalance() {
   scene[kLogText].SetLiteralText(PortReports::TableToString(record));
 }
 
-void CheaterIos::CheIOS_energy_update() {
+void CheaterIos::ShowAccountList(const AccountMoves& moves) {
   ShowListFrame();
+  std::vector<TouchMenuEntry> entries = {{"set to 0", [set = moves.set] { set(0); }}};
+  if (moves.cap) entries.push_back({"set to MAX cap", [moves] { moves.set(moves.cap()); }});
+  for (const int change : moves.changes) {
+    entries.push_back({(change > 0 ? "+" : "") + std::to_string(change),
+                       [spend = moves.spend, change] { spend(-change); }});
+  }
+  entries.push_back({"show BALANCE", [this] { ShowBalance(); }});
+  // Both accounts' lists go by the one name, on which their rows are keyed.
+  CheIOS_list_update(entries, "energy");
+}
+
+void CheaterIos::CheIOS_energy_update() {
   PhoneBridge& phone = engine.platform.bridge;
-  const auto spend = [&phone](int amount) { return [&phone, amount] { phone.SpendEnergy(amount); }; };
-  CheIOS_list_update({{"set to 0", [&phone] { phone.SetEnergy(0); }},
-                      {"set to MAX cap", [&phone] { phone.SetEnergy(phone.MaxEnergy()); }},
-                      {"-50", spend(50)},
-                      {"-1", spend(1)},
-                      {"+1", spend(-1)},
-                      {"+50", spend(-50)},
-                      {"+5", spend(-5)},
-                      {"+10", spend(-10)},
-                      {"show BALANCE", [this] { ShowBalance(); }}},
-                     "energy");
+  ShowAccountList({.set = [&phone](int amount) { phone.SetEnergy(amount); },
+                   .spend = [&phone](int amount) { phone.SpendEnergy(amount); },
+                   .cap = [&phone] { return phone.MaxEnergy(); },
+                   .changes = {-50, -1, 1, 50, 5, 10}});
 }
 
 void CheaterIos::CheIOS_coins_update() {
-  ShowListFrame();
   PhoneBridge& phone = engine.platform.bridge;
-  const auto spend = [&phone](int amount) { return [&phone, amount] { phone.SpendCoins(amount); }; };
-  CheIOS_list_update({{"set to 0", [&phone] { phone.SetCoins(0); }},
-                      {"-5", spend(5)},
-                      {"-1", spend(1)},
-                      {"+1", spend(-1)},
-                      {"+50", spend(-50)},
-                      {"+5", spend(-5)},
-                      {"+10", spend(-10)},
-                      {"show BALANCE", [this] { ShowBalance(); }}},
-                     "energy");
+  ShowAccountList({.set = [&phone](int amount) { phone.SetCoins(amount); },
+                   .spend = [&phone](int amount) { phone.SpendCoins(amount); },
+                   .changes = {-5, -1, 1, 50, 5, 10}});
 }
 
 void CheaterIos::CheIOS_PlacementTargetShow() {

@@ -42,8 +42,8 @@ inline constexpr char kMapRoot[] = "int_map_impl";
 inline constexpr char kMapContent[] = "obj_map_impl_root";
 inline constexpr char kMapCloseLight[] = "spr_map_btn_close_light";
 
-// Pages 1 to 3 are the story's chapters and page 4 is the bonus chapter. The registered places come first,
-// in their order, then the listed ones that are not built yet.
+// Pages 1 to 3 are the story's chapters and page 4 is the bonus chapter. The registered places come in their
+// order.
 std::vector<MapRoom> MakeMapRooms(const PlaceFactsBook& places);
 
 }  // namespace sb

@@ -13,7 +13,9 @@ class TownPark : public Location {
  public:
   static constexpr char kName[] = "rm_townpark2";
   static inline const PlaceFacts kFacts = {
-      .map = {2, "townsquare2"}, .exits = {{"townsquare2"}, {.destination = "kiosk2", .lit = false}}};
+      .map = {2, "townsquare2"},
+      .exits = {{"townsquare2"}, {.destination = "kiosk2", .lit = false}},
+      .collectibles = {.miniature = 4}};
 
   using Location::Location;
 

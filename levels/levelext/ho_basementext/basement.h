@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/place_facts.h"
 #include "levels/levelext/bonus_search.h"
 
 namespace sb {
@@ -9,6 +10,7 @@ namespace sb {
 class Basement : public BonusSearch {
  public:
   static constexpr char kName[] = "ho_basementext";
+  static inline const PlaceFacts kFacts = {.exits = {{"outsidehouseext"}}};
 
   using BonusSearch::BonusSearch;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/core/place_facts.h"
 #include "levels/levelext/bonus_search.h"
 
 namespace sb {
@@ -11,6 +12,7 @@ namespace sb {
 class Frost : public BonusSearch {
  public:
   static constexpr char kName[] = "ho_frostext";
+  static inline const PlaceFacts kFacts = {.exits = {{"entrypointext"}}};
 
   using BonusSearch::BonusSearch;
 

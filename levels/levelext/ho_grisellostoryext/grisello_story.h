@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/core/place_facts.h"
 #include "levels/levelext/bonus_search.h"
 
 namespace sb {
@@ -13,6 +14,7 @@ namespace sb {
 class GriselloStory : public BonusSearch {
  public:
   static constexpr char kName[] = "ho_grisellostoryext";
+  static inline const PlaceFacts kFacts = {.exits = {{"caveext"}}};
   static constexpr int kPages = 6;
 
   using BonusSearch::BonusSearch;

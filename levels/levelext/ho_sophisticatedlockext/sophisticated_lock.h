@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/place_facts.h"
 #include "levels/levelext/bonus_search.h"
 
 namespace sb {
@@ -18,6 +19,7 @@ namespace sb {
 class SophisticatedLock : public BonusSearch {
  public:
   static constexpr char kName[] = "ho_sophisticatedlockext";
+  static inline const PlaceFacts kFacts = {.exits = {{"outsideparkext"}}};
   static constexpr int kButtons = 4;
   static constexpr int kArrows = 6;
 

@@ -58,6 +58,9 @@ TEST_F(PortTest, ATapOnAnItemDoesWhatHoveringDid) {
 }
 
 TEST_F(PortTest, SmallVideosAreEnlargedOnceAndCutScenesNever) {
+  // A cave whose bonfire burns in a half-size film beside its full-screen one.
+  registry.AddFacts("rm_caveext",
+                    {.videos = {{"vid_bonfireext_bonfire_fire_cycle", 0.5f}, {"vid_caveext_vid_trap"}}});
   Start();
   const Obj fire = scene().Create("vid_bonfireext_bonfire_fire_cycle", ObjectKind::kVideo).SetScale(0.5f);
   const Obj trap =

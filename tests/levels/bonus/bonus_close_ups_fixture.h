@@ -11,35 +11,17 @@
 namespace sb {
 
 // The bonus chapter taken up at a step of a compound item, which opens from the inventory bar wherever the
-// player stands. The places that bring its parts are not built yet, so the test hands them over; a restart
-// loses what was handed over and not yet spent, as a saved game keeps nothing but done steps. Until the
-// chapter has its start room, a bare room stands in for it, so that a saved game is taken up in a room as it
-// will be.
+// player stands. The test hands its parts over rather than playing the places that bring them; a restart
+// loses what was handed over and not yet spent, as a saved game keeps nothing but done steps.
 class BonusCloseUps : public BonusFixture {
  protected:
   static constexpr char kCloseButton[] = "btn_int_complex_inv_impl_close";
-
-  BonusCloseUps() {
-    const std::string start_room = PlaceModulePath("levelext", kBonusStartRoom);
-    if (registry.Find(start_room)) return;
-    registry.Add(start_room, {kBonusStartRoom, [](const Context& context) {
-                                if (!context.scene[kBonusStartRoom].Exists())
-                                  context.scene.Create(kBonusStartRoom);
-                                return std::make_unique<ScriptedPlace>(context, nullptr);
-                              }});
-  }
 
   // Every walkthrough step before `step` done, and the tutorials answered.
   void StartAt(const std::string& step, const std::string& compound_item) {
     item = compound_item;
     BeginBonus();
-    std::vector<std::string> done = BonusWalkthrough();
-    done.erase(std::ranges::find(done, step), done.end());
-    for (const std::string& key : level().game.tutorial_progress) done.push_back(key);
-    Progress& progress = profile_state().Of(ProgressType::kExt);
-    for (const std::string& name : done) progress.steps[name] = {.done = true};
-    for (const std::string& name : not_done) progress.steps.erase(name);
-    common().SaveProfiles();
+    SaveBonusAt(step, {.left_undone = not_done, .keeps_other_steps = true});
     Restart();
   }
   void Restart() {

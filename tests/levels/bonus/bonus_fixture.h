@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,17 @@
 
 namespace sb {
 
+// What a saved game taken up at a step of the chapter holds besides the steps before it.
+struct BonusSave {
+  std::string room;  // Where the player stands; "" keeps the record's.
+  std::vector<std::string> left_undone;
+  std::vector<std::string> also_done;
+  bool keeps_other_steps = false;  // Adds to the steps that the record holds instead of replacing them.
+  std::function<void(Progress&)> edit;
+};
+
 // The whole game, with a player who has won the main story and goes on to the bonus chapter from the main
-// menu. The chapter's places are built one by one; until its start room is, the chapter starts without one.
+// menu.
 class BonusFixture : public MenuFixture {
  protected:
   // From the start of the process to the bonus chapter, through the play choice.
@@ -32,37 +42,25 @@ class BonusFixture : public MenuFixture {
     play().Settle();
   }
   // Saves a game in which every step of the walkthrough before `step` is done and the tutorials answered.
-  void SaveDoneBefore(const std::string& step) {
+  void SaveBonusAt(const std::string& step, const BonusSave& save = {}) {
     std::vector<std::string> done = BonusWalkthrough();
     done.erase(std::ranges::find(done, step), done.end());
+    done.insert(done.end(), save.also_done.begin(), save.also_done.end());
     for (const std::string& key : level().game.tutorial_progress) done.push_back(key);
-    for (const std::string& name : done) profile_state().Of(ProgressType::kExt).steps[name] = {.done = true};
+    Progress& bonus = profile_state().Of(ProgressType::kExt);
+    if (!save.keeps_other_steps) bonus.steps.clear();
+    for (const std::string& name : done) bonus.steps[name] = {.done = true};
+    for (const std::string& name : save.left_undone) bonus.steps.erase(name);
+    if (!save.room.empty()) bonus.common.currentroom = save.room;
+    if (save.edit) save.edit(bonus);
     common().SaveProfiles();
   }
-  bool HasStartRoom() const { return registry.Find(PlaceModulePath("levelext", kBonusStartRoom)) != nullptr; }
+  // The same, taken up from a fresh start of the process.
+  void ResumeBonusAt(const std::string& step, const BonusSave& save = {}) {
+    SaveBonusAt(step, save);
+    ContinueBonus();
+  }
   bool Done(const std::string& step) const { return profile_state().Of(ProgressType::kExt).IsDone(step); }
-
-  // Whether a missing object is one of a location that is not built yet, which a search, a mini-game or a
-  // step may name as its owner's: its second part is the location's short name ("gmg_<place>_<game>").
-  bool BelongsToUnbuiltPlace(const std::string& problem) const {
-    static constexpr std::string_view kMissing = "missing object: ";
-    if (!problem.starts_with(kMissing)) return false;
-    const std::string object = problem.substr(kMissing.size());
-    for (const std::string& place : BonusPlaceNames()) {
-      if (!place.starts_with("rm_") || registry.Find(PlaceModulePath("levelext", place))) continue;
-      if (object == place || object.find("_" + place.substr(3) + "_") != std::string::npos ||
-          object.ends_with("_" + place.substr(3)))
-        return true;
-    }
-    return false;
-  }
-
-  void TearDown() override {
-    std::vector<std::string> problems = TakeProblems();
-    std::erase_if(problems, [this](const std::string& problem) { return BelongsToUnbuiltPlace(problem); });
-    EXPECT_THAT(problems, testing::IsEmpty());
-    MenuFixture::TearDown();
-  }
 };
 
 }  // namespace sb

@@ -8,26 +8,22 @@
 
 namespace sb {
 
-// A mini-game of the bonus chapter, played in the chapter from the play choice on. Until the location that
-// it is entered from is built, a stand-in hosts it: an empty room with the game's gate and the owner's
-// pictures that the game changes. The real location takes its place once the chapter has it.
+// A mini-game of the bonus chapter, played in the chapter from the play choice on, entered from its owner
+// location.
 class BonusGameFixture : public BonusFixture {
  protected:
   static constexpr char kReset[] = "obj_int_button_reset";
   static constexpr char kSkip[] = "obj_int_button_skip_button";
 
-  // Before `BeginBonus`. `gate` leads into the game; `pictures` are sprites of the owner's own, and `zones`
-  // its close-ups that the game opens.
-  void HostOwner(const std::string& owner, const std::string& gate,
-                 const std::vector<std::string>& pictures = {}, const std::vector<std::string>& zones = {});
-  bool IsStandIn(const std::string& owner) const;
   // From the owner location, through the gate, to the game's HUD.
   void EnterGame(const std::string& owner, const std::string& gate);
   // Quits in mid-game and takes the chapter up again from the menu.
   void ContinueInGame();
   // Takes up a saved game in `room` in which exactly the walkthrough's steps before `step` are done, and
   // the tutorials answered.
-  void ResumeBonusAt(const std::string& step, const std::string& room);
+  void ResumeBonusAt(const std::string& step, const std::string& room) {
+    BonusFixture::ResumeBonusAt(step, {.room = room});
+  }
 
   template <class Board>
   Board Saved(const std::string& win) const {
@@ -46,9 +42,6 @@ class BonusGameFixture : public BonusFixture {
   void WaitForHud() {
     play().WaitUntil([this] { return CanClick(kReset); }, "the mini-game HUD");
   }
-
- private:
-  std::vector<std::string> stand_ins_;
 };
 
 }  // namespace sb

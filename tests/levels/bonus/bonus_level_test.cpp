@@ -115,7 +115,7 @@ TEST_F(BonusLevelTest, TheHarderModesOfferNoTutorial) {
 TEST_F(BonusLevelTest, ASetCanBeDraggedOnlyWhenItsLastPieceHasLanded) {
   BeginBonus();
   // The chapter's film hides the inventory bar while it plays.
-  if (HasStartRoom()) SkipVideo();
+  SkipVideo();
   const auto can_drag = [&] { return obj("inv_evidenceext").Number(Prop::kDrag) != 0; };
   const auto popup_on_hover = [&] {
     if (interface().InventoryAutoHideGet()) interface().InventoryOpen();
@@ -157,12 +157,8 @@ TEST_F(BonusLevelTest, ASetCanBeDraggedOnlyWhenItsLastPieceHasLanded) {
 
 TEST_F(BonusLevelTest, BeginExtStartsTheChapterFromTheMenuForANewPlayer) {
   Start();
-  if (HasStartRoom()) {
-    BeginBonusChapter(play(), "Robin");
-    EXPECT_EQ(play().Room(), kBonusStartRoom);
-  } else {
-    EXPECT_THROW(BeginBonusChapter(play(), "Robin"), PlayError);
-  }
+  BeginBonusChapter(play(), "Robin");
+  EXPECT_EQ(play().Room(), kBonusStartRoom);
   EXPECT_EQ(engine().platform.profiles.CurrentPlayer(), "Robin");
   EXPECT_TRUE(profile_state().Of(ProgressType::kStd).common.gamewin);
   EXPECT_TRUE(profile_state().Of(ProgressType::kExt).common.gamestart);

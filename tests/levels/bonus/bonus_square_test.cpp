@@ -46,14 +46,7 @@ class BonusSquareTest : public BonusFixture {
   // The panel shows the shelf's counter in place of its list while the shelf is up, and its list otherwise.
   bool ShowsCounter() const { return obj(kCounter).IsShown() && !obj(kPanelList).Visible(); }
   // A saved game with every step before `step` done, and the tutorials answered.
-  void ResumeAt(const std::string& step) {
-    std::vector<std::string> done = BonusWalkthrough();
-    done.erase(std::ranges::find(done, step), done.end());
-    for (const std::string& key : level().game.tutorial_progress) done.push_back(key);
-    for (const std::string& name : done) profile_state().Of(ProgressType::kExt).steps[name] = {.done = true};
-    common().SaveProfiles();
-    ContinueBonus();
-  }
+  void ResumeAt(const std::string& step) { ResumeBonusAt(step, {.keeps_other_steps = true}); }
 };
 
 TEST_F(BonusSquareTest, TheFilmPlaysOnceAndTheTownswomanHandsOverHalfAMagnet) {

@@ -12,7 +12,7 @@
 namespace sb {
 
 // The bonus chapter from saved games in the cats' town park, at any of its stages. Items that the places
-// before it give come with the saved game; those of places not built yet are handed over.
+// before it give come with the saved game, or are handed over where the test plays no further.
 class CatsTownParkFixture : public BonusFixture {
  protected:
   static constexpr char kPark[] = "rm_catstownparkext";
@@ -21,30 +21,12 @@ class CatsTownParkFixture : public BonusFixture {
   // tutorials answered.
   void ResumeAt(const std::string& step, const std::vector<std::string>& left_undone = {}) {
     if (!std::exchange(begun_, true)) BeginBonus();
-    std::vector<std::string> done = BonusWalkthrough();
-    done.erase(std::ranges::find(done, step), done.end());
-    for (const std::string& name : left_undone) std::erase(done, name);
-    for (const std::string& key : level().game.tutorial_progress) done.push_back(key);
-    Progress& chapter = profile_state().Of(ProgressType::kExt);
-    chapter.steps.clear();
-    for (const std::string& name : done) chapter.steps[name] = {.done = true};
-    chapter.common.currentroom = kPark;
-    common().SaveProfiles();
-    ContinueBonus();
+    ResumeBonusAt(step, {.room = kPark, .left_undone = left_undone});
     ASSERT_EQ(play().Room(), kPark);
   }
-  // An item that a place not built yet gives: a picture in the bar stands in for its own until that place
-  // brings it, and a drop of it is used as any item's.
+  // An item that another place gives, unless the player holds it already.
   void Hand(const std::string& item) {
-    static constexpr Rect kItemRect = {-50, -50, 100, 100};
-    if (Holds(item)) return;
-    if (!obj("inv_" + item).Exists()) {
-      scene()
-          .Create("inv_" + item, ObjectKind::kSprite, "levelext_inv_hub")
-          .SetInputRect(kItemRect)
-          .On(Event::kDrop, [this](const PointerEvent& event) { cmn().UseItem(event.sender); });
-    }
-    Give(item);
+    if (!Holds(item)) Give(item);
   }
 
  private:

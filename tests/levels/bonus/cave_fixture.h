@@ -24,17 +24,7 @@ class CaveFixture : public BonusFixture {
   // All steps before `step` done except `not_done`; `edit` may change the saved game further.
   void ResumeAt(const std::string& step, const std::vector<std::string>& not_done = {},
                 const std::function<void(Progress&)>& edit = {}) {
-    std::vector<std::string> done = BonusWalkthrough();
-    done.erase(std::ranges::find(done, step), done.end());
-    for (const std::string& key : level().game.tutorial_progress) done.push_back(key);
-    Progress& bonus = profile_state().Of(ProgressType::kExt);
-    bonus.steps.clear();
-    for (const std::string& name : done) bonus.steps[name] = {.done = true};
-    for (const std::string& name : not_done) bonus.steps.erase(name);
-    bonus.common.currentroom = kCave;
-    if (edit) edit(bonus);
-    common().SaveProfiles();
-    ContinueBonus();
+    ResumeBonusAt(step, {.room = kCave, .left_undone = not_done, .edit = edit});
     ASSERT_EQ(play().Room(), kCave);
   }
   // The white key comes from the tailor's house: a saved game in which it went into its keyhole already.

@@ -26,7 +26,7 @@ class EmbroideryTest : public BonusGameFixture {
   // The floss is in the sewing box at Juscelina's: the game's gate is open.
   void SetUp() override {
     BeginBonus();
-    SaveDoneBefore(kWin);
+    SaveBonusAt(kWin, {.keeps_other_steps = true});
     ContinueBonus();
     EnterGame(kHouse, kGate);
   }

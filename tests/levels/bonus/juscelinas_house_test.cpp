@@ -45,7 +45,7 @@ class JuscelinasHouseTest : public BonusFixture {
  protected:
   void ResumeAt(const std::string& step) {
     BeginBonus();
-    SaveDoneBefore(step);
+    SaveBonusAt(step, {.keeps_other_steps = true});
     Return();
   }
   // Quits, takes the chapter up again and comes back into the house.

@@ -8,6 +8,7 @@
 #include "game/toolkit/sound_effects.h"
 #include "levels/levelext/walkthrough.h"
 #include "tests/levels/bonus/bonus_game_fixture.h"
+#include "tests/support/restart_along.h"
 #include "tools/playtest/play_to.h"
 
 namespace sb {
@@ -29,11 +30,7 @@ std::string Picture(const std::string& part) { return "spr_mayorsofficeext_zz_" 
 // The mayor's office, in a saved game taken up at one step of the chapter.
 class MayorsOfficeTest : public BonusGameFixture {
  protected:
-  void SetUp() override {
-    // Until the street outside the park is built, the passage leads to a stand-in.
-    HostOwner("rm_outsideparkext", "grm_outsideparkext_mayorsofficeext");
-    BeginBonus();
-  }
+  void SetUp() override { BeginBonus(); }
   // A saved game in the office with every step before `step` done.
   void ResumeAt(const std::string& step) {
     ResumeBonusAt(step, kOffice);
@@ -277,48 +274,26 @@ TEST_F(MayorsOfficeEnergyTest, TheMapCostsAUseAndTheNoteNothing) {
 // The office's first visit, from its arrival to the passage's film, in the chapter's play order: the test bot
 // plays it through the pointer, the riddle included, and a restart after every step brings back the same
 // steps, items and places to press.
-class MayorsOfficeRestartTest : public MayorsOfficeTest {
- protected:
-  struct Facts {
-    std::vector<std::string> done;
-    std::vector<std::string> items;
-    std::vector<std::string> pressable;
-  };
-  Facts Now() const {
-    Facts facts;
-    for (const std::string& step : BonusWalkthrough())
-      if (Done(step)) facts.done.push_back(step);
-    facts.items = play().Items();
-    std::ranges::sort(facts.items);
-    for (const char* place : {kMayor, kMantel, kPortrait, kDesk, kAstrolabe, kRiddleGate, kKitPlace,
-                              kParkGate, "grm_mayorsofficeext_entrypointext"}) {
-      if (CanClick(place)) facts.pressable.push_back(place);
-    }
-    return facts;
-  }
-};
+using MayorsOfficeRestartTest = RestartAlong<MayorsOfficeTest>;
 
 TEST_F(MayorsOfficeRestartTest, ChangesNothingAfterAnyStepOfTheFirstVisit) {
   ResumeAt("opn_mayorsofficeext");
   std::vector<std::string> stretch = BonusWalkthrough();
   stretch.erase(stretch.begin(), std::ranges::find(stretch, "dlg_mayorsofficeext_mayorext1"));
   stretch.erase(std::ranges::find(stretch, "clk_travelerslampextopn"), stretch.end());
-  for (const std::string& step : stretch) {
-    SCOPED_TRACE(step);
-    ASSERT_TRUE(sb::PlayTo(play(), step));
-    if (play().Room() != kOffice) continue;  // The riddle's own restarts are its tests'.
-    if (common().IsInSubRoom()) CloseZone();
-    if (!interface().GetCurrentComplexInv().empty()) interface().ComplexInvHide();
-    play().Settle();
-    const Facts before = Now();
-    ContinueBonus();
-    if (play().Room() != kOffice) continue;
-    play().Settle();
-    const Facts after = Now();
-    EXPECT_EQ(after.done, before.done);
-    EXPECT_EQ(after.items, before.items);
-    EXPECT_EQ(after.pressable, before.pressable);
-  }
+  ExpectEveryRestartToChangeNothing(
+      {.steps = stretch,
+       .walkthrough = BonusWalkthrough(),
+       .places = {kMayor, kMantel, kPortrait, kDesk, kAstrolabe, kRiddleGate, kKitPlace, kParkGate,
+                  "grm_mayorsofficeext_entrypointext"},
+       .play_to = [this](const std::string& step) { return sb::PlayTo(play(), step); },
+       // The riddle's own restarts are its tests'.
+       .home = [this] { return play().Room() == kOffice ? std::string(kOffice) : std::string(); },
+       .restart =
+           [this] {
+             ContinueBonus();
+             return play().Room() == kOffice;
+           }});
 }
 
 }  // namespace

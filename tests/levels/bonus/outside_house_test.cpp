@@ -80,14 +80,14 @@ class OutsideHouseTest : public BonusFixture {
       ld().CopyObj("inv_tweezersext", "inv_cutterext", ObjectKind::kSprite, "levelext_inv_hub");
     Give("cutterext");
   }
-  // The warnings among the problems so far; the rest may only be other places' that are not built yet.
+  // The warnings among the problems so far; there may be no others.
   std::vector<std::string> Warnings() {
     std::vector<std::string> warnings;
     for (const std::string& problem : TakeProblems()) {
       if (problem.find("WARNING:") != std::string::npos) {
         warnings.push_back(problem);
       } else {
-        EXPECT_TRUE(BelongsToUnbuiltPlace(problem)) << problem;
+        ADD_FAILURE() << problem;
       }
     }
     return warnings;

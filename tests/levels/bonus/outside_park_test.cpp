@@ -36,18 +36,11 @@ class OutsideParkTest : public BonusFixture {
   // A saved game in the street with every step before `step` done, the tutorials answered, and `more`
   // done as well.
   void ResumeAt(const std::string& step, const std::vector<std::string>& more = {}) {
-    std::vector<std::string> done = BonusWalkthrough();
-    done.erase(std::ranges::find(done, step), done.end());
-    done.insert(done.end(), more.begin(), more.end());
-    for (const std::string& key : level().game.tutorial_progress) done.push_back(key);
-    Progress& bonus = profile_state().Of(ProgressType::kExt);
-    bonus.steps.clear();
-    for (const std::string& name : done)
-      bonus.steps[name] = {.done = true, .start = name.starts_with("win_")};
-    bonus.common.currentroom = kStreet;
-    if (edit_saved) edit_saved(bonus);
-    common().SaveProfiles();
-    ContinueBonus();
+    ResumeBonusAt(step, {.room = kStreet, .also_done = more, .edit = [this](Progress& bonus) {
+                           // The street's searches were begun when they were won.
+                           for (auto& [name, entry] : bonus.steps) entry.start = name.starts_with("win_");
+                           if (edit_saved) edit_saved(bonus);
+                         }});
     ASSERT_EQ(play().Room(), kStreet);
   }
   void Find(std::initializer_list<const char*> keys) {

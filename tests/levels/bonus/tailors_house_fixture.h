@@ -84,12 +84,6 @@ class TailorsHouseFixture : public BonusFixture {
     return board;
   }
   std::string Zone() const { return common().current_zz; }
-  // The problems that this house's own play leaves, past those of the places not built yet.
-  std::vector<std::string> OwnProblems() {
-    std::vector<std::string> problems = TakeProblems();
-    std::erase_if(problems, [this](const std::string& problem) { return BelongsToUnbuiltPlace(problem); });
-    return problems;
-  }
 
   // Quits and comes back, and expects the house as it was: closes an open zone first, as a player leaves.
   void ExpectARestartToChangeNothing() {

@@ -328,7 +328,7 @@ TEST_F(TailorsHouseTest, ADamagedFirefliesBoardStartsAfresh) {
     ASSERT_TRUE(obj(kOverlay).Input());
     EXPECT_FLOAT_EQ(obj(kDark).Alpha(), 1);
     EXPECT_EQ(obj("anm_sewingmachineext_static_bug_2").Parent(), "obj_sewingmachineext_static_bug_2");
-    EXPECT_THAT(OwnProblems(), testing::ElementsAre(testing::HasSubstr("WARNING:")));
+    EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("WARNING:")));
   }
 }
 

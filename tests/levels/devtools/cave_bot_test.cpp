@@ -7,6 +7,7 @@
 #include "game/hubs.h"
 #include "levels/levelext/walkthrough.h"
 #include "tests/levels/bonus/cave_fixture.h"
+#include "tests/support/restart_along.h"
 
 namespace sb {
 namespace {
@@ -19,29 +20,7 @@ std::vector<std::string> CaveSteps() {
   return steps;
 }
 
-class CaveBotTest : public CaveFixture {
- protected:
-  struct Facts {
-    std::vector<std::string> done;
-    std::vector<std::string> items;
-    std::vector<std::string> pressable;
-  };
-  Facts Now() const {
-    Facts facts;
-    for (const std::string& step : BonusWalkthrough())
-      if (Done(step)) facts.done.push_back(step);
-    facts.items = play().Items();
-    std::ranges::sort(facts.items);
-    for (const char* place :
-         {"gzz_caveext_bonfireext", "gzz_caveext_mechanismext", "gzz_caveext_mosaicext",
-          "gzz_caveext_chestwiththingsext", "gho_caveext_grisellostoryext", "grm_caveext_catstownparkext",
-          "gfx_caveext_dlg_caveext_griselloext1_zone", "gfx_caveext_dlg_caveext_griselloext2_zone",
-          "gfx_caveext_correctionalsetext_zone", "gfx_caveext_clk_releaseext_zone"}) {
-      if (CanClick(place)) facts.pressable.push_back(place);
-    }
-    return facts;
-  }
-};
+using CaveBotTest = RestartAlong<CaveFixture>;
 
 // The bot plays the whole cave by the pointer: the trap, Grisello's story scene, the list's close-up and
 // the sliding mosaic, slid tile by tile.
@@ -61,22 +40,23 @@ TEST_F(CaveBotTest, TheBotPlaysTheCaveToJuscelinasRose) {
 // After every step of the cave a restart brings back the same steps, items and places to press.
 TEST_F(CaveBotTest, ARestartAfterAnyStepOfTheCaveChangesNothing) {
   ResumeAt("opn_caveext", {}, WhiteKeyUsed);
-  for (const std::string& step : CaveSteps()) {
-    if (step == "use_whitekeyext") continue;
-    SCOPED_TRACE("after " + step);
-    PlayTo(step);
-    if (common().IsInSubRoom()) CloseZone();
-    if (play().Room() != kCave) GoTo(kCave);
-    if (!interface().GetCurrentComplexInv().empty()) interface().ComplexInvHide();
-    play().Settle();
-    const Facts before = Now();
-    ContinueBonus();
-    play().Settle();
-    const Facts after = Now();
-    EXPECT_EQ(after.done, before.done);
-    EXPECT_EQ(after.items, before.items);
-    EXPECT_EQ(after.pressable, before.pressable);
-  }
+  std::vector<std::string> steps = CaveSteps();
+  std::erase(steps, "use_whitekeyext");
+  ExpectEveryRestartToChangeNothing(
+      {.steps = steps,
+       .walkthrough = BonusWalkthrough(),
+       .places = {"gzz_caveext_bonfireext", "gzz_caveext_mechanismext", "gzz_caveext_mosaicext",
+                  "gzz_caveext_chestwiththingsext", "gho_caveext_grisellostoryext",
+                  "grm_caveext_catstownparkext", "gfx_caveext_dlg_caveext_griselloext1_zone",
+                  "gfx_caveext_dlg_caveext_griselloext2_zone", "gfx_caveext_correctionalsetext_zone",
+                  "gfx_caveext_clk_releaseext_zone"},
+       .play_to = [this](const std::string& step) { return PlayTo(step); },
+       .home = [] { return std::string(kCave); },
+       .restart =
+           [this] {
+             ContinueBonus();
+             return true;
+           }});
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class JuscelinasHouseBotTest : public BonusFixture {
  protected:
   void ResumeAt(const std::string& step) {
     BeginBonus();
-    SaveDoneBefore(step);
+    SaveBonusAt(step, {.keeps_other_steps = true});
     ContinueBonus();
     cmn().GotoRoom("rm_juscelinashouseext");
     play().Settle();

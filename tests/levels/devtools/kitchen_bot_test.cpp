@@ -6,6 +6,7 @@
 
 #include "game/hubs.h"
 #include "levels/level/walkthrough.h"
+#include "tests/support/restart_along.h"
 #include "tests/support/story_fixture.h"
 
 namespace sb {
@@ -28,28 +29,7 @@ TEST_F(StoryFixture, TheBotPlaysTheKitchenToTheEndOfTheStory) {
 
 // After every step of Jacob's house and the kitchen a restart brings back the same steps, items and places
 // to press.
-class KitchenRestartTest : public StoryFixture {
- protected:
-  struct Facts {
-    std::vector<std::string> done;
-    std::vector<std::string> items;
-    std::vector<std::string> pressable;
-  };
-  Facts Now() const {
-    Facts facts;
-    for (const std::string& step : StoryWalkthrough())
-      if (Done(step)) facts.done.push_back(step);
-    facts.items = play().Items();
-    std::ranges::sort(facts.items);
-    for (const char* place :
-         {"gzz_kitchen3_diningtable3", "gzz_kitchen3_widewindowsill3", "gzz_kitchen3_oven3",
-          "gzz_kitchen3_kitchenstands3", "gmg_kitchen3_makesandwich3",
-          "gfx_kitchen3_dlg_kitchen3_parents1_zone", "grm_kitchen3_jacobshouse3"}) {
-      if (CanClick(place)) facts.pressable.push_back(place);
-    }
-    return facts;
-  }
-};
+using KitchenRestartTest = RestartAlong<StoryFixture>;
 
 TEST_F(KitchenRestartTest, ChangesNothingAfterAnyStepOfJacobsHouseAndTheKitchen) {
   StartAt("dlg_jacobshouse3_nick4", "rm_jacobshouse3");
@@ -57,24 +37,21 @@ TEST_F(KitchenRestartTest, ChangesNothingAfterAnyStepOfJacobsHouseAndTheKitchen)
   std::vector<std::string> stretch = StoryWalkthrough();
   stretch.erase(stretch.begin(), std::ranges::find(stretch, "dlg_jacobshouse3_nick4"));
   stretch.erase(std::ranges::find(stretch, "use_daddysandwiches"), stretch.end());
-  for (const std::string& step : stretch) {
-    SCOPED_TRACE("after " + step);
-    PlayTo(step);
-    if (common().IsInSubRoom()) CloseZone();
-    const std::string home = Done("use_fuse") ? "rm_kitchen3" : "rm_jacobshouse3";
-    if (play().Room() != home) GoTo(home);
-    if (!interface().GetCurrentComplexInv().empty()) interface().ComplexInvHide();
-    play().Settle();
-    const Facts before = Now();
-    Restart();
-    // The screws come from the reception, whose steps this save does not hold.
-    if (!Done("use_screws")) Give("screws");
-    play().Settle();
-    const Facts after = Now();
-    EXPECT_EQ(after.done, before.done);
-    EXPECT_EQ(after.items, before.items);
-    EXPECT_EQ(after.pressable, before.pressable);
-  }
+  ExpectEveryRestartToChangeNothing(
+      {.steps = stretch,
+       .walkthrough = StoryWalkthrough(),
+       .places = {"gzz_kitchen3_diningtable3", "gzz_kitchen3_widewindowsill3", "gzz_kitchen3_oven3",
+                  "gzz_kitchen3_kitchenstands3", "gmg_kitchen3_makesandwich3",
+                  "gfx_kitchen3_dlg_kitchen3_parents1_zone", "grm_kitchen3_jacobshouse3"},
+       .play_to = [this](const std::string& step) { return PlayTo(step); },
+       .home = [this] { return std::string(Done("use_fuse") ? "rm_kitchen3" : "rm_jacobshouse3"); },
+       .restart =
+           [this] {
+             Restart();
+             // The screws come from the reception, whose steps this save does not hold.
+             if (!Done("use_screws")) Give("screws");
+             return true;
+           }});
 }
 
 // The big ring is set in the chest's lock and nothing more: the bot then plays the lock like any scene, and

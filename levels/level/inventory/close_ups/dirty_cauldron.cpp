@@ -1,3 +1,4 @@
+#include "game/script/assembly.h"
 #include "levels/level/inventory/close_ups/close_ups.h"
 
 namespace sb {
@@ -6,33 +7,22 @@ namespace {
 using namespace steps;
 
 constexpr char kCauldron[] = "anm_dirtycauldron2_hh";
-// Named after what is applied: the brush and the powder.
-constexpr char kBrush[] = "anm_dirtycauldron2_use_brush";
-constexpr char kPowder[] = "anm_dirtycauldron2_use_powder";
 
 std::string OnIcon(const std::string& part) { return "inv_dirtycauldron2_state_" + part; }
 
 }  // namespace
 
+// A metal brush and cleaning powder scour the soot off, in either order. The parts' animations and the
+// icon's layers are named after what is applied: the brush and the powder.
 void DefineDirtyCauldron(const Section& cauldron) {
-  const Group scour{.steps = {"use_cleaner", "use_metalbrush"},
-                    .show = {Rest(kBrush, "use_brush", 0), Rest(kPowder, "use_powder", 0),
-                             Play(kCauldron, "get_cauldron", "aud_get_cauldron_townsquare2")},
-                    .end = {Rest(kBrush, "use_brush", 0), Rest(kPowder, "use_powder", 0),
-                            Rest(kCauldron, "hh_cauldron"), Hide(OnIcon("powder")), Hide(OnIcon("brush"))},
-                    .enables = {"gfx_dirtycauldron2_cauldron", "spr_dirtycauldron2_cauldron"}};
-
   cauldron.Opening();
-  cauldron.Use({.item = "metalbrush",
-                .need = {kCauldron, "hh_cauldron"},
-                .clip = {kBrush, "use_brush"},
-                .group = scour,
-                .end = {Show(OnIcon("brush"))}});
-  cauldron.Use({.item = "cleaner",
-                .need = {kCauldron, "hh_cauldron"},
-                .clip = {kPowder, "use_powder"},
-                .group = scour,
-                .end = {Show(OnIcon("powder"))}});
+  Assemble(cauldron,
+           {.need = {kCauldron, "hh_cauldron"},
+            .parts = {{"metalbrush", {"anm_dirtycauldron2_use_brush", "use_brush"}, OnIcon("brush")},
+                      {"cleaner", {"anm_dirtycauldron2_use_powder", "use_powder"}, OnIcon("powder")}},
+            .parts_rewind = true,
+            .finish = {kCauldron, "get_cauldron", "aud_get_cauldron_townsquare2"},
+            .enables = {"gfx_dirtycauldron2_cauldron", "spr_dirtycauldron2_cauldron"}});
   cauldron.Take({.item = "cauldron"});
 }
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "tests/support/story_fixture.h"
+
+namespace sb {
+
+// A hidden-object scene taken up from a saved game in its chapter: the player stands in its owner location
+// and goes in through its gate. What a chapter's saved game holds is the fixture's that derives from this.
+class SearchFixture : public StoryFixture {
+ protected:
+  void Find(std::initializer_list<const char*> keys);
+  void CloseWinDialog();
+  // What the sparkle points at when the hint button is pressed.
+  std::vector<std::string> Hint();
+
+  // The owner is named without "rm_", the scene without "ho_".
+  void SetScene(const std::string& owner, const std::string& word) {
+    owner_ = owner;
+    word_ = word;
+  }
+  std::string Owner() const { return "rm_" + owner_; }
+  std::string Scene() const { return "ho_" + word_; }
+  std::string Gate() const { return "gho_" + owner_ + "_" + word_; }
+  std::string Object(const std::string& key) const { return "spr_" + word_ + "_" + key; }
+  const std::string& Word() const { return word_; }
+
+  // Before `Enter`: what the saved game holds of the scene's win step.
+  std::function<void(ProgressEntry&)> saved_win;
+
+ private:
+  std::string owner_;
+  std::string word_;
+};
+
+}  // namespace sb
