@@ -9,8 +9,6 @@ namespace sb {
 namespace {
 
 constexpr char kExpeditionScreen[] = "rm_expeditionexp";
-constexpr float kFadeSeconds = 1;
-constexpr float kEntranceSeconds = 2;
 // Long enough for the secret game's finds to have woken, short enough that none has gone to sleep again.
 constexpr float kHuntRoomSeconds = 4;
 constexpr int kMostPictures = 50;

@@ -8,9 +8,6 @@
 namespace sb {
 namespace {
 
-constexpr char kMainMenu[] = "rm_menu";
-constexpr float kEntranceSeconds = 2;
-
 void Visit(Driver& driver, const std::string& screen) {
   LevelOf(driver).cmn.GotoRoom(screen);
   driver.Wait(kEntranceSeconds);
@@ -38,16 +35,21 @@ void TourDialogs(Driver& driver, Album& album, const std::string& prefix) {
   }
 }
 
-void TourMenu(Driver& driver, Album& album) {
+std::string EnterMainMenu(Driver& driver, Album& album, const std::string& prefix) {
   driver.Wait(kEntranceSeconds);
   const std::string opening = driver.Room();
-  album.Take("menu-" + opening);
+  album.Take(prefix + "menu-" + opening);
 
   Visit(driver, kMainMenu);
-  driver.Type("Robin");
+  driver.Type(kStoryPlayer);
   driver.Key(keys::kEnter);
   driver.Wait(kEntranceSeconds);
-  album.Take("menu-" + driver.Room());
+  album.Take(prefix + "menu-" + driver.Room());
+  return opening;
+}
+
+void TourMenu(Driver& driver, Album& album) {
+  const std::string opening = EnterMainMenu(driver, album, "");
 
   for (const std::string& screen : driver[RoomManager::hub].Children()) {
     if (screen == opening || !screen.starts_with("rm_")) continue;

@@ -1,6 +1,5 @@
 #include <array>
 
-#include "engine/input/keys.h"
 #include "game/core/optional_modules.h"
 #include "game/interface/interface.h"
 #include "tools/gallery/tours.h"
@@ -9,10 +8,7 @@
 namespace sb {
 namespace {
 
-constexpr float kEntranceSeconds = 2;
-constexpr float kFadeSeconds = 1;
 constexpr float kLongestFilmSeconds = 120;
-constexpr char kMainMenu[] = "rm_menu";
 // The panels that the phone opens over the game by their kind alone.
 constexpr std::array kPanels = {"energy_panel", "coins_panel", "loading"};
 // The touch menu's button that opens its list of the walkthrough's steps.
@@ -57,19 +53,14 @@ void TourPhone(const Driver::GameFactory& make_game, DriverOptions options,
   Driver driver(make_game, options);
   Album album(driver, folder, filter);
 
-  driver.Wait(kEntranceSeconds);
-  album.Take("phone-menu-" + driver.Room());
-  LevelOf(driver).cmn.GotoRoom(kMainMenu);
-  driver.Wait(kEntranceSeconds);
-  driver.Type("Robin");
-  driver.Key(keys::kEnter);
-  driver.Wait(kEntranceSeconds);
-  album.Take("phone-menu-" + driver.Room());
+  EnterMainMenu(driver, album, "phone-");
   TourDialogs(driver, album, "phone-");
   TourPanels(driver, album, "phone-menu-");
 
   // The story's first room, once its opening film has played.
-  BeginStory(LevelOf(driver), "Robin");
+  BeginStory(LevelOf(driver), kStoryPlayer);
+  while (driver.GetEngine().IsLevelSwitchPending()) driver.Step();
+  driver.Wait(kEntranceSeconds);
   driver.WaitUntil([&] { return !LevelOf(driver).interface.GetDialogVideoActive(); }, "the end of the film",
                    kLongestFilmSeconds);
   driver.Wait(kEntranceSeconds);

@@ -12,7 +12,7 @@ namespace {
 
 // The widgets that show one text at a time over the game, each in "txt_<widget>".
 constexpr std::array kPagedWidgets = {"int_tutorial", "int_dialog_story", "int_dialog_character"};
-constexpr float kFadeSeconds = 0.7;
+constexpr float kClearingSeconds = 0.7;
 constexpr int kMostWaits = 20;
 
 // Looks over the bot's shoulder, and stops it where it would hurry past something new.
@@ -80,7 +80,7 @@ class StoryWatcher {
       return driver_.GetGame().IsSettled() && (!toast || toast->IsFullyHidden());
     };
     for (int waits = 0; waits < kMostWaits; ++waits) {
-      driver_.Wait(kFadeSeconds);
+      driver_.Wait(kClearingSeconds);
       if (is_clear() || !Video().empty() || !Page().empty()) return;
     }
   }
@@ -128,7 +128,7 @@ std::optional<std::string> WatchChapter(Driver& driver, Album& album, const std:
 }  // namespace
 
 void TourStory(Driver& driver, Album& album, const std::string& last_step) {
-  BeginStory(LevelOf(driver), "Robin");
+  BeginStory(LevelOf(driver), kStoryPlayer);
   if (const auto failure = WatchChapter(driver, album, last_step, "map")) throw PlayError(*failure);
 }
 

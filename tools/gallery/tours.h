@@ -8,11 +8,19 @@
 
 namespace sb {
 
-// The player who plays the bonus chapter and opens the extras, beside the story's.
+// The player who plays the story, and the one who plays the bonus chapter and opens the extras.
+inline constexpr char kStoryPlayer[] = "Robin";
 inline constexpr char kBonusPlayer[] = "Ann";
+inline constexpr char kMainMenu[] = "rm_menu";
+// Long enough for a screen's entrance, and for a window's or a tab's fade.
+inline constexpr float kEntranceSeconds = 2;
+inline constexpr float kFadeSeconds = 1;
 
 // Lets the running cut-scene play out, taking "<name>-1", "<name>-2" and so on.
 void Film(Driver& driver, Album& album, const std::string& name);
+// From the start of the process: the first screen, then the main menu, where it makes the story's player.
+// Each is taken as "<prefix>menu-<screen>"; returns the first screen.
+std::string EnterMainMenu(Driver& driver, Album& album, const std::string& prefix);
 // From the start of the process: every screen of the menu level, then every system dialog.
 void TourMenu(Driver& driver, Album& album);
 // Every system dialog that is loaded, each of its notices once, as "<prefix>dialog-<name>[-<row>]".

@@ -134,7 +134,7 @@ void ExtrasHub::Init() {
                                  common_impl.ButtonTextOutlineColor());
 
   for (const auto& [list, count] : kLists) {
-    const auto tab = list;
+    const std::string tab = list;
     for (const int step : {-1, 1}) {
       const std::string arrow = fmt::format("spr_extra_button_{}_arrow_{}", tab, step < 0 ? "left" : "right");
       BindButton(arrow.substr(std::string("spr_extra_button_").size()),
