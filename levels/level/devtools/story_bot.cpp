@@ -137,7 +137,7 @@ typename Rules::Board SavedBoard(const Context& context, const std::string& step
 
 // The balance riddle on the mayor's mantelpiece: two figures pressed change pans.
 constexpr char kRiddleStep[] = "win_ancientriddleext";
-constexpr float kLitAlpha = 0.5f;  // A figure's light past half way shows it pressed.
+constexpr float kLitAlpha = 0.5f;  // A light or a thread faded past half way in shows it on.
 
 std::string RiddleFigure(int figure) { return "obj_ancientriddleext_figure" + std::to_string(figure); }
 std::string RiddleLight(int figure) { return "spr_ancientriddleext_figure" + std::to_string(figure) + "_l"; }
