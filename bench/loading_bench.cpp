@@ -6,12 +6,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <set>
 #include <thread>
 
 #include "bench/memory_use.h"
 #include "bench/timed_game.h"
 #include "game/core/story_shortcuts.h"
 #include "game/hubs.h"
+#include "levels/level/walkthrough.h"
+#include "levels/levelext/places.h"
+#include "levels/levelext/walkthrough.h"
 
 namespace sb {
 namespace {
@@ -23,6 +29,41 @@ constexpr char kLastRoom[] = "rm_toystoreyard1";
 
 void WriteFinishedChapter(const Path& data_dir) {
   WriteSavedGame(data_dir, kLastRoom, [](const std::string&) { return true; });
+}
+
+// A player near the end of a chapter, in one of its places.
+struct ChapterSave {
+  const char* name;
+  const char* room;
+  const char* last_done;  // Of the walkthrough; what comes after it waits.
+  bool is_bonus = false;
+};
+constexpr std::array kChapterSaves = {
+    ChapterSave{"chapter 1", kLastRoom, "use_box"},
+    ChapterSave{"chapter 2", "rm_townsquare2", "use_ringingbell"},
+    ChapterSave{"chapter 3", "rm_mayusapartment3", "get_daddysandwiches"},
+    ChapterSave{"bonus chapter", kBonusStartRoom, "use_travelerskitext", true},
+};
+
+// Every step up to `last` is done.
+std::function<bool(const std::string&)> DoneThrough(const std::vector<std::string>& steps, const char* last) {
+  const auto end = std::ranges::find(steps, last);
+  std::set<std::string> done(steps.begin(), end == steps.end() ? end : end + 1);
+  return [done](const std::string& step) { return done.contains(step); };
+}
+
+// The bonus chapter's save is the one that the menu's Continue goes on with.
+const ChapterSave& WriteChapterSave(benchmark::State& state, const Path& data_dir) {
+  const ChapterSave& save = kChapterSaves.at(static_cast<std::size_t>(state.range(0)));
+  state.SetLabel(save.name);
+  if (!save.is_bonus) {
+    WriteSavedGame(data_dir, save.room, DoneThrough(StoryWalkthrough(), save.last_done));
+    return save;
+  }
+  WriteSavedGame(data_dir, kLastRoom, [](const std::string&) { return true; });
+  WriteSavedBonusChapter(data_dir, save.room, DoneThrough(BonusWalkthrough(), save.last_done),
+                         /*make_current=*/true);
+  return save;
 }
 
 void ReportTimes(benchmark::State& state, std::vector<double> milliseconds) {
@@ -43,10 +84,10 @@ void RunToFirstFrame(std::string data_dir) {
   }
 }
 
-// Must stay within 500 ms.
+// Must stay within 500 ms, on a save from each chapter.
 void StartToFirstFrame(benchmark::State& state) try {
   const TemporaryFolder saves;
-  WriteFinishedChapter(saves.path());
+  WriteChapterSave(state, saves.path());
   std::vector<double> times;
   for (auto _ : state) {
     const Stopwatch watch;
@@ -57,27 +98,33 @@ void StartToFirstFrame(benchmark::State& state) try {
 } catch (const std::exception& error) {
   state.SkipWithError(error.what());
 }
-BENCHMARK(StartToFirstFrame)->Iterations(kRepeats)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartToFirstFrame)
+    ->DenseRange(0, kChapterSaves.size() - 1)
+    ->Iterations(kRepeats)
+    ->Unit(benchmark::kMillisecond);
 
 // From the end of the menu's fade until the room's first frame is on screen, each time in a game just
-// started. Must stay within 300 ms.
+// started, on a save from each chapter. Must stay within 300 ms.
 void ContinueToFirstFrame(benchmark::State& state) try {
   const TemporaryFolder saves;
-  WriteFinishedChapter(saves.path());
+  const ChapterSave& save = WriteChapterSave(state, saves.path());
   std::vector<double> times;
   for (auto _ : state) {
     TimedGame game(saves.path());
     game.Settle();
     const Stopwatch watch;
     game.Frame([&] { ResumeStory(game.Level()); });
-    game.PlayUntil([&] { return game.Level().room.GetCurrent() == kLastRoom; });
+    game.PlayUntil([&] { return game.Level().room.GetCurrent() == save.room; });
     times.push_back(watch.Milliseconds());
   }
   ReportTimes(state, times);
 } catch (const std::exception& error) {
   state.SkipWithError(error.what());
 }
-BENCHMARK(ContinueToFirstFrame)->Iterations(kRepeats)->Unit(benchmark::kMillisecond);
+BENCHMARK(ContinueToFirstFrame)
+    ->DenseRange(0, kChapterSaves.size() - 1)
+    ->Iterations(kRepeats)
+    ->Unit(benchmark::kMillisecond);
 
 // Between the menu and the chapter's end. Memory must not grow.
 void LevelSwitches(benchmark::State& state) try {
@@ -114,6 +161,33 @@ void LevelSwitches(benchmark::State& state) try {
   state.SkipWithError(error.what());
 }
 BENCHMARK(LevelSwitches)->Iterations(kLevelSwitches)->Unit(benchmark::kMillisecond);
+
+// What a game just resumed holds, and how much of it is pictures: the menu's, then the chapter's after
+// Continue. Resident memory beyond the heap is the program, its libraries and the driver's buffers.
+void MemoryInAChapter(benchmark::State& state) try {
+  const TemporaryFolder saves;
+  WriteFinishedChapter(saves.path());
+  for (auto _ : state) {
+    TimedGame game(saves.path());
+    const auto note = [&](const std::string& when) {
+      game.Settle();
+      game.Play(1);
+      const double pictures = static_cast<double>(game.Pictures().Bytes()) / 1e6;
+      state.counters[when + "_resident_mb"] = ResidentMegabytes();
+      state.counters[when + "_heap_mb"] = AllocatedMegabytes();
+      state.counters[when + "_pictures_mb"] = pictures;
+      state.counters[when + "_files_mb"] = ResidentFileMegabytes();
+      state.counters[when + "_heap_free_mb"] = HeldFreeMegabytes();
+    };
+    note("menu");
+    game.Frame([&] { ResumeStory(game.Level()); });
+    game.PlayUntil([&] { return game.Level().room.GetCurrent() == kLastRoom; });
+    note("chapter");
+  }
+} catch (const std::exception& error) {
+  state.SkipWithError(error.what());
+}
+BENCHMARK(MemoryInAChapter)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Starts each of the longest tracks for the first time, while the one before still plays. Must be a small
 // part of a frame.

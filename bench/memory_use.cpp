@@ -23,6 +23,12 @@ double StatusMegabytes(const std::string& field) {
 
 double ResidentMegabytes() { return StatusMegabytes("VmRSS:"); }
 double PeakResidentMegabytes() { return StatusMegabytes("VmHWM:"); }
+double ResidentFileMegabytes() { return StatusMegabytes("RssFile:"); }
+
+double HeldFreeMegabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.fordblks) / kMegabyte;
+}
 
 double AllocatedMegabytes() {
   const struct mallinfo2 heap = mallinfo2();

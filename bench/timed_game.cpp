@@ -93,7 +93,8 @@ namespace {
 // Adds to the saves in `data_dir`, or begins them: the progress of `type` in `room`, with the steps chosen
 // done and the tutorials seen.
 void WriteProgress(const Path& data_dir, ProgressType type, const std::vector<std::string>& walkthrough,
-                   const std::string& room, const std::function<bool(const std::string& step)>& is_done) {
+                   const std::string& room, const std::function<bool(const std::string& step)>& is_done,
+                   bool make_current) {
   HeadlessPlatform platform({.data_dir = data_dir});
   Engine engine(platform.Services(), Config(), 1);
   const std::unique_ptr<Game> game = MakeGame(engine);
@@ -111,6 +112,10 @@ void WriteProgress(const Path& data_dir, ProgressType type, const std::vector<st
   }
   progress.common.currentroom = room;
   progress.common.gamestart = true;
+  if (make_current) {
+    progress.common.chapter = ChapterOf(type);
+    level.profile_state.currentprogress = type;
+  }
   level.common.SaveProfiles();
   engine.Shutdown();
 }
@@ -119,12 +124,12 @@ void WriteProgress(const Path& data_dir, ProgressType type, const std::vector<st
 
 void WriteSavedGame(const Path& data_dir, const std::string& room,
                     const std::function<bool(const std::string& step)>& is_done) {
-  WriteProgress(data_dir, ProgressType::kStd, StoryWalkthrough(), room, is_done);
+  WriteProgress(data_dir, ProgressType::kStd, StoryWalkthrough(), room, is_done, false);
 }
 
 void WriteSavedBonusChapter(const Path& data_dir, const std::string& room,
-                            const std::function<bool(const std::string& step)>& is_done) {
-  WriteProgress(data_dir, ProgressType::kExt, BonusWalkthrough(), room, is_done);
+                            const std::function<bool(const std::string& step)>& is_done, bool make_current) {
+  WriteProgress(data_dir, ProgressType::kExt, BonusWalkthrough(), room, is_done, make_current);
 }
 
 }  // namespace sb

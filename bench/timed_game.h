@@ -53,6 +53,7 @@ class TimedGame {
 
   const Context& Level() const;
   Engine& GetEngine() { return engine_; }
+  const PictureCache& Pictures() { return platform_.GetDisplay().Pictures(); }
 
  private:
   SdlPlatform platform_;
@@ -68,7 +69,9 @@ void WriteSavedGame(const Path& data_dir, const std::string& room,
                     const std::function<bool(const std::string& step)>& is_done);
 // Gives the player in `data_dir` the bonus chapter too, in `room`, with the tutorials seen and the steps
 // chosen.
+// With `make_current`, the menu's Continue goes on with it.
 void WriteSavedBonusChapter(const Path& data_dir, const std::string& room,
-                            const std::function<bool(const std::string& step)>& is_done);
+                            const std::function<bool(const std::string& step)>& is_done,
+                            bool make_current = false);
 
 }  // namespace sb
