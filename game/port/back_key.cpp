@@ -8,6 +8,7 @@
 #include "game/hubs.h"
 #include "game/interface/framework/int_lock.h"
 #include "game/interface/framework/int_window.h"
+#include "game/interface/panels/int_dialog_ho.h"
 
 namespace sb {
 namespace {
@@ -48,6 +49,9 @@ void BackKey::AndroidBackPressed() {
   // During a room change or a conversation the room's own lock is on: a zone closed or a menu opened under
   // it could not be used, and the menu could not be closed again.
   if (const auto* locks = modules.Find<IntLock>(); locks && locks->IsAnyNow()) return;
+  // A search's completion dialog waits for its own button: the zone of a small search must not close under
+  // it, or the search's win would never be played.
+  if (scene[IntDialogHo::kName].IsShown()) return;
   if (cmn.IsInSubRoom()) return cmn.CloseSubRoom();
   ActOnRoom(on_screen);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/input/keys.h"
 #include "game/core/messages.h"
 #include "game/interface/panels/int_itempanel.h"
 #include "game/places/inventory_module.h"
@@ -102,6 +103,25 @@ TEST_F(SmallSearchTest, ResumesWithoutWhatWasFoundAndShowsNothingOnceWon) {
   EXPECT_TRUE(interface().InventoryHolds(kReward));
   for (const char letter : std::string("abcdef")) EXPECT_FALSE(obj(Item(letter)).Exists()) << letter;
   EXPECT_FALSE(obj("gfx_larder_win_larder_zone").Exists());
+}
+
+// The phone's back key used to close the zone behind the completion dialog, and the win was never played.
+TEST_F(SmallSearchTest, OnAPhoneTheBackKeyLeavesTheWonSearchToItsDialog) {
+  options.config.Set("platform", "android");
+  options.config.Set("free_to_play", "true");
+  options.config.Set("phone.consent", "true");
+  options.config.Set("phone.energy_start", "100");
+  Start();
+  ClickAndSettle(kGate);
+  ClickAndSettle("gfx_larder_clk_lamp_zone");
+  Find("abcdef");
+  play().Wait(1);
+  play().Key(keys::kEscape);
+  play().Settle();
+  EXPECT_TRUE(common().IsInSubRoom());
+  ClickAndSettle("spr_int_dialog_ho");
+  EXPECT_TRUE(interface().InventoryHolds(kReward));
+  EXPECT_THAT(play().Problems(), testing::IsEmpty());
 }
 
 TEST_F(SmallSearchTest, TheHintSparklesOnTheFirstThingNotFoundOnlyWhileTheSearchIsOpen) {
