@@ -8,6 +8,7 @@
 #include "game/hubs.h"
 #include "levels/level/tutorial_records.h"
 #include "levels/level/walkthrough.h"
+#include "levels/levelext/walkthrough.h"
 #include "levels/make_game.h"
 #include "platform/headless/headless_platform.h"
 
@@ -87,20 +88,43 @@ void TimedGame::Watch(WorstFrame* worst, std::string where) {
 
 const Context& TimedGame::Level() const { return LevelOf(*game_); }
 
-void WriteSavedGame(const Path& data_dir, const std::string& room,
-                    const std::function<bool(const std::string& step)>& is_done) {
+namespace {
+
+// Adds to the saves in `data_dir`, or begins them: the progress of `type` in `room`, with the steps chosen
+// done and the tutorials seen.
+void WriteProgress(const Path& data_dir, ProgressType type, const std::vector<std::string>& walkthrough,
+                   const std::string& room, const std::function<bool(const std::string& step)>& is_done) {
   HeadlessPlatform platform({.data_dir = data_dir});
   Engine engine(platform.Services(), Config(), 1);
   const std::unique_ptr<Game> game = MakeGame(engine);
   engine.Start(*game);
-  BeginStory(LevelOf(*game), "Player");
-  Progress& progress = LevelOf(*game).profile_state.Of(ProgressType::kStd);
+  const Context& level = LevelOf(*game);
+  if (type == ProgressType::kStd) {
+    BeginStory(level, "Player");
+  } else if (!level.common.LoadProfile()) {
+    throw std::runtime_error("there is no player to add a chapter to");
+  }
+  Progress& progress = level.profile_state.Of(type);
   for (const TutorialRecord& tutorial : StoryTutorials()) progress.steps[tutorial.key] = {.done = true};
-  for (const std::string& step : StoryWalkthrough()) {
+  for (const std::string& step : walkthrough) {
     if (is_done(step)) progress.steps[step] = {.done = true, .start = step.starts_with("win_")};
   }
   progress.common.currentroom = room;
+  progress.common.gamestart = true;
+  level.common.SaveProfiles();
   engine.Shutdown();
+}
+
+}  // namespace
+
+void WriteSavedGame(const Path& data_dir, const std::string& room,
+                    const std::function<bool(const std::string& step)>& is_done) {
+  WriteProgress(data_dir, ProgressType::kStd, StoryWalkthrough(), room, is_done);
+}
+
+void WriteSavedBonusChapter(const Path& data_dir, const std::string& room,
+                            const std::function<bool(const std::string& step)>& is_done) {
+  WriteProgress(data_dir, ProgressType::kExt, BonusWalkthrough(), room, is_done);
 }
 
 }  // namespace sb

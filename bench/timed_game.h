@@ -66,5 +66,9 @@ class TimedGame {
 // Leaves a player in `data_dir` who is in `room`, has seen the tutorials, and has done the steps chosen.
 void WriteSavedGame(const Path& data_dir, const std::string& room,
                     const std::function<bool(const std::string& step)>& is_done);
+// Gives the player in `data_dir` the bonus chapter too, in `room`, with the tutorials seen and the steps
+// chosen.
+void WriteSavedBonusChapter(const Path& data_dir, const std::string& room,
+                            const std::function<bool(const std::string& step)>& is_done);
 
 }  // namespace sb

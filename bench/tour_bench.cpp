@@ -1,5 +1,5 @@
-// A tour of all there is to see in the story, at a brisk player's pace. It takes some minutes, and needs a
-// display.
+// A tour of all there is to see in the story and the bonus chapter, at a brisk player's pace. It takes some
+// minutes, and needs a display.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +16,8 @@
 #include "game/hubs.h"
 #include "levels/level/inventory/level_inv.h"
 #include "levels/level/places.h"
+#include "levels/levelext/inventory/levelext_inv.h"
+#include "levels/levelext/places.h"
 
 namespace sb {
 namespace {
@@ -25,47 +27,74 @@ constexpr double kGlanceSeconds = 0.6;
 constexpr double kPauseSeconds = 1.5;
 // It leaves for the menu by itself, which would end the level under the tour's feet.
 constexpr char kEndCard[] = "rm_outsideentrance3";
+constexpr char kStoryLevel[] = "level";
+constexpr char kBonusLevel[] = "levelext";
 
 class Tour {
  public:
-  explicit Tour(TimedGame& game) : game_(game), level_(game.Level()) {}
+  explicit Tour(TimedGame& game) : game_(game) {}
 
-  void VisitPlace(const std::string& place) {
-    Visit("rooms", place, [&] { level_.cmn.GotoRoom(place); });
-    const SceneData& data = *level_.engine.Assets().FindScene(PlaceModulePath("level", place));
-    for (const ObjectData& object : data.objects) {
-      if (object.parent >= 0 || !level_.scene[object.name].Exists()) continue;
-      if (object.name.starts_with("zz_")) VisitZone(object.name);
-      if (object.name.starts_with("dlg_")) HearConversation(object.name);
-      if (object.video) WatchCutScene(object.name, *object.video);
+  // Every place of the chapter's level, with its zones, conversations and cut-scenes. A place that ends the
+  // chapter by itself sends the game to the menu, from where the tour goes back into the chapter.
+  void VisitPlaces(const std::string& chapter) {
+    for (const std::string& place : std::vector(level().game.room_names)) {
+      if (place == kEndCard) continue;
+      VisitPlace(chapter, place);
+      if (level().common.is_inmenunow || game_.GetEngine().IsLevelSwitchPending()) EnterChapter(chapter);
     }
   }
 
-  void OpenCloseUps() {
-    Visit("rooms", kStoryStartRoom, [&] { level_.cmn.GotoRoom(kStoryStartRoom); });
-    for (const ObjectData& object : level_.engine.Assets().FindScene(LevelInv::kPath)->objects) {
+  // As the menu's Continue does, with the record's own place in the chapter.
+  void EnterChapter(const std::string& chapter) {
+    game_.Watch(nullptr);
+    game_.Frame([&] { level().common.LevelSwitch(chapter); });
+    game_.PlayUntil(
+        [&] { return !game_.GetEngine().IsLevelSwitchPending() && !level().common.is_inmenunow; });
+    game_.Settle();
+  }
+
+  // Those of the chapter's inventory, from one of its places.
+  void OpenCloseUps(const char* inventory, const char* place) {
+    Visit("rooms", place, [&] { level().cmn.GotoRoom(place); });
+    for (const ObjectData& object : level().engine.Assets().FindScene(inventory)->objects) {
       const std::string& close_up = object.name;
       if (!close_up.starts_with("inv_complex_") || !NamePart(close_up, 4).empty()) continue;
       game_.Watch(nullptr);
-      level_.cmn.InventoryComplexItemAdd("inv_" + NamePart(close_up, 3));
+      level().cmn.InventoryComplexItemAdd("inv_" + NamePart(close_up, 3));
       game_.Play(kPauseSeconds);
-      Visit("close_ups", close_up, [&] { level_.interface.ComplexInvShow(close_up); });
-      Leave([&] { level_.interface.ComplexInvHide(); });
+      Visit("close_ups", close_up, [&] { level().interface.ComplexInvShow(close_up); });
+      Leave([&] { level().interface.ComplexInvHide(); });
     }
   }
 
   void OpenDialogs() {
-    Visit("dialogs", "map", [&] { level_.interface.MapShow(); });
-    Leave([&] { level_.interface.MapClose(); });
-    Visit("dialogs", "teleport", [&] { level_.interface.DialogHintShow(kStoryStartRoom); });
-    Leave([&] { level_.interface.DialogHintHide(); });
-    Visit("dialogs", "options", [&] { level_.common.DialogWindowShow("options", "game"); });
+    Visit("dialogs", "map", [&] { level().interface.MapShow(); });
+    Leave([&] { level().interface.MapClose(); });
+    Visit("dialogs", "teleport", [&] { level().interface.DialogHintShow(kStoryStartRoom); });
+    Leave([&] { level().interface.DialogHintHide(); });
+    Visit("dialogs", "options", [&] { level().common.DialogWindowShow("options", "game"); });
+    Leave([&] { level().common.DialogWindowHide("options"); });
     game_.Watch(nullptr);
   }
 
   const std::map<std::string, WorstFrame>& WorstFrames() const { return worst_; }
 
  private:
+  // Replaced with each level.
+  const Context& level() const { return game_.Level(); }
+
+  void VisitPlace(const std::string& chapter, const std::string& place) {
+    Visit("rooms", place, [&] { level().cmn.GotoRoom(place); });
+    const SceneData* data = level().engine.Assets().FindScene(PlaceModulePath(chapter, place));
+    if (!data) return;
+    for (const ObjectData& object : data->objects) {
+      if (object.parent >= 0 || !level().scene[object.name].Exists()) continue;
+      if (object.name.starts_with("zz_")) VisitZone(object.name);
+      if (object.name.starts_with("dlg_")) HearConversation(object.name);
+      if (object.video) WatchCutScene(object.name, *object.video);
+    }
+  }
+
   void Visit(const std::string& kind, const std::string& name, const Callback& open) {
     game_.Watch(&worst_[kind], name);
     game_.Frame(open);
@@ -80,37 +109,38 @@ class Tour {
   }
 
   void VisitZone(const std::string& zone) {
-    Visit("zones", zone, [&] { level_.cmn.GotoSubRoom(zone); });
-    Leave([&] { level_.cmn.CloseSubRoom(); });
+    Visit("zones", zone, [&] { level().cmn.GotoSubRoom(zone); });
+    Leave([&] { level().cmn.CloseSubRoom(); });
   }
 
   void HearConversation(const std::string& name) {
     Visit("talks", name,
-          [&] { level_.common_impl.Start({.object_name = NamePart(name, 3), .max_number = 2}); });
-    Leave([&] { level_.common_impl.SkipClick(); });
+          [&] { level().common_impl.Start({.object_name = NamePart(name, 3), .max_number = 2}); });
+    Leave([&] { level().common_impl.SkipClick(); });
   }
 
   void WatchCutScene(const std::string& name, const VideoData& video) {
     Visit("cut_scenes", name, [&] {
-      level_.interface.DialogVideoShow(name);
-      level_.scene[name].PlayVideo();
+      level().interface.DialogVideoShow(name);
+      level().scene[name].PlayVideo();
     });
     game_.Play(static_cast<double>(video.clip.frames) / kClipFramesPerSecond - kGlanceSeconds);
-    Leave([&] { level_.interface.DialogVideoHide(); });
+    Leave([&] { level().interface.DialogVideoHide(); });
     game_.Play(kPauseSeconds);
   }
 
   TimedGame& game_;
-  const Context& level_;
   std::map<std::string, WorstFrame> worst_;
 };
 
-// No frame may spend more than 16 ms outside drawing, and the peak must stay within 400 MB.
+// No frame may spend more than 16 ms outside drawing, and the peak must stay within 400 MB. The story's
+// chapters make one level, the bonus chapter another, entered from the first as a level switch.
 void StoryTour(benchmark::State& state) try {
   const TemporaryFolder saves;
   // With the first visits behind it and nothing else done, every place is whole and waits for the player.
-  WriteSavedGame(saves.path(), kStoryStartRoom,
-                 [](const std::string& step) { return step.starts_with("opn_"); });
+  const auto first_visits = [](const std::string& step) { return step.starts_with("opn_"); };
+  WriteSavedGame(saves.path(), kStoryStartRoom, first_visits);
+  WriteSavedBonusChapter(saves.path(), kBonusStartRoom, first_visits);
   ForgetPeakMemory();
   TimedGame game(saves.path());
   game.Settle();
@@ -119,11 +149,12 @@ void StoryTour(benchmark::State& state) try {
 
   Tour tour(game);
   for (auto _ : state) {
-    for (const std::string& place : game.Level().game.room_names) {
-      if (place != kEndCard) tour.VisitPlace(place);
-    }
-    tour.OpenCloseUps();
+    tour.VisitPlaces(kStoryLevel);
+    tour.OpenCloseUps(LevelInv::kPath, kStoryStartRoom);
     tour.OpenDialogs();
+    tour.EnterChapter(kBonusLevel);
+    tour.VisitPlaces(kBonusLevel);
+    tour.OpenCloseUps(LevelExtInv::kPath, kBonusStartRoom);
   }
 
   state.counters["peak_resident_mb"] = PeakResidentMegabytes();

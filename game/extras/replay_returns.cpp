@@ -30,14 +30,17 @@ std::optional<std::string> ReplayReturns::ReplayFolder(const std::string& room) 
 void ReplayReturns::go_back(bool no_clear_progress, bool force) {
   const std::string& replayed = profile_state.MOD_MASTERSCR_GOTO_ROOM;
   if (!no_clear_progress && !replayed.empty()) {
-    const std::string name = GetObjectName(replayed);
-    Progress& replays = profile_state.Of(ProgressType::kScr);
-    if (force || cmn.ActiveProgress().IsDone(WinStepOf(name))) {
-      replays.steps[WinStepOf(name)] = {};
-      if (ProgressEntry* opened = replays.Find("opn_" + name)) opened->done = false;
-    }
+    ForgetWin(profile_state.Of(ProgressType::kScr), replayed,
+              force || cmn.ActiveProgress().IsDone(WinStepOf(GetObjectName(replayed))));
   }
   ReturnToExtras();
+}
+
+void ReplayReturns::ForgetWin(Progress& replays, const std::string& module, bool force) {
+  const std::string name = GetObjectName(module);
+  if (!force && !replays.IsDone(WinStepOf(name))) return;
+  replays.steps[WinStepOf(name)] = {};
+  if (ProgressEntry* opened = replays.Find("opn_" + name)) opened->done = false;
 }
 
 void ReplayReturns::ReturnToExtras() {

@@ -26,6 +26,9 @@ class ReplayReturns : public Service {
   void go_back(bool no_clear_progress, bool force);
   // Back to the extras hub, clearing nothing.
   void ReturnToExtras();
+  // Makes the replay of `module` (or of its name without a prefix) new again once it is won, or always
+  // with `force`: its win and its opening are forgotten.
+  static void ForgetWin(Progress& replays, const std::string& module, bool force = false);
 };
 
 // The secret game's run in the record of "sgm".

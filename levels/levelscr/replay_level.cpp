@@ -53,7 +53,8 @@ void ReplayLevel::Start(const std::optional<std::string>& param) {
   ld.LogTrace("levelscr: ", replayed);
   // The name comes from the record: only the replay lists' own are loaded, and anything else goes back.
   if (!IsReplayable(replayed)) {
-    engine.log.Trace("WARNING: there is no replay of " + replayed);
+    // The host's own name comes from a reset on its screen, which goes back the same way.
+    if (replayed != ReplayHostRoom::kName) engine.log.Trace("WARNING: there is no replay of " + replayed);
     common_impl.ReturnToExtras();
     return;
   }

@@ -13,7 +13,6 @@ using nlohmann::json;
 
 constexpr char kAccountsFile[] = "phone_accounts.json";
 constexpr double kSecondsPerHour = 3600;
-constexpr double kSecondsPerDay = 24 * kSecondsPerHour;
 
 // The shop's nine lots: coin packs sold for money, and energy sold for coins.
 struct CoinPack {

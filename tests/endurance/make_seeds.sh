@@ -1,18 +1,12 @@
 #!/bin/bash
-# Writes real saves from along the first chapter into FOLDER, as the fuzzer's first inputs.
-# Usage: tests/endurance/make_seeds.sh BUILD_FOLDER FOLDER   (BUILD_FOLDER holds a playtest with the developer tools)
+# Writes real saves into FOLDER, as the fuzzer's first inputs: from along the whole story and the bonus chapter,
+# and from each mode of the extras.
+# Usage: tests/endurance/make_seeds.sh BUILD_FOLDER FOLDER [EVERY]   (BUILD_FOLDER holds the endurance checks,
+# which need the developer tools; a save is kept every EVERY steps, 8 unless told)
 set -euo pipefail
 build=$1
 seeds=$2
-steps=(get_hotcocoa use_cigarettelighter use_boltpart get_routetocenter get_cylinderhat clk_storewindowsill1note
-  use_sparkplug use_box clk_outro1)
+every=${3:-8}
 
-mkdir -p "$seeds"
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-for step in "${steps[@]}"; do
-  rm -rf "${scratch:?}"/*
-  printf 'begin\nplay-to %s\n' "$step" | "$build/playtest" --data-dir "$scratch" >/dev/null
-  cp "$scratch/player-1.json" "$seeds/$step.json"
-done
-echo "Wrote ${#steps[@]} saves into $seeds."
+cmake --build "$build" --target write_saves >/dev/null
+"$build/write_saves" "$seeds" "$every"

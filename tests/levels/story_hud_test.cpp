@@ -59,6 +59,30 @@ TEST_F(StoryHudTest, TheMapLeadsEverywhereAndOutOfZonesAndPuzzles) {
   EXPECT_FALSE(common().IsInSubRoom());
 }
 
+// A remark may be showing along the top when the map opens; the close button lies clear of it. The side
+// buttons open the screens that their pictures and names promise, and the map makes way for them.
+TEST_F(StoryHudTest, TheMapsButtonsAreInReachAndOpenWhatTheyShow) {
+  StartAt("win_lighting1", "rm_autopartsstore1");
+  interface().BBTShow("str_map_exit");
+  OpenMap();
+  ASSERT_EQ(obj("int_blackbartext_impl").Alpha(), 1);
+  Click("obj_map_btn_close");
+  play().Wait(0.5f);
+  EXPECT_FALSE(obj("int_map").IsShown());
+
+  const std::pair<const char*, const char*> side_buttons[] = {
+      {"puzzle", "rm_screensaver"}, {"morphing", "rm_collectibles"}, {"achievement", "rm_achievements"}};
+  for (const auto& [button, screen] : side_buttons) {
+    OpenMap();
+    Click(std::string("spr_map_btn_") + button);
+    play().Wait(1);
+    EXPECT_EQ(play().Room(), screen) << button;
+    EXPECT_FALSE(obj("int_map").IsShown()) << button;
+    common().GotoRoom("rm_autopartsstore1");
+    play().Settle();
+  }
+}
+
 TEST_F(StoryHudTest, TheMapLeadsOutOfAHiddenObjectScene) {
   StartAt("opn_route1", "rm_mainstreet1");
   GoTo("ho_route1");

@@ -32,6 +32,21 @@ TEST_F(WarehouseTest, TheNoteFreesTheRakeAndTheRakeClearsTheTracks) {
   EXPECT_FALSE(Holds("childrenrake") || CanClick("gzz_warehousedeadend1_tiretracks1"));
 }
 
+// The depot's remark speaks of the depot: it stays over its zones, and the yard never shows it.
+TEST_F(WarehouseTest, TheDepotsRemarkEndsWhenThePlayerLeaves) {
+  StartAt("opn_warehousedeadend1", kWarehouse);
+  const auto remark_shown = [this] { return obj("int_blackbartext_impl").Alpha() > 0; };
+  ASSERT_EQ(obj("txt_int_blackbartext").Text(), "bbt_opn_warehousedeadend1");
+  Click(kSnowdriftGate);
+  EXPECT_TRUE(remark_shown());
+  CloseZone();
+  EXPECT_TRUE(remark_shown());
+
+  Click("grm_warehousedeadend1_toystoreyard1");
+  EXPECT_EQ(play().Room(), "rm_toystoreyard1");
+  EXPECT_FALSE(remark_shown());
+}
+
 TEST_F(WarehouseTest, HotWaterThawsTheBunny) {
   StartAt("use_waterbucket", kWarehouse);
   Click(kSnowdriftGate);

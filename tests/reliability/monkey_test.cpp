@@ -13,6 +13,7 @@ constexpr int kLongestStride = 4;
 constexpr int kLongestHeadStartFrames = 90;
 // Enough that no action or skip is ever refused: the phone's shop is not what is tried here.
 constexpr char kBottomless[] = "1000000";
+constexpr char kBonusChapterEnd[] = "clk_outroext";
 
 // Even seeds play on the simulated phone, whose Escape is the phone's back key.
 Config ConfigFor(int seed) {
@@ -28,44 +29,57 @@ Config ConfigFor(int seed) {
   return config;
 }
 
-class MonkeyTest : public SeededTest {
+template <Story kStory>
+class MonkeyTestOf : public SeededStoryTest<kStory> {
  protected:
-  MonkeyTest() : SeededTest(ConfigFor(GetParam())) {}
-  std::string LastStep() const override { return kStoryEnd; }
-};
+  using Base = SeededStoryTest<kStory>;
+  using Base::run;
 
-// Monkey and bot take turns over the whole story. The bot has to get out of whatever the monkey left, so a
-// stuck lock or a lost item fails the turn in which it happened. Seeds differ in having many short turns or
-// fewer long ones.
-TEST_P(MonkeyTest, LeavesAStoryThatCanBeFinished) {
-  constexpr int kEvents = kEventsPerChapter * kChapters;
-  const std::vector<std::string> steps = ChapterSteps(LastStep());
-  const int count = static_cast<int>(steps.size());
-  const int stride = 1 + Seed() % kLongestStride;
-  Monkey monkey(run, Seed());
-  Random random(~Seed());
+  MonkeyTestOf() : Base(ConfigFor(testing::TestWithParam<int>::GetParam())) {}
+  std::string LastStep() const override { return kStory == Story::kBonus ? kBonusChapterEnd : kStoryEnd; }
 
-  int events = 0;
-  for (int index = 0; index < count; ++index) {
-    const std::string& step = steps[index];
-    SCOPED_TRACE("on the way to " + step);
-    const bool is_last = index + 1 == count;
-    if ((index + Seed() / kLongestStride) % stride == 0 || is_last) {
-      int head_start = random.Int(0, kLongestHeadStartFrames);
-      run.PlayTo(step, {.interrupt = [&] { return --head_start < 0; }});
-      for (; events < kEvents / kSeeds * (index + 1) / count; ++events) monkey.Act();
-      run.EnterStory();
+  // Monkey and bot take turns over the chapters. The bot has to get out of whatever the monkey left, so a
+  // stuck lock or a lost item fails the turn in which it happened. Seeds differ in having many short turns
+  // or fewer long ones.
+  void ExpectMonkeyLeavesAStoryThatCanBeFinished(int chapters) {
+    const int seed = Base::Seed();
+    const int events_in_all = kEventsPerChapter * chapters;
+    const std::vector<std::string> steps = ChapterSteps(LastStep(), kStory);
+    const int count = static_cast<int>(steps.size());
+    const int stride = 1 + seed % kLongestStride;
+    Monkey monkey(run, seed);
+    Random random(~seed);
+
+    int events = 0;
+    for (int index = 0; index < count; ++index) {
+      const std::string& step = steps[index];
+      SCOPED_TRACE("on the way to " + step);
+      const bool is_last = index + 1 == count;
+      if ((index + seed / kLongestStride) % stride == 0 || is_last) {
+        int head_start = random.Int(0, kLongestHeadStartFrames);
+        run.PlayTo(step, {.interrupt = [&] { return --head_start < 0; }});
+        for (; events < events_in_all / kSeeds * (index + 1) / count; ++events) monkey.Act();
+        run.EnterStory();
+      }
+      // Past the chapter's last step the monkey may go on through the credits into the menu and beyond.
+      if (!run.IsDone(step)) {
+        ASSERT_NO_THROW(run.PlayTo(step));
+      }
+      ASSERT_THAT(run.Problems(), testing::IsEmpty());
     }
-    // Past the story's last step the monkey may go on through the credits into the bonus chapter.
-    if (!run.IsDone(step)) {
-      ASSERT_NO_THROW(run.PlayTo(step));
-    }
-    ASSERT_THAT(run.Problems(), testing::IsEmpty());
+    Base::ExpectChapterFinished();
   }
-  ExpectChapterFinished();
+};
+using MonkeyTest = MonkeyTestOf<Story::kMain>;
+using BonusMonkeyTest = MonkeyTestOf<Story::kBonus>;
+
+TEST_P(MonkeyTest, LeavesAStoryThatCanBeFinished) { ExpectMonkeyLeavesAStoryThatCanBeFinished(kChapters); }
+TEST_P(BonusMonkeyTest, LeavesTheBonusChapterThatCanBeFinished) {
+  ExpectMonkeyLeavesAStoryThatCanBeFinished(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(WholeStory, MonkeyTest, SeededTest::Seeds(kSeeds), SeededTest::NameOf);
+INSTANTIATE_TEST_SUITE_P(BonusChapter, BonusMonkeyTest, SeededTest::Seeds(kSeeds), SeededTest::NameOf);
 
 }  // namespace
 }  // namespace sb

@@ -19,25 +19,10 @@ constexpr int kLongestMoveFrames = 150;
 constexpr float kLongestWatchSeconds = 6;
 constexpr char kBonusChapterEnd[] = "clk_outroext";
 
-// The bonus chapter as far as its places are built; "clk_outroext" once it is whole.
-constexpr char kBonusBuiltThrough[] = "use_travelerskitext";
-
 template <Story kStory>
 class RestartTest : public SeededStoryTest<kStory> {
  protected:
-  std::string LastStep() const override { return kStory == Story::kBonus ? kBonusBuiltThrough : kStoryEnd; }
-  // Short of the bonus chapter's end, what its places still to come use is held for them.
-  std::vector<std::string> LeftOver() const override {
-    if (kStory == Story::kMain) return {};
-    const std::vector<std::string> all = ChapterSteps("", kStory);
-    const auto later = all.begin() + static_cast<std::ptrdiff_t>(ChapterSteps(LastStep(), kStory).size());
-    std::vector<std::string> held = this->run.play().Items();
-    std::erase_if(held, [&](const std::string& item) {
-      const std::string use = "use_" + GetObjectName(item);
-      return std::none_of(later, all.end(), [&](const std::string& step) { return step.starts_with(use); });
-    });
-    return held;
-  }
+  std::string LastStep() const override { return kStory == Story::kBonus ? kBonusChapterEnd : kStoryEnd; }
   // After the story's last step the credits mark it won, and a restart rightly begins afresh.
   static bool IsEnd(const std::string& step) { return step == kStoryEnd || step == kBonusChapterEnd; }
 };
@@ -118,7 +103,7 @@ using BonusRestartInMidStepTest = RestartInMidStep<Story::kBonus>;
 TEST_P(RestartInMidStepTest, LosesNothing) {
   ExpectNothingLostInMidStep({"clip", "win", kCutScenes[0], kCutScenes[1], kCutScenes[2]});
 }
-// The bonus chapter has no flashback of its own so far.
+// The bonus chapter has no flashback of its own.
 TEST_P(BonusRestartInMidStepTest, LosesNothing) {
   ExpectNothingLostInMidStep({"clip", "win", kCutScenes[0], kCutScenes[2]});
 }

@@ -19,16 +19,20 @@ void AddFactsBelow(const Scene& scene, const std::string& parent, bool takes_inp
   }
 }
 
-// Left out are a room in mid-conversation and the puzzles, which lay themselves out as they are entered.
+// Left out are a room in mid-conversation and the puzzles, which lay themselves out as they are entered:
+// the search and mini-game scenes, and a zone whose own puzzle or search is under way. That one is found
+// by its step's row, since a search inside a zone may bear a name of its own.
 std::set<std::string> PlacesAtRest(const StoryRun& run) {
   const Context& level = run.level();
   std::set<std::string> places;
+  std::set<std::string> laid_out_on_entry;
   for (const auto& [step, row] : level.common_impl.hint) {
-    if (!run.IsDone(step)) places.insert({row.room, row.zz});
+    if (run.IsDone(step)) continue;
+    places.insert({row.room, row.zz});
+    if (step.starts_with("win_") && level.cmn.IsEventUnderWay(step)) laid_out_on_entry.insert(row.zz);
   }
   std::erase_if(places, [&](const std::string& place) {
-    return place.starts_with("ho_") || place.starts_with("mg_") ||
-           level.cmn.IsEventUnderWay("win_" + GetObjectName(place));
+    return place.starts_with("ho_") || place.starts_with("mg_") || laid_out_on_entry.contains(place);
   });
   if (!run.OpenCutScene().empty()) places.erase(run.play().Room());
   return places;

@@ -61,6 +61,15 @@ void StoryRun::EnterStory() {
     play().WaitUntil([this] { return !play().GetEngine().IsLevelSwitchPending(); }, "the next level");
   };
   await_level();
+  // The menu offers a player who has won the main story both stories, and the monkey may have chosen the
+  // main one: a bonus run goes back to its own, as the play choice would.
+  if (story_ == Story::kBonus) {
+    if (!InMenu() && level().cmn.ActiveProgressType() != ProgressType::kExt) {
+      level().common.LevelSwitch("menu", "game");
+      await_level();
+    }
+    if (InMenu()) level().profile_state.currentprogress = ProgressType::kExt;
+  }
   if (InMenu() && !ResumeStory(level())) {
     story_ == Story::kBonus ? BeginBonusChapter(play(), kPlayer) : BeginStory(level(), kPlayer);
   }

@@ -118,6 +118,20 @@ TEST_F(BakeTest, PicturesKeepInheritedPaintLibraryIdsAndGroupOpacity) {
   EXPECT_TRUE(Object("spr_speck").picture);
 }
 
+TEST_F(BakeTest, AMiniatureOfAPlaceShowsItAsItFirstLooks) {
+  BakeScene(R"svg(<defs><g data-res="assets/x/mini"><use href="#obj_board"/></g></defs>
+      <g id="obj_board">
+        <rect id="spr_piece" width="20" height="20" fill="#f00"/>
+        <rect id="spr_note" x="40" width="20" height="20" fill="#00f" data-visible="0"/>
+        <rect id="spr_glow" x="80" width="20" height="20" fill="#0f0" opacity="0"/>
+        <rect id="gfx_a_zone" x="120" width="20" height="20"/></g>)svg");
+
+  const PictureData& mini = *assets_->FindResource("assets/x/mini")->picture;
+  EXPECT_EQ(PixelAt(mini, {10, 10}), 0xffff0000);
+  // Only the piece is drawn: the picture ends where it does.
+  EXPECT_NEAR(mini.size.x, 20, 1);
+}
+
 TEST_F(BakeTest, AClipAndAFrameDecideTheWholeLook) {
   BakeScene(
       R"svg(<g id="anm_box"><g data-tag="lid" transform="translate(10 0)"/><g data-tag="key" opacity="0"/><metadata>

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "tools/bake/object_properties.h"
 #include "tools/bake/parse.h"
 
 namespace sb::bake {
@@ -27,6 +28,18 @@ bool IsForeign(std::string_view name) { return name.find(':') != std::string_vie
 bool IsCopied(const Element& element) {
   return !element.Is("metadata") && !element.Is("style") && !element.Has("data-guide") &&
          !IsForeign(element.node.name());
+}
+
+// A place drawn small through a <use> of its objects looks as the player first sees it: without the objects
+// that wait hidden and without the input zones, which are never painted.
+bool IsUnseenObject(const Element& element) {
+  if (!IsObject(element)) return false;
+  const std::string_view name = element.Get("id");
+  const bool unpainted = !element.Has("fill") || element.Get("fill") == "none";
+  const bool zone = (IsZoneName(name) || (name.starts_with("obj_") && unpainted)) &&
+                    (element.Is("rect") || element.Is("circle") || element.Is("ellipse"));
+  return zone || element.Get("data-visible") == "0" || element.Get("opacity") == "0" ||
+         element.Get("display") == "none";
 }
 
 // Assembles one picture's markup.
@@ -79,7 +92,7 @@ class Assembler {
       const Element child{element.file, node};
       if (node.type() != pugi::node_element) {
         copy.append_copy(node);
-      } else if (IsCopied(child)) {
+      } else if (IsCopied(child) && !IsUnseenObject(child)) {
         Copy(child, copy);
       }
     }

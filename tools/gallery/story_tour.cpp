@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "game/interface/dialogs/int_dialog_task.h"
 #include "tools/gallery/tours.h"
+#include "tools/playtest/begin_chapter.h"
 #include "tools/playtest/play_to.h"
 
 namespace sb {
@@ -48,7 +50,7 @@ class StoryWatcher {
   }
 
   // Goes back through the rooms, which the bot left with a goal or a remark in the way.
-  void Revisit() {
+  void Revisit(const std::string& map_name) {
     for (auto room = rooms_.rbegin(); room != rooms_.rend(); ++room) {
       Level().cmn.GotoRoom(*room);
       WaitForClearView();
@@ -57,7 +59,7 @@ class StoryWatcher {
     Level().interface.MapShow();
     WaitForClearView();
     if (Level().interface.TutorialAccept()) WaitForClearView();
-    album_.Take("map");
+    album_.Take(map_name);
   }
 
  private:
@@ -108,13 +110,31 @@ class StoryWatcher {
   long steps_done_ = 0;
 };
 
+// Watches the bot play the running chapter until `last_step`, then looks at its rooms once more and at its
+// map. Returns what stopped the bot short of the step, or nothing.
+std::optional<std::string> WatchChapter(Driver& driver, Album& album, const std::string& last_step,
+                                        const std::string& map_name) {
+  StoryWatcher watcher(driver, album);
+  std::optional<std::string> failure;
+  try {
+    while (!PlayTo(driver, last_step, {.interrupt = [&] { return watcher.Watch(); }})) watcher.Linger();
+  } catch (const PlayError& error) {
+    failure = error.what();
+  }
+  watcher.Revisit(map_name);
+  return failure;
+}
+
 }  // namespace
 
 void TourStory(Driver& driver, Album& album, const std::string& last_step) {
   BeginStory(LevelOf(driver), "Robin");
-  StoryWatcher watcher(driver, album);
-  while (!PlayTo(driver, last_step, {.interrupt = [&] { return watcher.Watch(); }})) watcher.Linger();
-  watcher.Revisit();
+  if (const auto failure = WatchChapter(driver, album, last_step, "map")) throw PlayError(*failure);
+}
+
+std::optional<std::string> TourBonus(Driver& driver, Album& album, const std::string& last_step) {
+  BeginBonusChapter(driver, kBonusPlayer);
+  return WatchChapter(driver, album, last_step, "map-ext");
 }
 
 }  // namespace sb

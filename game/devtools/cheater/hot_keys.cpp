@@ -12,7 +12,7 @@ namespace {
 
 namespace key {
 constexpr int kQ = 81, kTilde = 192, kB = 66, kS = 83, kW = 87;
-constexpr int kAlt = 18, kA = 65, kSpace = 32, kM = 77, kI = 73, kPageUp = 33, kPageDown = 34, kDelete = 46;
+constexpr int kAlt = 18, kSpace = 32, kM = 77, kI = 73, kPageUp = 33, kPageDown = 34, kDelete = 46;
 constexpr int kNumLock = 144, kEnd = 35, kHome = 36, kScrollLock = 145, kInsert = 0, kC = 67, kShift = 16;
 constexpr int kZ = 90, kX = 88, kNum9 = 105, kNum3 = 99, kNum8 = 104, kNum2 = 98, kNum4 = 100, kNum6 = 102;
 constexpr int kPause = 19, kF12 = 123, kNumPlus = 107, kPlus = 187, kNumMinus = 109, kMinus = 189;

@@ -22,6 +22,10 @@ void DialogFacade::BBTHide() {
   if (auto* bar = modules.Find<IntBlackbartext>()) bar->Hide();
 }
 
+void DialogFacade::BBTLeaveRoom(const std::string& new_room) {
+  if (auto* bar = modules.Find<IntBlackbartext>()) bar->LeaveRoom(new_room);
+}
+
 void DialogFacade::BBTHideLipSink(const std::string& place) {
   if (auto* look = modules.Find<IntBlackbartextImpl>()) look->HideLipSink(place);
 }

@@ -44,6 +44,8 @@ class DialogFacade : public Service {
 
   void BBTShow(const std::string& text_id);
   void BBTHide();
+  // A remark belongs to the room it was said in, and ends as the player leaves for another.
+  void BBTLeaveRoom(const std::string& new_room);
   // Ends the lip-sync of the remark that a speaker is making. `place` is a zone that is closing.
   void BBTHideLipSink(const std::string& place = "");
 

@@ -1,9 +1,9 @@
 #include "game/interface/dialogs/int_blackbartext.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "game/hubs.h"
+#include "game/interface/dialogs/reading_time.h"
 #include "game/interface/framework/fades.h"
 #include "game/interface/framework/fitting.h"
 #include "game/toolkit/scene_helpers.h"
@@ -19,13 +19,7 @@ constexpr float kTextXBesidePortrait = -50;
 constexpr float kLipFadeTime = 0.3f;
 constexpr float kVoiceRepeatTime = 1;
 
-// Slow reading speed, so that a player who is looking at the scene still catches the line; the floor
-// covers the eye's trip to the bar, the ceiling keeps a long remark from lingering over the next scene.
 constexpr char kReadingTimer[] = "tmr_int_blackbartext_reading";
-constexpr float kReadingStart = 3;
-constexpr float kReadingPerLetter = 0.07f;
-constexpr float kShortestReading = 6;
-constexpr float kLongestReading = 15;
 
 }  // namespace
 
@@ -115,11 +109,6 @@ Obj IntBlackbartextImpl::LipVideo(const std::string& place) const {
   return scene["vid_" + GetObjectName(place) + "_" + ReplacePrefix(common_impl.bbt_voice, "aud_", "vid_")];
 }
 
-float IntBlackbartext::ReadingTime(std::string_view text) {
-  const float time = kReadingStart + kReadingPerLetter * static_cast<float>(text.size());
-  return std::clamp(time, kShortestReading, kLongestReading);
-}
-
 void IntBlackbartext::StartReading(const std::string& text_id) {
   ld.StartTimer(kReadingTimer, ReadingTime(engine.strings.Get(text_id)), [this] { ReadingEnded(); });
 }
@@ -135,6 +124,7 @@ void IntBlackbartext::Init(float layer) {
 }
 
 void IntBlackbartext::Show(const std::string& text_id) {
+  said_in_ = common.GetRoomEntered();
   if (isalreadyshow) {
     Close(text_id);
   } else {
@@ -146,6 +136,10 @@ void IntBlackbartext::Hide() {
   if (!std::exchange(isalreadyshow, false)) return;
   common_impl.bbt_character.clear();  // A speaker whose remark was still waiting never gets a turn.
   Close(std::nullopt);
+}
+
+void IntBlackbartext::LeaveRoom(const std::string& new_room) {
+  if (isalreadyshow && new_room != said_in_) Hide();
 }
 
 void IntBlackbartext::Open(const std::string& text_id) {

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "game/interface/framework/widget.h"
 
@@ -37,7 +36,8 @@ class IntBlackbartextImpl : public WidgetImpl {
 
 // The narration bar. It shows one remark at a time, until that is pressed, replaced or hidden. A remark
 // without a voice also goes by itself once it has been on long enough to read; a voiced one ends with
-// its voice.
+// its voice. A remark speaks of the room it was said in (the one being entered, during a change), so it
+// ends when the player leaves that room; zones are part of their room.
 class IntBlackbartext : public PairedWidget<IntBlackbartextImpl> {
  public:
   static constexpr char kName[] = "int_blackbartext";
@@ -48,11 +48,9 @@ class IntBlackbartext : public PairedWidget<IntBlackbartextImpl> {
   void Show(const std::string& text_id);
   void Hide();
   void MouseDown() { Hide(); }
+  void LeaveRoom(const std::string& new_room);
 
   bool isalreadyshow = false;
-
-  // How long an unvoiced remark stays, from the length of its text.
-  static float ReadingTime(std::string_view text);
 
  private:
   void StartReading(const std::string& text_id);
@@ -60,6 +58,8 @@ class IntBlackbartext : public PairedWidget<IntBlackbartextImpl> {
 
   void Open(const std::string& text_id);
   void Close(const std::optional<std::string>& replacement);
+
+  std::string said_in_;
 };
 
 }  // namespace sb

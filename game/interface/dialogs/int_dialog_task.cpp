@@ -1,8 +1,11 @@
 #include "game/interface/dialogs/int_dialog_task.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/hubs.h"
+#include "game/interface/dialogs/int_tutorial.h"
+#include "game/interface/dialogs/reading_time.h"
 #include "game/interface/framework/fades.h"
 #include "game/interface/framework/fitting.h"
 
@@ -15,6 +18,9 @@ constexpr char kGoal[] = "txt_int_dialog_task_description";
 constexpr char kHoldTimer[] = "tmr_int_dialog_task_showing_timer";
 constexpr float kGoalHeight = 50;
 constexpr float kGoalFadeTime = 0.5f;
+constexpr char kReturnTimer[] = "tmr_int_dialog_task_after_tip";
+// A box that follows another comes within this time of the first one's close; the toast waits for it.
+constexpr float kReturnDelay = 0.4f;
 
 }  // namespace
 
@@ -28,6 +34,13 @@ void IntDialogTask::Init(float layer) {
 }
 
 void IntDialogTask::Show(const TaskToastRecord& record) {
+  if (IsTipUp()) {
+    waiting_ = record;
+    return;
+  }
+  record_ = record;
+  waiting_.reset();
+  closing_ = false;
   show = hide = false;
   func_end_ = record.func_end;
   Place();
@@ -48,19 +61,53 @@ void IntDialogTask::Hide() {
   ld.CancelTimer(kHoldTimer);
   common_impl.StopPrinting(kGoal);
   show = hide = false;
+  closing_ = true;
   scene[kBody].SetInput(false);
   ld.AnimPlay(kBack, "task_close", [this] { OnClosed(); });
+}
+
+void IntDialogTask::GiveWayToTip() {
+  ld.CancelTimer(kReturnTimer);
+  if (hide) return;
+  // Gone at once, since the box fades in quicker than the close clip runs. A toast on its way out is not
+  // brought back.
+  if (!closing_) {
+    waiting_ = record_;
+    waiting_->func_end = std::exchange(func_end_, nullptr);
+  }
+  ld.CancelTimer(kHoldTimer);
+  common_impl.StopPrinting(kGoal);
+  scene[kBack].Stop();
+  OnClosed();
+}
+
+void IntDialogTask::TipClosed() {
+  if (!waiting_) return;
+  ld.StartTimer(kReturnTimer, kReturnDelay, [this] {
+    if (!waiting_ || IsTipUp()) return;
+    const TaskToastRecord record = *std::exchange(waiting_, std::nullopt);
+    Show(record);
+  });
+}
+
+bool IntDialogTask::IsTipUp() const {
+  const auto* box = modules.Find<IntTutorial>();
+  return box && box->IsActive();
 }
 
 void IntDialogTask::Place() { scene[kBack].SetX(POS_X); }
 
 void IntDialogTask::Hold() {
   show = true;
+  const float reading = ReadingTime(engine.strings.Get("str_dialog_task_" + record_.task));
+  const float hold = std::max(SHOWED_TIME, reading - SHOWED_TIME);  // The typing is read as it goes.
   ld.CancelTimer(kHoldTimer);
-  ld.StartTimer(kHoldTimer, SHOWED_TIME, [this] { Hide(); });
+  ld.StartTimer(kHoldTimer, hold, [this] { Hide(); });
 }
 
 void IntDialogTask::OnClosed() {
+  closing_ = false;
+  show = false;
   hide = true;
   scene[kBody].SetAlpha(0);
   Invoke(std::exchange(func_end_, nullptr));

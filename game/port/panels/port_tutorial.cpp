@@ -19,7 +19,6 @@ constexpr char kText[] = "txt_port_tutorial_text";
 constexpr char kIcon[] = "spr_port_tutorial_icon";
 constexpr char kButtonText[] = "txt_port_tutorial_button";
 constexpr char kButtonName[] = "port_tutorial_button";
-constexpr char kArrowHolder[] = "obj_port_tutorial_arrow";
 constexpr char kFreeButton[] = "but_shop_lot6";
 constexpr char kCoinIcon[] = "assets/levels/common/port/bar_panel/coin_icon";
 constexpr char kEnergyIcon[] = "assets/levels/common/port/tutorial/icon_energy";

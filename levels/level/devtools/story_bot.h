@@ -31,6 +31,16 @@ class StoryBot : public BotControllerImpl {
   bool CarryFirefly(BotRun& bot);
   // One press on the angels of Juscelina's chest.
   bool TurnAngels(BotRun& bot);
+  // One move on the lock of the park's gates: a button, a ball, a freed piece, the key or an arrow.
+  bool OpenLock(BotRun& bot);
+  // One stroke of the swim through the park's ditch.
+  bool Swim(BotRun& bot);
+  // One move of the needle over the embroidery in Juscelina's sewing box.
+  bool Stitch(BotRun& bot);
+  // One gift's piece carried to its spot under the park's spruce.
+  bool PlaceGift(BotRun& bot);
+  // One press on a figure of the balance riddle in the mayor's office.
+  bool SwapFigures(BotRun& bot);
   // One slide of the mosaic in the bonus chapter's cave.
   bool SlideMosaic(BotRun& bot);
 };

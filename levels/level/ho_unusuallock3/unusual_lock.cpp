@@ -11,7 +11,6 @@
 namespace sb {
 namespace {
 
-constexpr char kRingRoot[] = "obj_unusuallock3_circle_root";
 constexpr char kModelTimer[] = "tmr_unusuallock3_update";
 constexpr float kTickSeconds = 0.03f;
 constexpr float kSoundFade = 0.25f;

@@ -21,9 +21,10 @@ constexpr char kCounter[] = "txt_expeditionexp_rooms_counter";
 constexpr char kBackGate[] = "grm_expeditionexp_expeditionexp";
 constexpr char kClick[] = "reserved/aud_click_menu";
 constexpr float kPageFade = 0.3f;
-constexpr float kHudFade = 0.5f;
 constexpr float kOverDepth = 16;
 constexpr Vec2 kPictureBox{240, 158};
+// Inside the name plate under each picture, clear of its rounded ends.
+constexpr float kNameWidth = 184;
 constexpr Color kWhite{1, 1, 1};
 constexpr Color kGrey{0.5f, 0.5f, 0.5f};
 constexpr float kGreyAlpha = 0.8f;
@@ -120,7 +121,8 @@ void ExpeditionScreen::LoadPages() {
       picture.On(Event::kPress, [this, n] { PlayRoom(n); })
           .On(Event::kEnter, [this] { ld.ShCur(CURSOR_HAND); })
           .On(Event::kLeave, [this] { ld.ShCur(CURSOR_DEFAULT); });
-      scene[Numbered("txt_expeditionexp_name_", n)].SetText("pop_" + GetObjectName(place.room));
+      ShrinkToWidth(scene[Numbered("txt_expeditionexp_name_", n)].SetText("pop_" + GetObjectName(place.room)),
+                    kNameWidth);
       for (const char* mark :
            {"spr_expeditionexp_done_", "spr_expeditionexp_card_", "spr_expeditionexp_puzzle_"})
         scene[Numbered(mark, n)].AttachTo(Over(row));

@@ -24,6 +24,7 @@ class SophisticatedLock : public BonusSearch {
   static constexpr int kArrows = 6;
 
   using BonusSearch::BonusSearch;
+  using BonusSearch::Reset;
 
   void Init() override;
   void PreOpen() override;

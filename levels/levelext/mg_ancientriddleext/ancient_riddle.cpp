@@ -1,6 +1,7 @@
 #include "levels/levelext/mg_ancientriddleext/ancient_riddle.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "game/hubs.h"
@@ -96,9 +97,11 @@ void AncientRiddle::Press(int figure) {
   PlayMoveLocked(move);
 }
 
-// The figures go home while the maze opens at once; the win releases the lock.
+// The figures go home while the maze opens at once; the win releases the lock. The solved board is saved
+// before the win begins, whose fades may cut the reset's short.
 void AncientRiddle::ShowSkip() {
-  ReplaceAndShow(board_, View(), Rules::kSolved, [this] { SaveBoard(); });
+  ReplaceAndShow(board_, View(), Rules::kSolved, [] {});
+  SaveBoard();
   Win();
 }
 
@@ -129,9 +132,16 @@ void AncientRiddle::ShowMove(const Board& from, const Move& move, const Board& t
 }
 
 // A reset fades the figures home and the ball to its ring, and turns the ring and the maze to what the
-// arrangement gives.
+// arrangement gives. It ends with the last of the three: a press that came before the figures are placed
+// would have its slide stopped by the placing, and the end of its move with it.
 void AncientRiddle::ShowBoard(const Board& /*from*/, const Board& to, Callback done) {
-  const auto fade_in = [this](const char* object) { ld.Anim.Set(object, {{Prop::kAlpha, 1}}, kFadeTime); };
+  constexpr int kParts = 3;
+  const Callback part_done = [left = std::make_shared<int>(kParts), done = std::move(done)] {
+    if (--*left == 0) Invoke(done);
+  };
+  const auto fade_in = [this, part_done](const char* object) {
+    ld.Anim.Set(object, {{Prop::kAlpha, 1}}, kFadeTime, {.ease = Ease::kLinear, .on_end = part_done});
+  };
   ld.Anim.Set(kFigureList, {{Prop::kAlpha, 0}}, kFadeTime,
               {.ease = Ease::kLinear, .on_end = [this, to, fade_in] {
                  PlaceFigures(to);
@@ -142,7 +152,7 @@ void AncientRiddle::ShowBoard(const Board& /*from*/, const Board& to, Callback d
                                                         fade_in(kBall);
                                                       }});
   ShowLights();
-  TurnTo(to, std::move(done));
+  TurnTo(to, part_done);
 }
 
 void AncientRiddle::TurnTo(const Board& board, Callback done) {

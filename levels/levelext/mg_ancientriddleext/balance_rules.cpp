@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <numbers>
+#include <queue>
+#include <set>
 #include <utility>
 
 namespace sb {
@@ -54,6 +56,43 @@ std::optional<BalanceRules::Board> BalanceRules::Apply(const Board& board, const
   std::swap(next.slots[PanOf(board.slots, move.first)], next.slots[PanOf(board.slots, move.second)]);
   if (Opens(next.layer, next.slots)) ++next.layer;
   return next;
+}
+
+// Swaps never lift the ball, so a search forwards from the board meets every way to the end.
+std::optional<int> BalanceRules::SwapsToSolve(const Board& board) {
+  if (!IsValid(board)) return std::nullopt;
+  const auto key = [](const Board& at) { return std::pair(at.layer, at.slots); };
+  std::set<std::pair<int, Slots>> seen = {key(board)};
+  std::queue<std::pair<Board, int>> frontier;
+  frontier.emplace(board, 0);
+  while (!frontier.empty()) {
+    const auto [at, swaps] = frontier.front();
+    frontier.pop();
+    if (IsSolved(at)) return swaps;
+    for (int first = 1; first <= kFigures; ++first) {
+      for (int second = first + 1; second <= kFigures; ++second) {
+        const std::optional<Board> next = Apply(at, {first, second});
+        if (next && seen.insert(key(*next)).second) frontier.emplace(*next, swaps + 1);
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<BalanceRules::Move> BalanceRules::NextSwap(const Board& board, int held) {
+  std::optional<Move> best;
+  int fewest = 0;
+  for (int first = 1; first <= kFigures; ++first) {
+    for (int second = first + 1; second <= kFigures; ++second) {
+      if (held != 0 && held != first && held != second) continue;
+      const std::optional<Board> next = Apply(board, {first, second});
+      const std::optional<int> swaps = next ? SwapsToSolve(*next) : std::nullopt;
+      if (!swaps || (best && *swaps >= fewest)) continue;
+      fewest = *swaps;
+      best = held == second ? Move{second, first} : Move{first, second};
+    }
+  }
+  return best;
 }
 
 }  // namespace sb

@@ -43,6 +43,11 @@ struct BalanceRules {
   static float MazeAngle(const Slots& slots);
   // The pan that holds a figure, from 0.
   static int PanOf(const Slots& slots, int figure);
+
+  // The fewest swaps that solve the board; none for a board that is not valid.
+  static std::optional<int> SwapsToSolve(const Board& board);
+  // A swap on a shortest way to the solved board. With `held`, a figure already pressed, one that moves it.
+  static std::optional<Move> NextSwap(const Board& board, int held = 0);
 };
 
 void SavedFields(auto& field, BalanceRules::Board& board) {

@@ -34,6 +34,7 @@ std::vector<std::string> InStoryOrder(std::vector<std::string> steps) {
 void ReplayHostRoom::Init() {
   room.Define(kName);
   RegisterRows();
+  BindButtons();
 }
 
 void ReplayHostRoom::LoadHandlerMg(const std::string& game_room, const std::vector<std::string>& exceptions) {
@@ -53,8 +54,10 @@ void ReplayHostRoom::LoadHandlerMg(const std::string& game_room, const std::vect
   });
 }
 
-void ReplayHostRoom::ResetMgGame(bool force) {
-  const std::string win = WinStepOf(GetObjectName(room.GetCurrent()));
+void ReplayHostRoom::ResetMgGame(bool force) { EndGameReplay(room.GetCurrent(), force); }
+
+void ReplayHostRoom::EndGameReplay(const std::string& game_room, bool force) {
+  const std::string win = WinStepOf(GetObjectName(game_room));
   if (!force && !cmn.ActiveProgress().IsDone(win)) return;
   // The board goes with the entry: the next replay starts fresh.
   profile_state.Of(ProgressType::kScr).steps[win] = {};
@@ -84,6 +87,7 @@ void ReplayHostRoom::RegisterRows() {
                SecretGameRun::Reset(profile_state.Of(ProgressType::kSgm));
                PlaySg();
              }));
+  box.AddRow("not_start_sgm", MessageBoxDialog::Notice());
 }
 
 }  // namespace sb

@@ -34,7 +34,7 @@ class CollectiblesScreen : public CollectionScreen {
   std::optional<int> Opened() const { return opened_; }
 
  private:
-  void Load();
+  void Load() override;
   void Lock(bool on);
 
   std::vector<int> first_list_;

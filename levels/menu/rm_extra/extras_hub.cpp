@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 #include <algorithm>
 
+#include "engine/assets/asset_library.h"
 #include "engine/platform/desktop.h"
+#include "game/extras/replay_lists.h"
+#include "game/extras/replay_returns.h"
 #include "game/hubs.h"
 #include "game/interface/windows/message_box.h"
 #include "game/interface/windows/system_windows.h"
@@ -130,7 +133,8 @@ void ExtrasHub::Init() {
   common_impl.SetButtonTextColor(std::vector<Caption>(captions.begin(), captions.end()), kCaptionSize,
                                  common_impl.ButtonTextOutlineColor());
 
-  for (const auto& [tab, count] : kLists) {
+  for (const auto& [list, count] : kLists) {
+    const auto tab = list;
     for (const int step : {-1, 1}) {
       const std::string arrow = fmt::format("spr_extra_button_{}_arrow_{}", tab, step < 0 ? "left" : "right");
       BindButton(arrow.substr(std::string("spr_extra_button_").size()),
@@ -138,6 +142,7 @@ void ExtrasHub::Init() {
     }
     scene[Counter(tab)].SetLiteralText(fmt::format("{}/{}", current_[tab], count));
   }
+  ShowReplayPictures();
   LayOutMusicRows();
   RegisterRows();
   RegisterLaunchRows();
@@ -231,7 +236,24 @@ void ExtrasHub::MgHoUpdate() {
     for (int index = 1; index <= Count(tab); ++index)
       scene[Picture(tab, index)].SetAlpha(index == current_[tab]);
     scene[Counter(tab)].SetLiteralText(fmt::format("{}/{}", current_[tab], Count(tab)));
+    ShowReplayName(tab);
   }
+}
+
+void ExtrasHub::ShowReplayPictures() {
+  for (const auto& [tab, list] : {std::pair{"mg", &kReplayMiniGames}, std::pair{"ho", &kReplayScenes}}) {
+    for (int index = 1; index <= static_cast<int>(list->size()); ++index) {
+      const std::string module = ReplayEntry(*list, index);
+      const std::string miniature =
+          "assets/levels/" + *ReplayReturns::ReplayFolder(module) + "/" + module + "/miniback";
+      if (engine.Assets().FindResource(miniature)) scene[Picture(tab, index)].SetRes(miniature);
+    }
+  }
+}
+
+void ExtrasHub::ShowReplayName(const std::string& tab) {
+  const auto& list = tab == "mg" ? kReplayMiniGames : kReplayScenes;
+  scene["txt_extra_" + tab + "_name"].SetText("str_extra_replay_" + ReplayEntry(list, current_[tab]));
 }
 
 void ExtrasHub::Browse(const std::string& tab, int step) {
@@ -248,6 +270,7 @@ void ExtrasHub::Browse(const std::string& tab, int step) {
   });
   scene[Counter(tab)].SetLiteralText(fmt::format("{}/{}", next, count));
   current_[tab] = next;
+  if (tab == "mg" || tab == "ho") ShowReplayName(tab);
   if (tab == "mg") profile_state.extra_mg_current = next;
   if (tab == "ho") profile_state.extra_ho_current = next;
   common.button_click_sound();

@@ -80,6 +80,10 @@ class ExtrasHub : public MenuScreen, public ExtrasScreen {
   void BindButton(const std::string& button, Callback press);
   void BindTab(int tab);
   void LayOutMusicRows();
+  // A game or scene that draws a miniature of itself shows it on the replay list instead of its emblem.
+  void ShowReplayPictures();
+  // The name of the game or scene that the replay list shows, on the plate under its picture.
+  void ShowReplayName(const std::string& tab);
   void ShowTrackIdle(int track);
   void OpenDoor(const std::string& key);
   void CloseDoor(const std::string& key);

@@ -1,6 +1,5 @@
-#include <fmt/format.h>
-
 #include "engine/platform/phone_bridge.h"
+#include "game/extras/best_time.h"
 #include "game/extras/replay_lists.h"
 #include "game/extras/replay_returns.h"
 #include "game/extras/run_time.h"
@@ -23,15 +22,6 @@ constexpr float kTimeFade = 0.5f;
 constexpr float kNewTimeAlone = -60;
 constexpr float kNewTimeWithBest = -113;
 
-// A time read from the record: a number of seconds that is not negative, else nothing.
-std::optional<float> SavedSeconds(const SavedValue& value, const char* field, Engine& engine) {
-  if (value.IsNothing()) return std::nullopt;
-  if (value.GetKind() == SavedValue::Kind::kNumber && value.Number() >= 0)
-    return static_cast<float>(value.Number());
-  engine.log.Trace(fmt::format("WARNING: the saved {} is no time, and is dropped", field));
-  return std::nullopt;
-}
-
 }  // namespace
 
 bool ExtrasHub::RepliesUnlocked() const {
@@ -42,6 +32,8 @@ bool ExtrasHub::RepliesUnlocked() const {
 void ExtrasHub::LaunchReplay(const std::string& kind, const std::string& module) {
   engine.SetCursor(CURSOR_DEFAULT);
   if (!RepliesUnlocked()) return Ask("unlockextra");
+  // A replay whose win was saved, but not the way back that forgets it, would open already won.
+  ReplayReturns::ForgetWin(profile_state.Of(ProgressType::kScr), module);
   profile_state.MOD_MASTERSCR_GOTO_ROOM = module;
   if (port.inDevices()) {
     engine.platform.bridge.SendAnalytics("PlayBG", {{"paidgame_type", kind}, {"paidgame_id", module}});
@@ -91,19 +83,12 @@ void ExtrasHub::PlayExtra(ProgressType type) {
 }
 
 void ExtrasHub::ShowPendingBestTime() {
-  Progress& sgm = profile_state.Of(ProgressType::kSgm);
-  if (!sgm.common.gamewin || sgm.common.gamestart) return;
-  SavedValue& record = profile_state.Of(ProgressType::kScr).common.extra;
-  const float run = std::max(0.f, sgm.common.time.value_or(0));
-  const std::optional<float> best = SavedSeconds(record["time_sgm"], "time_sgm", engine);
-  const bool pending = record["ShowTime"].Flag();
-  if (!best || run < *best) record.Set("time_sgm", run);
-  if (!pending) return;
-  record.Set("ShowTime", false);
-  if (best) {
-    ShowTime({.old_time = best, .new_time = run}, false);
+  const std::optional<SecretGameTimes> times = SettleSecretGameTime(profile_state, engine.log);
+  if (!times) return;
+  if (times->earlier_best) {
+    ShowTime({.old_time = times->earlier_best, .new_time = times->run}, false);
   } else {
-    ShowTime({.new_time = run}, true);
+    ShowTime({.new_time = times->run}, true);
   }
 }
 

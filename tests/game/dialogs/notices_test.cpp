@@ -194,6 +194,48 @@ TEST_F(Toast, PressedWhileItTypesItStaysClosed) {
   EXPECT_EQ(room_presses, 1);
 }
 
+// The goal here takes about eight seconds to read: four and a half of them after the typing.
+TEST_F(Toast, StaysAsLongAsItsGoalTakesToRead) {
+  Start();
+  interface().DialogTaskShow("parlour");
+  play().Wait(3 + 4.5f);
+  EXPECT_TRUE(toast().show);
+  play().Wait(1.5f);
+  EXPECT_TRUE(toast().hide);
+}
+
+// A tip speaks of what the player is about to do, so the goal steps aside for it and comes back whole.
+TEST_F(Toast, NeverSharesTheScreenWithATip) {
+  Start();
+  const Obj card = obj("obj_int_dialog_task");
+  const auto card_is_covered = [&] { return card.Alpha() > 0 && !CanClick("obj_int_dialog_task"); };
+  interface().DialogTaskShow("parlour", "new_task", Note("closed"));
+  play().Wait(1);
+  interface().TutorialShow("str_parlour_nick1_1");
+  play().Wait(0.1f);
+  EXPECT_EQ(card.Alpha(), 0);
+  play().Settle();
+  EXPECT_FALSE(CanClick("obj_int_dialog_task"));
+  interface().TutorialHide();
+  play().Wait(0.65f);
+  EXPECT_TRUE(CanClick("obj_int_dialog_task"));
+  EXPECT_LT(Typed().size(), 5U) << "typed again from the start";
+  EXPECT_TRUE(calls.empty());
+
+  // A goal that comes while a tip is up waits for it.
+  play().WaitUntil([&] { return toast().hide; }, "the goal to end");
+  EXPECT_THAT(calls, ElementsAre("closed"));
+  interface().TutorialShow("str_parlour_nick1_2");
+  play().Settle();
+  interface().DialogTaskShow("parlour_ru");
+  play().Wait(2);
+  EXPECT_FALSE(card_is_covered());
+  EXPECT_EQ(card.Alpha(), 0);
+  interface().TutorialHide();
+  play().Wait(0.65f);
+  EXPECT_TRUE(CanClick("obj_int_dialog_task"));
+}
+
 using Teleport = Parlour;
 
 TEST_F(Teleport, TravelsByButtonOrPictureAndStaysWhenClosed) {

@@ -70,6 +70,20 @@ TEST_F(PhoneEconomy, RunningOutOfEnergyLeadsThroughTheShopToTheGiftAndTheActionT
   EXPECT_LT(phone().Energy(), PortTutorial::kDefaultGift);
 }
 
+// Closing the shop while its gift waits shows the gift, with nothing else to press; the test bot takes it
+// and plays on.
+TEST_F(PhoneEconomy, TheBotTakesTheGiftThatClosingTheShopShows) {
+  StartAtTheClip();
+  Click("obj_int_button_menu");  // The options show the purses, and the coins open the shop.
+  Click(PortCoinsPanel::kPanel);
+  ASSERT_TRUE(shop().IsShown());
+  Click("obj_shop_button_close");
+  WaitForTutorial(1);
+  EXPECT_FALSE(CanClick("obj_shop_button_close"));
+  EXPECT_TRUE(PlayTo("get_goldenclip"));
+  EXPECT_FALSE(shop().IsShown());
+}
+
 TEST_F(PhoneEconomy, LaterRefusalsRemindAndTheShopRefusesAnOfferThatCoinsCannotPay) {
   StartAtTheClip();
   phone().SetFinishedShopTutorials(2);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <string>
 
 #include "game/core/messages.h"
@@ -34,6 +35,30 @@ TEST(BalanceRulesTest, FourSwapsDropTheBallThroughTheFourRings) {
   EXPECT_EQ(Rules::Apply(Rules::kDefault, {1, 2})->layer, 1);
   EXPECT_EQ(Rules::Tilt({4, 2, 3, 1}), -2);
   EXPECT_FLOAT_EQ(Rules::MazeAngle(Rules::kDefault.slots), -1.57f);
+}
+
+// The way the test bot plays: from the start, and with any figure already pressed, each next swap is on a
+// shortest way to the end.
+TEST(BalanceRulesTest, NextSwapSolvesFromAnyFigurePressedFirst) {
+  EXPECT_EQ(Rules::SwapsToSolve(Rules::kDefault), 4);
+  EXPECT_EQ(Rules::SwapsToSolve(Rules::kSolved), 0);
+  for (int held = 0; held <= Rules::kFigures; ++held) {
+    SCOPED_TRACE(held);
+    Rules::Board board = Rules::kDefault;
+    int swaps = 0;
+    for (int pressed = held; !Rules::IsSolved(board); pressed = 0, ++swaps) {
+      const std::optional<Rules::Move> move = Rules::NextSwap(board, pressed);
+      ASSERT_TRUE(move);
+      if (pressed != 0) {
+        EXPECT_EQ(move->first, pressed);
+      }
+      board = *Rules::Apply(board, *move);
+    }
+    // A figure that has to move first may cost a swap or two more.
+    EXPECT_LE(swaps, held == 0 ? 4 : 6);
+  }
+  EXPECT_FALSE(Rules::NextSwap(Rules::kSolved));
+  EXPECT_FALSE(Rules::SwapsToSolve({2, {1, 1, 3, 4}}));
 }
 
 class AncientRiddleTest : public BonusGameFixture {
@@ -111,6 +136,20 @@ TEST_F(AncientRiddleTest, AFigureSelectedOverAResetSwapsWithWhereItNowStands) {
   WaitUntilDone(kWin);
   EXPECT_TRUE(CanClick(kPointer) && CanClick(kPlate));
   EXPECT_EQ(Board().layer, Rules::kWon);
+}
+
+// A reset that leaves the ring where it stands still holds the figures until they are home: a swap pressed
+// while they fade out was stopped by their placing, and the game never let go of its lock.
+TEST_F(AncientRiddleTest, ASwapPressedDuringAResetIsDroppedAndTheGameGoesOn) {
+  Swap(1, 2);  // Both on the left: the ring does not turn.
+  EXPECT_EQ(Board(), (Rules::Board{1, {2, 1, 3, 4}}));
+  play().Click(kReset);
+  play().Click(obj(Figure(1)).PosIn());
+  play().Click(obj(Figure(3)).PosIn());
+  play().Settle();
+  EXPECT_EQ(Board(), Rules::kDefault);
+  Swap(1, 4);
+  EXPECT_EQ(Board(), (Rules::Board{2, {4, 2, 3, 1}}));
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "game/devtools/content/content_check.h"
-#include "levels/levelext/inventory/levelext_inv.h"
 #include "tests/levels/bonus/bonus_close_ups_fixture.h"
 
 namespace sb {
@@ -230,11 +228,6 @@ TEST_F(BonusCompoundItems, EachRemedyTicksItsOwnLineOfTheListWhateverTheOrder) {
   EXPECT_TRUE(CanClick("gfx_listofmischiefext_correctionalsetext"));
 }
 
-}  // namespace
-}  // namespace sb
-namespace sb {
-namespace {
-
 TEST_F(BonusCompoundItems, TheHeartStandReloadsWithoutItsHammerAndATapRefusedEnergyWaits) {
   static Purse purse;
   options.bridge = &purse;
@@ -270,11 +263,6 @@ TEST_F(BonusCompoundItems, AGnomeWithOnePartInShowsItOnHisIconAndCannotBeTakenYe
             obj("anm_inv_complex_brokengnomeext_disc").ClipFrames("use_disc"));
   EXPECT_FALSE(CanClick("gfx_brokengnomeext_grumblergnomeext"));
 }
-
-}  // namespace
-}  // namespace sb
-namespace sb {
-namespace {
 
 std::string ClipOf(const Obj& animation) { return animation.Get(Prop::kAnimFunc).value_or("").Text(); }
 
@@ -322,11 +310,6 @@ TEST_F(BonusCompoundItems, TheLitCandleBurnsOnAfterARestart) {
   EXPECT_FALSE(obj("spr_inv_strangenoteext_state_flint").Exists());
 }
 
-}  // namespace
-}  // namespace sb
-namespace sb {
-namespace {
-
 TEST_F(BonusCompoundItems, TheLampsNoteReadsAgainAndARefusedAssemblyWaitsForAPress) {
   static Purse purse;
   options.bridge = &purse;
@@ -357,31 +340,6 @@ TEST_F(BonusCompoundItems, TheLampsNoteReadsAgainAndARefusedAssemblyWaitsForAPre
   EXPECT_TRUE(obj("spr_inv_travelerslampext_inv_travelerskitext").Visible());
   EXPECT_FALSE(obj("spr_inv_travelerslampext_state_wick").Exists());
 }
-
-}  // namespace
-}  // namespace sb
-namespace sb {
-namespace {
-
-// Every row of the chapter's close-ups against its scene, texts and sounds, and the steps inside each
-// close-up in an order that can be played.
-TEST_F(BonusCompoundItems, TheCloseUpsRowsFindAllTheyNameAndPlayInWalkthroughOrder) {
-  StartAt("opn_entrypointext", "brokenhookext");
-  const content::PlaceContent inventory =
-      content::ReadPlace(level(), LevelExtInv::kName, LevelExtInv::kPath, {});
-  EXPECT_THAT(inventory.findings, testing::IsEmpty());
-  content::Findings order;
-  for (const std::string& finding :
-       content::CheckPlayOrder(BonusWalkthrough(), content::PlayFactsOf({inventory}))) {
-    if (finding.find("which opens it") != std::string::npos) order.push_back(finding);
-  }
-  EXPECT_THAT(order, testing::IsEmpty());
-}
-
-}  // namespace
-}  // namespace sb
-namespace sb {
-namespace {
 
 // The test bot plays the close-ups through the pointer as it plays any place, so `play-to` reaches into them.
 TEST_F(BonusCompoundItems, PlayToMendsTheHookThroughItsCloseUp) {

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,14 +10,14 @@
 namespace sb {
 namespace {
 
-// As far as the chapter's places are built; "clk_outroext" once it is whole.
-constexpr char kBonusGoal[] = "win_mhoropehookext";
+constexpr char kBonusGoal[] = "clk_outroext";
 
-// The test bot plays the bonus chapter from its start in the main menu, through the pointer alone: every
-// puzzle and search is won by its moves, none by the skip button, and nothing is reported amiss.
+// The test bot plays the bonus chapter from its start in the main menu to its closing film, through the
+// pointer alone: every puzzle, mini-game and search is won by its moves, none by the skip button, and
+// nothing is reported amiss. The credits then lead back to the main menu.
 class BonusPlayThrough : public BonusFixture {};
 
-TEST_F(BonusPlayThrough, TheBotPlaysTheBonusChapterThroughThePointerAsFarAsItIsBuilt) {
+TEST_F(BonusPlayThrough, TheBotPlaysTheBonusChapterThroughThePointerToTheCredits) {
   BeginBonus();
   std::vector<std::string> skipped;
   const auto note_skip = [&] {
@@ -29,10 +28,15 @@ TEST_F(BonusPlayThrough, TheBotPlaysTheBonusChapterThroughThePointerAsFarAsItIsB
   };
   ASSERT_TRUE(PlayTo(kBonusGoal, {.interrupt = note_skip}));
   EXPECT_THAT(skipped, testing::IsEmpty());
-  const std::vector<std::string> walkthrough = BonusWalkthrough();
-  const auto goal = std::ranges::find(walkthrough, kBonusGoal);
-  ASSERT_NE(goal, walkthrough.end());
-  for (auto step = walkthrough.begin(); step <= goal; ++step) EXPECT_TRUE(Done(*step)) << *step;
+  for (const std::string& step : BonusWalkthrough()) EXPECT_TRUE(Done(step)) << step;
+
+  WaitForRoom("rm_credits");
+  EXPECT_TRUE(profile_state().Of(ProgressType::kExt).common.gamewin);
+  WaitFor("obj_credits_btn_quit");
+  Click("obj_credits_btn_quit");
+  WaitForRoom("rm_menu");
+  EXPECT_TRUE(common().is_inmenunow);
+  EXPECT_THAT(TakeProblems(), testing::IsEmpty());
 }
 
 }  // namespace

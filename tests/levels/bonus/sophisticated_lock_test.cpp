@@ -5,6 +5,7 @@
 
 #include "game/hubs.h"
 #include "tests/levels/bonus/bonus_search_fixture.h"
+#include "tools/playtest/play_to.h"
 
 namespace sb {
 namespace {
@@ -194,6 +195,18 @@ TEST_F(SophisticatedLockTest, TheKeyJoinsTheArrowsOfOneGemAndTheWinIsRaisedOnce)
   EXPECT_TRUE(obj("grm_outsideparkext_catstownparkext").Input());
   EXPECT_TRUE(obj("spr_outsideparkext_zz_gatestoparkext_gates1_open").Visible());
   EXPECT_FALSE(obj("spr_outsideparkext_zz_gatestoparkext_gates1_closed").Visible());
+}
+
+// The test bot opens the lock by the pointer from where a player left it: the colour strip begun and a ball
+// chosen that does not swap next.
+TEST_F(SophisticatedLockTest, TheBotOpensItFromWhereAPlayerLeftIt) {
+  Enter();
+  Click(Button(2));
+  Click(Ball(4));
+  ASSERT_TRUE(sb::PlayTo(play(), kWin));
+  EXPECT_TRUE(Solved("fff") && Solved("lll"));
+  EXPECT_TRUE(Record().extra["dropkey"].Flag());
+  EXPECT_THAT(Problems(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -34,8 +34,14 @@ class ExpeditionTest : public MenuFixture {
 
 TEST_F(ExpeditionTest, EveryRowNamesAPlaceOfItsChapter) {
   StartOnScreen();
+  constexpr float kPlateWidth = 184;  // Inside the plate's rounded ends.
+  int row = 0;
   for (const ExpeditionPlace& place : ExpeditionPlaces()) {
     EXPECT_TRUE(modules().IsRegistered(PlaceModulePath(place.Folder(), place.room))) << place.room;
+    // Its name, whole, on the plate under its picture.
+    const Obj name = obj("txt_expeditionexp_name_" + std::to_string(++row));
+    EXPECT_FALSE(name.ShownText().starts_with("pop_")) << place.room;
+    EXPECT_LE(name.DrawSize().x, kPlateWidth) << name.ShownText();
   }
 }
 

@@ -1,5 +1,8 @@
 #include "levels/menu/rm_extra/extras_hub.h"
 
+#include <set>
+#include <string>
+
 #include "tests/levels/menu/menu_fixture.h"
 
 namespace sb {
@@ -154,6 +157,25 @@ TEST_F(ExtrasHubTest, TheScreensaverPicturesAreBrowsedAndTheirControlSaysThereIs
   Click("spr_extra_button_closescreensaver");
   play().Wait(1);
   EXPECT_TRUE(CanClick("spr_extra_button_setwallpaper"));
+}
+
+TEST_F(ExtrasHubTest, EachReplayShowsTheNameOfItsGameOrSceneUnderItsPicture) {
+  StartFinished();
+  OpenHub();
+  for (const std::string tab : {"mg", "ho"}) {
+    OpenTab(tab);
+    std::set<std::string> names;
+    for (int entry = 1; entry <= 13; ++entry) {
+      const std::string name = obj("txt_extra_" + tab + "_name").ShownText();
+      EXPECT_FALSE(name.empty() || name.starts_with("str_")) << tab << " " << entry << ": " << name;
+      names.insert(name);
+      Click("spr_extra_button_" + tab + "_arrow_right");
+      play().Wait(1);
+    }
+    EXPECT_EQ(names.size(), 13u) << tab;
+    Click("spr_extra_button_close" + tab);
+    play().Wait(1);
+  }
 }
 
 }  // namespace

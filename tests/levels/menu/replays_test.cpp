@@ -167,6 +167,28 @@ TEST_F(ReplaysTest, ASceneLeftUnfinishedResumesAtItsNextReplay) {
   EXPECT_TRUE(CanClick("spr_nicksstuff1_eee"));
 }
 
+// The game quit between a replay's win and the way back, which is where the win would have been cleared.
+TEST_F(ReplaysTest, AReplayWonButNeverLeftPlaysAfreshAtItsNextStart) {
+  before_restart = [this] {
+    Progress& replays = profile_state().Of(ProgressType::kScr);
+    replays.steps["win_hotwater1"] = {.done = true};
+    replays.steps["opn_nicksstuff1"] = {.done = true};
+    replays.steps["win_nicksstuff1"] = {.done = true};
+  };
+  StartInHub();
+  Replay("mg", "mg_hotwater1");
+  play().Wait(2);
+  EXPECT_EQ(play().Room(), "mg_hotwater1");
+  EXPECT_FALSE(Replays().IsDone("win_hotwater1"));
+  SkipGame();
+  BackInHub();
+
+  Replay("ho", "ho_nicksstuff1");
+  play().Wait(2);
+  EXPECT_EQ(play().Room(), "ho_nicksstuff1");
+  EXPECT_TRUE(CanClick("spr_nicksstuff1_aaa"));
+}
+
 TEST_F(ReplaysTest, AWonSecretGameRunShowsItsTimeOnceAndKeepsTheBest) {
   struct Case {
     std::optional<double> best;
