@@ -17,8 +17,7 @@ struct ExpeditionPlace {
   std::string Folder() const { return chapter == ProgressType::kExt ? "levelext" : "level"; }
 };
 
-// The locations that hide collectibles, in the order of the selection screen's pages. Only built places are
-// listed: the third chapter's and the bonus chapter's join as they are built.
+// The locations that hide collectibles, in the order of the selection screen's pages.
 std::vector<ExpeditionPlace> ExpeditionPlaces();
 
 }  // namespace sb

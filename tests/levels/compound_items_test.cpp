@@ -34,15 +34,6 @@ const Recipe kRecipes[] = {
 // What a take gives: a numbered take is a piece of its set ("nut4" of "nut").
 std::string Gift(const std::string& take) { return take.substr(0, take.find_last_not_of("0123456789") + 1); }
 
-// The things that the second chapter's places give are drawn by those places; until then a test gives a
-// stand-in that looks like solder.
-void ProvideStandIn(Scene& scene, const std::string& item) {
-  const std::string object = "inv_" + item;
-  if (!scene[object].Exists())
-    scene.Clone(
-        "inv_solder", [&](const std::string&) { return object; }, "level_inv_hub");
-}
-
 class CompoundItems : public StoryFixture {
  protected:
   void StartWith(const std::string& compound_item) {
@@ -66,10 +57,7 @@ class CompoundItems : public StoryFixture {
   std::string Sprite(const std::string& word) const { return "spr_" + item + "_" + word; }
 
   void Fit(const std::string& piece) {
-    if (!Holds(piece)) {  // The tools lie in the second chapter.
-      ProvideStandIn(scene(), piece);
-      Give(piece);
-    }
+    if (!Holds(piece)) Give(piece);  // The tools lie in other places of the chapter.
     Use(piece, Place(piece));
   }
 
@@ -132,7 +120,6 @@ INSTANTIATE_TEST_SUITE_P(Story, EveryCompoundItem, testing::ValuesIn(kRecipes),
 TEST_F(CompoundItems, TheTornFishIsStuffedBeforeItIsSewnAndKeepsItsMendedIcon) {
   StartWith("tornfish3");
   OpenItem(item);
-  ProvideStandIn(scene(), "sewingkit");
   Give("sewingkit");
   play().Drag("inv_sewingkit", Place("sewingkit"));
   play().Settle();

@@ -23,16 +23,10 @@ const std::vector<std::string> kDeskPlaces = {"gfx_desk2_oldbell_zone", "gfx_des
 class KioskTest : public StoryFixture {
  protected:
   void Enter() { StartAt("opn_kiosk2", kKiosk); }
-  // Hands over an item from another place and drops it on its place in the open zone. Those places draw
-  // their items' pictures, so until they are in, a copy of another picture stands in for one.
+  // Hands over an item from another place and drops it on its place in the open zone.
   void Bring(const std::string& item, const std::string& place) {
-    StandIn(item);
     Give(item);
     Use(item, place);
-  }
-  void StandIn(const std::string& item) {
-    if (!obj("inv_" + item).Exists())
-      ld().CopyObj("inv_goldenstar", "inv_" + item, ObjectKind::kSprite, "level_inv_hub");
   }
   float Frame(const std::string& animation) const { return obj(animation).Number(Prop::kFrame); }
   bool Shown(const std::string& object) const { return obj(object).IsShown(); }
@@ -117,7 +111,6 @@ TEST_F(KioskTest, QuittingWhileTheFiguresTurnLosesNothing) {
   also_done = {"use_leftbunny"};
   StartAt("use_rightbunny", kKiosk);
   Click(kShelvesGate);
-  StandIn("rightbunny");
   Give("rightbunny");
   play().Drag("inv_rightbunny", "gfx_highshelves2_rightbunny_zone");
   play().Wait(1.5f);

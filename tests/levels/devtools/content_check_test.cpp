@@ -49,9 +49,6 @@ class ContentCheck : public GameFixture {
     for (const std::string& place : places) loaded.push_back(LoadAlone(chapter, place));
     return loaded;
   }
-  bool IsBuilt(const std::string& chapter, const std::string& place) const {
-    return registry.Find(PlaceModulePath(chapter, place)) != nullptr;
-  }
 
   // The faults of the places themselves, of the list of steps, and of the order in which `played` plays them.
   static Findings Check(const std::vector<PlaceContent>& places, const Names& walkthrough,
@@ -84,8 +81,7 @@ class ContentCheck : public GameFixture {
 };
 
 TEST_F(ContentCheck, FindsNothingAmissInTheStory) {
-  // Up to the first place that is not built yet: a chapter that is built moves this on and adds its line.
-  Names places = UpTo(StoryPlaceNames(), "rm_outsideentrance3");
+  Names places = StoryPlaceNames();
   places.insert(places.begin(), LevelInv::kName);
   const std::vector<PlaceContent> loaded = LoadEach(places);
   const Names walkthrough = StoryWalkthrough();
@@ -93,9 +89,10 @@ TEST_F(ContentCheck, FindsNothingAmissInTheStory) {
   // end.
   EXPECT_THAT(Check(loaded, walkthrough, UpTo(walkthrough, "opn_townsquare2")), testing::IsEmpty());
   EXPECT_THAT(Check(loaded, walkthrough, Through(walkthrough, "clk_outro2")), testing::IsEmpty());
+  EXPECT_THAT(Check(loaded, walkthrough, walkthrough), testing::IsEmpty());
 }
 
-// Chapter 3's places, while the chapter is being built, in the same way.
+// Chapter 3's first places, each with the rows of its own texts.
 TEST_F(ContentCheck, FindsNothingAmissInTheThirdChaptersBuiltPlaces) {
   const std::vector<PlaceContent> loaded =
       LoadEach({"rm_outsideentrance3", "mg_intercomlock3", "rm_mayusapartment3", "ho_indarkness3"});
@@ -142,26 +139,14 @@ TEST_F(ContentCheck, FindsNothingAmissInSamsBedroomAndTheReception) {
   EXPECT_THAT(findings, testing::IsEmpty());
 }
 
-// The bonus chapter's places as they are built: each one's rows against its own scene, texts and sounds;
-// every registered step is listed, and the chapter plays in order up to the last step whose places are all
-// built. That step moves on as places come; the places themselves are picked up as they register.
-constexpr char kBonusBuiltThrough[] = "clk_outroext";
-
-TEST_F(ContentCheck, FindsNothingAmissInTheBonusChaptersBuiltPlaces) {
-  Names places = {LevelExtInv::kName};
-  for (const std::string& place : BonusPlaceNames()) {
-    if (IsBuilt("levelext", place)) places.push_back(place);
-  }
+// The bonus chapter's places: each one's rows against its own scene, texts and sounds; every registered step
+// is listed, and the chapter plays in order to its end.
+TEST_F(ContentCheck, FindsNothingAmissInTheBonusChapter) {
+  Names places = BonusPlaceNames();
+  places.insert(places.begin(), LevelExtInv::kName);
   const std::vector<PlaceContent> loaded = LoadEach(places, "levelext");
   const Names walkthrough = BonusWalkthrough();
-  Findings findings = Check(loaded, walkthrough, Through(walkthrough, kBonusBuiltThrough));
-  // A way out names its destination in that place's own texts, which come with it.
-  std::erase_if(findings, [this](const std::string& line) {
-    const std::size_t popup = line.rfind(": no text pop_");
-    return popup != std::string::npos &&
-           !IsBuilt("levelext", "rm_" + line.substr(popup + std::string_view(": no text pop_").size()));
-  });
-  EXPECT_THAT(findings, testing::IsEmpty());
+  EXPECT_THAT(Check(loaded, walkthrough, walkthrough), testing::IsEmpty());
 }
 
 TEST(PlayOrder, WantsEachGiverBeforeEveryUseAndAnOpenerBeforeEachStep) {

@@ -20,11 +20,6 @@ constexpr std::array kCutScenes = {"int_dialog_character", "int_dialog_story", "
 // home. What the places before them give is handed over first, as they are another stretch of the chapter.
 class OfficePlayThroughTest : public StoryFixture {
  protected:
-  void StandIn(const std::string& item) {
-    if (!obj("inv_" + item).Exists())
-      ld().CopyObj("inv_goldenstar", "inv_" + item, ObjectKind::kSprite, "level_inv_hub");
-    Give(item);
-  }
   // A video or a talk covers the room while it plays; after a restart it is offered again by its click place.
   bool IsCutSceneOpen() const {
     return std::ranges::any_of(kCutScenes, [this](const char* dialog) { return obj(dialog).IsShown(); });
@@ -53,7 +48,7 @@ TEST_F(OfficePlayThroughTest, ARestartAfterAnyStepChangesNothing) {
   StartAt("opn_samsbedroom3", "rm_samsbedroom3");
   const auto hand_over = [this] {
     for (const char* item : {"santadummy", "metalpaw", "metalleg"}) {
-      if (!Done(std::string("use_") + item) && !Holds(item)) StandIn(item);
+      if (!Done(std::string("use_") + item) && !Holds(item)) Give(item);
     }
     if (Done("get_lollipop5") && !Done("use_lollipop")) obj("inv_lollipop").Set(Prop::kDrag, true);
   };
@@ -71,7 +66,7 @@ TEST_F(OfficePlayThroughTest, ARestartAfterAnyStepChangesNothing) {
     const std::set<std::string> before = Facts();
     Restart();
     hand_over();
-    // Stand-ins are not saved; they are handed over again.
+    // What was handed over is not saved; it is handed over again.
     std::set<std::string> after = Facts();
     if (in_cut_scene)
       std::erase_if(after, [](const std::string& fact) { return fact.starts_with("can reach"); });
@@ -83,7 +78,7 @@ TEST_F(OfficePlayThroughTest, ARestartAfterAnyStepChangesNothing) {
 
 TEST_F(OfficePlayThroughTest, FromSamsBedroomToSamGoingHome) {
   StartAt("opn_samsbedroom3", "rm_samsbedroom3");
-  for (const char* item : {"santadummy", "metalpaw", "metalleg"}) StandIn(item);
+  for (const char* item : {"santadummy", "metalpaw", "metalleg"}) Give(item);
   ASSERT_TRUE(PlayTo("clk_vidgoforsam"));
   EXPECT_EQ(play().Room(), "rm_reception3");
   // The first lollipop piece lies at the apartment house's door, so the set is made whole by hand.
@@ -99,11 +94,7 @@ TEST_F(OfficePlayThroughTest, FromSamsBedroomToSamGoingHome) {
     }
     if (step == "clk_vidgohome") break;
   }
-  // Jacob's house is another stretch of the chapter; where it is not built yet, the room change finds
-  // nothing.
-  std::vector<std::string> problems = TakeProblems();
-  std::erase(problems, "missing object: rm_jacobshouse3");
-  EXPECT_THAT(problems, testing::IsEmpty());
+  EXPECT_THAT(TakeProblems(), testing::IsEmpty());
 }
 
 }  // namespace
