@@ -36,7 +36,9 @@ class Sampler {
     fluid_settings_t* settings = settings_.get();
     fluid_settings_setnum(settings, "synth.sample-rate", kSampleRate);
     fluid_settings_setint(settings, "synth.midi-channels", kChannels);
-    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+    // Loading samples on demand races between synthesisers on different threads, which crashed bakes and
+    // now and then dropped notes from the music; loaded whole, the font's samples are shared by all of them.
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 0);
     fluid_settings_setint(settings, "synth.lock-memory", 0);
     fluid_settings_setint(settings, "synth.chorus.active", 0);
     fluid_settings_setnum(settings, "synth.reverb.room-size", 0.72);
@@ -44,6 +46,7 @@ class Sampler {
     fluid_settings_setnum(settings, "synth.reverb.width", 0.9);
     fluid_settings_setnum(settings, "synth.reverb.level", 0.8);
     synth_.reset(new_fluid_synth(settings));
+    if (!synth_) throw std::runtime_error("cannot start the synthesiser");
     font_ = fluid_synth_sfload(synth_.get(), sound_font.c_str(), 0);
     if (font_ == FLUID_FAILED) throw std::runtime_error("cannot load " + sound_font.string());
   }
