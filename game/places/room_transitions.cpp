@@ -4,6 +4,7 @@
 
 #include "game/core/step_names.h"
 #include "game/hubs.h"
+#include "game/places/place_module.h"
 
 namespace sb {
 namespace {
@@ -24,7 +25,11 @@ Callback RoomTransitions::LockUntil(Callback on_end) const {
 }
 
 void RoomTransitions::HideInventoryForMiniGame(const std::string& room_name, bool fade) const {
-  if (!room_name.starts_with("mg_") || !cmn.IsEventUnderWay(WinStepOf(NamePart(room_name, 2)))) return;
+  if (!room_name.starts_with("mg_")) return;
+  // A game's first entry has not begun it yet, but its rules panel comes up all the same.
+  const auto* game = modules.Find<PlaceModule>(room_name);
+  const bool takes_place = game && game->TakesInventoryPlace();
+  if (!takes_place && !cmn.IsEventUnderWay(WinStepOf(NamePart(room_name, 2)))) return;
   interface.WidgetSetInput(InterfaceWidget_Inventory, false);
   interface.WidgetSetVisible(InterfaceWidget_Inventory, false, fade);
 }

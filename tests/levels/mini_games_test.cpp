@@ -119,6 +119,25 @@ TEST_F(MiniGameTest, LightingIsWonByTurningEveryDiscUpright) {
   EXPECT_TRUE(profile_state().achievements.flag.at("mg_less_1min"));
 }
 
+// The rules panel lies where the bar is. A game entered for the first time comes in without the bar, as
+// it does later on, and is not left under it for a moment; one that waits for an item keeps it.
+TEST_F(MiniGameTest, TheRulesPanelNeverComesUpUnderTheBar) {
+  StartAt("win_lighting1", "rm_autopartsstore1");
+  Click("gmg_autopartsstore1_lighting1");
+  EXPECT_EQ(play().Room(), "mg_lighting1");
+  EXPECT_EQ(obj("int_inventory").Alpha(), 0);
+  EXPECT_FALSE(CanClick("int_inventory"));
+  WaitFor(kReset);
+  EXPECT_TRUE(obj("int_button_info").IsShown());
+
+  StartAt("use_sparkplug", "rm_busstop1");
+  Click("gmg_busstop1_repaircar1");
+  EXPECT_EQ(play().Room(), "mg_repaircar1");
+  play().Wait(1);
+  EXPECT_TRUE(obj("int_inventory").IsShown() && CanClick("int_inventory"));
+  EXPECT_FALSE(obj("int_button_info").IsShown());
+}
+
 TEST_F(MiniGameTest, LightingSkips) {
   StartAt("win_lighting1", "mg_lighting1");
   play().Wait(Driver::kPatienceSeconds);
