@@ -26,10 +26,10 @@ Callback RoomTransitions::LockUntil(Callback on_end) const {
 
 void RoomTransitions::HideInventoryForMiniGame(const std::string& room_name, bool fade) const {
   if (!room_name.starts_with("mg_")) return;
-  // A game's first entry has not begun it yet, but its rules panel comes up all the same.
+  // The game knows: its first entry has not begun it yet, but its rules panel comes up all the same; and one
+  // begun earlier that wins on entry puts up no panel.
   const auto* game = modules.Find<PlaceModule>(room_name);
-  const bool takes_place = game && game->TakesInventoryPlace();
-  if (!takes_place && !cmn.IsEventUnderWay(WinStepOf(NamePart(room_name, 2)))) return;
+  if (game ? !game->TakesInventoryPlace() : !cmn.IsEventUnderWay(WinStepOf(NamePart(room_name, 2)))) return;
   interface.WidgetSetInput(InterfaceWidget_Inventory, false);
   interface.WidgetSetVisible(InterfaceWidget_Inventory, false, fade);
 }
