@@ -81,6 +81,13 @@ void TimedGame::Settle() {
   PlayUntil([this] { return game_->IsSettled(); });
 }
 
+void TimedGame::EnterLevel(const std::string& level) {
+  Watch(nullptr);
+  Frame([&] { Level().common.LevelSwitch(level); });
+  PlayUntil([&] { return !engine_.IsLevelSwitchPending() && !Level().common.is_inmenunow; });
+  Settle();
+}
+
 void TimedGame::Watch(WorstFrame* worst, std::string where) {
   worst_ = worst;
   where_ = std::move(where);

@@ -47,6 +47,9 @@ class TimedGame {
   void Play(double seconds);
   void PlayUntil(const std::function<bool()>& is_done);
   void Settle();
+  // As the menu's Continue does, with the record's own place in the level: "level" for the story, "levelext"
+  // for the bonus chapter.
+  void EnterLevel(const std::string& level);
 
   // The frames from here on count towards `worst`, or towards nothing.
   void Watch(WorstFrame* worst, std::string where = "");
