@@ -31,6 +31,9 @@ constexpr double kStepSeconds = 2;
 // It leaves for the menu by itself, which would end the level under the walk's feet.
 constexpr char kEndCard[] = "rm_outsideentrance3";
 constexpr const char* kGatePrefixes[] = {"grm", "gho", "gmg"};
+// A change settles within a second or two; one that waits for the player would only slow the walk.
+constexpr double kPatienceSeconds = 5;
+constexpr int kChangesBetweenReports = 50;
 
 struct WalkCounts {
   // Changes into a neighbouring room or a zone.
@@ -146,17 +149,22 @@ class Walk {
   void Change(const Callback& change, double pause) {
     game_.Frame(change);
     try {
-      game_.Settle();
+      game_.Settle(kPatienceSeconds);
     } catch (const std::runtime_error&) {
       ++counts_.unsettled;
     }
     game_.Play(pause);
+    if (++changes_ % kChangesBetweenReports == 0) {
+      fmt::print(stderr, "{} changes, in {} {}; {} unsettled\n", changes_, level().room.GetCurrent(),
+                 level().cmn.current_zz, counts_.unsettled);
+    }
   }
 
   TimedGame& game_;
   std::map<std::string, std::set<std::string>> ways_;
   std::map<std::string, WorstFrame> worst_;
   WalkCounts counts_;
+  int changes_ = 0;
 };
 
 // No late picture on the way, and no frame over 16 ms outside drawing. The story's chapters make one level,
