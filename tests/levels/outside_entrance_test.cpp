@@ -232,10 +232,7 @@ TEST_F(OutsideEntranceTest, ADamagedRubbingStartsOverWithAWarning) {
   StartAt("clk_flowerbed3int", kStreet);
   OpenZone("flowerbed3");
   EXPECT_EQ(obj(kCode).Alpha(), 0);
-  std::vector<std::string> problems = TakeProblems();
-  EXPECT_EQ(
-      std::ranges::count_if(problems, [](const std::string& line) { return line.starts_with("WARNING:"); }),
-      1);
+  EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::StartsWith("WARNING:")));
 }
 
 }  // namespace
