@@ -44,16 +44,10 @@ void CupGame::Init() {
   counter.Take({.item = "screws", .energy = Energy::kNone});
   counter.Take({.item = "lollipop5", .set = "lollipop", .energy = Energy::kNone});
   // With both prizes taken the reception has nothing left to offer here: its gate goes, on the next entry.
-  // The gate is the reception's own picture, so its name is not checked here.
   Section::OfRoom(*this, *this, "reception3")
       .React({.step = "get_lollipop5",
               .also_on = {"get_screws"},
-              .end = {
-                  When({"get_screws", "get_lollipop5"}, {[this] { CloseGate("gmg_reception3_parrot3"); }})}});
-}
-
-void CupGame::CloseGate(const std::string& gate) {
-  scene[gate].SetVisible(false).SetActive(false).SetInput(false);
+              .end = {When({"get_screws", "get_lollipop5"}, {CloseOwnersGate("gmg_reception3_parrot3")})}});
 }
 
 void CupGame::Build() {

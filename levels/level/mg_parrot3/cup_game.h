@@ -38,7 +38,6 @@ class CupGame : public MiniGame<CupRules>, PuzzleView<CupRules> {
   void PlaySwaps(std::vector<CupRules::Swap> swaps, Callback done);
   void PlaceBall();
   void ShowLights(const Board& board, bool fade);
-  void CloseGate(const std::string& gate);
 
   int ball_ = 2;
 };
