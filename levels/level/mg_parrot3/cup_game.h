@@ -31,6 +31,8 @@ class CupGame : public MiniGame<CupRules>, PuzzleView<CupRules> {
   void ShowMove(const Board& from, const Move& move, const Board& to, Callback done) override;
 
   void Lift(int cup);
+  // Plays a clip of the cups, their shades with them.
+  void PlayCups(const std::string& clip, Callback done, const std::string& sound);
   // Shows where the ball lies, then plays the swaps of a new draw; `done` after the last.
   void Shuffle(Callback done);
   void PlaySwaps(std::vector<CupRules::Swap> swaps, Callback done);
