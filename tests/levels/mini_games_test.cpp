@@ -180,11 +180,7 @@ TEST_F(MiniGameTest, WiringThatFailedInPlayFailsAfterALoadThenResetsAndSkips) {
 TEST_F(MiniGameTest, ADamagedSavedBoardStartsAgainWithOneWarning) {
   SaveWiring({{{1, 2, 3}, {4, 5, 6}, {7, 8, 8}}});
   StartAt("win_repaircar1", "mg_repaircar1");
-  const std::vector<std::string> problems = TakeProblems();
-  EXPECT_EQ(
-      std::ranges::count_if(problems, [](const std::string& line) { return line.starts_with("WARNING:"); }),
-      1)
-      << testing::PrintToString(problems);
+  EXPECT_EQ(TakeWarnings(), 1);
   Click(Tile(1));
   Click(Tile(2));
   EXPECT_EQ(Saved<WiringRules>("win_repaircar1"), WiringRules::Apply(WiringRules::kDefault, {1, 2}));

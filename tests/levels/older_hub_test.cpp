@@ -69,11 +69,6 @@ class OlderHubTest : public GameFixture {
     return modules().Find<SystemDialogs>()->IsShown("common") &&
            obj("txt_dialog_common").Text() == "str_dialog_common_" + message;
   }
-  int Warnings() {
-    const std::vector<std::string> problems = TakeProblems();
-    return static_cast<int>(std::ranges::count_if(
-        problems, [](const std::string& line) { return line.starts_with("WARNING:"); }));
-  }
 
   Callback before_load;
 
@@ -296,7 +291,7 @@ TEST_F(OlderHubTest, ABadSavedStateBecomesTheStartStateWithOneWarning) {
     EXPECT_EQ(screen().State(), OlderHubState{});
     EXPECT_EQ(Text("txt_secretroomscr_title"), "Mini-Games");
     EXPECT_EQ(Text(kCounterHo), "1/13");
-    EXPECT_EQ(Warnings(), 1);
+    EXPECT_EQ(TakeWarnings(), 1);
     // The record holds the start state from here on.
     EXPECT_EQ(Replays().steps["opn_secretroomscr"].state, ToSaved(OlderHubState{}));
     TearDown();

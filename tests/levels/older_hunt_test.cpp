@@ -170,11 +170,7 @@ TEST_F(OlderHuntTest, ARestoreWithNothingLeftEndsInTheWinAndAForeignSavedRoomIsR
   EXPECT_TRUE(Run().common.gamewin);
   EXPECT_FALSE(Run().common.gamestart);
   EXPECT_EQ(Run().common.currentroom, kEntry);
-  const std::vector<std::string> problems = TakeProblems();
-  EXPECT_EQ(
-      std::ranges::count_if(problems, [](const std::string& line) { return line.starts_with("WARNING:"); }),
-      1)
-      << testing::PrintToString(problems);
+  EXPECT_EQ(TakeWarnings(), 1);
 }
 
 TEST_F(OlderHuntTest, FailedAwardsAreSetOnceAndGoingBackReopensTheReplayedGame) {

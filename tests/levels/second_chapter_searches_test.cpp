@@ -240,9 +240,7 @@ TEST_F(SecondChapterSearch, FindsSavedUnderOtherNamesAreThrownAway) {
   EXPECT_TRUE(obj(Gate()).Exists());
   EXPECT_TRUE(obj(Object("aaa")).Exists());
   EXPECT_TRUE(Record().found.empty());
-  const std::vector<std::string> problems = TakeProblems();
-  ASSERT_EQ(problems.size(), 1u);
-  EXPECT_TRUE(problems.front().starts_with("WARNING:")) << problems.front();
+  EXPECT_EQ(TakeWarnings(), 1);
 }
 
 }  // namespace

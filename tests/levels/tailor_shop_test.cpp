@@ -247,11 +247,7 @@ TEST_F(TailorShopTest, ASavedOrderThatIsNoBeginningOfTheAnswerStartsEmptyWithOne
       StartAt(step, kShop);
       Click(gate);
       for (int n = 1; n <= PressOrderRules::kButtons; ++n) EXPECT_TRUE(CanClick(piece(n))) << n;
-      const std::vector<std::string> problems = TakeProblems();
-      EXPECT_EQ(std::ranges::count_if(problems,
-                                      [](const std::string& line) { return line.starts_with("WARNING:"); }),
-                1)
-          << testing::PrintToString(problems);
+      EXPECT_EQ(TakeWarnings(), 1);
       for (const int n : PressOrderRules::kAnswer) Click(piece(n));
       WaitForStep(step);
     }

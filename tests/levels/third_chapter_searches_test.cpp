@@ -112,9 +112,7 @@ TEST_F(ThirdChapterSearch, TheDarkStoreroomThrowsAwayFindsThatAreNotItsOwn) {
   Enter("mayusapartment3", "indarkness3");
   EXPECT_TRUE(obj(Object("aaa")).Exists());
   EXPECT_TRUE(Record().found.empty());
-  const std::vector<std::string> problems = TakeProblems();
-  ASSERT_EQ(problems.size(), 1u);
-  EXPECT_TRUE(problems.front().starts_with("WARNING:")) << problems.front();
+  EXPECT_EQ(TakeWarnings(), 1);
 }
 
 }  // namespace

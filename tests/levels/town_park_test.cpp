@@ -304,11 +304,6 @@ TEST_F(TownParkTest, ResetAndSkipDoNothingOutsideThePicture) {
   EXPECT_FALSE(CanClick("obj_int_button_skip_button"));
 }
 
-int Warnings(const std::vector<std::string>& problems) {
-  return static_cast<int>(
-      std::ranges::count_if(problems, [](const std::string& line) { return line.starts_with("WARNING:"); }));
-}
-
 // Saved states that no play could leave start again from the beginning, each with one warning.
 TEST_F(KioskDoorTest, DamagedSavedPuzzlesStartAgainWithOneWarningEach) {
   edit_profile = [](ProfileState& profile) {
@@ -320,7 +315,7 @@ TEST_F(KioskDoorTest, DamagedSavedPuzzlesStartAgainWithOneWarningEach) {
   PutInTheEyes();
   Click(Arrow("right", 1));
   EXPECT_EQ(Saved(), (Slide::Board{{{9, 7, 1}, {3, 6, 4}, {8, 5, 2}}}));
-  EXPECT_EQ(Warnings(TakeProblems()), 1);
+  EXPECT_EQ(TakeWarnings(), 1);
 }
 
 TEST_F(KioskDoorTest, ADamagedSavedLockShowsItsStartWithOneWarning) {
@@ -333,7 +328,7 @@ TEST_F(KioskDoorTest, ADamagedSavedLockShowsItsStartWithOneWarning) {
   Click("gzz_townpark2_kioskdoor2");
   Use("lockroller", "gfx_kioskdoor2_lockroller_zone");
   EXPECT_EQ(Shows(2), "assets/levels/level/rm_townpark2/zz_kioskdoor2/anims/lockroller_3");
-  EXPECT_EQ(Warnings(TakeProblems()), 1);
+  EXPECT_EQ(TakeWarnings(), 1);
 }
 
 TEST_F(TownParkTest, ASavedFindOfAnotherNameIsThrownAwayWithOneWarning) {
@@ -345,7 +340,7 @@ TEST_F(TownParkTest, ASavedFindOfAnotherNameIsThrownAwayWithOneWarning) {
   StartAt("win_christmastree2", kPark);
   EXPECT_TRUE(CanClick(kTreeGate));
   EXPECT_TRUE(cmn().FindEntry("win_christmastree2")->found.empty());
-  EXPECT_EQ(Warnings(TakeProblems()), 1);
+  EXPECT_EQ(TakeWarnings(), 1);
 }
 
 }  // namespace

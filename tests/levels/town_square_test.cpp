@@ -51,11 +51,6 @@ class TownSquareTest : public StoryFixture {
   void TryKeys(int count) {
     for (int i = 0; i < count; ++i) Click(kLock);
   }
-  std::vector<std::string> Warnings() {
-    std::vector<std::string> warnings = TakeProblems();
-    std::erase_if(warnings, [](const std::string& line) { return !line.starts_with("WARNING:"); });
-    return warnings;
-  }
 
   // What the player has done and holds, and what can be seen and pressed in the square and its zones.
   std::set<std::string> Facts() {
@@ -226,7 +221,7 @@ TEST_F(TownSquareTest, TheKeysResumeAfterARestartWithTheLastOneTriedInTheLock) {
   TryKeys(1);
   WaitForStep("clk_parkgate2int");
   EXPECT_TRUE(CanClick("grm_townsquare2_townpark2"));
-  EXPECT_TRUE(Warnings().empty());
+  EXPECT_EQ(TakeWarnings(), 0);
 }
 
 // The gate can be opened before the branch by it is picked up; the zone waits for the branch.
@@ -254,7 +249,7 @@ TEST_F(TownSquareTest, ADamagedKeyBoardStartsAgainWithOneWarning) {
   StartAt("clk_parkgate2int", kSquare);
   OpenZone("parkgate2");
   EXPECT_EQ(KeyInTheLock(), 1);
-  EXPECT_EQ(Warnings().size(), 1u);
+  EXPECT_EQ(TakeWarnings(), 1);
   TryKeys(5);
   WaitForStep("clk_parkgate2int");
 }

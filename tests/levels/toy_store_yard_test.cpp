@@ -158,11 +158,7 @@ TEST_F(ToyStoreYardTest, ADamagedChalkBoardStartsAgainWithOneWarning) {
   StartAt("clk_childrenstown1int", kYard);
   OpenZone("childrenstown1");
   EXPECT_FALSE(Shown("obj_childrenstown1_9"));
-  const std::vector<std::string> problems = TakeProblems();
-  EXPECT_EQ(
-      std::ranges::count_if(problems, [](const std::string& line) { return line.starts_with("WARNING:"); }),
-      1)
-      << testing::PrintToString(problems);
+  EXPECT_EQ(TakeWarnings(), 1);
   Click("obj_childrenstown1_5_click");
   WaitForStep("clk_childrenstown1int");
 }

@@ -99,6 +99,18 @@ void GameFixture::Restart() {
   driver_->Settle();
 }
 
+int GameFixture::TakeWarnings() {
+  int warnings = 0;
+  for (const std::string& problem : TakeProblems()) {
+    if (problem.starts_with("WARNING:")) {
+      ++warnings;
+    } else {
+      ADD_FAILURE() << problem;
+    }
+  }
+  return warnings;
+}
+
 std::vector<std::string> GameFixture::TakeProblems() {
   std::vector<std::string> problems = driver_->Problems();
   problems.erase(problems.begin(), problems.begin() + static_cast<std::ptrdiff_t>(earlier_problems_taken_));

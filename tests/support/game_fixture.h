@@ -89,6 +89,9 @@ class GameFixture : public testing::Test {
   void Restart();
   // The problems so far, which then no longer fail the test.
   std::vector<std::string> TakeProblems();
+  // Takes the problems so far and counts their "WARNING:" lines, the mark of a saved state that was checked
+  // and set aside; any other problem fails the test.
+  int TakeWarnings();
 
   // Whether the hit test gives the object, or one of its children, at any point.
   bool CanClick(const std::string& object) const;

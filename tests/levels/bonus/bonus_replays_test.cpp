@@ -67,11 +67,7 @@ TEST_P(DamagedBoardTest, StartsAfreshWithOneWarning) {
   profile_state().Of(ProgressType::kScr).steps[win].state = GetParam().board;
   common().SaveProfiles();  // A replay is not saved as it is left.
   ReplayAgain();
-  const std::vector<std::string> problems = TakeProblems();
-  EXPECT_EQ(
-      std::ranges::count_if(problems, [](const std::string& line) { return line.starts_with("WARNING:"); }),
-      1)
-      << testing::PrintToString(problems);
+  EXPECT_EQ(TakeWarnings(), 1);
   EXPECT_EQ(play().Room(), GetParam().game);
   EXPECT_FALSE(cmn().IsEventDone(win));
 }

@@ -204,11 +204,7 @@ TEST_F(JuscelinasHouseTest, ADamagedBoardStartsAfreshWithOneWarning) {
   Return();
   Click(kChairGate);
   play().WaitUntil([this] { return CanClick(kReset); }, "the puzzle's HUD");
-  const std::vector<std::string> problems = TakeProblems();
-  EXPECT_EQ(
-      std::ranges::count_if(problems, [](const std::string& line) { return line.starts_with("WARNING:"); }),
-      1)
-      << testing::PrintToString(problems);
+  EXPECT_EQ(TakeWarnings(), 1);
   for (int part = 0; part < AngelRules::kParts; ++part) EXPECT_FLOAT_EQ(Angle(part), 0) << part;
   Press(5);
   EXPECT_EQ(Saved(), (Board{0, 0, 0, 0, 0, 1}));

@@ -68,18 +68,6 @@ class OutsideHouseFixture : public BonusFixture {
     ASSERT_EQ(play().Room(), kRoom);
     WaitFor(kWayBack);
   }
-  // The warnings among the problems so far; there may be no others.
-  std::vector<std::string> Warnings() {
-    std::vector<std::string> warnings;
-    for (const std::string& problem : TakeProblems()) {
-      if (problem.find("WARNING:") != std::string::npos) {
-        warnings.push_back(problem);
-      } else {
-        ADD_FAILURE() << problem;
-      }
-    }
-    return warnings;
-  }
 
   Snapshot Take() const {
     Snapshot now;

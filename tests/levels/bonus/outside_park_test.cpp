@@ -258,10 +258,7 @@ TEST_F(OutsideParkTest, ASavedKeypadIsTakenOnlyAsARightBeginning) {
     Click(kWall);
     play().Settle();
     EXPECT_EQ(Done(kKeypadStep), each.opens);
-    const std::vector<std::string> problems = TakeProblems();
-    EXPECT_EQ(
-        std::ranges::count_if(problems, [](const std::string& line) { return line.starts_with("WARNING:"); }),
-        each.warns ? 1 : 0);
+    EXPECT_EQ(TakeWarnings(), each.warns ? 1 : 0);
     if (!each.opens) {
       EXPECT_EQ(Lamps(), "----");
       Press({3, 8, 1, 5});

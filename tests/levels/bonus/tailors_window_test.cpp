@@ -107,7 +107,7 @@ TEST_F(TailorsWindowTest, ASavedCutterIsCheckedAndACircleClosedBeforeTheWindowOp
     saved_cut = Cutter(bad.points);
     ResumeAt(kCutStep);
     Click(kWindowGate);
-    EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("WARNING:")));
+    EXPECT_EQ(TakeWarnings(), 1);
     ExpectAt(kCutter, CutterRules::PointAt(1));
     Cut();
     EXPECT_EQ(SavedPoint(), 2);
@@ -128,7 +128,7 @@ TEST_F(TailorsWindowTest, ASavedCutterIsCheckedAndACircleClosedBeforeTheWindowOp
   ResumeAt("use_cutterext");
   Click(kWindowGate);
   EXPECT_EQ(SavedPoint(), 0);
-  EXPECT_THAT(Warnings(), testing::IsEmpty());
+  EXPECT_EQ(TakeWarnings(), 0);
 }
 
 }  // namespace
