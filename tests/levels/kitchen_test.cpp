@@ -71,10 +71,15 @@ TEST_F(KitchenTest, TheToyChestOpensForTheTaxiAndTheSnowballAndHoldsASearch) {
   Use("toytaxi", "gfx_widewindowsill3_toytaxi_zone");
   Find({"aaa", "bbb"});
   CloseZone();
-  EXPECT_TRUE(obj("spr_kitchen3_zz_widewindowsill3_chest_open").IsShown());
+  // In the room too the taxi and the snowball went with the lid that held them.
+  const auto lid_bare = [this] {
+    return !obj("spr_kitchen3_zz_widewindowsill3_toytaxi").IsShown() &&
+           !obj("spr_kitchen3_zz_widewindowsill3_snowball3").IsShown();
+  };
+  EXPECT_TRUE(obj("spr_kitchen3_zz_widewindowsill3_chest_open").IsShown() && lid_bare());
 
   Restart();
-  EXPECT_TRUE(obj("spr_kitchen3_zz_widewindowsill3_chest_open").IsShown());
+  EXPECT_TRUE(obj("spr_kitchen3_zz_widewindowsill3_chest_open").IsShown() && lid_bare());
   EXPECT_FALSE(obj("spr_kitchen3_zz_widewindowsill3_chest_closed").IsShown());
   Click(kSill);
   EXPECT_FALSE(obj("spr_widewindowsill3_aaa").Exists() || obj("spr_widewindowsill3_bbb").Exists());

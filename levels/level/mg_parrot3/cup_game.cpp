@@ -24,6 +24,8 @@ constexpr char kSwapSound[] = "aud_see_rotate_mg_parrot3";
 constexpr float kLightTime = 0.5f;
 constexpr int kStartPlace = 2;
 
+// A prize's shade on the cloth, which comes and goes with it.
+std::string Shade(const std::string& prize) { return prize + "_sh"; }
 std::string Cup(int place) { return "obj_parrot3_cup_" + std::to_string(place); }
 std::string Light(int stage, const char* colour) {
   return "spr_parrot3_lights_num" + std::to_string(stage) + "_add_" + colour;
@@ -40,9 +42,11 @@ void CupGame::Init() {
       Define({.owner = "reception3",
               .ambience = "aud_reception3_env",
               .end = {SetInput(kCups, false)},
-              .logic = {Loop(kWinClip, "static_items"), Enable(kScrews), Enable(kLollipop)}});
-  counter.Take({.item = "screws", .energy = Energy::kNone});
-  counter.Take({.item = "lollipop5", .set = "lollipop", .energy = Energy::kNone});
+              .logic = {Loop(kWinClip, "static_items"), Enable(kScrews), steps::Show(Shade(kScrews)),
+                        Enable(kLollipop), steps::Show(Shade(kLollipop))}});
+  counter.Take({.item = "screws", .energy = Energy::kNone, .end = {Delete(Shade(kScrews))}});
+  counter.Take(
+      {.item = "lollipop5", .set = "lollipop", .energy = Energy::kNone, .end = {Delete(Shade(kLollipop))}});
   // With both prizes taken the reception has nothing left to offer here: its gate goes, on the next entry.
   Section::OfRoom(*this, *this, "reception3")
       .React({.step = "get_lollipop5",

@@ -55,7 +55,8 @@ void Kitchen::InitWindowsill() {
       .end = {Hide("spr_widewindowsill3_snowball_patch"), Hide("spr_widewindowsill3_snowball_patch_sh"),
               Hide("spr_widewindowsill3_toytaxi_patch"), Hide("spr_widewindowsill3_toytaxi_patch_sh"),
               Hide(kTaxi), Hide(kSnowball), Rest(kChest, "opn_chest"),
-              Hide(RoomPicture("widewindowsill3_chest_closed")),
+              Hide(RoomPicture("widewindowsill3_chest_closed")), Hide(RoomPicture("widewindowsill3_toytaxi")),
+              Hide(RoomPicture("widewindowsill3_snowball3")),
               Show(RoomPicture("widewindowsill3_chest_open"))},
       .logic = {search.Unlock()}};
   const Need locked_chest = {.animation = kChest, .clip = "hh_chest"};
