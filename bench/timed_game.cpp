@@ -17,7 +17,6 @@ namespace {
 
 constexpr double kFrameMilliseconds = 1000.0 / 60;
 constexpr double kLongestStepSeconds = 0.1;
-constexpr double kPatienceSeconds = 30;
 
 double ThreadMilliseconds() {
   timespec time{};
@@ -70,15 +69,22 @@ void TimedGame::Play(double seconds) {
   for (const double end = engine_.Now() + seconds; engine_.Now() < end;) Frame();
 }
 
-void TimedGame::PlayUntil(const std::function<bool()>& is_done) {
-  for (const double end = engine_.Now() + kPatienceSeconds; !is_done(); Frame()) {
+void TimedGame::PlayUntil(const std::function<bool()>& is_done, double patience_seconds) {
+  for (const double end = engine_.Now() + patience_seconds; !is_done(); Frame()) {
     if (engine_.Now() > end)
       throw std::runtime_error("the game is stuck in " + game_->CurrentRoom() + " " + where_);
   }
 }
 
-void TimedGame::Settle() {
-  PlayUntil([this] { return game_->IsSettled(); });
+void TimedGame::Settle(double patience_seconds) {
+  PlayUntil([this] { return game_->IsSettled(); }, patience_seconds);
+}
+
+void TimedGame::EnterLevel(const std::string& level) {
+  Watch(nullptr);
+  Frame([&] { Level().common.LevelSwitch(level); });
+  PlayUntil([&] { return !engine_.IsLevelSwitchPending() && !Level().common.is_inmenunow; });
+  Settle();
 }
 
 void TimedGame::Watch(WorstFrame* worst, std::string where) {

@@ -38,6 +38,8 @@ struct WorstFrame {
 // the clock. Whatever does not come to pass throws.
 class TimedGame {
  public:
+  static constexpr double kPatienceSeconds = 30;
+
   // Returns after the first frame.
   explicit TimedGame(const Path& data_dir);
   ~TimedGame();
@@ -45,8 +47,11 @@ class TimedGame {
   // `input` stands for what a click does, and counts towards the frame.
   void Frame(const Callback& input = {});
   void Play(double seconds);
-  void PlayUntil(const std::function<bool()>& is_done);
-  void Settle();
+  void PlayUntil(const std::function<bool()>& is_done, double patience_seconds = kPatienceSeconds);
+  void Settle(double patience_seconds = kPatienceSeconds);
+  // As the menu's Continue does, with the record's own place in the level: "level" for the story, "levelext"
+  // for the bonus chapter.
+  void EnterLevel(const std::string& level);
 
   // The frames from here on count towards `worst`, or towards nothing.
   void Watch(WorstFrame* worst, std::string where = "");

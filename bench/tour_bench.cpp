@@ -40,17 +40,8 @@ class Tour {
     for (const std::string& place : std::vector(level().game.room_names)) {
       if (place == kEndCard) continue;
       VisitPlace(chapter, place);
-      if (level().common.is_inmenunow || game_.GetEngine().IsLevelSwitchPending()) EnterChapter(chapter);
+      if (level().common.is_inmenunow || game_.GetEngine().IsLevelSwitchPending()) game_.EnterLevel(chapter);
     }
-  }
-
-  // As the menu's Continue does, with the record's own place in the chapter.
-  void EnterChapter(const std::string& chapter) {
-    game_.Watch(nullptr);
-    game_.Frame([&] { level().common.LevelSwitch(chapter); });
-    game_.PlayUntil(
-        [&] { return !game_.GetEngine().IsLevelSwitchPending() && !level().common.is_inmenunow; });
-    game_.Settle();
   }
 
   // Those of the chapter's inventory, from one of its places.
@@ -152,7 +143,7 @@ void StoryTour(benchmark::State& state) try {
     tour.VisitPlaces(kStoryLevel);
     tour.OpenCloseUps(LevelInv::kPath, kStoryStartRoom);
     tour.OpenDialogs();
-    tour.EnterChapter(kBonusLevel);
+    game.EnterLevel(kBonusLevel);
     tour.VisitPlaces(kBonusLevel);
     tour.OpenCloseUps(LevelExtInv::kPath, kBonusStartRoom);
   }

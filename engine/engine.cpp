@@ -10,6 +10,7 @@
 #include "engine/game.h"
 #include "engine/platform/asset_source.h"
 #include "engine/platform/display.h"
+#include "engine/platform/process_memory.h"
 #include "engine/platform/profile_store.h"
 #include "engine/scene/scene.h"
 
@@ -87,6 +88,8 @@ void Engine::StartLevel(const std::optional<std::string>& level, const std::opti
   state_->loading = true;
   if (state_->game) Guard([&] { state_->game->StartLevel(level, param); });
   state_->loading = false;
+  // What the last level and the loading of this one freed, the loading screen still covers.
+  platform.memory.ReturnFreedHeap();
   state_->scene->Defer([this] { bus.Send<Event_Loading_Complete>(); });
 }
 

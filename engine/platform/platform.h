@@ -8,6 +8,7 @@ class Desktop;
 class Display;
 class FontMetrics;
 class PhoneBridge;
+class ProcessMemory;
 class ProfileStore;
 
 // Everything outside the process that the engine needs. Whoever builds it keeps the parts alive.
@@ -19,6 +20,7 @@ struct Platform {
   ProfileStore& profiles;
   Desktop& desktop;
   PhoneBridge& bridge;
+  ProcessMemory& memory;
 };
 
 }  // namespace sb

@@ -44,6 +44,8 @@ bool MiniGames::MiniGameShow(const std::string& name, bool slow_skip) {
 
 bool MiniGames::MiniGameHide() { return MiniGameHide(GetObjectName(room.GetCurrent()), WinSound::kPlay); }
 
+void MiniGames::GiveBackInventory() { ShowInventory(interface, true); }
+
 bool MiniGames::MiniGameHide(std::string name,
                              WinSound sound) {  // NOLINT(performance-unnecessary-value-param)
   if (cmn.current_mg.empty()) return false;

@@ -23,6 +23,8 @@ class MiniGames : public Service {
   bool MiniGameHide(std::string name, WinSound sound = WinSound::kMute);
   // Hides the mini-game whose room is on screen, as won.
   bool MiniGameHide();
+  // The inventory bar, put away for a game whose HUD never came up, comes back.
+  void GiveBackInventory();
   void UpdateInfoText();
 
  private:

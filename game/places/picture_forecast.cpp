@@ -44,6 +44,22 @@ bool IsPastConversation(const Context& context, const std::string& name) {
 
 bool IsVideo(const std::string& name) { return name.starts_with("vid_"); }
 
+// The places that the room's exits lead into: rooms, searches and mini-games, those whose gates are open
+// first. A gate is named "g<kind of target>_<room>_<target>".
+std::vector<std::string> Neighbours(const Context& context, const std::string& room_name) {
+  std::vector<std::string> open;
+  std::vector<std::string> closed;
+  for (const std::string& gate : context.scene[room_name].Children()) {
+    const std::string kind = GetObjectPrefix(gate);
+    if (kind != "grm" && kind != "gho" && kind != "gmg") continue;
+    const std::string target = kind.substr(1) + "_" + NamePart(gate, 3);
+    if (target == room_name || !context.scene[target].Exists()) continue;
+    (context.scene[gate].Input() ? open : closed).push_back(target);
+  }
+  open.insert(open.end(), closed.begin(), closed.end());
+  return open;
+}
+
 // The likeliest first.
 void Forecast(const Context& context, const std::string& room_name) {
   const Scene& scene = context.scene;
@@ -63,6 +79,9 @@ void Forecast(const Context& context, const std::string& room_name) {
   for (const std::string& name : objects) {
     if (!IsVideo(name) && !IsPastConversation(context, name)) scene.Preload(name);
   }
+  // A player walks on at any moment; the zones of a room are asked for once it is entered, which leaves the
+  // time that the player takes to find them.
+  for (const std::string& neighbour : Neighbours(context, room_name)) scene.Preload(neighbour);
   PreloadCloseUps(context);
   for (const std::string& name : objects) {
     if (IsVideo(name)) scene.Preload(name);

@@ -27,6 +27,9 @@ class PlaceModule : public Module {
   virtual void Close() {}
   // A zoomable room is entered by a zoom through its gate instead of through black.
   virtual bool IsZoomable() const { return false; }
+  // A puzzle that, once open, puts its rules panel where the inventory bar is: the bar leaves as the place
+  // fades in, rather than over the panel afterwards.
+  virtual bool TakesInventoryPlace() const { return false; }
 
   // The puzzle on screen: the HUD's buttons, and its rules' text ids where they are not the usual ones.
   virtual void Reset() {}

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/platform/process_memory.h"
 #include "game/hubs.h"
 #include "game/places/picture_forecast.h"
 #include "game/places/place_module.h"
@@ -125,6 +126,8 @@ bool RoomManager::ShowStart(const std::string& new_room) {
 bool RoomManager::ShowEnd(const std::string& new_room) {
   if (!Execute(new_room, PlaceCall::kOpen)) return false;
   showing_ = false;
+  // The last room's pictures have made way for this one's by now; the player has yet to act here.
+  engine.platform.memory.ReturnFreedHeap();
   // A room that opened a zone on arrival wakes when that zone closes.
   const bool awake = !subroom.IsSubRoomOpened();
   scene[new_room].SetInput(awake).SetActive(awake);

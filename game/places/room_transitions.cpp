@@ -4,6 +4,7 @@
 
 #include "game/core/step_names.h"
 #include "game/hubs.h"
+#include "game/places/place_module.h"
 
 namespace sb {
 namespace {
@@ -24,7 +25,11 @@ Callback RoomTransitions::LockUntil(Callback on_end) const {
 }
 
 void RoomTransitions::HideInventoryForMiniGame(const std::string& room_name, bool fade) const {
-  if (!room_name.starts_with("mg_") || !cmn.IsEventUnderWay(WinStepOf(NamePart(room_name, 2)))) return;
+  if (!room_name.starts_with("mg_")) return;
+  // The game knows: its first entry has not begun it yet, but its rules panel comes up all the same; and one
+  // begun earlier that wins on entry puts up no panel.
+  const auto* game = modules.Find<PlaceModule>(room_name);
+  if (game ? !game->TakesInventoryPlace() : !cmn.IsEventUnderWay(WinStepOf(NamePart(room_name, 2)))) return;
   interface.WidgetSetInput(InterfaceWidget_Inventory, false);
   interface.WidgetSetVisible(InterfaceWidget_Inventory, false, fade);
 }

@@ -35,6 +35,7 @@ void Assemble(const Section& close_up, const Assembly& assembly) {
   for (const AssemblyPart& part : assembly.parts) {
     close_up.Use({.item = part.item,
                   .need = assembly.need,
+                  .begin = assembly.icon_at_once ? Effects{Show(part.on_icon)} : Effects{},
                   .clip = part.clip,
                   .group = whole,
                   .end = {Show(part.on_icon)}});

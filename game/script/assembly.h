@@ -28,6 +28,8 @@ struct Assembly {
   std::vector<AssemblyPart> parts;
   // Parts whose animation is empty on its first frame go back to it rather than being hidden.
   bool parts_rewind = false;
+  // A part shows on the icon from the moment it is put on, not only once its clip has played.
+  bool icon_at_once = false;
   Clip finish;                // Played after the last part's clip; the whole rests on its last frame.
   Names icon_leaves;          // Layers of the icon besides the parts' that the finished look hides.
   std::string finished_icon;  // Shown in their place, where the icon has such a layer.

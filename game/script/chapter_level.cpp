@@ -27,12 +27,8 @@ void ChapterLevel::Start(const std::optional<std::string>& param) {
   ShowLoadedProgress();
 }
 
-// A place that is not built yet is left out, so that the rest of the chapter can be played.
 void ChapterLevel::Init(const std::optional<std::string>& param) {
   game = Tables();
-  std::erase_if(game.room_names, [this](const std::string& place) {
-    return !modules.IsRegistered(PlaceModulePath(settings_.name, place));
-  });
   if (!param) common.LoadProfile();
 }
 

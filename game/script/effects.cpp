@@ -48,6 +48,11 @@ Effect Loop(const std::string& animation, const std::string& clip) {
                 {{Ref::kAnimation, animation, clip}});
 }
 
+Effect CloseOwnersGate(const std::string& gate) {
+  return Effect(
+      [=](const Stage& stage) { stage.scene[gate].SetVisible(false).SetActive(false).SetInput(false); });
+}
+
 Effect OpenPassage(const std::string& gate) {
   return Effect(
       [=](const Stage& stage) {

@@ -23,6 +23,9 @@ Effect Set(const std::string& object, const Properties& properties);
 Effect Rest(const std::string& animation, const std::string& clip, float frame = kLastFrame);
 Effect Loop(const std::string& animation, const std::string& clip);
 
+// Switches off, for good, the gate that the owner location draws to a mini-game, from the mini-game whose
+// rewards are all taken. The gate is the owner's picture, so its name is not checked against this place.
+Effect CloseOwnersGate(const std::string& gate);
 // Enables a "grm_" gate and starts its highlight.
 Effect OpenPassage(const std::string& gate);
 // Puts an item ("snowball") into the inventory from a scene object, as the reward of a win.

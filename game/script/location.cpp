@@ -33,6 +33,16 @@ void Location::BlackOutUntilVideo(const std::string& trigger, const std::string&
   scene[Name()].SetColor(pending ? Color{0, 0, 0} : Color{1, 1, 1});
 }
 
+bool Location::DarkUntilArrivalFilm(const std::string& video_step) {
+  const bool seen = ld.CheckRequirements(video_step);
+  scene[Name()].SetColor(seen ? Color{1, 1, 1} : Color{0, 0, 0});
+  return seen;
+}
+
+steps::Effect Location::Daylight() {
+  return [this] { scene[Name()].SetColor(Color{1, 1, 1}); };
+}
+
 // The room stays black behind the credits; the saved room is left as it is, so that the credits return to
 // the menu and not here.
 void Location::EndStory(const std::string& analytics_event, const std::string& finished_part) {

@@ -47,6 +47,10 @@ class Location : public PlaceModule {
   void StartAmbience();
   // For `PreOpen`: the room is black while a video that follows `trigger` has yet to be seen to its end.
   void BlackOutUntilVideo(const std::string& trigger, const std::string& video_step);
+  // For `PreOpen` of a room whose arrival film is its first sight of it: black from the first arrival until
+  // `video_step` is done, seen or skipped, and true once it is. The film's row ends with `Daylight()`.
+  bool DarkUntilArrivalFilm(const std::string& video_step);
+  steps::Effect Daylight();
   // A closing film has ended: reports the story part ("main_game", "bonus_game") complete and hands over
   // to the credits.
   void EndStory(const std::string& analytics_event, const std::string& finished_part);

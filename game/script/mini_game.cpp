@@ -73,9 +73,15 @@ void MiniGameRoom::EndMove() {
 void MiniGameRoom::Win() {
   if (std::exchange(won_, true)) return;
   common_impl.Lock(true);
+  // A game won on entry, from a saved solved board, never put up its HUD, so hiding it gives nothing back:
+  // the bar comes back once the level is up.
+  const bool hud_was_up = !cmn.current_mg.empty();
   cmn.MiniGameHide();
   ld.SoundMgTheme(false);
-  Celebrate([this] { WinEnd(); });
+  Celebrate([this, hud_was_up] {
+    if (!hud_was_up) cmn.GiveBackInventory();
+    WinEnd();
+  });
 }
 
 void MiniGameRoom::Celebrate(Callback done) { ld.StartTimer(kWinPause, std::move(done)); }

@@ -28,6 +28,7 @@ class MiniGameRoom : public PlaceModule {
   void Close() override;
   void Reset() override;
   void Skip() override;
+  bool TakesInventoryPlace() const override { return IsPlayable() && !won_; }
 
   // Starts the win sequence, whatever the board. It is also the action "Win".
   void Win();

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "engine/platform/display.h"
 
@@ -23,7 +25,9 @@ class HeadlessDisplay : public Display {
   void SetTitle(const std::string& text) override { title = text; }
   void SetCursor(const CursorShape& shape, bool /*use_system_cursor*/) override { cursor = shape; }
 
-  void Preload(const std::vector<PictureRequest>& /*pictures*/) override {}
+  void Preload(const std::vector<PictureRequest>& pictures) override {
+    for (const PictureRequest& picture : pictures) preloaded.insert(picture.file);
+  }
   void ReleaseUnusedPictures() override;
   void Present(const DrawList& /*list*/, float /*application_width*/) override {}
   bool SaveScreenshot(const DrawList& list, float application_width, const std::string& file) override;
@@ -37,6 +41,7 @@ class HeadlessDisplay : public Display {
   bool is_fullscreen = false;
   std::string title;
   CursorShape cursor;
+  std::set<std::string> preloaded;  // Every picture asked for ahead of time; a test may clear it.
 
  private:
   struct Easel;

@@ -19,7 +19,9 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
              : simulated_   ? static_cast<PhoneBridge&>(*simulated_)
                             : desktop_bridge_) {}
 
-Platform HeadlessPlatform::Services() { return {assets, display, fonts, audio, *profiles, desktop, bridge}; }
+Platform HeadlessPlatform::Services() {
+  return {assets, display, fonts, audio, *profiles, desktop, bridge, memory};
+}
 
 void HeadlessPlatform::ReopenProfiles() { profiles.emplace(disk_, folders); }
 

@@ -11,6 +11,7 @@
 #include "platform/headless/silent_audio.h"
 #include "platform/media/font_book.h"
 #include "platform/phone/simulated_phone.h"
+#include "platform/system/system_memory.h"
 
 namespace sb {
 
@@ -48,6 +49,7 @@ class HeadlessPlatform {
   std::optional<FileProfileStore> profiles;
   std::vector<DesktopServices::Command> launched;  // The programs that would have been started.
   DesktopServices desktop;
+  SystemMemory memory;
 
  private:
   std::unique_ptr<SimulatedPhone> simulated_;

@@ -9,6 +9,7 @@
 #include "platform/phone/simulated_phone.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_display.h"
+#include "platform/system/system_memory.h"
 
 namespace sb {
 
@@ -18,7 +19,7 @@ class SdlPlatform {
   // With `config` asking for a phone, the game runs on a simulated one in the window.
   SdlPlatform(const UserFolders& folders, const Config& config = {});
 
-  Platform Services() { return {assets_, display_, fonts_, audio_, profiles_, desktop_, Bridge()}; }
+  Platform Services() { return {assets_, display_, fonts_, audio_, profiles_, desktop_, Bridge(), memory_}; }
   PhoneBridge& Bridge() { return phone_ ? static_cast<PhoneBridge&>(*phone_) : bridge_; }
   SimulatedPhone* Phone() const { return phone_.get(); }
   SdlDisplay& GetDisplay() { return display_; }
@@ -35,6 +36,7 @@ class SdlPlatform {
   DesktopServices desktop_;
   PhoneBridge bridge_;
   std::unique_ptr<SimulatedPhone> phone_;
+  SystemMemory memory_;
 };
 
 }  // namespace sb

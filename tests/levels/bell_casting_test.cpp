@@ -1,10 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <string>
-#include <vector>
 
 #include "levels/level/mg_bell2/bell.h"
-#include "tests/levels/standalone_game_fixture.h"
+#include "tests/levels/story_game_fixture.h"
 
 namespace sb {
 namespace {
@@ -12,6 +11,7 @@ namespace {
 using Board = CastingRules::Board;
 
 constexpr char kOwner[] = "rm_kiosk2";
+constexpr char kGate[] = "gmg_kiosk2_bell2";
 constexpr char kSwitch[] = "obj_bell2_clk_fire";
 constexpr char kStove[] = "anm_bell2_clk_switch";
 constexpr char kLadle[] = "spr_bell2_ladle";
@@ -25,14 +25,12 @@ constexpr char kBox[] = "anm_bell2_box";
 constexpr char kBrace[] = "obj_bell2_box_brace2_get";
 constexpr char kTongs[] = "obj_bell2_tongs";
 constexpr Vec2 kBenchTop{620, 200};
-// Played alone, the bench has no inventory bar for the new bell to fly to.
-const std::vector<std::string> kAbsent = {"inv_ringingbell", "ItemFlyAnim"};
 
-class BellTest : public StandaloneGame {
+class BellTest : public StoryGameFixture {
  protected:
-  void SetUp() override { StartGame<Bell>(kOwner, {"get_ringingbell"}); }
+  void SetUp() override { EnterGame("win_bell2", kOwner, kGate); }
 
-  Board Saved() const { return StandaloneGame::Saved<Board>(); }
+  Board Saved() const { return StoryGameFixture::Saved<Board>(); }
   void Drag(const Target& from, const Target& to) {
     play().Drag(from, to);
     play().Settle();
@@ -79,9 +77,8 @@ TEST_F(BellTest, IsCastByHandAndTheRewardTaken) {
   Drag(kFullLadle, kBenchTop);
   EXPECT_EQ(obj("anm_bell2_form_add").Alpha(), 1);
   Drag(kTongs, kMould);
-  EXPECT_TRUE(Won() && cmn().FindEntry("get_ringingbell")->done);
+  EXPECT_TRUE(Won() && Holds("ringingbell"));
   EXPECT_EQ(play().Room(), kOwner);
-  TakeProblemsOfAbsent(kAbsent);
 }
 
 TEST_F(BellTest, ResetAndSkipHoldTheBenchUntilTheyEnd) {
@@ -110,11 +107,10 @@ TEST_F(BellTest, ResetAndSkipHoldTheBenchUntilTheyEnd) {
   play().Settle();
   EXPECT_TRUE(Won());
   EXPECT_EQ(cmn().FindEntry("win_bell2")->state, ToSaved(Board{.clk_fire = true, .use_ladle = true}));
-  TakeProblemsOfAbsent(kAbsent);
 }
 
 TEST_F(BellTest, StartsAfreshFromABoardThatPlayCannotReach) {
-  cmn().FindEntry("win_bell2")->state = ToSaved(Board{.use_brace = true});
+  SaveBoard(ToSaved(Board{.use_brace = true}));
   Restart();
   EXPECT_TRUE(obj(kMouldZone).Input());
   EXPECT_TRUE(obj(kLadle).Visible());

@@ -39,18 +39,7 @@ class CompoundItems : public StoryFixture {
   void StartWith(const std::string& compound_item) {
     item = compound_item;
     StartAt("clk_" + item + "opn", kRoom);
-    if (!Holds(item)) Give(item);  // The second chapter's places bring most of them.
-  }
-  // Nothing but their steps is saved, so a restart loses what a place of the second chapter brought.
-  void Restart() {
-    StoryFixture::Restart();
-    if (!Holds(item) && !Spent()) Give(item);
-  }
-  bool Spent() const {
-    for (const auto& [step, row] : common_impl().hint) {
-      if (row.zz == "inv_complex_" + item && !Done(step)) return false;
-    }
-    return true;
+    ASSERT_TRUE(Holds(item)) << "its take comes before its opening";
   }
 
   std::string Place(const std::string& word) const { return "gfx_" + item + "_" + word + "_zone"; }

@@ -2,10 +2,9 @@
 
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "levels/level/mg_parrot3/cup_game.h"
-#include "tests/levels/standalone_game_fixture.h"
+#include "tests/levels/story_game_fixture.h"
 
 namespace sb {
 namespace {
@@ -13,9 +12,8 @@ namespace {
 using Rules = CupRules;
 
 constexpr char kOwner[] = "rm_reception3";
+constexpr char kGate[] = "gmg_reception3_parrot3";
 constexpr char kBall[] = "spr_parrot3_ball";
-// The rewards' places in the inventory, and the reception, come with the rest of the chapter.
-const std::vector<std::string> kAbsent = {"inv_screws", "inv_lollipop", "ItemFlyAnim", "reception3"};
 
 std::string Cup(int place) { return "obj_parrot3_cup_" + std::to_string(place); }
 std::string Light(int stage, const std::string& colour) {
@@ -41,9 +39,9 @@ TEST(CupRulesTest, ThreeRightAnswersPassTheStagesAndAWrongOneRepeats) {
 
 // The random source is seeded for every run, so each shuffle is the same; the ball lies where it
 // shows, under a cup.
-class CupGameTest : public StandaloneGame {
+class CupGameTest : public StoryGameFixture {
  protected:
-  void SetUp() override { StartGame<CupGame>(kOwner, {"get_screws", "get_lollipop5"}); }
+  void SetUp() override { EnterGame("win_parrot3", kOwner, kGate); }
 
   Rules::Board Board() const { return Saved<Rules::Board>(); }
   int BallPlace() const {
@@ -83,9 +81,9 @@ TEST_F(CupGameTest, IsWonByFollowingTheBallThroughThreeShuffles) {
   EXPECT_EQ(play().Room(), CupGame::kName);
   Click("spr_parrot3_lollipop5");
   EXPECT_EQ(play().Room(), kOwner);
+  EXPECT_TRUE(Holds("screws") && Done("get_lollipop5"));
   // The owner hides its gate to the game as it shows.
-  EXPECT_FALSE(obj("gmg_reception3_parrot3").Visible() || obj("gmg_reception3_parrot3").Input());
-  EXPECT_THAT(TakeProblems(), testing::Not(testing::Contains(testing::HasSubstr("gmg_reception3_parrot3"))));
+  EXPECT_FALSE(obj(kGate).Visible() || obj(kGate).Input());
 }
 
 TEST_F(CupGameTest, ResetsAndSkips) {
@@ -99,11 +97,10 @@ TEST_F(CupGameTest, ResetsAndSkips) {
   Click(kSkip);
   EXPECT_TRUE(Won());
   EXPECT_TRUE(CanClick("spr_parrot3_screws"));
-  TakeProblemsOfAbsent(kAbsent);
 }
 
 TEST_F(CupGameTest, StartsAfreshFromABoardThatPlayCannotReach) {
-  cmn().FindEntry("win_parrot3")->state = ToSaved(Rules::Board{0, 1, 0});
+  SaveBoard(ToSaved(Rules::Board{0, 1, 0}));
   Restart();
   EXPECT_TRUE(Lit(1, "blue") && !Lit(2, "green"));
   EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("WARNING:")));

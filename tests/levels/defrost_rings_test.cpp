@@ -3,7 +3,7 @@
 #include <string>
 
 #include "levels/level/mg_defrost2/defrost.h"
-#include "tests/levels/standalone_game_fixture.h"
+#include "tests/levels/story_game_fixture.h"
 
 namespace sb {
 namespace {
@@ -11,14 +11,15 @@ namespace {
 using Rules = RingRules;
 
 constexpr char kOwner[] = "rm_sewingstreet2";
+constexpr char kGate[] = "gmg_sewingstreet2_defrost2";
 constexpr char kTarget[] = "obj_defrost2_target_root";
 
 std::string Piece(int piece) { return "spr_defrost2_part" + std::to_string(piece); }
 std::string Circle(int ring) { return "spr_defrost2_circle_" + std::to_string(ring); }
 
-class DefrostTest : public StandaloneGame {
+class DefrostTest : public StoryGameFixture {
  protected:
-  void SetUp() override { StartGame<Defrost>(kOwner); }
+  void SetUp() override { EnterGame("win_defrost2", kOwner, kGate); }
 
   Rules::Board Board() const { return Saved<Rules::Board>(); }
   // Clicks the left half of the ring, which turns it one notch counter-clockwise, until it stands there.
@@ -76,7 +77,7 @@ TEST_F(DefrostTest, ResetsAndSkips) {
 }
 
 TEST_F(DefrostTest, StartsAfreshFromABoardThatPlayCannotReach) {
-  cmn().FindEntry("win_defrost2")->state = ToSaved(Rules::Board{{9, 2}, {false, true}});
+  SaveBoard(ToSaved(Rules::Board{{9, 2}, {false, true}}));
   Restart();
   EXPECT_EQ(obj(Piece(2)).Parent(), "obj_defrost2_2_pieces_root");
   Set(1);

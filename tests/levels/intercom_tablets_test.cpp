@@ -3,7 +3,7 @@
 #include <string>
 
 #include "levels/level/mg_intercomlock3/intercom.h"
-#include "tests/levels/standalone_game_fixture.h"
+#include "tests/levels/story_game_fixture.h"
 
 namespace sb {
 namespace {
@@ -11,6 +11,7 @@ namespace {
 using Rules = TabletRules;
 
 constexpr char kOwner[] = "rm_outsideentrance3";
+constexpr char kGate[] = "gmg_outsideentrance3_intercomlock3";
 constexpr char kGreen[] = "spr_intercomlock3_add_true";
 constexpr char kRed[] = "spr_intercomlock3_add_false";
 
@@ -30,9 +31,9 @@ TEST(TabletRulesTest, SwapsReachTheOrderFromTheStartBoard) {
   EXPECT_EQ(Rules::Apply(Rules::kDefault, {8, 8}), Rules::kDefault);
 }
 
-class IntercomTest : public StandaloneGame {
+class IntercomTest : public StoryGameFixture {
  protected:
-  void SetUp() override { StartGame<Intercom>(kOwner); }
+  void SetUp() override { EnterGame("win_intercomlock3", kOwner, kGate); }
 
   Rules::Board Board() const { return Saved<Rules::Board>(); }
   void Drag(int tablet, const Target& to) {
@@ -75,13 +76,12 @@ TEST_F(IntercomTest, IsWonBySwappingTabletsIntoOrder) {
   EXPECT_TRUE(Won());
   EXPECT_EQ(obj(kGreen).Alpha(), 1);
   EXPECT_EQ(play().Room(), kOwner);
-  TakeProblemsOfAbsent({"outsideentrance3"});
 }
 
 // The winning drop keeps the lock into the win: a press in the lamp's time does nothing, and the win runs
 // once.
 TEST_F(IntercomTest, APressAfterTheWinningDropIsHeldOff) {
-  cmn().FindEntry("win_intercomlock3")->state = ToSaved(Rules::Board{1, 2, 3, 4, 5, 6, 7, 8, 10, 9});
+  SaveBoard(ToSaved(Rules::Board{1, 2, 3, 4, 5, 6, 7, 8, 10, 9}));
   Restart();
   play().Drag(Tablet(9), Tablet(10));
   play().Wait(0.2f);  // The lamp shows; the win has not begun.
@@ -89,7 +89,6 @@ TEST_F(IntercomTest, APressAfterTheWinningDropIsHeldOff) {
   play().Settle();
   EXPECT_TRUE(Won());
   EXPECT_EQ(play().Room(), kOwner);
-  TakeProblemsOfAbsent({"outsideentrance3"});
 }
 
 TEST_F(IntercomTest, ResetsAndSkips) {
@@ -104,11 +103,10 @@ TEST_F(IntercomTest, ResetsAndSkips) {
   Click(kSkip);
   EXPECT_TRUE(Won());
   EXPECT_TRUE(AtSocket(9, 9));
-  TakeProblemsOfAbsent({"outsideentrance3"});
 }
 
 TEST_F(IntercomTest, StartsAfreshFromABoardThatPlayCannotReach) {
-  cmn().FindEntry("win_intercomlock3")->state = ToSaved(Rules::Board{1, 1, 3, 4, 5, 6, 7, 8, 9, 10});
+  SaveBoard(ToSaved(Rules::Board{1, 1, 3, 4, 5, 6, 7, 8, 9, 10}));
   Restart();
   EXPECT_TRUE(AtSocket(8, 1));
   EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("WARNING:")));

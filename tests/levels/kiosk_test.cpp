@@ -111,7 +111,6 @@ TEST_F(KioskTest, QuittingWhileTheFiguresTurnLosesNothing) {
   also_done = {"use_leftbunny"};
   StartAt("use_rightbunny", kKiosk);
   Click(kShelvesGate);
-  Give("rightbunny");
   play().Drag("inv_rightbunny", "gfx_highshelves2_rightbunny_zone");
   play().Wait(1.5f);
   ASSERT_FALSE(Done("use_rightbunny"));
@@ -120,8 +119,8 @@ TEST_F(KioskTest, QuittingWhileTheFiguresTurnLosesNothing) {
   Click(kShelvesGate);
   EXPECT_TRUE(Frame("anm_highshelves2_use_left") > 0 && CanClick("gfx_highshelves2_rightbunny_zone"));
   EXPECT_EQ(Frame("anm_highshelves2_use_right") + Frame(kDrawer), 0);
-  // The park's step that gives it is not built yet, so the bag is filled again by hand.
-  Bring("rightbunny", "gfx_highshelves2_rightbunny_zone");
+  // The bunny is back in the bag, from its take in the park.
+  Use("rightbunny", "gfx_highshelves2_rightbunny_zone");
   EXPECT_TRUE(Done("use_rightbunny") && CanClick(kSecretDoorGate));
 }
 

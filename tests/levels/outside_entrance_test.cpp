@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <set>
 #include <string>
@@ -232,10 +231,7 @@ TEST_F(OutsideEntranceTest, ADamagedRubbingStartsOverWithAWarning) {
   StartAt("clk_flowerbed3int", kStreet);
   OpenZone("flowerbed3");
   EXPECT_EQ(obj(kCode).Alpha(), 0);
-  std::vector<std::string> problems = TakeProblems();
-  EXPECT_EQ(
-      std::ranges::count_if(problems, [](const std::string& line) { return line.starts_with("WARNING:"); }),
-      1);
+  EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::StartsWith("WARNING:")));
 }
 
 }  // namespace

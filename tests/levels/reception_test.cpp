@@ -245,11 +245,7 @@ TEST_F(ReceptionTest, SamsDiaryTakesHimHomeAndAQuitInTheTalkLosesNothing) {
   EXPECT_TRUE(Done("clk_vidgohome"));
   EXPECT_EQ(cmn().ActiveProgress().common.currentroom, "rm_jacobshouse3");
   EXPECT_TRUE(obj("grm_reception3_jacobshouse3").Input());
-  // Jacob's house is another stretch of the chapter; where it is not built yet, the room change finds
-  // nothing.
-  std::vector<std::string> problems = TakeProblems();
-  std::erase(problems, "missing object: rm_jacobshouse3");
-  EXPECT_THAT(problems, testing::IsEmpty());
+  EXPECT_THAT(TakeProblems(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -48,11 +48,8 @@ TEST(KeyLockRulesTest, TheOpeningHeightsCanBeReachedFromTheStart) {
 class SamsBedroomTest : public StoryFixture {
  protected:
   void Enter(const std::string& step = "opn_samsbedroom3") { StartAt(step, kBedroom); }
-  // Hands over an item that another place gives; until that place draws it, a copy of another picture
-  // stands in for it.
+  // Hands over an item that another place gives, and uses it.
   void Bring(const std::string& item, const std::string& place) {
-    if (!obj("inv_" + item).Exists())
-      ld().CopyObj("inv_goldenstar", "inv_" + item, ObjectKind::kSprite, "level_inv_hub");
     Give(item);
     Use(item, place);
   }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "levels/level/mg_makesandwich3/sandwich.h"
-#include "tests/levels/standalone_game_fixture.h"
+#include "tests/levels/story_game_fixture.h"
 
 namespace sb {
 namespace {
@@ -13,10 +13,9 @@ using Rules = RecipeRules;
 using Move = Rules::Move;
 
 constexpr char kOwner[] = "rm_kitchen3";
+constexpr char kGate[] = "gmg_kitchen3_makesandwich3";
 constexpr char kKnife[] = "obj_makesandwich3_knife";
 constexpr char kSideSlice[] = "spr_makesandwich3_breadcut1";
-// The sandwiches' place in the inventory, and the kitchen, come with the rest of the chapter.
-const std::vector<std::string> kAbsent = {"inv_coldsandwiches", "ItemFlyAnim", "kitchen3"};
 
 std::string Place(const std::string& word) { return "obj_makesandwich3_" + word; }
 
@@ -47,9 +46,9 @@ TEST(RecipeRulesTest, EveryStepComesInItsTurnAndTheRecipeEndsSolved) {
   EXPECT_FALSE(Rules::Apply(twice, Move::kLayCheese));
 }
 
-class SandwichTest : public StandaloneGame {
+class SandwichTest : public StoryGameFixture {
  protected:
-  void SetUp() override { StartGame<Sandwich>(kOwner, {"get_coldsandwiches"}); }
+  void SetUp() override { EnterGame("win_makesandwich3", kOwner, kGate); }
 
   Rules::Board Board() const { return Saved<Rules::Board>(); }
   void Drag(const std::string& piece, const std::string& place) {
@@ -104,11 +103,10 @@ TEST_F(SandwichTest, IsWonByMakingBothSandwichesAndTheirTakeReturnsToTheKitchen)
   EXPECT_TRUE(Won());
   EXPECT_EQ(play().Room(), Sandwich::kName);
   Click("spr_makesandwich3_coldsandwiches");
-  EXPECT_TRUE(cmn().FindEntry("get_coldsandwiches")->done);
+  EXPECT_TRUE(Holds("coldsandwiches"));
   EXPECT_EQ(play().Room(), kOwner);
   // The owner hides its gate to the game as it shows.
-  EXPECT_FALSE(obj("gmg_kitchen3_makesandwich3").IsShown() || CanClick("gmg_kitchen3_makesandwich3"));
-  TakeProblemsOfAbsent(kAbsent);
+  EXPECT_FALSE(obj(kGate).IsShown() || CanClick(kGate));
 }
 
 TEST_F(SandwichTest, ResetsAndSkipsUnderTheVeil) {
@@ -123,13 +121,12 @@ TEST_F(SandwichTest, ResetsAndSkipsUnderTheVeil) {
   Click(kSkip);
   EXPECT_TRUE(Won());
   EXPECT_TRUE(CanClick("spr_makesandwich3_coldsandwiches"));
-  TakeProblemsOfAbsent(kAbsent);
 }
 
 TEST_F(SandwichTest, StartsAfreshFromABoardThatPlayCannotReach) {
   Rules::Board board = Rules::Default();
   board.done[Rules::kCheese1] = true;  // On a slice never cut.
-  cmn().FindEntry("win_makesandwich3")->state = ToSaved(board);
+  SaveBoard(ToSaved(board));
   Restart();
   EXPECT_EQ(obj("spr_makesandwich3_cheese1").Alpha(), 0);
   EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("WARNING:")));

@@ -4,20 +4,21 @@
 
 #include "levels/level/mg_snowplowmg2/snowplow.h"
 #include "tests/levels/drift_solver.h"
-#include "tests/levels/standalone_game_fixture.h"
+#include "tests/levels/story_game_fixture.h"
 
 namespace sb {
 namespace {
 
 constexpr char kOwner[] = "rm_snowyalley2";
+constexpr char kGate[] = "gmg_snowyalley2_snowplowmg2";
 constexpr char kLines[] = "obj_snowplowmg2_lines";
 constexpr char kRoot[] = "obj_snowplowmg2_root";
 constexpr char kCar[] = "spr_snowplowmg2_car";
 constexpr char kBackground[] = "obj_snowplowmg2_reset_selct";
 
-class SnowplowTest : public StandaloneGame {
+class SnowplowTest : public StoryGameFixture {
  protected:
-  void SetUp() override { StartGame<Snowplow>(kOwner); }
+  void SetUp() override { EnterGame("win_snowplowmg2", kOwner, kGate); }
 
   // Nothing is saved before the first move.
   DriftBoard Board() const {
@@ -59,7 +60,7 @@ TEST_F(SnowplowTest, ClearsTheThreeYardsByHand) {
   EXPECT_EQ(Board(), midway);
   EXPECT_EQ(static_cast<int>(obj(kRoot).Children().size()), DriftRules::DriftCount(midway.Current()));
 
-  play().WaitUntil([this] { return CanClick(kReset); }, "the mini-game HUD");
+  WaitForHud();
   Click(kReset);  // The yard starts over; the game stays in it.
   EXPECT_EQ(Board(), DriftRules::Restarted(midway));
   EXPECT_EQ(obj(kRoot).Children().size(), 13u);
@@ -80,7 +81,7 @@ TEST_F(SnowplowTest, SkipsToTheWin) {
 TEST_F(SnowplowTest, StartsAfreshFromABoardThatPlayCannotReach) {
   DriftBoard moved = DriftRules::Default();
   moved.levels[0][0]->cords = {6, 5};
-  cmn().FindEntry("win_snowplowmg2")->state = ToSaved(moved);
+  SaveBoard(ToSaved(moved));
   Restart();
   EXPECT_EQ(obj(kRoot).Children().size(), 9u);
   EXPECT_TRUE(CanClick("spr_mg_snowplowmg2_snowdrift_1"));

@@ -90,6 +90,20 @@ TEST_F(StoryHudTest, TheMapLeadsOutOfAHiddenObjectScene) {
   EXPECT_TRUE(CanClick("int_inventory"));
 }
 
+// The later chapters have pages of their own: the visited places show under their names, with the player
+// where they stand, and lead there; a place not yet found stays off the page.
+TEST_F(StoryHudTest, TheSecondChaptersMapShowsItsPlacesAndLeadsToThem) {
+  StartAt("get_sandpaper", "rm_tailorshop2");
+  OpenMap();
+  EXPECT_EQ(obj("obj_map_impl_page_2").Parent(), "obj_map_impl_screen_2_root");
+  EXPECT_EQ(obj("spr_map_impl_pointer_screen_player").Parent(), "obj_map_impl_tailorshop2_pointers");
+  EXPECT_EQ(obj("txt_map_impl_sewingstreet2").ShownText(), engine().strings.Get("pop_sewingstreet2"));
+  EXPECT_EQ(obj("spr_map_impl_kiosk2").Alpha(), 0);
+  Click("obj_map_btn_close");
+  play().Wait(1);
+  TravelTo("townsquare2");
+}
+
 TEST_F(StoryHudTest, TheTaskButtonRecallsTheTaskAfterARestart) {
   StartAt("dlg_toystoreyard1_jonathan1", "rm_toystoreyard1");
   cmn().SetEventDone(level().game.level_tasks.front().start);

@@ -51,18 +51,6 @@ class TownSquareTest : public StoryFixture {
   void TryKeys(int count) {
     for (int i = 0; i < count; ++i) Click(kLock);
   }
-  // A thing that another place of the chapter makes and draws; until it is drawn, a copy of the coin's
-  // picture stands in for it in the bar.
-  void GiveFromElsewhere(const std::string& item) {
-    const std::string object = "inv_" + item;
-    if (!obj(object).Exists()) {
-      level().scene.Clone(
-          "inv_coin",
-          [&](const std::string& part) { return part == "inv_coin" ? object : part + "~" + item; },
-          level().scene["inv_coin"].Parent());
-    }
-    Give(item);
-  }
   std::vector<std::string> Warnings() {
     std::vector<std::string> warnings = TakeProblems();
     std::erase_if(warnings, [](const std::string& line) { return !line.starts_with("WARNING:"); });
@@ -164,7 +152,7 @@ TEST_F(TownSquareTest, PlaysFromTheArrivalToTheChaptersEndAndRestartsAfterEveryS
   EXPECT_FALSE(Shown("spr_townsquare2_zz_donationstand_question"));
   ExpectARestartToChangeNothing();
 
-  GiveFromElsewhere("electricaltape");
+  Give("electricaltape");
   OpenZone("darkarchway2");
   Use("electricaltape", "gfx_darkarchway2_electricaltape_zone");
   Click("gfx_darkarchway2_clk_darkarchway2click_zone");
@@ -173,7 +161,7 @@ TEST_F(TownSquareTest, PlaysFromTheArrivalToTheChaptersEndAndRestartsAfterEveryS
   ExpectARestartToChangeNothing();
 
   Click(kBobsPlace);  // Only a remark.
-  GiveFromElsewhere("santacostume");
+  Give("santacostume");
   Use("santacostume", kBobsPlace);
   TalkThrough();
   EXPECT_TRUE(Done("use_santacostume") && Holds("magnet"));
@@ -188,7 +176,7 @@ TEST_F(TownSquareTest, PlaysFromTheArrivalToTheChaptersEndAndRestartsAfterEveryS
   EXPECT_FALSE(common().IsInSubRoom());
   ExpectARestartToChangeNothing();
 
-  GiveFromElsewhere("stepladder");
+  Give("stepladder");
   Use("stepladder", "gfx_townsquare2_stepladder_zone");
   Click("spr_townsquare2_dirtycauldron2");
   Click("spr_townsquare2_keychain");
@@ -202,13 +190,13 @@ TEST_F(TownSquareTest, PlaysFromTheArrivalToTheChaptersEndAndRestartsAfterEveryS
   EXPECT_TRUE(CanClick("grm_townsquare2_townpark2"));
   ExpectARestartToChangeNothing();
 
-  GiveFromElsewhere("cauldron");
+  Give("cauldron");
   Use("cauldron", "gfx_townsquare2_cauldron_zone");
   TalkThrough();
   EXPECT_TRUE(Holds("oldbell") && Holds("nailscissors"));
   ExpectARestartToChangeNothing();
 
-  GiveFromElsewhere("ringingbell");
+  Give("ringingbell");
   Use("ringingbell", "gfx_townsquare2_ringingbell_zone");
   SkipVideo();
   play().Settle();
@@ -294,7 +282,7 @@ TEST_F(TownSquareTest, TheAmuletsLeaveTheStandOpenWhileSomethingIsLeftInIt) {
 // The old bell and the scissors, held out in Bob's hand, come once each even when the talk is skipped.
 TEST_F(TownSquareTest, BobsLastThingsAreGivenOnceAndCannotBeTakenAgain) {
   StartAt("use_cauldron", kSquare);
-  GiveFromElsewhere("cauldron");
+  Give("cauldron");
   Use("cauldron", "gfx_townsquare2_cauldron_zone");
   for (int phrase = 1; phrase <= 2; ++phrase) {
     WaitFor("obj_int_dialog_character_input");
@@ -315,7 +303,7 @@ TEST_F(TownSquareTest, BobsLastThingsAreGivenOnceAndCannotBeTakenAgain) {
 // Quitting between the bell and the end of the film brings the film back at the next entry.
 TEST_F(TownSquareTest, TheClosingFilmComesBackAfterQuittingAndLeadsOutOfTown) {
   StartAt("use_ringingbell", kSquare);
-  GiveFromElsewhere("ringingbell");
+  Give("ringingbell");
   Use("ringingbell", "gfx_townsquare2_ringingbell_zone");
   EXPECT_TRUE(Done("use_ringingbell"));
   Restart();

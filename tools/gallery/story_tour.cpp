@@ -12,6 +12,9 @@ namespace {
 
 // The widgets that show one text at a time over the game, each in "txt_<widget>".
 constexpr std::array kPagedWidgets = {"int_tutorial", "int_dialog_story", "int_dialog_character"};
+// The inventory bar and a puzzle's rules panel share the bottom of the screen, and fade one into the other
+// as a puzzle opens and closes.
+constexpr std::array kBottomWidgets = {"int_inventory", "int_button_info_impl"};
 constexpr float kClearingSeconds = 0.7;
 constexpr int kMostWaits = 20;
 
@@ -77,7 +80,9 @@ class StoryWatcher {
   void WaitForClearView() {
     const auto is_clear = [this] {
       const IntDialogTask* toast = Level().modules.Find<IntDialogTask>();
-      return driver_.GetGame().IsSettled() && (!toast || toast->IsFullyHidden());
+      const bool bottom_fading = std::ranges::any_of(
+          kBottomWidgets, [this](const char* widget) { return driver_[widget].IsAnimating(Prop::kAlpha); });
+      return driver_.GetGame().IsSettled() && (!toast || toast->IsFullyHidden()) && !bottom_fading;
     };
     for (int waits = 0; waits < kMostWaits; ++waits) {
       driver_.Wait(kClearingSeconds);

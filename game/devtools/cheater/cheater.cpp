@@ -19,6 +19,7 @@ Cheater::Cheater(const Context& context)
       hot_keys(context, *this),
       review(context, *this),
       grids(context, *this),
+      inventory_grid(context, *this),
       functions(context, *this),
       sound_helper(context, *this),
       console(context, *this) {}

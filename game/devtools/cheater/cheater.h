@@ -8,6 +8,7 @@
 #include "game/devtools/cheater/console.h"
 #include "game/devtools/cheater/debug_functions.h"
 #include "game/devtools/cheater/hot_keys.h"
+#include "game/devtools/cheater/inventory_grid.h"
 #include "game/devtools/cheater/panel_buttons.h"
 #include "game/devtools/cheater/panel_lists.h"
 #include "game/devtools/cheater/progress_runner.h"
@@ -36,6 +37,7 @@ class Cheater : public Module, public CheatPanel {
   static constexpr char kName[] = "cheater";
   static constexpr char kRoot[] = "cheater";
   static constexpr float kDepth = 13;
+  static constexpr float kGridDepth = kDepth + 1;  // The grids lie over the panel, which lies over the game.
 
   explicit Cheater(const Context& context);
 
@@ -62,6 +64,7 @@ class Cheater : public Module, public CheatPanel {
   HotKeys hot_keys;
   ReviewMode review;
   TravelGrids grids;
+  InventoryGrid inventory_grid;
   DebugFunctions functions;
   SoundHelper sound_helper;
   Console console;

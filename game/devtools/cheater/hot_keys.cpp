@@ -99,7 +99,7 @@ void HotKeys::DesignersKey(int code) {
       if (!common.is_inmenunow && !console_shown) panel_.grids.SetFastTravelGrid();
       return;
     case key::kI:
-      if (!common.is_inmenunow && !console_shown) panel_.grids.SetInventoryGrid();
+      if (!common.is_inmenunow && !console_shown) panel_.inventory_grid.Toggle();
       return;
     case key::kPageUp:
       if (in_chapter) panel_.runner.Undo();

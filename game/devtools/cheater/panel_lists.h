@@ -24,6 +24,7 @@ struct ListRecord {
 
 // The panel's two lists, of rooms and of walkthrough steps: rows of 20 pixels in columns of 35, five
 // columns to a page, paged one column at a time by arrows. Rows and columns are made once and reused.
+// The paging is panel_lists.cpp; what each list holds is room_list.cpp and step_list.cpp.
 class PanelLists : public Service {
  public:
   static constexpr int LINE_MAX_COUNT = 35;
@@ -49,6 +50,10 @@ class PanelLists : public Service {
   void CreateColumn(const std::string& type, int column);
   void DetachColumn(const std::string& type, std::optional<std::string> side);
   void SetArrow(const std::string& side, const std::string& type, bool shown);
+
+  static std::string RowName(const char* kind, const std::string& type, int row);
+  static std::string ColumnName(const std::string& type, int column);
+  static std::string HubName(const std::string& type);
 
   bool is_show_done = false;
   int column_room = 0;

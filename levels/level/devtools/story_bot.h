@@ -3,10 +3,12 @@
 #include <string>
 
 #include "game/devtools/bot/bot_controller.h"
+#include "levels/levelext/devtools/bonus_bot.h"
 
 namespace sb {
 
-// Teaches the test bot the puzzles of the main story and of the bonus chapter.
+// Teaches the test bot the puzzles of the main story, and has `BonusBot` teach it those of the bonus
+// chapter.
 class StoryBot : public BotControllerImpl {
  public:
   using BotControllerImpl::BotControllerImpl;
@@ -27,22 +29,8 @@ class StoryBot : public BotControllerImpl {
   bool holding_ring_ = false;
   // One move through the fax's glass in Sam's office: a slider towards the next thing, or a press on it.
   bool SearchFaxGlass(BotRun& bot);
-  // One firefly on the tailor's sewing machine carried into the lamp of its colour.
-  bool CarryFirefly(BotRun& bot);
-  // One press on the angels of Juscelina's chest.
-  bool TurnAngels(BotRun& bot);
-  // One move on the lock of the park's gates: a button, a ball, a freed piece, the key or an arrow.
-  bool OpenLock(BotRun& bot);
-  // One stroke of the swim through the park's ditch.
-  bool Swim(BotRun& bot);
-  // One move of the needle over the embroidery in Juscelina's sewing box.
-  bool Stitch(BotRun& bot);
-  // One gift's piece carried to its spot under the park's spruce.
-  bool PlaceGift(BotRun& bot);
-  // One press on a figure of the balance riddle in the mayor's office.
-  bool SwapFigures(BotRun& bot);
-  // One slide of the mosaic in the bonus chapter's cave.
-  bool SlideMosaic(BotRun& bot);
+
+  BonusBot bonus_{*this};
 };
 
 }  // namespace sb

@@ -117,13 +117,9 @@ void Sandwich::Init() {
   counter.Take({.item = "coldsandwiches",
                 .energy = Energy::kNone,
                 .begin = {Hide("anm_makesandwich3_sandwich1"), Hide("anm_makesandwich3_sandwich2")}});
-  // The sandwiches taken, the kitchen's stand has no more to make: its gate goes, on the next entry. The
-  // gate is the kitchen's own picture, so its name is not checked here.
+  // The sandwiches taken, the kitchen's stand has no more to make: its gate goes, on the next entry.
   Section::OfRoom(*this, *this, "kitchen3")
-      .React({.step = "get_coldsandwiches",
-              .end = {[this] {
-                scene["gmg_kitchen3_makesandwich3"].SetVisible(false).SetActive(false).SetInput(false);
-              }}});
+      .React({.step = "get_coldsandwiches", .end = {CloseOwnersGate("gmg_kitchen3_makesandwich3")}});
 }
 
 void Sandwich::Build() {

@@ -14,6 +14,7 @@ namespace {
 using Rules = CupRules;
 
 constexpr char kCups[] = "anm_parrot3_cups";
+constexpr char kShades[] = "anm_parrot3_shades";
 constexpr char kBall[] = "spr_parrot3_ball";
 constexpr char kWinClip[] = "anm_parrot3_win";
 constexpr char kScrews[] = "spr_parrot3_screws";
@@ -43,16 +44,10 @@ void CupGame::Init() {
   counter.Take({.item = "screws", .energy = Energy::kNone});
   counter.Take({.item = "lollipop5", .set = "lollipop", .energy = Energy::kNone});
   // With both prizes taken the reception has nothing left to offer here: its gate goes, on the next entry.
-  // The gate is the reception's own picture, so its name is not checked here.
   Section::OfRoom(*this, *this, "reception3")
       .React({.step = "get_lollipop5",
               .also_on = {"get_screws"},
-              .end = {
-                  When({"get_screws", "get_lollipop5"}, {[this] { CloseGate("gmg_reception3_parrot3"); }})}});
-}
-
-void CupGame::CloseGate(const std::string& gate) {
-  scene[gate].SetVisible(false).SetActive(false).SetInput(false);
+              .end = {When({"get_screws", "get_lollipop5"}, {CloseOwnersGate("gmg_reception3_parrot3")})}});
 }
 
 void CupGame::Build() {
@@ -84,8 +79,8 @@ void CupGame::ShowBoard(const Board& /*from*/, const Board& to, Callback done) {
 void CupGame::ShowMove(const Board& /*from*/, const Move& move, const Board& to, Callback done) {
   const bool right = move.cup == move.ball;
   scene[kBall].SetAlpha(right ? 1 : 0);
-  ld.AnimPlay(
-      kCups, "show_ball_" + std::to_string(move.cup),
+  PlayCups(
+      "show_ball_" + std::to_string(move.cup),
       [this, right, to, done = std::move(done)]() mutable {
         ld.SoundSfx(right ? "aud_see_correct_mg_parrot3" : "aud_see_wrong_mg_parrot3");
         ShowLights(to, true);
@@ -105,8 +100,8 @@ void CupGame::Shuffle(Callback done) {
     ball_ = Rules::Follow(ball_, swaps.back());
   }
   ld.LogTrace("cups", ToSaved(board_), stage, ball_, static_cast<int>(swaps.size()));
-  ld.AnimPlay(
-      kCups, "show_ball_" + std::to_string(shown),
+  PlayCups(
+      "show_ball_" + std::to_string(shown),
       [this, swaps = std::move(swaps), done = std::move(done)]() mutable {
         // Under a moving cup the ball cannot be seen; it waits where the shuffle leaves it.
         scene[kBall].SetAlpha(0);
@@ -120,12 +115,18 @@ void CupGame::PlaySwaps(std::vector<Rules::Swap> swaps, Callback done) {
   if (swaps.empty()) return Invoke(std::move(done));
   const Rules::Swap swap = swaps.front();
   swaps.erase(swaps.begin());
-  ld.AnimPlay(
-      kCups, SwapClip(swap),
+  PlayCups(
+      SwapClip(swap),
       [this, swaps = std::move(swaps), done = std::move(done)]() mutable {
         PlaySwaps(std::move(swaps), std::move(done));
       },
       kSwapSound);
+}
+
+// The shades keep to the cloth under their cups: the same clip, played beneath the ball.
+void CupGame::PlayCups(const std::string& clip, Callback done, const std::string& sound) {
+  ld.AnimPlay(kShades, clip);
+  ld.AnimPlay(kCups, clip, std::move(done), sound);
 }
 
 // The ball lies under the cup at its place, whether or not it shows.

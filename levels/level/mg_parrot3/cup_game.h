@@ -31,12 +31,13 @@ class CupGame : public MiniGame<CupRules>, PuzzleView<CupRules> {
   void ShowMove(const Board& from, const Move& move, const Board& to, Callback done) override;
 
   void Lift(int cup);
+  // Plays a clip of the cups, their shades with them.
+  void PlayCups(const std::string& clip, Callback done, const std::string& sound);
   // Shows where the ball lies, then plays the swaps of a new draw; `done` after the last.
   void Shuffle(Callback done);
   void PlaySwaps(std::vector<CupRules::Swap> swaps, Callback done);
   void PlaceBall();
   void ShowLights(const Board& board, bool fade);
-  void CloseGate(const std::string& gate);
 
   int ball_ = 2;
 };

@@ -11,8 +11,6 @@ using namespace steps;
 
 namespace {
 
-constexpr Color kBlack{0, 0, 0};
-constexpr Color kDaylight{1, 1, 1};
 constexpr char kMayu[] = "anm_mayusapartment_static_mayu";
 constexpr char kCat[] = "anm_mayusapartment_static_cat";
 constexpr char kSceneGate[] = "gho_mayusapartment3_indarkness3";
@@ -30,10 +28,8 @@ void MayusApartment::Init() {
 }
 
 void MayusApartment::PreOpen() {
-  // The room stays dark from the first arrival until the film on the stairs has been seen or skipped.
-  const bool seen = ld.CheckRequirements("clk_vidapartmententrance");
-  scene[kName].SetColor(seen ? kDaylight : kBlack);
-  if (seen) Location::PreOpen();
+  // The room's first sight is the film of the climb up the stairs.
+  if (DarkUntilArrivalFilm("clk_vidapartmententrance")) Location::PreOpen();
 }
 
 // The climb up the stairs, and Mayu at her door with a little Santa for the player.
@@ -43,7 +39,7 @@ void MayusApartment::InitArrival() {
               .video = "vid_mayusapartment3_vid_apartmententrance",
               .sound = "aud_vid_apartmententrance_mayusapartment3",
               .follows = {"opn_mayusapartment3"},
-              .end = {[this] { scene[kName].SetColor(kDaylight); }},
+              .end = {Daylight()},
               .enables = {"gfx_mayusapartment3_dlg_mayusapartment3_mayu1_zone"},
               .then = {Run("dlg_mayusapartment3_mayu1")}});
   room.Talk({.id = "mayu1",

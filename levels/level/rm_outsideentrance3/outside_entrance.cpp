@@ -11,8 +11,6 @@ using namespace steps;
 
 namespace {
 
-constexpr Color kBlack{0, 0, 0};
-constexpr Color kDaylight{1, 1, 1};
 constexpr char kDoor[] = "anm_outsideentrance3_opn_door";
 constexpr char kIntercomGate[] = "gmg_outsideentrance3_intercomlock3";
 constexpr char kPassage[] = "grm_outsideentrance3_mayusapartment3";
@@ -31,10 +29,8 @@ void OutsideEntrance::Init() {
 }
 
 void OutsideEntrance::PreOpen() {
-  // The street stays dark from the first arrival until the chapter's opening film has been seen or skipped.
-  const bool seen = ld.CheckRequirements("clk_vidintro3lvl");
-  scene[kName].SetColor(seen ? kDaylight : kBlack);
-  if (seen) Location::PreOpen();
+  // The street's first sight is the chapter's opening film.
+  if (DarkUntilArrivalFilm("clk_vidintro3lvl")) Location::PreOpen();
   if (ld.CheckRequirements("win_intercomlock3")) Rest(kDoor, "opn_door")(Room().GetStage());
 }
 
@@ -45,7 +41,7 @@ void OutsideEntrance::InitArrival() {
                 .sound = "aud_vid_intro3",
                 .voice = "aud_vid_intro3_voc",
                 .follows = {"opn_outsideentrance3"},
-                .end = {[this] { scene[kName].SetColor(kDaylight); }}});
+                .end = {Daylight()}});
 }
 
 // The intercom by the front door: its turntable dial is loose, and its three name sockets are empty.

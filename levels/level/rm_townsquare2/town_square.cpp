@@ -15,7 +15,6 @@ constexpr char kReactions[] = "anm_townsquare2_az";
 constexpr char kLadder[] = "anm_townsquare2_az_ladder";
 constexpr char kNextChapterRoom[] = "rm_outsideentrance3";
 constexpr Color kBlack{0, 0, 0};
-constexpr Color kDaylight{1, 1, 1};
 
 }  // namespace
 
@@ -31,8 +30,7 @@ void TownSquare::Init() {
 }
 
 void TownSquare::PreOpen() {
-  // The square stays dark from the first arrival until its video has been seen or skipped.
-  scene[kName].SetColor(ld.CheckRequirements("clk_vidbob") ? kDaylight : kBlack);
+  DarkUntilArrivalFilm("clk_vidbob");
   Location::PreOpen();
   scene[kBob].SetPlaying(true);
 }
@@ -41,13 +39,12 @@ void TownSquare::InitArrival() {
   const Section square = Room();
   Remark("obj_townsquare2_atm_bbt", "bbt_townsquare2_atm");
   Remark("obj_townsquare2_az_bbt", "bbt_townsquare2_bob_cold");
-  const Effect daylight = [this] { scene[kName].SetColor(kDaylight); };
   square.Video({.name = "vidbob",
                 .video = "vid_townsquare2_vid_bob",
                 .sound = "aud_vid_bob_1",
                 .voice = "aud_vid_bob_1_voc",
                 .follows = {"opn_townsquare2"},
-                .end = {daylight},
+                .end = {Daylight()},
                 .enables = {"gfx_townsquare2_dlg_townsquare2_bob1_zone"}});
   square.Talk({.id = "bob1", .count = 2, .character = {kBob}, .then = {Run("clk_vidnomoney")}});
   square.Video({.name = "vidnomoney",

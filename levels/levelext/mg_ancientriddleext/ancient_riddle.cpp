@@ -53,12 +53,11 @@ void AncientRiddle::Init() {
     return [owner_picture, part] { owner_picture(part).SetVisible(false); };
   };
   // The second item taken pulls the lever, and the completion of the last row goes back to the office.
-  const Group both = {.steps = {"get_pointerext", "get_ancientplateext1"},
-                      .show = {Play(kLever, "clk_lever", "aud_see_lever_mayorsofficeext")},
-                      .end = {Rest(kLever, "clk_lever"), hide_owner_picture("lever"), [this, owner_picture] {
-                                owner_picture("lever_use").SetVisible(true);
-                                scene[kOwnerGate].SetVisible(false).SetActive(false).SetInput(false);
-                              }}};
+  const Group both = {
+      .steps = {"get_pointerext", "get_ancientplateext1"},
+      .show = {Play(kLever, "clk_lever", "aud_see_lever_mayorsofficeext")},
+      .end = {Rest(kLever, "clk_lever"), hide_owner_picture("lever"),
+              [owner_picture] { owner_picture("lever_use").SetVisible(true); }, CloseOwnersGate(kOwnerGate)}};
   board.Take({.item = "pointerext",
               .energy = Energy::kNone,
               .group = both,

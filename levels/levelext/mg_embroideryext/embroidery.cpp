@@ -34,7 +34,7 @@ void Embroidery::Init() {
                                 .end = {Rest(kBox, "win_mg"), SetInput(kNeedle, false), Disable(kPatches)},
                                 .enables = {kBall, kGem}});
   const Names both = {"get_copperballext", "get_gemstoneext1"};
-  const Effect close_gate = When(both, {[this] { scene[kOwnerGate].SetVisible(false).SetInput(false); }});
+  const Effect close_gate = When(both, {CloseOwnersGate(kOwnerGate)});
   frame.Take({.item = "copperballext",
               .energy = Energy::kNone,
               .begin = {Delete(std::string(kBall) + "_shadow")},

@@ -314,7 +314,7 @@ TEST_F(CaveTest, ADamagedSavedMosaicStartsAfreshAndTheHudResetsAndSkipsIt) {
     std::swap(swapped[0][0], swapped[0][1]);
     bonus.steps["win_mosaicext"].state = ToSaved(swapped);
   });
-  TakeProblems();
+  EXPECT_THAT(TakeProblems(), testing::IsEmpty()) << "the board is checked when the mosaic is first seen";
   Open("mosaicext");
   EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("WARNING:")));
   EXPECT_TRUE(Laid(MosaicRules::kDefault));

@@ -166,10 +166,10 @@ TEST_F(CheatPanelTest, TheInventoryGridGivesAnItemByMovingTheStoryToItsTake) {
 TEST_F(CheatPanelTest, AnInventoryCellShowsItsPicturesAndIsAlignedByItsColumn) {
   StartAt("opn_entrypoint", "rm_entrypoint");
   play().Key('I');
-  EXPECT_TRUE(obj(TravelGrids::kInventoryRoot).IsShown());
+  EXPECT_TRUE(obj(InventoryGrid::kRoot).IsShown());
   EXPECT_THAT(obj("cheater_inventory_item_1_text").Text(), testing::StartsWith("inv_awl 1\n"));
   play().Key('I');
-  EXPECT_FALSE(obj(TravelGrids::kInventoryRoot).IsShown());
+  EXPECT_FALSE(obj(InventoryGrid::kRoot).IsShown());
 }
 
 // Review mode ends when the screenshot is answered, whether it could be saved or not.

@@ -137,8 +137,7 @@ TEST_F(ReplaysTest, ReplaysWaitForBothStoriesWhileTheBonusChapterWaitsForTheFirs
   play().WaitUntil([this] { return !InMenu(); }, "the bonus chapter");
   EXPECT_EQ(profile_state().currentprogress, ProgressType::kExt);
   EXPECT_TRUE(profile_state().Of(ProgressType::kExt).common.gamestart);
-  // The chapter's places are not all there yet.
-  EXPECT_THAT(TakeProblems(), testing::Each(testing::EndsWith("ext")));
+  EXPECT_THAT(TakeProblems(), testing::IsEmpty());
 }
 
 TEST_F(ReplaysTest, AStartWithoutAReplayableNameGoesBackToTheHub) {
