@@ -34,7 +34,7 @@ constexpr char kEndCard[] = "rm_outsideentrance3";
 constexpr const char* kGatePrefixes[] = {"grm", "gho", "gmg"};
 // A change settles within a second or two; one that waits for the player would only slow the walk.
 constexpr double kPatienceSeconds = 5;
-constexpr int kChangesBetweenReports = 50;
+constexpr int kChangesBetweenReports = 20;
 
 struct WalkCounts {
   // Changes into a neighbouring room or a zone.
@@ -156,8 +156,9 @@ class Walk {
     }
     game_.Play(pause);
     if (++changes_ % kChangesBetweenReports == 0) {
-      fmt::print(stderr, "{} changes, in {} {}; {} unsettled\n", changes_, level().room.GetCurrent(),
-                 level().cmn.current_zz, counts_.unsettled);
+      fmt::print(stderr, "{} changes, in {} {}; {} unsettled; late pictures: {} in rooms, {} in zones\n",
+                 changes_, level().room.GetCurrent(), level().cmn.current_zz, counts_.unsettled,
+                 worst_["rooms"].late_pictures, worst_["zones"].late_pictures);
     }
   }
 
