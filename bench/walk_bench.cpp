@@ -210,13 +210,7 @@ void PlayerWalk(benchmark::State& state) try {
   state.counters["walked"] = walk.Counts().walked;
   state.counters["jumps"] = walk.Counts().jumps;
   state.counters["unsettled"] = walk.Counts().unsettled;
-  std::string label = part.name;
-  for (const auto& [kind, worst] : walk.WorstFrames()) {
-    label += fmt::format(
-        "\n  {:<6}  worst frame outside drawing {:5.1f} ms (on the CPU {:4.1f}), in {}; {} late pictures",
-        kind, worst.milliseconds, worst.cpu_milliseconds, worst.where, worst.late_pictures);
-  }
-  state.SetLabel(label);
+  state.SetLabel(part.name + DescribeWorstFrames(walk.WorstFrames()));
 } catch (const std::exception& error) {
   state.SkipWithError(error.what());
 }
