@@ -10,7 +10,7 @@
 namespace sb {
 
 // Without a graphics card textures count towards the process, which must stay under 400 MB in all.
-inline constexpr size_t kPictureByteLimit = 128 << 20;
+inline constexpr size_t kPictureByteLimit = 160 << 20;
 
 // Paints draw lists on a canvas, and keeps the pictures and texts they need.
 class Painter {
