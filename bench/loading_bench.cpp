@@ -177,7 +177,7 @@ void MemoryInAChapter(benchmark::State& state) try {
       state.counters[when + "_heap_mb"] = AllocatedMegabytes();
       state.counters[when + "_pictures_mb"] = pictures;
       state.counters[when + "_files_mb"] = ResidentFileMegabytes();
-      state.counters[when + "_heap_free_mb"] = HeldFreeMegabytes();
+      state.counters[when + "_unused_mb"] = ResidentUnusedMegabytes();
     };
     note("menu");
     game.Frame([&] { ResumeStory(game.Level()); });

@@ -25,10 +25,8 @@ double ResidentMegabytes() { return StatusMegabytes("VmRSS:"); }
 double PeakResidentMegabytes() { return StatusMegabytes("VmHWM:"); }
 double ResidentFileMegabytes() { return StatusMegabytes("RssFile:"); }
 
-double HeldFreeMegabytes() {
-  const struct mallinfo2 heap = mallinfo2();
-  return static_cast<double>(heap.fordblks) / kMegabyte;
-}
+// The heap's own count of free bytes would include the pages already given back.
+double ResidentUnusedMegabytes() { return StatusMegabytes("RssAnon:") - AllocatedMegabytes(); }
 
 double AllocatedMegabytes() {
   const struct mallinfo2 heap = mallinfo2();

@@ -1,5 +1,7 @@
 #include "bench/timed_game.h"
 
+#include <fmt/core.h>
+
 #include <ctime>
 #include <thread>
 
@@ -27,6 +29,16 @@ double ThreadMilliseconds() {
 const Context& LevelOf(const Game& game) { return *dynamic_cast<const Snowbound&>(game).GetContext(); }
 
 }  // namespace
+
+std::string DescribeWorstFrames(const std::map<std::string, WorstFrame>& worst_of_kind) {
+  std::string lines;
+  for (const auto& [kind, worst] : worst_of_kind) {
+    lines += fmt::format(
+        "\n  {:<10}  worst frame outside drawing {:5.1f} ms (on the CPU {:4.1f}), in {}; {} late pictures",
+        kind, worst.milliseconds, worst.cpu_milliseconds, worst.where, worst.late_pictures);
+  }
+  return lines;
+}
 
 TimedGame::TimedGame(const Path& data_dir)
     : platform_(UserFolders::Below(data_dir)),

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,9 @@ struct WorstFrame {
   int late_pictures = 0;        // Of all frames.
   std::string where;
 };
+
+// A line for each kind of change: its worst frame, where that was, and its late pictures.
+std::string DescribeWorstFrames(const std::map<std::string, WorstFrame>& worst_of_kind);
 
 // The real game in its window and in real time, since what is decoded in the background is a race against
 // the clock. Whatever does not come to pass throws.

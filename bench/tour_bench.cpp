@@ -3,8 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fmt/core.h>
-
 #include <map>
 
 #include "bench/memory_use.h"
@@ -149,13 +147,7 @@ void StoryTour(benchmark::State& state) try {
   }
 
   state.counters["peak_resident_mb"] = PeakResidentMegabytes();
-  std::string label;
-  for (const auto& [kind, worst] : tour.WorstFrames()) {
-    label += fmt::format(
-        "\n  {:<10}  worst frame outside drawing {:5.1f} ms (on the CPU {:4.1f}), in {}; {} late pictures",
-        kind, worst.milliseconds, worst.cpu_milliseconds, worst.where, worst.late_pictures);
-  }
-  state.SetLabel(label);
+  state.SetLabel(DescribeWorstFrames(tour.WorstFrames()));
 } catch (const std::exception& error) {
   state.SkipWithError(error.what());
 }

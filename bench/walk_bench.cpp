@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include <array>
 #include <deque>
 #include <map>
 #include <set>
@@ -33,7 +34,7 @@ constexpr char kEndCard[] = "rm_outsideentrance3";
 constexpr const char* kGatePrefixes[] = {"grm", "gho", "gmg"};
 // A change settles within a second or two; one that waits for the player would only slow the walk.
 constexpr double kPatienceSeconds = 5;
-constexpr int kChangesBetweenReports = 50;
+constexpr int kChangesBetweenReports = 20;
 
 struct WalkCounts {
   // Changes into a neighbouring room or a zone.
@@ -155,8 +156,9 @@ class Walk {
     }
     game_.Play(pause);
     if (++changes_ % kChangesBetweenReports == 0) {
-      fmt::print(stderr, "{} changes, in {} {}; {} unsettled\n", changes_, level().room.GetCurrent(),
-                 level().cmn.current_zz, counts_.unsettled);
+      fmt::print(stderr, "{} changes, in {} {}; {} unsettled; late pictures: {} in rooms, {} in zones\n",
+                 changes_, level().room.GetCurrent(), level().cmn.current_zz, counts_.unsettled,
+                 worst_["rooms"].late_pictures, worst_["zones"].late_pictures);
     }
   }
 
@@ -167,40 +169,52 @@ class Walk {
   int changes_ = 0;
 };
 
-// No late picture on the way, and no frame over 16 ms outside drawing. The story's chapters make one level,
-// the bonus chapter another, entered from the first as a level switch.
+// One chapter's share of the walkthrough, from its first step up to the next chapter's.
+struct WalkPart {
+  const char* name;
+  const char* first_step;  // Null for the walkthrough's first.
+  const char* next_step;   // Null for its end.
+  const char* room;        // Where the player is at its start.
+  bool is_bonus = false;
+};
+constexpr std::array kParts = {
+    WalkPart{"chapter 1", nullptr, "opn_townsquare2", kStoryStartRoom},
+    WalkPart{"chapter 2", "opn_townsquare2", "opn_outsideentrance3", "rm_townsquare2"},
+    WalkPart{"chapter 3", "opn_outsideentrance3", nullptr, "rm_mayusapartment3"},
+    WalkPart{"bonus chapter", nullptr, nullptr, kBonusStartRoom, true},
+};
+
+std::vector<std::string> StepsOf(const WalkPart& part) {
+  const std::vector<std::string> steps = part.is_bonus ? BonusWalkthrough() : StoryWalkthrough();
+  const auto at = [&](const char* step) { return step ? std::ranges::find(steps, step) : steps.end(); };
+  return {part.first_step ? at(part.first_step) : steps.begin(), at(part.next_step)};
+}
+
+// No late picture on the way, and no frame over 16 ms outside drawing. Each chapter walks in a game of its
+// own, so that they can run side by side.
 void PlayerWalk(benchmark::State& state) try {
+  const WalkPart& part = kParts.at(static_cast<std::size_t>(state.range(0)));
   const TemporaryFolder saves;
   // With the first visits behind it and nothing else done, every place is whole and waits for the player.
   const auto first_visits = [](const std::string& step) { return step.starts_with("opn_"); };
-  WriteSavedGame(saves.path(), kStoryStartRoom, first_visits);
-  WriteSavedBonusChapter(saves.path(), kBonusStartRoom, first_visits);
+  WriteSavedGame(saves.path(), part.is_bonus ? kStoryStartRoom : part.room, first_visits);
+  if (part.is_bonus) WriteSavedBonusChapter(saves.path(), part.room, first_visits, /*make_current=*/true);
   TimedGame game(saves.path());
   game.Settle();
   game.Frame([&] { ResumeStory(game.Level()); });
   game.Settle();
 
   Walk walk(game);
-  for (auto _ : state) {
-    walk.Through(StoryWalkthrough());
-    game.EnterLevel("levelext");
-    walk.Through(BonusWalkthrough());
-  }
+  for (auto _ : state) walk.Through(StepsOf(part));
 
   state.counters["walked"] = walk.Counts().walked;
   state.counters["jumps"] = walk.Counts().jumps;
   state.counters["unsettled"] = walk.Counts().unsettled;
-  std::string label;
-  for (const auto& [kind, worst] : walk.WorstFrames()) {
-    label += fmt::format(
-        "\n  {:<6}  worst frame outside drawing {:5.1f} ms (on the CPU {:4.1f}), in {}; {} late pictures",
-        kind, worst.milliseconds, worst.cpu_milliseconds, worst.where, worst.late_pictures);
-  }
-  state.SetLabel(label);
+  state.SetLabel(part.name + DescribeWorstFrames(walk.WorstFrames()));
 } catch (const std::exception& error) {
   state.SkipWithError(error.what());
 }
-BENCHMARK(PlayerWalk)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(PlayerWalk)->DenseRange(0, kParts.size() - 1)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace sb
