@@ -62,14 +62,13 @@ void StoryRun::EnterStory() {
   };
   await_level();
   // The menu offers a player who has won the main story both stories, and the monkey may have chosen the
-  // main one: a bonus run goes back to its own, as the play choice would.
-  if (story_ == Story::kBonus) {
-    if (!InMenu() && level().cmn.ActiveProgressType() != ProgressType::kExt) {
-      level().common.LevelSwitch("menu", "game");
-      await_level();
-    }
-    if (InMenu()) level().profile_state.currentprogress = ProgressType::kExt;
+  // other one: a run goes back to its own, as the play choice would.
+  const ProgressType own = story_ == Story::kBonus ? ProgressType::kExt : ProgressType::kStd;
+  if (!InMenu() && level().cmn.ActiveProgressType() != own) {
+    level().common.LevelSwitch("menu", "game");
+    await_level();
   }
+  if (InMenu()) level().profile_state.currentprogress = own;
   if (InMenu() && !ResumeStory(level())) {
     story_ == Story::kBonus ? BeginBonusChapter(play(), kPlayer) : BeginStory(level(), kPlayer);
   }
