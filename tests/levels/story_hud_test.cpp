@@ -104,6 +104,28 @@ TEST_F(StoryHudTest, TheSecondChaptersMapShowsItsPlacesAndLeadsToThem) {
   TravelTo("townsquare2");
 }
 
+// Opened from the bedside lock while a key is still moving, the third chapter's map shows its own page over
+// the bedroom; once its first tip is answered, one press on the close button puts it away and leaves the
+// bedroom in reach again.
+TEST_F(StoryHudTest, TheThirdChaptersMapOpensFromAPuzzleAndClosesAtOnePress) {
+  tutorials = true;
+  also_done = {"tutorial_question", "use_samkey"};
+  StartAt("win_bedsidetable3", "rm_samsbedroom3");
+  Click("gzz_samsbedroom3_bedsidetable3");
+  Click("gfx_bedsidetable3_win_bedsidetable3_zone");
+  WaitFor("obj_bedsidetable3_key_1_control");
+  play().Click("obj_bedsidetable3_key_1_control");
+  WaitFor("obj_int_button_map");
+  OpenMap();
+  EXPECT_EQ(obj("obj_map_impl_page_3").Parent(), "obj_map_impl_screen_3_root");
+  EXPECT_EQ(obj("spr_map_impl_pointer_screen_player").Parent(), "obj_map_impl_samsbedroom3_pointers");
+  ConfirmTutorial();
+  Click("obj_map_btn_close");
+  play().Wait(1);
+  EXPECT_FALSE(obj("int_map").IsShown());
+  EXPECT_TRUE(CanClick("gzz_samsbedroom3_bedsidetable3"));
+}
+
 TEST_F(StoryHudTest, TheTaskButtonRecallsTheTaskAfterARestart) {
   StartAt("dlg_toystoreyard1_jonathan1", "rm_toystoreyard1");
   cmn().SetEventDone(level().game.level_tasks.front().start);
