@@ -141,13 +141,15 @@ void LevelSwitches(benchmark::State& state) try {
     });
     game.Play(0.2);
   };
-  // What is in the picture cache at any one moment depends on the decoders' luck.
+  // What is in the picture cache at any one moment depends on the decoders' luck, and so does what the heap
+  // has freed but not yet given back: growth is what stays once both are let go.
   const auto drop_pictures = [&] {
     game.Settle();
     for (int frame = 0; frame < 30; ++frame) {
       game.GetEngine().platform.display.ReleaseUnusedPictures();
       game.GetEngine().Draw();
     }
+    game.GetEngine().platform.memory.ReturnFreedHeap();
   };
   for (int i = 0; i < kWarmUpSwitches; ++i) switch_level();
   drop_pictures();
@@ -172,12 +174,12 @@ void MemoryInAChapter(benchmark::State& state) try {
     const auto note = [&](const std::string& when) {
       game.Settle();
       game.Play(1);
-      const double pictures = static_cast<double>(game.Pictures().Bytes()) / 1e6;
-      state.counters[when + "_resident_mb"] = ResidentMegabytes();
-      state.counters[when + "_heap_mb"] = AllocatedMegabytes();
-      state.counters[when + "_pictures_mb"] = pictures;
-      state.counters[when + "_files_mb"] = ResidentFileMegabytes();
-      state.counters[when + "_unused_mb"] = ResidentUnusedMegabytes();
+      const MemoryShares shares = MeasureMemory(game.Pictures().Bytes());
+      state.counters[when + "_resident_mb"] = shares.resident_mb;
+      state.counters[when + "_heap_mb"] = shares.heap_mb;
+      state.counters[when + "_pictures_mb"] = shares.pictures_mb;
+      state.counters[when + "_files_mb"] = shares.files_mb;
+      state.counters[when + "_unused_mb"] = shares.unused_mb;
     };
     note("menu");
     game.Frame([&] { ResumeStory(game.Level()); });

@@ -1,5 +1,6 @@
 #include "bench/memory_use.h"
 
+#include <fmt/core.h>
 #include <malloc.h>
 
 #include <fstream>
@@ -31,6 +32,22 @@ double ResidentUnusedMegabytes() { return StatusMegabytes("RssAnon:") - Allocate
 double AllocatedMegabytes() {
   const struct mallinfo2 heap = mallinfo2();
   return static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte;
+}
+
+MemoryShares MeasureMemory(size_t picture_bytes) {
+  return {.resident_mb = ResidentMegabytes(),
+          .heap_mb = AllocatedMegabytes(),
+          .pictures_mb = static_cast<double>(picture_bytes) / kMegabyte,
+          .files_mb = ResidentFileMegabytes(),
+          .unused_mb = ResidentUnusedMegabytes()};
+}
+
+std::string DescribeMemory(const MemoryShares& shares) {
+  return fmt::format(
+      "{:.0f} MB resident: {:.0f} MB heap in use ({:.0f} MB pictures, {:.0f} MB besides), {:.0f} MB files, "
+      "{:.0f} MB neither",
+      shares.resident_mb, shares.heap_mb, shares.pictures_mb, shares.heap_mb - shares.pictures_mb,
+      shares.files_mb, shares.unused_mb);
 }
 
 void ForgetPeakMemory() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
+
 namespace sb {
 
 // Of this process, in megabytes of a million bytes.
@@ -10,6 +13,18 @@ double AllocatedMegabytes();  // What is in use of the heap; unlike the others i
 // use: freed heap that the C library still holds, with the threads' stacks and what the renderer maps itself.
 double ResidentFileMegabytes();
 double ResidentUnusedMegabytes();
+
+// The parts of resident memory at one moment. Pictures live in the heap: the renderer keeps its textures
+// there.
+struct MemoryShares {
+  double resident_mb = 0;
+  double heap_mb = 0;
+  double pictures_mb = 0;
+  double files_mb = 0;
+  double unused_mb = 0;
+};
+MemoryShares MeasureMemory(size_t picture_bytes);
+std::string DescribeMemory(const MemoryShares& shares);
 
 // Starts the peak afresh, so that it leaves out the benchmarks run so far.
 void ForgetPeakMemory();

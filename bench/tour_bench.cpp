@@ -2,6 +2,7 @@
 // minutes, and needs a display.
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
 #include <map>
 
@@ -68,6 +69,14 @@ class Tour {
 
   const std::map<std::string, WorstFrame>& WorstFrames() const { return worst_; }
 
+  // Where resident memory reached its peak, and what it held just after.
+  struct Peak {
+    double resident_mb = 0;
+    std::string where;
+    MemoryShares shares;
+  };
+  const Peak& GetPeak() const { return peak_; }
+
  private:
   // Replaced with each level.
   const Context& level() const { return game_.Level(); }
@@ -89,6 +98,12 @@ class Tour {
     game_.Frame(open);
     game_.Settle();
     game_.Play(kGlanceSeconds);
+    NotePeak(kind + " " + name);
+  }
+
+  void NotePeak(const std::string& where) {
+    const double peak = PeakResidentMegabytes();
+    if (peak > peak_.resident_mb) peak_ = {peak, where, MeasureMemory(game_.Pictures().Bytes())};
   }
 
   void Leave(const Callback& close) {
@@ -120,6 +135,7 @@ class Tour {
 
   TimedGame& game_;
   std::map<std::string, WorstFrame> worst_;
+  Peak peak_;
 };
 
 // No frame may spend more than 16 ms outside drawing, and the peak must stay within 400 MB. The story's
@@ -146,8 +162,11 @@ void StoryTour(benchmark::State& state) try {
     tour.OpenCloseUps(LevelExtInv::kPath, kBonusStartRoom);
   }
 
+  const Tour::Peak& peak = tour.GetPeak();
   state.counters["peak_resident_mb"] = PeakResidentMegabytes();
-  state.SetLabel(DescribeWorstFrames(tour.WorstFrames()));
+  state.SetLabel(DescribeWorstFrames(tour.WorstFrames()) +
+                 fmt::format("\n  peak resident memory {:.0f} MB, in {}; just after: {}", peak.resident_mb,
+                             peak.where, DescribeMemory(peak.shares)));
 } catch (const std::exception& error) {
   state.SkipWithError(error.what());
 }

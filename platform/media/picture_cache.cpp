@@ -25,11 +25,19 @@ PictureCache::PictureCache(Canvas& canvas, const std::filesystem::path& asset_ro
     : canvas_(canvas), decoder_(asset_root), textures_(byte_limit) {}
 
 void PictureCache::Preload(const std::vector<PictureRequest>& pictures) {
-  const int64_t frame = textures_.Frame();
-  auto place = std::ranges::find_if(wishes_, [frame](const Wish& wish) { return wish.frame < frame; });
+  const Stamp frame_start = textures_.FrameStart();
+  auto place =
+      std::ranges::find_if(wishes_, [frame_start](const Wish& wish) { return wish.rank < frame_start; });
   for (const PictureRequest& picture : pictures) {
     pixels_of_[picture.file] = picture.pixels;
-    place = wishes_.insert(place, {picture.file, frame}) + 1;
+    // Ranked now, in the list's order, whether it is at hand, on its way or still to be decoded.
+    const Stamp rank = textures_.NextWish();
+    if (textures_.Keep(picture.file, rank)) continue;
+    if (const auto coming = on_their_way_.find(picture.file); coming != on_their_way_.end()) {
+      coming->second.rank = std::max(coming->second.rank, rank);
+      continue;
+    }
+    place = wishes_.insert(place, {picture.file, rank}) + 1;
   }
 }
 
@@ -54,9 +62,9 @@ void PictureCache::FindPictures(const DrawList& list, Patience patience) {
   for (const DrawCommand& command : list.commands) {
     picture_of_command_.push_back(command.picture.empty() ? nullptr : textures_.Find(command.picture));
     if (!command.picture.empty() && !picture_of_command_.back())
-      Start(std::string(command.picture), PictureDecoder::Need::kNow);
+      Start(std::string(command.picture), PictureDecoder::Need::kNow, textures_.Drawing());
   }
-  textures_.Shrink(bytes_on_their_way_, textures_.Frame());
+  textures_.Shrink(bytes_on_their_way_, textures_.FrameStart());
   for (size_t i = 0; i < list.commands.size(); ++i) {
     const DrawCommand& command = list.commands[i];
     const Textures*& picture = picture_of_command_[i];
@@ -72,18 +80,25 @@ size_t PictureCache::ExpectedBytes(const std::string& file) const {
   return known == pixels_of_.end() ? 0 : PictureDecoder::DecodedBytes(known->second);
 }
 
-void PictureCache::Start(const std::string& file, PictureDecoder::Need need) {
-  const auto [set_aside, is_new] = on_their_way_.emplace(file, ExpectedBytes(file));
-  if (is_new) bytes_on_their_way_ += set_aside->second;
+void PictureCache::Start(const std::string& file, PictureDecoder::Need need, Stamp rank) {
+  const auto [coming, is_new] = on_their_way_.emplace(file, OnItsWay{ExpectedBytes(file), rank});
+  if (is_new) bytes_on_their_way_ += coming->second.bytes;
+  coming->second.rank = std::max(coming->second.rank, rank);
   decoder_.Request(file, need);
 }
 
+// Whatever comes first is uploaded at once, so that few decoded pictures wait in memory beside their
+// textures, and the cache gives up what it holds beyond its limit as they come rather than after the frame.
 const PictureCache::Textures& PictureCache::WaitFor(std::string_view file) {
   const auto start = std::chrono::steady_clock::now();
-  PictureDecoder::Decoded decoded = decoder_.WaitFor(std::string(file));
+  const Textures* found = nullptr;
+  while (!(found = textures_.Find(file))) {
+    Upload(decoder_.WaitForAny());
+    textures_.Shrink(bytes_on_their_way_, textures_.FrameStart());
+  }
   waits_.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   ++waits_.pictures;
-  return Upload(std::move(decoded));
+  return *found;
 }
 
 void PictureCache::AcceptDecoded() {
@@ -96,21 +111,22 @@ void PictureCache::AcceptDecoded() {
 
 void PictureCache::StartWishes() {
   for (; !wishes_.empty() && bytes_on_their_way_ < kMostBytesOnTheirWay; wishes_.pop_front()) {
-    const auto& [file, frame] = wishes_.front();
-    if (textures_.Find(file) || on_their_way_.contains(file)) continue;
-    if (textures_.MakeRoom(bytes_on_their_way_ + ExpectedBytes(file), frame))
-      Start(file, PictureDecoder::Need::kLater);
+    const auto& [file, rank] = wishes_.front();
+    if (textures_.Contains(file) || on_their_way_.contains(file)) continue;
+    if (textures_.MakeRoom(bytes_on_their_way_ + ExpectedBytes(file), rank))
+      Start(file, PictureDecoder::Need::kLater, rank);
   }
 }
 
 const PictureCache::Textures& PictureCache::Upload(PictureDecoder::Decoded decoded) {
-  bytes_on_their_way_ -= on_their_way_.extract(decoded.file).mapped();
+  const OnItsWay came = on_their_way_.extract(decoded.file).mapped();
+  bytes_on_their_way_ -= came.bytes;
   Textures levels;
   for (Bitmap& bitmap : decoded.levels) {
     if (auto texture = canvas_.Upload(std::move(bitmap))) levels.push_back(std::move(texture));
   }
   if (levels.empty()) unreadable_.push_back(decoded.file);
-  return textures_.Add(decoded.file, std::move(levels));
+  return textures_.Add(decoded.file, std::move(levels), came.rank);
 }
 
 }  // namespace sb

@@ -18,7 +18,9 @@ enum class Patience { kWaitForAll, kLeaveOutFaint };
 // The pictures that are ready to be drawn, and those on their way, together within a byte limit. They are
 // decoded off this thread. A frame waits for one that was not preloaded rather than show a hole, and gets it
 // even beyond the limit. A preload only displaces what nobody has drawn or asked for since it was asked for,
-// and is dropped when that is not enough: asking for too much costs nothing.
+// nor earlier in the same list, and is dropped when that is not enough: asking for too much costs nothing.
+// When the cache must shrink, what was last asked for longest ago goes first, then the ends of the latest
+// lists, so that the place on screen and what it leads into straight away stay.
 class PictureCache {
  public:
   using Textures = TextureCache::Textures;
@@ -48,14 +50,19 @@ class PictureCache {
   const std::vector<std::string>& Unreadable() const { return unreadable_; }
 
  private:
+  using Stamp = TextureCache::Stamp;
   struct Wish {
     std::string file;
-    int64_t frame = 0;
+    Stamp rank = 0;
+  };
+  struct OnItsWay {
+    size_t bytes = 0;  // Set aside for it.
+    Stamp rank = 0;    // Its place in the cache once it comes.
   };
 
   void FindPictures(const DrawList& list, Patience patience);
   size_t ExpectedBytes(const std::string& file) const;
-  void Start(const std::string& file, PictureDecoder::Need need);
+  void Start(const std::string& file, PictureDecoder::Need need, Stamp rank);
   const Textures& WaitFor(std::string_view file);
   void AcceptDecoded();
   void StartWishes();
@@ -64,8 +71,8 @@ class PictureCache {
   Canvas& canvas_;
   PictureDecoder decoder_;
   TextureCache textures_;
-  std::deque<Wish> wishes_;         // The latest frame's first, and each frame's in the order they came.
-  StringMap<size_t> on_their_way_;  // The bytes set aside for each.
+  std::deque<Wish> wishes_;  // The latest frame's first, and each frame's in the order they came.
+  StringMap<OnItsWay> on_their_way_;
   size_t bytes_on_their_way_ = 0;
   StringMap<size_t> pixels_of_;  // Of every picture ever wished for.
   const Textures left_out_;

@@ -40,16 +40,19 @@ void PictureDecoder::Request(const std::string& file, Need need) {
   }
   const std::scoped_lock lock(mutex_);
   if (under_way_.contains(file) || done_.contains(file)) return;
-  std::erase(waiting_, file);
-  waiting_.insert(need == Need::kNow ? waiting_.begin() : waiting_.end(), file);
+  std::erase_if(waiting_, [&](const Wanted& wanted) { return wanted.file == file; });
+  // A frame waits for all it needs; decoding them in its order lets it take each one as it comes.
+  const auto place =
+      need == Need::kLater ? waiting_.end() : std::ranges::find(waiting_, Need::kLater, &Wanted::need);
+  waiting_.insert(place, {file, need});
   changed_.notify_all();
 }
 
-PictureDecoder::Decoded PictureDecoder::WaitFor(const std::string& file) {
-  Request(file, Need::kNow);
+PictureDecoder::Decoded PictureDecoder::WaitForAny() {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return done_.contains(file); });
-  return {file, std::move(done_.extract(file).mapped())};
+  changed_.wait(lock, [&] { return !done_.empty(); });
+  auto entry = done_.extract(done_.begin());
+  return {std::move(entry.key()), std::move(entry.mapped())};
 }
 
 std::optional<PictureDecoder::Decoded> PictureDecoder::TakeAny() {
@@ -62,7 +65,7 @@ std::optional<PictureDecoder::Decoded> PictureDecoder::TakeAny() {
 void PictureDecoder::Work(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
   while (changed_.wait(lock, stop, [this] { return !waiting_.empty(); }) && !stop.stop_requested()) {
-    const std::string file = std::move(waiting_.front());
+    const std::string file = std::move(waiting_.front().file);
     waiting_.pop_front();
     under_way_.insert(file);
     lock.unlock();

@@ -31,8 +31,10 @@ class PictureDecoder {
   // About what all levels of a picture come to.
   static size_t DecodedBytes(size_t pixels);
 
+  // Those needed now are decoded before the rest, in the order they were asked for.
   void Request(const std::string& file, Need need);
-  Decoded WaitFor(const std::string& file);
+  // The first that is done, waiting for one where none is; there must be one asked for.
+  Decoded WaitForAny();
   std::optional<Decoded> TakeAny();
 
  private:
@@ -42,7 +44,12 @@ class PictureDecoder {
   const std::filesystem::path asset_root_;
   std::mutex mutex_;
   std::condition_variable_any changed_;
-  std::deque<std::string> waiting_;
+  struct Wanted {
+    std::string file;
+    Need need = Need::kLater;
+  };
+
+  std::deque<Wanted> waiting_;
   std::set<std::string> under_way_;
   std::map<std::string, std::vector<Bitmap>> done_;
   std::vector<std::jthread> workers_;  // Last, so that they stop before the rest goes.

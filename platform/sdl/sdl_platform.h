@@ -26,6 +26,7 @@ class SdlPlatform {
   SdlAudio& GetAudio() { return audio_; }
 
  private:
+  SystemMemory memory_;  // First, before the threads of the rest.
   AssetFolder assets_;
   FontBook fonts_;
   SdlDisplay display_;
@@ -36,7 +37,6 @@ class SdlPlatform {
   DesktopServices desktop_;
   PhoneBridge bridge_;
   std::unique_ptr<SimulatedPhone> phone_;
-  SystemMemory memory_;
 };
 
 }  // namespace sb

@@ -64,6 +64,25 @@ TEST_F(PictureCacheTest, APreloadDisplacesWhatHasLeftTheScreen) {
   EXPECT_EQ(Draw({"c", "d", "e"}), 0);
 }
 
+// A room's own zones come before the places it leads into, whichever name sorts first.
+class ShrinkingCacheTest : public PictureCacheTest,
+                           public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(ShrinkingCacheTest, DropsTheEndOfTheLatestListFirst) {
+  const auto [first, second] = GetParam();
+  Draw({"a"});
+  Preload({"b", "c"});
+  DrawUntilPreloaded({"a"});
+  Preload({first, second});
+  Draw({"a"});
+  EXPECT_EQ(Draw({"a", "d"}), 1);
+  EXPECT_EQ(Draw({first}), 0);
+  EXPECT_EQ(Draw({second}), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherOrder, ShrinkingCacheTest,
+                         testing::Values(std::pair{"b", "c"}, std::pair{"c", "b"}));
+
 TEST(Qoi, ReadsBakedPicturesAsSdlDoesAndRefusesThemCutShort) {
   constexpr std::uintmax_t kLargestFile = 20'000;
   int pictures = 0;
