@@ -9,7 +9,9 @@
 
 namespace sb {
 
-// Without a graphics card textures count towards the process, which must stay under 400 MB in all.
+// Without a graphics card textures count towards the process, which must stay under 400 MB in all. At 128 MiB
+// a walked chapter waited for its zones' pictures twice as often: a room's own, its zones and the rooms it
+// leads into no longer fit together.
 inline constexpr size_t kPictureByteLimit = 160 << 20;
 
 // Paints draw lists on a canvas, and keeps the pictures and texts they need.
