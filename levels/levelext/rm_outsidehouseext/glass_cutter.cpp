@@ -19,7 +19,7 @@ constexpr char kCutterShadow[] = "spr_tailorswindowext_glasscutter_sh";
 constexpr char kCutterClip[] = "anm_tailorswindowext_use_glasscutter";
 
 // The circle that the cutter scores, in the coordinates of the cutter's parent.
-constexpr Vec2 kCentre{-80, 38};
+constexpr Vec2 kCentre{-36, 38};
 constexpr float kRadius = 140;
 // The shadow falls down and to the right of the wheel.
 constexpr Vec2 kShadowOffset{5, 5};
