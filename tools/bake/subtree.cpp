@@ -76,6 +76,58 @@ std::optional<Rect> DrawnBounds(const std::vector<ObjectData>& objects, int inde
   return objects[index].text ? std::optional(RoughTextBox(*objects[index].text)) : objects[index].crop;
 }
 
+// What the part at `index` draws, in its own drawing, particles left out.
+std::optional<Rect> PartBounds(const std::vector<ObjectData>& objects, int index) {
+  std::optional<Rect> bounds;
+  std::vector<Transform> frames;
+  for (int i = index; i < static_cast<int>(objects.size()) && (i == index || objects[i].parent >= index);
+       ++i) {
+    const ObjectData& object = objects[i];
+    frames.push_back(i == index ? Transform{}
+                                : frames[object.parent - index] *
+                                      Transform::Of(object.pose.pos, object.pose.scale, object.pose.angle));
+    if (!object.picture || object.particles) continue;
+    const Rect area =
+        frames.back().Bounds(Rect::Around(object.picture->offset + object.draw_offset, object.picture->size));
+    bounds = area.Union(bounds.value_or(area));
+  }
+  return bounds;
+}
+
+// The part of the drawing of a part at `rest` that the camera shows on `screen`.
+Rect SeenArea(const Rect& screen, const ShotCamera& camera, const Pose& rest) {
+  const Vec2 half = screen.Size() / (2 * camera.zoom);
+  const auto local = [&](Vec2 field) {
+    return Vec2{(field.x - rest.pos.x) / rest.scale.x, (field.y - rest.pos.y) / rest.scale.y};
+  };
+  const Vec2 corner = local(camera.centre - half);
+  const Vec2 far_corner = local(camera.centre + half);
+  return Rect{corner.x, corner.y, far_corner.x - corner.x, far_corner.y - corner.y}.Normalized();
+}
+
+// A shot's picture covers the screen all through it: the edges of what a camera shows move one way between
+// the two ends of a glide, so looking at the ends is enough. What the picture draws is measured by the
+// bounds of its pieces, so this finds a backdrop drawn too small or a camera that pans past its edge.
+void CheckShotsCover(const ClipScript& script, const ObjectList& parts, const Rect& screen) {
+  constexpr float kSlack = 1;
+  for (const ShotFraming& shot : script.shots) {
+    const auto part = std::ranges::find(parts.objects, shot.tag, &ObjectData::tag);
+    const int index = static_cast<int>(part - parts.objects.begin());
+    const std::optional<Rect> drawn = PartBounds(parts.objects, index);
+    for (const ShotCamera& camera : {shot.from, shot.to}) {
+      const Rect seen = SeenArea(screen, camera, part->pose);
+      if (drawn && drawn->x <= seen.x + kSlack && drawn->y <= seen.y + kSlack &&
+          drawn->x + drawn->w >= seen.x + seen.w - kSlack && drawn->y + drawn->h >= seen.y + seen.h - kSlack)
+        continue;
+      const Rect d = drawn.value_or(Rect{});
+      shot.place.Fail(fmt::format(
+          "the shot of \"{}\" shows {:.0f},{:.0f} to {:.0f},{:.0f} of its picture, which reaches only "
+          "{:.0f},{:.0f} to {:.0f},{:.0f}: draw it to cover the wide screen",
+          shot.tag, seen.x, seen.y, seen.x + seen.w, seen.y + seen.h, d.x, d.y, d.x + d.w, d.y + d.h));
+    }
+  }
+}
+
 }  // namespace
 
 void AddClips(Attributes& attributes, int index, ObjectList& list) {
@@ -98,6 +150,7 @@ void AddCutScene(Attributes& attributes, const Placement& placement, ObjectList 
       parts.places[i].Fail("a video holds only drawings and particles");
   }
   if (script.has_shots) video.crop = screen;
+  CheckShotsCover(script, parts, screen);
   video.playing = !script.auto_clip.empty();
   video.video = {std::move(parts.objects), script.clips.empty() ? ClipData{} : std::move(script.clips[0]),
                  std::move(script.subtitles)};
