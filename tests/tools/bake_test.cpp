@@ -213,10 +213,10 @@ TEST_F(BakeTest, BadDataIsRefusedWithFileAndLine) {
       {"\n<circle r='2'/>", "outside any object"},
       {"<defs><g id='vid_a' data-res='assets/v'><rect data-tag='p' width='1024' height='768'/><metadata>\n"
        "shot p 10</metadata></g></defs>",
-       "draw it to cover the wide screen"},
+       "at 0% of the shot of \"p\" the screen's -169"},
       {"<defs><g id='vid_a' data-res='assets/v'><rect data-tag='p' x='-171' width='1366' height='768'/>"
        "<metadata>\nshot p 10 to 700,384,1.2</metadata></g></defs>",
-       "shows 131,64 to 1269,704"},
+       "of the shot of \"p\" the screen's 1193,2 shows"},
   };
   for (const auto& [body, message] : cases) {
     WriteScene(body);
