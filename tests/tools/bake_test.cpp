@@ -154,7 +154,7 @@ TEST_F(BakeTest, AClipAndAFrameDecideTheWholeLook) {
 
 TEST_F(BakeTest, ANamedCutScenePansFadesAndSpeaks) {
   BakeScene(R"svg(<defs><g id="vid_intro" data-res="assets/intro">
-      <circle data-tag="near" cx="600" cy="400" r="5"/><circle data-tag="far" cx="100" cy="100" r="9"/><metadata>
+      <rect data-tag="near" x="-171" width="1366" height="768"/><rect data-tag="far" x="-171" width="1366" height="768"/><metadata>
       shot near 100 to 600,400,2
       shot far 100 fade 20; say str_hello 10-50
       shot near 100 fade 20</metadata></g></defs>)svg");
@@ -172,7 +172,10 @@ TEST_F(BakeTest, ANamedCutScenePansFadesAndSpeaks) {
   for (const float frame : {110, 210}) EXPECT_THAT(alphas(frame), ElementsAre(1, .5)) << frame;
   std::vector<VideoSprite> sprites;
   CollectVideoFrame(video, 100, sprites);
-  EXPECT_THAT(sprites.at(0).transform.Apply({1, 0}), IsNear(514, 384));
+  // The picture's middle is the drawing's 512,384; its 600,400 is at the centre of the screen, and twice as
+  // large.
+  EXPECT_THAT(sprites.at(0).transform.Apply({88, 16}), IsNear(512, 384));
+  EXPECT_THAT(sprites.at(0).transform.Apply({89, 16}), IsNear(514, 384));
   EXPECT_EQ(SubtitleAt(video, 30), "");
   EXPECT_EQ(SubtitleAt(video, 130), "str_hello");
 }
@@ -208,6 +211,12 @@ TEST_F(BakeTest, BadDataIsRefusedWithFileAndLine) {
       {"<g id='anm_a'><metadata>clip c 9\nlid nudge</metadata></g>", "tag \"lid\""},
       {"\n<circle id='pfx_a' r='2' data-fx='rat 3'/>", "\"rat\""},
       {"\n<circle r='2'/>", "outside any object"},
+      {"<defs><g id='vid_a' data-res='assets/v'><rect data-tag='p' width='1024' height='768'/><metadata>\n"
+       "shot p 10</metadata></g></defs>",
+       "at 0% of the shot of \"p\" the screen's -169"},
+      {"<defs><g id='vid_a' data-res='assets/v'><rect data-tag='p' x='-171' width='1366' height='768'/>"
+       "<metadata>\nshot p 10 to 700,384,1.2</metadata></g></defs>",
+       "of the shot of \"p\" the screen's 1193,2 shows"},
   };
   for (const auto& [body, message] : cases) {
     WriteScene(body);

@@ -24,11 +24,6 @@ struct Draft {
   std::map<std::string, PartTracks> parts;
 };
 
-struct Camera {
-  Vec2 centre;
-  float zoom = 1;
-};
-
 // Takes the statements of one object in order.
 class Compiler {
  public:
@@ -126,8 +121,8 @@ class Compiler {
     clip.frames += ParseLength(statement.Word(2), place);
     length_ = static_cast<float>(clip.frames) - offset_;
 
-    Camera from{*screen_centre_};
-    std::optional<Camera> to;
+    ShotCamera from{*screen_centre_};
+    std::optional<ShotCamera> to;
     float fade = kDefaultFade;
     for (std::size_t i = 3; i < statement.words.size(); i += 2) {
       const std::string& option = statement.words[i];
@@ -144,10 +139,11 @@ class Compiler {
     PartTracks& shot = Tracks(drafts_.back(), tag, place);
     AimCamera(shot, from, offset_, ClipEase::kStep);
     AimCamera(shot, to.value_or(from), offset_ + length_, ClipEase::kBoth);
+    script_.shots.push_back({tag, from, to.value_or(from), place});
     if (tag != shot_tag_) CrossFade(tag, std::min(fade, length_));
   }
 
-  void AimCamera(PartTracks& shot, const Camera& camera, float frame, ClipEase ease) const {
+  void AimCamera(PartTracks& shot, const ShotCamera& camera, float frame, ClipEase ease) const {
     const Vec2 pos = *screen_centre_ + (shot.rest().pos - camera.centre) * camera.zoom;
     const Vec2 scale = shot.rest().scale * camera.zoom;
     shot.AddKey(ClipChannel::kX, {frame, pos.x, ease});

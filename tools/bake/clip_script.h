@@ -17,8 +17,23 @@ struct TaggedPart {
 };
 using TaggedParts = std::map<std::string, TaggedPart>;
 
+// Where a shot's camera looks, in the video's drawing, and how near.
+struct ShotCamera {
+  Vec2 centre;
+  float zoom = 1;
+};
+
+// A shot as written, so that the bake can see what its camera shows.
+struct ShotFraming {
+  std::string tag;
+  ShotCamera from;
+  ShotCamera to;  // Glides from `from`; the same when the camera stays.
+  SourcePlace place;
+};
+
 struct ClipScript {
   std::vector<ClipData> clips;  // A list of shots makes one.
+  std::vector<ShotFraming> shots;
   std::string auto_clip;
   std::vector<SubtitleCue> subtitles;
   bool has_shots = false;

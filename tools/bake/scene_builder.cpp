@@ -138,7 +138,7 @@ class Builder {
     if (kind == kAnimation) {
       AddClips(attributes, index, list);
     } else if (kind == kVideo) {
-      AddCutScene(attributes, placement, std::move(parts), list.objects[index]);
+      AddCutScene(attributes, placement, std::move(parts), list.objects[index], pictures_);
     } else if (attributes.element().node.child("metadata")) {
       attributes.place().Fail("only an animation (anm_) or a video (vid_) can have clips");
     }

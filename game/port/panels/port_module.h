@@ -11,8 +11,9 @@ namespace sb {
 inline constexpr char kPortRoot[] = "port_common";
 inline constexpr char kPortDialogRoot[] = "port_dialog";
 inline constexpr float kPortAnimTime = 0.3f;  // Of every slide and fade of the port layer.
-// Where the energy and coin bars rest, and where they wait above the screen.
-inline constexpr float kBarShownY = -344;
+// Where the energy and coin bars rest, from the field's centre, and where they wait above the screen. They
+// rest below the strip where remarks are read, so that a long remark is never hidden under them.
+inline constexpr float kBarShownY = -280;
 inline constexpr float kBarHiddenY = -434;
 
 // A slide of the port layer, eased at its end.
