@@ -95,6 +95,20 @@ TEST_F(PlayThroughTest, TakesOverWhateverIsLeftOpen) {
   EXPECT_TRUE(PlayTo("use_chalk"));
 }
 
+// On the phone the hint may first ask whether to spend coins; the bot turns the question down and goes on.
+TEST_F(PlayThroughTest, TakesOverThePhonesQuestionLeftOpen) {
+  options.config.Set("platform", "android");
+  options.config.Set("free_to_play", "true");
+  options.config.Set("phone.consent", "true");
+  StartAt("get_goldenclip", "rm_entrypoint");
+  const int coins = play().GetPlatform().Phone()->Coins();
+  Click("int_button_hint");
+  play().Wait(0.5f);
+  ASSERT_TRUE(CanClick("but_dialog_coincheck_close"));
+  EXPECT_TRUE(PlayTo("get_goldenclip"));
+  EXPECT_EQ(play().GetPlatform().Phone()->Coins(), coins);
+}
+
 TEST_F(PlayThroughTest, LeavesAGameModeThatHasNoSkipButton) {
   edit_profile = [](ProfileState& profile) { profile.gamemode = GameMode::kHardcore; };
   StartAt("win_draingrating1", "rm_mainstreet1");
