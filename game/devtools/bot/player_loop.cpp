@@ -19,7 +19,8 @@ constexpr std::string_view kHintPointSuffix = "_hint";
 
 // The ways out of the modal windows. The level is paused under them, so they cannot wait for it to settle.
 // The shop's gift comes last: the phone's tutorial over the shop leaves it as the only way on. The phone's
-// question before spending coins is turned down, as it spends nothing.
+// question before spending coins on a skip, a hint or a reset is answered yes: the bot's own skip asks it,
+// and turned down the skip would ask again.
 constexpr std::array kWindowExits = {"dialog_common_button_right",
                                      "dialog_common_button_center",
                                      "dialog_togglescreen_button_center",
@@ -27,7 +28,7 @@ constexpr std::array kWindowExits = {"dialog_common_button_right",
                                      "dialog_gamemode_button_right",
                                      "dialog_options_button_right",
                                      "obj_shop_button_close",
-                                     "but_dialog_coincheck_close",
+                                     "but_dialog_coincheck_button_ok",
                                      "but_shop_lot6"};
 // What puts away everything else that can lie over the game.
 constexpr std::array kOverlayExits = {"obj_int_blackbartext_transpanent",

@@ -95,18 +95,19 @@ TEST_F(PlayThroughTest, TakesOverWhateverIsLeftOpen) {
   EXPECT_TRUE(PlayTo("use_chalk"));
 }
 
-// On the phone the hint may first ask whether to spend coins; the bot turns the question down and goes on.
-TEST_F(PlayThroughTest, TakesOverThePhonesQuestionLeftOpen) {
+// On the phone a skip, a hint or a reset may first ask whether to spend coins. The bot answers yes to a
+// question left open, and to the one that its own skip of a puzzle left open asks.
+TEST_F(PlayThroughTest, AnswersThePhonesQuestionBeforeSpendingCoins) {
   options.config.Set("platform", "android");
   options.config.Set("free_to_play", "true");
   options.config.Set("phone.consent", "true");
-  StartAt("get_goldenclip", "rm_entrypoint");
-  const int coins = play().GetPlatform().Phone()->Coins();
-  Click("int_button_hint");
-  play().Wait(0.5f);
-  ASSERT_TRUE(CanClick("but_dialog_coincheck_close"));
-  EXPECT_TRUE(PlayTo("get_goldenclip"));
-  EXPECT_EQ(play().GetPlatform().Phone()->Coins(), coins);
+  StartAt("win_bedsidetable3", "rm_samsbedroom3");
+  Click("gzz_samsbedroom3_bedsidetable3");
+  Click("gfx_bedsidetable3_win_bedsidetable3_zone");
+  WaitFor("obj_int_button_skip_button");
+  Click("obj_int_button_skip_button");
+  ASSERT_TRUE(CanClick("but_dialog_coincheck_button_ok"));
+  EXPECT_TRUE(PlayTo("win_bedsidetable3"));
 }
 
 TEST_F(PlayThroughTest, LeavesAGameModeThatHasNoSkipButton) {
