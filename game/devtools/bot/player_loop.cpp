@@ -67,7 +67,13 @@ void PlayerLoop::Move(const std::string& step) {
   if (EmptyHand(step) || ChooseCasualMode(step) || PressFirstOf(kWindowExits)) return;
   if (!IsLevelSettled(*this) || PressFirstOf(kOverlayExits)) return;
   if (!ld.NoteOpened.empty()) {
-    bot.clicks.BotTryObjClick(std::string(ld.NoteOpened));
+    // A close-up opened from the bar lies over the note, which is put away once it is in reach again.
+    const std::string note(ld.NoteOpened);
+    if (!interface.GetCurrentComplexInv().empty() && !engine.GetInput().FindHitPoint(note)) {
+      bot.travel.BotInvComplexClose();
+    } else {
+      bot.clicks.BotTryObjClick(note);
+    }
     return;
   }
   if (IsSearchEnding()) return;

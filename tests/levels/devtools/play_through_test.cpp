@@ -95,6 +95,16 @@ TEST_F(PlayThroughTest, TakesOverWhateverIsLeftOpen) {
   EXPECT_TRUE(PlayTo("use_chalk"));
 }
 
+// A close-up opened from the bar over a note that is being read hides the note: the close-up is put away
+// first, and then the note.
+TEST_F(PlayThroughTest, PutsAwayACloseUpOpenedOverANote) {
+  StartAt("use_batteries", "mg_hotwater1");
+  Click("spr_hotwater1_note");
+  OpenItem("brokenremotecontrol1");
+  ASSERT_FALSE(level().ld.NoteOpened.empty());
+  EXPECT_TRUE(PlayTo("use_batteries"));
+}
+
 // On the phone a skip, a hint or a reset may first ask whether to spend coins. The bot answers yes to a
 // question left open, and to the one that its own skip of a puzzle left open asks.
 TEST_F(PlayThroughTest, AnswersThePhonesQuestionBeforeSpendingCoins) {
