@@ -56,7 +56,9 @@ bool IsToolAndPlace(const Scene& scene, const std::vector<HoHintTarget>& targets
 void PlayerLoop::Step() {
   const std::string step = NextStep();
   if (IsOutOfPatience()) {
-    const std::string reason = IsLevelSettled(*this) ? bot.clicks.LastMiss() : "the game does not settle";
+    std::string reason = IsLevelSettled(*this) ? bot.clicks.LastMiss() : "the game does not settle";
+    if (const std::string& press = bot.clicks.LastPress(); !press.empty())
+      reason += "; the last press reached '" + press + "'";
     return bot.Stop("stuck on " + step + " in " + bot.survey.BotGetCurrentPlace() + ": " + reason);
   }
   Move(step);
