@@ -223,6 +223,21 @@ TEST_F(SamsBedroomTest, TheLocksResetGoesBackToTheStartAndItsSkipOpensTheDrawer)
   EXPECT_TRUE(CanClick("gfx_bedsidetable3_clk_bedsidetable3note_zone"));
 }
 
+// Keys that stand right but have not been tried yet are no reason to turn the skip away.
+TEST_F(SamsBedroomTest, TheLocksSkipOpensTheDrawerWhenTheKeysAlreadyStandRight) {
+  also_done = {"use_samkey"};
+  Enter("win_bedsidetable3");
+  Click(kTableGate);
+  Click(kLockClickPlace);
+  PressKey(1);
+  PressKey(2);
+  ASSERT_EQ(Saved(), Rules::kSolved);
+  play().Wait(Driver::kPatienceSeconds);
+  Click(kSkip);
+  EXPECT_TRUE(Done("win_bedsidetable3"));
+  EXPECT_TRUE(CanClick("gfx_bedsidetable3_clk_bedsidetable3note_zone"));
+}
+
 TEST_F(SamsBedroomTest, ADamagedSavedLockStartsAfresh) {
   also_done = {"use_samkey"};
   Enter("win_bedsidetable3");

@@ -12,6 +12,7 @@
 #include "levels/levelexp/rm_expeditionexp/expedition_screen.h"
 #include "tests/levels/menu/menu_fixture.h"
 #include "tests/reliability/monkey.h"
+#include "tests/reliability/seeded_test.h"
 
 namespace sb {
 namespace {
@@ -157,7 +158,9 @@ TEST_P(ModesMonkeyTest, LeavesAModeThatStillLeadsBack) {
   });
   const std::set<std::string> story = StoryDone();
   Enter();
-  Monkey monkey(*this, /*seed=*/static_cast<std::uint64_t>(GetParam().mode) + 1);
+  const int seed = static_cast<int>(GetParam().mode) + 1 + SeedBase();
+  Monkey monkey(*this, static_cast<std::uint64_t>(seed));
+  SCOPED_TRACE("seed " + std::to_string(seed));
   for (int event = 0; event < kEvents; ++event) monkey.Act();
   ASSERT_NO_FATAL_FAILURE(Finish());
   EXPECT_EQ(StoryDone(), story);

@@ -15,9 +15,14 @@
 
 namespace sb {
 
-// A test that plays the whole chapter once for each seed, and is named after it: ".../seed3". The environment
-// variable SNOWBOUND_SEED_BASE is added to every seed, to try others than the usual ones. A failure
-// leaves a picture of the screen in the working folder.
+// What the environment variable SNOWBOUND_SEED_BASE adds to every seed, to try others than the usual ones.
+inline int SeedBase() {
+  const char* text = std::getenv("SNOWBOUND_SEED_BASE");
+  return text ? std::atoi(text) : 0;
+}
+
+// A test that plays the whole chapter once for each seed, and is named after it: ".../seed3". The seed base
+// is added to every seed. A failure leaves a picture of the screen in the working folder.
 template <Story kStory>
 class SeededStoryTest : public testing::TestWithParam<int> {
  public:
@@ -29,8 +34,7 @@ class SeededStoryTest : public testing::TestWithParam<int> {
     return "seed" + std::to_string(info.param);
   }
   static auto Seeds(int count) {
-    const char* text = std::getenv("SNOWBOUND_SEED_BASE");
-    const int base = text ? std::atoi(text) : 0;
+    const int base = SeedBase();
     return testing::Range(base + 1, base + count + 1);
   }
 

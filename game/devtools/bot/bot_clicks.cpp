@@ -89,6 +89,7 @@ int BotClicks::BotClickLogger(const std::string& object) {
 }
 
 void BotClicks::ClickAt(Vec2 point) const {
+  last_press_ = engine.GetInput().HitTest(point);
   engine.GetInput().Move(point);
   engine.GetInput().Click(point);
 }

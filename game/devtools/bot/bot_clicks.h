@@ -29,6 +29,9 @@ class BotClicks : public BotPart {
   // A point where a press reaches the object. Without one, `LastMiss` says why.
   std::optional<Vec2> Reach(const std::string& object);
   const std::string& LastMiss() const { return last_miss_; }
+  // What the last press reached: a miss may be old by the time the bot stops, and a press that goes on
+  // reaching the same thing tells more.
+  const std::string& LastPress() const { return last_press_; }
 
  private:
   void BotTryObjClick_FindClickablePoint(const Obj& object);
@@ -36,6 +39,7 @@ class BotClicks : public BotPart {
   std::string last_attempted_;
   int repeats_ = 0;
   std::string last_miss_;
+  mutable std::string last_press_;
 };
 
 }  // namespace sb

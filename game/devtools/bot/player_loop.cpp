@@ -18,7 +18,9 @@ constexpr double kPatienceSeconds = 120;
 constexpr std::string_view kHintPointSuffix = "_hint";
 
 // The ways out of the modal windows. The level is paused under them, so they cannot wait for it to settle.
-// The shop's gift comes last: the phone's tutorial over the shop leaves it as the only way on.
+// The shop's gift comes last: the phone's tutorial over the shop leaves it as the only way on. The phone's
+// question before spending coins on a skip, a hint or a reset is answered yes: the bot's own skip asks it,
+// and turned down the skip would ask again.
 constexpr std::array kWindowExits = {"dialog_common_button_right",
                                      "dialog_common_button_center",
                                      "dialog_togglescreen_button_center",
@@ -26,6 +28,7 @@ constexpr std::array kWindowExits = {"dialog_common_button_right",
                                      "dialog_gamemode_button_right",
                                      "dialog_options_button_right",
                                      "obj_shop_button_close",
+                                     "but_dialog_coincheck_button_ok",
                                      "but_shop_lot6"};
 // What puts away everything else that can lie over the game.
 constexpr std::array kOverlayExits = {"obj_int_blackbartext_transpanent",
@@ -53,7 +56,9 @@ bool IsToolAndPlace(const Scene& scene, const std::vector<HoHintTarget>& targets
 void PlayerLoop::Step() {
   const std::string step = NextStep();
   if (IsOutOfPatience()) {
-    const std::string reason = IsLevelSettled(*this) ? bot.clicks.LastMiss() : "the game does not settle";
+    std::string reason = IsLevelSettled(*this) ? bot.clicks.LastMiss() : "the game does not settle";
+    if (const std::string& press = bot.clicks.LastPress(); !press.empty())
+      reason += "; the last press reached '" + press + "'";
     return bot.Stop("stuck on " + step + " in " + bot.survey.BotGetCurrentPlace() + ": " + reason);
   }
   Move(step);
@@ -64,7 +69,13 @@ void PlayerLoop::Move(const std::string& step) {
   if (EmptyHand(step) || ChooseCasualMode(step) || PressFirstOf(kWindowExits)) return;
   if (!IsLevelSettled(*this) || PressFirstOf(kOverlayExits)) return;
   if (!ld.NoteOpened.empty()) {
-    bot.clicks.BotTryObjClick(std::string(ld.NoteOpened));
+    // A close-up opened from the bar lies over the note, which is put away once it is in reach again.
+    const std::string note(ld.NoteOpened);
+    if (!interface.GetCurrentComplexInv().empty() && !engine.GetInput().FindHitPoint(note)) {
+      bot.travel.BotInvComplexClose();
+    } else {
+      bot.clicks.BotTryObjClick(note);
+    }
     return;
   }
   if (IsSearchEnding()) return;

@@ -66,8 +66,9 @@ void KeyLock::Show(const Board& board) {
   }
 }
 
-void KeyLock::ShowBoard(const Board& from, const Board& to, Callback done) {
-  skipped_ = from != to && KeyLockRules::IsSolved(to);
+// Only a skip lays out the solved board, and it opens the drawer even where the keys stood right already.
+void KeyLock::ShowBoard(const Board& /*from*/, const Board& to, Callback done) {
+  skipped_ = KeyLockRules::IsSolved(to);
   Show(to);
   Invoke(std::move(done));
 }

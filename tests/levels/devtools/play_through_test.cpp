@@ -95,6 +95,31 @@ TEST_F(PlayThroughTest, TakesOverWhateverIsLeftOpen) {
   EXPECT_TRUE(PlayTo("use_chalk"));
 }
 
+// A close-up opened from the bar over a note that is being read hides the note: the close-up is put away
+// first, and then the note.
+TEST_F(PlayThroughTest, PutsAwayACloseUpOpenedOverANote) {
+  StartAt("use_batteries", "mg_hotwater1");
+  Click("spr_hotwater1_note");
+  OpenItem("brokenremotecontrol1");
+  ASSERT_FALSE(level().ld.NoteOpened.empty());
+  EXPECT_TRUE(PlayTo("use_batteries"));
+}
+
+// On the phone a skip, a hint or a reset may first ask whether to spend coins. The bot answers yes to a
+// question left open, and to the one that its own skip of a puzzle left open asks.
+TEST_F(PlayThroughTest, AnswersThePhonesQuestionBeforeSpendingCoins) {
+  options.config.Set("platform", "android");
+  options.config.Set("free_to_play", "true");
+  options.config.Set("phone.consent", "true");
+  StartAt("win_bedsidetable3", "rm_samsbedroom3");
+  Click("gzz_samsbedroom3_bedsidetable3");
+  Click("gfx_bedsidetable3_win_bedsidetable3_zone");
+  WaitFor("obj_int_button_skip_button");
+  Click("obj_int_button_skip_button");
+  ASSERT_TRUE(CanClick("but_dialog_coincheck_button_ok"));
+  EXPECT_TRUE(PlayTo("win_bedsidetable3"));
+}
+
 TEST_F(PlayThroughTest, LeavesAGameModeThatHasNoSkipButton) {
   edit_profile = [](ProfileState& profile) { profile.gamemode = GameMode::kHardcore; };
   StartAt("win_draingrating1", "rm_mainstreet1");
