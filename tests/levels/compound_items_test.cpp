@@ -34,6 +34,7 @@ const Recipe kRecipes[] = {
 // What a take gives: a numbered take is a piece of its set ("nut4" of "nut").
 std::string Gift(const std::string& take) { return take.substr(0, take.find_last_not_of("0123456789") + 1); }
 
+// A compound item of the main story, opened in the bar once it is held.
 class CompoundItems : public StoryFixture {
  protected:
   void StartWith(const std::string& compound_item) {
@@ -53,6 +54,7 @@ class CompoundItems : public StoryFixture {
   std::string item;
 };
 
+// Each compound item, put together as its recipe says.
 class EveryCompoundItem : public CompoundItems, public testing::WithParamInterface<Recipe> {
  protected:
   void Begin() {
@@ -250,6 +252,7 @@ const Finish kFinishes[] = {
      {"inv_dirtycauldron2_state_brush", "inv_dirtycauldron2_state_powder"}},
 };
 
+// Each compound item once it is finished: what must show, hide or be gone.
 class FinishedCompoundItem : public CompoundItems, public testing::WithParamInterface<Finish> {
  protected:
   void ExpectFinished() {

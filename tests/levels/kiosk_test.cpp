@@ -20,6 +20,7 @@ constexpr char kOutlines[] = "anm_desk2_hh";
 const std::vector<std::string> kDeskPlaces = {"gfx_desk2_oldbell_zone", "gfx_desk2_bellshape_zone",
                                               "gfx_desk2_bullion_zone"};
 
+// The kiosk, with the items that other places give brought along.
 class KioskTest : public StoryFixture {
  protected:
   void Enter() { StartAt("opn_kiosk2", kKiosk); }

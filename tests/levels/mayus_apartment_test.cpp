@@ -103,6 +103,7 @@ TEST(MazeRulesTest, TheKnobStepsTowardsThePointerOnEverySide) {
   }
 }
 
+// Mayu's apartment and its zones, with the coffee table's maze at hand.
 class MayusApartmentTest : public LocationTest {
  protected:
   MayusApartmentTest() : LocationTest(kPlaces) {}

@@ -17,6 +17,7 @@ std::string Place(const std::string& piece) {
   return std::string("gfx_") + kRecorder + "_" + piece + "_zone";
 }
 
+// The close-ups of the items that the office gives.
 class OfficeCloseUpsTest : public StoryFixture {
  protected:
   bool Shown(const std::string& object) const { return obj(object).IsShown(); }

@@ -30,6 +30,7 @@ TEST(RubbingRulesTest, CountsStrokesUpToTheWholeCodeAndNoFurther) {
   EXPECT_FALSE(RubbingRules::IsValid({-1}) || RubbingRules::IsValid({121}));
 }
 
+// The street outside the entrance and its zones.
 class OutsideEntranceTest : public LocationTest {
  protected:
   OutsideEntranceTest() : LocationTest(kPlaces) {}

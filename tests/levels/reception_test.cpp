@@ -19,6 +19,7 @@ constexpr char kCageGate[] = "gzz_reception3_cage3";
 constexpr char kOfficeDoor[] = "gho_reception3_startfax3";
 constexpr char kParrotGate[] = "gmg_reception3_parrot3";
 
+// The reception, its zones and the locked places on the map.
 class ReceptionTest : public StoryFixture {
  protected:
   void Enter(const std::string& step = "opn_reception3") { StartAt(step, kReception); }

@@ -45,6 +45,7 @@ TEST(KeyLockRulesTest, TheOpeningHeightsCanBeReachedFromTheStart) {
   EXPECT_EQ(board, (Rules::Board{3, 1, 3}));
 }
 
+// Sam's bedroom, with the items that other places give brought along.
 class SamsBedroomTest : public StoryFixture {
  protected:
   void Enter(const std::string& step = "opn_samsbedroom3") { StartAt(step, kBedroom); }

@@ -19,6 +19,7 @@ constexpr char kTreeGate[] = "gzz_townpark2_christmastree2";
 constexpr char kSearch[] = "obj_christmastree2_win_christmastree2_root";
 constexpr char kCloseZone[] = "obj_int_frame_subroom_button_over";
 
+// The town park, with the Christmas tree's search.
 class TownParkTest : public StoryFixture {
  protected:
   static std::string Find(const std::string& key) { return "spr_christmastree2_" + key; }
@@ -170,6 +171,7 @@ TEST(KioskLockRulesTest, TheCombinationDiffersFromTheStartOnEveryWheelAndNineTur
   EXPECT_EQ(board, KioskLockRules::kDefault);
 }
 
+// The kiosk's door in the park, its arrows and wheels.
 class KioskDoorTest : public TownParkTest {
  protected:
   static std::string Arrow(const std::string& direction, int line) {

@@ -32,6 +32,7 @@ TEST(ParkGateKeyRulesTest, TheFifthKeyOpensAndNothingIsTriedAfterIt) {
   EXPECT_EQ(ParkGateKeyRules::KeyShown(ParkGateKeyRules::kDefault), 1);
 }
 
+// The town square and its zones, with the park gate's keys saved as a test needs.
 class TownSquareTest : public StoryFixture {
  protected:
   void OpenZone(const std::string& zone) { Click("gzz_townsquare2_" + zone); }

@@ -17,6 +17,7 @@ namespace {
 constexpr char kYard[] = "rm_toystoreyard1";
 constexpr char kBrush[] = "obj_showcase1_brush_drag";
 
+// The toy store's yard and its zones, with boards saved as a test needs.
 class ToyStoreYardTest : public StoryFixture {
  protected:
   void OpenZone(const std::string& zone) { Click("gzz_toystoreyard1_" + zone); }

@@ -11,6 +11,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+// A hall and a yard whose calls are recorded in order, for the room switches between them.
 class Rooms : public GameFixture {
  protected:
   void StartHouse(bool yard_zoomable = false) {

@@ -56,6 +56,7 @@ const Recipe kRecipes[] = {
      "gfx_strangenoteext_juscelinespathext"},
 };
 
+// Each compound item of the bonus chapter, opened in the bar and put together as its recipe says.
 class EveryBonusCompoundItem : public BonusCloseUps, public testing::WithParamInterface<Recipe> {
  protected:
   void Begin() {

@@ -59,6 +59,7 @@ TEST(MosaicRulesTest, TheStartReachesThePictureWholeInEightSlidesAndOnlyBesideTh
   EXPECT_FALSE(MosaicRules::IsValid(swapped));
 }
 
+// The cave and its zones, with the mosaic's saved board at hand.
 class CaveTest : public CaveFixture {
  protected:
   void Open(const std::string& zone) { Click("gzz_caveext_" + zone); }
@@ -285,6 +286,7 @@ struct Purse : PhoneBridge {
   std::string refused;
 };
 
+// The cave on a phone whose purse can be emptied.
 class CaveWithoutEnergyTest : public CaveTest {
  protected:
   CaveWithoutEnergyTest() { options.bridge = &purse; }

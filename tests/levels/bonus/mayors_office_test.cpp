@@ -240,6 +240,7 @@ struct Purse : PhoneBridge {
   std::string refuses;
 };
 
+// The office on a phone whose purse can be emptied.
 class MayorsOfficeEnergyTest : public MayorsOfficeTest {
  protected:
   void SetUp() override {

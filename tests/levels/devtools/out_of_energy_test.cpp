@@ -48,6 +48,7 @@ struct Purse : PhoneBridge {
   std::string refused;
 };
 
+// The main story on a phone whose energy runs out, and what a refused action leaves.
 class OutOfEnergy : public StoryFixture {
  protected:
   // The done steps and the held items.
