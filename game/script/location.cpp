@@ -60,4 +60,12 @@ void Location::FirstVisit() {
   ld.ShowBbtOpn(Name());
 }
 
+void Location::TraceStrayItemInput(const std::string& hub) {
+  for (const std::string& item : scene[hub].Children()) {
+    for (const std::string& part : scene[item].Children()) {
+      if (scene[part].Input()) engine.log.Trace("Error in inv object " + part + " why input is on?");
+    }
+  }
+}
+
 }  // namespace sb

@@ -56,6 +56,9 @@ class Location : public PlaceModule {
   void EndStory(const std::string& analytics_event, const std::string& finished_part);
   // Marks and raises "opn_<room>" unless it is done.
   void FirstVisit();
+  // A diagnostic for the opening location: a part of an item in the bar that takes input would swallow
+  // the press that should start its drag, so each is named in the log. `hub` is the chapter's item hub.
+  void TraceStrayItemInput(const std::string& hub);
 
  private:
   void ResetSkip(void (ZonePuzzle::*command)());
