@@ -37,7 +37,6 @@ class TownSquareTest : public LocationTest {
   TownSquareTest() : LocationTest(kPlaces) {}
 
   void OpenZone(const std::string& zone) { Click("gzz_townsquare2_" + zone); }
-  bool Shown(const std::string& object) { return play()[object].IsShown(); }
   void SaveKeyBoard(int next_key) {
     edit_profile = [=](ProfileState& profile) {
       profile.Current().steps["clk_parkgate2int"].state = ToSaved(std::array<int, 1>{next_key});
