@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "tests/support/purse.h"
 #include "tests/support/story_fixture.h"
 
 namespace sb {
@@ -165,12 +166,6 @@ TEST_F(CompoundItems, TheHintPassesOverTheGarlandWhileItsToolsAreOutOfReach) {
   EXPECT_TRUE(common_impl().show_hint.targets.contains("inv_lostbox1"));
   EXPECT_FALSE(common_impl().show_hint.targets.contains("inv_burntgarland2"));
 }
-
-// Energy that runs out and comes back.
-struct Purse : PhoneBridge {
-  bool CheckAction(const std::string&, const std::string&, const std::string&, bool) override { return full; }
-  bool full = true;
-};
 
 TEST_F(CompoundItems, AnOpeningThatWasRefusedEnergyStillClearsTheSpentGarlandAway) {
   static Purse purse;

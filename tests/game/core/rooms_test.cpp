@@ -4,6 +4,7 @@
 
 #include "engine/platform/phone_bridge.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/purse.h"
 
 namespace sb {
 namespace {
@@ -138,12 +139,8 @@ TEST_F(Rooms, ARoomMaySendThePlayerOnOrFailWithoutLockingTheGame) {
 }
 
 TEST_F(Rooms, WithoutEnergyOnlyAnOpenedSceneCanBeEntered) {
-  struct EmptyPurse : PhoneBridge {
-    bool CheckAction(const std::string&, const std::string&, const std::string&, bool) override {
-      return false;
-    }
-  };
-  static EmptyPurse bridge;
+  static Purse bridge;
+  bridge.full = false;
   options.bridge = &bridge;
   steps = {"opn_toys"};
   AddPlace("rm_hall");

@@ -12,6 +12,7 @@
 #include "levels/levelext/rm_tailorshouseext/fireflies_rules.h"
 #include "levels/levelext/walkthrough.h"
 #include "tests/levels/bonus/bonus_fixture.h"
+#include "tests/support/purse.h"
 
 namespace sb {
 namespace tailors_house {
@@ -26,14 +27,6 @@ constexpr char kFireflies[] = "win_sewingmachineext";
 constexpr char kLetter[] = "spr_bedext_notebig1";
 
 using Board = FirefliesRules::Board;
-
-// Energy that can run out for takes.
-struct Purse : PhoneBridge {
-  bool CheckAction(const std::string& kind, const std::string&, const std::string&, bool) override {
-    return full || kind != "get";
-  }
-  bool full = true;
-};
 
 inline std::string PickArea(int firefly) {
   return "spr_sewingmachineext_bug" + std::to_string(firefly) + "_ass";
