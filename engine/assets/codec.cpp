@@ -46,6 +46,8 @@ auto Fields(OneOf<SceneData> auto& v) { return std::tie(v.objects); }
 auto Fields(OneOf<HitMask> auto& v) { return std::tie(v.width, v.height, v.bits); }
 auto Fields(OneOf<StringRows::value_type> auto& v) { return std::tie(v.first, v.second); }
 
+// Appends records in the baked form: plain values as their bytes, a text or a list after its length as
+// four bytes, an optional after a flag. The reader below walks the same fields in the same order.
 class Writer {
  public:
   std::string Take() { return std::move(bytes_); }

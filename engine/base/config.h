@@ -24,7 +24,6 @@ class Config {
   // "ipad", "iphone" or "".
   std::string DeviceFamily() const { return Text("device"); }
   bool IsFreeToPlay() const { return Flag("free_to_play"); }
-  bool IsCollectorsEdition() const { return Flag("collectors", true); }
   bool IsDebugBuild() const { return Flag("debug"); }
   bool IsEditorBuild() const { return Flag("editor"); }
   std::string ProjectVersion() const { return Text("version", "1.0.0"); }

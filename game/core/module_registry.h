@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/core/module.h"
+#include "game/core/names.h"
 #include "game/core/place_facts.h"
 
 namespace sb {
@@ -36,6 +37,14 @@ class ModuleRegistry {
     facts_.push_back({place, facts});
   }
   const PlaceFactsBook& Facts() const { return facts_; }
+
+  // A place of a chapter's level: its module under the level's folder, and the facts that it states
+  // beside its name, if it states any.
+  template <class Place>
+  void AddPlace(const std::string& level) {
+    Add<Place>(PlaceModulePath(level, Place::kName));
+    if constexpr (requires { Place::kFacts; }) AddFacts(Place::kName, Place::kFacts);
+  }
 
  private:
   std::map<std::string, Entry> entries_;

@@ -135,6 +135,7 @@ inline constexpr char kTouchMenuSetting[] = "cheater.touch_menu";
 inline constexpr char kTouchMenuPath[] = "assets/levels/common/port/cheater_ios/mod_cheater_ios";
 inline constexpr char kOlderTouchMenuPath[] = "assets/levels/common/cheater_ios/mod_cheater_ios";
 
+// All that the levels ask of that menu: it builds itself when its module loads.
 class TouchMenu {
  public:
   static constexpr char kName[] = "cheater_ios";

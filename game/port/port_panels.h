@@ -32,7 +32,6 @@ class PortPanels : public Service, public PortHost {
   void AttachToPhone();
   // The developers' touch menu, where the build's settings ask for it and the build has one.
   void LoadTouchMenu();
-  bool IsSetUp() const { return set_up_; }
 
   void OnPortPanel(const std::string& kind, const std::string& request, const std::string& argument) override;
   void OnPurchase(const std::string& name, bool succeeded) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/context.h"
 #include "game/script/tutorial_record.h"
@@ -28,6 +29,12 @@ class ChapterTutorials : public Service {
   virtual void DisableStandard() = 0;
 
  protected:
+  // Marks a tutorial done for good; one done already stays as it is.
+  void Retire(const std::string& key);
+  // Every tutorial of the chapter, or all but the special ones that the standard switch leaves on.
+  void RetireAll(bool special_too);
+
+  std::vector<TutorialRecord> records_;
   const TutorialRecord* current_ = nullptr;  // The one on screen.
   TutorialHost::Answers answers_;
 };

@@ -43,6 +43,12 @@ steps::Effect Location::Daylight() {
   return [this] { scene[Name()].SetColor(Color{1, 1, 1}); };
 }
 
+void Location::MoveOnTo(const std::string& room, Leaving look) {
+  if (look == Leaving::kBlackedOut) scene[Name()].SetColor(Color{0, 0, 0});
+  cmn.ActiveProgress().common.currentroom = room;
+  common.GotoRoom(room);
+}
+
 // The room stays black behind the credits; the saved room is left as it is, so that the credits return to
 // the menu and not here.
 void Location::EndStory(const std::string& analytics_event, const std::string& finished_part) {
@@ -58,6 +64,14 @@ void Location::FirstVisit() {
   cmn.SetEventDone(step);
   cmn.CallEventHandler(step);
   ld.ShowBbtOpn(Name());
+}
+
+void Location::TraceStrayItemInput(const std::string& hub) {
+  for (const std::string& item : scene[hub].Children()) {
+    for (const std::string& part : scene[item].Children()) {
+      if (scene[part].Input()) engine.log.Trace("Error in inv object " + part + " why input is on?");
+    }
+  }
 }
 
 }  // namespace sb

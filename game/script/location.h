@@ -51,11 +51,18 @@ class Location : public PlaceModule {
   // `video_step` is done, seen or skipped, and true once it is. The film's row ends with `Daylight()`.
   bool DarkUntilArrivalFilm(const std::string& video_step);
   steps::Effect Daylight();
+  // Carries the story to another room once a film has shown the way there. The room switch saves, so the
+  // saved room is set first. Blacked out, this room stays dark behind the film's end on the way out.
+  enum class Leaving { kAsItIs, kBlackedOut };
+  void MoveOnTo(const std::string& room, Leaving look = Leaving::kAsItIs);
   // A closing film has ended: reports the story part ("main_game", "bonus_game") complete and hands over
   // to the credits.
   void EndStory(const std::string& analytics_event, const std::string& finished_part);
   // Marks and raises "opn_<room>" unless it is done.
   void FirstVisit();
+  // A diagnostic for the opening location: a part of an item in the bar that takes input would swallow
+  // the press that should start its drag, so each is named in the log. `hub` is the chapter's item hub.
+  void TraceStrayItemInput(const std::string& hub);
 
  private:
   void ResetSkip(void (ZonePuzzle::*command)());

@@ -1,7 +1,6 @@
 #include "levels/level/places.h"
 
 #include "game/core/module_registry.h"
-#include "game/core/names.h"
 #include "levels/level/ho_fabrics2/fabrics.h"
 #include "levels/level/ho_forgottenstuff2/forgotten_stuff.h"
 #include "levels/level/ho_indarkness3/in_darkness.h"
@@ -42,53 +41,48 @@
 namespace sb {
 namespace {
 
-// The place's module, and the facts that it states beside its name.
-template <class Place>
-void Add(ModuleRegistry& registry) {
-  registry.Add<Place>(PlaceModulePath("level", Place::kName));
-  if constexpr (requires { Place::kFacts; }) registry.AddFacts(Place::kName, Place::kFacts);
-}
+constexpr char kLevel[] = "level";
 
 }  // namespace
 
 void RegisterStoryPlaces(ModuleRegistry& registry) {
   // One line for each place, in any order.
-  Add<EntryPoint>(registry);
-  Add<BusStop>(registry);
-  Add<ToyStoreYard>(registry);
-  Add<WarehouseDeadEnd>(registry);
-  Add<NicksStuff>(registry);
-  Add<Route>(registry);
-  Add<Toys>(registry);
-  Add<HotWater>(registry);
-  Add<Lighting>(registry);
-  Add<RepairCar>(registry);
-  Add<Defrost>(registry);
-  Add<Bell>(registry);
-  Add<Snowplow>(registry);
-  Add<Intercom>(registry);
-  Add<CupGame>(registry);
-  Add<Sandwich>(registry);
-  Add<OutsideEntrance>(registry);
-  Add<MayusApartment>(registry);
-  Add<MainStreet>(registry);
-  Add<AutoPartsStore>(registry);
-  Add<Fabrics>(registry);
-  Add<ForgottenStuff>(registry);
-  Add<SecretDoor>(registry);
-  Add<TownSquare>(registry);
-  Add<SnowyAlley>(registry);
-  Add<TownPark>(registry);
-  Add<TailorShop>(registry);
-  Add<SewingStreet>(registry);
-  Add<InDarkness>(registry);
-  Add<Kiosk>(registry);
-  Add<Kitchen>(registry);
-  Add<UnusualLock>(registry);
-  Add<JacobsHouse>(registry);
-  Add<SamsBedroom>(registry);
-  Add<Reception>(registry);
-  Add<StartFax>(registry);
+  registry.AddPlace<EntryPoint>(kLevel);
+  registry.AddPlace<BusStop>(kLevel);
+  registry.AddPlace<ToyStoreYard>(kLevel);
+  registry.AddPlace<WarehouseDeadEnd>(kLevel);
+  registry.AddPlace<NicksStuff>(kLevel);
+  registry.AddPlace<Route>(kLevel);
+  registry.AddPlace<Toys>(kLevel);
+  registry.AddPlace<HotWater>(kLevel);
+  registry.AddPlace<Lighting>(kLevel);
+  registry.AddPlace<RepairCar>(kLevel);
+  registry.AddPlace<Defrost>(kLevel);
+  registry.AddPlace<Bell>(kLevel);
+  registry.AddPlace<Snowplow>(kLevel);
+  registry.AddPlace<Intercom>(kLevel);
+  registry.AddPlace<CupGame>(kLevel);
+  registry.AddPlace<Sandwich>(kLevel);
+  registry.AddPlace<OutsideEntrance>(kLevel);
+  registry.AddPlace<MayusApartment>(kLevel);
+  registry.AddPlace<MainStreet>(kLevel);
+  registry.AddPlace<AutoPartsStore>(kLevel);
+  registry.AddPlace<Fabrics>(kLevel);
+  registry.AddPlace<ForgottenStuff>(kLevel);
+  registry.AddPlace<SecretDoor>(kLevel);
+  registry.AddPlace<TownSquare>(kLevel);
+  registry.AddPlace<SnowyAlley>(kLevel);
+  registry.AddPlace<TownPark>(kLevel);
+  registry.AddPlace<TailorShop>(kLevel);
+  registry.AddPlace<SewingStreet>(kLevel);
+  registry.AddPlace<InDarkness>(kLevel);
+  registry.AddPlace<Kiosk>(kLevel);
+  registry.AddPlace<Kitchen>(kLevel);
+  registry.AddPlace<UnusualLock>(kLevel);
+  registry.AddPlace<JacobsHouse>(kLevel);
+  registry.AddPlace<SamsBedroom>(kLevel);
+  registry.AddPlace<Reception>(kLevel);
+  registry.AddPlace<StartFax>(kLevel);
 }
 
 }  // namespace sb

@@ -107,19 +107,13 @@ void Tutorials::Confirm() {
 
 void Tutorials::Disable() {
   Release();
-  for (const TutorialRecord& record : records_) Retire(record.key);
+  RetireAll(true);
 }
 
 void Tutorials::DisableStandard() {
   if (current_) Retire(current_->key);
   Release();
-  for (const TutorialRecord& record : records_) {
-    if (!record.special) Retire(record.key);
-  }
-}
-
-void Tutorials::Retire(const std::string& key) {
-  if (!cmn.IsEventDone(key)) cmn.SetEventDone(key);
+  RetireAll(false);
 }
 
 void Tutorials::Release() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "game/script/chapter_tutorials.h"
 #include "levels/level/tutorial_records.h"
@@ -27,13 +26,11 @@ class Tutorials : public ChapterTutorials {
 
   void Show(const TutorialRecord& record);
   void Confirm();
-  void Retire(const std::string& key);
   // Ends the current tutorial's hold on the HUD, and forgets it.
   void Release();
   void SetWidgetsInput(bool on);
   void HoldNotification(bool hold);
 
-  std::vector<TutorialRecord> records_;
   bool panel_notification_on_screen_ = false;
 };
 

@@ -41,7 +41,7 @@ void ExpeditionLevel::Start(const std::optional<std::string>& param) {
 
 void RegisterExpeditionLevel(ModuleRegistry& registry) {
   registry.Add<ExpeditionLevel>(LevelModulePath(ExpeditionLevel::kName));
-  registry.Add<ExpeditionScreen>(PlaceModulePath(ExpeditionLevel::kName, ExpeditionScreen::kName));
+  registry.AddPlace<ExpeditionScreen>(ExpeditionLevel::kName);
 }
 
 }  // namespace sb

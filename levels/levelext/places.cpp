@@ -1,7 +1,6 @@
 #include "levels/levelext/places.h"
 
 #include "game/core/module_registry.h"
-#include "game/core/names.h"
 #include "levels/levelext/ho_basementext/basement.h"
 #include "levels/levelext/ho_frostext/frost.h"
 #include "levels/levelext/ho_grisellostoryext/grisello_story.h"
@@ -22,36 +21,31 @@
 namespace sb {
 namespace {
 
-// The place's module, and the facts that it states beside its name.
-template <class Place>
-void Add(ModuleRegistry& registry) {
-  registry.Add<Place>(PlaceModulePath("levelext", Place::kName));
-  if constexpr (requires { Place::kFacts; }) registry.AddFacts(Place::kName, Place::kFacts);
-}
+constexpr char kLevel[] = "levelext";
 
 }  // namespace
 
-// One line for each place, in any order: Add<Place>(registry). A place without one is left out.
+// One line for each place, in any order. A place without one is left out.
 void RegisterBonusPlaces(ModuleRegistry& registry) {
   // The locations.
-  Add<EntryPointExt>(registry);
-  Add<MayorsOfficeExt>(registry);
-  Add<TailorsHouseExt>(registry);
-  Add<JuscelinasHouseExt>(registry);
-  Add<CaveExt>(registry);
-  Add<OutsideHouseExt>(registry);
-  Add<OutsideParkExt>(registry);
-  Add<CatsTownPark>(registry);
+  registry.AddPlace<EntryPointExt>(kLevel);
+  registry.AddPlace<MayorsOfficeExt>(kLevel);
+  registry.AddPlace<TailorsHouseExt>(kLevel);
+  registry.AddPlace<JuscelinasHouseExt>(kLevel);
+  registry.AddPlace<CaveExt>(kLevel);
+  registry.AddPlace<OutsideHouseExt>(kLevel);
+  registry.AddPlace<OutsideParkExt>(kLevel);
+  registry.AddPlace<CatsTownPark>(kLevel);
   // The hidden-object scenes.
-  Add<Frost>(registry);
-  Add<Basement>(registry);
-  Add<GriselloStory>(registry);
-  Add<SophisticatedLock>(registry);
+  registry.AddPlace<Frost>(kLevel);
+  registry.AddPlace<Basement>(kLevel);
+  registry.AddPlace<GriselloStory>(kLevel);
+  registry.AddPlace<SophisticatedLock>(kLevel);
   // The mini-games.
-  Add<AncientRiddle>(registry);
-  Add<Attack>(registry);
-  Add<Embroidery>(registry);
-  Add<PlacingGifts>(registry);
+  registry.AddPlace<AncientRiddle>(kLevel);
+  registry.AddPlace<Attack>(kLevel);
+  registry.AddPlace<Embroidery>(kLevel);
+  registry.AddPlace<PlacingGifts>(kLevel);
 }
 
 }  // namespace sb

@@ -44,7 +44,7 @@ void BonusTutorials::OfferQuestion() {
   const GameMode mode = common.GetGameMode();
   if (mode != GameMode::kCasual && mode != GameMode::kCustom) return Disable();
   if (mode == GameMode::kCustom && !profile_state.gamemode_custom.tutorial) {
-    for (const TutorialRecord& record : records_) Retire(record.key);
+    RetireAll(true);
   }
   if (const TutorialRecord* question = Find(kQuestion); question && !cmn.IsEventDone(kQuestion))
     Show(*question);
@@ -106,18 +106,12 @@ void BonusTutorials::DeclineQuestion() {
 
 void BonusTutorials::Disable() {
   current_ = nullptr;
-  for (const TutorialRecord& record : records_) Retire(record.key);
+  RetireAll(true);
 }
 
 void BonusTutorials::DisableStandard() {
   if (const TutorialRecord* record = std::exchange(current_, nullptr)) Retire(record->key);
-  for (const TutorialRecord& record : records_) {
-    if (!record.special) Retire(record.key);
-  }
-}
-
-void BonusTutorials::Retire(const std::string& key) {
-  if (!cmn.IsEventDone(key)) cmn.SetEventDone(key);
+  RetireAll(false);
 }
 
 const TutorialRecord* BonusTutorials::Find(const std::string& key) const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "game/script/chapter_tutorials.h"
 #include "game/script/tutorial_record.h"
@@ -29,10 +28,7 @@ class BonusTutorials : public ChapterTutorials {
   void Hide();
   void AcceptQuestion();
   void DeclineQuestion();
-  void Retire(const std::string& key);
   const TutorialRecord* Find(const std::string& key) const;
-
-  std::vector<TutorialRecord> records_;
 };
 
 }  // namespace sb

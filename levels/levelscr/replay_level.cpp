@@ -68,7 +68,7 @@ void ReplayInventory::Init() { port.fixUI(); }
 void RegisterReplayLevel(ModuleRegistry& registry) {
   registry.Add<ReplayLevel>(LevelModulePath(ReplayLevel::kName));
   registry.Add<ReplayInventory>(ReplayInventory::kPath);
-  registry.Add<ReplayHostRoom>(PlaceModulePath(ReplayLevel::kName, ReplayHostRoom::kName));
+  registry.AddPlace<ReplayHostRoom>(ReplayLevel::kName);
   // Registered for whoever would load it; the level lists it nowhere.
   RegisterOlderHunt(registry);
 }

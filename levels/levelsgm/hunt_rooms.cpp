@@ -59,7 +59,7 @@ void RegisterMorphRooms(ModuleRegistry& registry, const std::string& level, cons
 }
 
 void RegisterHuntRooms(ModuleRegistry& registry) {
-  registry.Add<Hunt>(PlaceModulePath(kLevel, Hunt::kName));
+  registry.AddPlace<Hunt>(kLevel);
   RegisterMorphRooms(registry, kLevel, Hunt::kName, Rooms());
 }
 

@@ -25,7 +25,6 @@ class HuntRoom : public PlaceModule {
       : PlaceModule(context), level_(std::move(level)), hunt_(std::move(hunt)), traits_(std::move(traits)) {}
 
   void Init() override;
-  void Load() override {}
   void PreOpen() override;
   void Open() override;
 

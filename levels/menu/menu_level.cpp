@@ -22,7 +22,7 @@ constexpr float kNotificationLayer = 10;
 
 template <class... Screens>
 void AddScreens(ModuleRegistry& registry) {
-  (registry.Add<Screens>(PlaceModulePath(MenuLevel::kName, Screens::kName)), ...);
+  (registry.AddPlace<Screens>(MenuLevel::kName), ...);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ bool IsMode(Way way) { return way != Way::kStory && way != Way::kBonus; }
 
 Story StoryOf(Way way) { return way == Way::kBonus ? Story::kBonus : Story::kMain; }
 
+// A save point of a chapter, played on by the bot from where its save left it.
 class ChapterRun : public PointRun {
  public:
   ChapterRun(const SavePoint& point, std::uint64_t seed, const Path& folder)

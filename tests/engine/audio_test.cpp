@@ -34,6 +34,7 @@ class GainRecorder : public AudioDevice {
   std::vector<float> gains;  // By voice.
 };
 
+// The mixer alone, stepped by hand, with a journal of the ends it reports.
 class AudioTest : public testing::Test {
  protected:
   Callback Note(const std::string& what) {

@@ -12,6 +12,7 @@ constexpr char kRegisterGate[] = "gzz_autopartsstore1_oldcashregister1";
 constexpr char kShelvesGate[] = "gzz_autopartsstore1_shelveswithgoods1";
 constexpr char kLightingGate[] = "gmg_autopartsstore1_lighting1";
 
+// The auto parts store, each place tried by hand before its item.
 class AutoPartsStoreTest : public StoryFixture {
  protected:
   // Tries the place with bare hands first, as a player would.

@@ -26,6 +26,7 @@ constexpr char kBrace[] = "obj_bell2_box_brace2_get";
 constexpr char kTongs[] = "obj_bell2_tongs";
 constexpr Vec2 kBenchTop{620, 200};
 
+// The bell casting, entered from the kiosk, played by drags.
 class BellTest : public StoryGameFixture {
  protected:
   void SetUp() override { EnterGame("win_bell2", kOwner, kGate); }

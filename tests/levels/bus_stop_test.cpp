@@ -38,6 +38,7 @@ TEST(SaltBoxBoardTest, LoadsOnlyWhatAStrokeCouldLeave) {
   }
 }
 
+// The bus stop, with the salt box's lines and the skip button at hand.
 class BusStopTest : public StoryFixture {
  protected:
   void Trace(const std::vector<int>& points) {
@@ -47,6 +48,17 @@ class BusStopTest : public StoryFixture {
     const auto charged = [&] { return level().interface.ButtonSkipGetTime() <= 0 && CanClick(kSkip); };
     play().WaitUntil(charged, "the skip button", 300);
     Click(kSkip);
+  }
+  // From the medallion's use on: the sign opens, both its things are taken, and the player is back in
+  // the street.
+  void EmptyTheStopSign() {
+    StartAt("use_medallioncylinder", kStop);
+    Click("gzz_busstop1_stopsign1");
+    Click("gfx_stopsign1_medallioncylinder_zone");
+    Use("medallioncylinder", "gfx_stopsign1_medallioncylinder_zone");
+    Click("spr_stopsign1_scoop");
+    Click("spr_stopsign1_gnomeimage");
+    if (common().IsInSubRoom()) CloseZone();
   }
   Obj Line(int line) const { return obj("spr_saltbox1_mmg_line_" + std::to_string(line)); }
   int LitLines() const {
@@ -113,13 +125,7 @@ TEST_F(BusStopTest, TheLockDrawsEachLineBetweenItsPointsAndObeysResetAndSkip) {
 }
 
 TEST_F(BusStopTest, TheScoopFromTheSignEmptiesTheSaltBox) {
-  StartAt("use_medallioncylinder", kStop);
-  Click("gzz_busstop1_stopsign1");
-  Click("gfx_stopsign1_medallioncylinder_zone");
-  Use("medallioncylinder", "gfx_stopsign1_medallioncylinder_zone");
-  Click("spr_stopsign1_scoop");
-  Click("spr_stopsign1_gnomeimage");
-  if (common().IsInSubRoom()) CloseZone();
+  EmptyTheStopSign();
 
   Click(kBoxGate);
   Click("gfx_saltbox1_scoop_zone");
@@ -133,13 +139,7 @@ TEST_F(BusStopTest, TheScoopFromTheSignEmptiesTheSaltBox) {
 
 // The street's small pictures of the sign follow it: the door stays open, and what was taken is gone.
 TEST_F(BusStopTest, TheStreetLosesItsPicturesOfWhatIsTakenFromTheSign) {
-  StartAt("use_medallioncylinder", kStop);
-  Click("gzz_busstop1_stopsign1");
-  Click("gfx_stopsign1_medallioncylinder_zone");
-  Use("medallioncylinder", "gfx_stopsign1_medallioncylinder_zone");
-  Click("spr_stopsign1_scoop");
-  Click("spr_stopsign1_gnomeimage");
-  if (common().IsInSubRoom()) CloseZone();
+  EmptyTheStopSign();
   for (const bool reloaded : {false, true}) {
     if (reloaded) Restart();
     SCOPED_TRACE(reloaded ? "after a reload" : "in play");

@@ -15,6 +15,7 @@ constexpr char kDeadEnd[] = "rm_warehousedeadend1";
 constexpr char kMailbox[] = "gzz_warehousedeadend1_mailbox1";
 constexpr char kLastStep[] = "opn_townsquare2";
 
+// The main story's collectibles and the tutorial that points at the first.
 class CollectiblesTest : public StoryFixture {
  protected:
   AchievementsRecord& Record() const { return profile_state().achievements; }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "tests/support/purse.h"
 #include "tests/support/story_fixture.h"
 
 namespace sb {
@@ -34,6 +35,7 @@ const Recipe kRecipes[] = {
 // What a take gives: a numbered take is a piece of its set ("nut4" of "nut").
 std::string Gift(const std::string& take) { return take.substr(0, take.find_last_not_of("0123456789") + 1); }
 
+// A compound item of the main story, opened in the bar once it is held.
 class CompoundItems : public StoryFixture {
  protected:
   void StartWith(const std::string& compound_item) {
@@ -53,6 +55,7 @@ class CompoundItems : public StoryFixture {
   std::string item;
 };
 
+// Each compound item, put together as its recipe says.
 class EveryCompoundItem : public CompoundItems, public testing::WithParamInterface<Recipe> {
  protected:
   void Begin() {
@@ -164,12 +167,6 @@ TEST_F(CompoundItems, TheHintPassesOverTheGarlandWhileItsToolsAreOutOfReach) {
   EXPECT_FALSE(common_impl().show_hint.targets.contains("inv_burntgarland2"));
 }
 
-// Energy that runs out and comes back.
-struct Purse : PhoneBridge {
-  bool CheckAction(const std::string&, const std::string&, const std::string&, bool) override { return full; }
-  bool full = true;
-};
-
 TEST_F(CompoundItems, AnOpeningThatWasRefusedEnergyStillClearsTheSpentGarlandAway) {
   static Purse purse;
   options.bridge = &purse;
@@ -250,6 +247,7 @@ const Finish kFinishes[] = {
      {"inv_dirtycauldron2_state_brush", "inv_dirtycauldron2_state_powder"}},
 };
 
+// Each compound item once it is finished: what must show, hide or be gone.
 class FinishedCompoundItem : public CompoundItems, public testing::WithParamInterface<Finish> {
  protected:
   void ExpectFinished() {

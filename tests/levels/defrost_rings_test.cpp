@@ -17,6 +17,7 @@ constexpr char kTarget[] = "obj_defrost2_target_root";
 std::string Piece(int piece) { return "spr_defrost2_part" + std::to_string(piece); }
 std::string Circle(int ring) { return "spr_defrost2_circle_" + std::to_string(ring); }
 
+// The frozen rings, entered from their owner, turned by clicks on their halves.
 class DefrostTest : public StoryGameFixture {
  protected:
   void SetUp() override { EnterGame("win_defrost2", kOwner, kGate); }

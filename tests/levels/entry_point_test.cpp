@@ -10,6 +10,7 @@ constexpr char kNick[] = "gfx_entrypoint_dlg_entrypoint_nick1_zone";
 constexpr char kGlobe[] = "gfx_entrypoint_snowball_zone";
 constexpr char kWayOut[] = "grm_entrypoint_toystoreyard1";
 
+// The taxi, where the story starts, with its papers to read.
 class EntryPointTest : public StoryFixture {
  protected:
   void Read(const std::string& paper, const std::string& opened) {

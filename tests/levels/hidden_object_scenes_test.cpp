@@ -9,6 +9,7 @@
 namespace sb {
 namespace {
 
+// A hidden-object scene of the main story, entered through its owner's gate.
 class HiddenObjectSceneTest : public StoryFixture {
  protected:
   void Enter(const std::string& owner, const std::string& word) {

@@ -31,6 +31,7 @@ TEST(TabletRulesTest, SwapsReachTheOrderFromTheStartBoard) {
   EXPECT_EQ(Rules::Apply(Rules::kDefault, {8, 8}), Rules::kDefault);
 }
 
+// The intercom's tablets, entered from their owner, played by drags.
 class IntercomTest : public StoryGameFixture {
  protected:
   void SetUp() override { EnterGame("win_intercomlock3", kOwner, kGate); }

@@ -16,6 +16,7 @@ constexpr char kLock[] = "gho_jacobshouse3_unusuallock3";
 constexpr char kKitchenDoor[] = "grm_jacobshouse3_kitchen3";
 constexpr char kShortCircuit[] = "anm_jacobshouse3_shortcircuit";
 
+// Jacob's house, with its dark and the reception's place on the map at hand.
 class JacobsHouseTest : public StoryFixture {
  protected:
   bool ReceptionLocked() const {

@@ -20,17 +20,11 @@ constexpr char kOutlines[] = "anm_desk2_hh";
 const std::vector<std::string> kDeskPlaces = {"gfx_desk2_oldbell_zone", "gfx_desk2_bellshape_zone",
                                               "gfx_desk2_bullion_zone"};
 
+// The kiosk, with the items that other places give brought along.
 class KioskTest : public StoryFixture {
  protected:
   void Enter() { StartAt("opn_kiosk2", kKiosk); }
-  // Hands over an item from another place and drops it on its place in the open zone.
-  void Bring(const std::string& item, const std::string& place) {
-    Give(item);
-    Use(item, place);
-  }
   float Frame(const std::string& animation) const { return obj(animation).Number(Prop::kFrame); }
-  bool Shown(const std::string& object) const { return obj(object).IsShown(); }
-  bool Open(const std::string& zone) const { return common().current_zz == zone; }
   void ReadNote() {
     Click("gfx_desk2_clk_desk2note_zone");
     WaitFor("spr_desk2_note_big");
@@ -62,10 +56,10 @@ TEST_F(KioskTest, TheGrindingMachineOpensWithThePassAndClosesOnlyWithItsPuzzlePi
   EXPECT_FALSE(obj("spr_grindingmachine2_bellshape_sh").Exists() ||
                Shown("spr_kiosk2_zz_grindingmachine_bellform"));
   // Its four steps are done, but the puzzle piece still lies in it.
-  EXPECT_TRUE(Open("zz_grindingmachine2"));
+  EXPECT_TRUE(IsZoneOpen("zz_grindingmachine2"));
   Click("spr_puzzle_8");
   play().Settle();
-  EXPECT_FALSE(Open("zz_grindingmachine2"));
+  EXPECT_FALSE(IsZoneOpen("zz_grindingmachine2"));
   EXPECT_FALSE(CanClick(kMachineGate));
 }
 
@@ -92,10 +86,10 @@ TEST_F(KioskTest, TheBunnyPairOpensTheDrawerAndTheWayToTheSecretDoor) {
   EXPECT_TRUE(Done("use_rightbunny"));
   EXPECT_FALSE(Shown("anm_highshelves2_use_left") || Shown("anm_highshelves2_use_right"));
   // The club amulet is still on the shelf, so the zone stays open.
-  EXPECT_TRUE(Open("zz_highshelves2"));
+  EXPECT_TRUE(IsZoneOpen("zz_highshelves2"));
   Click("spr_highshelves2_amuletclub");
   EXPECT_TRUE(Holds("amuletclub"));
-  EXPECT_FALSE(Open("zz_highshelves2"));
+  EXPECT_FALSE(IsZoneOpen("zz_highshelves2"));
   EXPECT_GT(Frame(kDrawer), 0);
   EXPECT_TRUE(CanClick(kSecretDoorGate) && Shown("spr_kiosk2_zz_highshelves2_rightbunny"));
 
@@ -149,11 +143,11 @@ TEST_F(KioskTest, TheDeskTakesItsThreeThingsInAnyOrderAfterTheNote) {
   Click(kDeskGate);
   EXPECT_TRUE(CanClick("gfx_desk2_bullion_zone"));
   Bring("bullion", "gfx_desk2_bullion_zone");
-  EXPECT_TRUE(Open("zz_desk2") && !CanClick(kBenchGate));
+  EXPECT_TRUE(IsZoneOpen("zz_desk2") && !CanClick(kBenchGate));
 
   Give("bellshape");
   Use("bellshape", "gfx_desk2_bellshape_zone");
-  EXPECT_FALSE(Open("zz_desk2"));
+  EXPECT_FALSE(IsZoneOpen("zz_desk2"));
   EXPECT_FALSE(CanClick(kDeskGate));
   EXPECT_TRUE(CanClick(kBenchGate));
   Restart();
@@ -171,7 +165,7 @@ TEST_F(KioskTest, AfterBothWinsTheDoorStandsOpenAndTheDeskIsClearedAgain) {
   for (const char* picture : {"silveringot", "form_op", "bell_old", "ringingbell"})
     EXPECT_FALSE(Shown(std::string("spr_kiosk2_zz_desk2_") + picture)) << picture;
   Click(kDeskGate);
-  EXPECT_TRUE(Open("zz_desk2"));
+  EXPECT_TRUE(IsZoneOpen("zz_desk2"));
   for (const char* animation : {"anm_desk2_silver", "anm_desk2_shape", "anm_desk2_bell"})
     EXPECT_FALSE(Shown(animation)) << animation;
 }

@@ -16,6 +16,7 @@ constexpr char kStands[] = "gzz_kitchen3_kitchenstands3";
 constexpr char kSandwichGate[] = "gmg_kitchen3_makesandwich3";
 constexpr char kParents[] = "anm_kitchen3_static_parents";
 
+// The kitchen and the small search on its windowsill.
 class KitchenTest : public StoryFixture {
  protected:
   void Find(std::initializer_list<const char*> keys) {

@@ -54,6 +54,7 @@ TEST(TangleTest, ASavedBoardWithOtherRopesIsDropped) {
   EXPECT_EQ(LoadBoard<Tangle>(ToSaved(damaged), Tangle::IsValid).At(1), Tangle().At(1));
 }
 
+// The main street, with the rope puzzle in the drain grating played by drags.
 class MainStreetTest : public StoryFixture {
  protected:
   static std::string Knot(int knot) { return "spr_draingrating1_point_" + std::to_string(knot); }

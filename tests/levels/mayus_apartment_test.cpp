@@ -103,13 +103,12 @@ TEST(MazeRulesTest, TheKnobStepsTowardsThePointerOnEverySide) {
   }
 }
 
+// Mayu's apartment and its zones, with the coffee table's maze at hand.
 class MayusApartmentTest : public LocationTest {
  protected:
   MayusApartmentTest() : LocationTest(kPlaces) {}
 
   void OpenZone(const std::string& zone) { Click("gzz_mayusapartment3_" + zone); }
-  bool Shown(const std::string& object) { return play()[object].IsShown(); }
-  bool Open(const std::string& zone) const { return common().current_zz == zone; }
   Vec2 CellPoint(const Rules::Cell& cell) const {
     return obj(kBoard).ToField({cell.column * 60.f + 35, cell.row * 60.f + 35});
   }
@@ -171,7 +170,7 @@ TEST_F(MayusApartmentTest, PlaysFromTheArrivalToSamsDoorAndRestartsAfterEverySte
   Click("spr_undersofa3_cane");
   Click("spr_undersofa3_emptybottle");
   EXPECT_TRUE(Holds("cane") && Holds("emptybottle"));
-  EXPECT_TRUE(Open("zz_undersofa3"));
+  EXPECT_TRUE(IsZoneOpen("zz_undersofa3"));
   ExpectARestartToChangeNothing();
 
   Give("lubricant");
@@ -181,7 +180,7 @@ TEST_F(MayusApartmentTest, PlaysFromTheArrivalToSamsDoorAndRestartsAfterEverySte
   EXPECT_TRUE(Done(kMazeStep));
   EXPECT_TRUE(Shown("spr_mayusapartment3_zz_coffeetable3_table_open"));
   Click("spr_coffeetable3_massivehandle");
-  EXPECT_FALSE(Open("zz_coffeetable3"));
+  EXPECT_FALSE(IsZoneOpen("zz_coffeetable3"));
   ExpectARestartToChangeNothing();
 
   OpenZone("samsbedroomdoor3");

@@ -21,6 +21,7 @@ std::string Pipe(int valve) { return "spr_hotwater1_tube_" + std::to_string(valv
 std::string Disc(int disc) { return "spr_lighting1_circle_" + std::to_string(disc); }
 std::string Tile(int piece) { return "spr_repaircar1_piece_" + std::to_string(piece); }
 
+// The main story's mini-games, read through their saved boards.
 class MiniGameTest : public StoryFixture {
  protected:
   template <class Rules>

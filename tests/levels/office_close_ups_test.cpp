@@ -17,9 +17,9 @@ std::string Place(const std::string& piece) {
   return std::string("gfx_") + kRecorder + "_" + piece + "_zone";
 }
 
+// The close-ups of the items that the office gives.
 class OfficeCloseUpsTest : public StoryFixture {
  protected:
-  bool Shown(const std::string& object) const { return obj(object).IsShown(); }
 };
 
 // The door opens at the first look; the three pieces go in in any order, each shown on the bar's icon, and

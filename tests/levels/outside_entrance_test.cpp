@@ -30,13 +30,12 @@ TEST(RubbingRulesTest, CountsStrokesUpToTheWholeCodeAndNoFurther) {
   EXPECT_FALSE(RubbingRules::IsValid({-1}) || RubbingRules::IsValid({121}));
 }
 
+// The street outside the entrance and its zones.
 class OutsideEntranceTest : public LocationTest {
  protected:
   OutsideEntranceTest() : LocationTest(kPlaces) {}
 
   void OpenZone(const std::string& zone) { Click("gzz_outsideentrance3_" + zone); }
-  bool Shown(const std::string& object) { return play()[object].IsShown(); }
-  bool Open(const std::string& zone) const { return common().current_zz == zone; }
   void SaveStrokes(int strokes) {
     edit_profile = [=](ProfileState& profile) {
       profile.Current().steps["clk_flowerbed3int"].state = ToSaved(RubbingRules::Board{strokes});
@@ -119,13 +118,13 @@ TEST_F(OutsideEntranceTest, PlaysFromTheArrivalToTheOpenDoorAndRestartsAfterEver
   Click("spr_castironbench3_tornfish3");
   EXPECT_TRUE(Holds("tornfish3"));
   // Its note is never released, so the bench keeps its gate.
-  EXPECT_TRUE(Open("zz_castironbench3"));
+  EXPECT_TRUE(IsZoneOpen("zz_castironbench3"));
   ExpectARestartToChangeNothing();
 
   OpenZone("intercom3");
   Use("nameplate", "gfx_intercom3_nameplate_zone");
   EXPECT_FALSE(Holds("nameplate"));
-  EXPECT_FALSE(Open("zz_intercom3"));
+  EXPECT_FALSE(IsZoneOpen("zz_intercom3"));
   EXPECT_TRUE(CanClick("gmg_outsideentrance3_intercomlock3"));
   ExpectARestartToChangeNothing();
   EXPECT_TRUE(TakeProblems().empty());
@@ -139,7 +138,7 @@ TEST_F(OutsideEntranceTest, TheApartmentsThingsFinishTheLampAndTheFlowerbed) {
   Click("spr_highlamp3_pump");
   Click("spr_highlamp3_lollipop1");
   EXPECT_TRUE(Holds("pump") && Holds("lollipop"));
-  EXPECT_FALSE(Open("zz_highlamp3"));
+  EXPECT_FALSE(IsZoneOpen("zz_highlamp3"));
   EXPECT_FALSE(Shown("spr_outsideentrance3_zz_highlamp_pump") ||
                Shown("spr_outsideentrance3_zz_highlamp_lollipop1"));
   ExpectARestartToChangeNothing();
@@ -149,7 +148,7 @@ TEST_F(OutsideEntranceTest, TheApartmentsThingsFinishTheLampAndTheFlowerbed) {
   Use("emptybottle", "gfx_flowerbed3_emptybottle_zone");
   Click("spr_flowerbed3_lubricant");
   EXPECT_TRUE(Holds("lubricant"));
-  EXPECT_FALSE(Open("zz_flowerbed3"));
+  EXPECT_FALSE(IsZoneOpen("zz_flowerbed3"));
   ExpectARestartToChangeNothing();
   EXPECT_TRUE(TakeProblems().empty());
 }

@@ -61,6 +61,7 @@ bool IsConventionalFile(const std::string& kind, const std::string& word, const 
   return file == word + ".svg";
 }
 
+// The places of one chapter, registered without a game, beside their folders.
 class PlaceFoldersTest : public testing::TestWithParam<Chapter> {
  protected:
   void SetUp() override {

@@ -220,6 +220,7 @@ struct Moves<MosaicRules> {
 };
 
 template <class Rules>
+// Whatever holds for the rules of every puzzle, typed by its rules.
 class PuzzleRulesTest : public testing::Test {
  protected:
   static_assert(PuzzleRules<Rules>);

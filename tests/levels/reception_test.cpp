@@ -19,11 +19,10 @@ constexpr char kCageGate[] = "gzz_reception3_cage3";
 constexpr char kOfficeDoor[] = "gho_reception3_startfax3";
 constexpr char kParrotGate[] = "gmg_reception3_parrot3";
 
+// The reception, its zones and the locked places on the map.
 class ReceptionTest : public StoryFixture {
  protected:
   void Enter(const std::string& step = "opn_reception3") { StartAt(step, kReception); }
-  bool Shown(const std::string& object) const { return obj(object).IsShown(); }
-  bool Open(const std::string& zone) const { return common().current_zz == zone; }
   bool LockedOnMap(const std::string& room) const {
     const MapRoom* found = modules().Find<IntMapImpl>()->chart.FindRoom(room);
     return found != nullptr && found->locked;
@@ -98,10 +97,10 @@ TEST_F(ReceptionTest, TheTreesLightsShowTheCorkscrewWhichOpensTheDrawerWithTheHo
   Click(kTreeGate);
   Use("scissors", "gfx_officechristmastree3_scissors_zone");
   Click("spr_officechristmastree3_secretaryphoto");
-  EXPECT_TRUE(Holds("secretaryphoto") && Open("zz_officechristmastree3"));
+  EXPECT_TRUE(Holds("secretaryphoto") && IsZoneOpen("zz_officechristmastree3"));
   Click("spr_puzzle_10");
   play().Settle();
-  EXPECT_FALSE(Open("zz_officechristmastree3") || CanClick(kTreeGate));
+  EXPECT_FALSE(IsZoneOpen("zz_officechristmastree3") || CanClick(kTreeGate));
   Restart();
   EXPECT_FALSE(CanClick(kTreeGate) || Shown("spr_reception3_zz_officechristmastree_photo"));
   EXPECT_TRUE(Shown("spr_reception3_zz_officechristmastree_tape"));
@@ -118,7 +117,7 @@ TEST_F(ReceptionTest, TheRecordedWishWakesTheParrotAndTheCageKeepsItsPass) {
   Give("readycassetterecorder");
   Use("readycassetterecorder", "gfx_cage3_readycassetterecorder_zone");
   EXPECT_TRUE(Done("use_readycassetterecorder"));
-  EXPECT_FALSE(Open("zz_cage3"));
+  EXPECT_FALSE(IsZoneOpen("zz_cage3"));
   EXPECT_TRUE(CanClick(kParrotGate) && CanClick(kCageGate));
   Click(kCageGate);
   Click("spr_cage3_passbase3");
@@ -149,7 +148,7 @@ TEST_F(ReceptionTest, TheDiaryAndThePassOpenTheOfficeDoorInEitherOrder) {
     }
     EXPECT_TRUE(Done("use_samdiary_fax3") && Done("use_pass3"));
     // That was the fax's last step, so its zone has closed for good.
-    EXPECT_FALSE(Open("zz_fax3") || CanClick(kFaxGate));
+    EXPECT_FALSE(IsZoneOpen("zz_fax3") || CanClick(kFaxGate));
     EXPECT_TRUE(CanClick(kOfficeDoor));
     Restart();
     EXPECT_TRUE(CanClick(kOfficeDoor) && Shown("spr_reception3_zz_fax_pass"));
@@ -191,7 +190,7 @@ TEST_F(ReceptionTest, TheSweetStandsSearchResumesAndGivesTheTape) {
   EXPECT_FALSE(Holds("insulatingtape3"));
   Click("spr_int_dialog_ho");
   EXPECT_TRUE(Done("win_stand3") && Holds("insulatingtape3"));
-  EXPECT_TRUE(Open("zz_stand3")) << "the rod is still to be rigged";
+  EXPECT_TRUE(IsZoneOpen("zz_stand3")) << "the rod is still to be rigged";
   EXPECT_TRUE(obj("spr_win_stand3").IsShown());
 
   // The rod, rigged with its line and hook in either order, fishes out the scissors.
@@ -202,7 +201,7 @@ TEST_F(ReceptionTest, TheSweetStandsSearchResumesAndGivesTheTape) {
   Use("fishingline", "gfx_stand3_fishingline_zone");
   Click("spr_stand3_scissors");
   EXPECT_TRUE(Holds("scissors"));
-  EXPECT_FALSE(Open("zz_stand3") || CanClick("gzz_reception3_stand3"));
+  EXPECT_FALSE(IsZoneOpen("zz_stand3") || CanClick("gzz_reception3_stand3"));
   Restart();
   EXPECT_TRUE(Holds("insulatingtape3") && Holds("scissors"));
   EXPECT_FALSE(obj("spr_reception3_zz_stand_scissors").Exists());

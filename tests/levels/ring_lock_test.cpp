@@ -50,6 +50,7 @@ TEST(RingLockTest, PiecesLineUpOnlyAtTheirAnglesAndATurnEndsAtZero) {
   EXPECT_TRUE(RingLock::IsValid({0, 0, RingLock::kFullTurn, 0}));
 }
 
+// The unusual lock's rings, turned by holding their buttons.
 class RingLockScene : public StorySearch {
  protected:
   static constexpr char kRing2[] = "spr_unusuallock3_circle2";

@@ -45,16 +45,10 @@ TEST(KeyLockRulesTest, TheOpeningHeightsCanBeReachedFromTheStart) {
   EXPECT_EQ(board, (Rules::Board{3, 1, 3}));
 }
 
+// Sam's bedroom, with the items that other places give brought along.
 class SamsBedroomTest : public StoryFixture {
  protected:
   void Enter(const std::string& step = "opn_samsbedroom3") { StartAt(step, kBedroom); }
-  // Hands over an item that another place gives, and uses it.
-  void Bring(const std::string& item, const std::string& place) {
-    Give(item);
-    Use(item, place);
-  }
-  bool Shown(const std::string& object) const { return obj(object).IsShown(); }
-  bool Open(const std::string& zone) const { return common().current_zz == zone; }
   float Frame(const std::string& animation) const { return obj(animation).Number(Prop::kFrame); }
   void ReadNote(const std::string& click_place, const std::string& paper) {
     Click(click_place);
@@ -149,10 +143,10 @@ TEST_F(SamsBedroomTest, TheWolfBoxOpensWithPawAndLegAndTheShelfWaitsForItsPuzzle
   EXPECT_TRUE(Shown("spr_samsbedroom3_zz_awards3_open"));
   Click("spr_awards3_bulb");
   EXPECT_TRUE(Holds("bulb") && Holds("powerbutton3"));
-  EXPECT_TRUE(Open("zz_awards3")) << "the puzzle piece still lies on the shelf";
+  EXPECT_TRUE(IsZoneOpen("zz_awards3")) << "the puzzle piece still lies on the shelf";
   Click("spr_puzzle_11");
   play().Settle();
-  EXPECT_FALSE(Open("zz_awards3") || CanClick(kShelfGate));
+  EXPECT_FALSE(IsZoneOpen("zz_awards3") || CanClick(kShelfGate));
   Restart();
   EXPECT_FALSE(CanClick(kShelfGate));
   EXPECT_TRUE(Shown("spr_samsbedroom3_zz_awards3_open") && Holds("powerbutton3"));

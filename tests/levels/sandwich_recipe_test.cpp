@@ -46,6 +46,7 @@ TEST(RecipeRulesTest, EveryStepComesInItsTurnAndTheRecipeEndsSolved) {
   EXPECT_FALSE(Rules::Apply(twice, Move::kLayCheese));
 }
 
+// The sandwich, entered from its owner, put together by drags.
 class SandwichTest : public StoryGameFixture {
  protected:
   void SetUp() override { EnterGame("win_makesandwich3", kOwner, kGate); }

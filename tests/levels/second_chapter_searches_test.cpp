@@ -136,6 +136,7 @@ TEST_F(SecondChapterSearch, FabricsOfferTheirTutorialOnEntry) {
   EXPECT_EQ(obj("txt_int_tutorial").Text(), "str_tutorial_newho5");
 }
 
+// The search of pairs behind the secret door's little doors.
 class PairsSearch : public SecondChapterSearch {
  protected:
   void Pick(const std::string& task, const std::string& piece) {

@@ -13,6 +13,7 @@ constexpr char kMailboxGate[] = "gzz_sewingstreet2_mailbox2";
 constexpr char kDefrostGate[] = "gmg_sewingstreet2_defrost2";
 constexpr char kIntoTheShop[] = "grm_sewingstreet2_tailorshop2";
 
+// The sewing street and the small search behind its basement window.
 class SewingStreetTest : public StoryFixture {
  protected:
   void Find(std::initializer_list<const char*> keys) {

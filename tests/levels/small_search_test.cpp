@@ -1,108 +1,78 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
-#include <memory>
 #include <string>
 
 #include "engine/input/keys.h"
-#include "game/core/messages.h"
+#include "game/hubs.h"
 #include "game/interface/panels/int_itempanel.h"
-#include "game/places/inventory_module.h"
-#include "game/script/location.h"
-#include "levels/level/small_search.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/story_fixture.h"
 
 namespace sb {
 namespace {
 
-constexpr char kGate[] = "gzz_pantry_larder";
-constexpr char kReward[] = "inv_sieve";
+constexpr char kKitchen[] = "rm_kitchen3";
+constexpr char kGate[] = "gzz_kitchen3_widewindowsill3";
+constexpr char kWin[] = "win_widewindowsill3";
+constexpr char kReward[] = "tack";
 
-// A pantry whose larder shelf holds a small search, readied by switching on its lamp.
-class Pantry : public Location {
- public:
-  static constexpr char kName[] = "rm_pantry";
-  using Location::Location;
-
-  void Init() override {
-    using namespace steps;
-    const Section larder = Zone("larder");
-    auto& search =
-        Host<SmallSearch>(larder, SmallSearchSetup{.prerequisites = {"clk_lamp"}, .reward = "sieve"});
-    larder.Click(
-        {.name = "lamp", .energy = Energy::kNone, .logic = {search.Unlock()}, .then = {search.Enter()}});
-    search.Define({});
-  }
-
-  void PreOpen() override {}  // The pantry has no ambience.
-};
-
-class SmallSearchTest : public GameFixture {
+// The small search in the toy chest on the kitchen's windowsill, the frame that the main story's two
+// small searches share. The snowball is the last of the chest's two things to go in.
+class SmallSearchTest : public StoryFixture {
  protected:
-  SmallSearchTest() {
-    static constexpr char kItemsPath[] = "assets/levels/level/mod_level_inv";
-    registry.Add(kItemsPath, {"level_inv", [](const Context& context) {
-                                return std::make_unique<InventoryModule>(context);
-                              }});
-    steps = {"opn_pantry", "clk_lamp", "win_larder"};
-    AddPlace<Pantry>();
-    set_up_level = [this] {
-      interface().WidgetAdd(InterfaceWidget_Inventory, 9);
-      modules().Load(kItemsPath);
-      interface().WidgetAdd(InterfaceWidget_ItemPanel, 9);
-      interface().WidgetAdd(InterfaceWidget_Effects, 20);
-      interface().WidgetAdd(InterfaceWidget_DialogHo, 30);
-    };
+  void OpenTheChest() {
+    StartAt("use_snowball3", kKitchen);
+    Click(kGate);
+    EXPECT_FALSE(CanClick(Item('a'))) << "not ready before the chest is open";
+    Use("snowball3", "gfx_widewindowsill3_snowball3_zone");
   }
 
-  static std::string Item(char letter) { return "spr_larder_" + std::string(3, letter); }
+  static std::string Item(char letter) { return "spr_widewindowsill3_" + std::string(3, letter); }
   // The letters whose silhouettes stand on the item panel.
   std::string OnPanel() {
     play().Wait(0.6f);
     std::string letters;
     for (const char letter : std::string("abcdef")) {
-      if (obj(IntItempanel::Slot("itm_larder_" + std::string(3, letter))).IsShown()) letters += letter;
+      if (obj(IntItempanel::Slot("itm_widewindowsill3_" + std::string(3, letter))).IsShown())
+        letters += letter;
     }
     return letters;
   }
   void Find(const std::string& letters) {
-    for (const char letter : letters) ClickAndSettle(Item(letter));
+    for (const char letter : letters) {
+      WaitFor(Item(letter));
+      Click(Item(letter));
+    }
   }
-  void CloseZone() { ClickAndSettle("obj_int_frame_subroom_button_over"); }
-  ProgressEntry& Win() const { return *cmn().FindEntry("win_larder"); }
+  ProgressEntry& Win() const { return *cmn().FindEntry(kWin); }
 };
 
 TEST_F(SmallSearchTest, ResumesWithoutWhatWasFoundAndShowsNothingOnceWon) {
-  Start();
-  ClickAndSettle(kGate);
-  EXPECT_FALSE(CanClick(Item('a'))) << "not ready before the lamp";
-  EXPECT_EQ(OnPanel(), "");
-
-  ClickAndSettle("gfx_larder_clk_lamp_zone");
+  OpenTheChest();
   EXPECT_EQ(OnPanel(), "abcdef") << "the last prerequisite opens the search at once";
-  EXPECT_EQ(obj("itm_larder_ccc").Res(), "assets/levels/level/rm_pantry/zz_larder/layers/ccc_shadow");
+  EXPECT_EQ(obj("itm_widewindowsill3_ccc").Res(),
+            "assets/levels/level/rm_kitchen3/zz_widewindowsill3/layers/ccc_shadow");
   Find("ab");
   CloseZone();
   EXPECT_EQ(OnPanel(), "");
   EXPECT_TRUE(obj("int_inventory").IsShown());
 
   Restart();
-  EXPECT_FALSE(obj(Item('a')).Exists() || obj(Item('b')).Exists() || obj("spr_larder_aaa_sh").Exists());
-  ClickAndSettle(kGate);
+  EXPECT_FALSE(obj(Item('a')).Exists() || obj(Item('b')).Exists() ||
+               obj("spr_widewindowsill3_aaa_sh").Exists());
+  Click(kGate);
   EXPECT_EQ(OnPanel(), "cdef");
   Find("cdef");
   play().Wait(1);
-  EXPECT_FALSE(interface().InventoryHolds(kReward)) << "the reward waits for the dialog";
-  ClickAndSettle("spr_int_dialog_ho");
-  EXPECT_TRUE(interface().InventoryHolds(kReward));
-  EXPECT_FALSE(common().IsInSubRoom()) << "the search was the larder's last step";
-  EXPECT_FALSE(CanClick(kGate));
+  EXPECT_FALSE(Holds(kReward)) << "the reward waits for the dialog";
+  Click("obj_int_dialog_ho_exit");
+  EXPECT_TRUE(Holds(kReward));
 
   // A won search leaves nothing of itself after a restart, even in a saved game whose finds are lost.
   Win().found.clear();
   Restart();
-  EXPECT_TRUE(interface().InventoryHolds(kReward));
+  EXPECT_TRUE(Holds(kReward));
   for (const char letter : std::string("abcdef")) EXPECT_FALSE(obj(Item(letter)).Exists()) << letter;
-  EXPECT_FALSE(obj("gfx_larder_win_larder_zone").Exists());
+  EXPECT_FALSE(obj("gfx_widewindowsill3_win_widewindowsill3_zone").Exists());
 }
 
 // The phone's back key used to close the zone behind the completion dialog, and the win was never played.
@@ -111,30 +81,27 @@ TEST_F(SmallSearchTest, OnAPhoneTheBackKeyLeavesTheWonSearchToItsDialog) {
   options.config.Set("free_to_play", "true");
   options.config.Set("phone.consent", "true");
   options.config.Set("phone.energy_start", "100");
-  Start();
-  ClickAndSettle(kGate);
-  ClickAndSettle("gfx_larder_clk_lamp_zone");
+  OpenTheChest();
   Find("abcdef");
   play().Wait(1);
   play().Key(keys::kEscape);
   play().Settle();
   EXPECT_TRUE(common().IsInSubRoom());
-  ClickAndSettle("spr_int_dialog_ho");
-  EXPECT_TRUE(interface().InventoryHolds(kReward));
+  Click("obj_int_dialog_ho_exit");
+  EXPECT_TRUE(Holds(kReward));
   EXPECT_THAT(play().Problems(), testing::IsEmpty());
 }
 
 TEST_F(SmallSearchTest, TheHintSparklesOnTheFirstThingNotFoundOnlyWhileTheSearchIsOpen) {
-  Start();
-  ClickAndSettle(kGate);
-  ClickAndSettle("gfx_larder_clk_lamp_zone");
+  OpenTheChest();
   Find("ac");
-  ASSERT_TRUE(common_impl().hint.at("win_larder").customhint);
-  common_impl().hint.at("win_larder").customhint();
+  ASSERT_TRUE(common_impl().hint.at(kWin).customhint);
+  common_impl().hint.at(kWin).customhint();
   play().Settle();
-  EXPECT_EQ(obj("int_effects_impl").Children().front(), "pfx_int_effects_ho_hint_spr_larder_bbb");
+  EXPECT_THAT(obj("int_effects_impl").Children(),
+              testing::Contains("pfx_int_effects_ho_hint_spr_widewindowsill3_bbb"));
   CloseZone();
-  EXPECT_FALSE(common_impl().hint.at("win_larder").customhint);
+  EXPECT_FALSE(common_impl().hint.at(kWin).customhint);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ constexpr char kRoot[] = "obj_snowplowmg2_root";
 constexpr char kCar[] = "spr_snowplowmg2_car";
 constexpr char kBackground[] = "obj_snowplowmg2_reset_selct";
 
+// The snowplow's drifts, entered from their owner.
 class SnowplowTest : public StoryGameFixture {
  protected:
   void SetUp() override { EnterGame("win_snowplowmg2", kOwner, kGate); }

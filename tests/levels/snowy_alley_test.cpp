@@ -34,6 +34,7 @@ TEST(GearRulesTest, ADamagedSavedBoardGivesTheStartBoard) {
   }
 }
 
+// The snowy alley, with the frozen puddle's gears.
 class SnowyAlleyTest : public StoryFixture {
  protected:
   void Enter() {

@@ -27,6 +27,7 @@ constexpr Alignment kAligned[] = {{"aaa", {60, 40}},   {"bbb", {620, 60}},  {"cc
                                   {"ggg", {250, 120}}, {"hhh", {560, 180}}, {"iii", {30, 380}},
                                   {"jjj", {400, 20}},  {"kkk", {150, 160}}, {"lll", {660, 390}}};
 
+// The fax scene behind the reception's door, read through its saved values.
 class StartFaxTest : public StoryFixture {
  protected:
   void Enter() {

@@ -26,6 +26,7 @@ constexpr char kButtonsStep[] = "clk_greencabinet2int";
 std::string Key(int key) { return "spr_sewingmachine2_add_" + std::to_string(key) + "_part"; }
 std::string Button(int button) { return "spr_greencabinet2_but_" + std::to_string(button); }
 
+// The tailor shop, from the tailor's greeting on.
 class TailorShopTest : public StoryFixture {
  protected:
   // The first visit: the tailor greets the player by himself.

@@ -19,6 +19,7 @@ constexpr char kTreeGate[] = "gzz_townpark2_christmastree2";
 constexpr char kSearch[] = "obj_christmastree2_win_christmastree2_root";
 constexpr char kCloseZone[] = "obj_int_frame_subroom_button_over";
 
+// The town park, with the Christmas tree's search.
 class TownParkTest : public StoryFixture {
  protected:
   static std::string Find(const std::string& key) { return "spr_christmastree2_" + key; }
@@ -170,6 +171,7 @@ TEST(KioskLockRulesTest, TheCombinationDiffersFromTheStartOnEveryWheelAndNineTur
   EXPECT_EQ(board, KioskLockRules::kDefault);
 }
 
+// The kiosk's door in the park, its arrows and wheels.
 class KioskDoorTest : public TownParkTest {
  protected:
   static std::string Arrow(const std::string& direction, int line) {
@@ -183,6 +185,14 @@ class KioskDoorTest : public TownParkTest {
     Use("blueeye", "gfx_kioskdoor2_blueeye_zone");
     EXPECT_FALSE(CanClick("gfx_kioskdoor2_win_kioskdoor2_zone"));
     Use("greeneye", "gfx_kioskdoor2_greeneye_zone");
+  }
+  // The other two rollers are found elsewhere in the chapter; the set comes whole.
+  void PutInTheRollers() {
+    StartAt("use_lockroller", kPark);
+    Give("lockroller");
+    obj("inv_lockroller").Set(Prop::kDrag, true);
+    Click("gzz_townpark2_kioskdoor2");
+    Use("lockroller", "gfx_kioskdoor2_lockroller_zone");
   }
   Slide::Board Saved() const {
     Slide::Board board{};
@@ -228,12 +238,7 @@ TEST_F(KioskDoorTest, ThePictureCanBeResetAndSkipped) {
 }
 
 TEST_F(KioskDoorTest, TheLockOpensOnThePlateNumberAndKeepsItsWheelsAcrossARestart) {
-  StartAt("use_lockroller", kPark);
-  // The other two rollers are found elsewhere in the chapter; the set comes whole.
-  Give("lockroller");
-  obj("inv_lockroller").Set(Prop::kDrag, true);
-  Click("gzz_townpark2_kioskdoor2");
-  Use("lockroller", "gfx_kioskdoor2_lockroller_zone");
+  PutInTheRollers();
   ASSERT_TRUE(Done("use_lockroller"));
   const std::string pictures = "assets/levels/level/rm_townpark2/zz_kioskdoor2/anims/lockroller_";
   EXPECT_EQ(Shows(1), pictures + "9");
@@ -322,11 +327,7 @@ TEST_F(KioskDoorTest, ADamagedSavedLockShowsItsStartWithOneWarning) {
   edit_profile = [](ProfileState& profile) {
     profile.Current().steps["clk_kioskdoor2int"].state = ToSaved(KioskLockRules::Board{4, 10, 1, 2});
   };
-  StartAt("use_lockroller", kPark);
-  Give("lockroller");
-  obj("inv_lockroller").Set(Prop::kDrag, true);
-  Click("gzz_townpark2_kioskdoor2");
-  Use("lockroller", "gfx_kioskdoor2_lockroller_zone");
+  PutInTheRollers();
   EXPECT_EQ(Shows(2), "assets/levels/level/rm_townpark2/zz_kioskdoor2/anims/lockroller_3");
   EXPECT_EQ(TakeWarnings(), 1);
 }

@@ -1,13 +1,11 @@
 #include <algorithm>
 #include <array>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "game/hubs.h"
 #include "levels/level/rm_townsquare2/park_gate_keys.h"
-#include "levels/level/walkthrough.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/restart_facts.h"
 
 namespace sb {
 namespace {
@@ -17,8 +15,9 @@ constexpr char kBobsPlace[] = "gfx_townsquare2_santacostume_zone";
 constexpr char kLock[] = "obj_parkgate2_player_input";
 constexpr char kStandGate[] = "gzz_townsquare2_donationstand2";
 constexpr char kSceneGate[] = "gho_townsquare2_forgottenstuff2";
-const std::vector<std::string> kZones = {"zz_parkgate2", "zz_donationstand2", "zz_darkarchway2",
-                                         "zz_parkingcolumn2"};
+// The square and its zones, for what a restart must keep.
+const std::vector<std::string> kPlaces = {kSquare, "zz_parkgate2", "zz_donationstand2", "zz_darkarchway2",
+                                          "zz_parkingcolumn2"};
 
 TEST(ParkGateKeyRulesTest, TheFifthKeyOpensAndNothingIsTriedAfterIt) {
   ParkGateKeyRules::Board board = ParkGateKeyRules::kDefault;
@@ -32,10 +31,12 @@ TEST(ParkGateKeyRulesTest, TheFifthKeyOpensAndNothingIsTriedAfterIt) {
   EXPECT_EQ(ParkGateKeyRules::KeyShown(ParkGateKeyRules::kDefault), 1);
 }
 
-class TownSquareTest : public StoryFixture {
+// The town square and its zones, with the park gate's keys saved as a test needs.
+class TownSquareTest : public LocationTest {
  protected:
+  TownSquareTest() : LocationTest(kPlaces) {}
+
   void OpenZone(const std::string& zone) { Click("gzz_townsquare2_" + zone); }
-  bool Shown(const std::string& object) { return play()[object].IsShown(); }
   void SaveKeyBoard(int next_key) {
     edit_profile = [=](ProfileState& profile) {
       profile.Current().steps["clk_parkgate2int"].state = ToSaved(std::array<int, 1>{next_key});
@@ -50,42 +51,6 @@ class TownSquareTest : public StoryFixture {
   }
   void TryKeys(int count) {
     for (int i = 0; i < count; ++i) Click(kLock);
-  }
-
-  // What the player has done and holds, and what can be seen and pressed in the square and its zones.
-  std::set<std::string> Facts() {
-    std::set<std::string> facts;
-    for (const std::string& step : StoryWalkthrough()) {
-      if (Done(step)) facts.insert("did " + step);
-    }
-    for (const std::string& item : play().Items()) facts.insert("holds " + item);
-    AddFactsBelow(kSquare, true, facts);
-    for (const std::string& zone : kZones) AddFactsBelow(zone, true, facts);
-    return facts;
-  }
-  void AddFactsBelow(const std::string& parent, bool takes_input, std::set<std::string>& facts) {
-    for (const std::string& name : level().scene[parent].Children()) {
-      const Obj object = level().scene[name];
-      if (name.starts_with('~') || !object.Visible()) continue;
-      const bool is_live = takes_input && object.Input();
-      if (is_live && object.GetHandler(Event::kPress)) facts.insert("can press " + name);
-      if (name.starts_with("spr_") && object.Alpha() > 0) facts.insert("shows " + name);
-      AddFactsBelow(name, is_live, facts);
-    }
-  }
-  // Quits and comes back, and finds the square as it was left.
-  void ExpectARestartToChangeNothing() {
-    if (common().IsInSubRoom()) CloseZone();
-    play().Settle();
-    const std::set<std::string> before = Facts();
-    Restart();
-    const std::set<std::string> after = Facts();
-    std::vector<std::string> lost;
-    std::vector<std::string> gained;
-    std::ranges::set_difference(before, after, std::back_inserter(lost));
-    std::ranges::set_difference(after, before, std::back_inserter(gained));
-    EXPECT_TRUE(lost.empty() && gained.empty())
-        << "lost " << testing::PrintToString(lost) << ", gained " << testing::PrintToString(gained);
   }
 };
 

@@ -17,10 +17,10 @@ namespace {
 constexpr char kYard[] = "rm_toystoreyard1";
 constexpr char kBrush[] = "obj_showcase1_brush_drag";
 
+// The toy store's yard and its zones, with boards saved as a test needs.
 class ToyStoreYardTest : public StoryFixture {
  protected:
   void OpenZone(const std::string& zone) { Click("gzz_toystoreyard1_" + zone); }
-  bool Shown(const std::string& object) { return play()[object].IsShown(); }
   bool InYardPicture(const std::string& part) { return Shown("spr_toystoreyard1_zz_" + part); }
   void SaveWith(const std::string& step, const SavedValue& board) {
     edit_profile = [=](ProfileState& profile) { profile.Current().steps[step].state = board; };

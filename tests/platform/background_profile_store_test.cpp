@@ -15,6 +15,7 @@ const UserFolders kFolders = UserFolders::Below("/home");
 
 std::string Record(int number) { return "{\"n\":" + std::to_string(number) + "}"; }
 
+// A disk whose sync waits until the test lets it go on.
 class SlowDisk : public FaultyFileSystem {
  public:
   std::error_code Sync(const Path& path) override {

@@ -11,6 +11,7 @@ using testing::Le;
 
 constexpr int kRate = 100;
 
+// A sound of the samples it is given, one to a read.
 class ListedSound : public SoundStream {
  public:
   ListedSound(std::vector<float> samples, int rate) : samples_(std::move(samples)), rate_(rate) {}

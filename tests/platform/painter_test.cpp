@@ -14,6 +14,7 @@ using testing::ElementsAre;
 constexpr Rect kWholeField{-171, 0, 1366, 768};
 constexpr int kPictureSide = 64;
 
+// The painter over pictures that the tests draw as checkerboards.
 class PainterTest : public testing::Test {
  protected:
   // Squares of `square` pixels, white and `color` by turns.

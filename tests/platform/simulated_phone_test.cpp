@@ -45,6 +45,7 @@ struct Level : PortHost {
   std::vector<std::pair<double, std::function<void()>>> later;
 };
 
+// The simulated phone with small accounts and a quick refill.
 class SimulatedPhoneTest : public testing::Test {
  protected:
   SimulatedPhoneTest() {

@@ -17,6 +17,7 @@ using LevelScript = std::function<void(const std::optional<std::string>&)>;
 constexpr float kFrameLayer = 8;
 constexpr float kPopupLayer = 100;
 
+// A level whose start is the fixture's own script.
 class ScriptedLevel : public LevelModule {
  public:
   ScriptedLevel(const Context& context, LevelScript start) : LevelModule(context), start_(std::move(start)) {}

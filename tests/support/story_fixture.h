@@ -64,6 +64,14 @@ class StoryFixture : public GameFixture {
   // Past the pointer, for what is not under test.
   void GoTo(const std::string& room_name);
   void Give(const std::string& item);
+  // An item that another place gives, handed over and used.
+  void Bring(const std::string& item, const Target& place) {
+    Give(item);
+    Use(item, place);
+  }
+
+  bool Shown(const std::string& object) const { return obj(object).IsShown(); }
+  bool IsZoneOpen(const std::string& zone) const { return common().current_zz == zone; }
 
  private:
   void SetUpMenu();

@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
+// The audio baker over a small library of sources that the test writes.
 class BakeAudioTest : public ::testing::Test {
  protected:
   BakeAudioTest() {

@@ -38,6 +38,9 @@ Pixel PixelToStore(const Image& image, int x, int y) {
   return pixel;
 }
 
+// Encodes pixels in the order they come: a repeat of the previous pixel extends a run, one seen lately is
+// named by its place in a small table, a small change from the previous one is written as the change, and
+// any other is written out whole.
 class QoiWriter {
  public:
   QoiWriter(int width, int height) {

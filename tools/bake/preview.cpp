@@ -37,6 +37,9 @@ class Transformed {
   cairo_t* cairo_;
 };
 
+// Draws a baked scene the way the game would show it at one frame of one clip: the objects in tree order,
+// children sorted by depth, each posed by its clip; the options can show one object alone, the hidden ones
+// too, or the outlines of what takes input.
 class Painter {
  public:
   Painter(cairo_t* cairo, std::vector<ObjectData> objects, const PreviewOptions& options,

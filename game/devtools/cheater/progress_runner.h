@@ -60,7 +60,6 @@ class ProgressRunner : public Service {
  private:
   void Complete(const std::string& step);
   void RunQueue();
-  void RollBackTail(int from);
   std::optional<int> FindHere(bool done_one, bool wide) const;
 
   Cheater& panel_;

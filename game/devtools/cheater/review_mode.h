@@ -22,8 +22,6 @@ class ReviewMode : public Service {
   void Init();
   void Toggle();
   bool IsOn() const { return enabled_; }
-  bool IsTyping() const { return text_editing_; }
-  bool IsWaiting() const { return waiting_.has_value(); }
   int MarkCount() const { return mark_count_; }
 
   void ReviewMark();

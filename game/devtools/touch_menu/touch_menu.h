@@ -158,6 +158,7 @@ class OlderCheaterIos : public CheaterIos {
   explicit OlderCheaterIos(const Context& context) : CheaterIos(context, Copy::kOlder) {}
 };
 
+// The menu under its current path, with the energy, coin, placement and marketing lists.
 class CurrentCheaterIos : public CheaterIos {
  public:
   explicit CurrentCheaterIos(const Context& context) : CheaterIos(context, Copy::kCurrent) {}

@@ -53,6 +53,16 @@ std::optional<Color> LabelColour(const std::string& type, const std::string& lab
   return std::nullopt;
 }
 
+// Every list is built afresh in an empty container, scrolled to its top.
+void RenewContainer(Scene& scene) {
+  scene[kContainer].Delete();
+  scene.Create(kContainer, ObjectKind::kNode, kContainerParent)
+      .SetVisible(true)
+      .SetActive(true)
+      .SetInput(true)
+      .SetPos({0, kContainerY});
+}
+
 std::string RowNode(const std::string& type, int index) {
   return fmt::format("obj_dialog_cheater_{}_{}", type, index);
 }
@@ -129,12 +139,7 @@ void CheaterIos::MakeRow(const std::string& type, int index, int row, const std:
 }
 
 void CheaterIos::CheIOS_list_update(const std::vector<TouchMenuEntry>& entries, const std::string& type) {
-  scene[kContainer].Delete();
-  scene.Create(kContainer, ObjectKind::kNode, kContainerParent)
-      .SetVisible(true)
-      .SetActive(true)
-      .SetInput(true)
-      .SetPos({0, kContainerY});
+  RenewContainer(scene);
   int rows = 0;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const int index = static_cast<int>(i + 1);
@@ -181,12 +186,7 @@ void CheaterIos::CheIOS_progress_update() {
 }
 
 void CheaterIos::CheIOS_room_update() {
-  scene[kContainer].Delete();
-  scene.Create(kContainer, ObjectKind::kNode, kContainerParent)
-      .SetVisible(true)
-      .SetActive(true)
-      .SetInput(true)
-      .SetPos({0, kContainerY});
+  RenewContainer(scene);
   const std::vector<std::string> places = game.room_names;
   for (std::size_t i = 0; i < places.size(); ++i) {
     const int n = static_cast<int>(i + 1);

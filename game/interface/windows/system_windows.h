@@ -49,7 +49,6 @@ class SystemWindows : public Module, public SystemDialogs, public BackKeyHandler
   bool IsChanging(const std::string& setting) const override;
   void SelectProfileRow(int row) override;
   void AndroidBackPressed() override { back_key_.AndroidBackPressed(); }
-  BackKey& GetBackKey() { return back_key_; }
 
  private:
   void Add(std::unique_ptr<DialogWindow> dialog);

@@ -44,7 +44,6 @@ class PortDialog : public PortModule, public LegalDialogs {
   // Ends the notice on screen without consulting the queue.
   void ClearSystemShown() { system_is_show_ = false; }
   bool IsSystemShown() const { return system_is_show_; }
-  const std::deque<std::string>& SystemQueue() const { return system_dialog_queue_; }
   bool IsShown() const { return show_; }
 
   // Sizes the frame "grd_<dialog>" to at least 500 by 300.

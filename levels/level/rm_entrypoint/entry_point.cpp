@@ -35,7 +35,7 @@ void EntryPoint::Open() {
        {"question", "dialog", "zz", "deploy", "hint", "hosparkles", "navigation", "task"}) {
     Do({Tutorial(tutorial)});
   }
-  TraceStrayItemInput();
+  TraceStrayItemInput("level_inv_hub");
 }
 
 void EntryPoint::PreClose() { ld.SoundEnv(kSoundOff); }
@@ -71,15 +71,6 @@ void EntryPoint::EndIntro() {
 void EntryPoint::ReportTutorialStep(const std::string& id, int number) {
   engine.platform.bridge.SendAnalytics("Tutorial",
                                        {{"step_id", id}, {"step_number", std::to_string(number)}});
-}
-
-// A part of an item that takes input would swallow the press that should start its drag.
-void EntryPoint::TraceStrayItemInput() {
-  for (const std::string& item : scene["level_inv_hub"].Children()) {
-    for (const std::string& part : scene[item].Children()) {
-      if (scene[part].Input()) engine.log.Trace("Error in inv object " + part + " why input is on?");
-    }
-  }
 }
 
 }  // namespace sb

@@ -36,7 +36,6 @@ class EntryPoint : public Location {
   void PlayIntro();
   void EndIntro();
   void ReportTutorialStep(const std::string& id, int number);
-  void TraceStrayItemInput();
 };
 
 }  // namespace sb

@@ -93,11 +93,7 @@ void Reception::InitSam() {
               .video = "vid_reception3_vid_gohome",
               .sound = "aud_vid_gohome_reception3",
               .logic = {OpenPassage("grm_reception3_jacobshouse3")},
-              .then = {[this] {
-                scene[kName].SetColor(kBlack);
-                cmn.ActiveProgress().common.currentroom = kHome;
-                common.GotoRoom(kHome);
-              }}});
+              .then = {[this] { MoveOnTo(kHome, Leaving::kBlackedOut); }}});
 }
 
 // The office fir: a stocking on a low branch, a fairy-light cable that has come apart, and the secretary's

@@ -40,18 +40,15 @@ void SamsBedroom::Init() {
   InitAwards();
 }
 
-// The room switch saves, so the saved room must already be the office's. Once the story has gone on, the
-// door to the office stays open from here, for a player who comes back for something left behind.
+// Once the story has gone on, the door to the office stays open from here, for a player who comes back for
+// something left behind.
 void SamsBedroom::InitVideo() {
   Room().Video({.name = "vidgoforsam",
                 .video = "vid_samsbedroom3_vid_goforsam",
                 .sound = "aud_vid_goforsam_samsbedroom3",
                 .follows = kDrawerTakes,
                 .logic = {OpenPassage(kWayOn)},
-                .then = {[this] {
-                  cmn.ActiveProgress().common.currentroom = kNextRoom;
-                  common.GotoRoom(kNextRoom);
-                }}});
+                .then = {[this] { MoveOnTo(kNextRoom); }}});
 }
 
 // The bedside table: the deer dummy on top, and the drawer under Sam's three-key lock.

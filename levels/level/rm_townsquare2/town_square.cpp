@@ -110,17 +110,12 @@ void TownSquare::InitChapterEnd() {
               .end = {Show("spr_townsquare2_kettle_bell")},
               .enables = {"gfx_townsquare2_clk_outro2_zone"},
               .then = {Run("clk_outro2")}});
-  // The room switch saves, so the saved room must already be the next chapter's.
   square.Video({.name = "outro2",
                 .video = "vid_townsquare2_vid_outro2lvl",
                 .sound = "aud_vid_outro2",
                 .voice = "aud_vid_outro2_voc",
                 .follows = {"use_ringingbell"},
-                .then = {[this] {
-                  scene[kName].SetColor(kBlack);
-                  cmn.ActiveProgress().common.currentroom = kNextChapterRoom;
-                  common.GotoRoom(kNextChapterRoom);
-                }}});
+                .then = {[this] { MoveOnTo(kNextChapterRoom, Leaving::kBlackedOut); }}});
 }
 
 void TownSquare::Remark(const std::string& object, const std::string& text) {

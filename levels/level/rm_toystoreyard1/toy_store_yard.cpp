@@ -128,11 +128,6 @@ void ToyStoreYard::ShowStoryPage(int page, const Callback& on_end) {
   ld.SoundVoice("aud_vid_toystoreyard1_flashback_" + std::to_string(page) + "_voc");
 }
 
-// The room switch saves, so the saved room must already be the next chapter's.
-void ToyStoreYard::LeaveForNextChapter() {
-  scene[kName].SetColor(kBlack);
-  cmn.ActiveProgress().common.currentroom = kNextChapterRoom;
-  common.GotoRoom(kNextChapterRoom);
-}
+void ToyStoreYard::LeaveForNextChapter() { MoveOnTo(kNextChapterRoom, Leaving::kBlackedOut); }
 
 }  // namespace sb

@@ -68,7 +68,7 @@ void EntryPointExt::PreOpen() {
 }
 
 // The first visit is marked by the film's end, so quitting during the film plays it again.
-void EntryPointExt::Open() { TraceStrayItemInput(); }
+void EntryPointExt::Open() { TraceStrayItemInput("levelext_inv_hub"); }
 
 void EntryPointExt::InitSquare() {
   const Section square = Room();
@@ -242,15 +242,6 @@ void EntryPointExt::EndIntro() {
   Do({Locked({Fade(kIntro, 0, kIntroFade, Ease::kIn)}), Delete(kIntro), Remark(kFirstVisit)});
   ld.SetWidgetsVisible(WidgetPreset::kDialogVideoHide, true);
   StartAmbience();
-}
-
-// A part of an item that takes input would swallow the press that should start its drag.
-void EntryPointExt::TraceStrayItemInput() {
-  for (const std::string& item : scene["levelext_inv_hub"].Children()) {
-    for (const std::string& part : scene[item].Children()) {
-      if (scene[part].Input()) engine.log.Trace("Error in inv object " + part + " why input is on?");
-    }
-  }
 }
 
 }  // namespace sb

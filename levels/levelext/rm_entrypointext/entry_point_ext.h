@@ -32,7 +32,6 @@ class EntryPointExt : public Location {
 
   void PlayIntro();
   void EndIntro();
-  void TraceStrayItemInput();
 };
 
 }  // namespace sb

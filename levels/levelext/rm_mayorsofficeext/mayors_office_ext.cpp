@@ -79,11 +79,7 @@ void MayorsOfficeExt::InitOffice() {
                 .sound = "aud_vid_secretpassage_mayorsofficeext",
                 .follows = {"use_travelerskitext"},
                 .logic = {OpenPassage(kParkGate)},
-                .then = {[this] {
-                  // The room switch saves, so the saved room must already be the next one.
-                  cmn.ActiveProgress().common.currentroom = kPark;
-                  common.GotoRoom(kPark);
-                }}});
+                .then = {[this] { MoveOnTo(kPark); }}});
 }
 
 // The astrolabe on its stand: the spring lies at its foot, the riddle's pointer opens its dome on the wick

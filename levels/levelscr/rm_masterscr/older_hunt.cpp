@@ -184,7 +184,7 @@ void OlderHunt::go_back() {
 }
 
 void RegisterOlderHunt(ModuleRegistry& registry) {
-  registry.Add<OlderHunt>(PlaceModulePath(kLevel, OlderHunt::kName));
+  registry.AddPlace<OlderHunt>(kLevel);
   RegisterMorphRooms(registry, kLevel, OlderHunt::kName, Rooms());
 }
 

@@ -28,8 +28,6 @@ class OlderHunt : public MorphHunt {
 
   static const Names& OlderNames();
 
-  void Load() override {}
-
   void PlaySecretgame();
   void ResetSecretgame();
   void go_back();

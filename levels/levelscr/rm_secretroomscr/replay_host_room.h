@@ -25,7 +25,6 @@ class ReplayHostRoom : public ReplayHost {
   using ReplayHost::ReplayHost;
 
   void Init() override;
-  void Load() override {}
 
   void LoadHandlerMg(const std::string& game_room, const std::vector<std::string>& exceptions) override;
   void ResetMgGame(bool force) override;

@@ -29,7 +29,6 @@ class AchievementsWall : public CollectionScreen {
 
   // Every badge, in the order the wall is built.
   static std::vector<std::string> Badges();
-  const std::vector<std::string>& LitThisVisit() const { return first_list_; }
 
  private:
   void LoadAch();

@@ -4,12 +4,9 @@
 #include <algorithm>
 
 #include "engine/assets/asset_library.h"
-#include "engine/platform/desktop.h"
 #include "game/extras/replay_lists.h"
 #include "game/extras/replay_returns.h"
 #include "game/hubs.h"
-#include "game/interface/windows/message_box.h"
-#include "game/interface/windows/system_windows.h"
 #include "game/toolkit/handlers.h"
 
 namespace sb {
@@ -28,7 +25,6 @@ constexpr std::array kMainButtons{"art",         "music",       "wallpaper",    
 
 constexpr char kMainGroup[] = "obj_extra_buttons";
 constexpr char kTabParking[] = "hub_extra";
-constexpr char kContent[] = "assets/levels/menu/rm_extra/content/";
 constexpr float kFadeTime = 0.3f;
 constexpr float kCaptionFade = 0.2f;
 constexpr float kRowSpacing = 69;
@@ -50,7 +46,6 @@ std::string PlayButton(int track) { return fmt::format("spr_extra_button_{}_play
 std::string PauseButton(int track) { return fmt::format("spr_extra_button_{}_pause", Row(track)); }
 std::string Highlight(int track) { return fmt::format("spr_extra_{}_back_light", Row(track)); }
 std::string Title(int track) { return "txt_extra_" + Row(track); }
-std::string Soundtrack(int track) { return fmt::format("soundtrack_{}", track); }
 bool IsMainButton(const std::string& name) {
   return std::ranges::find(kMainButtons, name) != kMainButtons.end();
 }
@@ -294,8 +289,7 @@ void ExtrasHub::PlayExtraTrack(int track, bool is_button) {
   }
   scene[Title(current_track_)].SetColor(kTitleIdle);
   current_track_ = track;
-  engine.audio.Play(AudioChannel::kSoundtrack, "assets/audio/reserved/aud_" + Soundtrack(track) + "_mus",
-                    {.loop = true, .stream = true});
+  engine.audio.Play(AudioChannel::kSoundtrack, SoundtrackAsset(track), {.loop = true, .stream = true});
   is_playing_ = true;
   scene[PlayButton(track)].SetAlpha(0).SetInput(false);
   scene[PauseButton(track)].SetAlpha(1).SetVisible(true).SetInput(true);
@@ -307,59 +301,6 @@ void ExtrasHub::PauseExtraTrack(int track) {
   engine.audio.StopChannel(AudioChannel::kSoundtrack);
   is_playing_ = false;
   ShowTrackIdle(track);
-}
-
-void ExtrasHub::Ask(const std::string& row) {
-  engine.SetCursor(CURSOR_DEFAULT);
-  common.DialogWindowShow("common", row);
-}
-
-void ExtrasHub::Saveart() { Ask("save_conceptart"); }
-void ExtrasHub::Setwallpaper() { Ask("set_wallpaper"); }
-void ExtrasHub::Savemusic() { Ask("save_music"); }
-void ExtrasHub::SetScreensaver() {
-  Ask(engine.config.PlatformKind() == "mac" ? "setscreensaver_walp" : "setscreensaver");
-}
-
-void ExtrasHub::Report(const std::string& row, const std::string& where) {
-  common.DialogWindowShow("common", row);
-  if (const Obj text = scene["txt_dialog_common"]; text.Exists() && !where.empty()) text.SetParam(0, where);
-}
-
-void ExtrasHub::SavePicture(const std::string& asset, const std::string& file_name) {
-  const std::string saved = engine.platform.desktop.SaveFile(asset, file_name, Desktop::Shelf::kPictures);
-  Report(saved.empty() ? "save_failed" : "saved_to", saved);
-}
-
-void ExtrasHub::RegisterRows() {
-  auto* windows = dynamic_cast<SystemWindows*>(modules.Find<SystemDialogs>());
-  if (!windows) return;
-  MessageBoxDialog& box = windows->Get<MessageBoxDialog>();
-  // The names of the copies come from our own lists, never from saved data.
-  box.AddRow("save_conceptart", MessageBoxDialog::Question([this] {
-               const std::string name = fmt::format("art_{}", current_["art"]);
-               SavePicture(kContent + name, "Snowbound " + name);
-             }));
-  box.AddRow("set_wallpaper", MessageBoxDialog::Question([this] {
-               const std::string name = fmt::format("wallpaper_{}", current_["wallpaper"]);
-               if (engine.platform.desktop.SetWallpaper(kContent + name)) return Report("wallpaper_set", "");
-               SavePicture(kContent + name, "Snowbound " + name);
-             }));
-  box.AddRow("save_music", MessageBoxDialog::Question([this] {
-               const std::string saved = engine.platform.desktop.SaveFile(
-                   "assets/audio/reserved/aud_" + Soundtrack(current_track_) + "_mus",
-                   "Snowbound " + Soundtrack(current_track_), Desktop::Shelf::kMusic);
-               Report(saved.empty() ? "save_failed" : "saved_to", saved);
-             }));
-  box.AddRow("setscreensaver_walp", MessageBoxDialog::Question([this] {
-               const std::string name = fmt::format("wallpaperscreensaver_{}", current_["screensaver"]);
-               if (engine.platform.desktop.SetWallpaper(kContent + name)) return Report("wallpaper_set", "");
-               SavePicture(kContent + name, "Snowbound " + name);
-             }));
-  // These desktops have no screensaver files: the row says so instead of asking.
-  for (const char* row : {"setscreensaver", "saved_to", "save_failed", "wallpaper_set"}) {
-    box.AddRow(row, MessageBoxDialog::Notice());
-  }
 }
 
 void ExtrasHub::ButtonMouseEnter(const std::string& name) {

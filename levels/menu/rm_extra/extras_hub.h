@@ -97,6 +97,12 @@ class ExtrasHub : public MenuScreen, public ExtrasScreen {
   // The outcome of a save or a set, in the words of the common dialog.
   void Report(const std::string& row, const std::string& where);
   void SavePicture(const std::string& asset, const std::string& file_name);
+  void SetWallpaperOrSave(const std::string& name);
+  // "soundtrack_<n>", the name under which a track is played and saved.
+  static std::string Soundtrack(int track) { return "soundtrack_" + std::to_string(track); }
+  static std::string SoundtrackAsset(int track) {
+    return "assets/audio/reserved/aud_" + Soundtrack(track) + "_mus";
+  }
 
   std::map<std::string, int> current_;
   int current_track_ = 1;

@@ -10,6 +10,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+// The system dialogs, reduced to a list of what was asked to show.
 class NotedDialogs : public Module, public SystemDialogs {
  public:
   NotedDialogs(const Context& context, std::vector<std::string>& shown) : Module(context), shown_(shown) {}

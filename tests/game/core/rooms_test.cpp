@@ -4,6 +4,7 @@
 
 #include "engine/platform/phone_bridge.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/purse.h"
 
 namespace sb {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+// A hall and a yard whose calls are recorded in order, for the room switches between them.
 class Rooms : public GameFixture {
  protected:
   void StartHouse(bool yard_zoomable = false) {
@@ -137,12 +139,8 @@ TEST_F(Rooms, ARoomMaySendThePlayerOnOrFailWithoutLockingTheGame) {
 }
 
 TEST_F(Rooms, WithoutEnergyOnlyAnOpenedSceneCanBeEntered) {
-  struct EmptyPurse : PhoneBridge {
-    bool CheckAction(const std::string&, const std::string&, const std::string&, bool) override {
-      return false;
-    }
-  };
-  static EmptyPurse bridge;
+  static Purse bridge;
+  bridge.full = false;
   options.bridge = &bridge;
   steps = {"opn_toys"};
   AddPlace("rm_hall");

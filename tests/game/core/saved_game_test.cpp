@@ -10,6 +10,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+// A hall whose handlers note each step they replay, to compare a loaded game with the walkthrough.
 class SavedGame : public GameFixture {
  protected:
   void SetUp() override {

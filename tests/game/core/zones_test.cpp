@@ -9,6 +9,7 @@ using testing::ElementsAre;
 
 constexpr char kCloseButton[] = "obj_int_frame_subroom_button_over";
 
+// A hall with a chest and a drawer inside it, for the stack of open zones.
 class Zones : public GameFixture {
  protected:
   void SetUp() override {

@@ -9,6 +9,7 @@ using testing::ElementsAre;
 constexpr char kPhrase[] = "txt_int_dialog_character";
 constexpr char kSkip[] = "obj_int_dialog_character_skip";
 
+// A conversation in the parlour, its phrase switches and its end noted.
 class Talk : public Parlour {
  protected:
   ConversationPlan Plan(const std::string& id, int max_number) {

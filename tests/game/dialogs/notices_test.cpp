@@ -161,6 +161,7 @@ TEST_F(TutorialMessage, TheNextBoxWaitsForTheOldOneAndItsArrows) {
   EXPECT_EQ(room_presses, 1);
 }
 
+// The task toast of the parlour, read as its letters are typed.
 class Toast : public Parlour {
  protected:
   IntDialogTask& toast() const { return *modules().Find<IntDialogTask>(); }

@@ -4,6 +4,7 @@
 namespace sb {
 namespace {
 
+// The guide opened over the parlour from a small document of its own.
 class StrategyGuide : public Parlour {
  protected:
   void Open(const std::string& resource = "assets/fixtures/guide/guide") {

@@ -9,6 +9,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+// The attic, asked for hints as its steps are done.
 class HintTest : public AtticFixture {
  protected:
   // Asks for a hint once the last has run its course, and answers what it points at.

@@ -7,6 +7,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+// The bar of the workshop, pinned or not, and where its items fly back to.
 class InventoryBar : public Workshop {
  protected:
   void SetUp() override { Start(); }

@@ -11,6 +11,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+// The workshop with the companion in the bar, and what it shows.
 class Companion : public Workshop {
  protected:
   void StartWithCompanion() {

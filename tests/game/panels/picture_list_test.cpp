@@ -181,6 +181,7 @@ TEST_F(PictureList, AScenesOwnPanelStandsInForTheStrip) {
   EXPECT_EQ(InView(), "abcdef");
 }
 
+// The same scene in a debug build, where the developers' keys work.
 class PictureListInDebugBuild : public PictureList {
  protected:
   PictureListInDebugBuild() { options.config.Set("debug", "1"); }

@@ -9,6 +9,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+// The attic with the crank in hand, dropped on places that take it or refuse it.
 class ItemUseTest : public AtticFixture {
  protected:
   void StartWithCrank() {

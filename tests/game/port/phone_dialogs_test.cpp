@@ -56,6 +56,7 @@ class OnThePhone : public Fixture {
   }
 };
 
+// The main story on the simulated phone.
 class PhoneDialogs : public OnThePhone<StoryFixture> {
  protected:
   // At the gripsack of the first street, its zone open.

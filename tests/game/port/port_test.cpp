@@ -8,6 +8,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+// The attic behind the phone layer's gates.
 class PortTest : public AtticFixture {
  protected:
   Port& port() const { return level().port; }

@@ -107,6 +107,7 @@ TEST_F(ServicesTest, AMiniSceneEndsInItsRoomsOwnAction) {
   EXPECT_EQ(profile_state().Current().common.currentroom, "rm_hall");
 }
 
+// A level that offers one tutorial, and notes what the services tell it.
 class Tutor : public Module, public TutorialHost {
  public:
   static constexpr char kName[] = "levelsgm";

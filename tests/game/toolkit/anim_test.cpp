@@ -9,6 +9,7 @@ constexpr char kBunny[] = "spr_study_bunny";
 constexpr char kCarrot[] = "spr_study_carrot";
 constexpr float kClose = 0.001;
 
+// An empty study, for the stock animations on objects made by the tests.
 class AnimPresets : public GameFixture {
  protected:
   void SetUp() override {

@@ -9,6 +9,7 @@ constexpr char kNote[] = "spr_desk_note";
 constexpr char kCloseUp[] = "spr_desk_note_big";
 constexpr char kPuzzle[] = "obj_desk_win_desk_zoom";
 
+// A study with a desk zone, a note and a close-up, for the features that places share.
 class Study : public GameFixture {
  protected:
   void SetUp() override {

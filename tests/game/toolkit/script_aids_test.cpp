@@ -11,6 +11,7 @@ namespace {
 constexpr char kVideo[] = "vid_study_flag";
 constexpr char kBunny[] = "spr_study_bunny";
 
+// The least of a designers' panel: it is there, so the aids that only it may call run.
 class DesignersPanel : public Module, public CheatPanel {
  public:
   using Module::Module;
@@ -19,6 +20,7 @@ class DesignersPanel : public Module, public CheatPanel {
   void AddInGameDoneOrder(const std::string& /*step*/) override {}
 };
 
+// A phone that only remembers the touch mode and the location it was told.
 class TouchScreen : public PhoneBridge {
  public:
   void SetMultiTouch(bool on) override { multi_touch = on; }
@@ -28,6 +30,7 @@ class TouchScreen : public PhoneBridge {
   std::string location;
 };
 
+// A study with a note on its desk; each test adds to the place through `init`.
 class ScriptAids : public GameFixture {
  protected:
   ScriptAids() {

@@ -5,6 +5,7 @@
 namespace sb {
 namespace {
 
+// A level with its music and sounds, read through what plays.
 class SoundLayer : public GameFixture {
  protected:
   void SetUp() override { Start(); }

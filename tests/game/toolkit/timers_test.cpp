@@ -9,6 +9,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
 
+// An empty level, for the timers, locks and cursors that every place uses.
 class ToolkitBasics : public GameFixture {
  protected:
   void SetUp() override { Start(); }

@@ -8,6 +8,7 @@ namespace {
 
 using testing::ElementsAre;
 
+// The menu's player dialogs, typed into through their keys, over files that a test may ruin.
 class PlayerDialogs : public WindowsFixture {
  protected:
   void Tap(const std::string& key) { play().Click("wnd_dialog_addprofile_" + key); }

@@ -61,6 +61,7 @@ TEST(BalanceRulesTest, NextSwapSolvesFromAnyFigurePressedFirst) {
   EXPECT_FALSE(Rules::SwapsToSolve({2, {1, 1, 3, 4}}));
 }
 
+// The riddle on the mayor's mantelpiece, entered from the office.
 class AncientRiddleTest : public BonusGameFixture {
  protected:
   void SetUp() override {

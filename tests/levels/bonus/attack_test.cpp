@@ -32,6 +32,7 @@ TEST(RouteRulesTest, TheRouteIsOneChainWithAWayOnAndAWayBack) {
   }
 }
 
+// The swim through the park's ditch, entered from the park.
 class AttackTest : public BonusGameFixture {
  protected:
   void SetUp() override {

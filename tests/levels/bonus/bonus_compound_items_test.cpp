@@ -1,4 +1,5 @@
 #include "tests/levels/bonus/bonus_close_ups_fixture.h"
+#include "tests/support/purse.h"
 
 namespace sb {
 namespace {
@@ -56,6 +57,7 @@ const Recipe kRecipes[] = {
      "gfx_strangenoteext_juscelinespathext"},
 };
 
+// Each compound item of the bonus chapter, opened in the bar and put together as its recipe says.
 class EveryBonusCompoundItem : public BonusCloseUps, public testing::WithParamInterface<Recipe> {
  protected:
   void Begin() {
@@ -141,15 +143,6 @@ TEST_F(BonusCompoundItems, TheHookOpensOnceAndReloadsBoundOnItsIconAndInItsClose
   EXPECT_FALSE(Shown("anm_brokenhookext_use_rope"));
   EXPECT_TRUE(CanClick("spr_brokenhookext_ropehookext"));
 }
-
-// Energy that runs out and comes back.
-struct Purse : PhoneBridge {
-  bool CheckAction(const std::string& kind, const std::string&, const std::string&, bool) override {
-    return full && kind != refuses;
-  }
-  bool full = true;
-  std::string refuses;  // A kind of action that it has no energy for.
-};
 
 TEST_F(BonusCompoundItems, AUseRefusedEnergyLeavesThePartAndItsPlace) {
   static Purse purse;

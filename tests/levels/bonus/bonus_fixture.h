@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "levels/levelext/places.h"
 #include "levels/levelext/walkthrough.h"
 #include "tests/levels/menu/menu_fixture.h"
+#include "tests/support/restart_facts.h"
 
 namespace sb {
 
@@ -61,6 +63,22 @@ class BonusFixture : public MenuFixture {
     ContinueBonus();
   }
   bool Done(const std::string& step) const { return profile_state().Of(ProgressType::kExt).IsDone(step); }
+
+  // What a restart must keep of the given places of the chapter, a room and its zones.
+  std::set<std::string> BonusFacts(const std::vector<std::string>& places) {
+    std::vector<std::string> done = BonusWalkthrough();
+    std::erase_if(done, [this](const std::string& step) { return !Done(step); });
+    return SeenFacts(level().scene, done, play().Items(), places);
+  }
+  // Closes an open zone first, as a player leaves, comes back as `come_back` does, and expects the places
+  // as they were.
+  void ExpectARestartToKeep(const std::vector<std::string>& places, const std::function<void()>& come_back) {
+    if (common().IsInSubRoom()) CloseZone();
+    play().Settle();
+    const std::set<std::string> before = BonusFacts(places);
+    come_back();
+    EXPECT_EQ(LostAndGained(before, BonusFacts(places)), "");
+  }
 };
 
 }  // namespace sb

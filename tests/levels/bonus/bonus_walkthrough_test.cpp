@@ -127,6 +127,7 @@ std::string ItemUsedBy(const std::string& step, const std::set<std::string>& ite
   return item;
 }
 
+// The bonus chapter's walkthrough as a list, without a game.
 class BonusWalkthroughTest : public testing::Test {
  protected:
   const std::vector<std::string> steps = BonusWalkthrough();

@@ -11,6 +11,7 @@
 #include "levels/levelext/rm_caveext/mosaic_puzzle.h"
 #include "levels/levelext/rm_caveext/mosaic_rules.h"
 #include "tests/levels/bonus/cave_fixture.h"
+#include "tests/support/purse.h"
 
 namespace sb {
 namespace {
@@ -59,6 +60,7 @@ TEST(MosaicRulesTest, TheStartReachesThePictureWholeInEightSlidesAndOnlyBesideTh
   EXPECT_FALSE(MosaicRules::IsValid(swapped));
 }
 
+// The cave and its zones, with the mosaic's saved board at hand.
 class CaveTest : public CaveFixture {
  protected:
   void Open(const std::string& zone) { Click("gzz_caveext_" + zone); }
@@ -275,16 +277,7 @@ TEST_F(CaveTest, TheMosaicIsSlidWholeAndOpensOnTheHacksawForTheRose) {
   EXPECT_TRUE(Shown("spr_caveext_zz_chestwiththingsext_open_cap_box"));
 }
 
-// A phone whose energy runs out when it is told to.
-struct Purse : PhoneBridge {
-  bool CheckAction(const std::string& kind, const std::string&, const std::string&, bool) override {
-    if (!has_energy) refused = kind;
-    return has_energy;
-  }
-  bool has_energy = true;
-  std::string refused;
-};
-
+// The cave on a phone whose purse can be emptied.
 class CaveWithoutEnergyTest : public CaveTest {
  protected:
   CaveWithoutEnergyTest() { options.bridge = &purse; }
@@ -296,12 +289,12 @@ class CaveWithoutEnergyTest : public CaveTest {
 TEST_F(CaveWithoutEnergyTest, TheAmuletRefusedForWantOfEnergyLeavesTheScissorsOnTheLid) {
   ResumeAt("use_amuletchefext", {"get_scissorsext"});
   Open("chestwiththingsext");
-  purse.has_energy = false;
+  purse.full = false;
   Use("amuletchefext", "gfx_chestwiththingsext_amuletchefext_zone");
   EXPECT_EQ(purse.refused, "use");
   EXPECT_FALSE(Done("use_amuletchefext") || Done("get_scissorsext") || Holds("scissorsext"));
   EXPECT_TRUE(CanClick("spr_chestwiththingsext_scissorsext"));
-  purse.has_energy = true;
+  purse.full = true;
   Use("amuletchefext", "gfx_chestwiththingsext_amuletchefext_zone");
   EXPECT_TRUE(Done("use_amuletchefext") && Done("get_scissorsext") && Holds("scissorsext"));
 }

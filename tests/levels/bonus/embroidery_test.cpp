@@ -21,6 +21,7 @@ constexpr char kGem[] = "spr_embroideryext_gemstoneext1";
 std::string Patch(int patch) { return "spr_embroideryext_" + std::to_string(patch); }
 std::string Spool(int thread) { return "spr_embroideryext_paint_" + std::to_string(thread); }
 
+// The sampler, entered from Juscelina's house.
 class EmbroideryTest : public BonusGameFixture {
  protected:
   // The floss is in the sewing box at Juscelina's: the game's gate is open.

@@ -14,6 +14,7 @@ namespace {
 constexpr char kPicture[] = "anm_grisellostoryext_static_scene";
 constexpr char kPageText[] = "txt_grisellostoryext_taskpanel";
 
+// Grisello's story book, entered from the cave, read page by page.
 class GriselloStoryTest : public BonusSearchFixture {
  protected:
   void Enter() { BonusSearchFixture::Enter("caveext", "grisellostoryext"); }

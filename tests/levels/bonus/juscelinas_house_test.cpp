@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <numbers>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,6 @@
 #include "levels/levelext/rm_juscelinashouseext/angel_rules.h"
 #include "levels/levelext/walkthrough.h"
 #include "tests/levels/bonus/bonus_fixture.h"
-#include "tests/support/restart_facts.h"
 
 namespace sb {
 namespace {
@@ -57,17 +55,8 @@ class JuscelinasHouseTest : public BonusFixture {
     }
   }
   void ExpectARestartToChangeNothing() {
-    if (common().IsInSubRoom()) CloseZone();
-    play().Settle();
-    const std::set<std::string> before = Facts();
-    Return();
-    EXPECT_EQ(LostAndGained(before, Facts()), "");
-  }
-  std::set<std::string> Facts() {
-    std::vector<std::string> done = BonusWalkthrough();
-    std::erase_if(done, [this](const std::string& step) { return !Done(step); });
-    return SeenFacts(level().scene, done, play().Items(),
-                     {kHouse, "zz_rockingchairext", "zz_sewingboxext", "zz_roundtableext"});
+    ExpectARestartToKeep({kHouse, "zz_rockingchairext", "zz_sewingboxext", "zz_roundtableext"},
+                         [this] { Return(); });
   }
   Board Saved() const {
     Board board{};

@@ -8,6 +8,7 @@
 #include "game/toolkit/sound_effects.h"
 #include "levels/levelext/walkthrough.h"
 #include "tests/levels/bonus/bonus_game_fixture.h"
+#include "tests/support/purse.h"
 #include "tests/support/restart_along.h"
 #include "tools/playtest/play_to.h"
 
@@ -231,15 +232,7 @@ TEST_F(MayorsOfficeTest, TheAstrolabeAndThePortraitOpenOnTheirSecondVisits) {
   EXPECT_TRUE(Shown(Picture("mayorsportraitext_portrait_use")) && Shown(Picture("astrolabeext_gear")));
 }
 
-// Energy that runs out for one kind of action, or for all.
-struct Purse : PhoneBridge {
-  bool CheckAction(const std::string& kind, const std::string&, const std::string&, bool) override {
-    return full && kind != refuses;
-  }
-  bool full = true;
-  std::string refuses;
-};
-
+// The office on a phone whose purse can be emptied.
 class MayorsOfficeEnergyTest : public MayorsOfficeTest {
  protected:
   void SetUp() override {

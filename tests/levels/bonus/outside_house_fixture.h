@@ -13,6 +13,7 @@
 #include "game/hubs.h"
 #include "levels/levelext/walkthrough.h"
 #include "tests/levels/bonus/bonus_fixture.h"
+#include "tests/support/purse.h"
 
 namespace sb {
 
@@ -101,14 +102,6 @@ class OutsideHouseFixture : public BonusFixture {
 
   // Where the glass cutter stood when the game was saved, if anywhere.
   std::optional<SavedValue> saved_cut;
-};
-
-// A phone whose energy is enough for some kinds of action only.
-struct Purse : PhoneBridge {
-  bool CheckAction(const std::string& kind, const std::string&, const std::string&, bool) override {
-    return kind != refuses;
-  }
-  std::string refuses;
 };
 
 // The same street on such a phone.

@@ -22,6 +22,7 @@ std::string Piece(int phase, int number) {
 }
 std::string Spot(int number) { return "gfx_placinggiftsext_zone_" + std::to_string(number); }
 
+// The gifts under the park's tall spruce, entered from the park.
 class PlacingGiftsTest : public BonusGameFixture {
  protected:
   void SetUp() override {

@@ -37,6 +37,7 @@ SavedValue SolvedBoards() {
   return state;
 }
 
+// The lock on the park gates, a search that holds three puzzles, entered from the street.
 class SophisticatedLockTest : public BonusSearchFixture {
  protected:
   // The street outside the park is its owner.

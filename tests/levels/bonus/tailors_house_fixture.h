@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,7 @@
 #include "levels/levelext/rm_tailorshouseext/fireflies_rules.h"
 #include "levels/levelext/walkthrough.h"
 #include "tests/levels/bonus/bonus_fixture.h"
-#include "tests/support/restart_facts.h"
+#include "tests/support/purse.h"
 
 namespace sb {
 namespace tailors_house {
@@ -28,14 +27,6 @@ constexpr char kFireflies[] = "win_sewingmachineext";
 constexpr char kLetter[] = "spr_bedext_notebig1";
 
 using Board = FirefliesRules::Board;
-
-// Energy that can run out for takes.
-struct Purse : PhoneBridge {
-  bool CheckAction(const std::string& kind, const std::string&, const std::string&, bool) override {
-    return full || kind != "get";
-  }
-  bool full = true;
-};
 
 inline std::string PickArea(int firefly) {
   return "spr_sewingmachineext_bug" + std::to_string(firefly) + "_ass";
@@ -87,17 +78,8 @@ class TailorsHouseFixture : public BonusFixture {
 
   // Quits and comes back, and expects the house as it was: closes an open zone first, as a player leaves.
   void ExpectARestartToChangeNothing() {
-    if (common().IsInSubRoom()) CloseZone();
-    play().Settle();
-    const std::set<std::string> before = Facts();
-    ContinueBonus();
-    EXPECT_EQ(LostAndGained(before, Facts()), "");
-  }
-  std::set<std::string> Facts() {
-    std::vector<std::string> done = BonusWalkthrough();
-    std::erase_if(done, [this](const std::string& step) { return !Done(step); });
-    return SeenFacts(level().scene, done, play().Items(),
-                     {kRoom, "zz_mannequinext", "zz_sewingmachineext", "zz_bedext"});
+    ExpectARestartToKeep({kRoom, "zz_mannequinext", "zz_sewingmachineext", "zz_bedext"},
+                         [this] { ContinueBonus(); });
   }
 
   bool started_ = false;

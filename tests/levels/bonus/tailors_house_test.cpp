@@ -303,14 +303,14 @@ TEST_F(TailorsHouseTest, TheSkipWinsOnceAndAnEnergyRefusalLeavesTheRewardsToTake
   ResumeAt("win_sewingmachineext");
   Click(kMachineGate);
   ASSERT_TRUE(obj(kOverlay).Input()) << "the fireflies are out: the puzzle opens by itself";
-  purse.full = false;
+  purse.refuses = "get";
   play().Wait(Driver::kPatienceSeconds);
   Click("obj_int_button_skip_button");
   EXPECT_TRUE(Done(kFireflies));
   EXPECT_FALSE(Done("get_fairywingext") || Done("get_gemstoneext4"));
   EXPECT_EQ(Zone(), "zz_sewingmachineext");
   EXPECT_FALSE(obj(kOverlay).Input());
-  purse.full = true;
+  purse.refuses.clear();
   Click("spr_sewingmachineext_fairywingext");
   Click("spr_sewingmachineext_gemstoneext4");
   EXPECT_EQ(Zone(), "");

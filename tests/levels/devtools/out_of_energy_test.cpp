@@ -5,6 +5,7 @@
 #include <string>
 
 #include "levels/level/walkthrough.h"
+#include "tests/support/purse.h"
 #include "tests/support/story_fixture.h"
 
 namespace sb {
@@ -36,20 +37,12 @@ std::string EnergyWordOf(const std::string& step) {
   return kind == "get" || kind == "use" || kind == "clk" ? kind : "";
 }
 
-// A phone with coins for every skip, but energy only when it is given some.
-struct Purse : PhoneBridge {
-  bool CheckAction(const std::string& kind, const std::string&, const std::string&, bool) override {
-    if (has_energy || kind == "skip") return true;
-    refused = kind;
-    return false;
-  }
-
-  bool has_energy = true;
-  std::string refused;
-};
-
+// The main story on a phone whose energy runs out, and what a refused action leaves. Its coins pay for
+// every skip.
 class OutOfEnergy : public StoryFixture {
  protected:
+  OutOfEnergy() { purse.spared = "skip"; }
+
   // The done steps and the held items.
   std::set<std::string> Achieved() const {
     const std::vector<std::string> items = play().Items();
@@ -62,7 +55,7 @@ class OutOfEnergy : public StoryFixture {
 
   // Tries the step with an empty purse, and answers the word that was refused.
   std::string TryWithoutEnergy(const std::string& step) {
-    purse.has_energy = false;
+    purse.full = false;
     purse.refused.clear();
     PlayTo(step, {.interrupt = [&] { return !purse.refused.empty() && !Done(step); }});
     play().Wait(1);
@@ -72,13 +65,13 @@ class OutOfEnergy : public StoryFixture {
 
   // With energy that is withdrawn as soon as the step is done, so that none that it leads to gets any.
   void Complete(const std::string& step) {
-    purse.has_energy = true;
+    purse.full = true;
     // The lock tries again only when a wheel comes round to the answer.
     if (step == "clk_lockeddoor1int") {
       for (int turn = 0; turn < 4; ++turn) Click("obj_lockeddoor1_wheel1");
     }
     PlayTo(step, {.interrupt = [&] {
-             purse.has_energy = !Done(step);
+             purse.full = !Done(step);
              return false;
            }});
   }

@@ -17,6 +17,7 @@ constexpr char kChapterTwoEnd[] = "clk_outro2";
 constexpr char kStoryEnd[] = "clk_outro3";
 constexpr char kTaskPrefix[] = "leveltask_";
 
+// The bot playing the main story as a player would, from a new game.
 class PlayThroughTest : public StoryFixture {
  protected:
   void StartNewGame() { StartAt("opn_entrypoint", "rm_entrypoint"); }

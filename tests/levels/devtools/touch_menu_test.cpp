@@ -190,6 +190,7 @@ TEST(TouchMenuFrameRate, ShowsTheFirstTwoCharacters) {
   EXPECT_EQ(CheaterIos::FrameRateText(120), "12");
 }
 
+// The touch menu under the older copy's path.
 class OlderTouchMenuTest : public TouchMenuTest {
  protected:
   OlderTouchMenuTest() { options.config.Set(kTouchMenuSetting, "older"); }

@@ -7,6 +7,7 @@ namespace {
 
 constexpr char kAssets[] = "assets/levels/menu/rm_achievements/";
 
+// The wall of badges, reached from the main menu through the extras.
 class AchievementsWallTest : public MenuFixture {
  protected:
   void OpenWall() {

@@ -5,6 +5,7 @@
 namespace sb {
 namespace {
 
+// The cabinet of miniatures, reached from the main menu through the extras.
 class CollectiblesScreenTest : public MenuFixture {
  protected:
   void OpenScreen() {

@@ -7,6 +7,7 @@ namespace {
 
 constexpr char kQuit[] = "obj_credits_btn_quit";
 
+// The credits, shown at the end of a story begun from the menu.
 class CreditsTest : public MenuFixture {
  protected:
   void StartStory() {

@@ -8,6 +8,7 @@
 namespace sb {
 namespace {
 
+// The extras hub, for a player who has or has not finished a story.
 class ExtrasHubTest : public MenuFixture {
  protected:
   // A player who has finished the main story.

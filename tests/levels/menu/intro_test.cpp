@@ -11,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 
+// A phone that may hold the start back and withhold consent, and writes down what it is sent.
 class GatedBridge : public PhoneBridge {
  public:
   bool MayStart() const override { return may_start; }
@@ -24,6 +25,7 @@ class GatedBridge : public PhoneBridge {
   std::vector<std::string> reports;
 };
 
+// A phone start-up whose connection checks take four seconds.
 class SlowConnection : public Module, public PhoneStartUp {
  public:
   using Module::Module;
@@ -41,6 +43,7 @@ class SlowConnection : public Module, public PhoneStartUp {
   bool is_started_ = false;
 };
 
+// The intro from the first start, behind a phone that the test can gate.
 class IntroTest : public MenuFixture {
  protected:
   IntroTest() { options.bridge = &bridge; }

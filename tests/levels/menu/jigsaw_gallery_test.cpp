@@ -5,6 +5,7 @@
 namespace sb {
 namespace {
 
+// The jigsaw gallery, reached from the main menu through the extras.
 class JigsawGalleryTest : public MenuFixture {
  protected:
   void OpenGallery() {

@@ -21,6 +21,14 @@ class StoryEndTest : public MenuFixture {
     story.common.currentroom = "rm_kitchen3";
     common().SaveProfiles();
   }
+  // From the closing film on: the credits, their quit button, and a moment in the menu for its notice.
+  void QuitTheCredits() {
+    WaitForRoom("rm_credits");
+    WaitFor("obj_credits_btn_quit");
+    Click("obj_credits_btn_quit");
+    WaitForRoom("rm_menu");
+    play().Wait(2);
+  }
 };
 
 TEST_F(StoryEndTest, TheClosingFilmLeadsThroughTheCreditsToTheNoticeAndTheBonusChapter) {
@@ -32,12 +40,8 @@ TEST_F(StoryEndTest, TheClosingFilmLeadsThroughTheCreditsToTheNoticeAndTheBonusC
   Click("dialog_playchoice_std_button_play");
   WaitForRoom("rm_kitchen3");
   SkipVideo();
-  WaitForRoom("rm_credits");
+  QuitTheCredits();
   EXPECT_TRUE(profile_state().Of(ProgressType::kStd).common.gamewin);
-  WaitFor("obj_credits_btn_quit");
-  Click("obj_credits_btn_quit");
-  WaitForRoom("rm_menu");
-  play().Wait(2);
   EXPECT_TRUE(Shows("complete_std"));
   EXPECT_TRUE(profile_state().bonusunlock);
   Click("dialog_common_button_center");
@@ -56,11 +60,7 @@ TEST_F(StoryEndTest, TheBotPlaysANewGameThroughTheWholeStoryToTheCreditsAndTheNo
   BeginGame();
   ASSERT_TRUE(PlayTo("clk_outro3"));
   for (const std::string& step : StoryWalkthrough()) EXPECT_TRUE(Done(step)) << step;
-  WaitForRoom("rm_credits");
-  WaitFor("obj_credits_btn_quit");
-  Click("obj_credits_btn_quit");
-  WaitForRoom("rm_menu");
-  play().Wait(2);
+  QuitTheCredits();
   EXPECT_TRUE(Shows("complete_std"));
   Click("dialog_common_button_center");
   play().Wait(2);

@@ -5,6 +5,7 @@
 namespace sb {
 namespace {
 
+// Windows and locks over an empty room, read through the hit test.
 class OverlayTest : public GameFixture {
  protected:
   std::string HitAt(Vec2 point) const { return engine().GetInput().HitTest(point); }

@@ -5,6 +5,7 @@
 namespace sb {
 namespace {
 
+// The look of a small widget made for the test: a button in a corner that slides and lights.
 class CornerLook : public WidgetImpl {
  public:
   static constexpr char kName[] = "int_corner_impl";
@@ -33,6 +34,7 @@ class Corner : public PairedWidget<CornerLook> {
   }
 };
 
+// The corner widget added to a level as a custom widget, as a chapter adds its own.
 class WidgetTest : public GameFixture {
  protected:
   WidgetTest() {

@@ -10,6 +10,7 @@
 namespace sb {
 namespace {
 
+// The attic with the whole HUD, in the game mode each test sets.
 class HudTest : public AtticFixture {
  protected:
   HudTest() {
