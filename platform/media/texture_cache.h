@@ -22,6 +22,8 @@ class TextureCache {
   // Both count as a use. The answer is good until the frame ends.
   const Textures* Find(std::string_view name);
   const Textures& Add(const std::string& name, Textures textures);
+  // Not a use.
+  bool Contains(std::string_view name) const { return entries_.contains(name); }
 
   // Leaves `free_bytes` below the limit, as far as that can be done keeping all that was used in `kept_frame`
   // or later.
