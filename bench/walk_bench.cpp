@@ -17,6 +17,7 @@
 #include "game/core/story_shortcuts.h"
 #include "game/hints/hint_table.h"
 #include "game/hubs.h"
+#include "game/places/picture_hold.h"
 #include "levels/level/places.h"
 #include "levels/level/walkthrough.h"
 #include "levels/levelext/places.h"
@@ -210,6 +211,14 @@ void PlayerWalk(benchmark::State& state) try {
   state.counters["walked"] = walk.Counts().walked;
   state.counters["jumps"] = walk.Counts().jumps;
   state.counters["unsettled"] = walk.Counts().unsettled;
+  // Places entered wait for their pictures, up to a bound: how often and how long they did.
+  const auto count_holds = [&](const char* kind, const PictureHold::Record& holds) {
+    state.counters[fmt::format("{}_held", kind)] = holds.held;
+    state.counters[fmt::format("{}_held_to_the_bound", kind)] = holds.timed_out;
+    state.counters[fmt::format("{}_longest_hold_s", kind)] = holds.longest_seconds;
+  };
+  count_holds("rooms", game.Level().room.impl.hold.GetRecord());
+  count_holds("zones", game.Level().subroom.impl.hold.GetRecord());
   state.SetLabel(part.name + DescribeWorstFrames(walk.WorstFrames()));
 } catch (const std::exception& error) {
   state.SkipWithError(error.what());

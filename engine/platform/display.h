@@ -39,6 +39,9 @@ class Display {
   // Gets pictures ready in the background, as far as memory goes: one frame's requests in their order, and
   // before those of earlier frames.
   virtual void Preload(const std::vector<PictureRequest>& pictures) = 0;
+  // Whether a frame could show all of these without waiting: each is decoded, or will not be however long
+  // one waits, since nobody asked for it or memory would not take it.
+  virtual bool ArePicturesReady(const std::vector<PictureRequest>& pictures) const = 0;
   virtual void ReleaseUnusedPictures() = 0;
   virtual void Present(const DrawList& list, float application_width) = 0;
   virtual bool SaveScreenshot(const DrawList& list, float application_width, const std::string& file) = 0;

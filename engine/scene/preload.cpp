@@ -33,9 +33,7 @@ void Gather(const Node& node, Pictures& pictures) {
   for (const Node* child : node.children) Gather(*child, pictures);
 }
 
-}  // namespace
-
-void PreloadPictures(const World& world, const Node& root) {
+std::vector<PictureRequest> RequestsUnder(const Node& root) {
   Pictures pictures;
   Gather(root, pictures);
   std::vector<PictureRequest> requests;
@@ -43,7 +41,17 @@ void PreloadPictures(const World& world, const Node& root) {
     requests.push_back(
         {picture->file, static_cast<std::size_t>(picture->pixel_width) * picture->pixel_height});
   }
-  world.engine.platform.display.Preload(requests);
+  return requests;
+}
+
+}  // namespace
+
+void PreloadPictures(const World& world, const Node& root) {
+  world.engine.platform.display.Preload(RequestsUnder(root));
+}
+
+bool ArePicturesReady(const World& world, const Node& root) {
+  return world.engine.platform.display.ArePicturesReady(RequestsUnder(root));
 }
 
 }  // namespace sb

@@ -53,6 +53,11 @@ void Scene::Preload(const std::string& root) const {
   if (const Node* node = world_->tree.Find(root)) PreloadPictures(*world_, *node);
 }
 
+bool Scene::ArePicturesReady(const std::string& root) const {
+  const Node* node = world_->tree.Find(root);
+  return !node || sb::ArePicturesReady(*world_, *node);
+}
+
 void Scene::StartFlight(Flight flight) { world_->flights.Start(std::move(flight)); }
 void Scene::StopFlight(FlightKind kind, const std::string& object) { world_->flights.Stop(kind, object); }
 bool Scene::HasFlights() const { return world_->flights.AnyUnderWay(); }

@@ -58,6 +58,9 @@ class Scene {
 
   // Starts decoding the pictures under `root`, so that they are ready when it shows.
   void Preload(const std::string& root) const;
+  // Whether all that `Preload` asks for under `root` is ready to be drawn; true where there is no such
+  // object.
+  bool ArePicturesReady(const std::string& root) const;
 
   void StartFlight(Flight flight);
   // Stopping a flight to the cursor leaves the object where it is, under the drag carrier.

@@ -11,11 +11,12 @@ namespace {
 constexpr char kTimer[] = "tmr_picture_forecast";
 constexpr float kSecondsBetweenLooks = 1;
 constexpr const char* kLevelsWithPlaces[] = {"level", "levelext", "menu"};
-constexpr const char* kEverydayWidgets[] = {
-    "int_inventory",     "int_taskpanel",           "int_itempanel",
-    "int_frame_subroom", SubroomTransitions::BLACK, "int_dialog_character",
-    "int_dialog_video",  "int_blackbartext",        "int_popup",
-    "int_complex_inv"};
+constexpr const char* kEverydayWidgets[] = {"int_inventory",           "int_taskpanel",
+                                            "int_itempanel",           "int_frame_subroom",
+                                            SubroomTransitions::BLACK, RoomTransitions::BLACK_NAME,
+                                            "int_dialog_character",    "int_dialog_video",
+                                            "int_blackbartext",        "int_popup",
+                                            "int_complex_inv"};
 
 // The objects that a place keeps beside its room until they are needed: zones, conversations, cut-scenes.
 std::vector<std::string> TopLevelObjects(const Context& context, const std::string& place) {

@@ -78,7 +78,8 @@ void RoomManager::CrossFade(const std::string& new_room) {
   // A fade through black that this switch interrupts must not come back to life.
   scene[RoomTransitions::BLACK_NAME].StopAnimations().SetAlpha(0).AttachTo(hub);
 
-  // Both fades end in the same frame, in no set order, and the old room must close before the new one opens.
+  // The fades end in no set order, the new room's later where it waits for its pictures, and the old room
+  // must close before the new one opens.
   const auto fade_ended = [this, new_room, this_switch = switches_begun_,
                            running = std::make_shared<int>(2)] {
     if (--*running == 0 && this_switch == switches_begun_) ShowEnd(new_room);

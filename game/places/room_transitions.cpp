@@ -5,6 +5,7 @@
 #include "game/core/step_names.h"
 #include "game/hubs.h"
 #include "game/places/place_module.h"
+#include "game/places/unseen_alpha.h"
 
 namespace sb {
 namespace {
@@ -45,6 +46,7 @@ void RoomTransitions::PlaceBlack(float alpha) const {
 }
 
 void RoomTransitions::ShowBlack(Callback on_end) {
+  hold.Drop();
   if (const std::string next = common.GetCurrentRoom(); next.starts_with("mg_")) {
     show_black_mg_ = next;
     HideInventoryForMiniGame(next, /*fade=*/true);
@@ -60,12 +62,16 @@ void RoomTransitions::HideBlack(Callback on_end) {
   const std::string shown = common.GetCurrentRoom();
   if (shown != show_black_mg_) HideInventoryForMiniGame(shown, /*fade=*/false);
   PlaceBlack(1);
-  scene[BLACK_NAME].Animate(Prop::kAlpha, Tween(1, 0, kHalfFade, Ease::kLinear),
-                            [this, shown, finish = LockUntil(std::move(on_end))] {
-                              if (!shown.empty() && !shown.starts_with("ho_") && !ld.isFlashBackRuning)
-                                ld.SoundBackTheme(true);
-                              finish();
-                            });
+  // A frame would wait for the pictures even under the black.
+  const float alpha = scene[shown].Alpha();
+  if (!scene.ArePicturesReady(shown)) scene[shown].SetAlpha(kUnseenAlpha);
+  hold.Then(shown, [this, shown, alpha, finish = LockUntil(std::move(on_end))] {
+    scene[shown].SetAlpha(alpha);
+    scene[BLACK_NAME].Animate(Prop::kAlpha, Tween(1, 0, kHalfFade, Ease::kLinear), [this, shown, finish] {
+      if (!shown.empty() && !shown.starts_with("ho_") && !ld.isFlashBackRuning) ld.SoundBackTheme(true);
+      finish();
+    });
+  });
 }
 
 void RoomTransitions::SetZoomSwitch(const std::string& zoomable, const std::string& parent) {
@@ -78,6 +84,7 @@ std::string RoomTransitions::ZoomGate() const {
 }
 
 void RoomTransitions::Hide(const std::string& room_name, Callback on_end) {
+  hold.Drop();
   const Obj old_room = scene[room_name];
   Callback finish = LockUntil(std::move(on_end));
   if (room_name == room_parent_) {
@@ -94,24 +101,35 @@ void RoomTransitions::Hide(const std::string& room_name, Callback on_end) {
 
 void RoomTransitions::Show(const std::string& room_name, Callback on_end) {
   HideInventoryForMiniGame(room_name, /*fade=*/true);
-  const Callback finish = [this, room_name, unlock = LockUntil(std::move(on_end))] {
+  Callback finish = [this, room_name, unlock = LockUntil(std::move(on_end))] {
     if (!room_name.starts_with("ho_") && room_name != "rm_credits") ld.SoundBackTheme(true);
     unlock();
   };
-
+  // The zoom is this change's own, whenever the fade begins.
+  std::string zoom_gate;
   if (room_name == room_parent_) {
-    const std::string gate = ZoomGate();
+    zoom_gate = ZoomGate();
     SetZoomSwitch("", "");
-    FadeInAsOnePicture(room_name, finish);
-    Zoom(kZoomNode, gate, /*zoom_in=*/false);
-  } else if (room_name == room_zoom_) {
-    FadeInAsOnePicture(room_name, [this, finish] {
+  }
+  if (!scene.ArePicturesReady(room_name)) scene[room_name].SetAlpha(kUnseenAlpha);
+  hold.Then(room_name, [this, room_name, zoom_gate, into_zoomable = room_name == room_zoom_, finish] {
+    FadeIn(room_name, zoom_gate, into_zoomable, finish);
+  });
+}
+
+void RoomTransitions::FadeIn(const std::string& room_name, const std::string& zoom_gate, bool into_zoomable,
+                             Callback finish) {
+  if (!zoom_gate.empty()) {
+    FadeInAsOnePicture(room_name, std::move(finish));
+    Zoom(kZoomNode, zoom_gate, /*zoom_in=*/false);
+  } else if (into_zoomable) {
+    FadeInAsOnePicture(room_name, [this, finish = std::move(finish)] {
       ld.UseItemLock = false;
       finish();
     });
     ld.UseItemLock = true;
   } else {
-    scene[room_name].Animate(Prop::kAlpha, Tween(0, 1, FADE_TIME, Ease::kLinear), finish);
+    scene[room_name].Animate(Prop::kAlpha, Tween(0, 1, FADE_TIME, Ease::kLinear), std::move(finish));
   }
 }
 

@@ -4,11 +4,13 @@
 
 #include "engine/base/callback.h"
 #include "game/context.h"
+#include "game/places/picture_hold.h"
 
 namespace sb {
 
 // `room_impl`: the look of a room change. Each fade holds the room lock, and releases it before it calls
-// back.
+// back. The room being entered fades in once its pictures are ready; a fade that begins meanwhile drops the
+// one held.
 class RoomTransitions : public Service {
  public:
   static constexpr bool VIA_BLACK_SCREEN = true;
@@ -17,7 +19,7 @@ class RoomTransitions : public Service {
   static constexpr float FADE_TIME = 1;
   static constexpr float kZoomScale = 1.1f;
 
-  using Service::Service;
+  explicit RoomTransitions(const Context& context) : Service(context), hold(context) {}
 
   void ShowBlack(Callback on_end);
   void HideBlack(Callback on_end);
@@ -33,10 +35,14 @@ class RoomTransitions : public Service {
   void Zoom(const std::string& room_object, const std::string& target, bool zoom_in, Callback on_end = {},
             float scale = kZoomScale) const;
 
+  PictureHold hold;
+
  private:
   Callback LockUntil(Callback on_end) const;
   void HideInventoryForMiniGame(const std::string& room_name, bool fade) const;
   void FadeInAsOnePicture(const std::string& room_name, Callback on_end) const;
+  void FadeIn(const std::string& room_name, const std::string& zoom_gate, bool into_zoomable,
+              Callback finish);
   std::string ZoomGate() const;
 
   std::string room_zoom_;

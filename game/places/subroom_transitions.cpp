@@ -5,6 +5,7 @@
 #include "game/core/step_names.h"
 #include "game/hubs.h"
 #include "game/interface/part_names.h"
+#include "game/places/unseen_alpha.h"
 #include "game/toolkit/scene_helpers.h"
 
 namespace sb {
@@ -14,7 +15,16 @@ constexpr float kOverlayDepth = 10;
 
 }  // namespace
 
-void SubroomTransitions::Show(const OpenedZone& zone, bool alone, Callback on_end) const {
+void SubroomTransitions::Show(const OpenedZone& zone, bool alone, Callback on_end) {
+  if (alone) scene[BLACK].Animate(Prop::kAlpha, Tween(0, BLACK_ALP, SHOW_TIME, Ease::kLinear));
+  if (!scene.ArePicturesReady(zone.name)) {
+    // A point where it will grow from, meanwhile, as a zone closed before it grew shrinks at once.
+    scene[zone.name].SetPos(zone.pos_beg + kZoneRestPoint).SetScale(Vec2{0, 0}).SetAlpha(kUnseenAlpha);
+  }
+  hold.Then(zone.name, [this, zone, alone, on_end = std::move(on_end)] { Grow(zone, alone, on_end); });
+}
+
+void SubroomTransitions::Grow(const OpenedZone& zone, bool alone, Callback on_end) const {
   if (const Obj overlay = scene[OverlayOf(zone.name)]; overlay.Exists())
     overlay.SetZ(kOverlayDepth).AttachTo(kZoneFrameLook);
   ld.SoundSfx("reserved/aud_open_zz");
@@ -26,12 +36,11 @@ void SubroomTransitions::Show(const OpenedZone& zone, bool alone, Callback on_en
       .Animate(kPos, position)
       .Animate(kScale, scale)
       .Animate(Prop::kAlpha, alpha, std::move(on_end));
-  if (!alone) return;
-  scene[BLACK].Animate(Prop::kAlpha, Tween(0, BLACK_ALP, SHOW_TIME, Ease::kLinear));
-  interface.ShowFrameSubroom(alpha, position, scale);
+  if (alone) interface.ShowFrameSubroom(alpha, position, scale);
 }
 
-void SubroomTransitions::Hide(const OpenedZone& zone, bool alone, Callback on_end) const {
+void SubroomTransitions::Hide(const OpenedZone& zone, bool alone, Callback on_end) {
+  hold.Drop(zone.name);
   const Obj object = scene[zone.name];
   const float time = HIDE_TIME * object.Scale().x;  // Less for a zone that was still growing.
   ld.SoundSfx("reserved/aud_close_zz");

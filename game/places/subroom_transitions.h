@@ -5,6 +5,7 @@
 #include "engine/base/callback.h"
 #include "engine/math/geometry.h"
 #include "game/context.h"
+#include "game/places/picture_hold.h"
 
 namespace sb {
 
@@ -15,7 +16,8 @@ struct OpenedZone {
   Vec2 pos_end;
 };
 
-// `subroom_impl`: how a zone grows and shrinks, together with its frame and the black behind it.
+// `subroom_impl`: how a zone grows and shrinks, together with its frame and the black behind it. A zone
+// grows once its pictures are ready; the black comes at once, to answer the click.
 class SubroomTransitions : public Service {
  public:
   static constexpr char BLACK[] = "spr_subroom_black_screen";
@@ -23,13 +25,16 @@ class SubroomTransitions : public Service {
   static constexpr float SHOW_TIME = 0.5f;
   static constexpr float HIDE_TIME = 0.5f;
 
-  using Service::Service;
+  explicit SubroomTransitions(const Context& context) : Service(context), hold(context) {}
 
   // `alone` is false for a zone above or below another, which shares that one's frame and black.
-  void Show(const OpenedZone& zone, bool alone, Callback on_end) const;
-  void Hide(const OpenedZone& zone, bool alone, Callback on_end) const;
+  void Show(const OpenedZone& zone, bool alone, Callback on_end);
+  void Hide(const OpenedZone& zone, bool alone, Callback on_end);
+
+  PictureHold hold;
 
  private:
+  void Grow(const OpenedZone& zone, bool alone, Callback on_end) const;
   void LeavePuzzle(const std::string& zone) const;
 };
 

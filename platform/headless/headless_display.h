@@ -28,6 +28,9 @@ class HeadlessDisplay : public Display {
   void Preload(const std::vector<PictureRequest>& pictures) override {
     for (const PictureRequest& picture : pictures) preloaded.insert(picture.file);
   }
+  bool ArePicturesReady(const std::vector<PictureRequest>& /*pictures*/) const override {
+    return are_pictures_ready;
+  }
   void ReleaseUnusedPictures() override;
   void Present(const DrawList& /*list*/, float /*application_width*/) override {}
   bool SaveScreenshot(const DrawList& list, float application_width, const std::string& file) override;
@@ -42,6 +45,7 @@ class HeadlessDisplay : public Display {
   std::string title;
   CursorShape cursor;
   std::set<std::string> preloaded;  // Every picture asked for ahead of time; a test may clear it.
+  bool are_pictures_ready = true;   // It decodes nothing ahead, so nothing is worth waiting for.
 
  private:
   struct Easel;

@@ -26,6 +26,7 @@ class Painter {
   void Paint(const DrawList& list, const Viewport& viewport, Patience patience = Patience::kWaitForAll);
 
   PictureCache& Pictures() { return pictures_; }
+  const PictureCache& Pictures() const { return pictures_; }
 
  private:
   void DrawTriangles(const DrawList& list, const DrawCommand& command, const TextureCache::Textures* levels,

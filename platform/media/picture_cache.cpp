@@ -41,6 +41,15 @@ void PictureCache::Preload(const std::vector<PictureRequest>& pictures) {
   }
 }
 
+// A wish that memory would not take has left the queue without a decoder: waiting for it would be in vain.
+bool PictureCache::AreReady(const std::vector<PictureRequest>& pictures) const {
+  return std::ranges::all_of(pictures, [this](const PictureRequest& picture) {
+    return textures_.Contains(picture.file) ||
+           (!on_their_way_.contains(picture.file) &&
+            std::ranges::find(wishes_, picture.file, &Wish::file) == wishes_.end());
+  });
+}
+
 void PictureCache::ReleaseUnused() {
   wishes_.clear();
   textures_.ReleaseUnused();

@@ -36,6 +36,7 @@ class PictureCache {
   // As in `Display`.
   void Preload(const std::vector<PictureRequest>& pictures);
   void ReleaseUnused();
+  bool AreReady(const std::vector<PictureRequest>& pictures) const;
 
   // The picture of each command: null where it has none, and empty where it is left out. Good until
   // `EndFrame`.

@@ -29,6 +29,7 @@ class TextureCache {
   const Textures& Add(const std::string& name, Textures textures, Stamp used);
   // Raises the rank of an entry to `used`; false when there is none.
   bool Keep(std::string_view name, Stamp used);
+  // Not a use.
   bool Contains(std::string_view name) const { return entries_.contains(name); }
 
   // The rank of drawing in the current frame.

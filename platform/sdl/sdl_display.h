@@ -28,6 +28,9 @@ class SdlDisplay : public Display {
   void Preload(const std::vector<PictureRequest>& pictures) override {
     painter_.Pictures().Preload(pictures);
   }
+  bool ArePicturesReady(const std::vector<PictureRequest>& pictures) const override {
+    return painter_.Pictures().AreReady(pictures);
+  }
   void ReleaseUnusedPictures() override { painter_.Pictures().ReleaseUnused(); }
   void Present(const DrawList& list, float application_width) override;
   bool SaveScreenshot(const DrawList& list, float application_width, const std::string& file) override;

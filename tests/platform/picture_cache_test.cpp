@@ -83,6 +83,22 @@ TEST_P(ShrinkingCacheTest, DropsTheEndOfTheLatestListFirst) {
 INSTANTIATE_TEST_SUITE_P(EitherOrder, ShrinkingCacheTest,
                          testing::Values(std::pair{"b", "c"}, std::pair{"c", "b"}));
 
+// A place being entered waits for what it asked for, and for nothing that will never come.
+TEST_F(PictureCacheTest, PicturesAreReadyOnceDecodedOrWhenNoneAreComing) {
+  const auto ready = [this](const std::vector<std::string>& files) {
+    std::vector<PictureRequest> requests;
+    for (const std::string& file : files) requests.push_back({file, kSide * kSide});
+    return cache_.AreReady(requests);
+  };
+  EXPECT_TRUE(ready({"a"})) << "nobody asked for it";
+  Draw({"a"});
+  Preload({"b", "c", "d", "e"});
+  EXPECT_FALSE(ready({"a", "b"})) << "on its way";
+  DrawUntilPreloaded({"a"});
+  EXPECT_TRUE(ready({"a", "b", "c"}));
+  EXPECT_TRUE(ready({"e"})) << "memory had no room for it";
+}
+
 TEST(Qoi, ReadsBakedPicturesAsSdlDoesAndRefusesThemCutShort) {
   constexpr std::uintmax_t kLargestFile = 20'000;
   int pictures = 0;
