@@ -62,8 +62,9 @@ void RoomTransitions::HideBlack(Callback on_end) {
   const std::string shown = common.GetCurrentRoom();
   if (shown != show_black_mg_) HideInventoryForMiniGame(shown, /*fade=*/false);
   PlaceBlack(1);
-  // A frame would wait for the pictures even under the black.
+  // A frame would wait for the pictures even under the black. Asked for first, as the hold does.
   const float alpha = scene[shown].Alpha();
+  scene.Preload(shown);
   if (!scene.ArePicturesReady(shown)) scene[shown].SetAlpha(kUnseenAlpha);
   hold.Then(shown, [this, shown, alpha, finish = LockUntil(std::move(on_end))] {
     scene[shown].SetAlpha(alpha);
@@ -111,6 +112,7 @@ void RoomTransitions::Show(const std::string& room_name, Callback on_end) {
     zoom_gate = ZoomGate();
     SetZoomSwitch("", "");
   }
+  scene.Preload(room_name);
   if (!scene.ArePicturesReady(room_name)) scene[room_name].SetAlpha(kUnseenAlpha);
   hold.Then(room_name, [this, room_name, zoom_gate, into_zoomable = room_name == room_zoom_, finish] {
     FadeIn(room_name, zoom_gate, into_zoomable, finish);

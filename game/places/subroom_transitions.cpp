@@ -17,6 +17,7 @@ constexpr float kOverlayDepth = 10;
 
 void SubroomTransitions::Show(const OpenedZone& zone, bool alone, Callback on_end) {
   if (alone) scene[BLACK].Animate(Prop::kAlpha, Tween(0, BLACK_ALP, SHOW_TIME, Ease::kLinear));
+  scene.Preload(zone.name);  // As the hold does, before it looks.
   if (!scene.ArePicturesReady(zone.name)) {
     // A point where it will grow from, meanwhile, as a zone closed before it grew shrinks at once.
     scene[zone.name].SetPos(zone.pos_beg + kZoneRestPoint).SetScale(Vec2{0, 0}).SetAlpha(kUnseenAlpha);
