@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <set>
 #include <tuple>
+#include <vector>
 
 #include "game/core/saved_fields.h"
 #include "levels/level/mg_bell2/casting_rules.h"
+#include "tests/support/board_search.h"
 
 namespace sb {
 namespace {
@@ -67,23 +67,18 @@ TEST(CastingRulesTest, OnlyTheCastBellIsSolvedAndSavedBoardsAreChecked) {
 
 // Every board that play reaches is sound, and the cast bell is among them.
 TEST(CastingRulesTest, TheBellCanBeCast) {
+  std::vector<Move> moves;
+  for (int move = 0; move <= static_cast<int>(Move::kQuench); ++move)
+    moves.push_back(static_cast<Move>(move));
   const auto key = [](const Board& b) {
     return std::tuple(b.clk_fire, b.use_ladle, b.use_key, b.use_brace, b.clk1_form, b.use_oldbell,
                       b.use_bellform, b.use_silver, b.use_silverform, b.use_tongs);
   };
-  std::set<decltype(key(Board{}))> seen = {key(Rules::kDefault)};
-  std::deque<Board> queue = {Rules::kDefault};
+  BoardSearch<Board, Move, decltype(key(Board{}))> search(moves, Rules::Apply, key);
   bool solved = false;
-  while (!queue.empty()) {
-    const Board board = queue.front();
-    queue.pop_front();
-    for (int move = 0; move <= static_cast<int>(Move::kQuench); ++move) {
-      const auto next = Rules::Apply(board, static_cast<Move>(move));
-      if (!next || !seen.insert(key(*next)).second) continue;
-      EXPECT_TRUE(Rules::IsValid(*next));
-      solved = solved || Rules::IsSolved(*next);
-      queue.push_back(*next);
-    }
+  for (const Board& board : search.Reachable(Rules::kDefault)) {
+    EXPECT_TRUE(Rules::IsValid(board));
+    solved = solved || Rules::IsSolved(board);
   }
   EXPECT_TRUE(solved);
 }

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <deque>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +9,7 @@
 #include "levels/level/rm_mayusapartment3/coffee_table_maze.h"
 #include "levels/level/rm_mayusapartment3/maze_rules.h"
 #include "levels/level/walkthrough.h"
+#include "tests/support/board_search.h"
 #include "tests/support/restart_facts.h"
 
 namespace sb {
@@ -29,37 +27,14 @@ const std::vector<std::string> kPlaces = {"rm_mayusapartment3", "zz_samsbedroomd
 
 // The shortest way from a board to the catch, by the rules alone: steps, in order.
 std::vector<Rules::Move> Solve(const Rules::Board& from) {
-  const std::vector<Rules::Move> steps = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
   const auto key = [](const Rules::Board& board) {
     std::vector<int> parts = {board.knob.row, board.knob.column};
     for (int turns : board.turns) parts.push_back(((turns % 2) + 2) % 2);
     return parts;
   };
-  std::map<std::vector<int>, std::pair<Rules::Board, Rules::Move>> came_from;
-  std::deque<Rules::Board> open = {from};
-  came_from[key(from)] = {from, {}};
-  while (!open.empty()) {
-    const Rules::Board board = open.front();
-    open.pop_front();
-    if (Rules::IsSolved(board)) {
-      std::vector<Rules::Move> path;
-      for (Rules::Board at = board; key(at) != key(from);) {
-        const auto& [before, step] = came_from.at(key(at));
-        path.push_back(step);
-        at = before;
-      }
-      std::ranges::reverse(path);
-      return path;
-    }
-    for (const Rules::Move& step : steps) {
-      const auto next = Rules::Apply(board, step);
-      if (next && !came_from.contains(key(*next))) {
-        came_from[key(*next)] = {board, step};
-        open.push_back(*next);
-      }
-    }
-  }
-  return {};
+  BoardSearch<Rules::Board, Rules::Move, std::vector<int>> search({{0, 1}, {0, -1}, {1, 0}, {-1, 0}},
+                                                                  Rules::Apply, key);
+  return search.ShortestWay(from, Rules::IsSolved).value_or(std::vector<Rules::Move>{});
 }
 
 TEST(MazeRulesTest, TheStartReachesTheCatchOnlyByWayOfThePlates) {

@@ -158,9 +158,9 @@ struct Moves<DriftRules> {
 
 template <>
 struct Moves<ParkGateKeyRules> {
-  // Every press tries the next key, so only a board with every key tried refuses one.
-  static std::vector<ParkGateKeyRules::Move> Legal() { return {{}, {}, {}, {}, {}}; }
-  static std::vector<ParkGateKeyRules::Move> Refused() { return {}; }
+  // Every press tries the next key, one at a time, until every key has been tried.
+  static std::vector<ParkGateKeyRules::Move> Legal() { return {1, 1, 1, 1, 1}; }
+  static std::vector<ParkGateKeyRules::Move> Refused() { return {0, 2}; }
   static ParkGateKeyRules::Board Broken() { return {0}; }
 };
 
@@ -326,8 +326,8 @@ struct Moves<KeypadRules> {
 
 template <>
 struct Moves<CutterRules> {
-  static std::vector<CutterRules::Move> Legal() { return {2, 3, 4}; }
-  static std::vector<CutterRules::Move> Refused() { return {1, 3, CutterRules::kPoints + 1}; }
+  static std::vector<CutterRules::Move> Legal() { return {1, 1, 1}; }
+  static std::vector<CutterRules::Move> Refused() { return {0, -1, 2}; }
   static CutterRules::Board Broken() { return {CutterRules::kPoints + 1}; }
 };
 

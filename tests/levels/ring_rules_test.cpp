@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <vector>
 
 #include "game/core/saved_fields.h"
 #include "levels/level/mg_defrost2/ring_rules.h"
+#include "tests/support/board_search.h"
 
 namespace sb {
 namespace {
@@ -82,35 +82,21 @@ TEST(RingRulesTest, RefusesBoardsThatPlayCannotReachAndKeepsTheOthersWhenSaved) 
   EXPECT_EQ(ToSaved(board)["set"].Items().size(), 16u);
 }
 
-// Walks every board that play can reach from the start.
+// Walks the boards that play can reach from the start until one is solved.
 TEST(RingRulesTest, TheStartCanBeSolved) {
+  std::vector<Rules::Move> moves;
+  for (int ring = 1; ring <= Rules::kRings; ++ring) {
+    for (const int side : {1, -1}) moves.push_back({Kind::kTurn, ring, side});
+  }
+  for (int piece = 1; piece <= Rules::kPieces; ++piece) moves.push_back({Kind::kPress, piece});
   const auto key = [](const Rules::Board& board) {
     unsigned code = (board.ring[0] - 1) * Rules::kPositions + board.ring[1] - 1;
     for (const bool set : board.set) code = code * 2 + set;
     return code;
   };
-  std::vector<bool> seen(Rules::kPositions * Rules::kPositions << Rules::kPieces);
-  std::deque<Rules::Board> queue = {Rules::kDefault};
-  seen[key(Rules::kDefault)] = true;
-  bool solved = false;
-  while (!queue.empty() && !solved) {
-    const Rules::Board board = queue.front();
-    queue.pop_front();
-    std::vector<Rules::Move> moves;
-    for (int ring = 1; ring <= Rules::kRings; ++ring) {
-      for (const int side : {1, -1}) moves.push_back({Kind::kTurn, ring, side});
-    }
-    for (int piece = 1; piece <= Rules::kPieces; ++piece) moves.push_back({Kind::kPress, piece});
-    for (const Rules::Move& move : moves) {
-      const auto next = Rules::Apply(board, move);
-      if (!next || seen[key(*next)]) continue;
-      ASSERT_TRUE(Rules::IsValid(*next));
-      seen[key(*next)] = true;
-      solved = solved || Rules::IsSolved(*next);
-      queue.push_back(*next);
-    }
-  }
-  EXPECT_TRUE(solved);
+  BoardSearch<Rules::Board, Rules::Move, unsigned> search(moves, Rules::Apply, key);
+  EXPECT_TRUE(search.ShortestWay(Rules::kDefault, Rules::IsSolved,
+                                 [](const Rules::Board& board) { EXPECT_TRUE(Rules::IsValid(board)); }));
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
+#include <vector>
 
 #include "game/core/saved_fields.h"
 #include "game/hubs.h"
 #include "levels/level/rm_samsbedroom3/key_lock_rules.h"
+#include "tests/support/board_search.h"
 #include "tests/support/story_fixture.h"
 
 namespace sb {
@@ -27,17 +28,11 @@ constexpr char kSkip[] = "obj_int_button_skip_button";
 
 // Every height of the three keys can be reached from the start, the opening one among them.
 TEST(KeyLockRulesTest, TheOpeningHeightsCanBeReachedFromTheStart) {
-  std::set<Rules::Board> seen = {Rules::kDefault};
-  std::vector<Rules::Board> frontier = {Rules::kDefault};
-  while (!frontier.empty()) {
-    const Rules::Board board = frontier.back();
-    frontier.pop_back();
-    for (int key = 1; key <= Rules::kKeys; ++key) {
-      const Rules::Board next = *Rules::Apply(board, key);
-      if (seen.insert(next).second) frontier.push_back(next);
-    }
-  }
-  EXPECT_TRUE(seen.contains(Rules::kSolved));
+  std::vector<Rules::Move> keys;
+  for (int key = 1; key <= Rules::kKeys; ++key) keys.push_back(key);
+  BoardSearch<Rules::Board, Rules::Move> search(keys, Rules::Apply);
+  const std::vector<Rules::Board> seen = search.Reachable(Rules::kDefault);
+  EXPECT_THAT(seen, testing::Contains(Rules::kSolved));
   EXPECT_EQ(seen.size(), 27u);
   // From the start, one press on each key gives the next heights, the lowest going back to the top.
   Rules::Board board = Rules::kDefault;

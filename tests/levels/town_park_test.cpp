@@ -1,5 +1,3 @@
-#include <algorithm>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +7,7 @@
 #include "game/toolkit/sound_effects.h"
 #include "levels/level/rm_townpark2/kiosk_door_lock.h"
 #include "levels/level/rm_townpark2/sliding_picture_rules.h"
+#include "tests/support/board_search.h"
 #include "tests/support/story_fixture.h"
 
 namespace sb {
@@ -141,24 +140,14 @@ TEST(SlidingPictureRulesTest, ShiftsALineRoundAndTakesSixMovesFromTheStart) {
   EXPECT_EQ(Slide::Apply(*Slide::Apply(board, {Direction::kDown, 3}), {Direction::kUp, 3}), Slide::kDefault);
 
   // Breadth first from the start: the picture comes whole after six moves, and no fewer.
-  std::set<Slide::Board> seen = {Slide::kDefault};
-  std::vector<Slide::Board> ring(seen.begin(), seen.end());
-  int moves = 0;
-  while (std::ranges::find(ring, Slide::kSolved) == ring.end() && moves < 8) {
-    std::vector<Slide::Board> next;
-    for (const Slide::Board& from : ring) {
-      for (const Direction direction :
-           {Direction::kUp, Direction::kDown, Direction::kLeft, Direction::kRight}) {
-        for (int line = 1; line <= Slide::kSize; ++line) {
-          const Slide::Board to = *Slide::Apply(from, {direction, line});
-          if (seen.insert(to).second) next.push_back(to);
-        }
-      }
-    }
-    ring = std::move(next);
-    ++moves;
+  std::vector<Slide::Move> moves;
+  for (const Direction direction : {Direction::kUp, Direction::kDown, Direction::kLeft, Direction::kRight}) {
+    for (int line = 1; line <= Slide::kSize; ++line) moves.push_back({direction, line});
   }
-  EXPECT_EQ(moves, 6);
+  BoardSearch<Slide::Board, Slide::Move> search(moves, Slide::Apply);
+  const auto way = search.ShortestWay(Slide::kDefault, Slide::IsSolved);
+  ASSERT_TRUE(way);
+  EXPECT_EQ(way->size(), 6u);
 }
 
 TEST(KioskLockRulesTest, TheCombinationDiffersFromTheStartOnEveryWheelAndNineTurnsComeRound) {

@@ -22,7 +22,7 @@ const std::vector<std::string> kPlaces = {kSquare, "zz_parkgate2", "zz_donations
 TEST(ParkGateKeyRulesTest, TheFifthKeyOpensAndNothingIsTriedAfterIt) {
   ParkGateKeyRules::Board board = ParkGateKeyRules::kDefault;
   std::vector<int> shown;
-  while (const auto next = ParkGateKeyRules::Apply(board, {})) {
+  while (const auto next = ParkGateKeyRules::Apply(board, 1)) {
     board = *next;
     shown.push_back(ParkGateKeyRules::KeyShown(board));
   }

@@ -18,7 +18,7 @@ std::string ParkGateKeys::KeyPicture(int key) { return "spr_parkgate2_key_" + st
 
 void ParkGateKeys::Build() {
   LoadBoard();
-  OnPress(kLock, [this] { PlayMove({}); });
+  OnPress(kLock, [this] { PlayMove(1); });
   Show(board_);
 }
 

@@ -1,29 +1,17 @@
 #pragma once
 
-#include <array>
-#include <optional>
 #include <string>
 
+#include "game/script/counter_rules.h"
 #include "game/script/zone_puzzle.h"
 
 namespace sb {
 
 // The key ring from the roof holds five keys, and only the one with the star bow fits the park gate. The
-// player tries them in the ring's order; the board is the number of the key that the next try takes, and
-// one past the last once the gate's key has turned.
-struct ParkGateKeyRules {
-  static constexpr int kKeys = 5;
-  using Board = std::array<int, 1>;
-  struct Move {};  // A press on the lock tries the next key.
-  static constexpr Board kDefault{1};
-  static constexpr Board kSolved{kKeys + 1};
-
-  static bool IsValid(const Board& board) { return board[0] >= 1 && board[0] <= kKeys + 1; }
-  static bool IsSolved(const Board& board) { return board == kSolved; }
-  static std::optional<Board> Apply(const Board& board, const Move& /*try_next*/) {
-    if (IsSolved(board)) return std::nullopt;
-    return Board{board[0] + 1};
-  }
+// player tries them in the ring's order, one a press on the lock; the board is the number of the key that
+// the next try takes, and one past the last once the gate's key has turned.
+struct ParkGateKeyRules : CounterRules<1, 6> {
+  static constexpr int kKeys = kLast - 1;
   // The key left in the lock: the last one tried, or the first before any try.
   static int KeyShown(const Board& board) { return board[0] == 1 ? 1 : board[0] - 1; }
 };

@@ -33,11 +33,6 @@ std::string ScoredSide(int side) { return "spr_tailorswindowext_score" + std::to
 
 }  // namespace
 
-std::optional<CutterRules::Board> CutterRules::Apply(const Board& board, Move point) {
-  if (!IsValid(board) || point != board[0] + 1 || point > kPoints) return std::nullopt;
-  return Board{point};
-}
-
 Vec2 CutterRules::PointAt(int point) {
   const double angle = (point - 1) * std::numbers::pi / 3;
   return kCentre +
@@ -67,7 +62,7 @@ void GlassCutter::PlaceCutter(int point) const {
 
 void GlassCutter::Build() {
   LoadBoard();
-  OnPress(Root(), [this] { PlayMove(board_[0] + 1); });
+  OnPress(Root(), [this] { PlayMove(1); });
   Show(board_);
 }
 
@@ -85,7 +80,7 @@ void GlassCutter::ShowBoard(const Board& /*from*/, const Board& to, Callback don
   Invoke(std::move(done));
 }
 
-void GlassCutter::ShowMove(const Board& from, const Move& /*point*/, const Board& to, Callback done) {
+void GlassCutter::ShowMove(const Board& from, const Move& /*cut*/, const Board& to, Callback done) {
   ld.SoundSfx("aud_clk_cut" + std::to_string(from[0]) + "ext_mmg_cutterext");
   const Vec2 start = scene[kCutter].Pos();
   const Vec2 end = CutterRules::PointAt(to[0]);

@@ -1,26 +1,16 @@
 #pragma once
 
-#include <array>
-#include <optional>
-
 #include "engine/math/geometry.h"
+#include "game/script/counter_rules.h"
 #include "game/script/zone_puzzle.h"
 
 namespace sb {
 
 // The glass cutter's place on the circle that it scores into the tailor's window: six points, counted
-// from 1 at the rightmost and running clockwise. The circle is closed when the cutter is back at the
-// sixth point after five cuts.
-struct CutterRules {
-  static constexpr int kPoints = 6;
-  using Board = std::array<int, 1>;
-  using Move = int;  // The point that the cutter runs to: only ever the next one.
-  static constexpr Board kDefault = {1};
-  static constexpr Board kSolved = {kPoints};
-
-  static bool IsValid(const Board& board) { return board[0] >= 1 && board[0] <= kPoints; }
-  static bool IsSolved(const Board& board) { return board == kSolved; }
-  static std::optional<Board> Apply(const Board& board, Move point);
+// from 1 at the rightmost and running clockwise. A cut runs it on to the next point; the circle is closed
+// when the cutter is back at the sixth point after five cuts.
+struct CutterRules : CounterRules<1, 6> {
+  static constexpr int kPoints = kLast;
 
   // Where point `point` lies in the cutter's parent's coordinates.
   static Vec2 PointAt(int point);
@@ -48,7 +38,7 @@ class GlassCutter : public InteractivePuzzle<CutterRules>, PuzzleView<CutterRule
   PuzzleView<CutterRules>& View() override { return *this; }
   void Show(const Board& board) override;
   void ShowBoard(const Board& from, const Board& to, Callback done) override;
-  void ShowMove(const Board& from, const Move& point, const Board& to, Callback done) override;
+  void ShowMove(const Board& from, const Move& cut, const Board& to, Callback done) override;
 
   // Sets the cutter on a point, with the sides scored on the way there.
   void PlaceCutter(int point) const;

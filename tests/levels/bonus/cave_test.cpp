@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
-#include <queue>
 #include <string>
 #include <vector>
 
@@ -11,6 +9,7 @@
 #include "levels/levelext/rm_caveext/mosaic_puzzle.h"
 #include "levels/levelext/rm_caveext/mosaic_rules.h"
 #include "tests/levels/bonus/cave_fixture.h"
+#include "tests/support/board_search.h"
 #include "tests/support/purse.h"
 
 namespace sb {
@@ -26,26 +25,10 @@ constexpr char kBoard[] = "obj_mosaicext_interactive_zoom";
 
 // The presses, tile by tile, that bring a board to the solved picture by the fewest slides.
 std::vector<int> Solution(const MosaicRules::Board& from) {
-  std::map<MosaicRules::Board, std::pair<MosaicRules::Board, int>> came_from;
-  std::queue<MosaicRules::Board> frontier;
-  frontier.push(from);
-  came_from[from] = {from, -1};
-  while (!frontier.empty()) {
-    const MosaicRules::Board board = frontier.front();
-    frontier.pop();
-    if (MosaicRules::IsSolved(board)) {
-      std::vector<int> presses;
-      for (MosaicRules::Board at = board; at != from; at = came_from[at].first)
-        presses.push_back(came_from[at].second);
-      std::ranges::reverse(presses);
-      return presses;
-    }
-    for (int tile = 1; tile < MosaicRules::kSize * MosaicRules::kSize; ++tile) {
-      const auto next = MosaicRules::Apply(board, tile);
-      if (next && came_from.emplace(*next, std::pair{board, tile}).second) frontier.push(*next);
-    }
-  }
-  return {};
+  std::vector<int> tiles;
+  for (int tile = 1; tile < MosaicRules::kSize * MosaicRules::kSize; ++tile) tiles.push_back(tile);
+  BoardSearch<MosaicRules::Board, int> search(tiles, MosaicRules::Apply);
+  return search.ShortestWay(from, MosaicRules::IsSolved).value_or(std::vector<int>{});
 }
 
 TEST(MosaicRulesTest, TheStartReachesThePictureWholeInEightSlidesAndOnlyBesideTheGap) {
