@@ -22,4 +22,9 @@ std::string LevelModulePath(const std::string& level);
 // "assets/levels/<level>/rm_kiosk2/mod_kiosk2".
 std::string PlaceModulePath(const std::string& level, const std::string& place);
 
+template <class T>
+T ConditionChoose(bool condition, T when_true, T when_false) {
+  return condition ? when_true : when_false;
+}
+
 }  // namespace sb

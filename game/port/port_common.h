@@ -74,6 +74,14 @@ class PortCommon : public Service {
   // The phone's loading-complete message.
   void OnLoadingComplete();
 
+  // The port layer's root; nothing calls these yet.
+  bool GetInput() const;
+  bool GetVisible() const;
+  void InputOff() const;
+  void InputOn() const;
+  void VisibleOff() const;
+  void VisibleOn() const;
+
   // What the intro's information line and the menu's version line show.
   std::string GetUserId() const;
   std::string GetUrlServer() const;

@@ -2,6 +2,7 @@
 
 #include "engine/platform/phone_bridge.h"
 #include "game/hubs.h"
+#include "game/port/panels/port_module.h"
 #include "game/port/port_common.h"
 
 namespace sb {
@@ -23,6 +24,13 @@ void PortCommon::OnLoadingComplete() {
   started_ = true;
   Invoke(std::exchange(on_started_, {}));
 }
+
+bool PortCommon::GetInput() const { return scene[kPortRoot].Exists() && scene[kPortRoot].Input(); }
+bool PortCommon::GetVisible() const { return scene[kPortRoot].Exists() && scene[kPortRoot].Visible(); }
+void PortCommon::InputOff() const { scene[kPortRoot].SetInput(false); }
+void PortCommon::InputOn() const { scene[kPortRoot].SetInput(true); }
+void PortCommon::VisibleOff() const { scene[kPortRoot].SetActive(false).SetVisible(false).SetAlpha(0); }
+void PortCommon::VisibleOn() const { scene[kPortRoot].SetActive(true).SetVisible(true).SetAlpha(1); }
 
 std::string PortCommon::GetUserId() const {
   const std::string user = engine.platform.bridge.UserId();

@@ -38,6 +38,7 @@ class ChapterLevel : public LevelModule, public TutorialHost {
   // Widgets that a chapter may hand out on the way.
   void CubeAdd();
   void HelperAdd();
+  void HintAdd() {}
   void BtnMapAdd();
   // Turns every step that needs the companion into a plain click.
   void ReplaceHelperToClicks();

@@ -13,6 +13,8 @@ class ServicesSetup : public Service {
   // Loads the cursors, defines the debug start keys and styles the options dialog.
   void Init();
 
+  // The developer tools complete a step by marking it done and queueing its subscribers.
+  static bool IsSubscribersIncluded() { return true; }
   // The x of the conversation's choice panel.
   float ChoicePanelX(bool shown) const;
 };

@@ -49,6 +49,11 @@ class BotController : public Module, public TestBot {
   void SetSubZone(const std::string& step, const std::string& sub_zone) { memory_.subzz[step] = sub_zone; }
 
   // For the handlers.
+  void BotMouseDown(Vec2 point) const { engine.GetInput().Press(point); }
+  void BotMouseUp(Vec2 point) const { engine.GetInput().Release(point); }
+  void BotMouseMove(Vec2 point) const { engine.GetInput().Move(point); }
+  void BotMouseLeave() const { engine.GetInput().Leave(); }
+  void BotMouseClick(Vec2 point) const { engine.GetInput().Click(point); }
   void BotMouseDragDrop(Vec2 take, Vec2 drop);
   BotRun& CurrentRun() const { return *run_; }
 

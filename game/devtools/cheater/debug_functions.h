@@ -28,6 +28,7 @@ class DebugFunctions : public Service {
   void DunmarrowListShow();
   // Every row, and the panel's close control, shown and taking input or neither.
   void DunmarrowListInteractable(bool on);
+  void DunmarrowListHide() { DunmarrowListInteractable(false); }
   // By the first row: shows the rows, closing the open pane, or hides them.
   void DunmarrowListShowOrHide();
   // By number, from 1; a number without an entry runs nothing.

@@ -22,6 +22,7 @@ class TravelGrids : public Service {
   void SwtchFastTravelGrid();
   // Slides the pictures in from below (on) or out upwards, one after another, and fades the backdrop.
   void AnimFastTravelGrid(bool on, Callback on_end = {});
+  const std::vector<std::string>& FastTravelGridList() const { return grid_list_; }
 
   void GetHelper();
   void DropHelper();

@@ -80,6 +80,8 @@ class CheaterIos : public Module, public TouchMenu {
   void CheIOS_ButtonTap(const std::string& key);
   void CheIOS_BackspaceTap();
   void CheIOS_ButtonFadeOn();
+  void CheIOS_ButtonFadeOff() {}
+  void CheIOS_example() {}
   void testFunc();
 
   // The on-screen log.

@@ -54,6 +54,8 @@ class AidButtonImpl : public WidgetImpl {
 // soon as they have been used, so there is never a recharge to report.
 class AidButton : public WidgetBase {
  public:
+  static constexpr float RELOAD_TIME_MIN = 0.03f;
+
   using WidgetBase::WidgetBase;
 
   // A press: it goes through the coin confirmation where there is one, which later calls `MouseDown`.
@@ -62,6 +64,9 @@ class AidButton : public WidgetBase {
   void Reload();
 
   float GetTime() const { return 0; }
+  std::optional<float> GetTimeFull() const { return std::nullopt; }
+  float GetTimeMin() const { return RELOAD_TIME_MIN; }
+  float GetTimeRemain() const { return 0; }
 
  protected:
   struct Kind {
