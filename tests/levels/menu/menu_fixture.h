@@ -83,6 +83,11 @@ class MenuFixture : public StoryFixture {
   }
   // From the hub into the secret game, past its tutorials.
   void EnterSecretGame() {
+    // After a won run the hub first shows its time, which the player puts away.
+    if (CanClick("spr_extra_button_time")) {
+      Click("spr_extra_button_time");
+      play().Settle();
+    }
     Click("spr_extra_button_secretroom");
     play().WaitUntil([this] { return Hunt::IsHuntRoom(play().Room()); }, "a hunt room");
     play().Settle();
