@@ -93,6 +93,7 @@ void Navigation::GotoSubRoom(const std::string& zone, std::optional<Vec2> from, 
   }
   if (room.GetCurrent().starts_with("zz_")) previous_zz_ = room.GetCurrent();
   current_zz = zone;
+  interface.BBTEnterZone(zone);
   interface.CheaterUpdateSubroom(zone);
   SetMultiTouch(zone);
   engine.bus.Send<Command_Scene_ResetZoom>();

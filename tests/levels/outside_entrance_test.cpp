@@ -167,6 +167,19 @@ TEST_F(OutsideEntranceTest, TheWonIntercomLeavesTheDoorOpenAndTheWayInOpen) {
   ExpectARestartToChangeNothing();
 }
 
+// Once the names are back the intercom has nothing left to open, and its lock is reached through the door:
+// the remark must send the player there, not to the intercom.
+TEST_F(OutsideEntranceTest, TheRemarkAfterTheNamesSendsThePlayerToTheDoor) {
+  StartAt("use_nameplate", kStreet);
+  OpenZone("intercom3");
+  Use("nameplate", "gfx_intercom3_nameplate_zone");
+  ASSERT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_use_nameplate");
+  EXPECT_FALSE(CanClick("gzz_outsideentrance3_intercom3"));
+  EXPECT_NE(obj("txt_int_blackbartext").ShownText().find("door"), std::string::npos);
+  Click("gmg_outsideentrance3_intercomlock3");
+  EXPECT_EQ(play().Room(), "mg_intercomlock3");
+}
+
 TEST_F(OutsideEntranceTest, ThePenRubsOnlyWhenItMovesOverThePaper) {
   StartAt("clk_flowerbed3int", kStreet);
   OpenZone("flowerbed3");

@@ -239,6 +239,32 @@ TEST_F(TownSquareTest, TheAmuletsLeaveTheStandOpenWhileSomethingIsLeftInIt) {
   EXPECT_TRUE(CanClick(kSceneGate));
 }
 
+// A remark said in a close-up speaks of what it shows: it stays over the square, but not over the gate.
+TEST_F(TownSquareTest, TheGratingsRemarkEndsWhenTheGateIsLookedAt) {
+  StartAt("use_longbranch", kSquare);
+  const auto remark_shown = [this] { return obj("int_blackbartext_impl").Alpha() > 0; };
+  OpenZone("donationstand2");
+  Click("gfx_donationstand2_longbranch_zone");
+  ASSERT_EQ(obj("txt_int_blackbartext").Text(), "bbt_need_longbranch");
+  CloseZone();
+  EXPECT_TRUE(remark_shown());
+
+  OpenZone("parkgate2");
+  EXPECT_FALSE(remark_shown());
+}
+
+// The stand is open to look at before Bob has given anything, so its note must not say that he has.
+TEST_F(TownSquareTest, TheStandsNoteReadBeforeBobSpeaksTellsNoUntruth) {
+  StartAt("dlg_townsquare2_bob1", kSquare);
+  OpenZone("donationstand2");
+  Click("gfx_donationstand2_clk_donationstand2note_zone");
+  WaitFor("spr_donationstand2_note_big");
+  Click("spr_donationstand2_note_big");
+  ASSERT_EQ(obj("txt_int_blackbartext").Text(), "bbt_donationstand2_note");
+  EXPECT_FALSE(Holds("amuletumbrella"));
+  EXPECT_EQ(obj("txt_int_blackbartext").ShownText().find("Bob"), std::string::npos);
+}
+
 // The old bell and the scissors, held out in Bob's hand, come once each even when the talk is skipped.
 TEST_F(TownSquareTest, BobsLastThingsAreGivenOnceAndCannotBeTakenAgain) {
   StartAt("use_cauldron", kSquare);

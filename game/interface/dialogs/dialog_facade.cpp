@@ -26,6 +26,10 @@ void DialogFacade::BBTLeaveRoom(const std::string& new_room) {
   if (auto* bar = modules.Find<IntBlackbartext>()) bar->LeaveRoom(new_room);
 }
 
+void DialogFacade::BBTEnterZone(const std::string& zone) {
+  if (auto* bar = modules.Find<IntBlackbartext>()) bar->EnterZone(zone);
+}
+
 void DialogFacade::BBTHideLipSink(const std::string& place) {
   if (auto* look = modules.Find<IntBlackbartextImpl>()) look->HideLipSink(place);
 }

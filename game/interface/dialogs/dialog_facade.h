@@ -46,6 +46,8 @@ class DialogFacade : public Service {
   void BBTHide();
   // A remark belongs to the room it was said in, and ends as the player leaves for another.
   void BBTLeaveRoom(const std::string& new_room);
+  // One said inside a close-up ends as another close-up opens.
+  void BBTEnterZone(const std::string& zone);
   // Ends the lip-sync of the remark that a speaker is making. `place` is a zone that is closing.
   void BBTHideLipSink(const std::string& place = "");
 

@@ -125,6 +125,7 @@ void IntBlackbartext::Init(float layer) {
 
 void IntBlackbartext::Show(const std::string& text_id) {
   said_in_ = common.GetRoomEntered();
+  said_in_zone_ = common.GetCurrentSubRoom();
   if (isalreadyshow) {
     Close(text_id);
   } else {
@@ -140,6 +141,10 @@ void IntBlackbartext::Hide() {
 
 void IntBlackbartext::LeaveRoom(const std::string& new_room) {
   if (isalreadyshow && new_room != said_in_) Hide();
+}
+
+void IntBlackbartext::EnterZone(const std::string& zone) {
+  if (isalreadyshow && !said_in_zone_.empty() && zone != said_in_zone_) Hide();
 }
 
 void IntBlackbartext::Open(const std::string& text_id) {

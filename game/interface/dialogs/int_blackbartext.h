@@ -37,7 +37,8 @@ class IntBlackbartextImpl : public WidgetImpl {
 // The narration bar. It shows one remark at a time, until that is pressed, replaced or hidden. A remark
 // without a voice also goes by itself once it has been on long enough to read; a voiced one ends with
 // its voice. A remark speaks of the room it was said in (the one being entered, during a change), so it
-// ends when the player leaves that room; zones are part of their room.
+// ends when the player leaves that room; zones are part of their room. One said inside a close-up speaks of
+// what it shows, so it also ends when another close-up opens.
 class IntBlackbartext : public PairedWidget<IntBlackbartextImpl> {
  public:
   static constexpr char kName[] = "int_blackbartext";
@@ -49,6 +50,7 @@ class IntBlackbartext : public PairedWidget<IntBlackbartextImpl> {
   void Hide();
   void MouseDown() { Hide(); }
   void LeaveRoom(const std::string& new_room);
+  void EnterZone(const std::string& zone);
 
   bool isalreadyshow = false;
 
@@ -60,6 +62,7 @@ class IntBlackbartext : public PairedWidget<IntBlackbartextImpl> {
   void Close(const std::optional<std::string>& replacement);
 
   std::string said_in_;
+  std::string said_in_zone_;
 };
 
 }  // namespace sb

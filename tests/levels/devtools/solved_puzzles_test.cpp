@@ -35,7 +35,11 @@ TEST_P(SolvedStoryPuzzles, SayThatTheyAreSolved) {
 INSTANTIATE_TEST_SUITE_P(SecondAndThirdChapters, SolvedStoryPuzzles,
                          testing::Values(Puzzle{"win_frozenpuddle2", "rm_snowyalley2"},
                                          Puzzle{"win_kioskdoor2", "rm_townpark2"},
-                                         Puzzle{"win_coffeetable3", "rm_mayusapartment3"}),
+                                         Puzzle{"win_coffeetable3", "rm_mayusapartment3"},
+                                         Puzzle{"clk_parkgate2int", "rm_townsquare2"},
+                                         Puzzle{"clk_sewingmachine2int", "rm_tailorshop2"},
+                                         Puzzle{"clk_greencabinet2int", "rm_tailorshop2"},
+                                         Puzzle{"clk_flowerbed3int", "rm_outsideentrance3"}),
                          NameOf);
 
 class SolvedBonusPuzzles : public BonusFixture, public testing::WithParamInterface<Puzzle> {};
