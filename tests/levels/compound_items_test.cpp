@@ -271,6 +271,25 @@ TEST_P(FinishedCompoundItem, LooksTheSameInPlayAndAfterARestart) {
 INSTANTIATE_TEST_SUITE_P(SecondChapter, FinishedCompoundItem, testing::ValuesIn(kFinishes),
                          testing::PrintToStringParamName());
 
+// The mended recorder, ready to be taken, takes the whole recorder's place rather than lying over it.
+TEST_F(CompoundItems, TheMendedRecorderStandsAloneInItsCloseUp) {
+  item = "portablecassetterecorder3";
+  StartAt("clk_portablecasseterecorder3opn", kRoom);
+  OpenItem(item);
+  for (const char* piece : {"unwoundcassette", "powerbutton3", "pencil"}) Fit(piece);
+  play().Settle();
+  const auto finished = [this] {
+    return obj("spr_portablecassetterecorder3_readycassetterecorder").Visible() &&
+           !obj("anm_portablecassetterecorder3_hh").Visible();
+  };
+  EXPECT_TRUE(finished());
+  Restart();
+  OpenItem(item);
+  EXPECT_TRUE(finished());
+  Click("gfx_portablecassetterecorder3_readycassetterecorder");
+  EXPECT_TRUE(Holds("readycassetterecorder"));
+}
+
 TEST_F(CompoundItems, ThePurseShowsEachRemedyOnItsIconAndKeepsItsSecondFind) {
   StartWith("coinpurse2");
   OpenItem(item);

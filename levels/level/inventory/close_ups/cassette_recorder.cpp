@@ -30,6 +30,8 @@ void DefineCassetteRecorder(const Section& recorder) {
                       .finish = {kRecorder, "get_cassetterecord", "aud_see_pencil_portablecassetterecorder3"},
                       .icon_leaves = {OnIcon("opened"), OnIcon("back_inv")},
                       .finished_icon = OnIcon("back"),
+                      // The mended recorder that is taken stands in the whole one's place, not over it.
+                      .end = {Hide(kRecorder)},
                       .enables = {"spr_portablecassetterecorder3_readycassetterecorder",
                                   "gfx_portablecassetterecorder3_readycassetterecorder"}});
   recorder.Take({.item = "readycassetterecorder"});
