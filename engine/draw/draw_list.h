@@ -36,6 +36,7 @@ struct TextRun {
 // Either a text run, or triangles that share a picture.
 struct DrawCommand {
   std::string_view picture;  // A file below the asset root; empty for plain colour and for text.
+  std::size_t pixels = 0;    // Of the picture as baked, so that room can be made for it before it is decoded.
   bool additive = false;
   std::optional<Rect> clip;  // In field coordinates.
   int first_index = 0;

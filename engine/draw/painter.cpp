@@ -76,18 +76,26 @@ class Painter {
   }
 
   // Adds two triangles, to the last command when it draws alike.
-  void AddQuad(std::string_view picture, const Pen& pen, int top_left, int bottom_left) {
+  // Without a picture it is plain colour.
+  void AddQuad(const PictureData* picture, const Pen& pen, int top_left, int bottom_left) {
+    const std::string_view file = picture ? std::string_view(picture->file) : std::string_view();
     const DrawCommand* last = list_.commands.empty() ? nullptr : &list_.commands.back();
-    if (!last || last->text_run >= 0 || last->picture != picture || last->additive != pen.additive ||
+    if (!last || last->text_run >= 0 || last->picture != file || last->additive != pen.additive ||
         last->clip != pen.clip) {
-      list_.commands.push_back({picture, pen.additive, pen.clip, static_cast<int>(list_.indices.size())});
+      const std::size_t pixels =
+          picture ? static_cast<std::size_t>(picture->pixel_width) * picture->pixel_height : 0;
+      list_.commands.push_back({.picture = file,
+                                .pixels = pixels,
+                                .additive = pen.additive,
+                                .clip = pen.clip,
+                                .first_index = static_cast<int>(list_.indices.size())});
     }
     const std::array corners{top_left, top_left + 1, bottom_left + 1, top_left, bottom_left + 1, bottom_left};
     list_.indices.insert(list_.indices.end(), corners.begin(), corners.end());
     list_.commands.back().index_count += static_cast<int>(corners.size());
   }
 
-  void DrawRect(std::string_view picture, const Rect& rect, const Pen& pen) {
+  void DrawRect(const PictureData* picture, const Rect& rect, const Pen& pen) {
     const int first = static_cast<int>(list_.vertices.size());
     const Rgba color = ToRgba(pen.color);
     for (const Vec2 uv : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
@@ -98,7 +106,7 @@ class Painter {
   }
 
   void DrawPicture(const PictureData& picture, Vec2 centre, const Pen& pen) {
-    DrawRect(picture.file, Rect::Around(centre, picture.size), pen);
+    DrawRect(&picture, Rect::Around(centre, picture.size), pen);
   }
 
   void DrawGrid(const GridData& grid, const PictureData& picture, const Pen& pen) {
@@ -109,7 +117,7 @@ class Painter {
     for (int row = 0; row + 1 < grid.side; ++row) {
       for (int column = 0; column + 1 < grid.side; ++column) {
         const int top_left = first + row * grid.side + column;
-        AddQuad(picture.file, pen, top_left, top_left + grid.side);
+        AddQuad(&picture, pen, top_left, top_left + grid.side);
       }
     }
   }
@@ -175,7 +183,7 @@ class Painter {
     for (const auto& run : layout.runs)
       add(run, {}, run.color ? ink(*run.color) : ToRgba(pen.color), ink(style.outline_color));
     if (&node == world_.input.Focused() && std::fmod(now_, kCaretBlinkSeconds) < kCaretBlinkSeconds / 2) {
-      DrawRect("", layout.caret, pen);
+      DrawRect(nullptr, layout.caret, pen);
     }
   }
 

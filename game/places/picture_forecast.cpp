@@ -4,6 +4,7 @@
 #include "game/core/names.h"
 #include "game/hubs.h"
 #include "game/interface/inventory/inventory_names.h"
+#include "game/interface/map/int_map.h"
 
 namespace sb {
 namespace {
@@ -89,6 +90,9 @@ void Forecast(const Context& context, const std::string& room_name) {
   }
   scene.Preload(kInterfaceRoot);
   scene.Preload("wnd_dialog_options");
+  // The map opens from anywhere, on one page. Asked for last, it takes only what memory the places leave, and
+  // where even that is not enough its pictures are known, so that opening it makes room for them first.
+  if (const auto* map = context.modules.Find<IntMapImpl>()) map->AskForPictures();
 }
 
 }  // namespace

@@ -70,8 +70,11 @@ void PictureCache::FindPictures(const DrawList& list, Patience patience) {
   picture_of_command_.clear();
   for (const DrawCommand& command : list.commands) {
     picture_of_command_.push_back(command.picture.empty() ? nullptr : textures_.Find(command.picture));
-    if (!command.picture.empty() && !picture_of_command_.back())
+    if (!command.picture.empty() && !picture_of_command_.back()) {
+      // One that nobody asked for ahead still has its size counted while it is decoded.
+      pixels_of_.emplace(command.picture, command.pixels);
       Start(std::string(command.picture), PictureDecoder::Need::kNow, textures_.Drawing());
+    }
   }
   textures_.Shrink(bytes_on_their_way_, textures_.FrameStart());
   for (size_t i = 0; i < list.commands.size(); ++i) {

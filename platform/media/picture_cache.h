@@ -75,7 +75,7 @@ class PictureCache {
   std::deque<Wish> wishes_;  // The latest frame's first, and each frame's in the order they came.
   StringMap<OnItsWay> on_their_way_;
   size_t bytes_on_their_way_ = 0;
-  StringMap<size_t> pixels_of_;  // Of every picture ever wished for.
+  StringMap<size_t> pixels_of_;  // Of every picture ever wished for or drawn.
   const Textures left_out_;
   std::vector<const Textures*> picture_of_command_;
   std::vector<std::string> unreadable_;

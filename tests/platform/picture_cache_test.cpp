@@ -83,6 +83,21 @@ TEST_P(ShrinkingCacheTest, DropsTheEndOfTheLatestListFirst) {
 INSTANTIATE_TEST_SUITE_P(EitherOrder, ShrinkingCacheTest,
                          testing::Values(std::pair{"b", "c"}, std::pair{"c", "b"}));
 
+// Decoded pictures never lie beside a full cache, even those that nobody asked for ahead: here a fade-in
+// that has only begun, whose pictures the frame leaves out and does not wait for. They are files that turn
+// out unreadable, so that what the cache holds is only what it kept of the others, however soon they come.
+TEST_F(PictureCacheTest, AFrameMakesRoomForPicturesNobodyAskedForBeforeTheyAreDecoded) {
+  Draw({"a", "b", "c"});
+  DrawList faint;
+  faint.vertices.assign(3, Vertex{.color = {.a = 0}});
+  faint.indices = {0, 1, 2};
+  for (const char* file : {"missing 1", "missing 2"})
+    faint.commands.push_back({.picture = file, .pixels = kSide * kSide, .index_count = 3});
+  cache_.BeginFrame(faint, Patience::kLeaveOutFaint);
+  EXPECT_LE(cache_.Bytes() + 2 * PictureDecoder::DecodedBytes(kSide * kSide), kByteLimit);
+  cache_.EndFrame();
+}
+
 // A place being entered waits for what it asked for, and for nothing that will never come.
 TEST_F(PictureCacheTest, PicturesAreReadyOnceDecodedOrWhenNoneAreComing) {
   const auto ready = [this](const std::vector<std::string>& files) {

@@ -3,6 +3,7 @@
 #include "game/hubs.h"
 #include "game/interface/framework/fades.h"
 #include "game/interface/hud/hud_layout.h"
+#include "game/places/unseen_alpha.h"
 
 namespace sb {
 namespace {
@@ -15,9 +16,16 @@ constexpr float kTravelLockTime = 1;
 }  // namespace
 
 IntMapImpl::IntMapImpl(const Context& context)
-    : WidgetImpl(context), chart(context), paging(context, chart), lettering(context), controls_(context) {}
+    : WidgetImpl(context),
+      chart(context),
+      paging(context, chart),
+      lettering(context),
+      controls_(context),
+      hold_(context) {}
 
 void IntMapImpl::Init() {
+  // So that what lies under the map is what it shows, and what it waits for on opening.
+  scene[kMapOffstage].Detach();
   lettering.Init();
   controls_.Init([this] { MapButtonClose(); },
                  [this](const std::string& button) { MapButtonDownCES(button); });
@@ -47,15 +55,22 @@ void IntMapImpl::ShowAnim(const std::string& event_id) {
   chart.UpdateMap(chart.ChoosePage());
   paging.UpdateArrows();
   ld.SoundSfx("reserved/aud_open_map");
-  Fade(true, SHOW_ANIM_TIME, [this, event_id] {
-    MapLockAll(false);
-    End(event_id)();
-    chart.ShowNewLocations();
-    if (cmn.ActiveProgressType() == ProgressType::kStd) cmn.CallEventHandler("show_map_tutorial");
+  // The sound and the lock answer the press at once; the map fades in once the display has its pictures, as a
+  // place being entered does, so that no frame of the fade waits for a decoder.
+  scene.Preload(kMapRoot);
+  BaseRoot().SetAlpha(scene.ArePicturesReady(kMapRoot) ? 0 : kUnseenAlpha);
+  hold_.Then(kMapRoot, [this, event_id] {
+    Fade(true, SHOW_ANIM_TIME, [this, event_id] {
+      MapLockAll(false);
+      End(event_id)();
+      chart.ShowNewLocations();
+      if (cmn.ActiveProgressType() == ProgressType::kStd) cmn.CallEventHandler("show_map_tutorial");
+    });
   });
 }
 
 void IntMapImpl::HideAnim(const std::string& event_id) {
+  hold_.Drop();
   controls_.EndPress();
   ld.SoundSfx("reserved/aud_close_map");
   Fade(false, HIDE_ANIM_TIME, End(event_id));
@@ -102,6 +117,11 @@ void IntMapImpl::AnimReverse(const std::string& object, const std::string& clip,
   const float frame = animation.Number(Prop::kFrame);
   animation.PlayClip(clip);
   if (interrupts) animation.Set(Prop::kFrame, last_frame - frame);
+}
+
+void IntMapImpl::AskForPictures() const {
+  scene.Preload(kMapRoot);
+  for (const std::string& part : chart.PageParts(chart.ChoosePage())) scene.Preload(part);
 }
 
 void IntMapImpl::MapLockAll(bool lock) {

@@ -7,6 +7,7 @@
 #include "game/interface/map/map_controls.h"
 #include "game/interface/map/map_lettering.h"
 #include "game/interface/map/map_paging.h"
+#include "game/places/picture_hold.h"
 
 namespace sb {
 
@@ -33,6 +34,10 @@ class IntMapImpl : public WidgetImpl {
   void MapButtonDownCES(const std::string& button);
   // Plays a clip that undoes the one now running, from the matching frame.
   void AnimReverse(const std::string& object, const std::string& clip, float last_frame);
+  // Asks the display for the pictures of the map as it would open now, after whatever was asked for before.
+  void AskForPictures() const;
+  // How the openings of this level have waited for their pictures, for the measures.
+  const PictureHold::Record& PictureWaits() const { return hold_.GetRecord(); }
 
   MapChart chart;
   MapPaging paging;
@@ -44,6 +49,7 @@ class IntMapImpl : public WidgetImpl {
   void MapButtonClose();
 
   MapControls controls_;
+  PictureHold hold_;
 };
 
 // The chapter map. A blocker takes every press while it fades, and hidden it is out of the tree.

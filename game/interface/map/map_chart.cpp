@@ -115,15 +115,23 @@ void MapChart::MapAddCount(const std::string& place, const std::string& step) {
 
 bool MapChart::IsVisited(const std::string& key) const { return ld.CheckRequirements("opn_" + key); }
 
+std::vector<std::string> MapChart::PageParts(int page) const {
+  std::vector<std::string> parts;
+  for (const std::string layer : {"obj_map_background_", "obj_map_foreground_"}) {
+    if (cmn.ActiveProgressType() == ProgressType::kStd) parts.push_back(layer + "std");
+    if (cmn.ActiveProgressType() == ProgressType::kExt) parts.push_back(layer + "ext");
+  }
+  parts.push_back(PageRoot(page));
+  return parts;
+}
+
 void MapChart::ShowPage(int page) {
   for (const std::string layer : {"obj_map_background_", "obj_map_foreground_"}) {
     scene[layer + "std"].Detach();
     scene[layer + "ext"].Detach();
-    if (cmn.ActiveProgressType() == ProgressType::kStd) scene[layer + "std"].AttachTo(kMapContent);
-    if (cmn.ActiveProgressType() == ProgressType::kExt) scene[layer + "ext"].AttachTo(kMapContent);
   }
-  if (shown_page_ != 0) scene[PageRoot(shown_page_)].AttachTo("int_map_impl_obj_root");
-  scene[PageRoot(page)].AttachTo(kMapContent);
+  if (shown_page_ != 0) scene[PageRoot(shown_page_)].AttachTo(kMapOffstage);
+  for (const std::string& part : PageParts(page)) scene[part].AttachTo(kMapContent);
   shown_page_ = page;
   if (seen_pages_.insert(page).second) common.LogTrace("LevitationStart", page);
 }

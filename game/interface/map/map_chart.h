@@ -26,6 +26,8 @@ class MapChart : public Service {
   // The page of the place the player is in, or else the first.
   int ChoosePage() const;
   int ShownPage() const { return shown_page_; }
+  // What the map lays out for a page besides its frame: the sheet of this kind of chapter, and the page.
+  std::vector<std::string> PageParts(int page) const;
   void UpdateMap(int page);
   // Fades in the locations that have become reachable, once each.
   void ShowNewLocations();

@@ -40,6 +40,8 @@ struct MapArrows {
 inline constexpr int kMapPageCount = 5;
 inline constexpr char kMapRoot[] = "int_map_impl";
 inline constexpr char kMapContent[] = "obj_map_impl_root";
+// Where the pages that are not shown wait, out of the map's tree.
+inline constexpr char kMapOffstage[] = "int_map_impl_obj_root";
 inline constexpr char kMapCloseLight[] = "spr_map_btn_close_light";
 
 // Pages 1 to 3 are the story's chapters and page 4 is the bonus chapter. The registered places come in their
