@@ -10,6 +10,8 @@
 #include "game/interface/framework/int_window.h"
 #include "game/interface/windows/message_box.h"
 #include "game/interface/windows/system_windows.h"
+#include "game/port/panels/port_coins_panel.h"
+#include "game/port/panels/port_energy_panel.h"
 
 namespace sb {
 namespace {
@@ -158,8 +160,16 @@ void PortShop::Show(const std::string& argument) {
   scene[kRoot].SetActive(true).SetVisible(true).SetAlpha(1);
   common.DialogWindowShow(kName);
   show_ = true;
+  SetShown(true);
   checkFreeEnergy();
   SetShopValues();
+}
+
+void PortShop::SetShown(bool shown) const {
+  port_common.shop_shown = shown;
+  for (const char* bar : {PortEnergyPanel::kName, PortCoinsPanel::kName}) {
+    if (auto* panel = modules.Find<PortModule>(bar)) panel->OnShopShown();
+  }
 }
 
 void PortShop::Open() {
@@ -362,6 +372,7 @@ void PortShop::BtnCloseDown() {
 
 void PortShop::Hide() {
   show_ = false;
+  SetShown(false);
   scene[kRoot].SetInput(false);
   common.DialogWindowHide(kName);
   if (!is_from_tutorial_) return;

@@ -77,6 +77,8 @@ class PortShop : public PortModule {
   void SetRewriteHook(Callback hook) { rewrite_hook_ = std::move(hook); }
 
  private:
+  // Tells the energy and coin bars, which rest higher while the shop is open.
+  void SetShown(bool shown) const;
   void LoadData();
   void checkFreeEnergy();
   void SccButtonDown(ShopPage page);

@@ -84,6 +84,31 @@ TEST_F(PhoneEconomy, TheBotTakesTheGiftThatClosingTheShopShows) {
   EXPECT_FALSE(shop().IsShown());
 }
 
+// The energy and coin bars stay on over the shop, in the margin above its frame: its tabs and its close
+// button lie clear of them, but for a corner of a button's box. Back in the options the bars come down to
+// where they rest.
+TEST_F(PhoneEconomy, TheShopsTabsAndCloseButtonLieClearOfTheBars) {
+  StartAtTheClip();
+  phone().SetFinishedShopTutorials(2);
+  Click("obj_int_button_menu");
+  Click(PortCoinsPanel::kPanel);
+  ASSERT_TRUE(shop().IsShown());
+  play().Wait(1);
+  for (const char* bar : {PortEnergyPanel::kPanel, PortCoinsPanel::kPanel}) {
+    const Rect drawn = obj(bar).BoundsIn();
+    for (const char* button : {"obj_shop_button_close", "obj_shop_button_coins", "obj_shop_button_energy"}) {
+      const Rect box = obj(button).BoundsIn();
+      const Rect shared = drawn.Intersection(box);
+      EXPECT_LT(shared.w * shared.h, box.w * box.h / 10) << bar << " over " << button;
+    }
+  }
+  Click("obj_shop_button_close");
+  play().Wait(1);
+  EXPECT_FALSE(shop().IsShown());
+  EXPECT_EQ(obj(PortCoinsPanel::kPanel).Y(), kBarShownY);
+  EXPECT_EQ(obj(PortEnergyPanel::kPanel).Y(), kBarShownY);
+}
+
 TEST_F(PhoneEconomy, LaterRefusalsRemindAndTheShopRefusesAnOfferThatCoinsCannotPay) {
   StartAtTheClip();
   phone().SetFinishedShopTutorials(2);
