@@ -29,6 +29,7 @@ constexpr char kFreeTicker[] = "tmr_shop_lot1";
 constexpr char kDragTicker[] = "tmr_shop_drag_scc";
 constexpr char kPurchaseWait[] = "tmr_shop_purchase_wait";
 constexpr char kNotEnoughCoins[] = "not_enough_coins";
+constexpr char kPurchaseFailed[] = "purchase_failed";
 constexpr float kDepth = 6;
 constexpr int kFreeSlot = 6;
 constexpr int kSlots = 9;
@@ -116,6 +117,7 @@ void PortShop::Init() {
                         common.DialogWindowHide(MessageBoxDialog::kName);
                       }));
     }
+    if (!messages.HasRow(kPurchaseFailed)) messages.AddRow(kPurchaseFailed, MessageBoxDialog::Notice());
   }
   scene[kList].SetCropRect(kListView);
   const Obj grip = scene[kGrip];
@@ -167,6 +169,7 @@ void PortShop::Show(const std::string& argument) {
 
 void PortShop::SetShown(bool shown) const {
   port_common.shop_shown = shown;
+  if (shown) interface.BBTHide();
   for (const char* bar : {PortEnergyPanel::kName, PortCoinsPanel::kName}) {
     if (auto* panel = modules.Find<PortModule>(bar)) panel->OnShopShown();
   }
@@ -349,6 +352,9 @@ void PortShop::CallPurchaseFailItem(const std::string& name) {
   engine.log.Trace("CallPurchaseFailItem->itemName:" + name);
   ReportPurchase(name, "failed", IsEnergyOffer(name) ? "lack_of_coins" : "payment_error");
   Lock(false);
+  // Lantern oil that the coins cannot pay says so on its own; a store's refusal or silence would otherwise
+  // pass without a word.
+  if (!IsEnergyOffer(name)) common.DialogWindowShow(MessageBoxDialog::kName, kPurchaseFailed);
 }
 
 void PortShop::ReportPurchase(const std::string& name, const std::string& status,
