@@ -9,6 +9,8 @@ inline constexpr char kZoneCloseArea[] = "obj_int_frame_subroom_button_over";
 inline constexpr char kZoneSidePanel[] = "spr_int_frame_subroom_panel_mho";
 inline constexpr char kZoneSidePanelAttach[] = "obj_int_frame_subroom_panel_mho_attach";
 
+inline constexpr char kMenuButton[] = "obj_int_button_menu";
+
 inline constexpr char kCloseUpLook[] = "int_complex_inv_impl";
 inline constexpr char kCloseUpCloseButton[] = "btn_int_complex_inv_impl_close";
 inline constexpr char kInventoryHandle[] = "spr_int_inventory_header";

@@ -15,6 +15,7 @@ void PortCommon::Init() {
   engine.log.Trace("port_common.Init()");
   shop_page_ = ShopPage::kCoins;
   last_coin_event = CoinEvent::kHint;
+  shop_shown = false;
 }
 
 bool PortCommon::CheckEnergy(const std::string& action, bool check_only) {

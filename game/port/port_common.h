@@ -36,8 +36,9 @@ class PortCommon : public Service {
   using Service::Service;
 
   CoinEvent last_coin_event = CoinEvent::kHint;
+  bool shop_shown = false;
 
-  // Starts afresh at a level start: shop page "coins", last coin event "hint".
+  // Starts afresh at a level start: shop page "coins", last coin event "hint", the shop closed.
   void Init();
 
   // `action` begins with "get", "use", "clk", "hint", "skip", "reset" or "openho". On false the caller

@@ -180,5 +180,31 @@ TEST_P(TutorialArrowsTest, PointAtTheirButtons) {
 
 INSTANTIATE_TEST_SUITE_P(Widths, TutorialArrowsTest, testing::Values(1024.f, 1366.f));
 
+// A remark along the top reaches over the menu's sign in the corner; the sign still opens the options, on a
+// narrow screen too, and a press elsewhere on the remark still puts it away.
+class RemarkOverMenuTest : public StoryHudTest, public testing::WithParamInterface<float> {};
+
+TEST_P(RemarkOverMenuTest, TheMenuStaysInReach) {
+  options.screen_size = {GetParam(), kFieldSize.y};
+  StartAt("win_lighting1", "rm_autopartsstore1");
+  interface().BBTShow("str_map_exit");
+  play().Wait(0.5f);
+  ASSERT_EQ(obj("int_blackbartext_impl").Alpha(), 1);
+  Click("obj_int_button_menu");
+  play().Wait(1);
+  EXPECT_TRUE(obj("dialog_options_button_left").IsShown());
+  Click("dialog_options_button_right");
+  play().Wait(1);
+
+  interface().BBTShow("str_map_exit");
+  play().Wait(1);
+  ASSERT_EQ(obj("int_blackbartext_impl").Alpha(), 1);
+  Click(Vec2{kFieldCentre.x, 20});
+  play().Wait(0.5f);
+  EXPECT_EQ(obj("int_blackbartext_impl").Alpha(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, RemarkOverMenuTest, testing::Values(1024.f, 1366.f));
+
 }  // namespace
 }  // namespace sb

@@ -6,12 +6,14 @@
 #include "game/interface/dialogs/reading_time.h"
 #include "game/interface/framework/fades.h"
 #include "game/interface/framework/fitting.h"
+#include "game/interface/part_names.h"
 #include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
 
 constexpr char kText[] = "txt_int_blackbartext";
+constexpr char kPressArea[] = "obj_int_blackbartext_transpanent";
 constexpr char kPortraitRoot[] = "obj_int_blackbartext_character_root";
 constexpr float kTextWidth = 900;
 constexpr float kTextHeight = 56;
@@ -25,8 +27,22 @@ constexpr char kReadingTimer[] = "tmr_int_blackbartext_reading";
 
 void IntBlackbartextImpl::Init() {
   base_size_ = scene[kText].Number(Prop::kFontSize);
-  scene["obj_int_blackbartext_transpanent"].On(Event::kPress,
-                                               [this] { Base<IntBlackbartext>().MouseDown(); });
+  const Obj area = scene[kPressArea];
+  press_area_ = area.BoundsIn(kPressArea);
+  area.On(Event::kPress, [this] { Base<IntBlackbartext>().MouseDown(); });
+}
+
+void IntBlackbartextImpl::LeaveMenuInReach() {
+  const Obj area = scene[kPressArea];
+  const Obj menu = scene[kMenuButton];
+  Rect reach = press_area_;
+  if (menu.IsShown()) {
+    const Rect sign = menu.BoundsIn();
+    const Vec2 corner = area.FromField({sign.x, sign.y});
+    const bool under_bar = corner.y < reach.y + reach.h;
+    if (under_bar && corner.x > reach.x && corner.x < reach.x + reach.w) reach.w = corner.x - reach.x;
+  }
+  area.SetInputRect(reach);
 }
 
 void IntBlackbartextImpl::SetText(const std::string& text_id) {
@@ -151,6 +167,7 @@ void IntBlackbartext::Open(const std::string& text_id) {
   isalreadyshow = true;
   Root().SetInput(false);
   BeginShow();
+  GetLook().LeaveMenuInReach();
   GetLook().SetText(text_id);
   GetLook().ShowAnim(kShowEvent);
   StartReading(text_id);

@@ -22,6 +22,9 @@ class IntBlackbartextImpl : public WidgetImpl {
   void HideAnim(const std::string& event_id) override;
   // Ends the recorded voice and its video, and leaves the bar. `place` is a zone that is closing.
   void HideLipSink(const std::string& place = "");
+  // The bar reaches over the menu's sign in the top corner; its press area stops short of the sign, so
+  // that the sign can be pressed while a remark shows.
+  void LeaveMenuInReach();
 
  private:
   void ShowPortrait(const std::string& speaker);
@@ -32,6 +35,7 @@ class IntBlackbartextImpl : public WidgetImpl {
   Obj LipVideo(const std::string& place) const;
 
   float base_size_ = 0;
+  Rect press_area_;  // As drawn, in its own coordinates.
 };
 
 // The narration bar. It shows one remark at a time, until that is pressed, replaced or hidden. A remark

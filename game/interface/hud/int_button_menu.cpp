@@ -3,11 +3,12 @@
 #include "game/core/messages.h"
 #include "game/hubs.h"
 #include "game/interface/hud/hud_layout.h"
+#include "game/interface/part_names.h"
 
 namespace sb {
 namespace {
 
-constexpr char kButton[] = "obj_int_button_menu";
+constexpr const char* kButton = kMenuButton;
 constexpr char kCaption[] = "txt_int_button_menu";
 constexpr HudPlacement kPlacement{.narrow = {952}, .wide = {1123}};
 

@@ -35,7 +35,7 @@ void PortCoinsPanel::Show(const std::string& /*argument*/) {
   panel.SetActive(true).SetVisible(true).SetAlpha(1);
   scene[kText].SetLiteralText(std::to_string(engine.platform.bridge.Coins()));
   Fill();
-  panel.Animate(Prop::kPosY, PortSlide(kBarHiddenY, kBarShownY), [this] {
+  panel.Animate(Prop::kPosY, PortSlide(kBarHiddenY, BarRestY()), [this] {
     show_ = true;
     scene[kPanel].SetInput(true);
   });
@@ -43,7 +43,7 @@ void PortCoinsPanel::Show(const std::string& /*argument*/) {
 
 void PortCoinsPanel::Hide() {
   show_ = false;
-  scene[kPanel].SetInput(false).Animate(Prop::kPosY, PortSlide(kBarShownY, kBarHiddenY),
+  scene[kPanel].SetInput(false).Animate(Prop::kPosY, PortSlide(scene[kPanel].Y(), kBarHiddenY),
                                         [this] { scene[kPanel].SetActive(false).SetVisible(false); });
 }
 

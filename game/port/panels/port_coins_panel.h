@@ -21,6 +21,9 @@ class PortCoinsPanel : public PortModule {
   void Destroy() override;
   void Show(const std::string& argument) override;
   void Hide() override;
+  void OnShopShown() override {
+    if (show_) RestBar(kPanel);
+  }
   void OnCoinsChanged() override { Update(); }
 
   void MouseDown();

@@ -67,7 +67,7 @@ void PortEnergyPanel::Show(const std::string& /*argument*/) {
     scene[kTimerNode].SetActive(true).SetVisible(true).SetAlpha(1).SetX(kTimerShownX);
     show_timer_ = true;
   }
-  panel.Animate(Prop::kPosY, PortSlide(kBarHiddenY, kBarShownY), [this] {
+  panel.Animate(Prop::kPosY, PortSlide(kBarHiddenY, BarRestY()), [this] {
     show_ = true;
     SetTimerAutoIncriment();
     scene[kPanel].SetInput(true).SetActive(true).SetVisible(true);
@@ -76,7 +76,7 @@ void PortEnergyPanel::Show(const std::string& /*argument*/) {
 
 void PortEnergyPanel::Hide() {
   show_ = false;
-  scene[kPanel].SetInput(false).Animate(Prop::kPosY, PortSlide(kBarShownY, kBarHiddenY), [this] {
+  scene[kPanel].SetInput(false).Animate(Prop::kPosY, PortSlide(scene[kPanel].Y(), kBarHiddenY), [this] {
     StopTicking();
     scene[kPanel].SetActive(false).SetVisible(false).SetInput(false);
   });

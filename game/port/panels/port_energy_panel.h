@@ -22,6 +22,9 @@ class PortEnergyPanel : public PortModule {
   void Destroy() override;
   void Show(const std::string& argument) override;
   void Hide() override;
+  void OnShopShown() override {
+    if (show_) RestBar(kPanel);
+  }
   void OnEnergyChanged() override { Update(); }
 
   void ShowTimer();

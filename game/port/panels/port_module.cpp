@@ -28,6 +28,13 @@ void PortModule::FitToScreen(const std::string& wrapper, const std::string& back
   scene[backdrop].SetScale(std::max(size.x, size.y) / kBackdropTile);
 }
 
+float PortModule::BarRestY() const { return port_common.shop_shown ? kBarOverShopY : kBarShownY; }
+
+void PortModule::RestBar(const std::string& bar) const {
+  const Obj panel = scene[bar];
+  panel.Animate(Prop::kPosY, PortSlide(panel.Y(), BarRestY()));
+}
+
 // The panels lie over the input locks but the shop lies under them, so a shop opened while one is on could
 // not be closed: a press on a panel then waits, like any other, for the game to take input again.
 void PortModule::OpenShopOn(ShopPage page) const {

@@ -14,6 +14,9 @@ inline constexpr float kPortAnimTime = 0.3f;  // Of every slide and fade of the 
 // Where the energy and coin bars rest, from the field's centre, and where they wait above the screen. They
 // rest below the strip where remarks are read, so that a long remark is never hidden under them.
 inline constexpr float kBarShownY = -280;
+// While the shop is open they rest higher, in the margin above its frame, clear of its tabs and its close
+// button.
+inline constexpr float kBarOverShopY = -344;
 inline constexpr float kBarHiddenY = -434;
 
 // A slide of the port layer, eased at its end.
@@ -35,12 +38,18 @@ class PortModule : public Module {
   virtual void OnCoinsChanged() {}
   virtual void OnShopChanged() {}
   virtual void OnPurchase(const std::string& /*name*/, bool /*succeeded*/) {}
+  // The shop opened or closed.
+  virtual void OnShopShown() {}
 
  protected:
   // Hangs `object` under the port layer's root at `depth`; writes `missing_line` when there is no root.
   void HangUnderPortRoot(const std::string& object, float depth, const std::string& missing_line) const;
   // Keeps `wrapper` in proportion on this screen, and stretches `backdrop` (when given) over all of it.
   void FitToScreen(const std::string& wrapper, const std::string& backdrop = "") const;
+  // Where the energy and coin bars rest now.
+  float BarRestY() const;
+  // A bar that is showing slides to where it now rests.
+  void RestBar(const std::string& bar) const;
   // A bar's press: the shop on `page`, reported as opened from the lobby.
   void OpenShopOn(ShopPage page) const;
   // On phones only: the shop was opened from `source_type` and `source_name`.

@@ -10,6 +10,8 @@
 #include "game/interface/framework/int_window.h"
 #include "game/interface/windows/message_box.h"
 #include "game/interface/windows/system_windows.h"
+#include "game/port/panels/port_coins_panel.h"
+#include "game/port/panels/port_energy_panel.h"
 
 namespace sb {
 namespace {
@@ -27,6 +29,7 @@ constexpr char kFreeTicker[] = "tmr_shop_lot1";
 constexpr char kDragTicker[] = "tmr_shop_drag_scc";
 constexpr char kPurchaseWait[] = "tmr_shop_purchase_wait";
 constexpr char kNotEnoughCoins[] = "not_enough_coins";
+constexpr char kPurchaseFailed[] = "purchase_failed";
 constexpr float kDepth = 6;
 constexpr int kFreeSlot = 6;
 constexpr int kSlots = 9;
@@ -114,6 +117,7 @@ void PortShop::Init() {
                         common.DialogWindowHide(MessageBoxDialog::kName);
                       }));
     }
+    if (!messages.HasRow(kPurchaseFailed)) messages.AddRow(kPurchaseFailed, MessageBoxDialog::Notice());
   }
   scene[kList].SetCropRect(kListView);
   const Obj grip = scene[kGrip];
@@ -158,8 +162,17 @@ void PortShop::Show(const std::string& argument) {
   scene[kRoot].SetActive(true).SetVisible(true).SetAlpha(1);
   common.DialogWindowShow(kName);
   show_ = true;
+  SetShown(true);
   checkFreeEnergy();
   SetShopValues();
+}
+
+void PortShop::SetShown(bool shown) const {
+  port_common.shop_shown = shown;
+  if (shown) interface.BBTHide();
+  for (const char* bar : {PortEnergyPanel::kName, PortCoinsPanel::kName}) {
+    if (auto* panel = modules.Find<PortModule>(bar)) panel->OnShopShown();
+  }
 }
 
 void PortShop::Open() {
@@ -339,6 +352,9 @@ void PortShop::CallPurchaseFailItem(const std::string& name) {
   engine.log.Trace("CallPurchaseFailItem->itemName:" + name);
   ReportPurchase(name, "failed", IsEnergyOffer(name) ? "lack_of_coins" : "payment_error");
   Lock(false);
+  // Lantern oil that the coins cannot pay says so on its own; a store's refusal or silence would otherwise
+  // pass without a word.
+  if (!IsEnergyOffer(name)) common.DialogWindowShow(MessageBoxDialog::kName, kPurchaseFailed);
 }
 
 void PortShop::ReportPurchase(const std::string& name, const std::string& status,
@@ -362,6 +378,7 @@ void PortShop::BtnCloseDown() {
 
 void PortShop::Hide() {
   show_ = false;
+  SetShown(false);
   scene[kRoot].SetInput(false);
   common.DialogWindowHide(kName);
   if (!is_from_tutorial_) return;

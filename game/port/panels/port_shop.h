@@ -77,6 +77,9 @@ class PortShop : public PortModule {
   void SetRewriteHook(Callback hook) { rewrite_hook_ = std::move(hook); }
 
  private:
+  // Tells the energy and coin bars, which rest higher while the shop is open, over the strip where remarks
+  // are read; a remark showing is put away.
+  void SetShown(bool shown) const;
   void LoadData();
   void checkFreeEnergy();
   void SccButtonDown(ShopPage page);

@@ -64,7 +64,7 @@ void ExtrasHub::PlayExtra(ProgressType type) {
   engine.SetCursor(CURSOR_DEFAULT);
   const ProgressType gate = type == ProgressType::kExt ? ProgressType::kStd : ProgressType::kExt;
   if (!profile_state.Of(gate).common.gamewin)
-    return Ask(type == ProgressType::kExt ? "unlockextra" : "unlockscr");
+    return Ask(type == ProgressType::kExt ? "unlockbonus" : "unlockscr");
   // A replay needs a place to replay, which only the replay lists give.
   if (type != ProgressType::kExt) return;
   ProgressCommon& chapter = profile_state.Of(type).common;
@@ -131,6 +131,7 @@ void ExtrasHub::RegisterLaunchRows() {
   if (!windows) return;
   MessageBoxDialog& box = windows->Get<MessageBoxDialog>();
   box.AddRow("unlockextra", MessageBoxDialog::Notice());
+  box.AddRow("unlockbonus", MessageBoxDialog::Notice());
   box.AddRow("unlockscr", MessageBoxDialog::Notice());
   // A new game of the won bonus chapter, through the play choice's own reset.
   box.AddRow("finishext", MessageBoxDialog::Question([windows, &box] {

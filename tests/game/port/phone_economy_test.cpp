@@ -84,6 +84,33 @@ TEST_F(PhoneEconomy, TheBotTakesTheGiftThatClosingTheShopShows) {
   EXPECT_FALSE(shop().IsShown());
 }
 
+// The energy and coin bars stay on over the shop, in the margin above its frame: its tabs and its close
+// button lie clear of them, but for a corner of a button's box. They cover the strip where remarks are read,
+// so the shop puts a remark away. Back in the options the bars come down to where they rest.
+TEST_F(PhoneEconomy, TheShopsTabsAndCloseButtonLieClearOfTheBars) {
+  StartAtTheClip();
+  phone().SetFinishedShopTutorials(2);
+  interface().BBTShow("str_map_exit");
+  Click("obj_int_button_menu");
+  Click(PortCoinsPanel::kPanel);
+  ASSERT_TRUE(shop().IsShown());
+  play().Wait(1);
+  EXPECT_EQ(obj("int_blackbartext_impl").Alpha(), 0);
+  for (const char* bar : {PortEnergyPanel::kPanel, PortCoinsPanel::kPanel}) {
+    const Rect drawn = obj(bar).BoundsIn();
+    for (const char* button : {"obj_shop_button_close", "obj_shop_button_coins", "obj_shop_button_energy"}) {
+      const Rect box = obj(button).BoundsIn();
+      const Rect shared = drawn.Intersection(box);
+      EXPECT_LT(shared.w * shared.h, box.w * box.h / 10) << bar << " over " << button;
+    }
+  }
+  Click("obj_shop_button_close");
+  play().Wait(1);
+  EXPECT_FALSE(shop().IsShown());
+  EXPECT_EQ(obj(PortCoinsPanel::kPanel).Y(), kBarShownY);
+  EXPECT_EQ(obj(PortEnergyPanel::kPanel).Y(), kBarShownY);
+}
+
 TEST_F(PhoneEconomy, LaterRefusalsRemindAndTheShopRefusesAnOfferThatCoinsCannotPay) {
   StartAtTheClip();
   phone().SetFinishedShopTutorials(2);
@@ -272,7 +299,15 @@ TEST_P(PhonePurchase, OnlyASucceedingPurchaseAddsItsCoinsAndTheShopStaysClosable
   Click("but_shop_lot1");
   EXPECT_FALSE(CanClick("obj_shop_button_close")) << "locked until the answer";
   play().Wait(PortShop::kPurchaseTimeout + 1);
-  EXPECT_EQ(phone().Coins(), coins + (std::string(GetParam()) == "success" ? 30 : 0));
+  const bool succeeded = std::string(GetParam()) == "success";
+  EXPECT_EQ(phone().Coins(), coins + (succeeded ? 30 : 0));
+  // A refusal, or no answer at all, says so.
+  EXPECT_EQ(CanClick("dialog_common_button_center"), !succeeded);
+  if (!succeeded) {
+    EXPECT_EQ(obj("txt_dialog_common").Text(), "str_dialog_common_purchase_failed");
+    Click("dialog_common_button_center");
+    play().Wait(0.5f);
+  }
   Click("obj_shop_button_close");
   play().Wait(0.5f);
   EXPECT_FALSE(shop().IsShown());

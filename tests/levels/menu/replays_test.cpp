@@ -115,6 +115,20 @@ TEST_F(ReplaysTest, AGameAndASceneOfEachChapterAreWonAndLeadBackToTheHub) {
   EXPECT_TRUE(obj("spr_indarkness3_aaa").Exists());
 }
 
+// Before the story is won, the bonus chapter's door names what opens it rather than what opens the replays.
+TEST_F(ReplaysTest, TheBonusChapterSaysThatTheStoryOpensIt) {
+  StartInExtras([](ProfileState& profile) { profile.Of(ProgressType::kStd).common.gamewin = false; });
+  Click("spr_extra_button_playextra");
+  play().Wait(1);
+  Click("spr_extra_button_playplayextra");
+  play().Settle();
+  EXPECT_TRUE(Shows("unlockbonus"));
+  Click("dialog_common_button_center");
+  play().Wait(1);
+  EXPECT_TRUE(InMenu());
+  EXPECT_FALSE(profile_state().Of(ProgressType::kExt).common.gamestart);
+}
+
 TEST_F(ReplaysTest, ReplaysWaitForBothStoriesWhileTheBonusChapterWaitsForTheFirst) {
   StartInHub(/*bonus_won=*/false);
   for (const char* tab : {"mg", "ho"}) {
