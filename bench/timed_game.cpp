@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <ctime>
+#include <filesystem>
 #include <thread>
 
 #include "game/core/snowbound.h"
@@ -28,6 +29,20 @@ double ThreadMilliseconds() {
 
 const Context& LevelOf(const Game& game) { return *dynamic_cast<const Snowbound&>(game).GetContext(); }
 
+// The objects on screen whose picture is `file`, found by walking the tree: a late picture is rare.
+std::string ObjectsShowing(const Scene& scene, const std::string& file) {
+  const std::string stem = std::filesystem::path(file).stem().string();
+  std::string names;
+  std::vector<std::string> waiting{kScreenRoot};
+  while (!waiting.empty()) {
+    const Obj object = scene[waiting.back()];
+    waiting.pop_back();
+    if (object.Res().find(stem) != std::string::npos) names += (names.empty() ? "" : ",") + object.Name();
+    for (std::string& child : object.Children()) waiting.push_back(std::move(child));
+  }
+  return names.empty() ? file : names;
+}
+
 }  // namespace
 
 std::string DescribeWorstFrames(const std::map<std::string, WorstFrame>& worst_of_kind) {
@@ -36,6 +51,7 @@ std::string DescribeWorstFrames(const std::map<std::string, WorstFrame>& worst_o
     lines += fmt::format(
         "\n  {:<10}  worst frame outside drawing {:5.1f} ms (on the CPU {:4.1f}), in {}; {} late pictures",
         kind, worst.milliseconds, worst.cpu_milliseconds, worst.where, worst.late_pictures);
+    for (const std::string& late : worst.late) lines += "\n    late: " + late;
   }
   return lines;
 }
@@ -57,7 +73,8 @@ void TimedGame::Frame(const Callback& input) {
   }
   const double seconds = std::exchange(since_last_frame_, {}).Milliseconds() / 1000;
   const PictureCache::Waits& waits = platform_.GetDisplay().Pictures().GetWaits();
-  const PictureCache::Waits earlier_waits = waits;
+  const int earlier_pictures = waits.pictures;
+  const double earlier_seconds = waits.seconds;
   const double cpu_start = ThreadMilliseconds();
 
   SDL_PumpEvents();
@@ -68,13 +85,20 @@ void TimedGame::Frame(const Callback& input) {
   engine_.Draw();
 
   if (!worst_) return;
-  const double outside_drawing = update + (waits.seconds - earlier_waits.seconds) * 1000;
+  const double outside_drawing = update + (waits.seconds - earlier_seconds) * 1000;
   if (outside_drawing > worst_->milliseconds) {
     worst_->milliseconds = outside_drawing;
     worst_->where = where_;
   }
   worst_->cpu_milliseconds = std::max(worst_->cpu_milliseconds, cpu);
-  worst_->late_pictures += waits.pictures - earlier_waits.pictures;
+  worst_->late_pictures += waits.pictures - earlier_pictures;
+  for (int i = earlier_pictures; i < waits.pictures; ++i) {
+    const Context& level = Level();
+    worst_->late.push_back(fmt::format("{} (in {} {}, towards {})",
+                                       ObjectsShowing(level.scene, waits.files.at(static_cast<size_t>(i))),
+                                       level.room.GetCurrent(), level.cmn.current_zz, where_));
+    fmt::print(stderr, "late picture: {}\n", worst_->late.back());
+  }
 }
 
 void TimedGame::Play(double seconds) {
