@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/assets/asset_library.h"
 #include "game/core/snowbound.h"
 #include "game/core/story_shortcuts.h"
 #include "game/hubs.h"
@@ -29,15 +30,32 @@ double ThreadMilliseconds() {
 
 const Context& LevelOf(const Game& game) { return *dynamic_cast<const Snowbound&>(game).GetContext(); }
 
-// The objects on screen whose picture is `file`, found by walking the tree: a late picture is rare.
-std::string ObjectsShowing(const Scene& scene, const std::string& file) {
+// A data object without a name of its own is told by its nearest ancestor that has one.
+std::string NamedAncestry(const Scene& scene, const std::string& name) {
+  std::string path = name;
+  for (std::string above = scene[name].Parent(); path.starts_with('~') && !above.empty();
+       above = scene[above].Parent()) {
+    path = above + "/" + path;
+    if (!above.starts_with('~')) break;
+  }
+  return path;
+}
+
+// The objects on screen whose picture is `file`, found by walking the tree: a late picture is rare. An
+// object that shows a named resource is found through it; one with clips or particles is not found.
+std::string ObjectsShowing(const Context& level, const std::string& file) {
   const std::string stem = std::filesystem::path(file).stem().string();
+  const auto shows = [&](const std::string& res) {
+    if (res.find(stem) != std::string::npos) return true;
+    const PictureData* named = level.engine.Assets().FindPicture(res);
+    return named && named->file.find(stem) != std::string::npos;
+  };
   std::string names;
   std::vector<std::string> waiting{kScreenRoot};
   while (!waiting.empty()) {
-    const Obj object = scene[waiting.back()];
+    const Obj object = level.scene[waiting.back()];
     waiting.pop_back();
-    if (object.Res().find(stem) != std::string::npos) names += (names.empty() ? "" : ",") + object.Name();
+    if (shows(object.Res())) names += (names.empty() ? "" : ",") + NamedAncestry(level.scene, object.Name());
     for (std::string& child : object.Children()) waiting.push_back(std::move(child));
   }
   return names.empty() ? file : names;
@@ -95,7 +113,7 @@ void TimedGame::Frame(const Callback& input) {
   for (int i = earlier_pictures; i < waits.pictures; ++i) {
     const Context& level = Level();
     worst_->late.push_back(fmt::format("{} (in {} {}, towards {})",
-                                       ObjectsShowing(level.scene, waits.files.at(static_cast<size_t>(i))),
+                                       ObjectsShowing(level, waits.files.at(static_cast<size_t>(i))),
                                        level.room.GetCurrent(), level.cmn.current_zz, where_));
     fmt::print(stderr, "late picture: {}\n", worst_->late.back());
   }
