@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/interface/dialogs/int_blackbartext.h"
 #include "game/interface/panels/int_itempanel.h"
 #include "game/places/picture_hold.h"
 #include "game/places/room_transitions.h"
@@ -198,6 +199,29 @@ TEST_F(OpeningWaitsForPicturesTest, ASearchsPictureListSlidesInOnceItsPicturesAr
   play().Wait(kPastAChange);
   EXPECT_TRUE(play()[first_slot].IsShown());
   EXPECT_FALSE(IsLocked());
+}
+
+// The remark bar stays clear between remarks, and its pictures may have made way for a place's meanwhile.
+TEST_F(OpeningWaitsForPicturesTest, ARemarkComesUpOnceTheBarsPicturesAreReady) {
+  constexpr char kBar[] = "int_blackbartext_impl";
+  constexpr char kText[] = "txt_int_blackbartext";
+  StartAt("clk_sunscreen11", "rm_entrypoint");
+  Click("gzz_entrypoint_sunscreen1");
+  const auto& bar = *modules().Find<IntBlackbartext>();
+  SetReady(false);
+  play().Click("gfx_sunscreen1_clk_sunscreen11_zone");
+  play().WaitUntil([&] { return bar.isalreadyshow; }, "the remark");
+  play().Wait(kPastAnOpening);
+  EXPECT_FLOAT_EQ(play()[kBar].Alpha(), 0);
+  EXPECT_NE(play()[kText].Text(), "bbt_after_clk_sunscreen11");
+
+  SetReady(true);
+  play().Wait(kPastAnOpening);
+  EXPECT_FLOAT_EQ(play()[kBar].Alpha(), 1);
+  EXPECT_EQ(play()[kText].Text(), "bbt_after_clk_sunscreen11");
+  // A remark that the next step answers still goes.
+  Use("goldenclip", "gfx_sunscreen1_goldenclip_zone");
+  EXPECT_FALSE(bar.isalreadyshow);
 }
 
 }  // namespace

@@ -145,13 +145,16 @@ void IntBlackbartext::LeaveRoom(const std::string& new_room) {
 void IntBlackbartext::Open(const std::string& text_id) {
   isalreadyshow = true;
   Root().SetInput(false);
-  BeginShow();
-  GetLook().SetText(text_id);
-  GetLook().ShowAnim(kShowEvent);
-  StartReading(text_id);
+  hold_.Then(Name(), [this, text_id] {
+    BeginShow();
+    GetLook().SetText(text_id);
+    GetLook().ShowAnim(kShowEvent);
+    StartReading(text_id);
+  });
 }
 
 void IntBlackbartext::Close(const std::optional<std::string>& replacement) {
+  hold_.Drop();
   ld.CancelTimer(kReadingTimer);
   Root().SetInput(false);
   ExpectEnd(kHideEvent, [this, replacement] {
