@@ -12,17 +12,13 @@ namespace {
 
 constexpr int kVideoFramesAhead = 96;
 constexpr int kVideoFramesBetweenLooks = 12;
-// A clip this short is asked for whole: a button's idle flourish waits stopped at its start, and plays at a
-// moment nobody asks for its later frames.
-constexpr int kWholeClipFrames = 300;
 
 using Pictures = std::vector<const PictureData*>;
 
 void GatherVideo(const VideoData& video, const Playhead& playhead, Pictures& pictures) {
   const auto last = static_cast<float>(std::max(video.clip.frames, 1));
-  const int reach = video.clip.frames <= kWholeClipFrames ? video.clip.frames : kVideoFramesAhead;
   std::vector<VideoSprite> sprites;
-  for (int ahead = 0; ahead <= reach; ahead += kVideoFramesBetweenLooks) {
+  for (int ahead = 0; ahead <= kVideoFramesAhead; ahead += kVideoFramesBetweenLooks) {
     const float frame = playhead.frame + static_cast<float>(ahead);
     CollectVideoFrame(video, playhead.loop ? std::fmod(frame, last) : std::min(frame, last), sprites);
   }
