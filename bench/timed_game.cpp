@@ -3,8 +3,10 @@
 #include <fmt/core.h>
 
 #include <ctime>
+#include <filesystem>
 #include <thread>
 
+#include "engine/assets/asset_library.h"
 #include "game/core/snowbound.h"
 #include "game/core/story_shortcuts.h"
 #include "game/hubs.h"
@@ -28,6 +30,37 @@ double ThreadMilliseconds() {
 
 const Context& LevelOf(const Game& game) { return *dynamic_cast<const Snowbound&>(game).GetContext(); }
 
+// A data object without a name of its own is told by its nearest ancestor that has one.
+std::string NamedAncestry(const Scene& scene, const std::string& name) {
+  std::string path = name;
+  for (std::string above = scene[name].Parent(); path.starts_with('~') && !above.empty();
+       above = scene[above].Parent()) {
+    path = above + "/" + path;
+    if (!above.starts_with('~')) break;
+  }
+  return path;
+}
+
+// The objects on screen whose picture is `file`, found by walking the tree: a late picture is rare. An
+// object that shows a named resource is found through it; one with clips or particles is not found.
+std::string ObjectsShowing(const Context& level, const std::string& file) {
+  const std::string stem = std::filesystem::path(file).stem().string();
+  const auto shows = [&](const std::string& res) {
+    if (res.find(stem) != std::string::npos) return true;
+    const PictureData* named = level.engine.Assets().FindPicture(res);
+    return named && named->file.find(stem) != std::string::npos;
+  };
+  std::string names;
+  std::vector<std::string> waiting{kScreenRoot};
+  while (!waiting.empty()) {
+    const Obj object = level.scene[waiting.back()];
+    waiting.pop_back();
+    if (shows(object.Res())) names += (names.empty() ? "" : ",") + NamedAncestry(level.scene, object.Name());
+    for (std::string& child : object.Children()) waiting.push_back(std::move(child));
+  }
+  return names.empty() ? file : names;
+}
+
 }  // namespace
 
 std::string DescribeWorstFrames(const std::map<std::string, WorstFrame>& worst_of_kind) {
@@ -36,6 +69,7 @@ std::string DescribeWorstFrames(const std::map<std::string, WorstFrame>& worst_o
     lines += fmt::format(
         "\n  {:<10}  worst frame outside drawing {:5.1f} ms (on the CPU {:4.1f}), in {}; {} late pictures",
         kind, worst.milliseconds, worst.cpu_milliseconds, worst.where, worst.late_pictures);
+    for (const std::string& late : worst.late) lines += "\n    late: " + late;
   }
   return lines;
 }
@@ -57,7 +91,8 @@ void TimedGame::Frame(const Callback& input) {
   }
   const double seconds = std::exchange(since_last_frame_, {}).Milliseconds() / 1000;
   const PictureCache::Waits& waits = platform_.GetDisplay().Pictures().GetWaits();
-  const PictureCache::Waits earlier_waits = waits;
+  const int earlier_pictures = waits.pictures;
+  const double earlier_seconds = waits.seconds;
   const double cpu_start = ThreadMilliseconds();
 
   SDL_PumpEvents();
@@ -68,13 +103,20 @@ void TimedGame::Frame(const Callback& input) {
   engine_.Draw();
 
   if (!worst_) return;
-  const double outside_drawing = update + (waits.seconds - earlier_waits.seconds) * 1000;
+  const double outside_drawing = update + (waits.seconds - earlier_seconds) * 1000;
   if (outside_drawing > worst_->milliseconds) {
     worst_->milliseconds = outside_drawing;
     worst_->where = where_;
   }
   worst_->cpu_milliseconds = std::max(worst_->cpu_milliseconds, cpu);
-  worst_->late_pictures += waits.pictures - earlier_waits.pictures;
+  worst_->late_pictures += waits.pictures - earlier_pictures;
+  for (int i = earlier_pictures; i < waits.pictures; ++i) {
+    const Context& level = Level();
+    worst_->late.push_back(fmt::format("{} (in {} {}, towards {})",
+                                       ObjectsShowing(level, waits.files.at(static_cast<size_t>(i))),
+                                       level.room.GetCurrent(), level.cmn.current_zz, where_));
+    fmt::print(stderr, "late picture: {}\n", worst_->late.back());
+  }
 }
 
 void TimedGame::Play(double seconds) {

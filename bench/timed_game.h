@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/game.h"
@@ -33,6 +34,8 @@ struct WorstFrame {
   double cpu_milliseconds = 0;  // Without the waits; all that can be trusted on a busy machine.
   int late_pictures = 0;        // Of all frames.
   std::string where;
+  // Each late picture: the object that showed it, and where the change went.
+  std::vector<std::string> late;
 };
 
 // A line for each kind of change: its worst frame, where that was, and its late pictures.

@@ -46,7 +46,8 @@ void ContinueOnPress(const Obj& click_area, IntDialogCharacter& panel) {
 struct Conversation::Running {
   Running(const Context& context, ConversationPlan given)
       : plan(std::move(given)),
-        room_word(GetObjectName(context.room.GetCurrent())),
+        room(context.room.GetCurrent()),
+        room_word(GetObjectName(room)),
         root(context.scene["dlg_" + room_word + "_" + plan.object_name]),
         lip_sync(context, plan) {}
 
@@ -55,6 +56,7 @@ struct Conversation::Running {
   }
 
   ConversationPlan plan;
+  std::string room;
   std::string room_word;
   Obj root;
   LipSync lip_sync;
@@ -79,18 +81,30 @@ void Conversation::Start(const ConversationPlan& plan) {
   continue_visible = false;
 
   common_impl.LockRm(true);
-  const Callback unlock = [this] { common_impl.LockRm(false); };
+  // Only the latest conversation may come on screen.
+  hold.Drop();
   if (plan.dlg_root_anim && talk_->root.Exists()) {
-    FadeIn(talk_->root.AttachTo(room.GetCurrent()), kFadeTime, Ease::kLinear, unlock);
+    hold.Then(talk_->root.Name(), [this, talk = talk_] { Begin(talk); });
   } else {
     if (plan.dlg_root_anim) engine.log.Error("Error: a conversation lacks " + talk_->root.Name());
+    Begin(talk_);
+  }
+}
+
+// The room it was started in keeps it, whatever the player is in by the end of the wait.
+void Conversation::Begin(const std::shared_ptr<Running>& talk) {
+  const ConversationPlan& plan = talk->plan;
+  const Callback unlock = [this] { common_impl.LockRm(false); };
+  if (plan.dlg_root_anim && talk->root.Exists()) {
+    FadeIn(talk->root.AttachTo(talk->room), kFadeTime, Ease::kLinear, unlock);
+  } else {
     ld.StartTimer(kFadeTime, unlock);
   }
   for (const std::string& figure : dialog_character_loc) {
     if (scene[figure].Exists()) FadeOut(scene[figure], kFadeTime, Ease::kLinear);
   }
 
-  ContinueOnPress(scene[kClickArea].SetInput(true), *panel);
+  ContinueOnPress(scene[kClickArea].SetInput(true), *modules.Find<IntDialogCharacter>());
   ChoiceMenu(*this).Park();
   interface.DialogCharacterShow({plan.object_name, plan.max_number, plan.click_func, plan.skip_func,
                                  plan.SwitchFrase, /*answer=*/false, plan.end_trigger});
@@ -143,6 +157,8 @@ void Conversation::SwitchDialogFrase() {
 void Conversation::DialogCharacterHide() {
   const std::shared_ptr<Running> talk = talk_;
   if (!talk || std::exchange(talk->closing, true)) return;
+  // Closed before it came on screen: its start's lock goes with the lock of the close below.
+  hold.Drop();
   const std::vector<std::string> figures = std::exchange(dialog_character_loc, {});
 
   ld.SoundVoice(kSoundOff);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/context.h"
+#include "game/places/picture_hold.h"
 #include "game/toolkit/widget_groups.h"
 
 namespace sb {
@@ -43,9 +44,11 @@ struct ConversationPlan {
 
 // Leads the player through a conversation, phrase by phrase. The location supplies the characters as the
 // detached object "dlg_<room>_<id>" and the texts "str_<room>_<id>_<n>"; voices and lip-sync are optional.
+// The characters and the panel come once the characters' pictures are ready, the room locked meanwhile; a
+// conversation started or closed during that wait takes over from it.
 class Conversation : public Service {
  public:
-  using Service::Service;
+  explicit Conversation(const Context& context) : Service(context), hold(context) {}
 
   // The figures in the room that are faded out during the next conversation.
   std::vector<std::string> dialog_character_loc;
@@ -70,9 +73,12 @@ class Conversation : public Service {
   void ChangeCharacters(const std::string& object_name, const std::string& current_character,
                         const std::string& new_character);
 
+  PictureHold hold;
+
  private:
   struct Running;
 
+  void Begin(const std::shared_ptr<Running>& talk);
   void ShowHudAroundTalk(const ConversationPlan& plan, bool visible);
   void EndTalk(const std::shared_ptr<Running>& talk);
 

@@ -110,6 +110,7 @@ const PictureCache::Textures& PictureCache::WaitFor(std::string_view file) {
   }
   waits_.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   ++waits_.pictures;
+  waits_.files.emplace_back(file);
   return *found;
 }
 

@@ -29,6 +29,7 @@ class PictureCache {
   struct Waits {
     int pictures = 0;
     double seconds = 0;
+    std::vector<std::string> files;  // Each one waited for, in turn.
   };
 
   PictureCache(Canvas& canvas, const std::filesystem::path& asset_root, size_t byte_limit);

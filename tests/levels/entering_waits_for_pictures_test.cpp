@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "game/interface/dialogs/int_blackbartext.h"
+#include "game/interface/panels/int_itempanel.h"
 #include "game/places/picture_hold.h"
 #include "game/places/room_transitions.h"
 #include "game/places/subroom_transitions.h"
@@ -17,15 +19,22 @@ constexpr char kToyCar[] = "zz_toycar1";
 // Well past the end of a change whose pictures were ready: the fade to black and the fade from it.
 constexpr float kPastAChange = 2 * RoomTransitions::FADE_TIME;
 constexpr float kPastAZone = 2 * SubroomTransitions::SHOW_TIME;
+// Past a close-up's opening and a conversation's first fades.
+constexpr float kPastAnOpening = 1;
+
+// The display here says "not ready" for as long as a test wants.
+class PicturesWaitedFor : public StoryFixture {
+ protected:
+  void SetReady(bool ready) { play().GetPlatform().display.are_pictures_ready = ready; }
+  bool IsLocked() const { return level().interface.IsInputLocked(); }
+};
 
 // A place being entered shows once the display has its pictures, so that no frame of its fade-in waits for
-// a decoder; the display here says "not ready" for as long as a test wants.
-class EnteringWaitsForPicturesTest : public StoryFixture {
+// a decoder.
+class EnteringWaitsForPicturesTest : public PicturesWaitedFor {
  protected:
   void SetUp() override { StartAt("get_wires", kStreet); }
-  void SetReady(bool ready) { play().GetPlatform().display.are_pictures_ready = ready; }
   float Black() const { return play()[RoomTransitions::BLACK_NAME].Alpha(); }
-  bool IsLocked() const { return level().interface.IsInputLocked(); }
 };
 
 TEST_F(EnteringWaitsForPicturesTest, TheRoomStaysDarkAndLockedUntilItsPicturesAreReady) {
@@ -119,6 +128,100 @@ TEST_F(EnteringWaitsForPicturesTest, AZoneClosedWhileItWaitsNeverGrows) {
   play().Click(kToyCarGate);
   play().Settle();
   EXPECT_TRUE(play()[kToyCar].Input());
+}
+
+// What opens over a place waits for its pictures as the place does, the room locked meanwhile.
+using OpeningWaitsForPicturesTest = PicturesWaitedFor;
+
+TEST_F(OpeningWaitsForPicturesTest, ACloseUpOpensOnceItsPicturesAreReady) {
+  constexpr char kItem[] = "inv_taxishape1";
+  constexpr char kCloseUp[] = "inv_complex_taxishape1";
+  StartAt("clk_taxishape1opn", "rm_entrypoint");
+  BringIntoReach(kItem);
+  SetReady(false);
+  play().Click(kItem);
+  play().Wait(kPastAnOpening);
+  EXPECT_FALSE(play()[kCloseUp].IsShown());
+  EXPECT_EQ(interface().GetCurrentComplexInv(), "");
+  EXPECT_TRUE(IsLocked());
+  EXPECT_THROW(play().Click(kItem), PlayError) << "a second opening is refused while the first waits";
+
+  SetReady(true);
+  play().Wait(kPastAnOpening);
+  EXPECT_EQ(interface().GetCurrentComplexInv(), kCloseUp);
+  EXPECT_TRUE(play()[kCloseUp].Input());
+  EXPECT_FALSE(IsLocked());
+  EXPECT_TRUE(Done("clk_taxishape1opn"));
+}
+
+TEST_F(OpeningWaitsForPicturesTest, AConversationComesOnceItsCharactersAreReadyAndARestartTakesOver) {
+  constexpr char kDriver[] = "gfx_busstop1_dlg_busstop1_driver1_zone";
+  constexpr char kCharacters[] = "dlg_busstop1_driver1";
+  constexpr char kSkip[] = "obj_int_dialog_character_skip";
+  StartAt("opn_busstop1", kBusStop);
+  SetReady(false);
+  play().Click(kDriver);
+  play().Wait(kPastAnOpening);
+  EXPECT_FALSE(play()[kCharacters].IsShown());
+  EXPECT_FALSE(CanClick(kSkip));
+  EXPECT_TRUE(IsLocked());
+
+  SetReady(true);
+  Restart();
+  EXPECT_FALSE(play()[kCharacters].IsShown());
+  EXPECT_FALSE(IsLocked());
+
+  SetReady(false);
+  play().Click(kDriver);
+  play().Wait(kPastAnOpening);
+  SetReady(true);
+  play().Wait(kPastAnOpening);
+  EXPECT_TRUE(play()[kCharacters].IsShown());
+  EXPECT_EQ(play()[kCharacters].Parent(), kBusStop);
+  TalkThrough();
+  EXPECT_TRUE(Holds("wires"));
+  EXPECT_FALSE(IsLocked());
+}
+
+// A search's picture list comes up as the search is entered, over the black while the search waits, and so
+// waits for its pictures too.
+TEST_F(OpeningWaitsForPicturesTest, ASearchsPictureListSlidesInOnceItsPicturesAreReady) {
+  const std::string first_slot = IntItempanel::Slot("itm_fabrics2_aaa");
+  StartAt("opn_fabrics2", "rm_tailorshop2");
+  SetReady(false);
+  play().Click("gho_tailorshop2_fabrics2");
+  play().Wait(kPastAChange);
+  EXPECT_EQ(play().Room(), "ho_fabrics2");
+  EXPECT_FALSE(play()[first_slot].IsShown());
+  EXPECT_TRUE(IsLocked());
+
+  SetReady(true);
+  play().Wait(kPastAChange);
+  EXPECT_TRUE(play()[first_slot].IsShown());
+  EXPECT_FALSE(IsLocked());
+}
+
+// The remark bar stays clear between remarks, and its pictures may have made way for a place's meanwhile.
+TEST_F(OpeningWaitsForPicturesTest, ARemarkComesUpOnceTheBarsPicturesAreReady) {
+  constexpr char kBar[] = "int_blackbartext_impl";
+  constexpr char kText[] = "txt_int_blackbartext";
+  StartAt("clk_sunscreen11", "rm_entrypoint");
+  Click("gzz_entrypoint_sunscreen1");
+  const auto& bar = *modules().Find<IntBlackbartext>();
+  SetReady(false);
+  play().Click("gfx_sunscreen1_clk_sunscreen11_zone");
+  play().WaitUntil([&] { return bar.isalreadyshow; }, "the remark");
+  play().Wait(kPastAnOpening);
+  EXPECT_FLOAT_EQ(play()[kBar].Alpha(), 0);
+  EXPECT_NE(play()[kText].Text(), "bbt_after_clk_sunscreen11");
+
+  SetReady(true);
+  play().Wait(kPastAnOpening);
+  EXPECT_FLOAT_EQ(play()[kBar].Alpha(), 1);
+  EXPECT_EQ(play()[kText].Text(), "bbt_after_clk_sunscreen11");
+  // A remark that the next step answers still goes.
+  Use("goldenclip", "gfx_sunscreen1_goldenclip_zone");
+  EXPECT_FALSE(bar.isalreadyshow);
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ class StoryFixture : public GameFixture {
   void Click(const Target& target);
   void Use(const std::string& item, const Target& place);
   void OpenItem(const std::string& compound_item);
+  // Scrolls the bar until the item can be clicked.
+  void BringIntoReach(const std::string& item);
   void CloseZone();
   // These wait for their dialog to come up.
   void TalkThrough();
@@ -76,7 +78,6 @@ class StoryFixture : public GameFixture {
  private:
   void SetUpMenu();
   void WriteSavedGame(const std::string& step, const std::string& room_name);
-  void BringIntoReach(const std::string& item);
   void ClickWhenReady(const std::string& object);
   void ClickThrough(const std::string& dialog);
 

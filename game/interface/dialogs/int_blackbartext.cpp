@@ -166,14 +166,17 @@ void IntBlackbartext::EnterZone(const std::string& zone) {
 void IntBlackbartext::Open(const std::string& text_id) {
   isalreadyshow = true;
   Root().SetInput(false);
-  BeginShow();
-  GetLook().LeaveMenuInReach();
-  GetLook().SetText(text_id);
-  GetLook().ShowAnim(kShowEvent);
-  StartReading(text_id);
+  hold_.Then(Name(), [this, text_id] {
+    BeginShow();
+    GetLook().LeaveMenuInReach();
+    GetLook().SetText(text_id);
+    GetLook().ShowAnim(kShowEvent);
+    StartReading(text_id);
+  });
 }
 
 void IntBlackbartext::Close(const std::optional<std::string>& replacement) {
+  hold_.Drop();
   ld.CancelTimer(kReadingTimer);
   Root().SetInput(false);
   ExpectEnd(kHideEvent, [this, replacement] {

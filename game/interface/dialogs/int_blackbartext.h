@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/interface/framework/widget.h"
+#include "game/places/picture_hold.h"
 
 namespace sb {
 
@@ -42,12 +43,13 @@ class IntBlackbartextImpl : public WidgetImpl {
 // without a voice also goes by itself once it has been on long enough to read; a voiced one ends with
 // its voice. A remark speaks of the room it was said in (the one being entered, during a change), so it
 // ends when the player leaves that room; zones are part of their room. One said inside a close-up speaks of
-// what it shows, so it also ends when another close-up opens.
+// what it shows, so it also ends when another close-up opens. It comes up once its pictures are ready, since
+// it stays clear between remarks and so may have made way for a place's.
 class IntBlackbartext : public PairedWidget<IntBlackbartextImpl> {
  public:
   static constexpr char kName[] = "int_blackbartext";
 
-  using PairedWidget::PairedWidget;
+  explicit IntBlackbartext(const Context& context) : PairedWidget(context), hold_(context) {}
 
   void Init(float layer) override;
   void Show(const std::string& text_id);
@@ -67,6 +69,7 @@ class IntBlackbartext : public PairedWidget<IntBlackbartextImpl> {
 
   std::string said_in_;
   std::string said_in_zone_;
+  PictureHold hold_;
 };
 
 }  // namespace sb

@@ -24,13 +24,18 @@ std::string ItemWord(const std::string& close_up) { return NamePart(close_up, 3)
 void IntComplexInv::Show(const std::string& close_up) {
   if (state_ != State::kHidden) return;
   current_object_ = close_up;
+  state_ = State::kShowing;
+  ld.LockCustom(kOpeningLock, true);
+  hold.Then(close_up, [this] { Open(); });
+}
+
+void IntComplexInv::Open() {
   BeginShow([this] {
     state_ = State::kShown;
     scene[current_object_].SetPos({}).SetInput(true);
   });
   Root().SetAlpha(0);
-  scene[close_up].SetPos({}).SetInput(false).AttachTo(Look::kName);
-  state_ = State::kShowing;
+  scene[current_object_].SetPos({}).SetInput(false).AttachTo(Look::kName);
   GetLook().ShowAnim(kShowEvent);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/interface/framework/widget.h"
+#include "game/places/picture_hold.h"
 #include "game/toolkit/place_hooks.h"
 
 namespace sb {
@@ -40,12 +41,12 @@ class IntComplexInvImpl : public WidgetImpl {
 };
 
 // Shows one compound item, "inv_complex_<item>", enlarged over the scene. While it is fully open it is the
-// player's current place.
+// player's current place. It opens once its pictures are ready, the room locked meanwhile.
 class IntComplexInv : public PairedWidget<IntComplexInvImpl> {
  public:
   static constexpr char kName[] = "int_complex_inv";
 
-  using PairedWidget::PairedWidget;
+  explicit IntComplexInv(const Context& context) : PairedWidget(context), hold(context) {}
 
   void Init(float layer) override { Mount(layer, {.freezes_on_pause = true}); }
 
@@ -56,8 +57,12 @@ class IntComplexInv : public PairedWidget<IntComplexInvImpl> {
   // Names the close-up during its fades too.
   const std::string& GetCurrentName() const { return current_object_; }
 
+  PictureHold hold;
+
  private:
   enum class State { kHidden, kShowing, kShown, kHiding };
+
+  void Open();
 
   State state_ = State::kHidden;
   std::string current_object_;

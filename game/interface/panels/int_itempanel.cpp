@@ -53,13 +53,16 @@ void IntItempanel::Show(std::vector<ItemPanelEntry> list) {
   }
   if (!ho_items_.empty()) row_.Reveal(ho_items_.front());
   already_hide_ = false;
-  BeginShow();
-  GetLook().ShowAnim(kShowEvent);
-  MoveObjects(false);
+  hold_.Then(Name(), [this] {
+    BeginShow();
+    GetLook().ShowAnim(kShowEvent);
+    MoveObjects(false);
+  });
 }
 
 void IntItempanel::Hide() {
   if (std::exchange(already_hide_, true)) return;
+  hold_.Drop();
   DropList();
   BeginHide([this] { PutPicturesAway(); });
   GetLook().HideAnim(kHideEvent);

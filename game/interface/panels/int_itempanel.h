@@ -8,12 +8,14 @@
 #include "game/interface/framework/widget.h"
 #include "game/interface/panels/int_itempanel_impl.h"
 #include "game/interface/panels/panel_facade.h"
+#include "game/places/picture_hold.h"
 
 namespace sb {
 
 // The picture list of a hidden-object scene. It borrows the scene's pictures for as long as it is up,
 // scrolls over them, lets the draggable ones be dragged out, and answers the hint. The facade counts the
-// finds.
+// finds. A list slides in once its pictures are ready: it comes up as its scene is entered, while that
+// scene waits for its own.
 class IntItempanel : public PairedWidget<IntItempanelImpl> {
  public:
   static constexpr char kName[] = "int_itempanel";
@@ -30,7 +32,7 @@ class IntItempanel : public PairedWidget<IntItempanelImpl> {
     return "itm_int_itempanel_" + GetObjectName(picture);
   }
 
-  using PairedWidget::PairedWidget;
+  explicit IntItempanel(const Context& context) : PairedWidget(context), hold_(context) {}
 
   void Init(float layer) override;
 
@@ -78,6 +80,7 @@ class IntItempanel : public PairedWidget<IntItempanelImpl> {
   std::string items_hub_;              // Where it came from.
   std::string dragging_object_;
   bool already_hide_ = false;
+  PictureHold hold_;
 };
 
 }  // namespace sb
