@@ -20,7 +20,7 @@ inline constexpr float kFadeSeconds = 1;
 
 // Lets the running cut-scene play out, taking "<name>-1", "<name>-2" and so on.
 void Film(Driver& driver, Album& album, const std::string& name);
-// The same for a film that plays in its place rather than over the game, for as long as `is_playing`.
+// The same for a film, or a screen, that runs by itself rather than over the game, as long as `is_playing`.
 void Film(Driver& driver, Album& album, const std::string& name, const std::function<bool()>& is_playing);
 // From the start of the process: the first screen, then the main menu, where it makes the story's player.
 // Each is taken as "<prefix>menu-<screen>"; returns the first screen.

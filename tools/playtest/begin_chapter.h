@@ -18,6 +18,7 @@ inline void PassLevelSwitch(Driver& driver) {
   while (driver.GetEngine().IsLevelSwitchPending()) driver.Step();
 }
 
+// And then until the new level is at rest.
 inline void SettleAfterSwitch(Driver& driver) {
   PassLevelSwitch(driver);
   driver.Settle();
