@@ -225,6 +225,38 @@ TEST_F(BakeTest, BadDataIsRefusedWithFileAndLine) {
   }
 }
 
+TEST_F(BakeTest, AStraightStrokeThatItsGradientCannotPaintIsRefused) {
+  WriteArt(
+      "<linearGradient id='metal' x2='1' y2='1'><stop stop-color='#ccc'/><stop offset='1'/></linearGradient>"
+      "<linearGradient id='lit' href='#lamp'/><linearGradient id='lamp' gradientUnits='userSpaceOnUse' "
+      "x2='40'><stop stop-color='#ff0'/></linearGradient><linearGradient id='bent' href='#metal'/>");
+  const std::pair<const char*, const char*> refused[] = {
+      {"\n<path id='spr_a' d='M-16-44h32' stroke='url(#metal)'/>", "<path id=\"spr_a\">"},
+      {"\n<line id='spr_a' x1='3' x2='3' y2='50' stroke='url(#metal)'/>", "<line id=\"spr_a\">"},
+      {"\n<polyline id='spr_a' points='0,5 10,5 30,5' stroke='url(#metal)'/>", "<polyline"},
+      {"<g id='spr_a' stroke='url(#metal)'>\n<path d='M0 0v20M0 30v5'/></g>", "this <path>"},
+      {"\n<path id='spr_a' d='m10 10 5 0 1.5.0Z' stroke='url(#bent)'/>", "#bent"},
+  };
+  for (const auto& [body, named] : refused) {
+    WriteScene(body);
+    EXPECT_THAT(Bake(), ElementsAre(AllOf(StartsWith("levels/a.svg:3: error: "), HasSubstr(named),
+                                          HasSubstr("userSpaceOnUse"), HasSubstr("solid colour"))))
+        << body;
+  }
+  const char* passed[] = {
+      "<path id='spr_a' d='M0 0l40 20' stroke='url(#metal)'/>",
+      "<path id='spr_a' d='M0 0c0 5 10 5 10 0' stroke='url(#metal)'/>",
+      "<path id='spr_a' d='M0 0a5 5 0 0 1 10 0' stroke='url(#metal)'/>",
+      "<path id='spr_a' d='M0 9h40' stroke='url(#lit)' stroke-width='4'/>",
+      "<path id='spr_a' d='M0 0h40v9h-40z' fill='url(#metal)' stroke='url(#metal)'/>",
+      "<g id='spr_a' stroke='url(#metal)'><path d='M0 0h40' stroke='#888'/></g>",
+  };
+  for (const char* body : passed) {
+    WriteScene(body);
+    EXPECT_THAT(Bake(), IsEmpty()) << body;
+  }
+}
+
 TEST_F(BakeTest, TextsGoToTheirTablesAndAnIdIsDefinedOnce) {
   WriteFile(root_ / "game/a.strings", "# Greetings\n\nstr_a = One = 1\\nTwo\n");
   WriteFile(root_ / "levels/b_ce.strings", "str_b=Extra\nstr_a = Again\n");

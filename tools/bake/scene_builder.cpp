@@ -8,6 +8,7 @@
 #include "tools/bake/object_properties.h"
 #include "tools/bake/picture_source.h"
 #include "tools/bake/placement.h"
+#include "tools/bake/straight_strokes.h"
 #include "tools/bake/subtree.h"
 
 namespace sb::bake {
@@ -196,6 +197,7 @@ class Builder {
 
 BakedFile BuildScene(const SvgFile& file, bool is_library, const ArtLibrary& library,
                      PictureStore& pictures) {
+  RefuseStraightGradientStrokes(file, library);
   BakedFile baked;
   Builder builder(library, pictures, baked.resources);
   const Element root{&file, file.root()};

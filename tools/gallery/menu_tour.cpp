@@ -13,6 +13,21 @@ void Visit(Driver& driver, const std::string& screen) {
   driver.Wait(kEntranceSeconds);
 }
 
+// The first screen shows its cards and then a film, which the main menu's entrance cut short. It starts
+// them over on a second visit.
+void FilmOpening(Driver& driver, Album& album, const std::string& opening) {
+  constexpr float kMostCardSeconds = 20;
+  LevelOf(driver).cmn.GotoRoom(opening);
+  int card = 0;
+  for (float waited = 0; waited < kMostCardSeconds && !LevelOf(driver).interface.GetDialogVideoActive();
+       waited += kEntranceSeconds) {
+    driver.Wait(kEntranceSeconds);
+    album.Take("menu-" + opening + "-card-" + std::to_string(++card));
+  }
+  if (LevelOf(driver).interface.GetDialogVideoActive()) Film(driver, album, "menu-" + opening);
+  Visit(driver, kMainMenu);
+}
+
 }  // namespace
 
 void TourDialogs(Driver& driver, Album& album, const std::string& prefix) {
@@ -50,12 +65,18 @@ std::string EnterMainMenu(Driver& driver, Album& album, const std::string& prefi
 
 void TourMenu(Driver& driver, Album& album) {
   const std::string opening = EnterMainMenu(driver, album, "");
+  FilmOpening(driver, album, opening);
 
   for (const std::string& screen : driver[RoomManager::hub].Children()) {
     if (screen == opening || !screen.starts_with("rm_")) continue;
     Visit(driver, screen);
     album.Take("menu-" + screen);
-    if (LevelOf(driver).interface.GetDialogVideoActive()) Film(driver, album, "menu-" + screen);
+    if (LevelOf(driver).interface.GetDialogVideoActive()) {
+      Film(driver, album, "menu-" + screen);
+    } else if (screen == kCredits) {
+      // The credits roll by themselves, and then go back.
+      Film(driver, album, "menu-" + screen, [&] { return driver.Room() == kCredits; });
+    }
     Visit(driver, kMainMenu);
   }
   TourDialogs(driver, album, "");

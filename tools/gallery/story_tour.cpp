@@ -26,8 +26,9 @@ class StoryWatcher {
   // Called after every frame. True when the bot is to stand back for `Linger`.
   bool Watch() {
     if (Level().common.is_inmenunow) return false;
-    if (!Video().empty()) return !album_.Has(Video() + "-1");
+    if (!Video().empty()) return IsNewFilm();
     if (!Page().empty()) return !album_.Has(Page());
+    if (!NewPlaceFilm().empty()) return true;
     if (Level().subroom.IsClosingNow() || Level().room.IsSwitching()) {
       // A step is often marked before its clip has played, so the very last look is the better one.
       if (const std::string left = std::exchange(place_, ""); !left.empty()) TakeLast(left);
@@ -40,7 +41,7 @@ class StoryWatcher {
   }
 
   void Linger() {
-    if (!Video().empty()) return Film(driver_, album_, Video());
+    if (IsNewFilm() || !NewPlaceFilm().empty()) return FilmAllNew();
     WaitForClearView();
     if (!Page().empty()) {
       album_.Take(Page());
@@ -69,12 +70,42 @@ class StoryWatcher {
   const Context& Level() const { return LevelOf(driver_); }
 
   bool IsNew(const std::string& place) const { return !place.empty() && !album_.Has(place + "-first"); }
+  bool IsNewFilm() const { return !Video().empty() && !album_.Has(Video() + "-1"); }
+
+  // One film may lead into the next: a chapter's last into the next chapter's first, a film in a place into
+  // one over the game. The bot, once let go, would skip the next on its first step.
+  void FilmAllNew() {
+    while (true) {
+      if (IsNewFilm()) {
+        Film(driver_, album_, Video());
+      } else if (const std::string film = NewPlaceFilm(); !film.empty()) {
+        Film(driver_, album_, film, [this, film] { return Video().empty() && PlaceFilm() == film; });
+      } else {
+        return;
+      }
+    }
+  }
 
   // A room may play its video by itself, behind an empty video dialog.
   std::string Video() const {
     const std::optional<std::string> video = Level().interface.GetDialogVideoActive();
     if (!video) return "";
     return video->empty() ? "vid_" + driver_.Room() : *video;
+  }
+
+  // A film that plays in the room or zone itself, among its pictures.
+  std::string PlaceFilm() const {
+    const std::string place = Level().common_impl.GetCurrentPlace();
+    if (place.empty()) return "";
+    for (const std::string& part : driver_[place].Children()) {
+      const Obj film = driver_[part];
+      if (part.starts_with("vid_") && film.IsShown() && film.Playing()) return part;
+    }
+    return "";
+  }
+  std::string NewPlaceFilm() const {
+    const std::string film = PlaceFilm();
+    return film.empty() || album_.Has(film + "-1") ? "" : film;
   }
 
   void WaitForClearView() {
@@ -138,7 +169,7 @@ void TourStory(Driver& driver, Album& album, const std::string& last_step) {
 }
 
 std::optional<std::string> TourBonus(Driver& driver, Album& album, const std::string& last_step) {
-  BeginBonusChapter(driver, kBonusPlayer);
+  BeginBonusChapter(driver, kBonusPlayer, /*settle=*/false);
   return WatchChapter(driver, album, last_step, "map-ext");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,12 +13,15 @@ namespace sb {
 inline constexpr char kStoryPlayer[] = "Robin";
 inline constexpr char kBonusPlayer[] = "Ann";
 inline constexpr char kMainMenu[] = "rm_menu";
+inline constexpr char kCredits[] = "rm_credits";
 // Long enough for a screen's entrance, and for a window's or a tab's fade.
 inline constexpr float kEntranceSeconds = 2;
 inline constexpr float kFadeSeconds = 1;
 
 // Lets the running cut-scene play out, taking "<name>-1", "<name>-2" and so on.
 void Film(Driver& driver, Album& album, const std::string& name);
+// The same for a film, or a screen, that runs by itself rather than over the game, as long as `is_playing`.
+void Film(Driver& driver, Album& album, const std::string& name, const std::function<bool()>& is_playing);
 // From the start of the process: the first screen, then the main menu, where it makes the story's player.
 // Each is taken as "<prefix>menu-<screen>"; returns the first screen.
 std::string EnterMainMenu(Driver& driver, Album& album, const std::string& prefix);

@@ -14,15 +14,21 @@ namespace sb {
 inline constexpr char kBonusChapterWord[] = "ext";
 
 // Runs the clock past a level switch, so that the next level is the one asked about.
-inline void SettleAfterSwitch(Driver& driver) {
+inline void PassLevelSwitch(Driver& driver) {
   while (driver.GetEngine().IsLevelSwitchPending()) driver.Step();
+}
+
+// And then until the new level is at rest.
+inline void SettleAfterSwitch(Driver& driver) {
+  PassLevelSwitch(driver);
   driver.Settle();
 }
 
 // Makes the player, adding it if need be, with the main story won, which is what the play choice asks before
 // it offers the bonus chapter. Then starts the bonus chapter from the main menu as a player would, through
-// the pointer, and waits until its first room shows. Throws `PlayError` when the chapter has no room to show.
-inline void BeginBonusChapter(Driver& driver, const std::string& player) {
+// the pointer, and waits until its first room shows and, if `settle`, until its opening film is over. Throws
+// `PlayError` when the chapter has no room to show.
+inline void BeginBonusChapter(Driver& driver, const std::string& player, bool settle = true) {
   {
     const Context& level = LevelOf(driver);
     level.engine.platform.profiles.AddPlayer(player);
@@ -42,7 +48,8 @@ inline void BeginBonusChapter(Driver& driver, const std::string& player) {
   driver.Click("menu_but_play");
   driver.Settle();
   driver.Click("dialog_playchoice_ext_button_play");
-  SettleAfterSwitch(driver);
+  PassLevelSwitch(driver);
+  if (settle) driver.Settle();
 
   const Context& chapter = LevelOf(driver);
   if (chapter.common.is_inmenunow || chapter.cmn.ActiveProgressType() != ProgressType::kExt)
