@@ -241,6 +241,33 @@ TEST_F(SnowyAlleyTest, AGameWithTheAlleyFinishedRebuildsItsLook) {
   EXPECT_TRUE(CanClick("grm_snowyalley2_sewingstreet2"));
 }
 
+// The room's puddle shows what its close-up shows: the shaft's finds once the cap is off, the scroll once
+// the sieve has cleared the slush, and that look comes back from disk.
+TEST_F(SnowyAlleyTest, TheRoomsPuddleShowsItsFindsOnlyOnceTheCloseUpDoes) {
+  const std::string fire = "spr_snowyalley2_zz_frozenpuddle_amuletfire";
+  const std::string acid = "spr_snowyalley2_zz_frozenpuddle_lemonacid";
+  const std::string scroll = "spr_snowyalley2_zz_frozenpuddle_amuletscroll";
+  also_done = {"use_gear"};
+  Enter();
+  for (const std::string& hidden : {fire, acid, scroll}) EXPECT_FALSE(obj(hidden).IsShown()) << hidden;
+  OpenPuddle();
+  play().Wait(Driver::kPatienceSeconds);
+  Click(kSkip);
+  ASSERT_TRUE(Done("win_frozenpuddle2"));
+  CloseZone();
+  EXPECT_TRUE(obj(fire).IsShown() && obj(acid).IsShown());
+  EXPECT_FALSE(obj(scroll).IsShown()) << "still under the slush";
+  Give("sieve");
+  OpenPuddle();
+  Use("sieve", "gfx_frozenpuddle2_sieve_zone");
+  ASSERT_TRUE(Done("use_sieve"));
+  CloseZone();
+  EXPECT_TRUE(obj(scroll).IsShown());
+  Restart();
+  GoTo(kAlley);
+  for (const std::string& shown : {fire, acid, scroll}) EXPECT_TRUE(obj(shown).IsShown()) << shown;
+}
+
 TEST_F(SnowyAlleyTest, ItsMiniatureIsTakenOnceAndStaysGone) {
   Enter();
   Click("anm_morphcollect_6");

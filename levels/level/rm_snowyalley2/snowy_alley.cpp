@@ -171,7 +171,9 @@ void SnowyAlley::InitFrozenPuddle() {
   gears.Define(
       {.before = {[this] { scene[kGearClickPlace].SetInput(false); }},
        .clip = {kCap, "open_cap", "aud_see_open_cap_snowyalley2"},
-       .end = {Hide("spr_snowyalley2_zz_frozenpuddle_cap"), Show("spr_snowyalley2_zz_frozenpuddle_cap_open")},
+       .end = {Hide("spr_snowyalley2_zz_frozenpuddle_cap"), Show("spr_snowyalley2_zz_frozenpuddle_cap_open"),
+               Show("spr_snowyalley2_zz_frozenpuddle_amuletfire"),
+               Show("spr_snowyalley2_zz_frozenpuddle_lemonacid")},
        .enables = {"spr_frozenpuddle2_amuletfire", "spr_frozenpuddle2_lemonacid"},
        .logic = {SetInput(kGearOverlay, false)}});
   puddle.Take({.item = "amuletfire", .room_picture = "spr_snowyalley2_zz_frozenpuddle_amuletfire"});
@@ -179,6 +181,7 @@ void SnowyAlley::InitFrozenPuddle() {
   puddle.Use({.item = "sieve",
               .need = {"anm_frozenpuddle2_sieve", "hh_sieve"},
               .clip = {"anm_frozenpuddle2_sieve", "use_sieve"},
+              .end = {Show("spr_snowyalley2_zz_frozenpuddle_amuletscroll")},
               .enables = {"spr_frozenpuddle2_amuletscroll"}});
   puddle.Take({.item = "amuletscroll", .room_picture = "spr_snowyalley2_zz_frozenpuddle_amuletscroll"});
 }
