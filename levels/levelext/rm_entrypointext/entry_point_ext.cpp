@@ -103,7 +103,7 @@ void EntryPointExt::InitMailbox() {
   mailbox.Use({.item = "spokeext",
                .need = {kMailbox, "hh_spoke"},
                .clip = {kMailbox, "use_spoke"},
-               .end = {Hide(SquarePicture("ovelay_hook")),
+               .end = {Hide(SquarePicture("ovelay_hook")), Hide("spr_mailboxext2_clawinslot"),
                        Unless({"get_hookpartext"}, {Show(SquarePicture("hookpartext"))})},
                .enables = {"spr_mailboxext2_hookpartext"},
                .logic = {Unless({"get_hookpartext"}, {Show(Shadow("mailboxext2", "hookpartext"))})}});

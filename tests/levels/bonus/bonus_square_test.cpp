@@ -114,9 +114,10 @@ TEST_F(BonusSquareTest, TheMailboxOpensWithTheCatPostmanAndGivesUpTheClawToTheSp
   EXPECT_TRUE(obj("spr_mailboxext2_lightbulbext_sh").IsShown());
   Click("spr_mailboxext2_lightbulbext");
   EXPECT_TRUE(Holds("lightbulbext") && !obj("spr_mailboxext2_lightbulbext_sh").Exists());
+  EXPECT_TRUE(obj("spr_mailboxext2_clawinslot").IsShown());
   Give("spokeext");
   Use("spokeext", "gfx_mailboxext2_spokeext_zone");
-  EXPECT_FALSE(obj("spr_entrypointext_ovelay_hook").IsShown());
+  EXPECT_FALSE(obj("spr_entrypointext_ovelay_hook").IsShown() || obj("spr_mailboxext2_clawinslot").IsShown());
   Click("spr_mailboxext2_hookpartext");
   // The claw was the last of it: the mailbox closes and is done with.
   EXPECT_TRUE(Holds("hookpartext"));
