@@ -6,7 +6,7 @@
 #include "game/places/room_transitions.h"
 #include "game/places/subroom_transitions.h"
 #include "game/places/unseen_alpha.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/pictures_waited_for.h"
 
 namespace sb {
 namespace {
@@ -21,13 +21,6 @@ constexpr float kPastAChange = 2 * RoomTransitions::FADE_TIME;
 constexpr float kPastAZone = 2 * SubroomTransitions::SHOW_TIME;
 // Past a close-up's opening and a conversation's first fades.
 constexpr float kPastAnOpening = 1;
-
-// The display here says "not ready" for as long as a test wants.
-class PicturesWaitedFor : public StoryFixture {
- protected:
-  void SetReady(bool ready) { play().GetPlatform().display.are_pictures_ready = ready; }
-  bool IsLocked() const { return level().interface.IsInputLocked(); }
-};
 
 // A place being entered shows once the display has its pictures, so that no frame of its fade-in waits for
 // a decoder.
