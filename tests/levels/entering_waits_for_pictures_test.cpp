@@ -98,6 +98,13 @@ TEST_F(EnteringWaitsForPicturesTest, AZoneGrowsOnceItsPicturesAreReady) {
   EXPECT_TRUE(level().subroom.IsAnim());
   EXPECT_FLOAT_EQ(play()[SubroomTransitions::BLACK].Alpha(), SubroomTransitions::BLACK_ALP)
       << "the room dims at once, to answer the click";
+  // The wait asks again on every frame, so that what the forecast asks for meanwhile never goes before it.
+  auto& preloaded = play().GetPlatform().display.preloaded;
+  for (int frame = 0; frame < 3; ++frame) {
+    preloaded.clear();
+    play().Wait(Driver::kFrameSeconds);
+    EXPECT_FALSE(preloaded.empty()) << "frame " << frame;
+  }
 
   SetReady(true);
   play().Wait(kPastAZone);
