@@ -9,7 +9,6 @@
 
 #include "bench/memory_use.h"
 #include "bench/timed_game.h"
-#include "game/core/story_shortcuts.h"
 #include "game/hubs.h"
 #include "game/interface/map/int_map.h"
 #include "levels/levelext/places.h"
@@ -38,13 +37,10 @@ constexpr std::array kMapPlaces = {
 void MapOpening(benchmark::State& state) try {
   const MapPlace& place = kMapPlaces.at(static_cast<std::size_t>(state.range(0)));
   const TemporaryFolder saves;
-  const auto first_visits = [](const std::string& step) { return step.starts_with("opn_"); };
-  WriteSavedGame(saves.path(), place.is_bonus ? kBonusStartRoom : place.room, first_visits);
-  if (place.is_bonus) WriteSavedBonusChapter(saves.path(), place.room, first_visits, /*make_current=*/true);
+  WriteFirstVisits(saves.path(), place.room, place.is_bonus);
   for (auto _ : state) {
     TimedGame game(saves.path());
-    game.Settle();
-    game.Frame([&] { ResumeStory(game.Level()); });
+    ResumeChapter(game);
     game.PlayUntil([&] { return game.Level().room.GetCurrent() == place.room; });
     game.Settle();
     game.Play(kSettleSeconds);

@@ -34,20 +34,21 @@ double AllocatedMegabytes() {
   return static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte;
 }
 
-MemoryShares MeasureMemory(size_t picture_bytes) {
+MemoryShares MeasureMemory(size_t picture_bytes, size_t coming_bytes) {
   return {.resident_mb = ResidentMegabytes(),
           .heap_mb = AllocatedMegabytes(),
           .pictures_mb = static_cast<double>(picture_bytes) / kMegabyte,
+          .coming_mb = static_cast<double>(coming_bytes) / kMegabyte,
           .files_mb = ResidentFileMegabytes(),
           .unused_mb = ResidentUnusedMegabytes()};
 }
 
 std::string DescribeMemory(const MemoryShares& shares) {
   return fmt::format(
-      "{:.0f} MB resident: {:.0f} MB heap in use ({:.0f} MB pictures, {:.0f} MB besides), {:.0f} MB files, "
-      "{:.0f} MB neither",
-      shares.resident_mb, shares.heap_mb, shares.pictures_mb, shares.heap_mb - shares.pictures_mb,
-      shares.files_mb, shares.unused_mb);
+      "{:.0f} MB resident: {:.0f} MB heap in use ({:.0f} MB pictures, {:.0f} MB on their way, {:.0f} MB "
+      "besides), {:.0f} MB files, {:.0f} MB neither",
+      shares.resident_mb, shares.heap_mb, shares.pictures_mb, shares.coming_mb,
+      shares.heap_mb - shares.pictures_mb - shares.coming_mb, shares.files_mb, shares.unused_mb);
 }
 
 void ForgetPeakMemory() {

@@ -20,10 +20,11 @@ struct MemoryShares {
   double resident_mb = 0;
   double heap_mb = 0;
   double pictures_mb = 0;
+  double coming_mb = 0;  // Pictures being decoded, or decoded and waiting to be uploaded.
   double files_mb = 0;
   double unused_mb = 0;
 };
-MemoryShares MeasureMemory(size_t picture_bytes);
+MemoryShares MeasureMemory(size_t picture_bytes, size_t coming_bytes = 0);
 std::string DescribeMemory(const MemoryShares& shares);
 
 // Starts the peak afresh, so that it leaves out the benchmarks run so far.

@@ -10,6 +10,7 @@
 #include "game/core/snowbound.h"
 #include "game/core/story_shortcuts.h"
 #include "game/hubs.h"
+#include "levels/level/places.h"
 #include "levels/level/tutorial_records.h"
 #include "levels/level/walkthrough.h"
 #include "levels/levelext/walkthrough.h"
@@ -101,6 +102,10 @@ void TimedGame::Frame(const Callback& input) {
   const double cpu = ThreadMilliseconds() - cpu_start;
   const double update = since_last_frame_.Milliseconds();
   engine_.Draw();
+  if (memory_peak_ && ResidentMegabytes() > memory_peak_->shares.resident_mb) {
+    const PictureCache& pictures = platform_.GetDisplay().Pictures();
+    *memory_peak_ = {where_, MeasureMemory(pictures.Bytes(), pictures.BytesOnTheirWay())};
+  }
 
   if (!worst_) return;
   const double outside_drawing = update + (waits.seconds - earlier_seconds) * 1000;
@@ -190,6 +195,19 @@ void WriteSavedGame(const Path& data_dir, const std::string& room,
 void WriteSavedBonusChapter(const Path& data_dir, const std::string& room,
                             const std::function<bool(const std::string& step)>& is_done, bool make_current) {
   WriteProgress(data_dir, ProgressType::kExt, BonusWalkthrough(), room, is_done, make_current);
+}
+
+bool IsFirstVisit(const std::string& step) { return step.starts_with("opn_"); }
+
+void WriteFirstVisits(const Path& data_dir, const std::string& room, bool is_bonus) {
+  WriteSavedGame(data_dir, is_bonus ? kStoryStartRoom : room, IsFirstVisit);
+  if (is_bonus) WriteSavedBonusChapter(data_dir, room, IsFirstVisit, /*make_current=*/true);
+}
+
+void ResumeChapter(TimedGame& game) {
+  game.Settle();
+  game.Frame([&] { ResumeStory(game.Level()); });
+  game.Settle();
 }
 
 }  // namespace sb

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/memory_use.h"
 #include "engine/engine.h"
 #include "engine/game.h"
 #include "game/context.h"
@@ -38,6 +39,12 @@ struct WorstFrame {
   std::vector<std::string> late;
 };
 
+// The end of the frame at which resident memory was highest, and what it held there.
+struct MemoryPeak {
+  std::string where;
+  MemoryShares shares;
+};
+
 // A line for each kind of change: its worst frame, where that was, and its late pictures.
 std::string DescribeWorstFrames(const std::map<std::string, WorstFrame>& worst_of_kind);
 
@@ -62,6 +69,8 @@ class TimedGame {
 
   // The frames from here on count towards `worst`, or towards nothing.
   void Watch(WorstFrame* worst, std::string where = "");
+  // Each frame from here on measures memory after drawing, into `peak` where it is the highest yet.
+  void WatchMemory(MemoryPeak* peak) { memory_peak_ = peak; }
 
   const Context& Level() const;
   Engine& GetEngine() { return engine_; }
@@ -74,7 +83,16 @@ class TimedGame {
   Stopwatch since_last_frame_;
   WorstFrame* worst_ = nullptr;
   std::string where_;
+  MemoryPeak* memory_peak_ = nullptr;
 };
+
+// Those of a player who has been everywhere once and done nothing else, so that every place is whole and
+// waits for them.
+bool IsFirstVisit(const std::string& step);
+// Leaves such a player in `data_dir`, in `room` of the story, or of the bonus chapter where `is_bonus`.
+void WriteFirstVisits(const Path& data_dir, const std::string& room, bool is_bonus);
+// Goes on with the chapter of the saves from the menu, as Continue does, and waits for it to come to rest.
+void ResumeChapter(TimedGame& game);
 
 // Leaves a player in `data_dir` who is in `room`, has seen the tutorials, and has done the steps chosen.
 void WriteSavedGame(const Path& data_dir, const std::string& room,

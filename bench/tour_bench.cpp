@@ -11,7 +11,6 @@
 #include "engine/animation/clip.h"
 #include "engine/assets/asset_library.h"
 #include "game/core/names.h"
-#include "game/core/story_shortcuts.h"
 #include "game/hubs.h"
 #include "levels/level/inventory/level_inv.h"
 #include "levels/level/places.h"
@@ -103,7 +102,8 @@ class Tour {
 
   void NotePeak(const std::string& where) {
     const double peak = PeakResidentMegabytes();
-    if (peak > peak_.resident_mb) peak_ = {peak, where, MeasureMemory(game_.Pictures().Bytes())};
+    if (peak > peak_.resident_mb)
+      peak_ = {peak, where, MeasureMemory(game_.Pictures().Bytes(), game_.Pictures().BytesOnTheirWay())};
   }
 
   void Leave(const Callback& close) {
@@ -142,15 +142,13 @@ class Tour {
 // chapters make one level, the bonus chapter another, entered from the first as a level switch.
 void StoryTour(benchmark::State& state) try {
   const TemporaryFolder saves;
-  // With the first visits behind it and nothing else done, every place is whole and waits for the player.
-  const auto first_visits = [](const std::string& step) { return step.starts_with("opn_"); };
-  WriteSavedGame(saves.path(), kStoryStartRoom, first_visits);
-  WriteSavedBonusChapter(saves.path(), kBonusStartRoom, first_visits);
+  WriteFirstVisits(saves.path(), kStoryStartRoom, /*is_bonus=*/false);
+  WriteSavedBonusChapter(saves.path(), kBonusStartRoom, IsFirstVisit);
   ForgetPeakMemory();
   TimedGame game(saves.path());
-  game.Settle();
-  game.Frame([&] { ResumeStory(game.Level()); });
-  game.Settle();
+  MemoryPeak frame_peak;
+  game.WatchMemory(&frame_peak);
+  ResumeChapter(game);
 
   Tour tour(game);
   for (auto _ : state) {
@@ -166,7 +164,9 @@ void StoryTour(benchmark::State& state) try {
   state.counters["peak_resident_mb"] = PeakResidentMegabytes();
   state.SetLabel(DescribeWorstFrames(tour.WorstFrames()) +
                  fmt::format("\n  peak resident memory {:.0f} MB, in {}; just after: {}", peak.resident_mb,
-                             peak.where, DescribeMemory(peak.shares)));
+                             peak.where, DescribeMemory(peak.shares)) +
+                 fmt::format("\n  at the end of its highest frame, in {}: {}", frame_peak.where,
+                             DescribeMemory(frame_peak.shares)));
 } catch (const std::exception& error) {
   state.SkipWithError(error.what());
 }

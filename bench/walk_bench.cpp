@@ -14,7 +14,6 @@
 
 #include "bench/timed_game.h"
 #include "game/core/names.h"
-#include "game/core/story_shortcuts.h"
 #include "game/hints/hint_table.h"
 #include "game/hubs.h"
 #include "game/places/picture_hold.h"
@@ -196,14 +195,9 @@ std::vector<std::string> StepsOf(const WalkPart& part) {
 void PlayerWalk(benchmark::State& state) try {
   const WalkPart& part = kParts.at(static_cast<std::size_t>(state.range(0)));
   const TemporaryFolder saves;
-  // With the first visits behind it and nothing else done, every place is whole and waits for the player.
-  const auto first_visits = [](const std::string& step) { return step.starts_with("opn_"); };
-  WriteSavedGame(saves.path(), part.is_bonus ? kStoryStartRoom : part.room, first_visits);
-  if (part.is_bonus) WriteSavedBonusChapter(saves.path(), part.room, first_visits, /*make_current=*/true);
+  WriteFirstVisits(saves.path(), part.room, part.is_bonus);
   TimedGame game(saves.path());
-  game.Settle();
-  game.Frame([&] { ResumeStory(game.Level()); });
-  game.Settle();
+  ResumeChapter(game);
 
   Walk walk(game);
   for (auto _ : state) walk.Through(StepsOf(part));

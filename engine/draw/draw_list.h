@@ -44,18 +44,27 @@ struct DrawCommand {
   int text_run = -1;
 };
 
+// A picture that a running clip keeps clear in this frame. It is not drawn, yet it may show on any frame
+// from the next, as a glint or an idle figure does for a moment of its loop.
+struct StandbyPicture {
+  std::string_view picture;
+  std::size_t pixels = 0;
+};
+
 // One frame, back to front. Its views stay valid until the scene next changes.
 struct DrawList {
   std::vector<Vertex> vertices;
   std::vector<int> indices;  // Into all of `vertices`.
   std::vector<TextRun> text_runs;
   std::vector<DrawCommand> commands;
+  std::vector<StandbyPicture> standby;
 
   void Clear() {
     vertices.clear();
     indices.clear();
     text_runs.clear();
     commands.clear();
+    standby.clear();
   }
 };
 

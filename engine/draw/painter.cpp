@@ -20,10 +20,11 @@ struct Pen {
   Color color;  // Its `a` carries the alpha.
   bool additive = false;
   std::optional<Rect> clip;
+  bool moving = false;  // A clip, an idle loop or a track runs on it or above it.
 
   Pen With(const Transform& inner, Color tint, float alpha) const {
     tint.a *= std::min(alpha, 1.f);
-    return {transform * inner, color * tint, additive, clip};
+    return {transform * inner, color * tint, additive, clip, moving};
   }
   Pen With(const Pose& pose) const {
     return With(Transform::Of(pose.pos, pose.scale, pose.angle), pose.color, pose.alpha);
@@ -38,6 +39,14 @@ Rgba ToRgba(Color color) {
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
+std::size_t PixelsOf(const PictureData& picture) {
+  return static_cast<std::size_t>(picture.pixel_width) * picture.pixel_height;
+}
+
+bool IsMoving(const Node& node, bool idles) {
+  return idles || !node.tracks.empty() || (node.kind == ObjectKind::kAnimation && node.playhead.playing);
+}
+
 // Walks the tree and writes the draw list.
 class Painter {
  public:
@@ -47,7 +56,11 @@ class Painter {
     if (!node.visible) return;
     const bool idles = node.data && node.data->idle;
     Pen pen = outer.With(idles ? ApplyIdle(*node.data->idle, now_, node.pose) : node.pose);
-    if (pen.color.a <= 0) return;
+    pen.moving = pen.moving || IsMoving(node, idles);
+    if (pen.color.a <= 0) {
+      if (pen.moving) StandBy(node);
+      return;
+    }
     pen.additive = pen.additive || node.blend_mode == kBlendAdditive;
     if (node.crop.on) {
       const Rect crop = pen.transform.Bounds(node.crop.rect);
@@ -75,6 +88,13 @@ class Painter {
     }
   }
 
+  // Only clips move what they pose, so hidden parts stay hidden; a cut-scene asks for its own frames ahead.
+  void StandBy(const Node& node) {
+    if (!node.visible || node.Video()) return;
+    if (node.picture) list_.standby.push_back({node.picture->file, PixelsOf(*node.picture)});
+    for (const Node* child : node.children) StandBy(*child);
+  }
+
   // Adds two triangles, to the last command when it draws alike.
   // Without a picture it is plain colour.
   void AddQuad(const PictureData* picture, const Pen& pen, int top_left, int bottom_left) {
@@ -82,8 +102,7 @@ class Painter {
     const DrawCommand* last = list_.commands.empty() ? nullptr : &list_.commands.back();
     if (!last || last->text_run >= 0 || last->picture != file || last->additive != pen.additive ||
         last->clip != pen.clip) {
-      const std::size_t pixels =
-          picture ? static_cast<std::size_t>(picture->pixel_width) * picture->pixel_height : 0;
+      const std::size_t pixels = picture ? PixelsOf(*picture) : 0;
       list_.commands.push_back({.picture = file,
                                 .pixels = pixels,
                                 .additive = pen.additive,

@@ -34,6 +34,9 @@ void PictureHold::Look(const std::string& place, int id, const Callback& fade_in
   const double waited = engine.Now() - held->second.since;
   const bool timed_out = waited >= kMostPictureWaitSeconds;
   if (!timed_out && !scene.ArePicturesReady(place)) {
+    // Stays first in line: the forecast asks for the place too, after the room and the widgets, and a wish
+    // that has waited behind it for a decoder ranks below all that came since, so memory would refuse it.
+    scene.Preload(place);
     scene.Defer([this, place, id, fade_in] { Look(place, id, fade_in); });
     return;
   }

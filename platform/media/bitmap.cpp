@@ -5,7 +5,7 @@
 
 #include <fstream>
 #include <memory>
-#include <sstream>
+#include <string>
 
 #include "platform/media/qoi.h"
 #include "platform/media/sdl_handles.h"
@@ -50,9 +50,14 @@ SurfaceHandle DecodeSurface(const std::filesystem::path& file) {
 
 std::optional<Bitmap> DecodeBitmap(const std::filesystem::path& file) {
   if (file.extension() == ".qoi") {
-    std::ostringstream bytes;
-    bytes << std::ifstream(file, std::ios::binary).rdbuf();
-    return DecodeQoi(bytes.view());
+    // Read at its size in one go: a stream that grows as it reads would hold up to three times the file
+    // meanwhile, in every decoder at once.
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    std::string bytes(static_cast<size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
+    return DecodeQoi(bytes);
   }
   const SurfaceHandle decoded = DecodeSurface(file);
   if (!decoded) return std::nullopt;

@@ -76,6 +76,14 @@ void PictureCache::FindPictures(const DrawList& list, Patience patience) {
       Start(std::string(command.picture), PictureDecoder::Need::kNow, textures_.Drawing());
     }
   }
+  // Kept as if drawn, since nobody may ask for them again before they show: a clip that clears them for most
+  // of its loop would otherwise lose them first whenever the cache makes room.
+  for (const StandbyPicture& standby : list.standby) {
+    if (textures_.Keep(standby.picture, textures_.Drawing()) || on_their_way_.contains(standby.picture))
+      continue;
+    pixels_of_.emplace(standby.picture, standby.pixels);
+    Start(std::string(standby.picture), PictureDecoder::Need::kLater, textures_.Drawing());
+  }
   textures_.Shrink(bytes_on_their_way_, textures_.FrameStart());
   for (size_t i = 0; i < list.commands.size(); ++i) {
     const DrawCommand& command = list.commands[i];

@@ -47,6 +47,8 @@ class PictureCache {
 
   bool IsPreloading() const { return !wishes_.empty() || !on_their_way_.empty(); }
   size_t Bytes() const { return textures_.Bytes(); }
+  // Of the pictures being decoded, or decoded and not yet uploaded.
+  size_t BytesOnTheirWay() const { return bytes_on_their_way_; }
   const Waits& GetWaits() const { return waits_; }
   // Files that could not be read.
   const std::vector<std::string>& Unreadable() const { return unreadable_; }

@@ -85,5 +85,26 @@ TEST_F(TreeTest, DrawingGoesByDepthAndPassesAlphaAndCropDown) {
   EXPECT_EQ(list.commands[1].clip, (Rect{5, 5, 10, 10}));
 }
 
+// A part that a running clip keeps clear is not drawn, but its picture is named, so that it is at hand on the
+// frame that shows it; a clear part that nothing moves is named nowhere.
+TEST_F(TreeTest, AClearPictureStandsByOnlyWhileSomethingMovesIt) {
+  scene().Load("assets/fixtures/particles");
+  const Obj window = scene()["spr_window"].AttachTo(kLevelRoot).SetAlpha(0);
+  const auto standby = [this] {
+    DrawList list;
+    scene().Draw(list);
+    EXPECT_TRUE(list.commands.empty());
+    return list.standby.size();
+  };
+  EXPECT_EQ(standby(), 0u);
+  window.AnimateTo(Prop::kAlpha, 0, 1);
+  EXPECT_EQ(standby(), 1u);
+  window.SetVisible(false);
+  EXPECT_EQ(standby(), 0u) << "only clips move what they pose";
+  window.SetVisible(true);
+  RunFrames(2 * static_cast<int>(1 / kFrame));
+  EXPECT_EQ(standby(), 0u) << "its track has ended";
+}
+
 }  // namespace
 }  // namespace sb

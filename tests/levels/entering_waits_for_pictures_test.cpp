@@ -6,7 +6,7 @@
 #include "game/places/room_transitions.h"
 #include "game/places/subroom_transitions.h"
 #include "game/places/unseen_alpha.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/pictures_waited_for.h"
 
 namespace sb {
 namespace {
@@ -21,13 +21,6 @@ constexpr float kPastAChange = 2 * RoomTransitions::FADE_TIME;
 constexpr float kPastAZone = 2 * SubroomTransitions::SHOW_TIME;
 // Past a close-up's opening and a conversation's first fades.
 constexpr float kPastAnOpening = 1;
-
-// The display here says "not ready" for as long as a test wants.
-class PicturesWaitedFor : public StoryFixture {
- protected:
-  void SetReady(bool ready) { play().GetPlatform().display.are_pictures_ready = ready; }
-  bool IsLocked() const { return level().interface.IsInputLocked(); }
-};
 
 // A place being entered shows once the display has its pictures, so that no frame of its fade-in waits for
 // a decoder.
@@ -105,6 +98,13 @@ TEST_F(EnteringWaitsForPicturesTest, AZoneGrowsOnceItsPicturesAreReady) {
   EXPECT_TRUE(level().subroom.IsAnim());
   EXPECT_FLOAT_EQ(play()[SubroomTransitions::BLACK].Alpha(), SubroomTransitions::BLACK_ALP)
       << "the room dims at once, to answer the click";
+  // The wait asks again on every frame, so that what the forecast asks for meanwhile never goes before it.
+  auto& preloaded = play().GetPlatform().display.preloaded;
+  for (int frame = 0; frame < 3; ++frame) {
+    preloaded.clear();
+    play().Wait(Driver::kFrameSeconds);
+    EXPECT_FALSE(preloaded.empty()) << "frame " << frame;
+  }
 
   SetReady(true);
   play().Wait(kPastAZone);

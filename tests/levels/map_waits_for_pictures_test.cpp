@@ -3,7 +3,7 @@
 #include "game/hubs.h"
 #include "game/interface/map/int_map.h"
 #include "game/places/unseen_alpha.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/pictures_waited_for.h"
 
 namespace sb {
 namespace {
@@ -14,14 +14,11 @@ constexpr char kClose[] = "obj_map_btn_close";
 // Well past the end of an opening whose pictures were ready.
 constexpr float kPastTheFade = 3 * IntMapImpl::SHOW_ANIM_TIME;
 
-// The map fades in once the display has its pictures, as a place being entered does; the display here says
-// "not ready" for as long as a test wants.
-class MapWaitsForPicturesTest : public StoryFixture {
+// The map fades in once the display has its pictures, as a place being entered does.
+class MapWaitsForPicturesTest : public PicturesWaitedFor {
  protected:
   void SetUp() override { StartAt("get_wires", kStreet); }
-  void SetReady(bool ready) { play().GetPlatform().display.are_pictures_ready = ready; }
   float MapAlpha() const { return play()[IntMap::kName].Alpha(); }
-  bool IsLocked() const { return level().interface.IsInputLocked(); }
 };
 
 TEST_F(MapWaitsForPicturesTest, ThePressLocksAtOnceAndTheMapShowsOnceItsPicturesAreReady) {

@@ -39,6 +39,17 @@ class PictureCacheTest : public testing::Test {
     return cache_.GetWaits().pictures - before;
   }
 
+  // Answers how many pictures the frame waited for.
+  int Draw(const std::vector<std::string>& files, const std::vector<std::string>& standing_by) {
+    DrawList list;
+    for (const std::string& file : files) list.commands.push_back({.picture = file});
+    for (const std::string& file : standing_by) list.standby.push_back({file, kSide * kSide});
+    const int before = cache_.GetWaits().pictures;
+    cache_.BeginFrame(list);
+    cache_.EndFrame();
+    return cache_.GetWaits().pictures - before;
+  }
+
   void DrawUntilPreloaded(const std::vector<std::string>& files) {
     for (Draw(files); cache_.IsPreloading(); Draw(files)) std::this_thread::yield();
   }
@@ -82,6 +93,18 @@ TEST_P(ShrinkingCacheTest, DropsTheEndOfTheLatestListFirst) {
 
 INSTANTIATE_TEST_SUITE_P(EitherOrder, ShrinkingCacheTest,
                          testing::Values(std::pair{"b", "c"}, std::pair{"c", "b"}));
+
+// A picture that a clip keeps clear most of the time is never drawn and asked for by nobody, yet it shows at
+// any moment: the cache gets it and keeps it as if it were drawn.
+TEST_F(PictureCacheTest, APictureStandingByIsDecodedAheadAndKeptAsIfDrawn) {
+  EXPECT_EQ(Draw({"a"}, {"b"}), 1);
+  for (Draw({"a"}, {"b"}); cache_.IsPreloading(); Draw({"a"}, {"b"})) std::this_thread::yield();
+  Draw({"a", "c"}, {"b"});
+  Preload({"d"});
+  for (Draw({"c"}, {"b"}); cache_.IsPreloading(); Draw({"c"}, {"b"})) std::this_thread::yield();
+  EXPECT_EQ(Draw({"b", "c"}), 0) << "the preload displaced only what had left the screen";
+  EXPECT_EQ(Draw({"a"}), 1);
+}
 
 // Decoded pictures never lie beside a full cache, even those that nobody asked for ahead: here a fade-in
 // that has only begun, whose pictures the frame leaves out and does not wait for. They are files that turn
