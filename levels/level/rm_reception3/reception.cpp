@@ -139,6 +139,7 @@ void Reception::InitFax() {
   fax.Use({.item = "amuletsock",
            .need = {box, "hh_box"},
            .clip = {box, "use_amuletsock"},
+           .end = {Hide(RoomPicture("fax_boxlid"))},
            .enables = {"spr_fax3_pencil", "spr_fax3_seal3"}});
   fax.Take({.item = "pencil"});
   fax.Take({.item = "seal3"});
