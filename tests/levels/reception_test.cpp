@@ -104,7 +104,8 @@ TEST_F(ReceptionTest, TheTreesLightsShowTheCorkscrewWhichOpensTheDrawerWithTheHo
   EXPECT_FALSE(IsZoneOpen("zz_officechristmastree3") || CanClick(kTreeGate));
   Restart();
   EXPECT_FALSE(CanClick(kTreeGate) || Shown("spr_reception3_zz_officechristmastree_photo"));
-  EXPECT_TRUE(Shown("spr_reception3_zz_officechristmastree_tape"));
+  EXPECT_TRUE(Shown("spr_reception3_zz_officechristmastree_tape") &&
+              Shown("spr_reception3_zz_officechristmastree_lights"));
 }
 
 // Sam's recorded wish makes the parrot talk, and the zone closes on the cup game; the blank pass can still be
