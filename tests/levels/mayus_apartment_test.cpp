@@ -169,6 +169,25 @@ TEST_F(MayusApartmentTest, PlaysFromTheArrivalToSamsDoorAndRestartsAfterEverySte
   EXPECT_TRUE(TakeProblems().empty());
 }
 
+// The room shows the glow stick from when the patch comes off until it is taken, as the close-up does.
+TEST_F(MayusApartmentTest, TheGlowStickUnderThePatchShowsInTheRoomUntilItIsTaken) {
+  constexpr char kRoomStick[] = "spr_mayusapartment3_zz_oldarmchair3_glowstick";
+  StartAt("opn_mayusapartment3", kApartment);
+  SkipVideo();
+  TalkThrough();
+  EXPECT_FALSE(Shown(kRoomStick));
+  Give("seamripper");
+  OpenZone("oldarmchair3");
+  Use("seamripper", "gfx_oldarmchair3_seamripper_zone");
+  EXPECT_TRUE(Shown(kRoomStick));
+  ExpectARestartToChangeNothing();
+  OpenZone("oldarmchair3");
+  Click("spr_oldarmchair3_glowstick");
+  EXPECT_TRUE(Holds("glowstick"));
+  EXPECT_FALSE(Shown(kRoomStick));
+  ExpectARestartToChangeNothing();
+}
+
 // A restart in mid-maze starts the knob on the start point again, with the doors as a new game has them.
 TEST_F(MayusApartmentTest, ARestartInMidMazeStartsTheKnobAndTheDoorsOverTogether) {
   StartAt(kMazeStep, kApartment);

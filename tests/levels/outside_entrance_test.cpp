@@ -75,6 +75,8 @@ TEST_F(OutsideEntranceTest, PlaysFromTheArrivalToTheOpenDoorAndRestartsAfterEver
   Use("turntable", "gfx_castironbench3_turntable_zone");
   Click("spr_castironbench3_stencil");
   EXPECT_TRUE(Holds("stencil"));
+  // The room shows the dial left in its socket, as the close-up does.
+  EXPECT_TRUE(Shown("spr_outsideentrance3_zz_castironbench_dial"));
   ExpectARestartToChangeNothing();
 
   OpenZone("highlamp3");

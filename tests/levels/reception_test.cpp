@@ -72,6 +72,7 @@ TEST_F(ReceptionTest, TheFaxNoteOpensItsPlacesAndTheStockingOpensTheLostAndFound
   EXPECT_TRUE(Holds("fishingline") && Holds("pencil") && Holds("seal3"));
   Restart();
   EXPECT_TRUE(Shown("spr_reception3_zz_fax_note_after") && !Shown("spr_reception3_zz_fax_note"));
+  EXPECT_FALSE(Shown("spr_reception3_zz_fax_boxlid")) << "the room's box stands open, as its close-up does";
   Click(kFaxGate);
   EXPECT_GT(Frame("anm_fax3_box"), 0);
   EXPECT_TRUE(CanClick("gfx_fax3_corkscrew_zone"));
@@ -103,7 +104,8 @@ TEST_F(ReceptionTest, TheTreesLightsShowTheCorkscrewWhichOpensTheDrawerWithTheHo
   EXPECT_FALSE(IsZoneOpen("zz_officechristmastree3") || CanClick(kTreeGate));
   Restart();
   EXPECT_FALSE(CanClick(kTreeGate) || Shown("spr_reception3_zz_officechristmastree_photo"));
-  EXPECT_TRUE(Shown("spr_reception3_zz_officechristmastree_tape"));
+  EXPECT_TRUE(Shown("spr_reception3_zz_officechristmastree_tape") &&
+              Shown("spr_reception3_zz_officechristmastree_lights"));
 }
 
 // Sam's recorded wish makes the parrot talk, and the zone closes on the cup game; the blank pass can still be

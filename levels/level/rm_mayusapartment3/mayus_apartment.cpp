@@ -116,9 +116,9 @@ void MayusApartment::InitArmchair() {
   chair.Use({.item = "seamripper",
              .need = {seam, "hh_thread"},
              .clip = {seam, "use_seamripper"},
-             .end = {Hide(RoomPicture("oldarmchair3_patch"))},
+             .end = {Hide(RoomPicture("oldarmchair3_patch")), Show(RoomPicture("oldarmchair3_glowstick"))},
              .enables = {"spr_oldarmchair3_glowstick"}});
-  chair.Take({.item = "glowstick"});
+  chair.Take({.item = "glowstick", .room_picture = RoomPicture("oldarmchair3_glowstick")});
 }
 
 // Under the sofa: the cat guards the dark, and a toy fish tempts her out.

@@ -69,7 +69,7 @@ void OutsideEntrance::InitBench() {
        .need = {pocket, "hh_turntable"},
        .clip = {pocket, "use_turntable"},
        .end = {Show(RoomPicture("castironbench_stencil")), Show(RoomPicture("castironbench_l_pocket_op")),
-               Hide(RoomPicture("castironbench_l_pocket_cl"))},
+               Hide(RoomPicture("castironbench_l_pocket_cl")), Show(RoomPicture("castironbench_dial"))},
        .enables = {"spr_castironbench3_stencil"}});
   bench.Take({.item = "stencil", .room_picture = RoomPicture("castironbench_stencil")});
   // The code is dialled first, and then the lock springs.

@@ -103,12 +103,13 @@ void Reception::InitTree() {
   const std::string lights = "anm_officechristmastree3_tape";
   const std::string photo = "anm_officechristmastree3_photo";
   tree.Take({.item = "amuletsock", .room_picture = RoomPicture("officechristmastree_amulet")});
-  tree.Use({.item = "insulatingtape3",
-            .need = {lights, "hh_tape"},
-            .clip = {lights, "use_tape"},
-            .end = {Show(RoomPicture("officechristmastree_tape")),
-                    Show(RoomPicture("officechristmastree_corkscrew"))},
-            .enables = {"spr_officechristmastree3_corkscrew"}});
+  tree.Use(
+      {.item = "insulatingtape3",
+       .need = {lights, "hh_tape"},
+       .clip = {lights, "use_tape"},
+       .end = {Show(RoomPicture("officechristmastree_tape")), Show(RoomPicture("officechristmastree_lights")),
+               Show(RoomPicture("officechristmastree_corkscrew"))},
+       .enables = {"spr_officechristmastree3_corkscrew"}});
   tree.Take({.item = "corkscrew", .room_picture = RoomPicture("officechristmastree_corkscrew")});
   tree.Use({.item = "scissors",
             .need = {photo, "hh_photo"},
@@ -139,6 +140,7 @@ void Reception::InitFax() {
   fax.Use({.item = "amuletsock",
            .need = {box, "hh_box"},
            .clip = {box, "use_amuletsock"},
+           .end = {Hide(RoomPicture("fax_boxlid"))},
            .enables = {"spr_fax3_pencil", "spr_fax3_seal3"}});
   fax.Take({.item = "pencil"});
   fax.Take({.item = "seal3"});
