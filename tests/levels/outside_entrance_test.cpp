@@ -103,6 +103,8 @@ TEST_F(OutsideEntranceTest, PlaysFromTheArrivalToTheOpenDoorAndRestartsAfterEver
   Give("fountainpen");
   Use("fountainpen", "gfx_flowerbed3_fountainpen_zone");
   EXPECT_TRUE(CanClick(kPen));
+  // Nothing else shows that the pen is to be picked up and rubbed, so the bar says it.
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_use_fountainpen");
   ExpectARestartToChangeNothing();
 
   OpenZone("flowerbed3");

@@ -8,6 +8,7 @@
 
 #include "game/core/messages.h"
 #include "game/hubs.h"
+#include "game/interface/dialogs/int_blackbartext.h"
 #include "game/interface/panels/int_itempanel.h"
 #include "game/script/hidden_object_scene.h"
 #include "tests/levels/story_search_fixture.h"
@@ -111,6 +112,20 @@ TEST_F(SecondChapterSearch, LostPropertyFreesItsThreeWithTheirToolsAndResumes) {
   EXPECT_TRUE(Holds("electricaltape"));
   EXPECT_FALSE(obj(Gate()).Exists());
   EXPECT_EQ(Record().found.size(), 12u);
+}
+
+// The remark about a shut-away find is answered once its tool frees it, so it must not stay over the find.
+TEST_F(SecondChapterSearch, LostPropertyToolEndsTheRemarkAboutWhatItFrees) {
+  Enter("townsquare2", "forgottenstuff2");
+  const auto& bar = *modules().Find<IntBlackbartext>();
+  Click("gfx_forgottenstuff2_unmark_bbb_zone");
+  ASSERT_TRUE(bar.isalreadyshow);
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_need_forgottenstuff2_bbb");
+
+  play().Drag("spr_forgottenstuff2_drag_bbb", "gfx_forgottenstuff2_unmark_bbb_zone");
+  play().Settle();
+  EXPECT_TRUE(Record().unmark.at("bbb").done);
+  EXPECT_FALSE(bar.isalreadyshow);
 }
 
 TEST_F(SecondChapterSearch, LostPropertyHintsAToolAndWhereItGoesWhenOnlyTheShutAwayAreLeft) {

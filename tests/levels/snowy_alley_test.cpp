@@ -80,8 +80,15 @@ TEST_F(SnowyAlleyTest, TheSoldiersJawTakesTheAwlAndTheTwineInEitherOrder) {
   EXPECT_TRUE(Holds("gear"));
 }
 
+// The alley's picture of a find in the puddle.
+std::string PuddlePicture(const std::string& item) { return "spr_snowyalley2_zz_frozenpuddle_" + item; }
+
 TEST_F(SnowyAlleyTest, TheGearLockIsSolvedByPressesAndResumesAfterARestart) {
   Enter();
+  // What the cap and the water hide does not show on the alley before they give it up.
+  for (const char* item : {"amuletfire", "lemonacid", "amuletscroll"}) {
+    EXPECT_FALSE(obj(PuddlePicture(item)).IsShown()) << item;
+  }
   Give("gear");
   OpenPuddle();
   Use("gear", "gfx_frozenpuddle2_gear_zone");
@@ -107,6 +114,11 @@ TEST_F(SnowyAlleyTest, TheGearLockIsSolvedByPressesAndResumesAfterARestart) {
   play().Settle();
   EXPECT_TRUE(Done("win_frozenpuddle2"));
   EXPECT_FALSE(CanClick(kGearClickPlace));
+  Restart();
+  GoTo(kAlley);
+  EXPECT_TRUE(obj(PuddlePicture("amuletfire")).IsShown() && obj(PuddlePicture("lemonacid")).IsShown());
+  EXPECT_FALSE(obj(PuddlePicture("amuletscroll")).IsShown());
+  OpenPuddle();
   Click("spr_frozenpuddle2_amuletfire");
   Click("spr_frozenpuddle2_lemonacid");
   EXPECT_TRUE(Holds("amuletfire") && Holds("lemonacid"));
@@ -116,6 +128,19 @@ TEST_F(SnowyAlleyTest, TheGearLockIsSolvedByPressesAndResumesAfterARestart) {
   Use("amuletfire", "gfx_snowplow2_amuletfire_zone");
   EXPECT_TRUE(Done("use_amuletfire"));
   EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+}
+
+TEST_F(SnowyAlleyTest, TheSieveBringsUpTheScrollAmuletForTheAlleyToShow) {
+  also_done = {"use_gear", "win_frozenpuddle2", "get_amuletfire", "get_lemonacid"};
+  Enter();
+  EXPECT_FALSE(obj(PuddlePicture("amuletscroll")).IsShown());
+  Give("sieve");
+  OpenPuddle();
+  Use("sieve", "gfx_frozenpuddle2_sieve_zone");
+  EXPECT_TRUE(obj(PuddlePicture("amuletscroll")).IsShown());
+  Click("spr_frozenpuddle2_amuletscroll");
+  EXPECT_TRUE(Holds("amuletscroll"));
+  EXPECT_FALSE(obj(PuddlePicture("amuletscroll")).Exists());
 }
 
 TEST_F(SnowyAlleyTest, TheNewGarlandLightsTheSoldierAndFreesTheKeyAndANut) {

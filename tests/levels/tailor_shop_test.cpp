@@ -5,6 +5,7 @@
 
 #include "game/core/saved_fields.h"
 #include "game/hubs.h"
+#include "game/interface/dialogs/int_blackbartext.h"
 #include "levels/level/rm_tailorshop2/press_order.h"
 #include "tests/support/story_fixture.h"
 
@@ -118,6 +119,9 @@ TEST_F(TailorShopTest, TheGreetingBelongsToTheShopBeingEntered) {
   EXPECT_EQ(play().Room(), kShop);
   EXPECT_EQ(obj(kPhrase).Text(), "str_tailorshop2_tailor0_1");
   EXPECT_EQ(obj("dlg_tailorshop2_tailor0").Parent(), kShop);
+  // The shop's first remark is over before the talk, and does not come up over it.
+  play().Wait(2);
+  EXPECT_FALSE(modules().Find<IntBlackbartext>()->isalreadyshow);
   TalkThrough();
   EXPECT_TRUE(Done("dlg_tailorshop2_tailor0"));
 

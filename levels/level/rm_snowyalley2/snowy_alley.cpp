@@ -31,6 +31,13 @@ constexpr float kNewGarlandAlpha = 0.8f;
 constexpr float kNewGarlandFade = 0.3f;
 constexpr float kKeyFade = 0.3f;
 
+// The alley's picture of a find in the puddle, which shows only once the find is out in the open.
+std::string PuddlePicture(const std::string& item) { return "spr_snowyalley2_zz_frozenpuddle_" + item; }
+
+Effect ShowUntilTaken(const std::string& item) {
+  return Unless({"get_" + item}, {Show(PuddlePicture(item))});
+}
+
 }  // namespace
 
 void SnowyAlley::Init() {
@@ -172,18 +179,17 @@ void SnowyAlley::InitFrozenPuddle() {
       {.before = {[this] { scene[kGearClickPlace].SetInput(false); }},
        .clip = {kCap, "open_cap", "aud_see_open_cap_snowyalley2"},
        .end = {Hide("spr_snowyalley2_zz_frozenpuddle_cap"), Show("spr_snowyalley2_zz_frozenpuddle_cap_open"),
-               Show("spr_snowyalley2_zz_frozenpuddle_amuletfire"),
-               Show("spr_snowyalley2_zz_frozenpuddle_lemonacid")},
+               ShowUntilTaken("amuletfire"), ShowUntilTaken("lemonacid")},
        .enables = {"spr_frozenpuddle2_amuletfire", "spr_frozenpuddle2_lemonacid"},
        .logic = {SetInput(kGearOverlay, false)}});
-  puddle.Take({.item = "amuletfire", .room_picture = "spr_snowyalley2_zz_frozenpuddle_amuletfire"});
-  puddle.Take({.item = "lemonacid", .room_picture = "spr_snowyalley2_zz_frozenpuddle_lemonacid"});
+  puddle.Take({.item = "amuletfire", .room_picture = PuddlePicture("amuletfire")});
+  puddle.Take({.item = "lemonacid", .room_picture = PuddlePicture("lemonacid")});
   puddle.Use({.item = "sieve",
               .need = {"anm_frozenpuddle2_sieve", "hh_sieve"},
               .clip = {"anm_frozenpuddle2_sieve", "use_sieve"},
-              .end = {Show("spr_snowyalley2_zz_frozenpuddle_amuletscroll")},
+              .end = {ShowUntilTaken("amuletscroll")},
               .enables = {"spr_frozenpuddle2_amuletscroll"}});
-  puddle.Take({.item = "amuletscroll", .room_picture = "spr_snowyalley2_zz_frozenpuddle_amuletscroll"});
+  puddle.Take({.item = "amuletscroll", .room_picture = PuddlePicture("amuletscroll")});
 }
 
 void SnowyAlley::InitBulletinBoard() {

@@ -31,8 +31,10 @@ void TailorShop::Init() {
   InitHostedScene();
 }
 
-void TailorShop::PreOpen() {
-  Location::PreOpen();
+// The greeting waits for the room to have faded in and said its first remark, which the talk then
+// replaces; started earlier, the remark came up over the talk.
+void TailorShop::Open() {
+  Location::Open();
   if (!ld.CheckRequirements(kFirstTalk)) ld.StartTimer(kGreetingDelay, [this] { GreetNewcomer(); });
 }
 

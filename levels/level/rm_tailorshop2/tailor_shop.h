@@ -16,7 +16,7 @@ class TailorShop : public Location {
   using Location::Location;
 
   void Init() override;
-  void PreOpen() override;
+  void Open() override;
 
  private:
   void InitWelcome();
