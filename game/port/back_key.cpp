@@ -9,6 +9,7 @@
 #include "game/interface/framework/int_lock.h"
 #include "game/interface/framework/int_window.h"
 #include "game/interface/panels/int_dialog_ho.h"
+#include "game/port/panels/port_tutorial.h"
 
 namespace sb {
 namespace {
@@ -45,6 +46,9 @@ void BackKey::AndroidBackPressed() {
   const std::string on_screen = room.GetCurrent();
   if (profiles.Players().empty() || (profiles.IsListBroken() && on_screen == kMenuRoom)) return;
   if (!enabled_ || IsLocked()) return;
+  // A note of a lack of energy lies over everything else: the key puts it away as its close button does,
+  // rather than a zone or a window hidden under it.
+  if (auto* note = modules.Find<PortTutorial>(); note && note->VeilsTheGame()) return note->MouseDown();
   if (auto* windows = modules.Find<IntWindow>(); windows && windows->GetIntShown()) return;
   // During a room change or a conversation the room's own lock is on: a zone closed or a menu opened under
   // it could not be used, and the menu could not be closed again.

@@ -1,6 +1,7 @@
 #include "game/script/mini_game.h"
 
 #include "game/core/names.h"
+#include "game/extras/replay_returns.h"
 #include "game/hubs.h"
 #include "game/script/replay_host.h"
 
@@ -90,7 +91,11 @@ void MiniGameRoom::WinEnd() {
   common_impl.Lock(false);
   cmn.SetEventDone(WinStep());
   cmn.CallEventHandler(WinStep());
-  if (cmn.ActiveProgressType() == ProgressType::kScr) return LeaveReplay();
+  if (cmn.ActiveProgressType() == ProgressType::kScr) {
+    // The hub, once it is back on screen, says that the puzzle was solved.
+    ReplayReturns::NoteSolved(profile_state.Of(ProgressType::kScr), Name());
+    return LeaveReplay();
+  }
   ld.SubRoom.Complete(WinStep(), "rm_" + setup_.owner);
   ld.ShowBbtAfter(WinStep());  // A word that the puzzle is solved, where its place has no step to say it.
   interface_impl.ShowMgAchievements();

@@ -14,6 +14,11 @@ namespace {
 constexpr char kOpening[] = "tutorial_opnsgm";
 constexpr char kSpecialFeatures[] = "tutorial_specialfeatureson";
 constexpr float kNextTutorialDelay = 0.3f;
+// The tips' arrows, from their boxes' middles: right of the clock in the top corner, pointing left at it,
+// and under the bar along the top, pointing up at it.
+constexpr Vec2 kAtTheClock{-240, -292};
+constexpr float kPointsLeft = 1.5707963f;
+constexpr Vec2 kUnderTheBar{0, -325};
 constexpr std::array kTutorialSteps = {kOpening,          "tutorial_countersgm", "tutorial_timersgm",
                                        "tutorial_achsgm", "tutorial_prgbar",     kSpecialFeatures};
 
@@ -69,10 +74,10 @@ void SecretGameLevel::InitTutorials() {
       {"tutorial_timersgm",
        {.needs = "tutorial_countersgm",
         .pos = {500, 325},
-        .arrow = TutorialArrow{{-375 - o, 350}, 0.75f * 3.14159265f}}},
+        .arrow = TutorialArrow{kAtTheClock + Vec2{-o, 0}, kPointsLeft}}},
       {"tutorial_achsgm",
        {.needs = "tutorial_timersgm", .pos = {500, 390}, .arrow = TutorialArrow{{0, 220}, 3.14f}}},
-      {"tutorial_prgbar", {.needs = kOpening, .pos = {512, 420}, .arrow = TutorialArrow{{-155, 200}, 3.14f}}},
+      {"tutorial_prgbar", {.needs = kOpening, .pos = {512, 420}, .arrow = TutorialArrow{kUnderTheBar, 0}}},
   };
   for (auto& [step, tutorial] : tutorials_) {
     const std::string name = step;

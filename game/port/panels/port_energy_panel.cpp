@@ -101,9 +101,16 @@ void PortEnergyPanel::HideTimer() {
   });
 }
 
+// The phone refills a point at a time without a message, so each tick shows again what it holds; once it is
+// full the countdown goes.
 void PortEnergyPanel::SetTimerAutoIncriment() {
   if (!show_ || !show_timer_) return;
-  scene[kTimerText].SetLiteralText(CountdownText(engine.platform.bridge.SecondsToNextEnergy()));
+  const PhoneBridge& bridge = engine.platform.bridge;
+  const int energy = bridge.Energy();
+  scene[kText].SetLiteralText(std::to_string(energy));
+  SetGridFiller(energy);
+  if (energy >= max_energy_) return HideTimer();
+  scene[kTimerText].SetLiteralText(CountdownText(bridge.SecondsToNextEnergy()));
   scene[kTicker].StartTimer(kTickSeconds, [this] { SetTimerAutoIncriment(); });
 }
 
@@ -126,6 +133,9 @@ void PortEnergyPanel::Update() {
     scene[kText].SetLiteralText(std::to_string(energy));
     SetGridFiller(energy);
     StopTicking();
+    // A spending from full starts the countdown, a purchase that fills the lantern ends it.
+    if (energy >= max_energy_) return HideTimer();
+    ShowTimer();
     SetTimerAutoIncriment();
   });
 }

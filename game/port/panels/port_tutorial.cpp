@@ -208,6 +208,11 @@ void PortTutorial::Hide() {
   });
 }
 
+bool PortTutorial::VeilsTheGame() const {
+  const TutorialRow* row = RowOf(current_);
+  return show_ && row && row->need_block;
+}
+
 Vec2 PortTutorial::SetTutorialWindow() {
   const TutorialRow* row = RowOf(current_);
   const Vec2 least = row ? row->window_size : Vec2{500, 220};

@@ -29,6 +29,8 @@ class PortTutorial : public PortModule {
 
   int Current() const { return current_; }
   bool IsShown() const { return show_; }
+  // Whether the prompt on screen lies over the whole game, as the notes of a lack of energy do.
+  bool VeilsTheGame() const;
   // The window's size for the text on screen: at least the row's, and round the text and its button.
   Vec2 SetTutorialWindow();
 

@@ -185,6 +185,7 @@ void ExtrasHub::Open() {
   MgHoUpdate();
   PlayExtraTrack(current_track_, false);
   ShowPendingBestTime();
+  ShowPendingSolved();
 }
 
 void ExtrasHub::PreClose() {

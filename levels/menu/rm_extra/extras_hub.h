@@ -94,6 +94,7 @@ class ExtrasHub : public MenuScreen, public ExtrasScreen {
   void LaunchReplay(const std::string& kind, const std::string& module);
   // After a won secret-game run: keeps the better time and shows the times once.
   void ShowPendingBestTime();
+  void ShowPendingSolved();
   // The outcome of a save or a set, in the words of the common dialog.
   void Report(const std::string& row, const std::string& where);
   void SavePicture(const std::string& asset, const std::string& file_name);

@@ -92,6 +92,15 @@ void ExtrasHub::ShowPendingBestTime() {
   }
 }
 
+// A replayed mini-game ends as soon as it is solved: the hub has the word of it.
+void ExtrasHub::ShowPendingSolved() {
+  const std::optional<std::string> solved =
+      ReplayReturns::TakeSolved(profile_state.Of(ProgressType::kScr), engine.log);
+  if (!solved) return;
+  Report("replay_solved", engine.strings.Get("str_extra_replay_" + *solved));
+  common.SaveProfiles();  // Said once, also when the game is closed from here.
+}
+
 void ExtrasHub::ShowTime(const Times& times, bool single) {
   Progress& sgm = profile_state.Of(ProgressType::kSgm);
   sgm.common.gamewin = false;
@@ -133,6 +142,7 @@ void ExtrasHub::RegisterLaunchRows() {
   box.AddRow("unlockextra", MessageBoxDialog::Notice());
   box.AddRow("unlockbonus", MessageBoxDialog::Notice());
   box.AddRow("unlockscr", MessageBoxDialog::Notice());
+  box.AddRow("replay_solved", MessageBoxDialog::Notice());
   // A new game of the won bonus chapter, through the play choice's own reset.
   box.AddRow("finishext", MessageBoxDialog::Question([windows, &box] {
                windows->Get<PlayChoiceDialog>().resetprogress = ProgressType::kExt;

@@ -255,9 +255,17 @@ void MainMenu::ShowCompletionNotice() {
     return;
   }
   const ProgressCommon& story = profile_state.Of(ProgressType::kStd).common;
-  if (story.gamestart || !story.gamewin || profile_state.bonusunlock) return;
-  common.DialogWindowShow("common", "complete_std");
-  profile_state.bonusunlock = true;
+  if (!story.gamestart && story.gamewin && !profile_state.bonusunlock) {
+    common.DialogWindowShow("common", "complete_std");
+    profile_state.bonusunlock = true;
+    common.SaveProfiles();
+    return;
+  }
+  // Winning the bonus chapter as well opens the extras' modes, which the player is told once.
+  const ProgressCommon& bonus = profile_state.Of(ProgressType::kExt).common;
+  if (bonus.gamestart || !bonus.gamewin || !story.gamewin || profile_state.extraunlock) return;
+  common.DialogWindowShow("common", "complete_ext");
+  profile_state.extraunlock = true;
   common.SaveProfiles();
 }
 

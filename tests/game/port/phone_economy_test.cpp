@@ -163,6 +163,39 @@ TEST_F(PhoneEconomy, ATutorialEndedByItsPictureGivesThePanelsBackAndLeadsNowhere
   EXPECT_EQ(shop().ScrollPosition(), PortShop::kEnergyPage);
 }
 
+// The note of an empty lantern lies over the zone: the back key puts the note away, and the zone stays.
+TEST_F(PhoneEconomy, TheBackKeyPutsAwayTheNoteOfAnEmptyLanternFirst) {
+  StartAtTheClip();
+  phone().SetEnergy(0);
+  Click(kClip);
+  WaitForTutorial(2);
+  play().Key(keys::kEscape);
+  play().Wait(1);
+  EXPECT_FALSE(tutorial().IsShown());
+  EXPECT_TRUE(cmn().IsInSubRoom()) << "the gripsack stays open";
+  EXPECT_TRUE(CanClick(kClip));
+}
+
+// The phone refills the lantern a point at a time without a word: the bar counts each point as it comes,
+// and its countdown goes once the lantern is full.
+TEST_F(PhoneEconomy, TheEnergyBarCountsThePointsThatComeBack) {
+  options.config.Set("phone.energy_seconds", "5");
+  options.config.Set("phone.energy_max", "3");
+  StartAtTheClip();
+  phone().SetEnergy(0);
+  Click(kClip);
+  WaitForTutorial(2);
+  Click(PortTutorial::kClose);
+  play().Wait(6);
+  EXPECT_EQ(phone().Energy(), 1);
+  EXPECT_EQ(obj("txt_energy_panel").ShownText(), "1");
+  play().Wait(10);
+  EXPECT_EQ(obj("txt_energy_panel").ShownText(), "3");
+  EXPECT_FALSE(obj("obj_timer_autoincriment").IsShown()) << "no countdown in a full lantern";
+  Click(kClip);
+  EXPECT_TRUE(Holds("goldenclip"));
+}
+
 TEST_F(PhoneEconomy, TheGiftSurvivesARewriteOfTheShop) {
   StartAtTheClip();
   phone().SetEnergy(0);

@@ -253,7 +253,8 @@ TEST_F(CatsTownParkTest, TheDiceOpenTheTowerAndTheCompassOpensTheCave) {
 }
 
 // From a save just before the gifts go back: the rose and the gifts lead into the placing, its win brings
-// the player back to the park for the closing film, and the credits end in the main menu.
+// the player back to the park for the closing film, and the credits end in the main menu, which says once
+// that the extras' modes are open.
 TEST_F(CatsTownParkTest, TheGiftsGoBackAndTheChapterEndsInTheCredits) {
   ResumeAt("use_residentsgiftsext");
   Hand("juscelinesroseext");
@@ -290,6 +291,12 @@ TEST_F(CatsTownParkTest, TheGiftsGoBackAndTheChapterEndsInTheCredits) {
   WaitFor("obj_credits_btn_quit");
   Click("obj_credits_btn_quit");
   play().WaitUntil([&] { return InMenu(); }, "the menu");
+  play().Wait(2);
+  EXPECT_TRUE(Shows("complete_ext")) << "the menu tells that the extras' modes are open";
+  Click("dialog_common_button_center");
+  StartAgain();
+  play().Wait(2);
+  EXPECT_FALSE(Shows("complete_ext")) << "once";
 }
 
 }  // namespace

@@ -45,11 +45,13 @@ class MenuFixture : public StoryFixture {
     GameFixture::Restart();
     SkipIntro();
   }
-  // A player who has won both stories, in the extras hub; `edit` changes the record before it is saved.
+  // A player who has won both stories, and has been told so, in the extras hub; `edit` changes the record
+  // before it is saved.
   void StartInExtras(const std::function<void(ProfileState&)>& edit = {}) {
     StartAs("Ann");
     for (const ProgressType type : {ProgressType::kStd, ProgressType::kExt})
       profile_state().Of(type).common.gamewin = true;
+    profile_state().bonusunlock = profile_state().extraunlock = true;
     if (edit) edit(profile_state());
     common().SaveProfiles();
     OpenExtrasAgain();
@@ -58,7 +60,7 @@ class MenuFixture : public StoryFixture {
   void OpenExtrasAgain() {
     StartAgain();
     play().Wait(2);
-    while (Shows("complete_std")) Click("dialog_common_button_center");
+    while (Shows("complete_std") || Shows("complete_ext")) Click("dialog_common_button_center");
     Click("menu_but_extra");
     WaitForRoom("rm_extra");
   }
@@ -72,6 +74,8 @@ class MenuFixture : public StoryFixture {
   void Replay(const std::string& tab, const std::string& module) {
     const auto& list = tab == "mg" ? kReplayMiniGames : kReplayScenes;
     const int index = static_cast<int>(std::ranges::find(list, module) - list.begin()) + 1;
+    // Back from a solved mini-game the hub names it first.
+    while (Shows("replay_solved")) Click("dialog_common_button_center");
     Click("spr_extra_button_" + tab);
     play().Wait(1);
     while (hub().Current(tab) != index) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/extras/replay_lists.h"
+#include "levels/levelext/mg_placinggiftsext/gift_rules.h"
 #include "levels/menu/rm_extra/extras_hub.h"
 #include "tests/levels/menu/menu_fixture.h"
 
@@ -31,6 +32,14 @@ class ReplaysTest : public MenuFixture {
     EXPECT_TRUE(InMenu());
     EXPECT_FALSE(profile_state().is_scr);
     EXPECT_EQ(profile_state().MOD_MASTERSCR_GOTO_ROOM, "");
+  }
+  // Back from a solved mini-game, whose name the hub gives once.
+  void BackInHubSolved(const std::string& name) {
+    BackInHub();
+    ASSERT_TRUE(Shows("replay_solved"));
+    EXPECT_EQ(obj("txt_dialog_common").ShownText(), name + " is solved.");
+    Click("dialog_common_button_center");
+    play().Settle();
   }
   void SkipGame() {
     play().WaitUntil([this] { return CanClick(kSkip); }, "the skip button");
@@ -63,14 +72,14 @@ TEST_F(ReplaysTest, AGameAndASceneOfEachChapterAreWonAndLeadBackToTheHub) {
     EXPECT_TRUE(Replays().IsDone(step)) << step;
   EXPECT_FALSE(obj("inv_valve").Exists());
   SkipGame();
-  BackInHub();
+  BackInHubSolved("The Boiler");
   EXPECT_EQ(hub().Current("mg"), 1);
   EXPECT_FALSE(Replays().IsDone("win_hotwater1"));
 
   for (const char* game : {"mg_defrost2", "mg_intercomlock3"}) {
     Replay("mg", game);
     SkipGame();
-    BackInHub();
+    BackInHubSolved(engine().strings.Get("str_extra_replay_" + std::string(game)));
     EXPECT_FALSE(Replays().IsDone("win_" + GetObjectName(game))) << game;
   }
 
@@ -116,6 +125,37 @@ TEST_F(ReplaysTest, AGameAndASceneOfEachChapterAreWonAndLeadBackToTheHub) {
 }
 
 // Before the story is won, the bonus chapter's door names what opens it rather than what opens the replays.
+// A replayed mini-game ends with its last move; the hub then names it as solved, once.
+TEST_F(ReplaysTest, AMiniGameSolvedByItsMovesIsNamedOnceInTheHub) {
+  StartInHub();
+  Replay("mg", "mg_placinggiftsext");
+  play().WaitUntil([this] { return CanClick("obj_int_button_reset"); }, "the mini-game HUD");
+  for (const char* kind : {"box", "bow", "label"}) {
+    for (int number = 1; number <= GiftRules::kPieces; ++number) {
+      play().Drag(std::string("spr_placinggiftsext_") + kind + "_" + std::to_string(number),
+                  "gfx_placinggiftsext_zone_" + std::to_string(number));
+      play().Settle();
+    }
+  }
+  BackInHubSolved("Under the Spruce");
+  Click("spr_extra_button_menu");
+  WaitForRoom("rm_menu");
+  Click("menu_but_extra");
+  WaitForRoom(ExtrasHub::kName);
+  EXPECT_FALSE(Shows("replay_solved"));
+}
+
+// A saved name of a search, not of a mini-game, is no word to give.
+TEST_F(ReplaysTest, ASavedSolvedNameOfNoMiniGameIsDropped) {
+  before_restart = [this] {
+    profile_state().Of(ProgressType::kScr).common.extra.Set("solved_mg", SavedValue("ho_nicksstuff1"));
+  };
+  StartInHub();
+  EXPECT_FALSE(Shows("replay_solved"));
+  EXPECT_TRUE(Replays().common.extra["solved_mg"].IsNothing());
+  EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("WARNING: the saved solved_mg")));
+}
+
 TEST_F(ReplaysTest, TheBonusChapterSaysThatTheStoryOpensIt) {
   StartInExtras([](ProfileState& profile) { profile.Of(ProgressType::kStd).common.gamewin = false; });
   Click("spr_extra_button_playextra");
@@ -194,7 +234,7 @@ TEST_F(ReplaysTest, AReplayWonButNeverLeftPlaysAfreshAtItsNextStart) {
   EXPECT_EQ(play().Room(), "mg_hotwater1");
   EXPECT_FALSE(Replays().IsDone("win_hotwater1"));
   SkipGame();
-  BackInHub();
+  BackInHubSolved("The Boiler");
 
   Replay("ho", "ho_nicksstuff1");
   play().Wait(2);

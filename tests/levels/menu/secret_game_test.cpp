@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -63,6 +64,40 @@ TEST_F(SecretGameTest, AHuntRunsFromTheHubToItsWinAndResumesAfterARestart) {
   EXPECT_FALSE(Run().gamewin || Run().gamestart);
   for (const std::string& step : Hunt::Steps())
     EXPECT_FALSE(profile_state().Of(ProgressType::kSgm).IsDone(step));
+}
+
+// The tips of the clock and of the bar point at them, in their corner and along the top.
+TEST_F(SecretGameTest, TheTipsArrowsPointAtTheClockAndTheBar) {
+  // Whether the arrow of the tip on screen, followed from where it rests, meets the drawn `target`.
+  const auto points_at = [this](const std::string& target) {
+    constexpr float kReach = 200;
+    const Obj arrow = obj("spr_int_tutorial_arrow_1");
+    const float angle = arrow.AngleIn();
+    const Vec2 way{-std::sin(angle), -std::cos(angle)};
+    const Rect box = obj(target).BoundsIn();
+    for (float step = 0; step <= kReach; step += 4) {
+      if (box.Contains(arrow.PosIn() + way * step)) return true;
+    }
+    return false;
+  };
+  StartInHub();
+  Click("spr_extra_button_secretroom");
+  play().WaitUntil([this] { return Hunt::IsHuntRoom(play().Room()); }, "a hunt room");
+  for (const char* tip : {"tutorial_opnsgm", "tutorial_countersgm"}) {
+    WaitFor("obj_int_tutorial_buttons_left");
+    EXPECT_EQ(obj("txt_int_tutorial").Text(), std::string("str_") + tip);
+    ConfirmTutorial();
+  }
+  WaitFor("obj_int_tutorial_buttons_left");
+  ASSERT_EQ(obj("txt_int_tutorial").Text(), "str_tutorial_timersgm");
+  play().Wait(1);
+  EXPECT_TRUE(points_at("spr_panelsgm_timer_back"));
+  ConfirmTutorial();
+
+  HuntUntil([this] { return CanClick("obj_int_tutorial_buttons_left"); });
+  ASSERT_EQ(obj("txt_int_tutorial").Text(), "str_tutorial_prgbar");
+  play().Wait(1);
+  EXPECT_TRUE(points_at("spr_panelsgm_progress_bar"));
 }
 
 TEST_F(SecretGameTest, AHuntSavedAfterItsLastFindEndsInItsWin) {
