@@ -39,9 +39,9 @@ class PortCommon : public Service {
   CoinEvent last_coin_event = CoinEvent::kHint;
   bool shop_shown = false;
 
-  // A window whose top reaches up under the energy and coin bars (the shop, the options) opened or closed.
-  // While one shows, the bars rest higher, in the margin above it; there they cover the strip where remarks
-  // are read, so a remark is put away.
+  // A window opened or closed that the energy and coin bars must clear: the shop, or a dialog, many of which
+  // reach up under them. While one shows, the bars rest higher, in the margin above it; there they cover the
+  // strip where remarks are read, so a remark is put away.
   void SetWindowUnderBars(const std::string& window, bool shown);
   bool AreBarsRaised() const { return !windows_under_bars_.empty(); }
 

@@ -55,8 +55,6 @@ void OptionsDialog::Open(const std::string& form) {
   port.Scale(false);
   ShowLinks();
   SetVideoPaused(true);
-  // Before the bars come down, so that they come to rest above the window.
-  if (engine.config.IsFreeToPlay()) port_common.SetWindowUnderBars(kName, true);
   if (room.GetCurrent() != "rm_menu") ShowShopPanels(true);
 }
 
@@ -102,7 +100,6 @@ void OptionsDialog::Close(const std::string& button) {
     common.DialogWindowShow(MessageBoxDialog::kName, "optionsquit");
   } else {
     Hide();
-    port_common.SetWindowUnderBars(kName, false);
     engine.SetLevelPaused(false);
     SetVideoPaused(false);
   }
