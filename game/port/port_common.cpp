@@ -2,6 +2,8 @@
 
 #include "engine/platform/phone_bridge.h"
 #include "game/hubs.h"
+#include "game/port/panels/port_coins_panel.h"
+#include "game/port/panels/port_energy_panel.h"
 
 namespace sb {
 namespace {
@@ -16,6 +18,21 @@ void PortCommon::Init() {
   shop_page_ = ShopPage::kCoins;
   last_coin_event = CoinEvent::kHint;
   shop_shown = false;
+  windows_under_bars_.clear();
+}
+
+void PortCommon::SetWindowUnderBars(const std::string& window, bool shown) {
+  const bool was_raised = AreBarsRaised();
+  if (shown) {
+    windows_under_bars_.insert(window);
+  } else {
+    windows_under_bars_.erase(window);
+  }
+  if (AreBarsRaised() == was_raised) return;
+  if (AreBarsRaised()) interface.BBTHide();
+  for (const char* bar : {PortEnergyPanel::kName, PortCoinsPanel::kName}) {
+    if (auto* panel = modules.Find<PortModule>(bar)) panel->OnBarRestChanged();
+  }
 }
 
 bool PortCommon::CheckEnergy(const std::string& action, bool check_only) {

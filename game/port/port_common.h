@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,12 @@ class PortCommon : public Service {
 
   CoinEvent last_coin_event = CoinEvent::kHint;
   bool shop_shown = false;
+
+  // A window opened or closed that the energy and coin bars must clear: the shop, or a dialog, many of which
+  // reach up under them. While one shows, the bars rest higher, in the margin above it; there they cover the
+  // strip where remarks are read, so a remark is put away.
+  void SetWindowUnderBars(const std::string& window, bool shown);
+  bool AreBarsRaised() const { return !windows_under_bars_.empty(); }
 
   // Starts afresh at a level start: shop page "coins", last coin event "hint", the shop closed.
   void Init();
@@ -101,6 +108,8 @@ class PortCommon : public Service {
   void Measuring(const std::vector<std::string>& objects, const std::function<void()>& measure) const;
 
   ShopPage shop_page_ = ShopPage::kCoins;
+
+  std::set<std::string> windows_under_bars_;
   bool started_ = false;
   Callback on_started_;
 };

@@ -181,12 +181,27 @@ TEST_P(TutorialArrowsTest, PointAtTheirButtons) {
 INSTANTIATE_TEST_SUITE_P(Widths, TutorialArrowsTest, testing::Values(1024.f, 1366.f));
 
 // A remark along the top reaches over the menu's sign in the corner; the sign still opens the options, on a
-// narrow screen too, and a press elsewhere on the remark still puts it away.
+// narrow screen too, and a press elsewhere on the remark still puts it away. The remark's band, its text and
+// a speaker's portrait stop short of the sign, which stays as bright as without a remark.
 class RemarkOverMenuTest : public StoryHudTest, public testing::WithParamInterface<float> {};
 
 TEST_P(RemarkOverMenuTest, TheMenuStaysInReach) {
   options.screen_size = {GetParam(), kFieldSize.y};
   StartAt("win_lighting1", "rm_autopartsstore1");
+  common_impl().bbt_character = "nick";
+  interface().BBTShow("ifo_makesandwich3_long");
+  play().Wait(0.5f);
+  ASSERT_EQ(obj("int_blackbartext_impl").Alpha(), 1);
+  const Rect sign = obj("obj_int_button_menu").BoundsIn();
+  for (const char* part :
+       {"spr_int_blackbartext_band", "txt_int_blackbartext", "spr_int_blackbartext_character_nick"})
+    EXPECT_TRUE(obj(part).BoundsIn().Intersection(sign).Empty()) << part;
+  EXPECT_TRUE(obj("txt_int_blackbartext")
+                  .BoundsIn()
+                  .Intersection(obj("spr_int_blackbartext_character_nick").BoundsIn())
+                  .Empty());
+  interface().BBTHide();
+  play().Wait(0.5f);
   interface().BBTShow("str_map_exit");
   play().Wait(0.5f);
   ASSERT_EQ(obj("int_blackbartext_impl").Alpha(), 1);

@@ -1,3 +1,4 @@
+#include "game/core/achievements_record.h"
 #include "game/interface/interface.h"
 #include "levels/levelexp/rm_expeditionexp/expedition_screen.h"
 #include "levels/levelsgm/rm_mastersgm/hunt.h"
@@ -28,6 +29,16 @@ constexpr std::array kHubTabs = {HubTab{"gallery", "art", true},  HubTab{"wallpa
                                  HubTab{"mg", "mg", true},        HubTab{"ho", "ho", true}};
 // The hub's doors into screens of their own.
 constexpr std::array kHubScreens = {"achievments", "collectibles", "screensaver"};
+// What each of those screens shows under the pointer: a badge's description, a case's label in the corner.
+struct ScreenHover {
+  const char* room;
+  const char* target;
+  bool press;
+};
+constexpr std::array kScreenHovers = {ScreenHover{"rm_achievements", "spr_achievements_ho_less_3min_3", true},
+                                      ScreenHover{"rm_collectibles", "anm_collectibles_coll_9", false}};
+// Long enough for the reveals of the miniatures found since the last visit.
+constexpr float kRevealSeconds = 3;
 
 ExtrasHub& Hub(const Driver& driver) { return *LevelOf(driver).modules.Find<ExtrasHub>(); }
 
@@ -82,16 +93,39 @@ void TourTabs(Driver& driver, Album& album) {
   driver.Wait(kFadeSeconds);
 }
 
+// Every other miniature and jigsaw piece found, so that the screens show both kinds of case and piece; the
+// record goes back as it was for the tours after them.
+AchievementsRecord FindEveryOther(const Driver& driver) {
+  AchievementsRecord& record = LevelOf(driver).profile_state.achievements;
+  AchievementsRecord before = record;
+  for (std::size_t n = 0; n < kCollectibleCount; n += 2) record.miniature.at(n) = record.puzzle.at(n) = true;
+  LevelOf(driver).common.SaveProfiles();
+  return before;
+}
+
 void TourScreens(Driver& driver, Album& album) {
+  const AchievementsRecord before = FindEveryOther(driver);
   for (const std::string button : kHubScreens) {
     const std::string hub = driver.Room();
     driver.Click("spr_extra_button_" + button);
     driver.WaitUntil([&] { return driver.Room() != hub; }, "the " + button + " screen");
-    driver.Wait(kEntranceSeconds);
+    driver.Wait(kRevealSeconds);
     album.Take("extras-" + driver.Room());
+    for (const ScreenHover& hover : kScreenHovers) {
+      if (driver.Room() != hover.room) continue;
+      if (hover.press) {
+        driver.Click(hover.target);
+      } else {
+        driver.Move(hover.target);
+      }
+      driver.Wait(kFadeSeconds);
+      album.Take("extras-" + driver.Room() + "-hover");
+    }
     LevelOf(driver).cmn.GotoRoom(ExtrasHub::kName);
     WaitForRoom(driver, ExtrasHub::kName);
   }
+  LevelOf(driver).profile_state.achievements = before;
+  LevelOf(driver).common.SaveProfiles();
 }
 
 // The first game and the first scene of the replay lists, as the replay level shows them.
@@ -168,6 +202,10 @@ void TourExtras(Driver& driver, Album& album) {
   }
   OpenHub(driver);
   album.Take("extras-hub");
+  driver.Move("spr_extra_button_secretroom");
+  driver.Wait(kFadeSeconds);
+  album.Take("extras-hub-hover");
+  driver.Move(Vec2{kFieldCentre.x, kFieldSize.y - 4});
   TourTabs(driver, album);
   TourScreens(driver, album);
   TourReplays(driver, album);

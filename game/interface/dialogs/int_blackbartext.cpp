@@ -1,5 +1,6 @@
 #include "game/interface/dialogs/int_blackbartext.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/hubs.h"
@@ -18,6 +19,14 @@ constexpr char kPortraitRoot[] = "obj_int_blackbartext_character_root";
 constexpr float kTextWidth = 900;
 constexpr float kTextHeight = 56;
 constexpr float kTextXBesidePortrait = -50;
+constexpr char kBand[] = "spr_int_blackbartext_band";
+constexpr float kBandLeft = -712;
+constexpr float kBandWidth = 1424;
+constexpr float kPortraitX = 456;
+constexpr float kPortraitRadius = 48;
+// Kept between the text and the sign, enough for a portrait moved in beside the sign as well.
+constexpr float kTextGap = 60;
+constexpr float kSignGap = 4;
 constexpr float kLipFadeTime = 0.3f;
 constexpr float kVoiceRepeatTime = 1;
 
@@ -29,6 +38,7 @@ void IntBlackbartextImpl::Init() {
   base_size_ = scene[kText].Number(Prop::kFontSize);
   const Obj area = scene[kPressArea];
   press_area_ = area.BoundsIn(kPressArea);
+  right_ = press_area_.x + press_area_.w;
   area.On(Event::kPress, [this] { Base<IntBlackbartext>().MouseDown(); });
 }
 
@@ -43,10 +53,14 @@ void IntBlackbartextImpl::LeaveMenuInReach() {
     if (under_bar && corner.x > reach.x && corner.x < reach.x + reach.w) reach.w = corner.x - reach.x;
   }
   area.SetInputRect(reach);
+  // The drawing stops where the press area does, so the sign stays as bright as it is without a remark.
+  right_ = reach.x + reach.w;
+  scene[kBand].SetScale({std::clamp((right_ - kSignGap - kBandLeft) / kBandWidth, 0.f, 1.f), 1});
 }
 
 void IntBlackbartextImpl::SetText(const std::string& text_id) {
-  ShrinkToHeight(scene[kText].Set(Prop::kWrapWidth, kTextWidth).SetFontSize(base_size_).SetText(text_id),
+  const float wrap = std::min(kTextWidth, 2 * (right_ - kTextGap));
+  ShrinkToHeight(scene[kText].Set(Prop::kWrapWidth, wrap).SetFontSize(base_size_).SetText(text_id),
                  kTextHeight);
 }
 
@@ -69,6 +83,7 @@ void IntBlackbartextImpl::ShowPortrait(const std::string& speaker) {
   for (const std::string& child : scene[kPortraitRoot].Children()) scene[child].Detach();
   const Obj portrait = scene["spr_int_blackbartext_character_" + speaker];
   if (portrait.Exists()) portrait.AttachTo(kPortraitRoot);
+  scene[kPortraitRoot].SetX(std::min(kPortraitX, right_ - kSignGap - kPortraitRadius));
   scene[kText].SetX(portrait.Exists() ? kTextXBesidePortrait : 0);
 }
 

@@ -23,8 +23,8 @@ class IntBlackbartextImpl : public WidgetImpl {
   void HideAnim(const std::string& event_id) override;
   // Ends the recorded voice and its video, and leaves the bar. `place` is a zone that is closing.
   void HideLipSink(const std::string& place = "");
-  // The bar reaches over the menu's sign in the top corner; its press area stops short of the sign, so
-  // that the sign can be pressed while a remark shows.
+  // The bar reaches over the menu's sign in the top corner; its press area and its drawing stop short of
+  // the sign, so that the sign can be pressed while a remark shows, and is not dimmed.
   void LeaveMenuInReach();
 
  private:
@@ -37,6 +37,7 @@ class IntBlackbartextImpl : public WidgetImpl {
 
   float base_size_ = 0;
   Rect press_area_;  // As drawn, in its own coordinates.
+  float right_ = 0;  // Where the bar ends on the right, for its text and a portrait.
 };
 
 // The narration bar. It shows one remark at a time, until that is pressed, replaced or hidden. A remark

@@ -69,8 +69,9 @@ void FrameworkFacade::WindowHide(const std::string& window) {
   if (auto* stack = modules.Find<IntWindow>()) stack->Hide(window);
 }
 
-void FrameworkFacade::PopupShow(const std::string& text_id, const PopupParams& params) {
-  if (auto* popup = modules.Find<IntPopup>()) popup->Show(text_id, params);
+void FrameworkFacade::PopupShow(const std::string& text_id, const PopupParams& params,
+                                std::optional<Vec2> from) {
+  if (auto* popup = modules.Find<IntPopup>()) popup->Show(text_id, params, from);
 }
 
 void FrameworkFacade::PopupHide() {

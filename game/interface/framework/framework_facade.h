@@ -43,7 +43,9 @@ class FrameworkFacade : public Service {
   void WindowShow(const std::string& window, const WindowOptions& options = {});
   void WindowHide(const std::string& window);
 
-  void PopupShow(const std::string& text_id, const PopupParams& params = {});
+  // The tooltip grows out of the pointer, or out of `from` where a screen keeps a place for it.
+  void PopupShow(const std::string& text_id, const PopupParams& params = {},
+                 std::optional<Vec2> from = std::nullopt);
   void PopupHide();
 
   void ConstructFrameSubroom(float width = 0, float height = 0, bool round = false);

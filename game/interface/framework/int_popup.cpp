@@ -39,8 +39,8 @@ void IntPopup::Init(float layer) {
   scene[kShowTimer].AttachTo(InterfaceWidget_Top_Name);
 }
 
-void IntPopup::Show(const std::string& text_id, const PopupParams& params) {
-  scene[kShowTimer].StartTimer(SHOW_TIME, [this, text_id, params] { Appear(text_id, params); });
+void IntPopup::Show(const std::string& text_id, const PopupParams& params, std::optional<Vec2> from) {
+  scene[kShowTimer].StartTimer(SHOW_TIME, [this, text_id, params, from] { Appear(text_id, params, from); });
 }
 
 void IntPopup::Hide() {
@@ -64,13 +64,13 @@ Vec2 IntPopup::RestingPoint(Vec2 start, Vec2 size, float margin) {
   return end;
 }
 
-void IntPopup::Appear(const std::string& text_id, const PopupParams& params) {
+void IntPopup::Appear(const std::string& text_id, const PopupParams& params, std::optional<Vec2> from) {
   ishide_ = false;
   const Obj text = scene[kText];
   text.SetText(text_id);
   for (int i = 0; i < kTextParamCount; ++i) text.SetParam(i, params[i]);
 
-  Vec2 start = engine.GetInput().Pointer();
+  Vec2 start = from.value_or(engine.GetInput().Pointer());
   if (NamesGateOrItem(text_id)) {
     start = kAboveInventory;
     if (!port.active_popup) port.ShowPopUp();

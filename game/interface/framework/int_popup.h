@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/interface/framework/framework_facade.h"
@@ -29,7 +30,7 @@ class IntPopup : public PairedWidget<IntPopupImpl> {
   using PairedWidget::PairedWidget;
 
   void Init(float layer) override;
-  void Show(const std::string& text_id, const PopupParams& params);
+  void Show(const std::string& text_id, const PopupParams& params, std::optional<Vec2> from = std::nullopt);
   void Hide();
 
   // Where a tooltip of `size` that grows out of `start` comes to rest, on a screen that reaches `margin`
@@ -37,7 +38,7 @@ class IntPopup : public PairedWidget<IntPopupImpl> {
   static Vec2 RestingPoint(Vec2 start, Vec2 size, float margin);
 
  private:
-  void Appear(const std::string& text_id, const PopupParams& params);
+  void Appear(const std::string& text_id, const PopupParams& params, std::optional<Vec2> from);
 
   bool ishide_ = true;
 };

@@ -70,10 +70,17 @@ void SystemWindows::Show(const std::string& dialog, const std::string& param) {
     engine.log.Error("ERROR! Unknown dialog: " + dialog + " " + param);
     return;
   }
+  // The phone's energy and coin bars rest above every window, the tall ones reaching up under them, and
+  // before the window fills itself, since that may call the bars down.
+  if (engine.config.IsFreeToPlay()) port_common.SetWindowUnderBars(dialog, true);
   interface.WindowShow(WindowOf(dialog), {.on_open = [window, param] { window->Open(param); }});
 }
 
-void SystemWindows::Hide(const std::string& dialog) { interface.WindowHide(WindowOf(dialog)); }
+// However it goes, a window no longer holds the phone's bars up once it is hidden.
+void SystemWindows::Hide(const std::string& dialog) {
+  interface.WindowHide(WindowOf(dialog));
+  port_common.SetWindowUnderBars(dialog, false);
+}
 
 bool SystemWindows::IsShown(const std::string& dialog) const {
   const auto* stack = modules.Find<IntWindow>();

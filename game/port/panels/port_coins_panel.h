@@ -21,7 +21,7 @@ class PortCoinsPanel : public PortModule {
   void Destroy() override;
   void Show(const std::string& argument) override;
   void Hide() override;
-  void OnShopShown() override {
+  void OnBarRestChanged() override {
     if (show_) RestBar(kPanel);
   }
   void OnCoinsChanged() override { Update(); }

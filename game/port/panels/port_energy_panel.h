@@ -22,7 +22,7 @@ class PortEnergyPanel : public PortModule {
   void Destroy() override;
   void Show(const std::string& argument) override;
   void Hide() override;
-  void OnShopShown() override {
+  void OnBarRestChanged() override {
     if (show_) RestBar(kPanel);
   }
   void OnEnergyChanged() override { Update(); }

@@ -28,7 +28,7 @@ void PortModule::FitToScreen(const std::string& wrapper, const std::string& back
   scene[backdrop].SetScale(std::max(size.x, size.y) / kBackdropTile);
 }
 
-float PortModule::BarRestY() const { return port_common.shop_shown ? kBarOverShopY : kBarShownY; }
+float PortModule::BarRestY() const { return port_common.AreBarsRaised() ? kBarRaisedY : kBarShownY; }
 
 void PortModule::RestBar(const std::string& bar) const {
   const Obj panel = scene[bar];

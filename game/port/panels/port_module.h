@@ -14,9 +14,9 @@ inline constexpr float kPortAnimTime = 0.3f;  // Of every slide and fade of the 
 // Where the energy and coin bars rest, from the field's centre, and where they wait above the screen. They
 // rest below the strip where remarks are read, so that a long remark is never hidden under them.
 inline constexpr float kBarShownY = -280;
-// While the shop is open they rest higher, in the margin above its frame, clear of its tabs and its close
-// button.
-inline constexpr float kBarOverShopY = -344;
+// While the shop or the options are open they rest higher, in the margin above the window's frame, clear of
+// the shop's tabs and close button and of the options' corners.
+inline constexpr float kBarRaisedY = -344;
 inline constexpr float kBarHiddenY = -434;
 
 // A slide of the port layer, eased at its end.
@@ -38,8 +38,8 @@ class PortModule : public Module {
   virtual void OnCoinsChanged() {}
   virtual void OnShopChanged() {}
   virtual void OnPurchase(const std::string& /*name*/, bool /*succeeded*/) {}
-  // The shop opened or closed.
-  virtual void OnShopShown() {}
+  // A window under the bars opened or closed, so that they rest elsewhere.
+  virtual void OnBarRestChanged() {}
 
  protected:
   // Hangs `object` under the port layer's root at `depth`; writes `missing_line` when there is no root.

@@ -169,10 +169,7 @@ void PortShop::Show(const std::string& argument) {
 
 void PortShop::SetShown(bool shown) const {
   port_common.shop_shown = shown;
-  if (shown) interface.BBTHide();
-  for (const char* bar : {PortEnergyPanel::kName, PortCoinsPanel::kName}) {
-    if (auto* panel = modules.Find<PortModule>(bar)) panel->OnShopShown();
-  }
+  port_common.SetWindowUnderBars(kName, shown);
 }
 
 void PortShop::Open() {

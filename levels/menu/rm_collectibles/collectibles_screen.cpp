@@ -1,6 +1,7 @@
 #include "levels/menu/rm_collectibles/collectibles_screen.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <array>
 
 #include "game/hubs.h"
@@ -21,10 +22,11 @@ constexpr char kExitButton[] = "spr_collectibles_button_main_menu";
 constexpr char kRevealSound[] = "aud_coll_1_click";
 constexpr float kFadeTime = 0.3f;
 constexpr float kLastFrame = 999;
-constexpr int kColumns = 4;
-// The label of a case, and the frame around its text.
-constexpr Vec2 kLabelOrigin{164, 240};
-constexpr Vec2 kLabelStep{230, 225};
+constexpr char kCabinet[] = "spr_collectibles_cabinet";
+// The label of a case lies on the case's brass plinth, kept inside the cabinet's carved frame (24 wide, and
+// a little more).
+constexpr Vec2 kLabelOnCase{0, 70};
+constexpr float kCabinetFrame = 34;
 constexpr Vec2 kLabelBorder{50, 20};
 constexpr Vec2 kLabelCorner{38, 32};
 
@@ -144,12 +146,13 @@ void CollectiblesScreen::CollMouseEnter(const std::string& cell) {
   const auto mark = profile_state.achievements.done.find(Mark(n));
   const bool revealed = mark != profile_state.achievements.done.end() && mark->second;
   engine.SetCursor(revealed ? CURSOR_LOUPE : CURSOR_HAND);
-  const int column = (n - 1) % kColumns;
-  const int row = (n - 1) / kColumns;
-  const Vec2 at{kLabelOrigin.x + kLabelStep.x * static_cast<float>(column),
-                kLabelOrigin.y + kLabelStep.y * static_cast<float>(row)};
-  const Obj text = scene[kLabelText].SetText(ItemName(n)).SetPos(at).SetVisible(true);
+  const Obj text = scene[kLabelText].SetText(ItemName(n)).SetVisible(true);
   const Vec2 size = text.DrawSize() + kLabelBorder;
+  const Rect cabinet = scene[kCabinet].BoundsIn();
+  const float half = size.x / 2;
+  Vec2 at = scene[cell].Pos() + kLabelOnCase;
+  at.x = std::clamp(at.x, cabinet.x + kCabinetFrame + half, cabinet.x + cabinet.w - kCabinetFrame - half);
+  text.SetPos(at);
   scene[std::string("grd_") + kLabel].SetPos(at).SetVisible(true);
   interface.FrameGridSet(kLabel, {.grid = size, .corner = kLabelCorner, .mid = {0, 0}});
 }

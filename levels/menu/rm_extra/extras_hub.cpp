@@ -31,6 +31,9 @@ constexpr float kRowSpacing = 69;
 constexpr Color kTitleIdle{254 / 255.f, 225 / 255.f, 191 / 255.f};
 constexpr Color kTitlePlaying{1, 1, 1};
 constexpr Color kCaptionIdle{0.937f, 0.815f, 0.631f};
+// The doors' labels grow out of the floor below them, where they cover no door, no name plate and not the
+// way back to the menu.
+constexpr Vec2 kDoorLabelFrom{620, 738};
 
 int Count(const std::string& tab) {
   const auto* list =
@@ -309,7 +312,7 @@ void ExtrasHub::ButtonMouseEnter(const std::string& name) {
     engine.SetCursor(CURSOR_DOWN);
   } else if (IsMainButton(name)) {
     engine.SetCursor(CURSOR_LOUPE);
-    interface.PopupShow("str_extra_button_" + name);
+    interface.PopupShow("str_extra_button_" + name, {}, kDoorLabelFrom);
   } else {
     engine.SetCursor(CURSOR_HAND);
   }

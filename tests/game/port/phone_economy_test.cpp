@@ -84,31 +84,43 @@ TEST_F(PhoneEconomy, TheBotTakesTheGiftThatClosingTheShopShows) {
   EXPECT_FALSE(shop().IsShown());
 }
 
-// The energy and coin bars stay on over the shop, in the margin above its frame: its tabs and its close
-// button lie clear of them, but for a corner of a button's box. They cover the strip where remarks are read,
-// so the shop puts a remark away. Back in the options the bars come down to where they rest.
-TEST_F(PhoneEconomy, TheShopsTabsAndCloseButtonLieClearOfTheBars) {
+// The energy and coin bars stay on over the shop and over the options, in the margin above the window's
+// frame: the options lie clear of them, and so do the shop's tabs and close button, but for a corner of a
+// button's box. They cover the strip where remarks are read, so either window puts a remark away. Once the
+// options close, the bars go.
+TEST_F(PhoneEconomy, TheShopAndTheOptionsLieClearOfTheBars) {
   StartAtTheClip();
   phone().SetFinishedShopTutorials(2);
+  const auto expect_clear = [&](const std::vector<std::string>& parts, float share) {
+    for (const char* bar : {PortEnergyPanel::kPanel, PortCoinsPanel::kPanel}) {
+      const Rect drawn = obj(bar).BoundsIn();
+      for (const std::string& part : parts) {
+        const Rect box = obj(part).BoundsIn();
+        const Rect shared = drawn.Intersection(box);
+        EXPECT_LE(shared.w * shared.h, box.w * box.h * share) << bar << " over " << part;
+      }
+    }
+  };
+  const std::vector<std::string> options{"wnd_dialog_options"};
   interface().BBTShow("str_map_exit");
   Click("obj_int_button_menu");
+  play().Wait(1);
+  EXPECT_EQ(obj("int_blackbartext_impl").Alpha(), 0);
+  expect_clear(options, 0);
+
   Click(PortCoinsPanel::kPanel);
   ASSERT_TRUE(shop().IsShown());
   play().Wait(1);
-  EXPECT_EQ(obj("int_blackbartext_impl").Alpha(), 0);
-  for (const char* bar : {PortEnergyPanel::kPanel, PortCoinsPanel::kPanel}) {
-    const Rect drawn = obj(bar).BoundsIn();
-    for (const char* button : {"obj_shop_button_close", "obj_shop_button_coins", "obj_shop_button_energy"}) {
-      const Rect box = obj(button).BoundsIn();
-      const Rect shared = drawn.Intersection(box);
-      EXPECT_LT(shared.w * shared.h, box.w * box.h / 10) << bar << " over " << button;
-    }
-  }
+  expect_clear({"obj_shop_button_close", "obj_shop_button_coins", "obj_shop_button_energy"}, 0.1f);
   Click("obj_shop_button_close");
   play().Wait(1);
   EXPECT_FALSE(shop().IsShown());
-  EXPECT_EQ(obj(PortCoinsPanel::kPanel).Y(), kBarShownY);
-  EXPECT_EQ(obj(PortEnergyPanel::kPanel).Y(), kBarShownY);
+  expect_clear(options, 0);
+
+  Click("dialog_options_button_right");
+  play().Wait(1);
+  EXPECT_EQ(obj(PortCoinsPanel::kPanel).Y(), kBarHiddenY);
+  EXPECT_EQ(obj(PortEnergyPanel::kPanel).Y(), kBarHiddenY);
 }
 
 TEST_F(PhoneEconomy, LaterRefusalsRemindAndTheShopRefusesAnOfferThatCoinsCannotPay) {

@@ -42,6 +42,10 @@ TEST_F(AchievementsWallTest, ShowsWhatTheSaveHoldsAndSparklesOnlyOnTheFirstVisit
   EXPECT_EQ(obj("txt_achievements_description").ShownText(), "Miniature found!\n5 of 12");
   play().Wait(1);
   EXPECT_FLOAT_EQ(obj("spr_achievements_achievement_back").Scale().x, 0.4f);
+  // The grown panel lies beside the way back, not under it.
+  const Rect back = obj("spr_achievements_button_main_menu").BoundsIn();
+  for (const char* part : {"spr_achievements_achievement_back", "txt_achievements_description"})
+    EXPECT_TRUE(obj(part).BoundsIn().Intersection(back).Empty()) << part;
   Click("spr_achievements_mg_less_1min");
   EXPECT_EQ(obj("txt_achievements_name").Text(), "str_achievement_mg_less_1min");
 

@@ -35,10 +35,19 @@ TEST_F(CollectiblesScreenTest, UnveilsWhatTheSaveHoldsOnceAndOpensItLarger) {
     EXPECT_TRUE(profile_state().achievements.done["coll" + std::to_string(n)]) << n;
   EXPECT_FALSE(profile_state().achievements.done.contains("coll1"));
 
-  // The label names any case, found or not.
+  // The label names any case, found or not, and stays inside the cabinet's carved frame.
   play().Move(Cell(6));
   EXPECT_EQ(obj("txt_collectibles_popup").Text(), "str_collectibles_6");
-  EXPECT_EQ(obj("txt_collectibles_popup").Pos(), (Vec2{394, 465}));
+  constexpr float kFrame = 24;
+  const Rect cabinet = obj("spr_collectibles_cabinet").BoundsIn();
+  for (int n = 1; n <= 12; ++n) {
+    play().Move(Cell(n));
+    const Rect label = obj("grd_collectibles_popup").BoundsIn();
+    EXPECT_TRUE(label.x >= cabinet.x + kFrame && label.y >= cabinet.y + kFrame &&
+                label.x + label.w <= cabinet.x + cabinet.w - kFrame &&
+                label.y + label.h <= cabinet.y + cabinet.h - kFrame)
+        << n << " at " << label.x << "," << label.y << " " << label.w << "x" << label.h;
+  }
 
   // An empty case only rattles.
   Click(Cell(1));

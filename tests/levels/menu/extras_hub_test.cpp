@@ -74,6 +74,26 @@ TEST_F(ExtrasHubTest, EachTabOpensBrowsesAndCloses) {
   EXPECT_EQ(hub().Current("wallpaper"), 1);
 }
 
+// A door's label comes up where it covers no door and no name plate, and not the way back either.
+TEST_F(ExtrasHubTest, ADoorsLabelCoversNoDoor) {
+  StartFinished();
+  OpenHub();
+  const std::vector<std::string> doors{"art",         "music",       "wallpaper",    "playextra",
+                                       "screensaver", "achievments", "collectibles", "mg",
+                                       "ho",          "exp",         "secretroom",   "menu"};
+  for (const std::string& door : doors) {
+    if (door == "menu") continue;
+    play().Move("spr_extra_button_" + door);
+    play().Wait(1);
+    ASSERT_TRUE(obj("int_popup_impl").IsShown()) << door;
+    const Rect label = obj("grd_int_popup").BoundsIn();
+    for (const std::string& other : doors) {
+      EXPECT_TRUE(label.Intersection(obj("spr_extra_button_" + other).BoundsIn()).Empty())
+          << "the label of " << door << " over " << other;
+    }
+  }
+}
+
 TEST_F(ExtrasHubTest, ATrackPlaysStopsAndIsSavedToTheMusicFolder) {
   StartFinished();
   OpenHub();

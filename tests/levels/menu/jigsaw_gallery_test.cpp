@@ -48,6 +48,25 @@ TEST_F(JigsawGalleryTest, ElevenPiecesWaitBesideTheOutlineOfTheLast) {
   EXPECT_FALSE(CanClick(Piece(1)));
 }
 
+// The pile of found pieces and the outlines of the missing ones lie inside the frame's opening.
+TEST_F(JigsawGalleryTest, ThePileAndTheOutlinesLieInsideTheFrame) {
+  StartAs("Ann");
+  FindPieces(6);
+  OpenGallery();
+  constexpr float kFrameBorder = 30;  // The frame reaches 14 outside its edge and 16 inside.
+  const Rect frame = obj("spr_screensaver_frame_1").BoundsIn();
+  const Rect opening{frame.x + kFrameBorder, frame.y + kFrameBorder, frame.w - 2 * kFrameBorder,
+                     frame.h - 2 * kFrameBorder};
+  for (int n = 1; n <= 12; ++n) {
+    const std::string shown = n <= 6 ? Piece(n) : Piece(n) + "_counter";
+    ASSERT_TRUE(obj(shown).IsShown()) << shown;
+    const Rect drawn = obj(shown).BoundsIn();
+    EXPECT_TRUE(drawn.x >= opening.x && drawn.y >= opening.y && drawn.x + drawn.w <= opening.x + opening.w &&
+                drawn.y + drawn.h <= opening.y + opening.h)
+        << shown << " at " << drawn.x << "," << drawn.y << " " << drawn.w << "x" << drawn.h;
+  }
+}
+
 TEST_F(JigsawGalleryTest, AllTwelveAreAssembledByDragsAndTurnsAndKeptAfterARestart) {
   StartAs("Ann");
   FindPieces(12);
