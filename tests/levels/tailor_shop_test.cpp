@@ -114,7 +114,14 @@ TEST_F(TailorShopTest, PlaysFromTheGreetingToTheSantaCostumeAndKeepsEachStepOver
 // The greeting waits for the shop to show, and then speaks with the shop's own texts and figure.
 TEST_F(TailorShopTest, TheGreetingBelongsToTheShopBeingEntered) {
   StartAt("opn_tailorshop2", "rm_toystoreyard1");
-  GoTo(kShop);
+  // From the shop's opening to the greeting, nothing in it takes a press: a close-up opened then would lie
+  // under the talk.
+  cmn().GotoRoom(kShop);
+  constexpr int kMostFrames = 400;
+  for (int frame = 0; frame < kMostFrames && !CanClick("obj_int_dialog_character_input"); ++frame) {
+    ASSERT_FALSE(CanClick(kMachineGate)) << "frame " << frame;
+    play().Wait(1.0f / 60);
+  }
   WaitFor("obj_int_dialog_character_input");
   EXPECT_EQ(play().Room(), kShop);
   EXPECT_EQ(obj(kPhrase).Text(), "str_tailorshop2_tailor0_1");

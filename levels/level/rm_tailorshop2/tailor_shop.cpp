@@ -18,6 +18,8 @@ constexpr char kFormInSatin[] = "spr_tailorshop2_form_satin";
 constexpr char kFormInCostume[] = "spr_tailorshop2_form_costume";
 constexpr char kFirstTalk[] = "dlg_tailorshop2_tailor0";
 constexpr float kGreetingDelay = 0.4f;
+// Holds the shop still from its opening to the greeting, so that no close-up opens under the talk.
+constexpr char kGreetingLock[] = "rm_tailorshop2_greeting";
 
 }  // namespace
 
@@ -32,14 +34,18 @@ void TailorShop::Init() {
 }
 
 // The greeting waits for the room to have faded in and said its first remark, which the talk then
-// replaces; started earlier, the remark came up over the talk.
+// replaces; started earlier, the remark came up over the talk. Meanwhile the shop takes no press, since a
+// close-up opened in that moment would lie under the talk and the game could not go on.
 void TailorShop::Open() {
   Location::Open();
-  if (!ld.CheckRequirements(kFirstTalk)) ld.StartTimer(kGreetingDelay, [this] { GreetNewcomer(); });
+  if (ld.CheckRequirements(kFirstTalk)) return;
+  ld.LockCustom(kGreetingLock, true);
+  ld.StartTimer(kGreetingDelay, [this] { GreetNewcomer(); });
 }
 
 // The timer may outlive the visit, and a talk belongs to the room that is showing: only here, and only once.
 void TailorShop::GreetNewcomer() {
+  ld.LockCustom(kGreetingLock, false);
   if (room.GetCurrent() != kName || ld.CheckRequirements(kFirstTalk)) return;
   Do({Run(kFirstTalk)});
 }
