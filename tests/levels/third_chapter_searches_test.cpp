@@ -93,6 +93,15 @@ TEST_F(ThirdChapterSearch, TheDarkStoreroomIsSearchedByTheLightAndGivesTheMetalL
   EXPECT_EQ(Record().found.size(), 12u);
 }
 
+// The compass hangs by a ring above its case; a press there is a press on the compass.
+TEST_F(ThirdChapterSearch, TheCompassIsFoundByItsRing) {
+  Enter("mayusapartment3", "indarkness3");
+  play().Click(Vec2{645, 509});
+  play().Settle();
+  ASSERT_EQ(Record().found.size(), 1u);
+  EXPECT_EQ(Record().found.front().task, "bbb");
+}
+
 TEST_F(ThirdChapterSearch, TheDarkStoreroomOffersItsTutorialOnEntry) {
   tutorials = true;
   also_done = {"tutorial_question"};
