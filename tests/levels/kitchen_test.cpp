@@ -15,6 +15,7 @@ constexpr char kOven[] = "gzz_kitchen3_oven3";
 constexpr char kStands[] = "gzz_kitchen3_kitchenstands3";
 constexpr char kSandwichGate[] = "gmg_kitchen3_makesandwich3";
 constexpr char kParents[] = "anm_kitchen3_static_parents";
+constexpr char kSkip[] = "obj_int_button_skip_button";
 
 // The kitchen and the small search on its windowsill.
 class KitchenTest : public StoryFixture {
@@ -133,6 +134,25 @@ TEST_F(KitchenTest, TheRecipeLeadsToTheCounterAndTheStandsOpenAgainAfterwards) {
   Restart();
   EXPECT_TRUE(Holds("timer") && obj("spr_kitchen3_zz_kitchenstands3_mg").IsShown());
   EXPECT_FALSE(CanClick(kStands));
+}
+
+// A skipped counter ends as a played one does: the ham, the cheese and the loaf are cut down to their ends
+// beside the finished sandwiches, and stay so after a restart.
+TEST_F(KitchenTest, ASkippedCounterLeavesOnlyTheEndsOfTheMakings) {
+  StartAt("use_productset", "mg_makesandwich3");
+  const auto charged = [&] { return level().interface.ButtonSkipGetTime() <= 0 && CanClick(kSkip); };
+  play().WaitUntil(charged, "the skip button", Driver::kPatienceSeconds);
+  Click(kSkip);
+  WaitForStep("win_makesandwich3");
+  for (const char* when : {"skipped", "reloaded"}) {
+    SCOPED_TRACE(when);
+    WaitFor("spr_makesandwich3_coldsandwiches");
+    for (const char* making : {"ham", "cheese", "bread"}) {
+      EXPECT_EQ(scene()[std::string("anm_makesandwich3_") + making].Alpha(), 0) << making;
+      EXPECT_EQ(scene()[std::string("spr_makesandwich3_") + making + "_end"].Alpha(), 1) << making;
+    }
+    Restart();
+  }
 }
 
 // Back from the counter with the cold sandwiches: into the oven, the timer on its hook, and a warm bake.

@@ -277,6 +277,13 @@ void Sandwich::Show(const Board& board) {
          mine(Rules::kKnifeButter1) && mine(Rules::kKnifeCheese1) && !mine(Rules::kCheese1));
   enable(Place("use_ham1"), mine(Rules::kCheese1) && mine(Rules::kKnifeHam1) && !mine(Rules::kHam1));
   enable(Place("use_bread1"), mine(Rules::kHam1) && !mine(Rules::kBread1));
+  // Once the second sandwich has its cut, only the end of the ham, of the cheese and of the loaf is left.
+  for (const auto& [whole, last_cut] :
+       {std::pair{"ham", Rules::kKnifeHam2}, std::pair{"cheese", Rules::kKnifeCheese2},
+        std::pair{"bread", Rules::kKnifeBreadCut4}}) {
+    alpha(std::string("anm_makesandwich3_") + whole, !board[last_cut]);
+    alpha(std::string("spr_makesandwich3_") + whole + "_end", board[last_cut]);
+  }
   alpha("anm_makesandwich3_sandwich1", board[Rules::kKnifeSandwich1]);
   alpha("anm_makesandwich3_sandwich2", board[Rules::kKnifeSandwich2]);
   scene[kKnife].SetVisible(true).SetInput(!finished);
