@@ -94,10 +94,11 @@ void MayusApartment::InitCoffeeTable() {
              .clip = {"anm_coffeetable3_liquid", "use_liquid"},
              .logic = {maze.Unlock()},
              .then = {maze.Enter()}});
-  maze.Define({.clip = {box, "opn_box", "aud_see_open_woodbox_mayusapartment3"},
-               .end = {Show(RoomPicture("coffeetable3_table_open"))},
-               .enables = {"spr_coffeetable3_massivehandle"},
-               .logic = {SetInput("obj_coffeetable3_win_coffeetable3_zoom", false)}});
+  maze.Define(
+      {.clip = {box, "opn_box", "aud_see_open_woodbox_mayusapartment3"},
+       .end = {Show(RoomPicture("coffeetable3_table_open")), Hide(RoomPicture("coffeetable3_cap_closed"))},
+       .enables = {"spr_coffeetable3_massivehandle"},
+       .logic = {SetInput("obj_coffeetable3_win_coffeetable3_zoom", false)}});
   table.Take({.item = "massivehandle"});
 }
 
@@ -110,6 +111,7 @@ void MayusApartment::InitArmchair() {
   chair.Use({.item = "magnet3",
              .need = {magnet, "hh_magnet"},
              .clip = {magnet, "use_magnet"},
+             .end = {Show(RoomPicture("oldarmchair3_sewingkit")), Show(RoomPicture("oldarmchair3_metalpaw"))},
              .enables = {"spr_oldarmchair3_sewingkit", "spr_oldarmchair3_metalpaw"}});
   chair.Take({.item = "sewingkit"});
   chair.Take({.item = "metalpaw"});
@@ -135,7 +137,8 @@ void MayusApartment::InitUnderTheSofa() {
        .need = {cat, "hh_fish"},
        .before = {hush},
        .clip = {cat, "use_fish"},
-       .end = {Hide(kCat)},
+       // What the cat lay on shows in the room once she has gone, as it does in the close-up.
+       .end = {Hide(kCat), Show(RoomPicture("undersofa3_cane")), Show(RoomPicture("undersofa3_emptybottle"))},
        .enables = {"spr_undersofa3_cane", "spr_undersofa3_emptybottle", "gfx_undersofa3_glowstick_zone"}});
   sofa.Take({.item = "cane"});
   sofa.Take({.item = "emptybottle"});
