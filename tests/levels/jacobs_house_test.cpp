@@ -49,7 +49,9 @@ TEST_F(JacobsHouseTest, NickGivesTheTaxiAndTheHouseGoesDark) {
 
 // The panel, the garage and the swings, up to the big ring in the chest's lock; the fuse is one piece short.
 TEST_F(JacobsHouseTest, TheToolsOfTheHouseLeadToTheRingLock) {
+  constexpr char kRoomCircle[] = "spr_jacobshouse3_zz_roofcanopy3_bigcircle";
   StartAt("get_amuletlightning", kHouse);
+  EXPECT_FALSE(obj(kRoomCircle).IsShown()) << "the old garland's patch still hides it";
   Give("screws");
   Click(kCanopy);
   Click("spr_roofcanopy3_amuletlightning");
@@ -75,7 +77,9 @@ TEST_F(JacobsHouseTest, TheToolsOfTheHouseLeadToTheRingLock) {
   EXPECT_EQ(obj("inv_fuse").Number(Prop::kDrag), 0) << "two fuses of three";
   Click(kCanopy);
   Use("chisel", "gfx_roofcanopy3_chisel_zone");
+  EXPECT_TRUE(obj(kRoomCircle).IsShown());
   Click("spr_roofcanopy3_bigcircle");
+  EXPECT_FALSE(obj(kRoomCircle).IsShown());
   CloseZone();
 
   Click(kGarage);

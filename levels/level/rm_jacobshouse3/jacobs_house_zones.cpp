@@ -34,6 +34,8 @@ void JacobsHouse::InitRoofCanopy() {
        .need = {kChisel, "hh_chisel"},
        .begin = {Delete(RoomPicture("roofcanopy3_garland")), Delete(RoomPicture("roofcanopy3_patch1"))},
        .clip = {kChisel, "use_chisel"},
+       // What the patches hid shows in the room only once the close-up has uncovered it.
+       .end = {Show(RoomPicture("roofcanopy3_bigcircle"))},
        .enables = {"spr_roofcanopy3_bigcircle"}});
   canopy.Take({.item = "bigcircle",
                .end = {Hide(kChisel), Show(kGarland)},
@@ -42,7 +44,7 @@ void JacobsHouse::InitRoofCanopy() {
               .need = {kGarland, "hh_newgarland"},
               .begin = {Delete(RoomPicture("roofcanopy3_patch2"))},
               .clip = {kGarland, "use_newgarland"},
-              .end = {Show(RoomPicture("roofcanopy3_newgarland"))},
+              .end = {Show(RoomPicture("roofcanopy3_newgarland")), Show(RoomPicture("roofcanopy3_fuse3"))},
               .enables = {"spr_roofcanopy3_fuse3"}});
   canopy.Take({.item = "fuse3", .set = "fuse"});
 }
