@@ -251,6 +251,8 @@ TEST_F(MayusApartmentTest, TheStoreroomGateGoesWithItsSearch) {
   StartAt("win_indarkness3", kApartment);
   EXPECT_FALSE(CanClick("gho_mayusapartment3_indarkness3"));
   EXPECT_TRUE(Shown("spr_mayusapartment3_zz_undersofa3_lightstick"));
+  EXPECT_TRUE(obj("spr_undersofa3_lightstick").Visible())
+      << "the close-up keeps the light and the door it found";
 }
 
 }  // namespace

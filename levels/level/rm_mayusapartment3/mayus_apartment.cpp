@@ -144,7 +144,7 @@ void MayusApartment::InitUnderTheSofa() {
   sofa.Take({.item = "emptybottle"});
   sofa.Use({.item = "glowstick",
             .show = {Wait(0)},
-            .end = {Show(RoomPicture("undersofa3_lightstick"))},
+            .end = {Show(RoomPicture("undersofa3_lightstick")), Show("spr_undersofa3_lightstick")},
             .enables = {kSceneGate}});
 }
 
