@@ -124,7 +124,9 @@ TEST_F(MayusApartmentTest, PlaysFromTheArrivalToSamsDoorAndRestartsAfterEverySte
   Click("spr_coffeetable3_note_big");
   Use("fabricpouch", "gfx_coffeetable3_fabricpouch_zone");
   Click("spr_coffeetable3_catmint");
+  EXPECT_TRUE(Shown("spr_mayusapartment3_zz_coffeetable3_magnet3"));
   Click("spr_coffeetable3_magnet3");
+  EXPECT_FALSE(Shown("spr_mayusapartment3_zz_coffeetable3_magnet3"));
   EXPECT_TRUE(Holds("catmint") && Holds("magnet3"));
   ExpectARestartToChangeNothing();
 

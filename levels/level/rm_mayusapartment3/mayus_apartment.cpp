@@ -85,7 +85,8 @@ void MayusApartment::InitCoffeeTable() {
   table.Use({.item = "fabricpouch",
              .need = {herbs, "hh_catmint"},
              .clip = {herbs, "use_bag"},
-             .end = {Show(RoomPicture("coffeetable3_bag")), Show(RoomPicture("coffeetable3_cap_open"))},
+             .end = {Show(RoomPicture("coffeetable3_bag")), Show(RoomPicture("coffeetable3_cap_open")),
+                     Show(RoomPicture("coffeetable3_magnet3"))},
              .enables = {"spr_coffeetable3_catmint", "spr_coffeetable3_magnet3"}});
   table.Take({.item = "catmint", .room_picture = RoomPicture("coffeetable3_bag")});
   table.Take({.item = "magnet3"});
