@@ -15,6 +15,7 @@ constexpr char kSwings[] = "gzz_jacobshouse3_swings3";
 constexpr char kLock[] = "gho_jacobshouse3_unusuallock3";
 constexpr char kKitchenDoor[] = "grm_jacobshouse3_kitchen3";
 constexpr char kShortCircuit[] = "anm_jacobshouse3_shortcircuit";
+constexpr char kGarageLamp[] = "spr_jacobshouse3_garagelamp";
 
 // Jacob's house, with its dark and the reception's place on the map at hand.
 class JacobsHouseTest : public StoryFixture {
@@ -24,28 +25,33 @@ class JacobsHouseTest : public StoryFixture {
     return reception != nullptr && reception->locked;
   }
   bool Dark() const { return obj(kShortCircuit).IsShown() && ld().SoundIsPlaying("aud_jacobshouse3_2_env"); }
+  // The lamp over the garage door, in the room and in the garage's close-up: it is on the house's fuses.
+  bool GarageLampLit() const { return obj(kGarageLamp).IsShown() && obj("spr_garage3_lamplit").Visible(); }
+  bool GarageLampOut() const { return !obj(kGarageLamp).IsShown() && !obj("spr_garage3_lamplit").Visible(); }
 };
 
 // Nick hands over the toy taxi, and the fuses blow as he does; the reception is closed on the map.
 TEST_F(JacobsHouseTest, NickGivesTheTaxiAndTheHouseGoesDark) {
   StartAt("opn_jacobshouse3", kHouse);
-  EXPECT_TRUE(ReceptionLocked());
+  EXPECT_TRUE(ReceptionLocked() && GarageLampLit());
   Click("gfx_jacobshouse3_dlg_jacobshouse3_nick4_zone");
   TalkThrough();
   WaitForStep("clk_animshortedout");
   EXPECT_TRUE(Holds("toytaxi") && Done("get_toytaxi"));
   EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_clk_illumination_1");
-  EXPECT_TRUE(Dark());
+  EXPECT_TRUE(Dark() && GarageLampOut());
   EXPECT_FALSE(obj("anm_jacobshouse3_static_nick").IsShown());
 
   Restart();
-  EXPECT_TRUE(ReceptionLocked() && Holds("toytaxi") && Dark());
+  EXPECT_TRUE(ReceptionLocked() && Holds("toytaxi") && Dark() && GarageLampOut());
   EXPECT_FALSE(CanClick("gfx_jacobshouse3_dlg_jacobshouse3_nick4_zone"));
 }
 
 // The panel, the garage and the swings, up to the big ring in the chest's lock; the fuse is one piece short.
 TEST_F(JacobsHouseTest, TheToolsOfTheHouseLeadToTheRingLock) {
+  constexpr char kRoomCircle[] = "spr_jacobshouse3_zz_roofcanopy3_bigcircle";
   StartAt("get_amuletlightning", kHouse);
+  EXPECT_FALSE(obj(kRoomCircle).IsShown()) << "the old garland's patch still hides it";
   Give("screws");
   Click(kCanopy);
   Click("spr_roofcanopy3_amuletlightning");
@@ -71,7 +77,9 @@ TEST_F(JacobsHouseTest, TheToolsOfTheHouseLeadToTheRingLock) {
   EXPECT_EQ(obj("inv_fuse").Number(Prop::kDrag), 0) << "two fuses of three";
   Click(kCanopy);
   Use("chisel", "gfx_roofcanopy3_chisel_zone");
+  EXPECT_TRUE(obj(kRoomCircle).IsShown());
   Click("spr_roofcanopy3_bigcircle");
+  EXPECT_FALSE(obj(kRoomCircle).IsShown());
   CloseZone();
 
   Click(kGarage);
@@ -100,12 +108,13 @@ TEST_F(JacobsHouseTest, TheOpenedChestLeadsToTheLightAndTheKitchen) {
   EXPECT_NE(obj("inv_fuse").Number(Prop::kDrag), 0);
   Click(kPanel);
   EXPECT_FALSE(CanClick(kKitchenDoor));
+  EXPECT_TRUE(GarageLampOut());
   Use("fuse", "gfx_electricalpanel3_fuse_zone");
-  EXPECT_TRUE(CanClick(kKitchenDoor));
+  EXPECT_TRUE(CanClick(kKitchenDoor) && GarageLampLit());
   EXPECT_FALSE(Dark());
   Restart();
   EXPECT_FALSE(Dark() || CanClick(kGarage) || CanClick(kPanel));
-  EXPECT_TRUE(CanClick(kKitchenDoor));
+  EXPECT_TRUE(CanClick(kKitchenDoor) && GarageLampLit());
   Click(kKitchenDoor);
   play().WaitUntil([&] { return play().Room() == "rm_kitchen3"; }, "the kitchen");
 }

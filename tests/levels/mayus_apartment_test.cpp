@@ -124,24 +124,33 @@ TEST_F(MayusApartmentTest, PlaysFromTheArrivalToSamsDoorAndRestartsAfterEverySte
   Click("spr_coffeetable3_note_big");
   Use("fabricpouch", "gfx_coffeetable3_fabricpouch_zone");
   Click("spr_coffeetable3_catmint");
+  EXPECT_TRUE(Shown("spr_mayusapartment3_zz_coffeetable3_magnet3"));
   Click("spr_coffeetable3_magnet3");
+  EXPECT_FALSE(Shown("spr_mayusapartment3_zz_coffeetable3_magnet3"));
   EXPECT_TRUE(Holds("catmint") && Holds("magnet3"));
   ExpectARestartToChangeNothing();
 
   OpenZone("oldarmchair3");
   Use("magnet3", "gfx_oldarmchair3_magnet3_zone");
+  // What the magnet fishes out lies beside the chair in the room too, until it is taken.
+  EXPECT_TRUE(Shown("spr_mayusapartment3_zz_oldarmchair3_sewingkit"));
   Click("spr_oldarmchair3_sewingkit");
+  EXPECT_FALSE(Shown("spr_mayusapartment3_zz_oldarmchair3_sewingkit"));
+  EXPECT_TRUE(Shown("spr_mayusapartment3_zz_oldarmchair3_metalpaw"));
   Click("spr_oldarmchair3_metalpaw");
   EXPECT_TRUE(Holds("sewingkit") && Holds("metalpaw"));
   ExpectARestartToChangeNothing();
 
   Give("toyfish");
+  EXPECT_FALSE(Shown("spr_mayusapartment3_zz_undersofa3_cane")) << "the cat lies on it";
   OpenZone("undersofa3");
   EXPECT_TRUE(ld().SoundIsPlaying("aud_zz_undersofa3_env"));
   Use("toyfish", "gfx_undersofa3_toyfish_zone");
   play().Wait(0.5f);
   EXPECT_FALSE(ld().SoundIsPlaying("aud_zz_undersofa3_env")) << "the cat has come out";
   EXPECT_FALSE(Shown("anm_mayusapartment_static_cat"));
+  EXPECT_TRUE(Shown("spr_mayusapartment3_zz_undersofa3_cane") &&
+              Shown("spr_mayusapartment3_zz_undersofa3_emptybottle"));
   Click("spr_undersofa3_cane");
   Click("spr_undersofa3_emptybottle");
   EXPECT_TRUE(Holds("cane") && Holds("emptybottle"));
@@ -154,6 +163,7 @@ TEST_F(MayusApartmentTest, PlaysFromTheArrivalToSamsDoorAndRestartsAfterEverySte
   PlayTheMaze();
   EXPECT_TRUE(Done(kMazeStep));
   EXPECT_TRUE(Shown("spr_mayusapartment3_zz_coffeetable3_table_open"));
+  EXPECT_FALSE(Shown("spr_mayusapartment3_zz_coffeetable3_cap_closed"));
   Click("spr_coffeetable3_massivehandle");
   EXPECT_FALSE(IsZoneOpen("zz_coffeetable3"));
   ExpectARestartToChangeNothing();
@@ -243,6 +253,8 @@ TEST_F(MayusApartmentTest, TheStoreroomGateGoesWithItsSearch) {
   StartAt("win_indarkness3", kApartment);
   EXPECT_FALSE(CanClick("gho_mayusapartment3_indarkness3"));
   EXPECT_TRUE(Shown("spr_mayusapartment3_zz_undersofa3_lightstick"));
+  EXPECT_TRUE(obj("spr_undersofa3_lightstick").Visible())
+      << "the close-up keeps the light and the door it found";
 }
 
 }  // namespace

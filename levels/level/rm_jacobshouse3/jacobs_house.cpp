@@ -9,6 +9,8 @@ using namespace steps;
 namespace {
 
 constexpr char kNick[] = "anm_jacobshouse3_static_nick";
+constexpr char kGarageLamp[] = "spr_jacobshouse3_garagelamp";
+constexpr char kGarageLampCloseUp[] = "spr_garage3_lamplit";
 constexpr char kShortCircuit[] = "anm_jacobshouse3_shortcircuit";
 constexpr char kLitAmbience[] = "aud_jacobshouse3_1_env";
 constexpr char kDarkAmbience[] = "aud_jacobshouse3_2_env";
@@ -53,7 +55,8 @@ void JacobsHouse::InitArrival() {
                .pressable = false,
                .energy = Energy::kNone,
                .clip = {kShortCircuit, "anim_shortcircuit"},
-               .end = {Hide(kNick)},
+               // The garage lamp hangs on the same fuses as the house, so it goes out with it.
+               .end = {Hide(kNick), Hide(kGarageLamp), Hide(kGarageLampCloseUp)},
                .then = {Remark("after_clk_illumination_1"), [this] { ld.SoundEnv(kDarkAmbience); }}});
 }
 

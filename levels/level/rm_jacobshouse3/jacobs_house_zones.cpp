@@ -34,6 +34,8 @@ void JacobsHouse::InitRoofCanopy() {
        .need = {kChisel, "hh_chisel"},
        .begin = {Delete(RoomPicture("roofcanopy3_garland")), Delete(RoomPicture("roofcanopy3_patch1"))},
        .clip = {kChisel, "use_chisel"},
+       // What the patches hid shows in the room only once the close-up has uncovered it.
+       .end = {Show(RoomPicture("roofcanopy3_bigcircle"))},
        .enables = {"spr_roofcanopy3_bigcircle"}});
   canopy.Take({.item = "bigcircle",
                .end = {Hide(kChisel), Show(kGarland)},
@@ -42,7 +44,7 @@ void JacobsHouse::InitRoofCanopy() {
               .need = {kGarland, "hh_newgarland"},
               .begin = {Delete(RoomPicture("roofcanopy3_patch2"))},
               .clip = {kGarland, "use_newgarland"},
-              .end = {Show(RoomPicture("roofcanopy3_newgarland"))},
+              .end = {Show(RoomPicture("roofcanopy3_newgarland")), Show(RoomPicture("roofcanopy3_fuse3"))},
               .enables = {"spr_roofcanopy3_fuse3"}});
   canopy.Take({.item = "fuse3", .set = "fuse"});
 }
@@ -67,6 +69,7 @@ void JacobsHouse::InitElectricalPanel() {
        .need = {kFuseBox, "hh_fuse"},
        .clip = {kFuseBox, "use_fuse"},
        .end = {Hide("anm_jacobshouse3_shortcircuit"), Rest(kIllumination, "anim_illumination"),
+               Show("spr_jacobshouse3_garagelamp"), Show("spr_garage3_lamplit"),
                Show(RoomPicture("electicalpanel_fuse_new")), Show(RoomPicture("electicalpanel_add_fuse"))},
        .logic = {OpenPassage(kKitchenDoor)},
        // The lights come on in the house once the fuse box has closed, and input waits for them.

@@ -85,7 +85,8 @@ void MayusApartment::InitCoffeeTable() {
   table.Use({.item = "fabricpouch",
              .need = {herbs, "hh_catmint"},
              .clip = {herbs, "use_bag"},
-             .end = {Show(RoomPicture("coffeetable3_bag")), Show(RoomPicture("coffeetable3_cap_open"))},
+             .end = {Show(RoomPicture("coffeetable3_bag")), Show(RoomPicture("coffeetable3_cap_open")),
+                     Show(RoomPicture("coffeetable3_magnet3"))},
              .enables = {"spr_coffeetable3_catmint", "spr_coffeetable3_magnet3"}});
   table.Take({.item = "catmint", .room_picture = RoomPicture("coffeetable3_bag")});
   table.Take({.item = "magnet3"});
@@ -94,10 +95,11 @@ void MayusApartment::InitCoffeeTable() {
              .clip = {"anm_coffeetable3_liquid", "use_liquid"},
              .logic = {maze.Unlock()},
              .then = {maze.Enter()}});
-  maze.Define({.clip = {box, "opn_box", "aud_see_open_woodbox_mayusapartment3"},
-               .end = {Show(RoomPicture("coffeetable3_table_open"))},
-               .enables = {"spr_coffeetable3_massivehandle"},
-               .logic = {SetInput("obj_coffeetable3_win_coffeetable3_zoom", false)}});
+  maze.Define(
+      {.clip = {box, "opn_box", "aud_see_open_woodbox_mayusapartment3"},
+       .end = {Show(RoomPicture("coffeetable3_table_open")), Hide(RoomPicture("coffeetable3_cap_closed"))},
+       .enables = {"spr_coffeetable3_massivehandle"},
+       .logic = {SetInput("obj_coffeetable3_win_coffeetable3_zoom", false)}});
   table.Take({.item = "massivehandle"});
 }
 
@@ -110,6 +112,7 @@ void MayusApartment::InitArmchair() {
   chair.Use({.item = "magnet3",
              .need = {magnet, "hh_magnet"},
              .clip = {magnet, "use_magnet"},
+             .end = {Show(RoomPicture("oldarmchair3_sewingkit")), Show(RoomPicture("oldarmchair3_metalpaw"))},
              .enables = {"spr_oldarmchair3_sewingkit", "spr_oldarmchair3_metalpaw"}});
   chair.Take({.item = "sewingkit"});
   chair.Take({.item = "metalpaw"});
@@ -135,13 +138,14 @@ void MayusApartment::InitUnderTheSofa() {
        .need = {cat, "hh_fish"},
        .before = {hush},
        .clip = {cat, "use_fish"},
-       .end = {Hide(kCat)},
+       // What the cat lay on shows in the room once she has gone, as it does in the close-up.
+       .end = {Hide(kCat), Show(RoomPicture("undersofa3_cane")), Show(RoomPicture("undersofa3_emptybottle"))},
        .enables = {"spr_undersofa3_cane", "spr_undersofa3_emptybottle", "gfx_undersofa3_glowstick_zone"}});
   sofa.Take({.item = "cane"});
   sofa.Take({.item = "emptybottle"});
   sofa.Use({.item = "glowstick",
             .show = {Wait(0)},
-            .end = {Show(RoomPicture("undersofa3_lightstick"))},
+            .end = {Show(RoomPicture("undersofa3_lightstick")), Show("spr_undersofa3_lightstick")},
             .enables = {kSceneGate}});
 }
 
