@@ -169,6 +169,20 @@ TEST_F(ReplaysTest, TheBonusChapterSaysThatTheStoryOpensIt) {
   EXPECT_FALSE(profile_state().Of(ProgressType::kExt).common.gamestart);
 }
 
+TEST_F(ReplaysTest, AWonBonusChapterIsPlayedAgainFromItsStartWhenThePlayerSaysSo) {
+  StartInExtras();
+  Click("spr_extra_button_playextra");
+  play().Wait(1);
+  Click("spr_extra_button_playplayextra");
+  play().Settle();
+  ASSERT_TRUE(Shows("finishext"));
+  Click("dialog_common_button_left");
+  Click("dialog_gamemode_button_center");
+  play().WaitUntil([this] { return !InMenu(); }, "the bonus chapter");
+  EXPECT_EQ(profile_state().currentprogress, ProgressType::kExt);
+  EXPECT_TRUE(profile_state().Of(ProgressType::kExt).common.gamestart);
+}
+
 TEST_F(ReplaysTest, ReplaysWaitForBothStoriesWhileTheBonusChapterWaitsForTheFirst) {
   StartInHub(/*bonus_won=*/false);
   for (const char* tab : {"mg", "ho"}) {
