@@ -118,6 +118,9 @@ TEST_F(PhoneConsent, DeletedPersonalDataAsksForConsentAgainWhichTheBackKeyCannot
   Back();
   EXPECT_TRUE(CanClick("but_dialog_gdpr_button_accept")) << "no way past the consent but acceptance";
   ClickAndWait("but_dialog_gdpr_button_accept");
+  // The opening runs again from its first card.
+  WaitFor("obj_intro_logo");
+  EXPECT_EQ(obj("spr_intro_logo").Res(), "assets/levels/menu/rm_intro/logo_quorvane");
   SkipIntro();
 }
 
