@@ -79,7 +79,7 @@ void SimulatedPhone::SetConsentAccepted(bool accepted) {
 }
 
 std::string SimulatedPhone::PersonalData() const {
-  return "Player: " + account_name_ + "\nE-mail: " + account_mail_ + "\nCoins: " + std::to_string(coins_) +
+  return "Account: " + account_name_ + "\nE-mail: " + account_mail_ + "\nCoins: " + std::to_string(coins_) +
          "\nEnergy: " + std::to_string(Energy());
 }
 
