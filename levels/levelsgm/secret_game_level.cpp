@@ -13,6 +13,7 @@ namespace {
 
 constexpr char kOpening[] = "tutorial_opnsgm";
 constexpr char kSpecialFeatures[] = "tutorial_specialfeatureson";
+constexpr char kLastFirstTip[] = "tutorial_timersgm";
 constexpr float kNextTutorialDelay = 0.3f;
 // The tips' arrows, from their boxes' middles: right of the clock in the top corner, pointing left at it,
 // and under the bar along the top, pointing up at it.
@@ -71,7 +72,7 @@ void SecretGameLevel::InitTutorials() {
         .pos = {500, 300},
         .arrow = TutorialArrow{{-275 - o, -125}, 0.785f},
         .next = "tutorial_timersgm"}},
-      {"tutorial_timersgm",
+      {kLastFirstTip,
        {.needs = "tutorial_countersgm",
         .pos = {500, 325},
         .arrow = TutorialArrow{kAtTheClock + Vec2{-o, 0}, kPointsLeft}}},
@@ -104,6 +105,19 @@ const TutorialHost::Answers* SecretGameLevel::CurrentTutorial() const {
 void SecretGameLevel::TutorialDisable() {
   tutorial_current.clear();
   for (const char* step : kTutorialSteps) cmn.SetEventDone(step);
+  StartClock();
+}
+
+bool SecretGameLevel::FirstTipsAhead(const std::string& room_name) const {
+  const GameMode mode = profile_state.gamemode;
+  if (room_name != Hunt::kStartRoom || mode == GameMode::kAdvanced || mode == GameMode::kHardcore)
+    return false;
+  if (mode == GameMode::kCustom && !profile_state.gamemode_custom.tutorial) return false;
+  return !ld.CheckRequirements(kLastFirstTip);
+}
+
+void SecretGameLevel::StartClock() {
+  if (auto* hunt = modules.Find<Hunt>(Hunt::kName)) hunt->RunClock();
 }
 
 bool SecretGameLevel::ModeAllows(const std::string& step) {
@@ -141,6 +155,7 @@ void SecretGameLevel::Answer(const std::string& step) {
   tutorial_current.clear();
   interface.TutorialHide();
   cmn.SetEventDone(step);
+  if (step == kLastFirstTip) StartClock();
   const std::string next = tutorials_.at(step).next;
   if (next.empty()) return;
   ld.StartTimer(

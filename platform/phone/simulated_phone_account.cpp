@@ -13,8 +13,9 @@ constexpr char kTermsText[] =
     "to "
     "this installation and cannot be exchanged for money.\nThe town, its pictures and its music remain ours.";
 constexpr char kPolicyText[] =
-    "Privacy policy\n\nThe phone keeps your energy, your coins and the address of your account.\nIt sends "
-    "nothing that tells who you are.\nYou may read or delete what it keeps from the main menu.";
+    "Privacy policy\n\nThe phone keeps your progress, your energy, your coins and the address of your "
+    "account.\nIt counts how the journey is played, under the names you give your players, and sends nothing "
+    "else about you.\nYou may read or delete what it keeps from the main menu.";
 
 // A name, one "@" and a domain with a point in it.
 bool IsMailAddress(const std::string& mail) {
@@ -78,7 +79,7 @@ void SimulatedPhone::SetConsentAccepted(bool accepted) {
 }
 
 std::string SimulatedPhone::PersonalData() const {
-  return "Player: " + account_name_ + "\nE-mail: " + account_mail_ + "\nCoins: " + std::to_string(coins_) +
+  return "Account: " + account_name_ + "\nE-mail: " + account_mail_ + "\nCoins: " + std::to_string(coins_) +
          "\nEnergy: " + std::to_string(Energy());
 }
 

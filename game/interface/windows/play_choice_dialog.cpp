@@ -22,8 +22,17 @@ constexpr int kCloseStep = 12;
 
 void PlayChoiceDialog::Init() {
   reset_text_color_ = Part("txt", "std_button_reset").GetColor();
-  windows_.Get<MessageBoxDialog>().AddRow("reset", MessageBoxDialog::Question([this] { ConfirmReset(); }));
+  MessageBoxDialog& box = windows_.Get<MessageBoxDialog>();
+  box.AddRow("reset", MessageBoxDialog::Question([this] { ConfirmReset(); }));
+  for (const ProgressType type : {ProgressType::kStd, ProgressType::kExt}) {
+    box.AddRow(ReplayRow(type), MessageBoxDialog::Question([this, type] {
+                 resetprogress = type;
+                 ConfirmReset();
+               }));
+  }
 }
+
+std::string PlayChoiceDialog::ReplayRow(ProgressType type) { return "finish" + ToString(type); }
 
 void PlayChoiceDialog::Open(const std::string& /*param*/) {
   const bool has_bonus = profile_state.Of(ProgressType::kStd).common.gamewin &&
@@ -65,7 +74,11 @@ void PlayChoiceDialog::ButtonMouseDown(const std::string& button, const std::str
   if (!type) return;
   if (button == "play") {
     const ProgressCommon& walkthrough = profile_state.Of(*type).common;
-    if (walkthrough.gamewin && !walkthrough.gamestart) return Reset(*type);
+    // A won chapter has no progress to lose: it is only played again from its start.
+    if (walkthrough.gamewin && !walkthrough.gamestart) {
+      resetprogress = *type;
+      return common.DialogWindowShow(MessageBoxDialog::kName, ReplayRow(*type));
+    }
     Play(*type);
   } else if (button == "reset") {
     if (type == ProgressType::kStd) ReportTutorialStep("main_game_reset", kResetStep);

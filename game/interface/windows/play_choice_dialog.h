@@ -21,6 +21,8 @@ class PlayChoiceDialog : public DialogWindow {
   void Play(ProgressType type);
   // Asks first.
   void Reset(ProgressType type);
+  // The message box's question whether to play a won chapter again from its start.
+  static std::string ReplayRow(ProgressType type);
 
   ProgressType resetprogress = ProgressType::kStd;  // What the message box's row "reset" is about.
 

@@ -2,6 +2,7 @@
 
 #include "game/extras/int_panelsgm.h"
 #include "game/hubs.h"
+#include "levels/levelsgm/secret_game_level.h"
 
 namespace sb {
 namespace {
@@ -64,13 +65,22 @@ void Hunt::ShowHud() {
   interface.WidgetSetVisible(InterfaceWidget_Panelsgm, true);
 }
 
+// While the first tips are still to be read the player cannot hunt yet: the clock waits for them.
 void Hunt::RestoreTimer(float time) {
   auto* panel = modules.Find<IntPanelsgm>();
-  if (panel && time >= IntPanelsgm::kTimeCap) {
+  if (!panel) return;
+  const auto* level = modules.Find<SecretGameLevel>(SecretGameLevel::kName);
+  if (time >= IntPanelsgm::kTimeCap) {
     panel->HoldTimer(IntPanelsgm::kTimeCap);
-  } else if (panel) {
+  } else if (level && level->FirstTipsAhead(GetCurrentRoom())) {
+    panel->HoldTimer(time);
+  } else {
     panel->StartTimer(time);
   }
+}
+
+void Hunt::RunClock() {
+  if (auto* panel = modules.Find<IntPanelsgm>()) panel->StartTimer(panel->GetTime());
 }
 
 void Hunt::RecordWin(Progress& run) {

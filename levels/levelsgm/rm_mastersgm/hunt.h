@@ -30,6 +30,9 @@ class Hunt : public MorphHunt {
   void FailedLess6min() {}
   void FailedLess12min() {}
 
+  // Starts the run's clock where it stands; the level calls it once the first tips have been read.
+  void RunClock();
+
  protected:
   int WakeQuest(const Quest& quest, bool starting) override;
   std::string PanelQuest(const std::string& quest) const override;

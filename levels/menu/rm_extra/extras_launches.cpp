@@ -70,7 +70,7 @@ void ExtrasHub::PlayExtra(ProgressType type) {
   ProgressCommon& chapter = profile_state.Of(type).common;
   if (chapter.gamewin && !chapter.gamestart) {
     engine.platform.bridge.SendAnalytics("PlayPG", {{"paidgame_type", "bg"}, {"paidgame_id", "_"}});
-    return Ask("finishext");
+    return Ask(PlayChoiceDialog::ReplayRow(ProgressType::kExt));
   }
   profile_state.currentprogress = type;
   if (!chapter.gamestart) {
@@ -143,11 +143,6 @@ void ExtrasHub::RegisterLaunchRows() {
   box.AddRow("unlockbonus", MessageBoxDialog::Notice());
   box.AddRow("unlockscr", MessageBoxDialog::Notice());
   box.AddRow("replay_solved", MessageBoxDialog::Notice());
-  // A new game of the won bonus chapter, through the play choice's own reset.
-  box.AddRow("finishext", MessageBoxDialog::Question([windows, &box] {
-               windows->Get<PlayChoiceDialog>().resetprogress = ProgressType::kExt;
-               if (const auto& reset = box.Rows().at("reset").left; reset && reset->func) reset->func();
-             }));
   box.AddRow("finishsgm", MessageBoxDialog::Question([this] {
                SecretGameRun::Reset(profile_state.Of(ProgressType::kSgm));
                PlaySg();

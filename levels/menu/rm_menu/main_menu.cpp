@@ -207,11 +207,16 @@ void MainMenu::openGearSubMenu() {
     }
     scene[kVersion].SetLiteralText(account + VersionLine()).SetVisible(true);
     ShowSubMenu(true);
+    // The phone's panels along the top would lie over the sub-menu's back button.
+    RequestFreeToPlayPanels("hide");
   });
 }
 
 void MainMenu::closeGearSubMenu() {
-  PressAndWait(kBackButton, [this] { ShowSubMenu(false); });
+  PressAndWait(kBackButton, [this] {
+    ShowSubMenu(false);
+    RequestFreeToPlayPanels("show");
+  });
 }
 
 void MainMenu::ShowSubMenu(bool shown) {

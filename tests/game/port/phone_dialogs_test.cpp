@@ -91,6 +91,18 @@ TEST_F(PhoneConsent, TheConsentAtFirstStartWaitsForAcceptanceAndThenLeadsIntoThe
   EXPECT_TRUE(CanClick("dialog_addprofile_button_center"));
 }
 
+// The settings sub-menu's back button lies where the phone's panels stand over the menu.
+TEST_F(PhoneConsent, TheSettingsSubMenuClosesByItsOwnBackButton) {
+  options.config.Set("phone.consent", "true");
+  StartAs("Ann");
+  play().Settle();
+  ClickAndWait("menu_but_gear");
+  ClickAndWait("spr_menu_but_back_button");
+  play().Wait(0.5f);
+  EXPECT_FALSE(CanClick("menu_but_personaldata"));
+  EXPECT_TRUE(CanClick("obj_coins_panel")) << "the panels come back with the menu";
+}
+
 // Once there are players, the back key reaches the consent too, and must not dismiss it.
 TEST_F(PhoneConsent, DeletedPersonalDataAsksForConsentAgainWhichTheBackKeyCannotDismiss) {
   options.config.Set("phone.consent", "true");
@@ -118,6 +130,9 @@ TEST_F(PhoneConsent, DeletedPersonalDataAsksForConsentAgainWhichTheBackKeyCannot
   Back();
   EXPECT_TRUE(CanClick("but_dialog_gdpr_button_accept")) << "no way past the consent but acceptance";
   ClickAndWait("but_dialog_gdpr_button_accept");
+  // The opening runs again from its first card.
+  WaitFor("obj_intro_logo");
+  EXPECT_EQ(obj("spr_intro_logo").Res(), "assets/levels/menu/rm_intro/logo_quorvane");
   SkipIntro();
 }
 

@@ -46,10 +46,30 @@ TEST_F(GameDialogs, AWonStoryAsksBeforeItStartsAgainAndOpensTheBonusChapter) {
   Menu(&MenuActions::MenuPlay);
   EXPECT_THROW(Click("spr_dialog_playchoice_std_button_reset"), PlayError);
   Click("dialog_playchoice_std_button_play");
-  EXPECT_EQ(Notice(), "reset");
+  EXPECT_EQ(Notice(), "finishstd");
   Button("common", "right");
   Click("dialog_playchoice_ext_button_play");
   EXPECT_TRUE(profile_state().Of(ProgressType::kExt).common.gamestart);
+}
+
+// A won chapter has nothing to lose: Play asks only whether to play it again, and Start over stays off.
+TEST_F(GameDialogs, AWonBonusChapterIsOfferedAgainFromItsStart) {
+  registry.Add(LevelModulePath("levelext"), *registry.Find(LevelModulePath("level")));
+  StartAs("Ann");
+  for (const ProgressType type : {ProgressType::kStd, ProgressType::kExt})
+    profile_state().Of(type).common.gamewin = true;
+  profile_state().Of(ProgressType::kExt).steps["get_key"].done = true;
+  Menu(&MenuActions::MenuPlay);
+  EXPECT_THROW(Click("spr_dialog_playchoice_ext_button_reset"), PlayError);
+  Click("dialog_playchoice_ext_button_play");
+  EXPECT_EQ(Notice(), "finishext");
+  EXPECT_EQ(obj("txt_dialog_common").ShownText(),
+            "You have won the bonus chapter. Play it again from the start?");
+  Button("common", "left");
+  Button("gamemode", "center");
+  const Progress& bonus = profile_state().Of(ProgressType::kExt);
+  EXPECT_TRUE(bonus.common.gamestart && bonus.common.gamewin);
+  EXPECT_FALSE(bonus.IsDone("get_key"));
 }
 
 TEST_F(GameDialogs, TheModeChangesOnlyWhenConfirmedButItsCustomPartsAtOnce) {

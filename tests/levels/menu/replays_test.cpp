@@ -27,6 +27,13 @@ class ReplaysTest : public MenuFixture {
     });
   }
 
+  // Opens the bonus chapter's door and presses its Play.
+  void PlayBonusChapter() {
+    Click("spr_extra_button_playextra");
+    play().Wait(1);
+    Click("spr_extra_button_playplayextra");
+  }
+
   void BackInHub() {
     WaitForRoom(ExtrasHub::kName);
     EXPECT_TRUE(InMenu());
@@ -158,15 +165,25 @@ TEST_F(ReplaysTest, ASavedSolvedNameOfNoMiniGameIsDropped) {
 
 TEST_F(ReplaysTest, TheBonusChapterSaysThatTheStoryOpensIt) {
   StartInExtras([](ProfileState& profile) { profile.Of(ProgressType::kStd).common.gamewin = false; });
-  Click("spr_extra_button_playextra");
-  play().Wait(1);
-  Click("spr_extra_button_playplayextra");
+  PlayBonusChapter();
   play().Settle();
   EXPECT_TRUE(Shows("unlockbonus"));
   Click("dialog_common_button_center");
   play().Wait(1);
   EXPECT_TRUE(InMenu());
   EXPECT_FALSE(profile_state().Of(ProgressType::kExt).common.gamestart);
+}
+
+TEST_F(ReplaysTest, AWonBonusChapterIsPlayedAgainFromItsStartWhenThePlayerSaysSo) {
+  StartInExtras();
+  PlayBonusChapter();
+  play().Settle();
+  ASSERT_TRUE(Shows("finishext"));
+  Click("dialog_common_button_left");
+  Click("dialog_gamemode_button_center");
+  play().WaitUntil([this] { return !InMenu(); }, "the bonus chapter");
+  EXPECT_EQ(profile_state().currentprogress, ProgressType::kExt);
+  EXPECT_TRUE(profile_state().Of(ProgressType::kExt).common.gamestart);
 }
 
 TEST_F(ReplaysTest, ReplaysWaitForBothStoriesWhileTheBonusChapterWaitsForTheFirst) {
@@ -185,9 +202,7 @@ TEST_F(ReplaysTest, ReplaysWaitForBothStoriesWhileTheBonusChapterWaitsForTheFirs
   EXPECT_EQ(play().Room(), ExtrasHub::kName);
   EXPECT_EQ(profile_state().MOD_MASTERSCR_GOTO_ROOM, "");
 
-  Click("spr_extra_button_playextra");
-  play().Wait(1);
-  Click("spr_extra_button_playplayextra");
+  PlayBonusChapter();
   play().WaitUntil([this] { return !InMenu(); }, "the bonus chapter");
   EXPECT_EQ(profile_state().currentprogress, ProgressType::kExt);
   EXPECT_TRUE(profile_state().Of(ProgressType::kExt).common.gamestart);

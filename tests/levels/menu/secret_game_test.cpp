@@ -66,6 +66,23 @@ TEST_F(SecretGameTest, AHuntRunsFromTheHubToItsWinAndResumesAfterARestart) {
     EXPECT_FALSE(profile_state().Of(ProgressType::kSgm).IsDone(step));
 }
 
+// The player cannot hunt while the first tips are up, so their reading is no part of the run's time.
+TEST_F(SecretGameTest, TheClockStartsWhenTheFirstTipsHaveBeenRead) {
+  constexpr float kReading = 4;
+  StartInHub();
+  Click("spr_extra_button_secretroom");
+  play().WaitUntil([this] { return Hunt::IsHuntRoom(play().Room()); }, "a hunt room");
+  for (int tip = 0; tip < 3; ++tip) {
+    WaitFor("obj_int_tutorial_buttons_left");
+    play().Wait(kReading);
+    ConfirmTutorial();
+  }
+  play().Settle();
+  EXPECT_LT(Run().time.value_or(0), 1);
+  play().Wait(kReading);
+  EXPECT_GE(Run().time.value_or(0), kReading - 1);
+}
+
 // The tips of the clock and of the bar point at them, in their corner and along the top.
 TEST_F(SecretGameTest, TheTipsArrowsPointAtTheClockAndTheBar) {
   // Whether the arrow of the tip on screen, followed from where it rests, meets the drawn `target`.
