@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "game/extras/int_panelsgm.h"
@@ -64,6 +65,44 @@ TEST_F(SecretGameTest, AHuntRunsFromTheHubToItsWinAndResumesAfterARestart) {
   EXPECT_FALSE(Run().gamewin || Run().gamestart);
   for (const std::string& step : Hunt::Steps())
     EXPECT_FALSE(profile_state().Of(ProgressType::kSgm).IsDone(step));
+}
+
+// Beside the quest's count, a tray shows a picture of each thing that the quest wakes in this room, as the
+// searches list what they hide, and each goes once it is found.
+TEST_F(SecretGameTest, TheQuestShowsWhatToLookForInThisRoom) {
+  StartInHub();
+  EnterSecretGame();
+  const auto expect_tray = [this] {
+    std::multiset<std::string> awake;
+    for (const std::string& child : obj(play().Room()).Children()) {
+      if (child.starts_with("anm_") && child.ends_with("sgm") && obj("obj_" + child.substr(4)).Input())
+        awake.insert(obj("spr_" + child.substr(4)).Res());
+    }
+    EXPECT_EQ(obj("spr_panelsgm_lookfor").IsShown(), !awake.empty());
+    std::multiset<std::string> shown;
+    for (int slot = 1; slot <= IntPanelsgm::kLookForSlots; ++slot) {
+      const Obj copy = obj("spr_panelsgm_lookfor_" + std::to_string(slot));
+      if (copy.Exists() && copy.IsShown()) shown.insert(copy.Res());
+    }
+    EXPECT_EQ(shown, awake) << Quest() << " in " << play().Room();
+    return awake.size();
+  };
+  EXPECT_EQ(expect_tray(), 1U);
+  play().Wait(kWakeTime);
+  ASSERT_TRUE(CanClick("spr_1perroom1sgm"));
+  const Rect copy = obj("spr_panelsgm_lookfor_1").BoundsIn();
+  EXPECT_TRUE(copy.Intersection(obj("spr_panelsgm_ico_panel_quest").BoundsIn()).Empty());
+  const Rect tray = obj("grd_panelsgm_lookfor").BoundsIn();
+  EXPECT_TRUE(copy.x >= tray.x && copy.y >= tray.y && copy.x + copy.w <= tray.x + tray.w &&
+              copy.y + copy.h <= tray.y + tray.h)
+      << "inside its tray";
+  Click("spr_1perroom1sgm");
+  play().Wait(1);
+  EXPECT_EQ(expect_tray(), 0U);
+
+  HuntUntil([this] { return Quest() == "3perroom"; });
+  play().Wait(1);
+  EXPECT_GT(expect_tray(), 0U);
 }
 
 // The tips of the clock and of the bar point at them, in their corner and along the top.
