@@ -7,13 +7,8 @@ namespace {
 
 // The main menu and its windows on the simulated phone, whose energy and coin bars lie over the top of the
 // screen.
-class PhoneMenuLayout : public MenuFixture {
+class PhoneMenuLayout : public PhoneMenuFixture {
  protected:
-  PhoneMenuLayout() {
-    options.config.Set("platform", "android");
-    options.config.Set("free_to_play", "true");
-    options.config.Set("phone.consent", "true");
-  }
   // In the main menu, with the energy's countdown showing below its bar.
   void StartSpent() {
     StartAs("Ann");
