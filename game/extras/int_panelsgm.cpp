@@ -1,5 +1,9 @@
 #include "game/extras/int_panelsgm.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "game/extras/int_panelscr.h"
 #include "game/extras/run_time.h"
 #include "game/extras/stopwatch.h"
@@ -18,6 +22,18 @@ constexpr char kCounter[] = "txt_panelsgm_ico_panel";
 constexpr char kBar[] = "spr_panelsgm_progress_bar";
 constexpr char kClose[] = "spr_panelsgm_panel_close";
 constexpr char kPictures[] = "assets/interface/resources/int_panelsgm/ico_task_";
+constexpr char kLookFor[] = "spr_panelsgm_lookfor";
+constexpr char kLookForFrame[] = "panelsgm_lookfor";  // The frame is "grd_" and this.
+constexpr char kLookForRow[] = "obj_panelsgm_lookfor";
+// The tray of what to look for starts at the quest card's right edge, level with it: a slot for each
+// picture, which fits inside a square of the slot's side less its margin.
+constexpr float kLookForLeft = 120;
+constexpr float kLookForHeight = 64;
+constexpr float kLookForSlot = 52;
+constexpr float kLookForEnds = 12;
+constexpr float kLookForPicture = 44;
+constexpr float kLookForLargest = 1.2f;  // Small pictures grow no more than this.
+constexpr Vec2 kLookForCorner{22, 22};
 constexpr float kQuestSlide = 0.4f;
 constexpr float kGrayFade = 0.4f;
 constexpr float kBarLength = 415;
@@ -116,6 +132,7 @@ void IntPanelsgm::SetCurQuestShow(const std::string& quest, const std::string& c
 }
 
 void IntPanelsgm::SetCurQuestHide(const std::optional<std::string>& next, const std::string& counter) {
+  if (!next) SetLookFor({});
   const Obj holder = scene[kHolder];
   holder.Animate(Prop::kPosX,
                  {{0, Ease::kLinear, holder.X()}, {kQuestSlide, Ease::kOut, -holder.DrawSize().x}},
@@ -126,6 +143,26 @@ void IntPanelsgm::SetCurQuestHide(const std::optional<std::string>& next, const 
 
 void IntPanelsgm::SetCurQuestGray(bool gray) {
   scene[kGrayPicture].AnimateTo(Prop::kAlpha, gray ? 1 : 0, kGrayFade);
+}
+
+void IntPanelsgm::SetLookFor(const std::vector<std::string>& pictures) {
+  const int shown = std::min(static_cast<int>(pictures.size()), kLookForSlots);
+  const float width = 2 * kLookForEnds + kLookForSlot * static_cast<float>(shown);
+  scene[kLookFor].SetVisible(shown > 0);
+  scene["grd_" + std::string(kLookForFrame)].SetX(kLookForLeft + width / 2);
+  interface.FrameGridSet(kLookForFrame, {.grid = {width, kLookForHeight}, .corner = kLookForCorner});
+  for (int slot = 0; slot < kLookForSlots; ++slot) {
+    const std::string name = fmt::format("{}_{}", kLookFor, slot + 1);
+    Obj copy = scene[name];
+    if (!copy.Exists()) copy = scene.Create(name, ObjectKind::kSprite, kLookForRow).SetInput(false);
+    copy.SetVisible(slot < shown);
+    if (slot >= shown) continue;
+    copy.SetRes(scene[pictures[slot]].Res()).SetScale(1);
+    const Vec2 drawn = copy.DrawSize();
+    const float largest = std::max({drawn.x, drawn.y, 1.f});
+    copy.SetScale(std::min(kLookForPicture / largest, kLookForLargest))
+        .SetPos({kLookForLeft + kLookForEnds + kLookForSlot * (static_cast<float>(slot) + 0.5f), 0});
+  }
 }
 
 void IntPanelsgm::StartTimer(float seconds) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/core/optional_modules.h"
 #include "game/extras/stopwatch.h"
@@ -10,7 +11,8 @@
 namespace sb {
 
 // The secret game's panel: the run time, the current quest's picture and count (grey while the room on
-// screen holds nothing of it), a bar of six steps, and the way out to the extras. The hunt drives it; the
+// screen holds nothing of it) with pictures of what it asks for here, a bar of six steps, and the way out to
+// the extras. The hunt drives it; the
 // run time it keeps is copied into the record every second.
 class IntPanelsgm : public Widget, public SecretGameClock {
  public:
@@ -35,6 +37,10 @@ class IntPanelsgm : public Widget, public SecretGameClock {
   // Nothing slides the picture out.
   void SetCurQuest(const std::optional<std::string>& quest, const std::string& counter = "");
   void SetCurQuestGray(bool gray);
+  // Beside the quest, a tray with copies of these pictures (of what is awake in the room), so that the
+  // player knows what to look for; none puts the tray away.
+  void SetLookFor(const std::vector<std::string>& pictures);
+  static constexpr int kLookForSlots = 5;
 
   void StartTimer(float seconds = 0);
   // Shows and stores the time, stops the watch at the cap, and comes back in a second.

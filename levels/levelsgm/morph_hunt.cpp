@@ -251,13 +251,15 @@ void MorphHunt::Win() {
 void MorphHunt::MorphGrayUpdate(const std::string& quest) {
   const std::string prefix = "get_" + PanelQuest(quest);
   const std::string here = GetCurrentRoom();
-  bool colour = false;
+  const std::size_t suffix = names_.suffix.size();
+  std::vector<std::string> awake;
   for (const auto& [step, row] : common_impl.hint) {
     if (row.room != here || !step.starts_with(prefix) || !step.ends_with(names_.suffix)) continue;
     const Obj target = scene[row.get_obj];
-    colour = colour || (target.Exists() && target.Input());
+    if (target.Exists() && target.Input()) awake.push_back(Picture(step.substr(4, step.size() - 4 - suffix)));
   }
-  PanelGray(!colour);
+  PanelGray(awake.empty());
+  PanelLookFor(awake);
 }
 
 void MorphHunt::GotoRoom(const std::string& room_name) {

@@ -89,6 +89,9 @@ class MorphHunt : public PlaceModule, public SecretGameMaster {
   virtual void PanelEnable() = 0;
   virtual void PanelQuestShown(const std::optional<std::string>& quest, const std::string& counter) = 0;
   virtual void PanelGray(bool gray) = 0;
+  // The pictures of the quest's objects that are awake in the room on screen, for the panel to show what to
+  // look for; a game whose panel shows none ignores them.
+  virtual void PanelLookFor(const std::vector<std::string>& /*pictures*/) {}
   virtual void PanelBar(int step) = 0;
   virtual void PanelAdvance(Callback on_end) = 0;
   virtual float PanelTime() = 0;

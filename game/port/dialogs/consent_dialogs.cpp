@@ -15,7 +15,7 @@ namespace sb {
 namespace {
 
 constexpr float kTitleGap = 15;
-constexpr Vec2 kPrivacyFrame{1024, 713};
+constexpr Vec2 kPrivacyFrame{1024, 656};
 constexpr float kContentMargin = 100;  // Below the last line, so that it can be read above the frame.
 constexpr char kContainer[] = "obj_dialog_privacy";
 constexpr char kLineTemplate[] = "txt_dialog_privacy";

@@ -18,8 +18,11 @@ constexpr char kTimerNode[] = "obj_timer_autoincriment";
 constexpr char kTimerText[] = "txt_timer_autoincriment";
 constexpr char kTicker[] = "tmr_timer_autoincriment";
 constexpr float kDepth = 8;
-constexpr float kTimerShownX = -38;
-constexpr float kTimerHiddenX = -200;
+// The countdown hangs under the bar; while the bar is raised above a window it sits at the bar's right end
+// instead, level with it, where it covers no window's frame. It slides in from the left.
+constexpr Vec2 kTimerUnderBar{-38, 48};
+constexpr Vec2 kTimerBesideBar{204, 0};
+constexpr float kTimerSlide = 162;
 constexpr float kShineWidth = 13;
 constexpr float kTickSeconds = 1;
 
@@ -64,7 +67,7 @@ void PortEnergyPanel::Show(const std::string& /*argument*/) {
     show_timer_ = false;
     StopTicking();
   } else {
-    scene[kTimerNode].SetActive(true).SetVisible(true).SetAlpha(1).SetX(kTimerShownX);
+    scene[kTimerNode].SetActive(true).SetVisible(true).SetAlpha(1).SetPos(TimerRest());
     show_timer_ = true;
   }
   panel.Animate(Prop::kPosY, PortSlide(kBarHiddenY, BarRestY()), [this] {
@@ -82,10 +85,25 @@ void PortEnergyPanel::Hide() {
   });
 }
 
+void PortEnergyPanel::OnBarRestChanged() {
+  if (!show_) return;
+  RestBar(kPanel);
+  if (!show_timer_) return;
+  const Obj timer = scene[kTimerNode];
+  const Vec2 rest = TimerRest();
+  timer.Animate(Prop::kPosX, PortSlide(timer.X(), rest.x));
+  timer.Animate(Prop::kPosY, PortSlide(timer.Y(), rest.y));
+}
+
+Vec2 PortEnergyPanel::TimerRest() const {
+  return port_common.AreBarsRaised() ? kTimerBesideBar : kTimerUnderBar;
+}
+
 void PortEnergyPanel::ShowTimer() {
   if (show_timer_) return;
-  scene[kTimerNode].SetActive(true).SetVisible(true).SetAlpha(1).Animate(
-      Prop::kPosX, PortSlide(kTimerHiddenX, kTimerShownX), [this] {
+  const Vec2 rest = TimerRest();
+  scene[kTimerNode].SetActive(true).SetVisible(true).SetAlpha(1).SetY(rest.y).Animate(
+      Prop::kPosX, PortSlide(rest.x - kTimerSlide, rest.x), [this] {
         show_timer_ = true;
         SetTimerAutoIncriment();
         scene[kTimerNode].SetActive(true).SetVisible(true).SetAlpha(1);
@@ -94,7 +112,8 @@ void PortEnergyPanel::ShowTimer() {
 
 void PortEnergyPanel::HideTimer() {
   if (!show_timer_) return;
-  scene[kTimerNode].Animate(Prop::kPosX, PortSlide(kTimerShownX, kTimerHiddenX), [this] {
+  const float rest = TimerRest().x;
+  scene[kTimerNode].Animate(Prop::kPosX, PortSlide(rest, rest - kTimerSlide), [this] {
     show_timer_ = false;
     StopTicking();
     scene[kTimerNode].SetActive(false).SetVisible(false).SetAlpha(0);

@@ -22,9 +22,7 @@ class PortEnergyPanel : public PortModule {
   void Destroy() override;
   void Show(const std::string& argument) override;
   void Hide() override;
-  void OnBarRestChanged() override {
-    if (show_) RestBar(kPanel);
-  }
+  void OnBarRestChanged() override;
   void OnEnergyChanged() override { Update(); }
 
   void ShowTimer();
@@ -40,6 +38,8 @@ class PortEnergyPanel : public PortModule {
 
  private:
   void SetGridFiller(int energy) const;
+  // Where the countdown rests beside the bar as it rests now.
+  Vec2 TimerRest() const;
   void SetTimerAutoIncriment();
   void StopTicking() const;
   void OnPauseShow();

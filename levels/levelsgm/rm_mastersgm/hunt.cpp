@@ -104,6 +104,10 @@ void Hunt::PanelGray(bool gray) {
   if (auto* panel = modules.Find<IntPanelsgm>()) panel->SetCurQuestGray(gray);
 }
 
+void Hunt::PanelLookFor(const std::vector<std::string>& pictures) {
+  if (auto* panel = modules.Find<IntPanelsgm>()) panel->SetLookFor(pictures);
+}
+
 void Hunt::PanelBar(int step) {
   if (auto* panel = modules.Find<IntPanelsgm>()) panel->SetPrgBar(step);
 }

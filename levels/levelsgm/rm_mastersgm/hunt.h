@@ -44,6 +44,7 @@ class Hunt : public MorphHunt {
   void PanelEnable() override;
   void PanelQuestShown(const std::optional<std::string>& quest, const std::string& counter) override;
   void PanelGray(bool gray) override;
+  void PanelLookFor(const std::vector<std::string>& pictures) override;
   void PanelBar(int step) override;
   void PanelAdvance(Callback on_end) override;
   float PanelTime() override;

@@ -23,12 +23,13 @@ constexpr char kRevealSound[] = "aud_coll_1_click";
 constexpr float kFadeTime = 0.3f;
 constexpr float kLastFrame = 999;
 constexpr char kCabinet[] = "spr_collectibles_cabinet";
-// The label of a case lies on the case's brass plinth, kept inside the cabinet's carved frame (24 wide, and
-// a little more).
-constexpr Vec2 kLabelOnCase{0, 70};
+// The label of a case is a slim plate that hangs from the case's brass plinth, below the miniature's base
+// (its top this far below the case's centre), kept inside the cabinet's carved frame (24 wide, and a little
+// more).
+constexpr float kBelowBase = 58;
 constexpr float kCabinetFrame = 34;
-constexpr Vec2 kLabelBorder{50, 20};
-constexpr Vec2 kLabelCorner{38, 32};
+constexpr Vec2 kLabelBorder{40, 8};
+constexpr Vec2 kLabelCorner{24, 18};
 
 std::string Cell(int n) { return fmt::format("anm_collectibles_coll_{}", n); }
 std::string ItemName(int n) { return fmt::format("str_collectibles_{}", n); }
@@ -147,11 +148,14 @@ void CollectiblesScreen::CollMouseEnter(const std::string& cell) {
   const bool revealed = mark != profile_state.achievements.done.end() && mark->second;
   engine.SetCursor(revealed ? CURSOR_LOUPE : CURSOR_HAND);
   const Obj text = scene[kLabelText].SetText(ItemName(n)).SetVisible(true);
-  const Vec2 size = text.DrawSize() + kLabelBorder;
+  Vec2 size = text.DrawSize() + kLabelBorder;
+  size.y = std::max(size.y, 2 * kLabelCorner.y);  // As tall as the frame draws it.
   const Rect cabinet = scene[kCabinet].BoundsIn();
-  const float half = size.x / 2;
-  Vec2 at = scene[cell].Pos() + kLabelOnCase;
-  at.x = std::clamp(at.x, cabinet.x + kCabinetFrame + half, cabinet.x + cabinet.w - kCabinetFrame - half);
+  const Vec2 half = size / 2;
+  const Vec2 centre = scene[cell].Pos();
+  const Vec2 at{std::clamp(centre.x, cabinet.x + kCabinetFrame + half.x,
+                           cabinet.x + cabinet.w - kCabinetFrame - half.x),
+                centre.y + kBelowBase + half.y};
   text.SetPos(at);
   scene[std::string("grd_") + kLabel].SetPos(at).SetVisible(true);
   interface.FrameGridSet(kLabel, {.grid = size, .corner = kLabelCorner, .mid = {0, 0}});

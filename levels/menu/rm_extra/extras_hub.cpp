@@ -24,6 +24,9 @@ constexpr std::array kMainButtons{"art",         "music",       "wallpaper",    
                                   "ho",          "mg",          "exp"};
 
 constexpr char kMainGroup[] = "obj_extra_buttons";
+// The hub's ribbon and the picture under it: an open tab's own ribbon lies where they are, and the picture's
+// frame would show at its ends, so they give way to it.
+constexpr std::array kHubHeading{"obj_extra_heading", "spr_extra_button_gallery"};
 constexpr char kTabParking[] = "hub_extra";
 constexpr float kFadeTime = 0.3f;
 constexpr float kCaptionFade = 0.2f;
@@ -208,6 +211,7 @@ void ExtrasHub::UpdateExtraScr(int tab) {
   common.button_click_sound();
   ActivateExtraScr(false);
   scene[kName].SetInput(false);
+  for (const char* heading : kHubHeading) scene[heading].AnimateTo(Prop::kAlpha, 0, kFadeTime);
   scene[overlay].AttachTo(kName).SetVisible(true).SetAlpha(0).AnimateTo(Prop::kAlpha, 1, kFadeTime,
                                                                         Ease::kLinear, [this, overlay] {
                                                                           ActivateExtraScr(true, overlay);
@@ -219,6 +223,7 @@ void ExtrasHub::CloseExtraScr(int tab) {
   const std::string overlay = Overlay(TabName(tab));
   common.button_click_sound();
   scene[kName].SetInput(false);
+  for (const char* heading : kHubHeading) scene[heading].AnimateTo(Prop::kAlpha, 1, kFadeTime);
   scene[overlay].AnimateTo(Prop::kAlpha, 0, kFadeTime, Ease::kLinear, [this, overlay] {
     scene[overlay].SetVisible(false).SetInput(false).AttachTo(kTabParking);
     scene[kName].SetInput(true);

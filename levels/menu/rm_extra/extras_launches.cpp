@@ -85,11 +85,8 @@ void ExtrasHub::PlayExtra(ProgressType type) {
 void ExtrasHub::ShowPendingBestTime() {
   const std::optional<SecretGameTimes> times = SettleSecretGameTime(profile_state, engine.log);
   if (!times) return;
-  if (times->earlier_best) {
-    ShowTime({.old_time = times->earlier_best, .new_time = times->run}, false);
-  } else {
-    ShowTime({.new_time = times->run}, true);
-  }
+  // A first won run is the best time so far, and the window says so rather than show a time alone.
+  ShowTime({.old_time = times->earlier_best.value_or(times->run), .new_time = times->run}, false);
 }
 
 // A replayed mini-game ends as soon as it is solved: the hub has the word of it.

@@ -39,6 +39,11 @@ constexpr float kNoticeRetryDelay = 0.5f;
 constexpr float kRowSpacing = 56;
 constexpr float kNameSize = 24;
 constexpr float kNameWidth = 250;
+// On the phone the energy and coin bars hang over the top corners, and the countdown under the energy's: the
+// title comes smaller and lower, under them and over the mountains.
+constexpr char kLogo[] = "obj_menu_logo";
+constexpr float kPhoneLogoScale = 0.72f;
+constexpr float kPhoneLogoY = 212;
 
 std::string Button(const std::string& part) { return "menu_but_" + part; }
 
@@ -98,6 +103,7 @@ void MainMenu::PreOpen() {
   SetEnabled(scene["menu_ce_buttons_left"], true);
   SetEnabled(scene["menu_ce_buttons_right"], true);
   scene["spr_menu_logo_ce"].SetVisible(true);
+  if (engine.config.IsFreeToPlay()) scene[kLogo].SetScale(kPhoneLogoScale).SetY(kPhoneLogoY);
   scene[Button("quit")].SetPos(kQuitPosition);
   OfferAvailableButtons();
 

@@ -35,14 +35,17 @@ TEST_F(CollectiblesScreenTest, UnveilsWhatTheSaveHoldsOnceAndOpensItLarger) {
     EXPECT_TRUE(profile_state().achievements.done["coll" + std::to_string(n)]) << n;
   EXPECT_FALSE(profile_state().achievements.done.contains("coll1"));
 
-  // The label names any case, found or not, and stays inside the cabinet's carved frame.
+  // The label names any case, found or not, below the miniature's base and inside the cabinet's carved
+  // frame.
   play().Move(Cell(6));
   EXPECT_EQ(obj("txt_collectibles_popup").Text(), "str_collectibles_6");
   constexpr float kFrame = 24;
+  constexpr float kBaseBottom = 56;  // Below a case's centre.
   const Rect cabinet = obj("spr_collectibles_cabinet").BoundsIn();
   for (int n = 1; n <= 12; ++n) {
     play().Move(Cell(n));
     const Rect label = obj("grd_collectibles_popup").BoundsIn();
+    EXPECT_GE(label.y, obj(Cell(n)).Y() + kBaseBottom) << n << " over the miniature's base";
     EXPECT_TRUE(label.x >= cabinet.x + kFrame && label.y >= cabinet.y + kFrame &&
                 label.x + label.w <= cabinet.x + cabinet.w - kFrame &&
                 label.y + label.h <= cabinet.y + cabinet.h - kFrame)

@@ -44,6 +44,9 @@ TEST_F(ExtrasHubTest, EachTabOpensBrowsesAndCloses) {
                           Case{"gallery", "art", 12}}) {
     OpenTab(tab.button);
     ASSERT_TRUE(obj(std::string("obj_extra_") + tab.tab).IsShown()) << tab.tab;
+    // The tab's ribbon is the only one at the top: the hub's and its picture's frame give way to it.
+    for (const char* heading : {"obj_extra_heading", "spr_extra_button_gallery"})
+      EXPECT_EQ(obj(heading).Alpha(), 0) << heading << " under " << tab.tab;
     const std::string arrows = std::string("spr_extra_button_") + tab.tab + "_arrow_";
     Click(arrows + "left");
     play().Wait(1);
@@ -59,6 +62,8 @@ TEST_F(ExtrasHubTest, EachTabOpensBrowsesAndCloses) {
     Click(std::string("spr_extra_button_close") + tab.tab);
     play().Wait(1);
     EXPECT_FALSE(obj(std::string("obj_extra_") + tab.tab).IsShown()) << tab.tab;
+    EXPECT_EQ(obj("obj_extra_heading").Alpha(), 1);
+    EXPECT_TRUE(CanClick("spr_extra_button_gallery"));
   }
   // The disabled door opens no tab.
   Click("spr_extra_button_art");

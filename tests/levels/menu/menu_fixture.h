@@ -145,4 +145,14 @@ class MenuFixture : public StoryFixture {
   }
 };
 
+// The same on the simulated phone, whose player has already agreed to its terms.
+class PhoneMenuFixture : public MenuFixture {
+ protected:
+  PhoneMenuFixture() {
+    options.config.Set("platform", "android");
+    options.config.Set("free_to_play", "true");
+    options.config.Set("phone.consent", "true");
+  }
+};
+
 }  // namespace sb

@@ -7,13 +7,8 @@ namespace {
 
 // The phone's back key (Escape on the simulated phone) in the menu level's screens: each goes one screen
 // back, and the main menu asks whether to quit.
-class PhoneBackKeyInMenus : public MenuFixture {
+class PhoneBackKeyInMenus : public PhoneMenuFixture {
  protected:
-  PhoneBackKeyInMenus() {
-    options.config.Set("platform", "android");
-    options.config.Set("free_to_play", "true");
-    options.config.Set("phone.consent", "true");
-  }
   void Back() {
     play().Key(keys::kEscape);
     play().Settle();

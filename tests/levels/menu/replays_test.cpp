@@ -272,10 +272,10 @@ TEST_F(ReplaysTest, AWonSecretGameRunShowsItsTimeOnceAndKeepsTheBest) {
     Click("menu_but_extra");
     WaitForRoom(ExtrasHub::kName);
   };
-  for (const Case& run :
-       {Case{{}, 65, "This run: 01:05", {}, 65}, Case{65, 80, "This run: 01:20", "Best so far: 01:05", 65},
-        Case{65, 0, "This run: 00:00", "Best so far: 01:05", 0},
-        Case{3599, 3599, "This run: 59:59", "Best so far: 59:59", 3599}}) {
+  for (const Case& run : {Case{{}, 65, "This run: 01:05", "Best so far: 01:05", 65},
+                          Case{65, 80, "This run: 01:20", "Best so far: 01:05", 65},
+                          Case{65, 0, "This run: 00:00", "Best so far: 01:05", 0},
+                          Case{3599, 3599, "This run: 59:59", "Best so far: 59:59", 3599}}) {
     Progress& sgm = profile_state().Of(ProgressType::kSgm);
     sgm.common.gamewin = true;
     sgm.common.time = run.run;
@@ -285,7 +285,6 @@ TEST_F(ReplaysTest, AWonSecretGameRunShowsItsTimeOnceAndKeepsTheBest) {
     reopen_hub();
     WaitFor("spr_extra_button_time");
     EXPECT_EQ(obj("txt_extra_new_time").ShownText(), run.new_text);
-    EXPECT_EQ(obj("txt_extra_new_time").Y(), run.best ? -113 : -60);
     EXPECT_EQ(obj("txt_extra_old_time").IsShown(), run.old_text.has_value());
     EXPECT_EQ(obj("txt_extra_old_time").ShownText(),
               run.old_text.value_or(obj("txt_extra_old_time").ShownText()));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "game/extras/int_panelsgm.h"
@@ -83,6 +84,44 @@ TEST_F(SecretGameTest, TheClockStartsWhenTheFirstTipsHaveBeenRead) {
   EXPECT_GE(Run().time.value_or(0), kReading - 1);
 }
 
+// Beside the quest's count, a tray shows a picture of each thing that the quest wakes in this room, as the
+// searches list what they hide, and each goes once it is found.
+TEST_F(SecretGameTest, TheQuestShowsWhatToLookForInThisRoom) {
+  StartInHub();
+  EnterSecretGame();
+  const auto expect_tray = [this] {
+    std::multiset<std::string> awake;
+    for (const std::string& child : obj(play().Room()).Children()) {
+      if (child.starts_with("anm_") && child.ends_with("sgm") && obj("obj_" + child.substr(4)).Input())
+        awake.insert(obj("spr_" + child.substr(4)).Res());
+    }
+    EXPECT_EQ(obj("spr_panelsgm_lookfor").IsShown(), !awake.empty());
+    std::multiset<std::string> shown;
+    for (int slot = 1; slot <= IntPanelsgm::kLookForSlots; ++slot) {
+      const Obj copy = obj("spr_panelsgm_lookfor_" + std::to_string(slot));
+      if (copy.Exists() && copy.IsShown()) shown.insert(copy.Res());
+    }
+    EXPECT_EQ(shown, awake) << Quest() << " in " << play().Room();
+    return awake.size();
+  };
+  EXPECT_EQ(expect_tray(), 1U);
+  play().Wait(kWakeTime);
+  ASSERT_TRUE(CanClick("spr_1perroom1sgm"));
+  const Rect copy = obj("spr_panelsgm_lookfor_1").BoundsIn();
+  EXPECT_TRUE(copy.Intersection(obj("spr_panelsgm_ico_panel_quest").BoundsIn()).Empty());
+  const Rect tray = obj("grd_panelsgm_lookfor").BoundsIn();
+  EXPECT_TRUE(copy.x >= tray.x && copy.y >= tray.y && copy.x + copy.w <= tray.x + tray.w &&
+              copy.y + copy.h <= tray.y + tray.h)
+      << "inside its tray";
+  Click("spr_1perroom1sgm");
+  play().Wait(1);
+  EXPECT_EQ(expect_tray(), 0U);
+
+  HuntUntil([this] { return Quest() == "3perroom"; });
+  play().Wait(1);
+  EXPECT_GT(expect_tray(), 0U);
+}
+
 // The tips of the clock and of the bar point at them, in their corner and along the top.
 TEST_F(SecretGameTest, TheTipsArrowsPointAtTheClockAndTheBar) {
   // Whether the arrow of the tip on screen, followed from where it rests, meets the drawn `target`.
@@ -131,6 +170,9 @@ TEST_F(SecretGameTest, AHuntSavedAfterItsLastFindEndsInItsWin) {
   WaitFor("spr_extra_button_time");
   EXPECT_EQ(play().Room(), ExtrasHub::kName);
   EXPECT_EQ(obj("txt_extra_new_time").ShownText(), "This run: 05:00");
+  // The first won run is the best time, and the window says so.
+  EXPECT_TRUE(obj("txt_extra_old_time").IsShown());
+  EXPECT_EQ(obj("txt_extra_old_time").ShownText(), "Best so far: 05:00");
   EXPECT_FALSE(Run().gamestart || Run().gamewin);
   EXPECT_EQ(profile_state().Of(ProgressType::kScr).common.extra["time_sgm"].Number(), 300);
 }

@@ -1,0 +1,63 @@
+#include "game/port/panels/port_coins_panel.h"
+#include "game/port/panels/port_energy_panel.h"
+#include "tests/levels/menu/menu_fixture.h"
+
+namespace sb {
+namespace {
+
+// The main menu and its windows on the simulated phone, whose energy and coin bars lie over the top of the
+// screen.
+class PhoneMenuLayout : public PhoneMenuFixture {
+ protected:
+  // In the main menu, with the energy's countdown showing below its bar.
+  void StartSpent() {
+    StartAs("Ann");
+    play().GetPlatform().Phone()->SetEnergy(1);
+    play().Wait(2);
+    ASSERT_TRUE(obj("obj_timer_autoincriment").IsShown());
+  }
+  // Each bar's drawing, its countdown included, lies clear of each part.
+  void ExpectClear(const std::vector<std::string>& parts, std::vector<Rect> boxes = {}) const {
+    for (const std::string& part : parts) boxes.push_back(obj(part).BoundsIn());
+    for (const char* bar : {PortEnergyPanel::kPanel, PortCoinsPanel::kPanel, "obj_timer_autoincriment"}) {
+      if (!obj(bar).IsShown()) continue;
+      const Rect drawn = obj(bar).BoundsIn();
+      for (const Rect& box : boxes) {
+        EXPECT_TRUE(drawn.Intersection(box).Empty()) << bar << " at " << drawn.y << " over the box at "
+                                                     << box.x << "," << box.y << " " << box.w << "x" << box.h;
+      }
+    }
+  }
+};
+
+// The title's picture has a faint halo round it; its word and flourish fill 720 by 190 about its centre.
+TEST_F(PhoneMenuLayout, TheBarsLieClearOfTheTitle) {
+  StartSpent();
+  const Obj logo = obj("obj_menu_logo");
+  const Rect title = Rect::Around(logo.PosIn(), Vec2{720, 190} * logo.Scale().x);
+  ExpectClear({"spr_menu_logo_ce"}, {title});
+}
+
+TEST_F(PhoneMenuLayout, TheBarsLieClearOfTheOptions) {
+  StartSpent();
+  Click("menu_but_options");
+  play().Wait(1);
+  ExpectClear({"wnd_dialog_options"});
+}
+
+TEST_F(PhoneMenuLayout, TheBarsLieClearOfTheTermsAndThePrivacyPolicy) {
+  StartSpent();
+  Click("menu_but_gear");
+  play().Wait(1);
+  for (const char* reader : {"terms", "privacy"}) {
+    Click(std::string("menu_but_") + reader);
+    play().Wait(1);
+    ASSERT_TRUE(obj("wnd_dialog_privacy").IsShown()) << reader;
+    ExpectClear({"txt_dialog_privacy_title", "but_dialog_privacy_close", "grd_dialog_privacy"});
+    Click("but_dialog_privacy_close");
+    play().Wait(1);
+  }
+}
+
+}  // namespace
+}  // namespace sb
