@@ -26,6 +26,7 @@ void Navigation::GotoRoom(const std::string& room_name, GotoOptions options) {
   if (!common.is_inmenunow && !options.dontsave) RecordRoom(target);
   room_entered_ = target;
   interface.BBTLeaveRoom(target);
+  interface.DialogTaskEnterRoom();
   engine.platform.bridge.SetCurrentLocation(target);
   common.CallRoomEventHandlers(target);
   interface.CheaterUpdateRoom(target);

@@ -140,6 +140,48 @@ TEST_F(StoryHudTest, TheTaskButtonRecallsTheTaskAfterARestart) {
   play().WaitUntil([&] { return obj("obj_int_dialog_task").Alpha() == 0; }, "the toast to go by itself");
 }
 
+// The goal's toast never lies over a close-up: one that is up as the close-up opens goes, and leaves what lay
+// under it in reach; a goal set inside waits, and comes up whole once the close-up has closed. A remark said
+// inside the close-up goes with it.
+TEST_F(StoryHudTest, TheGoalAndARemarkKeepClearOfTheRoomOnceAZoneCloses) {
+  StartAt("get_amuletumbrella", "rm_townsquare2");
+  interface().SetTask("leveltask_26");
+  play().Wait(1);
+  ASSERT_EQ(obj("obj_int_dialog_task").Alpha(), 1);
+  Click("gzz_townsquare2_donationstand2");
+  ASSERT_TRUE(IsZoneOpen("zz_donationstand2"));
+  EXPECT_EQ(obj("obj_int_dialog_task").Alpha(), 0);
+  const Vec2 under_toast = obj("obj_int_dialog_task").BoundsIn().Centre();
+  EXPECT_NE(engine().GetInput().HitTest(under_toast), "obj_int_dialog_task");
+
+  interface().SetTask("leveltask_27");
+  interface().BBTShow("str_map_exit");
+  play().Wait(1);
+  EXPECT_EQ(obj("obj_int_dialog_task").Alpha(), 0);
+  ASSERT_EQ(obj("int_blackbartext_impl").Alpha(), 1);
+
+  CloseZone();
+  play().Wait(1);
+  EXPECT_EQ(obj("int_blackbartext_impl").Alpha(), 0);
+  EXPECT_EQ(obj("obj_int_dialog_task").Alpha(), 1);
+  const std::string goal = engine().strings.Get("str_dialog_task_leveltask_27");
+  play().WaitUntil([&] { return obj("txt_int_dialog_task_description").ShownText() == goal; },
+                   "the new goal");
+}
+
+// Placing the tailor's advertisement is what his goal asks for; its toast goes then, well before its time.
+TEST_F(StoryHudTest, AGoalsToastGoesOnceTheGoalIsReached) {
+  StartAt("use_studioad", "rm_tailorshop2");
+  interface().SetTask("leveltask_33");
+  play().Wait(1);
+  ASSERT_EQ(obj("obj_int_dialog_task").Alpha(), 1);
+  Use("studioad", "gfx_tailorshop2_studioad_zone");
+  ASSERT_TRUE(Done("use_studioad"));
+  play().Wait(1);
+  EXPECT_EQ(obj("obj_int_dialog_task").Alpha(), 0);
+  EXPECT_EQ(profile_state().task_current[ProgressType::kStd], "leveltask_33");
+}
+
 TEST_F(StoryHudTest, HardcoreRefusesEveryAidWithANotice) {
   edit_profile = [](ProfileState& profile) { profile.gamemode = GameMode::kHardcore; };
   StartAt("win_hotwater1", "rm_warehousedeadend1");

@@ -239,17 +239,15 @@ TEST_F(TownSquareTest, TheAmuletsLeaveTheStandOpenWhileSomethingIsLeftInIt) {
   EXPECT_TRUE(CanClick(kSceneGate));
 }
 
-// A remark said in a close-up speaks of what it shows: it stays over the square, but not over the gate.
-TEST_F(TownSquareTest, TheGratingsRemarkEndsWhenTheGateIsLookedAt) {
+// A remark said in a close-up speaks of what it shows: it goes with the close-up, and is not left over the
+// square.
+TEST_F(TownSquareTest, TheGratingsRemarkEndsWithItsCloseUp) {
   StartAt("use_longbranch", kSquare);
   const auto remark_shown = [this] { return obj("int_blackbartext_impl").Alpha() > 0; };
   OpenZone("donationstand2");
   Click("gfx_donationstand2_longbranch_zone");
   ASSERT_EQ(obj("txt_int_blackbartext").Text(), "bbt_need_longbranch");
   CloseZone();
-  EXPECT_TRUE(remark_shown());
-
-  OpenZone("parkgate2");
   EXPECT_FALSE(remark_shown());
 }
 

@@ -30,6 +30,10 @@ void DialogFacade::BBTEnterZone(const std::string& zone) {
   if (auto* bar = modules.Find<IntBlackbartext>()) bar->EnterZone(zone);
 }
 
+void DialogFacade::BBTLeaveZone(const std::string& zone) {
+  if (auto* bar = modules.Find<IntBlackbartext>()) bar->LeaveZone(zone);
+}
+
 void DialogFacade::BBTHideLipSink(const std::string& place) {
   if (auto* look = modules.Find<IntBlackbartextImpl>()) look->HideLipSink(place);
 }

@@ -48,6 +48,8 @@ class DialogFacade : public Service {
   void BBTLeaveRoom(const std::string& new_room);
   // One said inside a close-up ends as another close-up opens.
   void BBTEnterZone(const std::string& zone);
+  // ... and as that close-up closes.
+  void BBTLeaveZone(const std::string& zone);
   // Ends the lip-sync of the remark that a speaker is making. `place` is a zone that is closing.
   void BBTHideLipSink(const std::string& place = "");
 

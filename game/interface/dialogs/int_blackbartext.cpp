@@ -178,6 +178,10 @@ void IntBlackbartext::EnterZone(const std::string& zone) {
   if (isalreadyshow && !said_in_zone_.empty() && zone != said_in_zone_) Hide();
 }
 
+void IntBlackbartext::LeaveZone(const std::string& zone) {
+  if (isalreadyshow && zone == said_in_zone_) Hide();
+}
+
 void IntBlackbartext::Open(const std::string& text_id) {
   isalreadyshow = true;
   Root().SetInput(false);

@@ -44,8 +44,8 @@ class IntBlackbartextImpl : public WidgetImpl {
 // without a voice also goes by itself once it has been on long enough to read; a voiced one ends with
 // its voice. A remark speaks of the room it was said in (the one being entered, during a change), so it
 // ends when the player leaves that room; zones are part of their room. One said inside a close-up speaks of
-// what it shows, so it also ends when another close-up opens. It comes up once its pictures are ready, since
-// it stays clear between remarks and so may have made way for a place's.
+// what it shows, so it also ends when that close-up closes or another one opens. It comes up once its
+// pictures are ready, since it stays clear between remarks and so may have made way for a place's.
 class IntBlackbartext : public PairedWidget<IntBlackbartextImpl> {
  public:
   static constexpr char kName[] = "int_blackbartext";
@@ -58,6 +58,7 @@ class IntBlackbartext : public PairedWidget<IntBlackbartextImpl> {
   void MouseDown() { Hide(); }
   void LeaveRoom(const std::string& new_room);
   void EnterZone(const std::string& zone);
+  void LeaveZone(const std::string& zone);
 
   bool isalreadyshow = false;
 

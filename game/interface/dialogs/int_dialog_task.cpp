@@ -1,6 +1,8 @@
 #include "game/interface/dialogs/int_dialog_task.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 #include <utility>
 
 #include "game/hubs.h"
@@ -21,6 +23,10 @@ constexpr float kGoalFadeTime = 0.5f;
 constexpr char kReturnTimer[] = "tmr_int_dialog_task_after_tip";
 // A box that follows another comes within this time of the first one's close; the toast waits for it.
 constexpr float kReturnDelay = 0.4f;
+// The state of a toast that the player asked for with the task button.
+constexpr char kAskedState[] = "current_task";
+// A hidden-object scene and a puzzle, whose finds and pieces lie anywhere, the top too.
+constexpr std::array<std::string_view, 2> kBoardPrefixes = {"ho_", "mg_"};
 
 }  // namespace
 
@@ -34,7 +40,7 @@ void IntDialogTask::Init(float layer) {
 }
 
 void IntDialogTask::Show(const TaskToastRecord& record) {
-  if (IsTipUp()) {
+  if (IsCovered(record)) {
     waiting_ = record;
     return;
   }
@@ -66,12 +72,12 @@ void IntDialogTask::Hide() {
   ld.AnimPlay(kBack, "task_close", [this] { OnClosed(); });
 }
 
-void IntDialogTask::GiveWayToTip() {
+void IntDialogTask::GiveWay(bool come_back) {
   ld.CancelTimer(kReturnTimer);
   if (hide) return;
-  // Gone at once, since the box fades in quicker than the close clip runs. A toast on its way out is not
-  // brought back.
-  if (!closing_) {
+  // Gone at once, since a box or a close-up comes in quicker than the close clip runs. A toast on its way out
+  // is not brought back.
+  if (!closing_ && come_back) {
     waiting_ = record_;
     waiting_->func_end = std::exchange(func_end_, nullptr);
   }
@@ -81,13 +87,39 @@ void IntDialogTask::GiveWayToTip() {
   OnClosed();
 }
 
-void IntDialogTask::TipClosed() {
+void IntDialogTask::WayCleared() {
   if (!waiting_) return;
   ld.StartTimer(kReturnTimer, kReturnDelay, [this] {
-    if (!waiting_ || IsTipUp()) return;
+    if (!waiting_ || IsCovered(*waiting_)) return;
     const TaskToastRecord record = *std::exchange(waiting_, std::nullopt);
     Show(record);
   });
+}
+
+void IntDialogTask::GoalReached(const std::string& task) {
+  if (waiting_ && waiting_->task == task) {
+    ld.CancelTimer(kReturnTimer);
+    Invoke(std::exchange(waiting_, std::nullopt)->func_end);
+  }
+  if (!hide && !closing_ && record_.task == task) Hide();
+}
+
+void IntDialogTask::RoomEntered() {
+  if (IsOnBoard()) {
+    GiveWay(false);
+  } else {
+    WayCleared();
+  }
+}
+
+bool IntDialogTask::IsCovered(const TaskToastRecord& record) const {
+  return IsTipUp() || ((common.IsInSubRoom() || IsOnBoard()) && record.state != kAskedState);
+}
+
+bool IntDialogTask::IsOnBoard() const {
+  const std::string& room_name = common.GetRoomEntered();
+  return std::ranges::any_of(kBoardPrefixes,
+                             [&](std::string_view prefix) { return room_name.starts_with(prefix); });
 }
 
 bool IntDialogTask::IsTipUp() const {
@@ -109,7 +141,7 @@ void IntDialogTask::OnClosed() {
   closing_ = false;
   show = false;
   hide = true;
-  scene[kBody].SetAlpha(0);
+  scene[kBody].SetAlpha(0).SetInput(false);
   Invoke(std::exchange(func_end_, nullptr));
 }
 

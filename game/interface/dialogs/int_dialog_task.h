@@ -8,9 +8,12 @@
 namespace sb {
 
 // The toast that tells the chapter's current goal: it types the goal out, holds it, and closes. It is up
-// for at least as long as its goal takes to read. It never shares the screen with a tutorial box, which
-// speaks of what the player is about to do: a goal that comes while a box is up waits for the box to
-// close, and a box that comes while the toast is up sends the toast away, to come back whole afterwards.
+// for at least as long as its goal takes to read, and goes once its goal is reached. It never shares the
+// screen with a tutorial box, which speaks of what the player is about to do, nor lies over a close-up, a
+// hidden-object scene or a puzzle, whose top it would hide: a goal that comes while one is up waits for it
+// to close, and one that opens while the toast is up sends the toast away (a box, to come back whole
+// afterwards). A goal the player asks for in a close-up, a scene or a puzzle shows at once, since it was
+// asked for there.
 class IntDialogTask : public Widget {
  public:
   static constexpr char kName[] = "int_dialog_task";
@@ -25,9 +28,15 @@ class IntDialogTask : public Widget {
   void Show(const TaskToastRecord& record);
   void Hide();
 
-  // Called by the tutorial box as it begins to show and once it has closed.
-  void GiveWayToTip();
-  void TipClosed();
+  // Called as a tutorial box or a close-up begins to show, and once it has closed. A tip brings the toast
+  // back afterwards; a close-up, which the player opens on the way to the goal, sends it away for good, as
+  // it would come back at every close otherwise. The goal stays on the task button.
+  void GiveWay(bool come_back = true);
+  void WayCleared();
+  // Gives way to a hidden-object scene or a puzzle being entered, or comes back as the player leaves one.
+  void RoomEntered();
+  // The goal's last step is done: its toast, shown or waiting, has nothing left to tell.
+  void GoalReached(const std::string& task);
 
   // Both are false while it opens and types, and while it closes.
   bool show = false;
@@ -38,6 +47,8 @@ class IntDialogTask : public Widget {
   void Hold();
   void OnClosed();
   bool IsTipUp() const;
+  bool IsOnBoard() const;
+  bool IsCovered(const TaskToastRecord& record) const;
 
   TaskToastRecord record_;
   std::optional<TaskToastRecord> waiting_;  // Held back by a tutorial box.

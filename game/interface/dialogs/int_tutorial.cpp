@@ -120,7 +120,7 @@ void IntTutorial::Show(const std::string& text_id, bool block_input, Vec2 positi
                        const TutorialArrows& arrows) {
   if (phase_ != Phase::kClosed) return;
   phase_ = Phase::kShowing;
-  if (auto* toast = modules.Find<IntDialogTask>()) toast->GiveWayToTip();
+  if (auto* toast = modules.Find<IntDialogTask>()) toast->GiveWay();
   arrows_amount_ = 0;
   for (const TutorialArrow& arrow : arrows) GetLook().ArrowShow(++arrows_amount_, arrow);
   GetLook().LayOut(text_id);
@@ -144,7 +144,7 @@ void IntTutorial::Hide() {
   ExpectEnd(kHideEvent, [this] {
     phase_ = Phase::kClosed;
     SwitchOff();
-    if (auto* toast = modules.Find<IntDialogTask>()) toast->TipClosed();
+    if (auto* toast = modules.Find<IntDialogTask>()) toast->WayCleared();
   });
   GetLook().HideAnim(kHideEvent);
 }

@@ -47,6 +47,22 @@ void KeyTasks::DialogTaskHide(bool force) {
   toast->Hide();
 }
 
+void KeyTasks::DialogTaskGiveWay() {
+  if (auto* toast = modules.Find<IntDialogTask>()) toast->GiveWay(/*come_back=*/false);
+}
+
+void KeyTasks::DialogTaskWayCleared() {
+  if (auto* toast = modules.Find<IntDialogTask>()) toast->WayCleared();
+}
+
+void KeyTasks::DialogTaskEnterRoom() {
+  if (auto* toast = modules.Find<IntDialogTask>()) toast->RoomEntered();
+}
+
+void KeyTasks::DialogTaskGoalReached(const std::string& task) {
+  if (auto* toast = modules.Find<IntDialogTask>()) toast->GoalReached(task);
+}
+
 void KeyTasks::SetTask(const std::string& task) {
   profile_state.task_current[cmn.ActiveProgressType()] = task;
   interface.ButtonTaskUpdate(true, task);

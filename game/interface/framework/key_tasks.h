@@ -25,6 +25,13 @@ class KeyTasks : public Service {
   void DialogTaskShow(const std::string& task = "", const std::string& state = "current_task",
                       Callback func_end = {});
   void DialogTaskHide(bool force = false);
+  // A close-up opens over the room, or the last one has closed: the toast keeps clear of it.
+  void DialogTaskGiveWay();
+  void DialogTaskWayCleared();
+  // The same for a hidden-object scene or a puzzle, as the player enters a room.
+  void DialogTaskEnterRoom();
+  // The last step of the goal is done, and its toast goes.
+  void DialogTaskGoalReached(const std::string& task);
 
   void SetTask(const std::string& task);
   void KeyTaskAdd(const std::string& task, Callback func_end = {});

@@ -1,5 +1,8 @@
 #include "game/interface/hud/int_button_task.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/platform/phone_bridge.h"
 #include "game/hubs.h"
 #include "game/interface/dialogs/int_dialog_task.h"
@@ -12,6 +15,19 @@ namespace {
 constexpr char kButton[] = "obj_int_button_task";
 constexpr char kCaption[] = "txt_int_button_task";
 constexpr HudPlacement kPlacement{.narrow = {147, 0.8f}, .wide = {0}};
+
+// The step that reaches a goal: its end step or, without one, the one the walkthrough takes just before the
+// next goal begins, which is the goal's last act. A goal followed at once by the next has none: the new
+// goal's toast replaces it.
+std::string ReachingStep(const std::vector<LevelTask>& tasks, std::size_t index,
+                         const std::vector<std::string>& walkthrough) {
+  if (!tasks[index].end.empty()) return tasks[index].end;
+  if (index + 1 >= tasks.size()) return "";
+  const auto start = std::ranges::find(walkthrough, tasks[index].start);
+  const auto next = std::ranges::find(walkthrough, tasks[index + 1].start);
+  if (start == walkthrough.end() || next == walkthrough.end() || next - start < 2) return "";
+  return *std::prev(next);
+}
 
 }  // namespace
 
@@ -40,6 +56,12 @@ void IntButtonTask::Update_FromSetEventDone(const std::string& event_name) {
   const ProgressType type = cmn.ActiveProgressType();
   if (type != ProgressType::kStd && type != ProgressType::kExt) return;
   const std::string prefix = type == ProgressType::kStd ? "leveltask_" : "leveltask_ce_";
+
+  for (std::size_t index = 0; index < game.level_tasks.size(); ++index) {
+    const std::string task = prefix + std::to_string(index + 1);
+    if (task == task_current && ReachingStep(game.level_tasks, index, game.progress_names) == event_name)
+      interface.DialogTaskGoalReached(task);
+  }
 
   int number = 0;
   for (const LevelTask& task : game.level_tasks) {
