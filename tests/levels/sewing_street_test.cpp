@@ -75,11 +75,20 @@ TEST_F(SewingStreetTest, TheThreeBallsSpillTheSackForASearchThatSurvivesLeavingA
   Use("greenball", "gfx_basementwindow2_greenball_zone");
   EXPECT_FALSE(CanClick("spr_basementwindow2_aaa"));
   Use("redball", "gfx_basementwindow2_redball_zone");
+  // The cups go with the tied sack: no ball is left hanging over the opened one.
+  const auto no_ball_left = [this] {
+    for (const char* color : {"blue", "red", "green"}) {
+      const std::string ball = std::string("spr_basementwindow2_ball_") + color;
+      EXPECT_FALSE(obj(ball).IsShown() || obj(ball + "_sh").IsShown()) << color;
+    }
+  };
+  no_ball_left();
   Find({"aaa", "bbb"});
   EXPECT_FALSE(CanClick("gfx_basementwindow2_ruler_zone"));
   CloseZone();
   Restart();
   Click("gzz_sewingstreet2_basementwindow2");
+  no_ball_left();
   EXPECT_FALSE(obj("spr_basementwindow2_aaa").Exists() || obj("spr_basementwindow2_bbb").Exists());
   Find({"ccc", "ddd", "eee", "fff"});
   WaitFor("obj_int_dialog_ho_exit");

@@ -91,9 +91,13 @@ void SewingStreet::InitBasementWindow() {
                      Hide(RoomPicture("basementwindow2_bag_closed")),
                      Show(RoomPicture("basementwindow2_bag_open")),
                      Show(RoomPicture("basementwindow2_mho"))};
+  // The cups go with the tied sack, so the balls set in them go too rather than hang over the opened one.
   for (const char* color : {"blue", "red", "green"}) {
     const std::string ball = std::string(color) + "ball";
+    const std::string placed = std::string("spr_basementwindow2_ball_") + color;
     spilled.push_back(Hide(RoomPicture("basementwindow2_" + ball)));
+    spilled.push_back(Hide(placed));
+    spilled.push_back(Hide(placed + "_sh"));
   }
   const Group all_balls = {.steps = {"use_blueball", "use_redball", "use_greenball"},
                            .show = {Play(bag, "opn_bag", "aud_see_open_bag_sewingstreet2")},

@@ -90,7 +90,7 @@ void SnowyAlley::InitSnowplow() {
               .energy = Energy::kNone,
               .follows = {"use_amuletfire"},
               .end = {Hide(RoomPicture("snowplow2_note")), Hide(RoomPicture("snowplow2_cap_open")),
-                      Show(RoomPicture("snowplow2_cap_close"))},
+                      Show(RoomPicture("snowplow2_cap_close")), Show(RoomPicture("snowplow2_solderingiron"))},
               .enables = {"spr_snowplow2_solderingiron", "spr_snowplow2_note_close"}});
   plow.Take({.item = "solderingiron"});
   plow.Use({.item = "nut",

@@ -104,7 +104,8 @@ void TownSquare::InitDarkArchway() {
             .enables = {"gfx_darkarchway2_clk_darkarchway2click_zone"}});
   arch.Click({.name = "darkarchway2click",
               .clip = {.animation = kButton, .name = "clk_button", .rests = false},
-              .end = {Show(RoomPicture("darkarchway2_open")), Hide(RoomPicture("darkarchway2_close"))},
+              .end = {Show(RoomPicture("darkarchway2_open")), Hide(RoomPicture("darkarchway2_close")),
+                      Show("spr_darkarchway2_lit")},
               .enables = {"grm_townsquare2_snowyalley2"}});
 }
 
