@@ -155,12 +155,13 @@ void EntryPointExt::InitIceSculpture() {
            .group = lamp,
            .end = {Show("spr_icesculpture_bulb"), Show(SquarePicture("bulb"))},
            .then = close_when_lit});
+  // The switch's flight starts over the box, so it is left at its end, on the pad under the one drawn there.
   ice.Use({.item = "switchext",
            .need = need_lamp,
            .clip = {kLamp, "use_switch"},
            .group = lamp,
            .end = {Show("spr_icesculpture_switch_patch"), Show("spr_icesculpture_switch"),
-                   Show("spr_icesculpture_switch_base"), Rest(kLamp, "use_switch", 0),
+                   Show("spr_icesculpture_switch_base"), Rest(kLamp, "use_switch"),
                    Show(SquarePicture("switch"))},
            .then = close_when_lit});
 

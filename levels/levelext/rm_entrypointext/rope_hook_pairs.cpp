@@ -22,6 +22,10 @@ constexpr char kOpening[] = "opn_mhoropehookext";
 constexpr char kHook[] = "use_ropehookext";
 constexpr char kShelf[] = "obj_wallwithwindowext_root";
 constexpr char kToyStem[] = "spr_wallwithwindowext_root_";
+constexpr char kSquareToyStem[] = "spr_entrypointext_mho_";
+// The square's case, with the hook caught in its lower rail, or with the rope alone once that storey is down.
+constexpr char kSquareCaught[] = "spr_entrypointext_mho_caught";
+constexpr char kSquareLowered[] = "spr_entrypointext_mho_lowered";
 constexpr char kCounter[] = "txt_wallwithwindowext_itempanel";
 constexpr char kCounterText[] = "tsk_mhoropehookext_tasks";
 
@@ -42,6 +46,9 @@ constexpr float kWinDelay = 1;
 constexpr float kHighlightSeconds = 0.2f;
 
 std::string Toy(const std::string& task, bool twin) { return kToyStem + task + (twin ? "_2" : ""); }
+std::string SquareToy(const std::string& task, bool twin) {
+  return kSquareToyStem + task + (twin ? "_2" : "");
+}
 std::string Highlight(const std::string& toy) { return toy + "_add"; }
 std::string Shadow(const std::string& toy) { return toy + "_sh"; }
 
@@ -145,6 +152,7 @@ void RopeHookPairs::Restore() const {
   }
   if (FoundCount() >= kFirstHalfToys) scene[kShelf].SetPos({scene[kShelf].X(), kLoweredY});
   OpenReachablePairs();
+  ShowOnSquare();
 }
 
 void RopeHookPairs::TearDown() {
@@ -171,6 +179,7 @@ void RopeHookPairs::Match(const std::string& first, const std::string& second) {
   cmn.HoTaskFind(first, TaskOf(first));
   cmn.HoTaskFind(second, TaskOf(second));
   for (const std::string& toy : {first, second}) scene[Shadow(toy)].Delete();
+  ShowOnSquare();
   const int found = FoundCount();
   if (found == kFirstHalfToys) {
     ld.SoundSfx("aud_see_upext_mg_hook_partsext");
@@ -200,6 +209,20 @@ void RopeHookPairs::OpenReachablePairs() const {
         toy.SetInput(false);
       }
     }
+  }
+}
+
+// The square's case is gone once the door is free; until then it follows the zone's.
+void RopeHookPairs::ShowOnSquare() const {
+  const bool lowered = FoundCount() >= kFirstHalfToys;
+  const auto show = [this](const std::string& name, bool shown) {
+    if (const Obj part = scene[name]; part.Exists()) part.SetVisible(shown);
+  };
+  show(kSquareCaught, !lowered);
+  show(kSquareLowered, lowered);
+  for (const char* task : kTasks) {
+    const bool on_shelf = !IsPairFound(task) && IsFirstHalf(task) != lowered;
+    for (const bool twin : {false, true}) show(SquareToy(task, twin), on_shelf);
   }
 }
 

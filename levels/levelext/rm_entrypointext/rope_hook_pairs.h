@@ -38,6 +38,8 @@ class RopeHookPairs : public ZonePuzzle {
   void Press(const std::string& toy);
   void Match(const std::string& first, const std::string& second);
   void OpenReachablePairs() const;
+  // The square's own picture of the case, which shows the storey in reach and the toys still on it.
+  void ShowOnSquare() const;
   void UpdateCounter() const;
 
   int FoundCount() const;

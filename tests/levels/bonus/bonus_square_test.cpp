@@ -29,6 +29,10 @@ constexpr char kPairsWin[] = "win_mhoropehookext";
 std::string Toy(const std::string& task, bool twin = false) {
   return "spr_wallwithwindowext_root_" + task + (twin ? "_2" : "");
 }
+// The square's own picture of a toy on the case.
+std::string SquareToy(const std::string& task, bool twin = false) {
+  return "spr_entrypointext_mho_" + task + (twin ? "_2" : "");
+}
 
 // The square a year on, from the chapter's first start.
 class BonusSquareTest : public BonusFixture {
@@ -248,6 +252,10 @@ TEST_F(BonusSquareTest, TheRopeHookLowersTheToyShelfWhosePairsFreeTheMayorsDoor)
   MatchPair("ccc");
   EXPECT_EQ(ToysFound(), 6);
   EXPECT_EQ(obj(kCounter).ShownText(), "Match the toys on the shelf in pairs: 5 left");
+  // The square shows the case as it hangs: the pair left on its lower storey, the upper one out of sight.
+  EXPECT_FALSE(obj(SquareToy("aaa")).IsShown() || obj(SquareToy("ccc", true)).IsShown());
+  EXPECT_TRUE(obj(SquareToy("ddd")).IsShown() && obj(SquareToy("ddd", true)).IsShown());
+  EXPECT_FALSE(obj(SquareToy("eee")).IsShown());
 
   // Leaving puts the panel's own list back; the toy pressed first is still held on coming back.
   Click(Toy("ddd"));
@@ -267,6 +275,10 @@ TEST_F(BonusSquareTest, TheRopeHookLowersTheToyShelfWhosePairsFreeTheMayorsDoor)
   EXPECT_EQ(obj(kShelf).Y(), 500);
   EXPECT_FALSE(obj(Toy("aaa")).Exists() || obj(Toy("ddd", true) + "_sh").Exists());
   EXPECT_EQ(obj(kCounter).ShownText(), "Match the toys on the shelf in pairs: 4 left");
+  EXPECT_FALSE(obj(SquareToy("ddd")).IsShown());
+  EXPECT_TRUE(obj(SquareToy("eee")).IsShown() && obj(SquareToy("hhh", true)).IsShown());
+  EXPECT_TRUE(obj("spr_entrypointext_mho_lowered").IsShown());
+  EXPECT_FALSE(obj("spr_entrypointext_mho_caught").IsShown());
   for (const std::string task : {"eee", "fff", "ggg", "hhh"}) MatchPair(task);
 
   // The door is open, the wall done with, and the panel's list is back for the next search.
