@@ -9,6 +9,10 @@ std::string Location::Word() const { return GetObjectName(Name()); }
 
 std::string Location::RoomPicture(const std::string& part) const { return "spr_" + Word() + "_zz_" + part; }
 
+std::string Location::Shadow(const std::string& zone, const std::string& item) {
+  return "spr_" + zone + "_" + item + "_sh";
+}
+
 steps::Section Location::Room() { return steps::Section::OfRoom(*this, *this, Word()); }
 
 steps::Section Location::Zone(const std::string& zone, const steps::ZoneTraits& traits) {

@@ -36,6 +36,9 @@ class Location : public PlaceModule {
   // The room's own small picture of a part of one of its zones, "spr_<room>_zz_<part>":
   // RoomPicture("saltbox1_chain").
   std::string RoomPicture(const std::string& part) const;
+  // The shadow that a thing lying in a zone casts, left behind or shown again around its take:
+  // "spr_<zone>_<item>_sh".
+  static std::string Shadow(const std::string& zone, const std::string& item);
 
   steps::Section Room();
   // Defines the zone ("saltbox1") when first asked for, which is when the traits count.

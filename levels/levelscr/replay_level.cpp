@@ -5,6 +5,7 @@
 #include "game/extras/replay_lists.h"
 #include "game/hubs.h"
 #include "game/script/chapter_hud.h"
+#include "levels/levelscr/replay_inventory.h"
 #include "levels/levelscr/rm_masterscr/older_hunt.h"
 #include "levels/levelscr/rm_secretroomscr/replay_host_room.h"
 
@@ -62,8 +63,6 @@ void ReplayLevel::Start(const std::optional<std::string>& param) {
   if (GetObjectPrefix(replayed) == "mg") interface.WidgetSetVisible(InterfaceWidget_BtnHint, false);
   common.LevelLoad(kName, ProgressType::kScr, replayed);
 }
-
-void ReplayInventory::Init() { port.fixUI(); }
 
 void RegisterReplayLevel(ModuleRegistry& registry) {
   registry.Add<ReplayLevel>(LevelModulePath(ReplayLevel::kName));

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "game/core/level_module.h"
-#include "game/places/inventory_module.h"
 #include "game/services/tutorial_answers.h"
 
 namespace sb {
@@ -44,18 +43,6 @@ class ReplayLevel : public LevelModule, public TutorialHost {
   void AnswerTutorial(const std::string& tutorial);
 
   std::map<std::string, Answers> tutorials_;
-};
-
-// `levelscr_inv`: a replay has no inventory bar, so its inventory module holds nothing but the phone's fix.
-class ReplayInventory : public InventoryModule {
- public:
-  static constexpr char kName[] = "levelscr_inv";
-  static constexpr char kPath[] = "assets/levels/levelscr/mod_levelscr_inv";
-  using InventoryModule::InventoryModule;
-
-  void Init() override;
-  void Reset() override {}
-  void Skip() override {}
 };
 
 void RegisterReplayLevel(ModuleRegistry& registry);

@@ -1,6 +1,5 @@
 #include "levels/level/rm_mainstreet1/wheel_lock.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -19,28 +18,13 @@ std::string WheelObject(const std::string& prefix, int wheel) {
 
 }  // namespace
 
-bool Wheels::IsValid(const Values& values) {
-  return std::ranges::all_of(values, [](int value) { return value >= 1 && value <= max_val; });
-}
+bool Wheels::IsValid(const Values& values) { return WheelRules::IsValid(values); }
 
 void Wheels::Turn(int wheel) {
-  int& value = values.at(wheel - 1);
-  value = value % max_val + 1;
+  if (const auto turned = WheelRules::Apply(values, wheel)) values = *turned;
 }
 
-std::optional<int> Wheels::FirstWrong() const {
-  for (int i = 0; i < kCount; ++i) {
-    if (values[i] != kAnswer[i]) return i + 1;
-  }
-  return std::nullopt;
-}
-
-std::optional<WheelRules::Board> WheelRules::Apply(const Board& board, Move wheel) {
-  if (wheel < 1 || wheel > Wheels::kCount) return std::nullopt;
-  Wheels turned{board};
-  turned.Turn(wheel);
-  return turned.values;
-}
+std::optional<int> Wheels::FirstWrong() const { return WheelRules::FirstWrong(values); }
 
 WheelLock::WheelLock(const steps::Section& zone)
     : InteractivePuzzle(zone, {"use_lockwheel", "use_combination"}) {}

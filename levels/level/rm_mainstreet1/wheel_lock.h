@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "game/script/dial_rules.h"
 #include "game/script/zone_puzzle.h"
 
 namespace sb {
@@ -23,15 +24,9 @@ struct Wheels {
 };
 
 // The rules of the lock: a move turns one wheel on by one sign.
-struct WheelRules {
-  using Board = Wheels::Values;
-  using Move = int;  // The wheel, from 1.
+struct WheelRules : DialRules<WheelRules, Wheels::kCount, Wheels::max_val> {
   static constexpr Board kDefault = Wheels::kStart;
   static constexpr Board kSolved = Wheels::kAnswer;
-
-  static bool IsValid(const Board& board) { return Wheels::IsValid(board); }
-  static bool IsSolved(const Board& board) { return board == kSolved; }
-  static std::optional<Board> Apply(const Board& board, Move wheel);
 };
 
 // The combination lock on the auto-parts store's door. A press turns a wheel on by one sign; the bolt is

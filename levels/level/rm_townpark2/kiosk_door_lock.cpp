@@ -1,6 +1,5 @@
 #include "levels/level/rm_townpark2/kiosk_door_lock.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -17,25 +16,6 @@ std::string Digit(int wheel) { return "spr_kioskdoor2_wheel_" + std::to_string(w
 std::string Drum(int wheel) { return "anm_kioskdoor2_wheel_" + std::to_string(wheel); }
 
 }  // namespace
-
-bool KioskLockRules::IsValid(const Board& board) {
-  return std::ranges::all_of(board, [](int value) { return value >= 1 && value <= kHighest; });
-}
-
-std::optional<KioskLockRules::Board> KioskLockRules::Apply(const Board& board, Move wheel) {
-  if (wheel < 1 || wheel > kWheels) return std::nullopt;
-  Board turned = board;
-  int& value = turned.at(wheel - 1);
-  value = value % kHighest + 1;
-  return turned;
-}
-
-std::optional<int> KioskLockRules::FirstWrong(const Board& board) {
-  for (int i = 0; i < kWheels; ++i) {
-    if (board.at(i) != kSolved.at(i)) return i + 1;
-  }
-  return std::nullopt;
-}
 
 KioskDoorLock::KioskDoorLock(const steps::Section& zone) : InteractivePuzzle(zone, {"use_lockroller"}) {}
 

@@ -1,26 +1,15 @@
 #pragma once
 
-#include <array>
-#include <optional>
-
+#include "game/script/dial_rules.h"
 #include "game/script/zone_puzzle.h"
 
 namespace sb {
 
 // The kiosk door's four lock rollers, each showing 1 to 9; a press turns one on by one, 9 round to 1.
-struct KioskLockRules {
-  static constexpr int kWheels = 4;
-  static constexpr int kHighest = 9;
-  using Board = std::array<int, kWheels>;
-  using Move = int;  // The wheel, from 1.
+struct KioskLockRules : DialRules<KioskLockRules, 4, 9> {
+  static constexpr int kWheels = kDials;
   static constexpr Board kDefault = {9, 3, 5, 9};
   static constexpr Board kSolved = {4, 7, 1, 2};  // The number on the kiosk's enamel plate.
-
-  static bool IsValid(const Board& board);
-  static bool IsSolved(const Board& board) { return board == kSolved; }
-  static std::optional<Board> Apply(const Board& board, Move wheel);
-  // The first wheel, from 1, that does not show its number yet.
-  static std::optional<int> FirstWrong(const Board& board);
 };
 
 // The combination lock on the kiosk door, played on the zone's picture once the rollers are in. A turn spins

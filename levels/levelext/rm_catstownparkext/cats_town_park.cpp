@@ -49,10 +49,6 @@ constexpr float kLeadInPause = 0.5f;
 constexpr Color kBlack{0, 0, 0};
 constexpr Color kDaylight{1, 1, 1};
 
-std::string Shadow(const std::string& zone, const std::string& item) {
-  return "spr_" + zone + "_" + item + "_sh";
-}
-
 }  // namespace
 
 void CatsTownPark::Init() {

@@ -35,10 +35,6 @@ constexpr char kChest[] = "anm_chestwiththingsext_chest";
 constexpr char kBox[] = "anm_chestwiththingsext_box";
 constexpr char kScissors[] = "get_scissorsext";
 
-std::string Shadow(const std::string& zone, const std::string& item) {
-  return "spr_" + zone + "_" + item + "_sh";
-}
-
 }  // namespace
 
 void CaveExt::Init() {

@@ -39,10 +39,6 @@ constexpr char kPassage[] = "grm_entrypointext_mayorsofficeext";
 // The shelf comes into sight as the rope lowers it.
 constexpr float kShelfFade = 0.5f;
 
-// The shadow that a take in a zone leaves behind: "spr_<zone>_<item>_sh".
-std::string Shadow(const std::string& zone, const std::string& item) {
-  return "spr_" + zone + "_" + item + "_sh";
-}
 // The room's own picture of a thing in one of its zones, named as the scene names it.
 std::string SquarePicture(const std::string& part) { return std::string("spr_entrypointext_") + part; }
 

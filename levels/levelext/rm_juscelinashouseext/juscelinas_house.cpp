@@ -31,11 +31,6 @@ constexpr char kFairySound[] = "aud_use_elfgirlext_juscelinashouseext";
 constexpr char kNote1[] = "spr_roundtableext_note1";
 constexpr char kNote2[] = "spr_roundtableext_note2";
 
-// The shadow that a take in a zone leaves behind: "spr_<zone>_<item>_sh".
-std::string Shadow(const std::string& zone, const std::string& item) {
-  return "spr_" + zone + "_" + item + "_sh";
-}
-
 // The little fairy dances on the music box's lid; the use ends with the film.
 Act PlayFairy() {
   return Act(

@@ -41,10 +41,6 @@ Act AstrolabeFilm() {
 
 }  // namespace
 
-std::string MayorsOfficeExt::Shadow(const std::string& zone, const std::string& item) {
-  return "spr_" + zone + "_" + item + "_sh";
-}
-
 void MayorsOfficeExt::Init() {
   InitOffice();
   InitAstrolabe();

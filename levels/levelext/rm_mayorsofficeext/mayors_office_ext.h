@@ -31,9 +31,6 @@ class MayorsOfficeExt : public Location {
   void InitPortrait();
   void InitDesk();
   void InitRiddle();
-
-  // The shadow that a take in a zone leaves behind: "spr_<zone>_<item>_sh".
-  static std::string Shadow(const std::string& zone, const std::string& item);
 };
 
 }  // namespace sb

@@ -28,10 +28,6 @@ constexpr char kCutter[] = "anm_tailorswindowext_use_glasscutter";
 // What the street shows of one of its zones, named as the scene names it: "jucelinadoor_snowflakeext".
 std::string Street(const std::string& part) { return "spr_outsidehouseext_zz_" + part; }
 // The shadow that a thing in a zone leaves on its ground: "spr_<zone>_<item>_sh".
-std::string Shadow(const std::string& zone, const std::string& item) {
-  return "spr_" + zone + "_" + item + "_sh";
-}
-
 }  // namespace
 
 void OutsideHouseExt::Init() {

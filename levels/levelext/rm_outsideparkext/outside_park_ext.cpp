@@ -31,10 +31,6 @@ constexpr int kLabelText = 3;
 // The box fades as the gear and the mould are lifted out of it.
 constexpr float kBoxFade = 0.5f;
 
-std::string Shadow(const std::string& zone, const std::string& item) {
-  return "spr_" + zone + "_" + item + "_sh";
-}
-
 }  // namespace
 
 void OutsideParkExt::Init() {

@@ -33,10 +33,6 @@ constexpr float kNoteCoverFade = 0.3f;
 // The net lies over the letter's pages once they are spread out.
 constexpr float kNetOverLetter = 30;
 
-std::string Shadow(const std::string& zone, const std::string& item) {
-  return "spr_" + zone + "_" + item + "_sh";
-}
-
 }  // namespace
 
 void TailorsHouseExt::Init() {
