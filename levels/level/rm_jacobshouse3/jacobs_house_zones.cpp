@@ -69,8 +69,8 @@ void JacobsHouse::InitElectricalPanel() {
        .need = {kFuseBox, "hh_fuse"},
        .clip = {kFuseBox, "use_fuse"},
        .end = {Hide("anm_jacobshouse3_shortcircuit"), Rest(kIllumination, "anim_illumination"),
-               Show("spr_jacobshouse3_garagelamp"), Show("spr_garage3_lamplit"),
-               Show(RoomPicture("electicalpanel_fuse_new")), Show(RoomPicture("electicalpanel_add_fuse"))},
+               HouseLights(true), Show(RoomPicture("electicalpanel_fuse_new")),
+               Show(RoomPicture("electicalpanel_add_fuse"))},
        .logic = {OpenPassage(kKitchenDoor)},
        // The lights come on in the house once the fuse box has closed, and input waits for them.
        .then = {Locked({Wait(kZoneCloseSeconds),
