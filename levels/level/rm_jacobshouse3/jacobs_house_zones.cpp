@@ -53,12 +53,12 @@ void JacobsHouse::InitRoofCanopy() {
 // screwdriver, and the new one lights the house.
 void JacobsHouse::InitElectricalPanel() {
   const Section panel = Zone("electricalpanel3");
-  panel.Use(
-      {.item = "amuletlightning",
-       .need = {kLightning, "hh_door"},
-       .clip = {kLightning, "use_lightning"},
-       .end = {Show(RoomPicture("electicalpanel_door_op")), Hide(RoomPicture("electicalpanel_door_cl"))},
-       .enables = {"spr_electricalpanel3_screwdriver3"}});
+  panel.Use({.item = "amuletlightning",
+             .need = {kLightning, "hh_door"},
+             .clip = {kLightning, "use_lightning"},
+             .end = {Show(RoomPicture("electicalpanel_door_op")), Hide(RoomPicture("electicalpanel_door_cl")),
+                     Show(RoomPicture("electicalpanel_screwdriver"))},
+             .enables = {"spr_electricalpanel3_screwdriver3"}});
   panel.Take({.item = "screwdriver3",
               .show = {Wait(0.5f), Play(kFuseBox, "clk_old_fuse", "aud_see_old_fuse_jacobshouse3")},
               .end = {Rest(kFuseBox, "clk_old_fuse"), Hide(RoomPicture("electicalpanel_screwdriver")),
