@@ -1,7 +1,11 @@
+#include <array>
+#include <cmath>
 #include <string>
 
 #include "game/hubs.h"
 #include "game/interface/map/int_map.h"
+#include "platform/media/bitmap.h"
+#include "platform/media/viewport.h"
 #include "tests/support/story_fixture.h"
 
 namespace sb {
@@ -17,6 +21,34 @@ constexpr char kKitchenDoor[] = "grm_jacobshouse3_kitchen3";
 constexpr char kShortCircuit[] = "anm_jacobshouse3_shortcircuit";
 constexpr char kGarageLamp[] = "spr_jacobshouse3_garagelamp";
 
+// Things on the house's fuses, where the room shows them: the canopy, the fuse box, the swings' seat and the
+// garage door.
+constexpr std::array kLitByTheHouse = {Rect{325, 300, 190, 55}, Rect{276, 438, 48, 66}, Rect{85, 575, 50, 30},
+                                       Rect{690, 360, 240, 200}};
+// The night leaves a thing at most this much of its light.
+constexpr double kDarkAtMost = 0.7;
+
+// A close-up draws the room's garden and house `scale` times larger round `centre`, so a rectangle of it is a
+// rectangle of the room that must look the same.
+struct Sight {
+  const char* gate;
+  const char* zone;
+  Rect local;
+  Vec2 centre;
+  float scale;
+  Rect InRoom() const {
+    return {centre.x + local.x / scale, centre.y + local.y / scale, local.w / scale, local.h / scale};
+  }
+};
+constexpr std::array kSights = {
+    Sight{kCanopy, "zz_roofcanopy3", {-190, -120, 380, 110}, {420, 360}, 2},
+    Sight{kPanel, "zz_electricalpanel3", {-255, -230, 100, 200}, {300, 470}, 5},
+    Sight{kGarage, "zz_garage3", {-180, -88, 360, 300}, {810, 418.7f}, 1.5f},
+    Sight{kSwings, "zz_swings3", {-250, -230, 80, 150}, {110, 562.5f}, 2.857f},
+};
+// How far a close-up's brightness may stray from the room's.
+constexpr double kSameLight = 0.12;
+
 // Jacob's house, with its dark and the reception's place on the map at hand.
 class JacobsHouseTest : public StoryFixture {
  protected:
@@ -28,12 +60,48 @@ class JacobsHouseTest : public StoryFixture {
   // The lamp over the garage door, in the room and in the garage's close-up: it is on the house's fuses.
   bool GarageLampLit() const { return obj(kGarageLamp).IsShown() && obj("spr_garage3_lamplit").Visible(); }
   bool GarageLampOut() const { return !obj(kGarageLamp).IsShown() && !obj("spr_garage3_lamplit").Visible(); }
+
+  // The mean brightness, 0 to 255, of a rectangle of the screen as the player sees it; `space` is the object
+  // whose coordinates it is in, "" for the field.
+  double Brightness(const Rect& area, const std::string& space = "") const {
+    DrawList list;
+    play().GetScene().Draw(list);
+    const float width = play().GetEngine().ApplicationWidth();
+    const Bitmap screen = play().GetPlatform().display.Render(list, width);
+    const Viewport view(Vec2(static_cast<float>(screen.width), static_cast<float>(screen.height)), width);
+    const auto field = [&](Vec2 point) { return space.empty() ? point : obj(space).ToField(point); };
+    const Vec2 from = view.ToScreen(field({area.x, area.y}));
+    const Vec2 to = view.ToScreen(field({area.x + area.w, area.y + area.h}));
+    double sum = 0;
+    int count = 0;
+    for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y)
+      for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x, ++count) {
+        const Rgba& pixel = screen.At(x, y);
+        sum += (pixel.r + pixel.g + pixel.b) / 3.0;
+      }
+    return count == 0 ? 0 : sum / count;
+  }
+  std::array<double, kLitByTheHouse.size()> HouseBrightness() const {
+    std::array<double, kLitByTheHouse.size()> brightness{};
+    for (size_t i = 0; i < kLitByTheHouse.size(); ++i) brightness[i] = Brightness(kLitByTheHouse[i]);
+    return brightness;
+  }
+  // Opens the close-up and holds it beside the room as it looked before.
+  void ExpectCloseUpMatchesRoom(const Sight& sight) {
+    const double room = Brightness(sight.InRoom());
+    Click(sight.gate);
+    const double close_up = Brightness(sight.local, sight.zone);
+    EXPECT_NEAR(close_up, room, kSameLight * room) << sight.zone;
+    CloseZone();
+  }
 };
 
 // Nick hands over the toy taxi, and the fuses blow as he does; the reception is closed on the map.
 TEST_F(JacobsHouseTest, NickGivesTheTaxiAndTheHouseGoesDark) {
   StartAt("opn_jacobshouse3", kHouse);
   EXPECT_TRUE(ReceptionLocked() && GarageLampLit());
+  ExpectCloseUpMatchesRoom(kSights[2]);  // The garage, in the lamp's light.
+  const auto lit = HouseBrightness();
   Click("gfx_jacobshouse3_dlg_jacobshouse3_nick4_zone");
   TalkThrough();
   WaitForStep("clk_animshortedout");
@@ -41,10 +109,18 @@ TEST_F(JacobsHouseTest, NickGivesTheTaxiAndTheHouseGoesDark) {
   EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_clk_illumination_1");
   EXPECT_TRUE(Dark() && GarageLampOut());
   EXPECT_FALSE(obj("anm_jacobshouse3_static_nick").IsShown());
+  const auto expect_night = [&] {
+    const auto dark = HouseBrightness();
+    for (size_t i = 0; i < lit.size(); ++i) EXPECT_LT(dark[i], kDarkAtMost * lit[i]) << "thing " << i;
+  };
+  expect_night();
+  for (const Sight& sight : kSights) ExpectCloseUpMatchesRoom(sight);
 
   Restart();
   EXPECT_TRUE(ReceptionLocked() && Holds("toytaxi") && Dark() && GarageLampOut());
   EXPECT_FALSE(CanClick("gfx_jacobshouse3_dlg_jacobshouse3_nick4_zone"));
+  expect_night();
+  ExpectCloseUpMatchesRoom(kSights[0]);
 }
 
 // The panel, the garage and the swings, up to the big ring in the chest's lock; the fuse is one piece short.
@@ -106,15 +182,22 @@ TEST_F(JacobsHouseTest, TheOpenedChestLeadsToTheLightAndTheKitchen) {
   Click("spr_roofcanopy3_fuse3");
   play().Wait(1);
   EXPECT_NE(obj("inv_fuse").Number(Prop::kDrag), 0);
+  const auto dark = HouseBrightness();
   Click(kPanel);
   EXPECT_FALSE(CanClick(kKitchenDoor));
   EXPECT_TRUE(GarageLampOut());
   Use("fuse", "gfx_electricalpanel3_fuse_zone");
   EXPECT_TRUE(CanClick(kKitchenDoor) && GarageLampLit());
   EXPECT_FALSE(Dark());
+  const auto expect_light = [&] {
+    const auto lit = HouseBrightness();
+    for (size_t i = 0; i < lit.size(); ++i) EXPECT_LT(dark[i], kDarkAtMost * lit[i]) << "thing " << i;
+  };
+  expect_light();
   Restart();
   EXPECT_FALSE(Dark() || CanClick(kGarage) || CanClick(kPanel));
   EXPECT_TRUE(CanClick(kKitchenDoor) && GarageLampLit());
+  expect_light();
   Click(kKitchenDoor);
   play().WaitUntil([&] { return play().Room() == "rm_kitchen3"; }, "the kitchen");
 }

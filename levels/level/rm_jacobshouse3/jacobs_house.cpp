@@ -1,5 +1,7 @@
 #include "levels/level/rm_jacobshouse3/jacobs_house.h"
 
+#include <array>
+
 #include "game/hubs.h"
 
 namespace sb {
@@ -9,8 +11,11 @@ using namespace steps;
 namespace {
 
 constexpr char kNick[] = "anm_jacobshouse3_static_nick";
-constexpr char kGarageLamp[] = "spr_jacobshouse3_garagelamp";
-constexpr char kGarageLampCloseUp[] = "spr_garage3_lamplit";
+constexpr std::array kGarageLamp = {"spr_jacobshouse3_garagelamp", "spr_garage3_lamplit"};
+constexpr char kRoomNight[] = "spr_jacobshouse3_night";
+constexpr std::array kNight = {kRoomNight, "spr_roofcanopy3_night", "spr_electricalpanel3_night",
+                               "spr_garage3_night", "spr_swings3_night"};
+constexpr float kNightFallSeconds = 0.5f;
 constexpr char kShortCircuit[] = "anm_jacobshouse3_shortcircuit";
 constexpr char kLitAmbience[] = "aud_jacobshouse3_1_env";
 constexpr char kDarkAmbience[] = "aud_jacobshouse3_2_env";
@@ -55,9 +60,22 @@ void JacobsHouse::InitArrival() {
                .pressable = false,
                .energy = Energy::kNone,
                .clip = {kShortCircuit, "anim_shortcircuit"},
-               // The garage lamp hangs on the same fuses as the house, so it goes out with it.
-               .end = {Hide(kNick), Hide(kGarageLamp), Hide(kGarageLampCloseUp)},
+               .show = NightFalls(),
+               .end = {Hide(kNick), HouseLights(false)},
                .then = {Remark("after_clk_illumination_1"), [this] { ld.SoundEnv(kDarkAmbience); }}});
+}
+
+Effect JacobsHouse::HouseLights(bool on) {
+  Effects effects;
+  for (const char* lamp : kGarageLamp) effects.push_back(on ? Show(lamp) : Hide(lamp));
+  for (const char* night : kNight) effects.push_back(on ? Hide(night) : Show(night));
+  // The room's night may have been caught halfway through falling.
+  if (!on) effects.push_back(Set(kRoomNight, {{Prop::kAlpha, 1.f}}));
+  return Effect([effects](const Stage& stage) { Apply(stage, effects); }, NamesOf(effects));
+}
+
+Acts JacobsHouse::NightFalls() {
+  return {Set(kRoomNight, {{Prop::kAlpha, 0.f}}), Show(kRoomNight), Fade(kRoomNight, 1, kNightFallSeconds)};
 }
 
 }  // namespace sb

@@ -28,6 +28,12 @@ class JacobsHouse : public Location {
   void InitGarage();
   void InitSwings();
   void InitHostedScene();
+
+  // What hangs on the house's fuses, in the room and in each close-up alike: the lamp over the garage door,
+  // and the night laid over everything while the fuses are out.
+  static steps::Effect HouseLights(bool on);
+  // The short circuit's night falling over the room, live.
+  static steps::Acts NightFalls();
 };
 
 }  // namespace sb

@@ -53,12 +53,12 @@ void JacobsHouse::InitRoofCanopy() {
 // screwdriver, and the new one lights the house.
 void JacobsHouse::InitElectricalPanel() {
   const Section panel = Zone("electricalpanel3");
-  panel.Use(
-      {.item = "amuletlightning",
-       .need = {kLightning, "hh_door"},
-       .clip = {kLightning, "use_lightning"},
-       .end = {Show(RoomPicture("electicalpanel_door_op")), Hide(RoomPicture("electicalpanel_door_cl"))},
-       .enables = {"spr_electricalpanel3_screwdriver3"}});
+  panel.Use({.item = "amuletlightning",
+             .need = {kLightning, "hh_door"},
+             .clip = {kLightning, "use_lightning"},
+             .end = {Show(RoomPicture("electicalpanel_door_op")), Hide(RoomPicture("electicalpanel_door_cl")),
+                     Show(RoomPicture("electicalpanel_screwdriver"))},
+             .enables = {"spr_electricalpanel3_screwdriver3"}});
   panel.Take({.item = "screwdriver3",
               .show = {Wait(0.5f), Play(kFuseBox, "clk_old_fuse", "aud_see_old_fuse_jacobshouse3")},
               .end = {Rest(kFuseBox, "clk_old_fuse"), Hide(RoomPicture("electicalpanel_screwdriver")),
@@ -69,8 +69,8 @@ void JacobsHouse::InitElectricalPanel() {
        .need = {kFuseBox, "hh_fuse"},
        .clip = {kFuseBox, "use_fuse"},
        .end = {Hide("anm_jacobshouse3_shortcircuit"), Rest(kIllumination, "anim_illumination"),
-               Show("spr_jacobshouse3_garagelamp"), Show("spr_garage3_lamplit"),
-               Show(RoomPicture("electicalpanel_fuse_new")), Show(RoomPicture("electicalpanel_add_fuse"))},
+               HouseLights(true), Show(RoomPicture("electicalpanel_fuse_new")),
+               Show(RoomPicture("electicalpanel_add_fuse"))},
        .logic = {OpenPassage(kKitchenDoor)},
        // The lights come on in the house once the fuse box has closed, and input waits for them.
        .then = {Locked({Wait(kZoneCloseSeconds),
@@ -81,7 +81,7 @@ void JacobsHouse::InitElectricalPanel() {
 // The garage: screws for its loose door, the screwdriver to open it, and the chest with the ring lock.
 void JacobsHouse::InitGarage() {
   const Section garage = Zone("garage3");
-  garage.Take({.item = "fuse1", .set = "fuse"});
+  garage.Take({.item = "fuse1", .set = "fuse", .begin = {Delete("spr_garage3_fuse1_sh")}});
   garage.Use({.item = "screws",
               .need = {kDoor, "hh_door"},
               .takes_along = {"fuse1"},
