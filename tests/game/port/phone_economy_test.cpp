@@ -285,13 +285,23 @@ TEST_F(PhoneEconomy, TheConnectionCheckWaitsForThePhoneAndTheServerIsNamedByItsH
   EXPECT_EQ(port_common.GetUserId(), "local-player");
 }
 
+// The spinner has no way out of its own: the whole screen is the panel, and a tap anywhere does nothing.
 TEST_F(PhoneEconomy, TheSpinnerTakesEveryTapWhileItIsUp) {
   StartAtTheClip();
+  const Vec2 clip = play().PointOf(kClip);
   phone().OpenPanel("loading", "show", 0);
   play().Wait(0.5f);
   EXPECT_FALSE(CanClick(kClip));
-  Click("spr_loading_close");
-  EXPECT_FALSE(CanClick(kClip)) << "its close picture does nothing";
+  constexpr float kStep = 16;
+  constexpr float kLeft = (kFieldSize.x - kWideFieldWidth) / 2;
+  for (float y = kStep / 2; y < kFieldSize.y; y += kStep) {
+    for (float x = kLeft + kStep / 2; x < kLeft + kWideFieldWidth; x += kStep)
+      ASSERT_EQ(engine().GetInput().HitTest({x, y}), "port_loading") << "at " << x << "," << y;
+  }
+  play().Click(clip);
+  play().Settle();
+  EXPECT_FALSE(Holds("goldenclip"));
+  EXPECT_TRUE(obj("port_loading").IsShown());
   phone().OpenPanel("loading", "hide", 0);
   EXPECT_TRUE(CanClick(kClip)) << "input goes before the fade ends";
 }
