@@ -208,6 +208,40 @@ TEST_F(PhoneEconomy, TheEnergyBarCountsThePointsThatComeBack) {
   EXPECT_TRUE(Holds("goldenclip"));
 }
 
+// The countdown comes when the lantern is spent and goes when it is full again, each time where it stands:
+// under the bar, or beside it while the options raise the bar.
+TEST_F(PhoneEconomy, TheCountdownComesAndGoesWhereItStands) {
+  StartAtTheClip();
+  phone().OpenPanel("energy_panel", "show", 0);
+  play().Wait(0.5f);
+  const Obj countdown = obj("obj_timer_autoincriment");
+  const auto watch = [&](int energy, bool shown, const std::string& where) {
+    std::optional<Vec2> rest;
+    bool stayed = true;
+    bool faded = false;
+    phone().SetEnergy(energy);
+    play().WaitUntil(
+        [&] {
+          if (countdown.IsShown()) {
+            const Vec2 at = countdown.PosIn(PortEnergyPanel::kPanel);
+            if (!rest) rest = at;
+            stayed = stayed && at == *rest;
+            faded |= countdown.Alpha() > 0 && countdown.Alpha() < 1;
+          }
+          return countdown.IsShown() == shown && (!shown || countdown.Alpha() == 1);
+        },
+        "the countdown " + where);
+    EXPECT_TRUE(stayed) << "it moved " << where;
+    EXPECT_TRUE(faded) << "it did not fade " << where;
+  };
+  watch(1, true, "under the bar");
+  watch(phone().MaxEnergy(), false, "under the bar");
+  Click("obj_int_button_menu");
+  play().Wait(1);
+  watch(1, true, "beside the raised bar");
+  watch(phone().MaxEnergy(), false, "beside the raised bar");
+}
+
 TEST_F(PhoneEconomy, TheGiftSurvivesARewriteOfTheShop) {
   StartAtTheClip();
   phone().SetEnergy(0);
