@@ -33,6 +33,20 @@ class PhoneEconomy : public StoryFixture {
     Click("gzz_entrypoint_gripsack1");
   }
 
+  // Whether the two drawings lie apart on screen.
+  bool Apart(const std::string& one, const std::string& other) const {
+    return obj(one).BoundsIn().Intersection(obj(other).BoundsIn()).Empty();
+  }
+  // A note over the shop speaks of energy, shows the energy page under its own title, and leaves the title
+  // and the free offer to be read; the free offer's number keeps clear of its icon.
+  void ExpectTheNoteOverTheShop() const {
+    EXPECT_EQ(obj("spr_port_tutorial_icon").Res(), "assets/levels/common/port/tutorial/icon_energy");
+    EXPECT_EQ(obj("txt_shop_title").Text(), "str_port_shop_title");
+    for (const char* part : {"txt_shop_title", "obj_shop_lot6", "txt_shop_lot7_title", "txt_shop_lot8_title"})
+      EXPECT_TRUE(Apart("obj_port_tutorial_note", part)) << part;
+    EXPECT_TRUE(Apart("txt_shop_lot6_count", "spr_shop_lot6_count_icon"));
+  }
+
   static constexpr char kClip[] = "gfx_gripsack1_goldenclip";
 };
 
@@ -44,9 +58,11 @@ TEST_F(PhoneEconomy, RunningOutOfEnergyLeadsThroughTheShopToTheGiftAndTheActionT
   WaitForTutorial(2);
   EXPECT_EQ(obj("txt_port_tutorial_text").Text(), "str_port_tutorial_2");
   EXPECT_FALSE(CanClick(kClip)) << "the tutorial veils the game";
+  EXPECT_TRUE(Apart("spr_port_tutorial_arrow_bar", "obj_timer_autoincriment"));
 
   Click(PortEnergyPanel::kPanel);
   WaitForTutorial(4);
+  ExpectTheNoteOverTheShop();
   EXPECT_TRUE(shop().IsShown() && shop().IsFromTutorial());
   EXPECT_EQ(obj("txt_shop_lot6").ShownText(), "FREE");
   EXPECT_FALSE(CanClick("obj_shop_button_coins") || CanClick("but_shop_lot7"))
@@ -350,6 +366,7 @@ TEST_F(PhoneEconomy, LeavingTheShopBeforeAnyTutorialShowsTheFreeEnergyFirst) {
   Click("obj_shop_button_close");
   WaitForTutorial(1);
   EXPECT_TRUE(shop().IsShown()) << "the shop stays open for the free energy";
+  ExpectTheNoteOverTheShop();
   EXPECT_FALSE(CanClick("obj_shop_button_close"));
   Click("but_shop_lot6");
   play().Wait(1.5f);
