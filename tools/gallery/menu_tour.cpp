@@ -38,7 +38,10 @@ void TourDialogs(Driver& driver, Album& album, const std::string& prefix) {
     windows.Show(dialog, row);
     driver.Wait(1);
     album.Take(prefix + "dialog-" + dialog + (row.empty() ? "" : "-" + row));
-    windows.Hide(dialog);
+    // With whatever it opened over itself, which would lie under the next pictures otherwise.
+    for (const auto& opened : windows.Dialogs()) {
+      if (windows.IsShown(opened.first)) windows.Hide(opened.first);
+    }
     driver.Wait(1);
   };
   // The windows that show one of several notices are shown once for each. The coin confirmation asks about
