@@ -1,7 +1,9 @@
 #include "engine/input/keys.h"
 #include "game/interface/windows/message_box.h"
 #include "game/interface/windows/system_windows.h"
+#include "game/port/dialogs/coin_check_dialog.h"
 #include "game/port/dialogs/system_dialog.h"
+#include "game/port/panels/port_shop.h"
 #include "tools/gallery/tours.h"
 #include "tools/playtest/play_to.h"
 
@@ -36,13 +38,25 @@ void TourDialogs(Driver& driver, Album& album, const std::string& prefix) {
     windows.Show(dialog, row);
     driver.Wait(1);
     album.Take(prefix + "dialog-" + dialog + (row.empty() ? "" : "-" + row));
-    windows.Hide(dialog);
+    // With whatever it opened over itself, which would lie under the next pictures otherwise.
+    for (const auto& opened : windows.Dialogs()) {
+      if (windows.IsShown(opened.first)) windows.Hide(opened.first);
+    }
     driver.Wait(1);
   };
-  // The windows that show one of several notices are shown once for each.
+  // The windows that show one of several notices are shown once for each. The coin confirmation asks about
+  // the action that waits for it, which a press on the hint, skip or reset button leaves it; the shop is
+  // taken with the phone's panels, filled as the phone fills it.
   for (const auto& dialog : windows.Dialogs()) {
-    if (dialog.first != MessageBoxDialog::kName && dialog.first != SystemDialog::kName)
+    if (dialog.first == CoinCheckDialog::kName) {
+      for (const char* action : CoinCheckDialog::kActions) {
+        LevelOf(driver).port_common.coincheck_event = action;
+        show(dialog.first, action);
+      }
+    } else if (dialog.first != MessageBoxDialog::kName && dialog.first != SystemDialog::kName &&
+               dialog.first != PortShop::kName) {
       show(dialog.first, "");
+    }
   }
   for (const auto& row : windows.Get<MessageBoxDialog>().Rows()) show(MessageBoxDialog::kName, row.first);
   if (windows.Dialogs().contains(SystemDialog::kName)) {

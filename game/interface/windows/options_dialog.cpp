@@ -14,6 +14,11 @@ namespace {
 
 constexpr char kGameForm[] = "game";
 constexpr float kNudgeTime = 0.1f;
+// A phone is always full screen and is played without a pointer on screen.
+constexpr const char* kDesktopOnlySwitches[] = {"fullscreen", "cursor"};
+constexpr const char* kPhoneGraphicsSwitches[] = {"widescreen", "perfmode"};
+constexpr const char* kGameRowButtons[] = {"button_gamemode", "button_credits"};
+constexpr float kGameRowPitch = 272;
 
 struct SettingSwitch {
   const char* name;
@@ -54,6 +59,7 @@ void OptionsDialog::Open(const std::string& form) {
   }
   port.Scale(false);
   ShowLinks();
+  if (engine.config.IsPhone()) FitToPhone();
   SetVideoPaused(true);
   if (room.GetCurrent() != "rm_menu") ShowShopPanels(true);
 }
@@ -76,6 +82,25 @@ void OptionsDialog::ShowLinks() const {
   const bool has_credits = modules.IsRegistered(PlaceModulePath("menu", "rm_credits"));
   SetEnabled(Control("button_credits"), has_credits && !interface.GetDialogVideoActive());
   Part("txt", "button_credits").SetColor(ButtonStyle::ButtonTextColorLeave());  // It is grey until now.
+}
+
+// The switches that a phone keeps close up under the gamma, row by row as the sound sliders beside them,
+// and the game's row keeps the buttons that show side by side about its middle, or goes when none does.
+void OptionsDialog::FitToPhone() const {
+  for (const char* name : kDesktopOnlySwitches) SetEnabled(Control(name), false);
+  float y = Part("obj", "gamma_scroll_slider").Y();
+  const float step = Part("obj", "sfx_scroll_slider").Y() - Part("obj", "mus_scroll_slider").Y();
+  for (const char* name : kPhoneGraphicsSwitches) Control(name).SetY(y += step);
+  Part("spr", "widescreen_tr").SetY(Control("widescreen").Y());
+
+  std::vector<Obj> shown;
+  for (const char* name : kGameRowButtons) {
+    if (Control(name).Visible()) shown.push_back(Control(name));
+  }
+  const float middle = (static_cast<float>(shown.size()) - 1) / 2;
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    shown[i].SetX((static_cast<float>(i) - middle) * kGameRowPitch);
+  Part("obj", "other").SetVisible(!shown.empty());
 }
 
 void OptionsDialog::SetVideoPaused(bool paused) const {

@@ -29,6 +29,7 @@ class OptionsDialog : public DialogWindow {
   std::string VersionText() const;
   void DisableWideScreen() const;
   void ShowLinks() const;
+  void FitToPhone() const;
   void SetVideoPaused(bool paused) const;
   void ShowShopPanels(bool shown) const;
   void OptionsQuit();

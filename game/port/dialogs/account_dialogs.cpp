@@ -7,6 +7,7 @@
 #include "engine/base/utf8.h"
 #include "engine/input/text_editing.h"
 #include "game/hubs.h"
+#include "game/interface/windows/system_windows.h"
 #include "game/port/dialogs/port_dialog.h"
 #include "game/port/dialogs/system_dialog.h"
 #include "game/toolkit/scene_helpers.h"
@@ -209,7 +210,10 @@ void MyAccountDialog::Open(const std::string& /*param*/) {
   for (const int point : {4, 5, 6, 7}) frame.SetGridPoint(point, {frame.GridPoint(point).x, top + 46});
   Piece("txt", "popup").SetPos(frame.Pos() - text + Vec2{25, 15});
   SetEnabled(scene[kPopup], information_opened);
-  port.callFuncTimer(kInfoDelay, [this] { common.DialogWindowShow(SystemDialog::kName, "account_info"); });
+  // A page closed before the notice is due takes it along.
+  port.callFuncTimer(kInfoDelay, [this] {
+    if (windows_.IsShown(kName)) common.DialogWindowShow(SystemDialog::kName, "account_info");
+  });
 }
 
 void MyAccountDialog::LayOutLinks() const {

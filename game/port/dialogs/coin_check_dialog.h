@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -13,6 +14,8 @@ class CoinCheckDialog : public PortDialogWindow {
  public:
   static constexpr char kName[] = "coincheck";
   static constexpr char kTick[] = "spr_dialog_coincheck_checkbox_check";
+  // What it may ask about: the HUD buttons that cost coins.
+  static constexpr std::array kActions = {"hint", "skip", "reset"};
 
   using PortDialogWindow::PortDialogWindow;
 

@@ -19,10 +19,10 @@ constexpr char kTimerText[] = "txt_timer_autoincriment";
 constexpr char kTicker[] = "tmr_timer_autoincriment";
 constexpr float kDepth = 8;
 // The countdown hangs under the bar; while the bar is raised above a window it sits at the bar's right end
-// instead, level with it, where it covers no window's frame. It slides in from the left.
+// instead, level with it, where it covers no window's frame. It comes and goes where it stands: a slide
+// would carry it across the bar's number.
 constexpr Vec2 kTimerUnderBar{-38, 48};
 constexpr Vec2 kTimerBesideBar{204, 0};
-constexpr float kTimerSlide = 162;
 constexpr float kShineWidth = 13;
 constexpr float kTickSeconds = 1;
 
@@ -88,11 +88,12 @@ void PortEnergyPanel::Hide() {
 void PortEnergyPanel::OnBarRestChanged() {
   if (!show_) return;
   RestBar(kPanel);
-  if (!show_timer_) return;
+  // On its way from under the bar to the bar's end it would cross the number, so it shows up at its new
+  // place; one that is coming or going already goes on with that from there.
   const Obj timer = scene[kTimerNode];
-  const Vec2 rest = TimerRest();
-  timer.Animate(Prop::kPosX, PortSlide(timer.X(), rest.x));
-  timer.Animate(Prop::kPosY, PortSlide(timer.Y(), rest.y));
+  if (!timer.Visible()) return;
+  timer.SetPos(TimerRest());
+  if (!timer.IsAnimating(Prop::kAlpha)) timer.Animate(Prop::kAlpha, PortFade(0, 1));
 }
 
 Vec2 PortEnergyPanel::TimerRest() const {
@@ -101,9 +102,11 @@ Vec2 PortEnergyPanel::TimerRest() const {
 
 void PortEnergyPanel::ShowTimer() {
   if (show_timer_) return;
-  const Vec2 rest = TimerRest();
-  scene[kTimerNode].SetActive(true).SetVisible(true).SetAlpha(1).SetY(rest.y).Animate(
-      Prop::kPosX, PortSlide(rest.x - kTimerSlide, rest.x), [this] {
+  scene[kTimerNode]
+      .SetActive(true)
+      .SetVisible(true)
+      .SetPos(TimerRest())
+      .Animate(Prop::kAlpha, PortFade(0, 1), [this] {
         show_timer_ = true;
         SetTimerAutoIncriment();
         scene[kTimerNode].SetActive(true).SetVisible(true).SetAlpha(1);
@@ -112,8 +115,8 @@ void PortEnergyPanel::ShowTimer() {
 
 void PortEnergyPanel::HideTimer() {
   if (!show_timer_) return;
-  const float rest = TimerRest().x;
-  scene[kTimerNode].Animate(Prop::kPosX, PortSlide(rest, rest - kTimerSlide), [this] {
+  const Obj timer = scene[kTimerNode];
+  timer.Animate(Prop::kAlpha, PortFade(timer.Alpha(), 0), [this] {
     show_timer_ = false;
     StopTicking();
     scene[kTimerNode].SetActive(false).SetVisible(false).SetAlpha(0);

@@ -23,6 +23,8 @@ inline constexpr float kBarHiddenY = -434;
 inline Keys PortSlide(float from, float to) {
   return {{0, Ease::kLinear, from}, {kPortAnimTime, Ease::kInOut, to}};
 }
+// A fade of the port layer, in place.
+inline Keys PortFade(float from, float to) { return Tween(from, to, kPortAnimTime, Ease::kOut); }
 
 // One screen of the port layer. The phone brings it up with the others at a level start, then shows and
 // hides it on request; no other code opens it.

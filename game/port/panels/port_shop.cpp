@@ -221,10 +221,14 @@ void PortShop::SetShopValues() {
     if (slot > kFreeSlot)
       port_common.SetObjectsCentered({Slot("spr", slot, "_but_icon"), Slot("txt", slot)}, kIconGap);
     port_common.SetButtonWidth(ButtonOf(slot));
-    port_common.SetObjectsCentered({Slot("txt", slot, "_count"), Slot("spr", slot, "_count_icon")}, kIconGap);
+    FitCount(slot);
     BindOffer(slot);
   }
   Invoke(rewrite_hook_);
+}
+
+void PortShop::FitCount(int slot) const {
+  port_common.SetObjectsCentered({Slot("txt", slot, "_count"), Slot("spr", slot, "_count_icon")}, kIconGap);
 }
 
 void PortShop::BindOffer(int slot) {

@@ -58,6 +58,7 @@ class PortShop : public PortModule {
   void BtnCloseDown();
   void MouseDown(const std::string& name);
   void NotEnoughCoins() { SccButtonDown(ShopPage::kCoins); }
+  void ShowEnergyPage() { SccButtonDown(ShopPage::kEnergy); }
   void CallPurchaseItem(const std::string& name);
   void CallPurchaseFailItem(const std::string& name);
   // Refreshes the free offer.
@@ -73,6 +74,8 @@ class PortShop : public PortModule {
   void SetDragAllowed(bool allowed) { drag_allowed_ = allowed; }
   // The shop's own press on an offer's button.
   void BindOffer(int slot);
+  // Centres an offer's number and its icon side by side, as the number now reads.
+  void FitCount(int slot) const;
   // Runs after every rewrite of the rows or the free offer, so that a tutorial holding them keeps its hold.
   void SetRewriteHook(Callback hook) { rewrite_hook_ = std::move(hook); }
 

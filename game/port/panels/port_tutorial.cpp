@@ -34,18 +34,23 @@ constexpr float kCorner = 64;
 constexpr float kBottomInset = 92;
 
 struct TutorialRow {
-  Vec2 place;         // Of the note: over the shop it keeps clear of the free offer.
+  Vec2 place;         // Of the note's top right corner.
   const char* arrow;  // Null for none.
   int next_tutorial;  // 0 for none.
   bool need_block;
   bool need_button;
   Vec2 window_size;
+  bool over_shop;  // It speaks of the shop's free energy, and not of what the last refusal cost.
 };
+// Over the shop the note lies on the numbers and buttons of the two locked energy offers, beside the free
+// one that its arrow shows, and leaves the shop's title and the offers' names and pictures to be read.
+constexpr Vec2 kOverShopPlace{321, 128};
+constexpr Vec2 kOverShopSize{510, 165};
 constexpr TutorialRow kRows[] = {
-    {{420, -170}, "spr_port_tutorial_arrow_shop", 0, false, false, {400, 150}},
-    {{226, -40}, "spr_port_tutorial_arrow_bar", 4, true, true, {496, 220}},
-    {{226, -40}, nullptr, 0, true, true, {500, 220}},
-    {{420, -170}, "spr_port_tutorial_arrow_shop", 0, false, false, {400, 150}},
+    {kOverShopPlace, "spr_port_tutorial_arrow_shop", 0, false, false, kOverShopSize, true},
+    {{226, -40}, "spr_port_tutorial_arrow_bar", 4, true, true, {496, 220}, false},
+    {{226, -40}, nullptr, 0, true, true, {500, 220}, false},
+    {kOverShopPlace, "spr_port_tutorial_arrow_shop", 0, false, false, kOverShopSize, true},
 };
 constexpr const char* kArrows[] = {"spr_port_tutorial_arrow_shop", "spr_port_tutorial_arrow_bar"};
 
@@ -83,7 +88,7 @@ void PortTutorial::Show(const std::string& argument) {
   current_ = number;
   engine.log.Trace("port_tutorial -> public.Show");
 
-  const bool coins = port_common.GetShopPage() == ShopPage::kCoins;
+  const bool coins = !row->over_shop && port_common.GetShopPage() == ShopPage::kCoins;
   const std::string text = "str_port_tutorial_" + std::to_string(number);
   scene[kText].SetText(number == 3 && coins ? text + "_coins" : text);
   scene[kButtonText].SetText(coins ? "str_port_tutorial_button_coins" : "str_port_tutorial_button");
@@ -100,7 +105,7 @@ void PortTutorial::Show(const std::string& argument) {
         show_ = true;
         scene[kRoot].SetInput(true).SetActive(true).SetVisible(true);
       });
-  if (number == 1 || number == 4) {
+  if (row->over_shop) {
     StageOverShop();
   } else {
     StageOverPanels();
@@ -123,6 +128,7 @@ void PortTutorial::PaintGift() const {
   const std::optional<int> gift = engine.platform.bridge.EnergyGift();
   scene["tmr_shop_lot1"].Stop().SetEndCallback({});
   scene["txt_shop_lot6_count"].SetLiteralText(std::to_string(gift.value_or(kDefaultGift)));
+  if (const auto* shop = modules.Find<PortShop>()) shop->FitCount(kFreeSlot);
   scene["txt_shop_lot6"].SetLiteralText("FREE");
   port_common.SetButtonColor("shop_lot6", ButtonColor::kGreen);
   port_common.SetButtonWidth("shop_lot6");
@@ -148,7 +154,7 @@ void PortTutorial::StageOverShop() {
       Hide();
     });
   };
-  shop->SetScrollPosition(PortShop::kEnergyPage);
+  shop->ShowEnergyPage();  // With its title and tabs, so that the coins' title does not head the energy.
   hold();
   shop->SetRewriteHook(hold);
 }

@@ -258,6 +258,13 @@ TEST_F(PhoneDialogs, AResetOrANewAddressIsToldOnlyWhenTheAccountHasDoneIt) {
   EXPECT_FALSE(IsOpen("resetpassword"));
   Back();
 
+  // A page closed before its notice is due takes the notice along.
+  phone().OpenPanelWith("dialog", "show", "myaccount");
+  play().Step();
+  Back();
+  EXPECT_FALSE(IsOpen("myaccount"));
+  EXPECT_EQ(SystemShown(), "");
+
   Ask("myaccount");
   play().Wait(0.5f);
   EXPECT_EQ(SystemShown(), "account_info");

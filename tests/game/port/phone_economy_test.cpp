@@ -33,6 +33,20 @@ class PhoneEconomy : public StoryFixture {
     Click("gzz_entrypoint_gripsack1");
   }
 
+  // Whether the two drawings lie apart on screen.
+  bool Apart(const std::string& one, const std::string& other) const {
+    return obj(one).BoundsIn().Intersection(obj(other).BoundsIn()).Empty();
+  }
+  // A note over the shop speaks of energy, shows the energy page under its own title, and leaves the title
+  // and the free offer to be read; the free offer's number keeps clear of its icon.
+  void ExpectTheNoteOverTheShop() const {
+    EXPECT_EQ(obj("spr_port_tutorial_icon").Res(), "assets/levels/common/port/tutorial/icon_energy");
+    EXPECT_EQ(obj("txt_shop_title").Text(), "str_port_shop_title");
+    for (const char* part : {"txt_shop_title", "obj_shop_lot6", "txt_shop_lot7_title", "txt_shop_lot8_title"})
+      EXPECT_TRUE(Apart("obj_port_tutorial_note", part)) << part;
+    EXPECT_TRUE(Apart("txt_shop_lot6_count", "spr_shop_lot6_count_icon"));
+  }
+
   static constexpr char kClip[] = "gfx_gripsack1_goldenclip";
 };
 
@@ -44,9 +58,11 @@ TEST_F(PhoneEconomy, RunningOutOfEnergyLeadsThroughTheShopToTheGiftAndTheActionT
   WaitForTutorial(2);
   EXPECT_EQ(obj("txt_port_tutorial_text").Text(), "str_port_tutorial_2");
   EXPECT_FALSE(CanClick(kClip)) << "the tutorial veils the game";
+  EXPECT_TRUE(Apart("spr_port_tutorial_arrow_bar", "obj_timer_autoincriment"));
 
   Click(PortEnergyPanel::kPanel);
   WaitForTutorial(4);
+  ExpectTheNoteOverTheShop();
   EXPECT_TRUE(shop().IsShown() && shop().IsFromTutorial());
   EXPECT_EQ(obj("txt_shop_lot6").ShownText(), "FREE");
   EXPECT_FALSE(CanClick("obj_shop_button_coins") || CanClick("but_shop_lot7"))
@@ -208,6 +224,40 @@ TEST_F(PhoneEconomy, TheEnergyBarCountsThePointsThatComeBack) {
   EXPECT_TRUE(Holds("goldenclip"));
 }
 
+// The countdown comes when the lantern is spent and goes when it is full again, each time where it stands:
+// under the bar, or beside it while the options raise the bar.
+TEST_F(PhoneEconomy, TheCountdownComesAndGoesWhereItStands) {
+  StartAtTheClip();
+  phone().OpenPanel("energy_panel", "show", 0);
+  play().Wait(0.5f);
+  const Obj countdown = obj("obj_timer_autoincriment");
+  const auto watch = [&](int energy, bool shown, const std::string& where) {
+    std::optional<Vec2> rest;
+    bool stayed = true;
+    bool faded = false;
+    phone().SetEnergy(energy);
+    play().WaitUntil(
+        [&] {
+          if (countdown.IsShown()) {
+            const Vec2 at = countdown.PosIn(PortEnergyPanel::kPanel);
+            if (!rest) rest = at;
+            stayed = stayed && at == *rest;
+            faded |= countdown.Alpha() > 0 && countdown.Alpha() < 1;
+          }
+          return countdown.IsShown() == shown && (!shown || countdown.Alpha() == 1);
+        },
+        "the countdown " + where);
+    EXPECT_TRUE(stayed) << "it moved " << where;
+    EXPECT_TRUE(faded) << "it did not fade " << where;
+  };
+  watch(1, true, "under the bar");
+  watch(phone().MaxEnergy(), false, "under the bar");
+  Click("obj_int_button_menu");
+  play().Wait(1);
+  watch(1, true, "beside the raised bar");
+  watch(phone().MaxEnergy(), false, "beside the raised bar");
+}
+
 TEST_F(PhoneEconomy, TheGiftSurvivesARewriteOfTheShop) {
   StartAtTheClip();
   phone().SetEnergy(0);
@@ -285,13 +335,23 @@ TEST_F(PhoneEconomy, TheConnectionCheckWaitsForThePhoneAndTheServerIsNamedByItsH
   EXPECT_EQ(port_common.GetUserId(), "local-player");
 }
 
+// The spinner has no way out of its own: the whole screen is the panel, and a tap anywhere does nothing.
 TEST_F(PhoneEconomy, TheSpinnerTakesEveryTapWhileItIsUp) {
   StartAtTheClip();
+  const Vec2 clip = play().PointOf(kClip);
   phone().OpenPanel("loading", "show", 0);
   play().Wait(0.5f);
   EXPECT_FALSE(CanClick(kClip));
-  Click("spr_loading_close");
-  EXPECT_FALSE(CanClick(kClip)) << "its close picture does nothing";
+  constexpr float kStep = 16;
+  constexpr float kLeft = (kFieldSize.x - kWideFieldWidth) / 2;
+  for (float y = kStep / 2; y < kFieldSize.y; y += kStep) {
+    for (float x = kLeft + kStep / 2; x < kLeft + kWideFieldWidth; x += kStep)
+      ASSERT_EQ(engine().GetInput().HitTest({x, y}), "port_loading") << "at " << x << "," << y;
+  }
+  play().Click(clip);
+  play().Settle();
+  EXPECT_FALSE(Holds("goldenclip"));
+  EXPECT_TRUE(obj("port_loading").IsShown());
   phone().OpenPanel("loading", "hide", 0);
   EXPECT_TRUE(CanClick(kClip)) << "input goes before the fade ends";
 }
@@ -306,6 +366,7 @@ TEST_F(PhoneEconomy, LeavingTheShopBeforeAnyTutorialShowsTheFreeEnergyFirst) {
   Click("obj_shop_button_close");
   WaitForTutorial(1);
   EXPECT_TRUE(shop().IsShown()) << "the shop stays open for the free energy";
+  ExpectTheNoteOverTheShop();
   EXPECT_FALSE(CanClick("obj_shop_button_close"));
   Click("but_shop_lot6");
   play().Wait(1.5f);

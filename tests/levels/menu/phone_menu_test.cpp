@@ -45,6 +45,30 @@ TEST_F(PhoneMenuLayout, TheBarsLieClearOfTheOptions) {
   ExpectClear({"wnd_dialog_options"});
 }
 
+// A phone is always full screen and has no pointer to draw: its options keep the wide screen and the quality,
+// in the rows under the gamma, and the credits alone in the middle of the game's row.
+TEST_F(PhoneMenuLayout, TheOptionsKeepOnlyWhatMeansSomethingOnAPhoneWithoutGaps) {
+  StartSpent();
+  Click("menu_but_options");
+  play().Wait(1);
+  EXPECT_FALSE(CanClick("dialog_options_fullscreen") || obj("dialog_options_fullscreen").IsShown());
+  EXPECT_FALSE(CanClick("dialog_options_cursor") || obj("dialog_options_cursor").IsShown());
+  const auto row = [&](const std::string& part) { return obj(part).PosIn("wnd_dialog_options").y; };
+  EXPECT_EQ(row("obj_dialog_options_gamma_scroll_slider"), row("obj_dialog_options_mus_scroll_slider"));
+  EXPECT_EQ(row("dialog_options_widescreen"), row("obj_dialog_options_sfx_scroll_slider"));
+  EXPECT_EQ(row("dialog_options_perfmode"), row("obj_dialog_options_env_scroll_slider"));
+  EXPECT_EQ(obj("dialog_options_button_credits").PosIn("wnd_dialog_options").x, 0);
+
+  const Settings before = engine().GetSettings();
+  Click("dialog_options_widescreen");
+  Click("dialog_options_perfmode");
+  EXPECT_NE(engine().GetSettings().widescreen, before.widescreen);
+  EXPECT_NE(engine().GetSettings().performance_mode, before.performance_mode);
+  Click("dialog_options_button_credits");
+  play().Wait(1);
+  EXPECT_EQ(play().Room(), "rm_credits");
+}
+
 TEST_F(PhoneMenuLayout, TheBarsLieClearOfTheTermsAndThePrivacyPolicy) {
   StartSpent();
   Click("menu_but_gear");
