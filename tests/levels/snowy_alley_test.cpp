@@ -160,13 +160,18 @@ TEST_F(SnowyAlleyTest, TheNewGarlandLightsTheSoldierAndFreesTheKeyAndANut) {
 }
 
 TEST_F(SnowyAlleyTest, TheNoticeBoardShowsTheWayToTheTailorsOnceAsItIsPutAway) {
+  // The alley shows the advertisement and the foil behind the glass only once the close-up does.
+  const std::string advert = "spr_snowyalley2_zz_bulletinboard2_studioad";
+  const std::string foil = "spr_snowyalley2_zz_bulletinboard2_foil";
   Enter();
   Give("flatkey");
   Click("gzz_snowyalley2_bulletinboard2");
   Use("flatkey", "gfx_bulletinboard2_flatkey_zone");
+  EXPECT_FALSE(obj(advert).IsShown() || obj(foil).IsShown());
   Click("gfx_bulletinboard2_clk_bulletinboard2note_zone");
   WaitFor("spr_bulletinboard2_note_big");
   Click("spr_bulletinboard2_note_big");
+  EXPECT_TRUE(obj(advert).IsShown() && obj(foil).IsShown());
   Click("spr_bulletinboard2_studioad");
   EXPECT_FALSE(Done("clk_animstudiopath"));
   CloseZone();
@@ -174,6 +179,7 @@ TEST_F(SnowyAlleyTest, TheNoticeBoardShowsTheWayToTheTailorsOnceAsItIsPutAway) {
   EXPECT_TRUE(Holds("studioad"));
   Restart();
   GoTo(kAlley);
+  EXPECT_TRUE(obj(foil).IsShown() && !obj(advert).IsShown());
   Click("gzz_snowyalley2_bulletinboard2");
   Give("amuletscroll");
   Use("amuletscroll", "gfx_bulletinboard2_amuletscroll_zone");

@@ -64,6 +64,29 @@ TEST_F(TownParkTest, TheFirstVisitIsMarkedAndTheTreeWaitsForItsNote) {
   EXPECT_TRUE(Done("opn_townpark2") && !Done("clk_christmastree2note"));
 }
 
+// The park shows a find on the tree only while the close-up does: the eye once the note is read, the two
+// behind the star once it is up, and none once taken, across a restart.
+TEST_F(TownParkTest, TheParkShowsTheTreesFindsOnlyOnceTheCloseUpDoes) {
+  const auto shown = [this](const std::string& item) {
+    return obj("spr_townpark2_zz_christmastree2_" + item).IsShown();
+  };
+  StartAt("clk_christmastree2note", kPark);
+  EXPECT_FALSE(shown("greeneye") || shown("fakesnow") || shown("cleaner"));
+  Click(kTreeGate);
+  Click("gfx_christmastree2_clk_christmastree2note_zone");
+  WaitFor("spr_christmastree2_note_big");
+  Click("spr_christmastree2_note_big");
+  EXPECT_TRUE(shown("greeneye"));
+  EXPECT_FALSE(shown("fakesnow") || shown("cleaner"));
+  Give("goldenstar");
+  Use("goldenstar", "gfx_christmastree2_goldenstar_zone");
+  EXPECT_TRUE(shown("fakesnow") && shown("cleaner"));
+  Click("spr_christmastree2_fakesnow");
+  Restart();
+  EXPECT_TRUE(shown("greeneye") && shown("cleaner"));
+  EXPECT_FALSE(shown("fakesnow"));
+}
+
 TEST_F(TownParkTest, TheCasketOpensAfterTheLastOfItsFourAndItsSearchIsWonAcrossARestart) {
   ReadTheNote();
   OpenTheCasket();

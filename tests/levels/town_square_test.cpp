@@ -251,9 +251,12 @@ TEST_F(TownSquareTest, TheGratingsRemarkEndsWithItsCloseUp) {
   EXPECT_FALSE(remark_shown());
 }
 
-// The stand is open to look at before Bob has given anything, so its note must not say that he has.
+// The stand is open to look at before Bob has given anything, so its note must not say that he has. The
+// square shows the solder on the stand's roof only once the note, and with it the close-up, does.
 TEST_F(TownSquareTest, TheStandsNoteReadBeforeBobSpeaksTellsNoUntruth) {
+  const std::string solder = "spr_townsquare2_zz_donationstand_solder";
   StartAt("dlg_townsquare2_bob1", kSquare);
+  EXPECT_FALSE(obj(solder).IsShown());
   OpenZone("donationstand2");
   Click("gfx_donationstand2_clk_donationstand2note_zone");
   WaitFor("spr_donationstand2_note_big");
@@ -261,6 +264,7 @@ TEST_F(TownSquareTest, TheStandsNoteReadBeforeBobSpeaksTellsNoUntruth) {
   ASSERT_EQ(obj("txt_int_blackbartext").Text(), "bbt_donationstand2_note");
   EXPECT_FALSE(Holds("amuletumbrella"));
   EXPECT_EQ(obj("txt_int_blackbartext").ShownText().find("Bob"), std::string::npos);
+  EXPECT_TRUE(obj(solder).IsShown());
 }
 
 // The old bell and the scissors, held out in Bob's hand, come once each even when the talk is skipped.

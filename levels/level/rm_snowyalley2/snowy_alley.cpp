@@ -200,7 +200,9 @@ void SnowyAlley::InitBulletinBoard() {
              .end = {Hide(RoomPicture("bulletinboard2_windows_closed")),
                      Show(RoomPicture("bulletinboard2_windows_open"))},
              .enables = {"spr_bulletinboard2_note", "gfx_bulletinboard2_clk_bulletinboard2note_zone"}});
-  board.Note({.enables = {"spr_bulletinboard2_studioad", "spr_bulletinboard2_foil",
+  board.Note({.end = {Unless({"get_studioad"}, {Show(RoomPicture("bulletinboard2_studioad"))}),
+                      Unless({"get_foil"}, {Show(RoomPicture("bulletinboard2_foil"))})},
+              .enables = {"spr_bulletinboard2_studioad", "spr_bulletinboard2_foil",
                           "gfx_bulletinboard2_amuletscroll_zone"}});
   board.Take({.item = "studioad"});
   board.Take({.item = "foil"});

@@ -62,6 +62,7 @@ void TownPark::InitChristmasTree() {
                         .logic = {search.Unlock()}};
 
   tree.Note({.paper = {.released = true},
+             .end = {Unless({"get_greeneye"}, {Show(RoomPicture("christmastree2_greeneye"))})},
              .enables = {"spr_christmastree2_greeneye", "gfx_christmastree2_goldenstar_zone",
                          "gfx_christmastree2_ballerina_zone"}});
   tree.Take({.item = "greeneye"});
@@ -70,7 +71,9 @@ void TownPark::InitChristmasTree() {
             .clip = {kStar, "use_goldstar"},
             .group = casket,
             .end = {Show(RoomPicture("christmastree2_star")), Hide(RoomPicture("christmastree2_closed")),
-                    Show(RoomPicture("christmastree2_open"))},
+                    Show(RoomPicture("christmastree2_open")),
+                    Unless({"get_fakesnow"}, {Show(RoomPicture("christmastree2_fakesnow"))}),
+                    Unless({"get_cleaner"}, {Show(RoomPicture("christmastree2_cleaner"))})},
             .enables = {"spr_christmastree2_fakesnow", "spr_christmastree2_cleaner"},
             .then = {search.Enter()}});
   tree.Take({.item = "fakesnow", .group = casket, .then = {search.Enter()}});

@@ -49,6 +49,7 @@ void TownSquare::InitDonationStand() {
   stand.Note(
       {.paper = {.released = true},
        .energy = Energy::kUse,
+       .end = {Unless({"get_solder"}, {Show(RoomPicture("donationstand_solder"))})},
        .enables = {"spr_donationstand2_solder", "gfx_donationstand2_longbranch_zone",
                    "gfx_donationstand2_amuletumbrella_zone", "gfx_donationstand2_amuletquestion_zone"}});
   stand.Take({.item = "solder", .room_picture = RoomPicture("donationstand_solder")});
