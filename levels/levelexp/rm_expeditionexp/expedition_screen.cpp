@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -201,7 +202,13 @@ void ExpeditionScreen::PlayRoom(int n, bool force) {
         ld.SmartHint_Init();
       },
       &names);
-  scene[kBackGate].AttachTo(place.room).SetVisible(true).SetActive(true).SetInput(true);
+  // The way back lies as deep as the place's front layer (the taxi's seats), and after it, so that none of
+  // the place's pictures hides it.
+  float front = 0;
+  for (const std::string& child : scene[place.room].Children()) {
+    if (child != kBackGate) front = std::max(front, scene[child].Z());
+  }
+  scene[kBackGate].AttachTo(place.room).SetZ(front).SetVisible(true).SetActive(true).SetInput(true);
   ShowHud(true, true);
 }
 

@@ -77,6 +77,8 @@ void JigsawGallery::Init() {
         std::string("spr_screensaver_button_screensaver_arrow_") + (step < 0 ? "left" : "right");
     scene[arrow].On(Event::kPress, [this, step] { ScreensaverNext(step); });
     OnHover(scene[arrow], [this, arrow](bool over) { Hover(arrow, over, CURSOR_HAND); });
+    // With one picture there is no other page: arrows that only fade it out and in would promise one.
+    if (kPictureCount < 2) scene[arrow].SetVisible(false).SetInput(false);
   }
   for (const std::string turntable : kTurntables) {
     scene[turntable].On(Event::kEnter, [this, turntable] { Hover(turntable, true, CURSOR_NULL); });

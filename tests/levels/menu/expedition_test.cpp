@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ namespace sb {
 namespace {
 
 constexpr char kScreen[] = "rm_expeditionexp";
+constexpr char kBack[] = "grm_expeditionexp_expeditionexp";
 
 // The expedition, from the extras hub through a visited place and back, through the pointer.
 class ExpeditionTest : public MenuFixture {
@@ -158,6 +160,18 @@ TEST_P(EveryExpeditionPlace, IsVisitedInItsFinishedLookAndLeftByItsWayBack) {
           (kind == "grm" || kind == "gmg" || kind == "gho") && child != "grm_expeditionexp_expeditionexp";
       EXPECT_FALSE(leads_away && CanClick(child)) << child;
       open.push_back(child);
+    }
+  }
+  // The way back is drawn over the whole place: nothing of the room lies deeper than it or after it at its
+  // depth (the taxi's front seats once hid it).
+  const std::vector<std::string> layers = obj(room).Children();
+  const auto back = std::ranges::find(layers, kBack);
+  ASSERT_NE(back, layers.end());
+  for (auto layer = layers.begin(); layer != layers.end(); ++layer) {
+    if (layer < back) {
+      EXPECT_LE(obj(*layer).Z(), obj(kBack).Z()) << *layer;
+    } else if (layer > back) {
+      EXPECT_LT(obj(*layer).Z(), obj(kBack).Z()) << *layer;
     }
   }
   // Its name shows while the pointer is over it.

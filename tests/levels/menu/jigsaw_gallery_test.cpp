@@ -48,6 +48,15 @@ TEST_F(JigsawGalleryTest, ElevenPiecesWaitBesideTheOutlineOfTheLast) {
   EXPECT_FALSE(CanClick(Piece(1)));
 }
 
+// A gallery of one picture offers no page to turn to.
+TEST_F(JigsawGalleryTest, OnePictureShowsNoPageArrows) {
+  StartAs("Ann");
+  OpenGallery();
+  EXPECT_EQ(obj("txt_screensaver_counter").ShownText(), "1/1");
+  for (const char* side : {"left", "right"})
+    EXPECT_FALSE(CanClick(std::string("spr_screensaver_button_screensaver_arrow_") + side)) << side;
+}
+
 // The pile of found pieces and the outlines of the missing ones lie inside the frame's opening.
 TEST_F(JigsawGalleryTest, ThePileAndTheOutlinesLieInsideTheFrame) {
   StartAs("Ann");
