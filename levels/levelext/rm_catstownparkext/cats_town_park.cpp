@@ -46,7 +46,6 @@ constexpr char kNet[] = "anm_childrentownext_bugs";
 constexpr float kCastleDepth = 8;
 // A moment between a use and what it leads into, so that the zone's close is seen.
 constexpr float kLeadInPause = 0.5f;
-constexpr Color kBlack{0, 0, 0};
 constexpr Color kDaylight{1, 1, 1};
 
 }  // namespace
@@ -83,7 +82,7 @@ void CatsTownPark::InitFilms() {
               .follows = {kPushTrigger},
               .enables = {kAttackGate},
               .then = {[this] {
-                scene[kName].SetColor(kBlack);
+                scene[kName].SetColor(Color::kBlack);
                 cmn.GotoRoom(kAttack);
               }}});
   park.Video({.name = "outroext",
