@@ -82,7 +82,13 @@ struct Color {
     return {r * other.r, g * other.g, b * other.b, a * other.a};
   }
   constexpr bool operator==(const Color&) const = default;
+
+  static const Color kWhite;
+  static const Color kBlack;
 };
+
+inline constexpr Color Color::kWhite{1, 1, 1};
+inline constexpr Color Color::kBlack{0, 0, 0};
 
 // An affine map of the plane, laid out like an SVG matrix: (x, y) goes to (a x + c y + e, b x + d y + f).
 struct Transform {

@@ -41,6 +41,14 @@ Effect AddToInventory(const TakeRow& row, const std::string& sprite) {
       {{Ref::kItem, item}, {Ref::kObject, sprite}});
 }
 
+// The contact shadow that the scene gives a sprite, "<sprite>_sh" or "<sprite>_shadow", or none.
+std::string ShadowIn(const Scene& scene, const std::string& sprite) {
+  for (const char* suffix : {"_sh", "_shadow"}) {
+    if (std::string shadow = sprite + suffix; scene[shadow].Exists()) return shadow;
+  }
+  return "";
+}
+
 void Hook(const Stage& stage, PlaceEvent event, const std::string& place, const Acts& acts) {
   stage.ld.ZRMeventAdd(event, place, [stage, acts] { Perform(stage, acts); });
 }
@@ -150,6 +158,10 @@ void Section::Take(const TakeRow& row) const {
   const std::string room_picture = Or(row.room_picture, place_.room_pictures + row.item);
   if (!row.room_picture.empty() || (!place_.room_pictures.empty() && stage_.scene[room_picture].Exists())) {
     step.end.push_back(Delete(room_picture));
+  }
+  // The shadow leaves when the thing does: at once, or after the show where it flies only then.
+  if (const std::string shadow = Or(row.shadow, ShadowIn(stage_.scene, sprite)); !shadow.empty()) {
+    (row.flies_after_show ? step.end : step.begin).push_back(Delete(shadow));
   }
   Fill(step, row);
   BindPress(stage_, sprite, step.name, CURSOR_GET);

@@ -52,6 +52,9 @@ struct TakeRow {
   // The room's small picture of it, deleted with the final look: "spr_<room>_zz_<zone>_<item>" where the
   // scene has one. A picture of another name is given here.
   std::string room_picture;
+  // The shadow that it casts where it lies, which goes with it: "<sprite>_sh" where the scene has one. A
+  // shadow of another name is given here.
+  std::string shadow;
   Acts before;  // After the energy gate, before anything else.
   Effects begin;
   Clip clip;

@@ -39,7 +39,6 @@ constexpr float kFpsPeriod = 0.1f;
 constexpr float kFpsOnWindowY = 30;
 constexpr float kFpsOnPanelY = 275;
 constexpr Color kGrey{0.5f, 0.5f, 0.5f};
-constexpr Color kWhite{1, 1, 1};
 
 struct Command {
   const char* word;
@@ -227,7 +226,8 @@ void CheaterIos::SetGameButtons() const {
   const std::string current = cmn.GetCurrentRoom();
   bool in_menu = common.is_inmenunow;
   for (const char* room_name : kMenuRooms) in_menu = in_menu || current == room_name;
-  for (const char* button : kGameButtons) scene[button].SetInput(!in_menu).SetColor(in_menu ? kGrey : kWhite);
+  for (const char* button : kGameButtons)
+    scene[button].SetInput(!in_menu).SetColor(in_menu ? kGrey : Color::kWhite);
 }
 
 void CheaterIos::CheIOS_fpsChange() {

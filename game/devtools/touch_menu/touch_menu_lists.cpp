@@ -35,7 +35,6 @@ constexpr Color kWinTint{1.0f, 0.7f, 0.7f};
 constexpr Color kVideoTint{0.7f, 0.7f, 1.0f};
 constexpr Color kUseTint{0.7f, 1.0f, 0.7f};
 constexpr Color kDimmed{0.3f, 0.3f, 0.3f};
-constexpr Color kWhite{1, 1, 1};
 constexpr Color kRed{1, 0, 0};
 constexpr Color kYellow{1, 1, 0};
 
@@ -291,7 +290,7 @@ void CheaterIos::UndimRows() const {
   const std::vector<std::string> steps = Walkthrough();
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const Obj row = scene[RowNode("progress", static_cast<int>(i + 1))];
-    if (row.Exists()) row.SetColor(kWhite);
+    if (row.Exists()) row.SetColor(Color::kWhite);
   }
 }
 
@@ -334,9 +333,9 @@ void CheaterIos::CheIOS_BackspaceTap() {
 
 void CheaterIos::CheIOS_ButtonFadeOn() {
   if (!last_key_) return;  // Nothing has been tapped yet.
-  scene[kKeyPrefix + *last_key_].Animate(kColor, {{0, Ease::kLinear, kWhite},
+  scene[kKeyPrefix + *last_key_].Animate(kColor, {{0, Ease::kLinear, Color::kWhite},
                                                   {0.15, Ease::kLinear, Color{0.6f, 0.6f, 0.6f}},
-                                                  {0.30, Ease::kLinear, kWhite}});
+                                                  {0.30, Ease::kLinear, Color::kWhite}});
 }
 
 }  // namespace sb

@@ -44,8 +44,6 @@ constexpr float kFireFadeTime = 4;
 constexpr float kRefillTime = 0.25f;
 constexpr float kFadeToBlack = 0.3f;
 constexpr float kFadeBack = 0.9f;
-constexpr Color kWhite{1, 1, 1};
-constexpr Color kBlack{0, 0, 0};
 
 std::string Shadow(const std::string& item) { return item + "_sh"; }
 
@@ -279,9 +277,9 @@ void Bell::GlowFire() {
 }
 
 void Bell::FadeAndShow(const Board& to, Callback done) {
-  scene[kRoot].Animate(kColor, {{0, Ease::kLinear, kWhite},
-                                {kFadeToBlack, Ease::kLinear, kBlack},
-                                {kFadeBack, Ease::kLinear, kWhite}});
+  scene[kRoot].Animate(kColor, {{0, Ease::kLinear, Color::kWhite},
+                                {kFadeToBlack, Ease::kLinear, Color::kBlack},
+                                {kFadeBack, Ease::kLinear, Color::kWhite}});
   // The bench takes no input until it is back in the light.
   ld.StartTimer(kFadeToBlack, [this, to] { Show(to); });
   ld.StartTimer(kFadeBack, std::move(done));

@@ -28,7 +28,6 @@ constexpr float kWaveOverlap = 0.9f;
 constexpr float kShake = 0.2f;
 constexpr Color kFlush{1, 0.5f, 0.5f};
 constexpr Color kDimmed{0.5f, 0.5f, 0.5f};
-constexpr Color kWhite{1, 1, 1};
 
 std::string RotRoot(int ring) { return "obj_defrost2_" + std::to_string(ring) + "_rot_root"; }
 std::string PiecesRoot(int ring) { return "obj_defrost2_" + std::to_string(ring) + "_pieces_root"; }
@@ -164,9 +163,9 @@ void Defrost::ShowRefusal(const Board& board, const Move& move, Callback done) {
                           {0.225, Ease::kInOut, -kShake},
                           {kMoveTime, Ease::kInOut, 0}},
                          {.relative = true});
-      object.Animate(kColor, {{0, Ease::kLinear, kWhite},
+      object.Animate(kColor, {{0, Ease::kLinear, Color::kWhite},
                               {kMoveTime / 2, Ease::kLinear, kFlush},
-                              {kMoveTime, Ease::kLinear, kWhite}});
+                              {kMoveTime, Ease::kLinear, Color::kWhite}});
     } else {
       const Vec2 start = StartPosition(move.number);
       object.Animate(kPos, {{0, Ease::kLinear, start},
@@ -204,7 +203,7 @@ void Defrost::PlacePieces(const Board& board, int ring) {
           .SetAngle(StartAngle(piece))
           .SetInput(true);
     }
-    object.SetColor(kWhite);
+    object.SetColor(Color::kWhite);
     scene[Glow(Piece(piece))].SetAlpha(0);
   }
 }

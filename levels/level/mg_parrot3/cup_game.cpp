@@ -44,9 +44,8 @@ void CupGame::Init() {
               .end = {SetInput(kCups, false)},
               .logic = {Loop(kWinClip, "static_items"), Enable(kScrews), steps::Show(Shade(kScrews)),
                         Enable(kLollipop), steps::Show(Shade(kLollipop))}});
-  counter.Take({.item = "screws", .energy = Energy::kNone, .end = {Delete(Shade(kScrews))}});
-  counter.Take(
-      {.item = "lollipop5", .set = "lollipop", .energy = Energy::kNone, .end = {Delete(Shade(kLollipop))}});
+  counter.Take({.item = "screws", .energy = Energy::kNone});
+  counter.Take({.item = "lollipop5", .set = "lollipop", .energy = Energy::kNone});
   // With both prizes taken the reception has nothing left to offer here: its gate goes, on the next entry.
   Section::OfRoom(*this, *this, "reception3")
       .React({.step = "get_lollipop5",

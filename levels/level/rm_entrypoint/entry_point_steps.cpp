@@ -121,9 +121,7 @@ void EntryPoint::InitVisorFrame() {
                .end = {Show(RoomPicture("sunscreen_" + photo))}});
   }
   for (const std::string ornament : {"icicle", "roundsnowflake"}) {
-    visor.Take({.item = ornament,
-                .room_picture = RoomPicture("sunscreen_" + ornament),
-                .end = {Delete("spr_sunscreen1_" + ornament + "_sh")}});
+    visor.Take({.item = ornament, .room_picture = RoomPicture("sunscreen_" + ornament)});
   }
 }
 
@@ -150,16 +148,14 @@ void EntryPoint::InitDashboard() {
             .then = {Tutorial("task")}});
   dash.Take({.item = "hotcigarettelighter",
              .room_picture = RoomPicture("dashboard_lighter"),
-             .end = {Delete("spr_dashboard1_cigarettelighter_sh")}});
+             .shadow = "spr_dashboard1_cigarettelighter_sh"});
 
   dash.Use({.item = "cassettebutton",
             .need = {kConsole, "hh_button"},
             .clip = {kConsole, "use_button"},
             .end = {Show(RoomPicture("dashboard_photo")), Show(RoomPicture("dashboard_button"))},
             .enables = {"spr_dashboard1_elfboyphoto"}});
-  dash.Take({.item = "elfboyphoto",
-             .room_picture = RoomPicture("dashboard_photo"),
-             .end = {Delete("spr_dashboard1_elfboyphoto_sh")}});
+  dash.Take({.item = "elfboyphoto", .room_picture = RoomPicture("dashboard_photo")});
 }
 
 }  // namespace sb

@@ -126,10 +126,8 @@ void JacobsHouse::InitSwings() {
   swings.Take({.item = "fuse2",
                .set = "fuse",
                .room_picture = RoomPicture("swings_fuse"),
-               .begin = {Delete("spr_swings3_fuse_sh")}});
-  swings.Take({.item = "chisel",
-               .room_picture = RoomPicture("swings_chisel"),
-               .begin = {Delete("spr_swings3_chisel_sh")}});
+               .shadow = "spr_swings3_fuse_sh"});
+  swings.Take({.item = "chisel", .room_picture = RoomPicture("swings_chisel")});
 }
 
 void JacobsHouse::InitHostedScene() {

@@ -68,12 +68,8 @@ void Kiosk::InitGrindingMachine() {
                    "spr_grindingmachine2_bellshape"},
        .logic = {Unless({"get_fountainpen"}, {Show(kPenShadow)}),
                  Unless({"get_bellshape"}, {Show(kMouldShadow)})}});
-  machine.Take({.item = "fountainpen",
-                .room_picture = RoomPicture("grindingmachine_fontainpen"),
-                .begin = {Delete(kPenShadow)}});
-  machine.Take({.item = "bellshape",
-                .room_picture = RoomPicture("grindingmachine_bellform"),
-                .begin = {Delete(kMouldShadow)}});
+  machine.Take({.item = "fountainpen", .room_picture = RoomPicture("grindingmachine_fontainpen")});
+  machine.Take({.item = "bellshape", .room_picture = RoomPicture("grindingmachine_bellform")});
 }
 
 void Kiosk::InitHighShelves() {

@@ -29,9 +29,7 @@ constexpr char kRose[] = "anm_kitchenstands3_rose";
 
 void Kitchen::InitDiningTable() {
   const Section table = Zone("diningtable3");
-  table.Take({.item = "snowball3",
-              .room_picture = RoomPicture("diningtable_snowball3"),
-              .begin = {Delete("spr_diningtable3_snowball3_sh")}});
+  table.Take({.item = "snowball3", .room_picture = RoomPicture("diningtable_snowball3")});
   table.Use({.item = "daddysandwiches",
              .need = {kPlate, "hh_sandwiches"},
              .clip = {kPlatedSandwiches, "use_sandwiches"},
@@ -91,10 +89,8 @@ void Kitchen::InitOven() {
        .clip = {kOvenDoor, "use_ovenglove"},
        .end = {Hide(RoomPicture("oven_ovendoorclosed_patch")), Show(RoomPicture("oven_ovendooropen_patch"))},
        .enables = {"spr_oven3_ham", "spr_oven3_stainedglassrose", "gfx_oven3_coldsandwiches_zone"}});
-  oven.Take({.item = "ham", .room_picture = RoomPicture("oven_ham"), .begin = {Delete("spr_oven3_ham_sh")}});
-  oven.Take({.item = "stainedglassrose",
-             .room_picture = RoomPicture("oven_stainedglassrose"),
-             .begin = {Delete("spr_oven3_stainedglassrose_sh")}});
+  oven.Take({.item = "ham", .room_picture = RoomPicture("oven_ham")});
+  oven.Take({.item = "stainedglassrose", .room_picture = RoomPicture("oven_stainedglassrose")});
   oven.Use({.item = "coldsandwiches",
             .need = {.remark = "need_coldsandwiches"},
             .clip = {kOvenDoor, "use_coldsandwiches"},

@@ -171,9 +171,8 @@ void MainStreet::InitFrozenRug() {
            .clip = {animation, "use_tweezers"},
            .end = {Show("spr_frozenrug1_awl_sh"), Show("spr_frozenrug1_deerleg_sh")},
            .enables = {"spr_frozenrug1_awl", "spr_frozenrug1_deerleg"}});
-  rug.Take({.item = "awl", .energy = Energy::kNone, .end = {Hide("spr_frozenrug1_awl_sh")}});
-  rug.Take(
-      {.item = "deerleg", .before = {CatchUp({}, "get_awl")}, .end = {Hide("spr_frozenrug1_deerleg_sh")}});
+  rug.Take({.item = "awl", .energy = Energy::kNone});
+  rug.Take({.item = "deerleg", .before = {CatchUp({}, "get_awl")}});
 }
 
 void MainStreet::InitLockedDoor() {

@@ -20,8 +20,6 @@ constexpr char kFaxNoteBig[] = "spr_fax3_note_big";
 constexpr char kPassPlace[] = "gfx_fax3_pass3_zone";
 constexpr char kSam[] = "anm_reception3_az_sam";
 constexpr char kHome[] = "rm_jacobshouse3";
-constexpr Color kBlack{0, 0, 0};
-constexpr Color kWhite{1, 1, 1};
 // Once the office is reached, the story does not go back: the earlier rooms leave the map's jumps.
 constexpr const char* kLockedOnMap[] = {"outsideentrance3", "mayusapartment3", "samsbedroom3"};
 
@@ -40,7 +38,7 @@ void Reception::Init() {
 // The way out to the house leaves the room black; it is itself again when next entered.
 void Reception::PreOpen() {
   Location::PreOpen();
-  scene[kName].SetColor(kWhite);
+  scene[kName].SetColor(Color::kWhite);
 }
 
 // The locks are set again at every load, since the map is built afresh.

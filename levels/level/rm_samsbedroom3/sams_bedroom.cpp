@@ -103,11 +103,9 @@ void SamsBedroom::InitDesk() {
   }
   desk.Take({.item = "portablecassetterecorder3",
              .compound = true,
-             .room_picture = RoomPicture("desk_portablecassetterecorder3"),
-             .begin = {Delete("spr_desk3_portablecassetterecorder3_sh")}});
+             .room_picture = RoomPicture("desk_portablecassetterecorder3")});
   desk.Take({.item = "seamripper",
              .room_picture = RoomPicture("desk_seamripper"),
-             .begin = {Delete("spr_desk3_seamripper_sh")},
              .then = {If({"get_portablecassetterecorder3"}, {}, {Run("get_portablecassetterecorder3")})}});
   // Pressed without the bulb, the socket first gives up the lollipop piece lying beside it.
   const Acts bulb_need = {NeedReaction(kBulb, "hh_bulb", "need_bulb", "aud_xx_bulb_samsbedroom3")};
@@ -117,13 +115,9 @@ void SamsBedroom::InitDesk() {
             .end = {Hide(RoomPicture("desk_boxclosed")), Show(RoomPicture("desk_boxopend"))},
             .enables = {"spr_desk3_lollipop4", "spr_desk3_samkey", "spr_desk3_lollipop4_sh",
                         "spr_desk3_samkey_sh"}});
-  desk.Take({.item = "lollipop4",
-             .set = "lollipop",
-             .energy = Energy::kNone,
-             .begin = {Delete("spr_desk3_lollipop4_sh")}});
+  desk.Take({.item = "lollipop4", .set = "lollipop", .energy = Energy::kNone});
   desk.Take({.item = "samkey",
              .energy = Energy::kUse,
-             .begin = {Delete("spr_desk3_samkey_sh")},
              .then = {If({"get_lollipop4"}, {}, {Run("get_lollipop4")})}});
 }
 

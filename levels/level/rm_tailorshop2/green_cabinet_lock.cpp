@@ -17,7 +17,6 @@ constexpr float kTintSeconds = 0.1f;
 constexpr float kFlashSeconds = 0.3f;
 constexpr int kFlashes = 3;
 constexpr float kWrongSeconds = 1;
-constexpr Color kWhite{1, 1, 1};
 constexpr Color kRed{1, 0, 0};
 constexpr Rect kButtonArea{-30, -30, 60, 60};
 
@@ -73,7 +72,7 @@ void GreenCabinetLock::Show(const Board& board) {
   for (int button = 1; button <= PressOrderRules::kButtons; ++button) {
     const bool down = PressOrderRules::IsDown(board, button) || IsWon();
     scene[Button(button)].SetAlpha(down ? 0 : 1).SetInput(!down);
-    scene[Light(button)].SetColor(kWhite).SetAlpha(0);
+    scene[Light(button)].SetColor(Color::kWhite).SetAlpha(0);
   }
 }
 
@@ -112,7 +111,7 @@ void GreenCabinetLock::ShowWrong(const Board& pressed, Callback done) {
     for (int button = 1; button <= PressOrderRules::kButtons; ++button) {
       scene[Button(button)].AnimateTo(Prop::kAlpha, 1, kPressSeconds);
       const Obj light = scene[Light(button)].SetColor(kRed);
-      light.Animate(Prop::kAlpha, RedFlashes(), [light] { light.SetColor(kWhite).SetAlpha(0); });
+      light.Animate(Prop::kAlpha, RedFlashes(), [light] { light.SetColor(Color::kWhite).SetAlpha(0); });
     }
   };
   if (early) {

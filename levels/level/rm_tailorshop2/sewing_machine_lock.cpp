@@ -15,7 +15,6 @@ constexpr float kFlashSeconds = 0.3f;
 constexpr int kFlashes = 3;
 constexpr float kWrongSeconds =
     1;  // The tint and the flashes fit in it, and then the keys take presses again.
-constexpr Color kWhite{1, 1, 1};
 constexpr Color kRed{1, 0, 0};
 // Each glow takes the pointer over the whole key, which is tall and thin.
 constexpr Rect kKeyArea{-15, -30, 29, 139};
@@ -64,7 +63,7 @@ void SewingMachineLock::Show(const Board& board) {
   for (int key = 1; key <= PressOrderRules::kButtons; ++key) {
     const bool down = PressOrderRules::IsDown(board, key);
     scene[Press(key)].PoseClip(Clip(key), down ? kDownFrame : 0);
-    scene[Glow(key)].SetInput(!down).SetColor(kWhite);
+    scene[Glow(key)].SetInput(!down).SetColor(Color::kWhite);
   }
 }
 
@@ -94,7 +93,7 @@ void SewingMachineLock::ShowWrong(Callback done) {
   for (int key = 1; key <= PressOrderRules::kButtons; ++key) {
     const Obj glow = scene[Glow(key)];
     glow.SetInput(false).SetColor(kRed).Animate(Prop::kAlpha, Flashes(),
-                                                [glow] { glow.SetColor(kWhite).SetAlpha(0); });
+                                                [glow] { glow.SetColor(Color::kWhite).SetAlpha(0); });
     ld.AnimReverse(Press(key));
   }
   ld.StartTimer(kWrongSeconds, std::move(done));

@@ -65,10 +65,8 @@ void TailorShop::InitTailorsTable() {
                Hide(RoomPicture("tailorstable2_handle")), Rest(drawer, "open_table"), Delete(glue)},
        .enables = {"spr_tailorstable2_silverangel", "spr_tailorstable2_blueeye",
                    "spr_tailorstable2_silverangel_sh", "spr_tailorstable2_blueeye_sh"}});
-  table.Take({.item = "silverangel", .begin = {Delete("spr_tailorstable2_silverangel_sh")}});
-  table.Take({.item = "blueeye",
-              .room_picture = RoomPicture("tailorstable2_inv_blueeye"),
-              .begin = {Delete("spr_tailorstable2_blueeye_sh")}});
+  table.Take({.item = "silverangel"});
+  table.Take({.item = "blueeye", .room_picture = RoomPicture("tailorstable2_inv_blueeye")});
   table.Use(
       {.item = "fluffytail",
        .need = {fox, "hh_tail_toy"},

@@ -14,7 +14,6 @@ constexpr char kBob[] = "anm_townsquare2_static_bob";
 constexpr char kReactions[] = "anm_townsquare2_az";
 constexpr char kLadder[] = "anm_townsquare2_az_ladder";
 constexpr char kNextChapterRoom[] = "rm_outsideentrance3";
-constexpr Color kBlack{0, 0, 0};
 
 }  // namespace
 

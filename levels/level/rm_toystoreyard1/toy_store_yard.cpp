@@ -18,7 +18,6 @@ constexpr char kNextChapterRoom[] = "rm_townsquare2";
 
 constexpr int kStoryPages = 4;
 constexpr float kMapFade = 0.2f;
-constexpr Color kBlack{0, 0, 0};
 
 }  // namespace
 

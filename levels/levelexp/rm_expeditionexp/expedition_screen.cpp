@@ -26,7 +26,6 @@ constexpr float kOverDepth = 16;
 constexpr Vec2 kPictureBox{240, 158};
 // Inside the name plate under each picture, clear of its rounded ends.
 constexpr float kNameWidth = 184;
-constexpr Color kWhite{1, 1, 1};
 constexpr Color kGrey{0.5f, 0.5f, 0.5f};
 constexpr float kGreyAlpha = 0.8f;
 
@@ -140,7 +139,7 @@ void ExpeditionScreen::CheckGetPuzzles(int n) {
   const AchievementsRecord& record = profile_state.achievements;
   const int pieces = MissingHere(common_impl, "puzzle", record.puzzle, row.place.room);
   const int miniatures = MissingHere(common_impl, "miniature", record.miniature, row.place.room);
-  scene[Numbered("spr_expeditionexp_puzzle_", n)].SetAlpha(pieces > 0).SetColor(kWhite);
+  scene[Numbered("spr_expeditionexp_puzzle_", n)].SetAlpha(pieces > 0).SetColor(Color::kWhite);
   scene[Numbered("spr_expeditionexp_card_", n)].SetAlpha(miniatures > 0);
   const Obj frame = scene[Numbered("spr_expeditionexp_", n)];
   const bool empty = pieces == 0 && miniatures == 0;
@@ -149,7 +148,7 @@ void ExpeditionScreen::CheckGetPuzzles(int n) {
     frame.SetColor(kGrey).SetAlpha(kGreyAlpha);
     row.empty = true;
   } else {
-    frame.SetColor(kWhite);
+    frame.SetColor(Color::kWhite);
   }
 }
 
@@ -263,7 +262,7 @@ void ExpeditionScreen::ButtonMouseEnter(const std::string& button) {
   ld.ShCur(CURSOR_HAND);
   const Obj focus = scene["spr_expeditionexp_" + button + "_focus"];
   if (focus.Exists()) focus.AnimateTo(Prop::kAlpha, 1, common_impl.animtime * (1 - focus.Alpha()));
-  if (const Obj text = scene["txt_expeditionexp_" + button]; text.Exists()) text.SetColor(kWhite);
+  if (const Obj text = scene["txt_expeditionexp_" + button]; text.Exists()) text.SetColor(Color::kWhite);
 }
 
 void ExpeditionScreen::ButtonMouseLeave(const std::string& button) {

@@ -37,13 +37,11 @@ void Embroidery::Init() {
   const Effect close_gate = When(both, {CloseOwnersGate(kOwnerGate)});
   frame.Take({.item = "copperballext",
               .energy = Energy::kNone,
-              .begin = {Delete(std::string(kBall) + "_shadow")},
               .end = {[this] { scene[std::string(kOwnerPictures) + "copperballext"].SetVisible(false); }},
               .logic = {close_gate}});
   frame.Take({.item = "gemstoneext1",
               .set = "gemstoneext",
               .energy = Energy::kNone,
-              .begin = {Delete(std::string(kGem) + "_shadow")},
               .end = {[this] { scene[std::string(kOwnerPictures) + "gemstoneext1"].SetVisible(false); }},
               .logic = {close_gate}});
   AddAction("ResetSelect", [this] { ResetSelect(); });

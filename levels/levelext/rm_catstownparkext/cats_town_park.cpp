@@ -46,7 +46,6 @@ constexpr char kNet[] = "anm_childrentownext_bugs";
 constexpr float kCastleDepth = 8;
 // A moment between a use and what it leads into, so that the zone's close is seen.
 constexpr float kLeadInPause = 0.5f;
-constexpr Color kBlack{0, 0, 0};
 constexpr Color kDaylight{1, 1, 1};
 
 }  // namespace
@@ -83,7 +82,7 @@ void CatsTownPark::InitFilms() {
               .follows = {kPushTrigger},
               .enables = {kAttackGate},
               .then = {[this] {
-                scene[kName].SetColor(kBlack);
+                scene[kName].SetColor(Color::kBlack);
                 cmn.GotoRoom(kAttack);
               }}});
   park.Video({.name = "outroext",
@@ -110,7 +109,7 @@ void CatsTownPark::InitJuscelina() {
 
 void CatsTownPark::InitCaveEntrance() {
   const Section cave = Zone("caveentranceext");
-  cave.Take({.item = "wirecuttersext", .end = {Delete(Shadow("caveentranceext", "wirecuttersext"))}});
+  cave.Take({.item = "wirecuttersext"});
   // The mended pruner cuts back the ivy over the cave's mouth.
   cave.Use({.item = "prunerext",
             .where = "caveentranceext",
@@ -126,9 +125,7 @@ void CatsTownPark::InitCaveEntrance() {
                         "gfx_caveentranceext_magiccompasext_zone"},
             .logic = {Unless({"get_evidenceext5"}, {Show(Shadow("caveentranceext", "evidenceext5"))})}});
   cave.Take({.item = "flintext"});
-  cave.Take({.item = "evidenceext5",
-             .set = "evidenceext",
-             .end = {Delete(Shadow("caveentranceext", "evidenceext5"))}});
+  cave.Take({.item = "evidenceext5", .set = "evidenceext"});
   // The compass needle swings round to the rock: a way opens into the cave.
   cave.Use({.item = "magiccompasext",
             .need = {"anm_caveentranceext_compass", "hh_compass"},
@@ -142,7 +139,6 @@ void CatsTownPark::InitTallSpruce() {
   const Section spruce = Zone("tallspruceext");
   spruce.Take({.item = "evidenceext1",
                .set = "evidenceext",
-               .end = {Delete(Shadow("tallspruceext", "evidenceext1"))},
                .enables = {"gfx_tallspruceext_juscelinesroseext_zone"}});
   spruce.Use({.item = "wirecuttersext",
               .need = {"anm_tallspruceext_wirecutters", "hh_wirecutters"},
@@ -154,11 +150,9 @@ void CatsTownPark::InitTallSpruce() {
   const Names freed = {"get_incompletedetectivesetext", "get_showelext"};
   spruce.Take({.item = "incompletedetectivesetext",
                .compound = true,
-               .end = {Delete(Shadow("tallspruceext", "incompletedetectivesetext"))},
                .logic = {When(freed, {Enable("gfx_tallspruceext_residentsgiftsext_zone")})}});
   spruce.Take({.item = "showelext",
                .energy = Energy::kUse,
-               .end = {Delete(Shadow("tallspruceext", "showelext"))},
                .logic = {When(freed, {Enable("gfx_tallspruceext_residentsgiftsext_zone")})}});
 
   // The gifts and Juscelina's rose go under the tree in either order; the second leads into the placing.
@@ -188,8 +182,7 @@ void CatsTownPark::InitNearLake() {
   const Section lake = Zone("nearlakeext");
   lake.Take({.item = "brokenprunerext",
              .compound = true,
-             .end = {Delete(Shadow("nearlakeext", "brokenprunerext")),
-                     Delete("spr_nearlakeext_inv_brokenpruner_patch")},
+             .end = {Delete("spr_nearlakeext_inv_brokenpruner_patch")},
              .enables = {"gfx_nearlakeext_flagext_zone", "gfx_nearlakeext_seashellext_zone",
                          "gfx_nearlakeext_mouldext_zone", "gfx_nearlakeext_showelext_zone"}});
   InitSandCastle(lake);
@@ -210,13 +203,9 @@ void CatsTownPark::InitNearLake() {
   const Effects talk_place = {Unless({kTalk}, {When(washed_up, {Enable(kTalkPlace)})})};
   lake.Take({.item = "evidenceext3",
              .set = "evidenceext",
-             .end = {Delete(Shadow("nearlakeext", "evidenceext3"))},
              .logic = talk_place,
              .then = {If({kDice}, {}, {Run(kDice)})}});
-  lake.Take({.item = "diceext",
-             .end = {Delete(Shadow("nearlakeext", "diceext"))},
-             .logic = talk_place,
-             .then = {If({kPiece3}, {}, {Run(kPiece3)})}});
+  lake.Take({.item = "diceext", .logic = talk_place, .then = {If({kPiece3}, {}, {Run(kPiece3)})}});
   lake.React({.step = kAttackWon,
               .end = {Unless({kDice}, {Show(Shadow("nearlakeext", "diceext"))}),
                       Unless({kPiece3}, {Show(Shadow("nearlakeext", "evidenceext3"))})},
@@ -305,10 +294,8 @@ void CatsTownPark::InitChildrensTown() {
        .enables = {"spr_childrentownext_coinext", "spr_childrentownext_evidenceext4"},
        .logic = {Unless({"get_coinext"}, {Show(Shadow("childrentownext", "coinext"))}),
                  Unless({"get_evidenceext4"}, {Show(Shadow("childrentownext", "evidenceext4"))})}});
-  town.Take({.item = "coinext", .end = {Delete(Shadow("childrentownext", "coinext"))}});
-  town.Take({.item = "evidenceext4",
-             .set = "evidenceext",
-             .end = {Delete(Shadow("childrentownext", "evidenceext4"))}});
+  town.Take({.item = "coinext"});
+  town.Take({.item = "evidenceext4", .set = "evidenceext"});
   // The fireflies flit out of reach of a hand, and settle back in their hollow.
   town.Use({.item = "foldingnetext",
             .need = {.instead = {Locked({Sound("aud_xx_scoopnetext_catstownparkext"),

@@ -127,10 +127,7 @@ void CaveExt::InitMechanism() {
                   .set = "residentsgiftsext",
                   .group = emptied,
                   .then = {If({"get_blackkeyext"}, {}, {Run("get_blackkeyext")})}});
-  mechanism.Take({.item = "blackkeyext",
-                  .energy = Energy::kNone,
-                  .begin = {Delete(Shadow("mechanismext", "blackkeyext"))},
-                  .group = emptied});
+  mechanism.Take({.item = "blackkeyext", .energy = Energy::kNone, .group = emptied});
   mechanism.Use(
       {.item = "mechanismhandleext",
        .need = {kHandle, "hh_net2"},
@@ -145,9 +142,7 @@ void CaveExt::InitMechanism() {
 void CaveExt::InitMosaic() {
   const Section wall = Zone("mosaicext");
   auto& mosaic = Host<MosaicPuzzle>(wall);
-  wall.Take({.item = "spongeext",
-             .room_picture = RoomPicture("mosaic_spongeext"),
-             .begin = {Delete(Shadow("mosaicext", "spongeext"))}});
+  wall.Take({.item = "spongeext", .room_picture = RoomPicture("mosaic_spongeext")});
   const Group door = {.steps = {"use_whitekeyext", "use_blackkeyext"},
                       .show = {Play(kDoor, "opn_door", "aud_see_opendoorext_caveext")},
                       .end = {Rest(kDoor, "opn_door"), Show(RoomPicture("mosaic_use_keys_black_whitw")),
@@ -165,13 +160,10 @@ void CaveExt::InitMosaic() {
             .clip = {kDoor, "use_blackkey"},
             .group = door,
             .end = {Show("spr_mosaicext_door_blackkey"), Show("spr_mosaicext_door_blackkey_sh")}});
-  wall.Take({.item = "mechanismhandleext",
-             .room_picture = RoomPicture("mosaic_mechanismhandleext"),
-             .begin = {Delete(Shadow("mosaicext", "mechanismhandleext"))}});
+  wall.Take({.item = "mechanismhandleext", .room_picture = RoomPicture("mosaic_mechanismhandleext")});
   wall.Take({.item = "residentsgiftsext3",
              .set = "residentsgiftsext",
-             .room_picture = RoomPicture("mosaic_residentsgiftsext"),
-             .begin = {Delete(Shadow("mosaicext", "residentsgiftsext3"))}});
+             .room_picture = RoomPicture("mosaic_residentsgiftsext")});
   wall.Use({.item = "mosaicpiecesext",
             .need = {kMosaic, "hh_mosaic"},
             .clip = {kTilesGoingIn, "use_mosaic"},
@@ -191,16 +183,14 @@ void CaveExt::InitMosaic() {
               .clip = {kMosaic, "opn_mosaic", "aud_clk_mosaicintext_caveext"},
               .end = {Delete(RoomPicture("mosaic_interactive_end"))},
               .enables = {"spr_mosaicext_hacksawext"}});
-  wall.Take({.item = "hacksawext",
-             .room_picture = RoomPicture("mosaic_hacksawext"),
-             .begin = {Delete("spr_mosaicext_hacksawext_shadow")}});
+  wall.Take({.item = "hacksawext", .room_picture = RoomPicture("mosaic_hacksawext")});
 }
 
 // Scissors on the lid; a chest that only the chef's amulet opens, with the frozen cauldron and a gift in
 // it; and a box chained inside that the hacksaw cuts open on Juscelina's rose.
 void CaveExt::InitChest() {
   const Section chest = Zone("chestwiththingsext");
-  chest.Take({.item = "scissorsext", .begin = {Delete(Shadow("chestwiththingsext", "scissorsext"))}});
+  chest.Take({.item = "scissorsext"});
   // The scissors lie on the lid: opening it takes them first, and they count as taken at once, so that
   // the step is never left undone with the scissors in hand.
   const Act take_scissors = [this] {

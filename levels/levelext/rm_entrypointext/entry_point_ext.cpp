@@ -84,18 +84,14 @@ void EntryPointExt::InitSquare() {
 // out of the slot.
 void EntryPointExt::InitMailbox() {
   const Section mailbox = Zone("mailboxext2");
-  mailbox.Take({.item = "chiselext",
-                .room_picture = SquarePicture("chiselext"),
-                .begin = {Delete(Shadow("mailboxext2", "chiselext"))}});
+  mailbox.Take({.item = "chiselext", .room_picture = SquarePicture("chiselext")});
   mailbox.Use({.item = "catpostmanext",
                .need = {kMailbox, "hh_catpostman"},
                .clip = {kMailbox, "use_catpostman"},
                .end = {Hide(SquarePicture("lid"))},
                .enables = {"spr_mailboxext2_lightbulbext", "gfx_mailboxext2_spokeext_zone"},
                .logic = {Unless({"get_lightbulbext"}, {Show(Shadow("mailboxext2", "lightbulbext"))})}});
-  mailbox.Take({.item = "lightbulbext",
-                .room_picture = SquarePicture("lightbulbext"),
-                .begin = {Delete(Shadow("mailboxext2", "lightbulbext"))}});
+  mailbox.Take({.item = "lightbulbext", .room_picture = SquarePicture("lightbulbext")});
   mailbox.Use({.item = "spokeext",
                .need = {kMailbox, "hh_spoke"},
                .clip = {kMailbox, "use_spoke"},
@@ -103,19 +99,14 @@ void EntryPointExt::InitMailbox() {
                        Unless({"get_hookpartext"}, {Show(SquarePicture("hookpartext"))})},
                .enables = {"spr_mailboxext2_hookpartext"},
                .logic = {Unless({"get_hookpartext"}, {Show(Shadow("mailboxext2", "hookpartext"))})}});
-  mailbox.Take({.item = "hookpartext",
-                .room_picture = SquarePicture("hookpartext"),
-                .begin = {Delete(Shadow("mailboxext2", "hookpartext"))}});
+  mailbox.Take({.item = "hookpartext", .room_picture = SquarePicture("hookpartext")});
 }
 
 // The chisel breaks the ice over the plinth's box; a bulb and a switch light the reindeer, whose glow calls
 // up the frost. After the frost the box opens by itself and gives up the book of knots.
 void EntryPointExt::InitIceSculpture() {
   const Section ice = Zone("icesculptureext");
-  ice.Take({.item = "brokenhookext",
-            .compound = true,
-            .room_picture = SquarePicture("brokenhookext"),
-            .begin = {Delete(Shadow("icesculptureext", "brokenhookext"))}});
+  ice.Take({.item = "brokenhookext", .compound = true, .room_picture = SquarePicture("brokenhookext")});
   ice.Use({.item = "chiselext",
            .need = {kIceCrust, "hh_sculpture"},
            .clip = {kIceCrust, "use_chisel"},
@@ -126,13 +117,9 @@ void EntryPointExt::InitIceSculpture() {
                        "gfx_icesculptureext_lightbulbext_zone", "gfx_icesculptureext_switchext_zone", kLamp},
            .logic = {Unless({"get_magnetpartext2"}, {Show(Shadow("icesculptureext", "magnetpartext2"))}),
                      Unless({"get_emptyinkext"}, {Show(Shadow("icesculptureext", "emptyinkext"))})}});
-  ice.Take({.item = "magnetpartext2",
-            .set = "magnetpartext",
-            .room_picture = SquarePicture("magnetpartext2"),
-            .begin = {Delete(Shadow("icesculptureext", "magnetpartext2"))}});
-  ice.Take({.item = "emptyinkext",
-            .room_picture = SquarePicture("emptyinkext"),
-            .begin = {Delete(Shadow("icesculptureext", "emptyinkext"))}});
+  ice.Take(
+      {.item = "magnetpartext2", .set = "magnetpartext", .room_picture = SquarePicture("magnetpartext2")});
+  ice.Take({.item = "emptyinkext", .room_picture = SquarePicture("emptyinkext")});
 
   // Bulb and switch go in either order; the second lights the sculpture, and the zone closes on the frost's
   // gate.

@@ -87,7 +87,7 @@ void JuscelinasHouseExt::InitRockingChair() {
                    {SetInput(AngelPuzzle::AngelNode(1), true), SetInput(AngelPuzzle::AngelNode(2), true)})}),
       angels.Unlock()};
 
-  chair.Take({.item = "coilext", .begin = {Delete(Shadow("rockingchairext", "coilext"))}});
+  chair.Take({.item = "coilext"});
   chair.Use({.item = "angelext",
              .need = {kDoors, "hh_doors"},
              .clip = {kAngelPlaced, "use_angel_2"},
@@ -111,9 +111,7 @@ void JuscelinasHouseExt::InitRockingChair() {
                            SetInput(AngelPuzzle::AngelNode(2), false)},
                  .then = {[&angels] { angels.Save(); }}});
   chair.Take({.item = "cutterext"});
-  chair.Take({.item = "heartbaseext",
-              .compound = true,
-              .begin = {Delete(Shadow("rockingchairext", "heartbaseext"))}});
+  chair.Take({.item = "heartbaseext", .compound = true});
   chair.Use({.item = "copperballext",
              .need = {kBallSocket, "hh_box"},
              .clip = {kBallSocket, "use_bronzeball"},
@@ -136,12 +134,8 @@ void JuscelinasHouseExt::InitSewingBox() {
            .enables = {"spr_sewingboxext_elfgirlext", "spr_sewingboxext_polishingdiscext"},
            .logic = {Unless({"get_elfgirlext"}, {Show(Shadow("sewingboxext", "elfgirlext"))}),
                      Unless({"get_polishingdiscext"}, {Show(Shadow("sewingboxext", "polishingdiscext"))})}});
-  box.Take({.item = "elfgirlext",
-            .room_picture = RoomPicture("sewingbox_elfgirlext"),
-            .begin = {Delete(Shadow("sewingboxext", "elfgirlext"))}});
-  box.Take({.item = "polishingdiscext",
-            .room_picture = RoomPicture("sewingbox_polishingdiscext"),
-            .begin = {Delete(Shadow("sewingboxext", "polishingdiscext"))}});
+  box.Take({.item = "elfgirlext", .room_picture = RoomPicture("sewingbox_elfgirlext")});
+  box.Take({.item = "polishingdiscext", .room_picture = RoomPicture("sewingbox_polishingdiscext")});
   box.Use({.item = "moulinetext",
            .need = {kFloss, "hh_floss"},
            .clip = {kFloss, "use_floss"},
@@ -160,10 +154,8 @@ void JuscelinasHouseExt::InitSewingBox() {
 // two notes, and the second names the tailor.
 void JuscelinasHouseExt::InitRoundTable() {
   const Section table = Zone("roundtableext");
-  table.Take({.item = "moulinetext1",
-              .set = "moulinetext",
-              .room_picture = RoomPicture("roundtable_moulinetext1"),
-              .begin = {Delete(Shadow("roundtableext", "moulinetext1"))}});
+  table.Take(
+      {.item = "moulinetext1", .set = "moulinetext", .room_picture = RoomPicture("roundtable_moulinetext1")});
   table.Use({.item = "elfgirlext",
              .need = {kFairyBox, "hh_box"},
              .show = {PlayFairy()},

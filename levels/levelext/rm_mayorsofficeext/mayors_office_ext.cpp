@@ -82,7 +82,7 @@ void MayorsOfficeExt::InitOffice() {
 // and a paw-print stamp, and the gear from the park gates turns it to open the box in its base.
 void MayorsOfficeExt::InitAstrolabe() {
   const Section astrolabe = Zone("astrolabeext");
-  astrolabe.Take({.item = "springext", .begin = {Delete(Shadow("astrolabeext", "springext"))}});
+  astrolabe.Take({.item = "springext"});
   astrolabe.Use({.item = "pointerext",
                  .need = {kAstrolabe, "hh_arrow"},
                  .clip = {kAstrolabe, "use_arrow"},
@@ -109,10 +109,8 @@ void MayorsOfficeExt::InitAstrolabe() {
        .enables = {"spr_astrolabeext_moonfigureext", "spr_astrolabeext_ancientplateext2"},
        .logic = {Unless({"get_moonfigureext"}, {Show(Shadow("astrolabeext", "moonfigureext"))}),
                  Unless({"get_ancientplateext2"}, {Show(Shadow("astrolabeext", "ancientplateext2"))})}});
-  astrolabe.Take({.item = "moonfigureext", .begin = {Delete(Shadow("astrolabeext", "moonfigureext"))}});
-  astrolabe.Take({.item = "ancientplateext2",
-                  .set = "ancientplateext",
-                  .begin = {Delete(Shadow("astrolabeext", "ancientplateext2"))}});
+  astrolabe.Take({.item = "moonfigureext"});
+  astrolabe.Take({.item = "ancientplateext2", .set = "ancientplateext"});
 }
 
 // What the office shows of the riddle on the mantelpiece follows its win and each of its prizes, whenever

@@ -41,9 +41,7 @@ void MayorsOfficeExt::InitMantelpiece() {
   mantel.Click({.name = "mantelpiecenoteext", .energy = Energy::kNone, .then = {[this] {
                                                                          scene[kNote].Call(Event::kPress);
                                                                        }}});
-  mantel.Take({.item = "travelerslampext",
-               .compound = true,
-               .begin = {Delete(Shadow("mantelpieceext", "travelerslampext"))}});
+  mantel.Take({.item = "travelerslampext", .compound = true});
   mantel.Click({.name = "oldspringext",
                 .clip = {kSpring, "clk_spring", "aud_see_springext_mayorsofficeext"},
                 .end = {Rest(kSpring, "hh_mainspring", 0)},
@@ -56,7 +54,7 @@ void MayorsOfficeExt::InitMantelpiece() {
        .enables = {"spr_mantelpieceext_matchesext", "spr_mantelpieceext_lockrollerext"},
        .logic = {Unless({"get_lockrollerext"}, {Show(Shadow("mantelpieceext", "lockrollerext"))})}});
   mantel.Take({.item = "matchesext"});
-  mantel.Take({.item = "lockrollerext", .begin = {Delete(Shadow("mantelpieceext", "lockrollerext"))}});
+  mantel.Take({.item = "lockrollerext"});
 
   // The figures go on in either order; the second wakes the riddle, which a rebuilt game only shows.
   const Group figures = {.steps = kFigureSteps, .enables = {kRiddleGate}};
@@ -93,8 +91,7 @@ void MayorsOfficeExt::InitPortrait() {
        .logic = {
            Unless({"get_drawingcompassext"}, {Show(Shadow("mayorsportraitext", "drawingcompassext"))})}});
   portrait.Take({.item = "cityfounderext"});
-  portrait.Take(
-      {.item = "drawingcompassext", .begin = {Delete(Shadow("mayorsportraitext", "drawingcompassext"))}});
+  portrait.Take({.item = "drawingcompassext"});
 
   const Group figures = {
       .steps = {"use_moonfigureext", "use_sunfigureext"},
@@ -115,8 +112,8 @@ void MayorsOfficeExt::InitPortrait() {
                   .group = figures,
                   .end = {Show(RoomPicture("mayorsportraitext_" + item))}});
   }
-  portrait.Take({.item = "pumpext", .begin = {Delete(Shadow("mayorsportraitext", "pumpext"))}});
-  portrait.Take({.item = "candleext", .begin = {Delete(Shadow("mayorsportraitext", "candleext"))}});
+  portrait.Take({.item = "pumpext"});
+  portrait.Take({.item = "candleext"});
 }
 
 // The desk: a box with two sockets, for a compass and an inkwell, holds the architect; a drawer with a

@@ -48,9 +48,7 @@ void OutsideHouseExt::InitZones() {
 // Her door: a latch hangs loose on it, a snowflake of ice is frozen to its panel, and its knocker is gone.
 void OutsideHouseExt::InitJuscelinasDoor() {
   const Section door = Zone("juscelinasdoorext");
-  door.Take({.item = "latchext",
-             .room_picture = Street("jucelinadoor_latchext"),
-             .begin = {Delete(Shadow("juscelinasdoorext", "latchext"))}});
+  door.Take({.item = "latchext", .room_picture = Street("jucelinadoor_latchext")});
   // The tweezers lift the snowflake off whole, and it goes straight into the bag when there is energy for it.
   door.Use({.item = "tweezersext",
             .need = {kSnowflake, "hh_snowflakeext"},
@@ -79,12 +77,8 @@ void OutsideHouseExt::InitBasementEntrance() {
               .enables = {"spr_basemententranceext_gnomeshandext", "spr_basemententranceext_angelext"},
               .logic = {Unless({"get_gnomeshandext"}, {Show(Shadow("basemententranceext", "gnomeshandext"))}),
                         Unless({"get_angelext"}, {Show(Shadow("basemententranceext", "angelext"))})}});
-  cellar.Take({.item = "gnomeshandext",
-               .room_picture = Street("basemententrance_gnomehand"),
-               .end = {Delete(Shadow("basemententranceext", "gnomeshandext"))}});
-  cellar.Take({.item = "angelext",
-               .room_picture = Street("basemententrance_angelext"),
-               .end = {Delete(Shadow("basemententranceext", "angelext"))}});
+  cellar.Take({.item = "gnomeshandext", .room_picture = Street("basemententrance_gnomehand")});
+  cellar.Take({.item = "angelext", .room_picture = Street("basemententrance_angelext")});
 
   // The plate goes in first and shows the snowflake's keyhole; the gate to the basement opens on the second
   // of the two, and stays shut once the basement has given up the knocker.
@@ -112,9 +106,7 @@ void OutsideHouseExt::InitBasementEntrance() {
 // beside a wooden apple, is empty.
 void OutsideHouseExt::InitGardenGnomes() {
   const Section gnomes = Zone("gardengnomesext");
-  gnomes.Take({.item = "lockplateext",
-               .room_picture = Street("gardengnomes_lockplateext"),
-               .end = {Delete(Shadow("gardengnomesext", "lockplateext"))}});
+  gnomes.Take({.item = "lockplateext", .room_picture = Street("gardengnomes_lockplateext")});
   gnomes.Use({.item = "gnomeshandext",
               .need = {kHandGnome, "hh_handgnome"},
               .clip = {kHandGnome, "use_handgnome"},

@@ -83,9 +83,7 @@ void OutsideParkExt::InitStreet() {
 // lock's own puzzles can be tried.
 void OutsideParkExt::InitGatesToPark() {
   const Section gates = Zone("gatestoparkext");
-  gates.Take({.item = "hairpinext",
-              .room_picture = RoomPicture("gatestoparkext_hairpin"),
-              .begin = {Delete(Shadow("gatestoparkext", "hairpinext"))}});
+  gates.Take({.item = "hairpinext", .room_picture = RoomPicture("gatestoparkext_hairpin")});
   gates.Use({.item = "wrenchext",
              .need = {kBox, "hh_box"},
              .takes_along = {"hairpinext"},
@@ -100,7 +98,6 @@ void OutsideParkExt::InitGatesToPark() {
   for (const std::string item : {"gearext", "mouldext"}) {
     const std::string other = item == "gearext" ? "mouldext" : "gearext";
     gates.Take({.item = item,
-                .begin = {Delete(Shadow("gatestoparkext", item))},
                 .show = {Fade(kBox, 0, kBoxFade)},
                 .end = {When(box_things, {Delete(kBox), Hide(RoomPicture("gatestoparkext_box_open"))})},
                 .then = {If({"get_" + other}, {}, {Run("get_" + other)})}});
@@ -118,9 +115,7 @@ void OutsideParkExt::InitGatesToPark() {
 void OutsideParkExt::InitBrickWall() {
   const Section wall = Zone("brickwallext");
   auto& keypad = Host<Keypad>(wall);
-  wall.Take({.item = "flagext",
-             .room_picture = RoomPicture("brickwallext_flag"),
-             .begin = {Delete(Shadow("brickwallext", "flagext"))}});
+  wall.Take({.item = "flagext", .room_picture = RoomPicture("brickwallext_flag")});
   wall.Use({.item = "pumpext",
             .need = {kWall, "hh_wall"},
             .takes_along = {"flagext"},
@@ -135,9 +130,8 @@ void OutsideParkExt::InitBrickWall() {
                       Unless({"get_seashellext"}, {Show(Shadow("brickwallext", "seashellext"))})}});
   wall.Take({.item = "ancientplateext3",
              .set = "ancientplateext",
-             .room_picture = RoomPicture("brickwallext_oldpattern3"),
-             .begin = {Delete(Shadow("brickwallext", "ancientplateext3"))}});
-  wall.Take({.item = "seashellext", .begin = {Delete(Shadow("brickwallext", "seashellext"))}});
+             .room_picture = RoomPicture("brickwallext_oldpattern3")});
+  wall.Take({.item = "seashellext"});
   wall.Use({.item = "lockcodeext",
             .need = {kSafe, "hh_safe"},
             .clip = {kSafe, "use_code"},
@@ -150,12 +144,8 @@ void OutsideParkExt::InitBrickWall() {
        .enables = {"spr_brickwallext_insecticideext", "spr_brickwallext_glovesext"},
        .logic = {Unless({"get_insecticideext"}, {Show(Shadow("brickwallext", "insecticideext"))}),
                  Unless({"get_glovesext"}, {Show(Shadow("brickwallext", "glovesext"))})}});
-  wall.Take({.item = "insecticideext",
-             .room_picture = RoomPicture("brickwallext_insecticideext"),
-             .begin = {Delete(Shadow("brickwallext", "insecticideext"))}});
-  wall.Take({.item = "glovesext",
-             .room_picture = RoomPicture("brickwallext_gloves"),
-             .begin = {Delete(Shadow("brickwallext", "glovesext"))}});
+  wall.Take({.item = "insecticideext", .room_picture = RoomPicture("brickwallext_insecticideext")});
+  wall.Take({.item = "glovesext", .room_picture = RoomPicture("brickwallext_gloves")});
 }
 
 // The picture on the wall is a painted bag with a real clasp; the hairpin picks it, and its spilled
@@ -186,10 +176,8 @@ void OutsideParkExt::InitStrangeIvy() {
                    Unless({"get_evidenceext2"}, {Show(RoomPicture("strangeivyext_evidenceext2"))})},
            .enables = {"spr_strangeivyext_loupeext", "spr_strangeivyext_evidenceext2",
                        "gfx_strangeivyext_prunerext_strangeivyext_zone"}});
-  ivy.Take({.item = "loupeext", .begin = {Delete(Shadow("strangeivyext", "loupeext"))}});
-  ivy.Take({.item = "evidenceext2",
-            .set = "evidenceext",
-            .begin = {Delete(Shadow("strangeivyext", "evidenceext2"))}});
+  ivy.Take({.item = "loupeext"});
+  ivy.Take({.item = "evidenceext2", .set = "evidenceext"});
   ivy.Use({.item = "prunerext",
            .where = "strangeivyext",
            // The ivy only shudders: there is nothing to say about it.

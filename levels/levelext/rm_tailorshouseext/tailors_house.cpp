@@ -100,8 +100,7 @@ void TailorsHouseExt::InitMannequin() {
   dummy.Take({.item = "magicpowderext", .room_picture = RoomPicture("manequin_magicpowderext")});
   dummy.Take({.item = "residentsgiftsext1",
               .set = "residentsgiftsext",
-              .room_picture = RoomPicture("manequin_residentsgiftsext1"),
-              .begin = {Delete(Shadow("mannequinext", "residentsgiftsext1"))}});
+              .room_picture = RoomPicture("manequin_residentsgiftsext1")});
 }
 
 // The machine runs again with its pedal, and the drawer it drives slides out with Juscelina's photo. Let
@@ -167,14 +166,9 @@ void TailorsHouseExt::InitBed() {
            .clip = {kPhotos, "use_photo_1", "aud_use_juscelinesphotoext_tailorshouseext", false},
            .group = pair,
            .end = {Show(RoomPicture("bed_photo_j")), Show("spr_bedext_photo1")}});
-  bed.Take({.item = "moulinetext3",
-            .set = "moulinetext",
-            .room_picture = RoomPicture("bed_moulinetext3"),
-            .begin = {Delete(Shadow("bedext", "moulinetext3"))}});
-  bed.Take({.item = "specialcompassext",
-            .compound = true,
-            .room_picture = RoomPicture("bed_specialcompassext"),
-            .begin = {Delete(Shadow("bedext", "specialcompassext"))}});
+  bed.Take({.item = "moulinetext3", .set = "moulinetext", .room_picture = RoomPicture("bed_moulinetext3")});
+  bed.Take(
+      {.item = "specialcompassext", .compound = true, .room_picture = RoomPicture("bed_specialcompassext")});
   bed.Use({.item = "crystalheartext",
            .need = {kHeart, "hh_heart"},
            .clip = {kHeart, "use_heart"},
