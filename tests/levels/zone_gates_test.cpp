@@ -1,7 +1,3 @@
-#include <gmock/gmock.h>
-
-#include <string>
-
 #include "game/hubs.h"
 #include "tests/support/pressable_picture.h"
 #include "tests/support/story_fixture.h"
@@ -9,13 +5,11 @@
 namespace sb {
 namespace {
 
-class ZoneGatesTest : public StoryFixture, public testing::WithParamInterface<ShownPart> {};
+using ZoneGatesTest = ShownPartTest<StoryFixture>;
 
 TEST_P(ZoneGatesTest, WhatTheRoomShowsOfAZoneOpensItWherePressed) {
-  const ShownPart& part = GetParam();
-  StartAt(part.step, part.room);
-  ASSERT_TRUE(obj(part.picture).IsShown());
-  EXPECT_THAT(PressesThatMiss(engine().GetInput(), obj(part.picture), part.gate), testing::IsEmpty());
+  StartAt(GetParam().step, GetParam().room);
+  ExpectPressable();
 }
 
 INSTANTIATE_TEST_SUITE_P(ThirdChapter, ZoneGatesTest,
@@ -28,7 +22,7 @@ INSTANTIATE_TEST_SUITE_P(ThirdChapter, ZoneGatesTest,
                                          ShownPart{"get_amuletlightning", "rm_jacobshouse3",
                                                    "spr_jacobshouse3_zz_garage3_fuse1",
                                                    "gzz_jacobshouse3_garage3"}),
-                         [](const testing::TestParamInfo<ShownPart>& info) { return NameOf(info.param); });
+                         PartName);
 
 }  // namespace
 }  // namespace sb

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gmock/gmock.h>
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,7 +21,7 @@ struct ShownPart {
 };
 
 inline void PrintTo(const ShownPart& part, std::ostream* out) { *out << part.picture; }
-inline std::string NameOf(const ShownPart& part) { return part.picture; }
+inline std::string PartName(const testing::TestParamInfo<ShownPart>& info) { return info.param.picture; }
 
 // The points of a picture, near its edges as well as at its middle, where a press does not reach `gate`: a
 // player aims at any part of what the room shows of a close-up.
@@ -36,5 +38,19 @@ inline std::vector<std::string> PressesThatMiss(const Input& input, const Obj& p
   }
   return missed;
 }
+
+// A play test of shown parts on any fixture that can bring a part's room on screen.
+template <typename Fixture>
+class ShownPartTest : public Fixture, public testing::WithParamInterface<ShownPart> {
+ protected:
+  // Once the part's room is on screen.
+  void ExpectPressable() {
+    const ShownPart& part = this->GetParam();
+    ASSERT_EQ(this->play().Room(), part.room);
+    ASSERT_TRUE(this->obj(part.picture).IsShown());
+    EXPECT_THAT(PressesThatMiss(this->engine().GetInput(), this->obj(part.picture), part.gate),
+                testing::IsEmpty());
+  }
+};
 
 }  // namespace sb

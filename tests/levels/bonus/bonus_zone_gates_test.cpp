@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "game/hubs.h"
 #include "tests/levels/bonus/bonus_fixture.h"
 #include "tests/support/pressable_picture.h"
@@ -7,7 +5,7 @@
 namespace sb {
 namespace {
 
-class BonusZoneGatesTest : public BonusFixture, public testing::WithParamInterface<ShownPart> {
+class BonusZoneGatesTest : public ShownPartTest<BonusFixture> {
  protected:
   void SetUp() override {
     BonusFixture::SetUp();
@@ -16,11 +14,8 @@ class BonusZoneGatesTest : public BonusFixture, public testing::WithParamInterfa
 };
 
 TEST_P(BonusZoneGatesTest, WhatTheRoomShowsOfAZoneOpensItWherePressed) {
-  const ShownPart& part = GetParam();
-  ResumeBonusAt(part.step, {.room = part.room});
-  ASSERT_EQ(play().Room(), part.room);
-  ASSERT_TRUE(obj(part.picture).IsShown());
-  EXPECT_THAT(PressesThatMiss(engine().GetInput(), obj(part.picture), part.gate), testing::IsEmpty());
+  ResumeBonusAt(GetParam().step, {.room = GetParam().room});
+  ExpectPressable();
 }
 
 INSTANTIATE_TEST_SUITE_P(BonusChapter, BonusZoneGatesTest,
@@ -30,7 +25,7 @@ INSTANTIATE_TEST_SUITE_P(BonusChapter, BonusZoneGatesTest,
                                          ShownPart{"get_wirecuttersext", "rm_catstownparkext",
                                                    "spr_catstownparkext_zz_tallspruceext_evidenceext1",
                                                    "gzz_catstownparkext_tallspruceext"}),
-                         [](const testing::TestParamInfo<ShownPart>& info) { return NameOf(info.param); });
+                         PartName);
 
 }  // namespace
 }  // namespace sb
