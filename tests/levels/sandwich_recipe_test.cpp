@@ -110,6 +110,21 @@ TEST_F(SandwichTest, IsWonByMakingBothSandwichesAndTheirTakeReturnsToTheKitchen)
   EXPECT_FALSE(obj(kGate).IsShown() || CanClick(kGate));
 }
 
+// "That doesn't go there yet" answers the wrong drop; the right cut after it ends the remark at once, long
+// before its reading time would.
+TEST_F(SandwichTest, ARefusalsRemarkGoesWithTheNextRightMove) {
+  const Obj bar = obj("int_blackbartext_impl");
+  const std::string refusal = engine().strings.Get("bbt_makesandwich3_wrong");
+  Drag(kKnife, "use_butter");
+  play().Wait(1);
+  ASSERT_EQ(bar.Alpha(), 1);
+  ASSERT_EQ(obj("txt_int_blackbartext").ShownText(), refusal);
+  Knife("ham");
+  play().Wait(1);
+  EXPECT_TRUE(Board()[Rules::kKnifeHam1]);
+  EXPECT_EQ(bar.Alpha(), 0);
+}
+
 TEST_F(SandwichTest, ResetsAndSkipsUnderTheVeil) {
   MakeBasilButter();
   Click(kReset);

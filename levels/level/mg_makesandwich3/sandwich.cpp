@@ -133,6 +133,7 @@ void Sandwich::Build() {
   BindCursor(ld, scene[kBasilButterPress], CURSOR_GET).On(Event::kPress, [this] {
     PlayMove(Move::kTakeBasilButter);
   });
+  refusal_said_ = false;
   Show(board_);
   ld.LogTrace("sandwiches", ToSaved(board_));
 }
@@ -163,7 +164,12 @@ void Sandwich::DropKnife() {
 void Sandwich::Refuse(const std::string& piece) {
   ld.SoundSfx("reserved/aud_drop");
   ld.ShowBbt("makesandwich3_wrong");
+  refusal_said_ = true;
   Settle(piece);
+}
+
+void Sandwich::DismissRefusal() {
+  if (std::exchange(refusal_said_, false)) interface.BBTHide();
 }
 
 // A piece back at rest casts its shadow again.
@@ -174,6 +180,7 @@ void Sandwich::Settle(const std::string& piece) {
 void Sandwich::ShowMove(const Board& from, const Move& /*move*/, const Board& to, Callback done) {
   const std::optional<Step> step = NewStep(from, to);
   if (!step) return Invoke(std::move(done));
+  DismissRefusal();
   const StepLook look = LookOf(*step);
   const bool knife = IsKnifeStep(*step);
   if (knife) scene[kKnife].SetVisible(false);

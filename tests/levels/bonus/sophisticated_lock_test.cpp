@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/hubs.h"
@@ -101,6 +102,25 @@ TEST_F(SophisticatedLockTest, TheColourButtonsOpenThePlateOnlyInTheOrderOfTheStr
   EXPECT_TRUE(Record().unmark.at("fff").done);
   Find({"fff"});
   EXPECT_EQ(Record().found.back().object, Object("fff"));
+}
+
+// What the lock says about a shut panel is answered when the panel opens, so it goes then rather than stay
+// over the open panel for the rest of its reading time.
+TEST_F(SophisticatedLockTest, APanelsRemarkGoesWhenThePanelOpens) {
+  Enter();
+  const Obj bar = obj("int_blackbartext_impl");
+  const std::vector<std::pair<const char*, std::vector<std::string>>> panels = {
+      {"fff", {Button(2), Button(4), Button(1), Button(3)}}, {"lll", {Ball(1), Ball(3), Ball(2), Ball(4)}}};
+  for (const auto& [task, presses] : panels) {
+    SCOPED_TRACE(task);
+    Click(std::string("obj_sophisticatedlockext_") + task + "_bbt");
+    play().Wait(1);
+    ASSERT_EQ(bar.Alpha(), 1);
+    for (const std::string& press : presses) Click(press);
+    play().Wait(1);
+    EXPECT_TRUE(Solved(task));
+    EXPECT_EQ(bar.Alpha(), 0);
+  }
 }
 
 TEST_F(SophisticatedLockTest, TheHintPointsAtPlainThingsFirstThenAtTheNextColourOfTheStrip) {

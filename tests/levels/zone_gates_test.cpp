@@ -1,0 +1,28 @@
+#include "game/hubs.h"
+#include "tests/support/pressable_picture.h"
+#include "tests/support/story_fixture.h"
+
+namespace sb {
+namespace {
+
+using ZoneGatesTest = ShownPartTest<StoryFixture>;
+
+TEST_P(ZoneGatesTest, WhatTheRoomShowsOfAZoneOpensItWherePressed) {
+  StartAt(GetParam().step, GetParam().room);
+  ExpectPressable();
+}
+
+INSTANTIATE_TEST_SUITE_P(ThirdChapter, ZoneGatesTest,
+                         testing::Values(ShownPart{"get_turntable", "rm_outsideentrance3",
+                                                   "spr_outsideentrance3_zz_castironbench_lock1",
+                                                   "gzz_outsideentrance3_castironbench3"},
+                                         ShownPart{"get_amuletlightning", "rm_jacobshouse3",
+                                                   "spr_jacobshouse3_zz_roofcanopy3_amuletlightning",
+                                                   "gzz_jacobshouse3_roofcanopy3"},
+                                         ShownPart{"get_amuletlightning", "rm_jacobshouse3",
+                                                   "spr_jacobshouse3_zz_garage3_fuse1",
+                                                   "gzz_jacobshouse3_garage3"}),
+                         PartName);
+
+}  // namespace
+}  // namespace sb
