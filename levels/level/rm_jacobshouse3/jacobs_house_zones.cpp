@@ -81,7 +81,7 @@ void JacobsHouse::InitElectricalPanel() {
 // The garage: screws for its loose door, the screwdriver to open it, and the chest with the ring lock.
 void JacobsHouse::InitGarage() {
   const Section garage = Zone("garage3");
-  garage.Take({.item = "fuse1", .set = "fuse", .begin = {Delete("spr_garage3_fuse1_sh")}});
+  garage.Take({.item = "fuse1", .set = "fuse"});
   garage.Use({.item = "screws",
               .need = {kDoor, "hh_door"},
               .takes_along = {"fuse1"},

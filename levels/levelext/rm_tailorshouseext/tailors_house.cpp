@@ -74,9 +74,7 @@ void TailorsHouseExt::InitArrival() {
 // its chest is sealed with a fairy's charm, which the wing undoes.
 void TailorsHouseExt::InitMannequin() {
   const Section dummy = Zone("mannequinext");
-  dummy.Take({.item = "sewingpedalext",
-              .room_picture = RoomPicture("manequin_sewingpedalext"),
-              .begin = {Delete(Shadow("mannequinext", "sewingpedalext"))}});
+  dummy.Take({.item = "sewingpedalext", .room_picture = RoomPicture("manequin_sewingpedalext")});
   dummy.Use({.item = "buttonext",
              .need = {kEye, "hh_eye"},
              .clip = {kEye, "use_eye"},
