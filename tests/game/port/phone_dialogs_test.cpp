@@ -357,21 +357,49 @@ TEST_F(PhoneDialogs, TheCrossPromotionOpensOnlyAWebAddress) {
   EXPECT_THAT(phone().Journal(), testing::Contains("page https://snowbound.example/sequel"));
 }
 
-TEST_F(PhoneDialogs, AReaderShorterThanItsViewStaysAtTheTopWhateverIsDragged) {
+TEST_F(PhoneDialogs, AReaderShorterThanItsViewHasNoScrollBarAndStaysAtTheTop) {
   StartInTheStory();
   Ask("privacy");
   const auto& reader = windows().template Get<PrivacyDialog>();
   EXPECT_LT(reader.Overflow(), 0);
   EXPECT_EQ(obj("txt_dialog_privacy_title").ShownText(), "PRIVACY POLICY");
+  EXPECT_FALSE(obj("obj_dialog_privacy_scroll").Visible()) << "the trough and its knob";
+  EXPECT_FALSE(CanClick("obj_dialog_privacy_scroll_button"));
   const Vec2 text = play().PointOf("obj_dialog_privacy_drag");
   play().Drag(text, text - Vec2{0, 200});
   EXPECT_EQ(reader.TextPosition(), 0);
-  const Vec2 button = play().PointOf("obj_dialog_privacy_scroll_button");
-  play().Drag(button, button + Vec2{0, 200});
-  EXPECT_EQ(reader.TextPosition(), 0);
-  EXPECT_EQ(reader.ButtonPosition(), PrivacyDialog::kButtonTop);
   ClickAndWait("but_dialog_privacy_close");
   EXPECT_FALSE(IsOpen("privacy"));
+}
+
+// The knob is as long against the trough as the view against the text, follows the finger, and at the
+// trough's foot the text's last line is in view.
+TEST_F(PhoneDialogs, AReaderLongerThanItsViewScrollsWithAKnobSizedToTheText) {
+  StartInTheStory();
+  auto& reader = windows().template Get<PrivacyDialog>();
+  reader.type = "terms";
+  Ask("privacy");
+  ASSERT_GT(reader.Overflow(), 0);
+  ASSERT_TRUE(CanClick("obj_dialog_privacy_scroll_button"));
+  const float trough = PrivacyDialog::kViewHeight - 2 * PrivacyDialog::kKnobInset;
+  const float content = PrivacyDialog::kViewHeight + reader.Overflow();
+  EXPECT_NEAR(obj("spr_dialog_privacy_scroll_button").DrawSize().y,
+              trough * PrivacyDialog::kViewHeight / content, 2);
+  const float top = reader.ButtonPosition();
+  EXPECT_FLOAT_EQ(top, PrivacyDialog::kKnobInset + reader.KnobLength() / 2);
+
+  const float travel = trough - reader.KnobLength();
+  const Vec2 knob = play().PointOf("obj_dialog_privacy_scroll_button");
+  play().Drag(knob, knob + Vec2{0, travel / 2});
+  EXPECT_NEAR(reader.ButtonPosition() - top, travel / 2, 1) << "the knob stays under the finger";
+  EXPECT_NEAR(reader.TextPosition(), -reader.Overflow() / 2, 1);
+
+  const Vec2 moved = play().PointOf("obj_dialog_privacy_scroll_button");
+  play().Drag(moved, moved + Vec2{0, travel});
+  EXPECT_FLOAT_EQ(reader.TextPosition(), -reader.Overflow());
+  EXPECT_FLOAT_EQ(reader.ButtonPosition() + reader.KnobLength() / 2,
+                  PrivacyDialog::kViewHeight - PrivacyDialog::kKnobInset);
+  ClickAndWait("but_dialog_privacy_close");
 }
 
 // Below 13 the Apple sign-in is hidden; a text of another form leaves it.
