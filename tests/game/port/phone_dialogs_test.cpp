@@ -402,6 +402,32 @@ TEST_F(PhoneDialogs, AReaderLongerThanItsViewScrollsWithAKnobSizedToTheText) {
   ClickAndWait("but_dialog_privacy_close");
 }
 
+// Over the opening film the free-to-play game's options have nothing for the game's row: the button closes
+// up under the panels, in a frame that ends below it, and still takes the press.
+TEST_F(PhoneConsent, TheOptionsWithoutTheGameRowCloseUpUnderThePanels) {
+  Start();
+  play().WaitUntil([&] { return CanClick("but_dialog_gdpr_button_accept"); }, "the consent");
+  ClickAndWait("but_dialog_gdpr_button_accept");
+  play().WaitUntil([&] { return level().interface.GetDialogVideoActive().has_value(); }, "the opening film");
+  windows().Show("options", "menu");
+  play().Wait(1);
+  ASSERT_TRUE(IsOpen("options"));
+  EXPECT_FALSE(obj("obj_dialog_options_other").IsShown());
+  const auto bottom = [&](const std::string& part) {
+    const Rect box = obj(part).BoundsIn();
+    return box.y + box.h;
+  };
+  const Rect resume = obj("dialog_options_button_center").BoundsIn();
+  EXPECT_LT(resume.y - bottom("dialog_options_perfmode"), 100) << "no empty band above the buttons";
+  EXPECT_FALSE(obj("spr_dialog_options_frame").IsShown());
+  const float frame = bottom("spr_dialog_options_frame_short");
+  EXPECT_GT(frame, resume.y + resume.h);
+  EXPECT_LT(frame - (resume.y + resume.h), 60) << "the frame ends below the buttons";
+  EXPECT_GT(frame, bottom("txt_dialog_options_info"));
+  ClickAndWait("dialog_options_button_center");
+  EXPECT_FALSE(IsOpen("options"));
+}
+
 // Below 13 the Apple sign-in is hidden; a text of another form leaves it.
 TEST(SignInDialogVersion, ReadsTheMajorNumberBetweenTheFirstBlankAndTheFirstPoint) {
   EXPECT_EQ(SignInDialog::MajorVersion("iOS 12.4.1"), 12);
