@@ -8,10 +8,30 @@ namespace sb {
 namespace {
 
 // The phone's own legal texts: a server would send them.
+// Long enough to scroll in the reader; the policy fits its view.
 constexpr char kTermsText[] =
-    "Terms of use\n\nSnowbound is yours to play on this phone.\nCoins and energy bought in the shop belong "
-    "to "
-    "this installation and cannot be exchanged for money.\nThe town, its pictures and its music remain ours.";
+    "Terms of use\n\n"
+    "1. Snowbound is yours to play on this phone.\n"
+    "2. Coins and energy bought in the shop belong to this installation and cannot be exchanged for "
+    "money.\n"
+    "3. Energy refills by itself over time; coins are spent only when you confirm a payment.\n"
+    "4. A purchase that the store refuses costs nothing, and the game tells you so.\n"
+    "5. Your progress is kept on this phone under the names you give your players.\n"
+    "6. Signing in to an account lets you keep your coins when you move to another phone.\n"
+    "7. Do not share your account's password; we never ask for it outside the sign-in.\n"
+    "8. The town, its pictures and its music remain ours. You may keep the wallpapers and tracks that "
+    "the extras offer for your own use.\n"
+    "9. The game may need a connection to check purchases. Without one, what you have bought stays "
+    "yours and can be used.\n"
+    "10. We may update the game. An update keeps your progress and your coins.\n"
+    "11. These terms may change with an update; the reader in the main menu always shows the ones in "
+    "force.\n"
+    "12. A player's progress that is reset, or a player that is deleted, cannot be brought back.\n"
+    "13. Coins won in the game and coins bought are the same coins and are spent alike.\n"
+    "14. Notices on the phone tell you when your energy is full again; you may turn them off in the "
+    "phone's settings.\n"
+    "15. The game is offered as it is. We mend the faults we learn of in the next update.\n"
+    "16. Questions go to the support, from the main menu.";
 constexpr char kPolicyText[] =
     "Privacy policy\n\nThe phone keeps your progress, your energy, your coins and the address of your "
     "account.\nIt counts how the journey is played, under the names you give your players, and sends nothing "

@@ -19,6 +19,9 @@ constexpr const char* kDesktopOnlySwitches[] = {"fullscreen", "cursor"};
 constexpr const char* kPhoneGraphicsSwitches[] = {"widescreen", "perfmode"};
 constexpr const char* kGameRowButtons[] = {"button_gamemode", "button_credits"};
 constexpr float kGameRowPitch = 272;
+constexpr const char* kBottomButtons[] = {"button_left", "button_center", "button_right"};
+// The game's row with the gap above it: the two frames differ by as much.
+constexpr float kGameRowHeight = 130;
 
 struct SettingSwitch {
   const char* name;
@@ -41,6 +44,8 @@ const SettingSwitch* FindSwitch(const std::string& name) {
 
 void OptionsDialog::Init() {
   sliders_.Init();
+  buttons_y_ = Control("button_center").Y();
+  info_y_ = Part("txt", "info").Y();
   windows_.Get<MessageBoxDialog>().AddRow(
       "optionsquit", MessageBoxDialog::Question([this] { OptionsQuit(); }, [this] { OptionsQuitCancel(); }));
 }
@@ -85,7 +90,8 @@ void OptionsDialog::ShowLinks() const {
 }
 
 // The switches that a phone keeps close up under the gamma, row by row as the sound sliders beside them,
-// and the game's row keeps the buttons that show side by side about its middle, or goes when none does.
+// and the game's row keeps the buttons that show side by side about its middle, or goes when none does:
+// then the buttons and the version close up under the panels, in the shorter frame.
 void OptionsDialog::FitToPhone() const {
   for (const char* name : kDesktopOnlySwitches) SetEnabled(Control(name), false);
   float y = Part("obj", "gamma_scroll_slider").Y();
@@ -100,7 +106,13 @@ void OptionsDialog::FitToPhone() const {
   const float middle = (static_cast<float>(shown.size()) - 1) / 2;
   for (std::size_t i = 0; i < shown.size(); ++i)
     shown[i].SetX((static_cast<float>(i) - middle) * kGameRowPitch);
-  Part("obj", "other").SetVisible(!shown.empty());
+  const bool game_row = !shown.empty();
+  Part("obj", "other").SetVisible(game_row);
+  Part("spr", "frame").SetVisible(game_row);
+  Part("spr", "frame_short").SetVisible(!game_row);
+  const float lift = game_row ? 0 : kGameRowHeight;
+  for (const char* name : kBottomButtons) Control(name).SetY(buttons_y_ - lift);
+  Part("txt", "info").SetY(info_y_ - lift);
 }
 
 void OptionsDialog::SetVideoPaused(bool paused) const {

@@ -37,6 +37,9 @@ class OptionsDialog : public DialogWindow {
 
   OptionsSliders sliders_{*this};
   std::string form_;
+  // Where the buttons and the version stand below the game's row.
+  float buttons_y_ = 0;
+  float info_y_ = 0;
 };
 
 }  // namespace sb

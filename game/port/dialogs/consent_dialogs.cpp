@@ -22,8 +22,11 @@ constexpr char kLineTemplate[] = "txt_dialog_privacy";
 constexpr char kDragArea[] = "obj_dialog_privacy_drag";
 constexpr char kScrollSprite[] = "spr_dialog_privacy_scroll_button";
 constexpr char kScrollTouch[] = "obj_dialog_privacy_scroll_button";
+constexpr char kScrollBar[] = "obj_dialog_privacy_scroll";
 constexpr char kScrollFrame[] = "grd_dialog_privacy_scroll";
 constexpr float kScrollFrameEnd = 30;
+constexpr float kKnobCap = 12;         // The rounded ends of the knob, which do not stretch.
+constexpr float kKnobTouchLeast = 36;  // A finger's width.
 constexpr float kScrollWidth = 860;
 constexpr char kPromoFrame[] = "spr_dialog_promovyr_frame_endgame";
 constexpr char kPromoTable[] = "vyr_crosspromo";
@@ -117,9 +120,27 @@ void PrivacyDialog::Open(const std::string& /*param*/) {
     frame.SetGridPoint(point, {frame.GridPoint(point).x, kViewHeight - kScrollFrameEnd});
   for (int point = 12; point < 16; ++point)
     frame.SetGridPoint(point, {frame.GridPoint(point).x, kViewHeight});
-  scene[kScrollSprite].SetY(kButtonTop);
-  scene[kScrollTouch].SetY(kButtonTop);
+  ShowScrollBar();
   scrolling_ = false;
+}
+
+// A text that fits the view has nothing to scroll, so it has no scroll bar.
+void PrivacyDialog::ShowScrollBar() {
+  SetEnabled(scene[kScrollBar], overflow_ > 0);
+  const float trough = kViewHeight - 2 * kKnobInset;
+  knob_length_ = overflow_ > 0
+                     ? std::clamp(trough * kViewHeight / (kViewHeight + overflow_), kKnobLeast, trough)
+                     : kKnobLeast;
+  // The knob is a four-by-four grid about its centre: its caps keep their size, its middle stretches.
+  const Obj knob = scene[kScrollSprite];
+  const float half = knob_length_ / 2;
+  const float rows[] = {-half, kKnobCap - half, half - kKnobCap, half};
+  for (int point = 0; point < 16; ++point)
+    knob.SetGridPoint(point, {knob.GridPoint(point).x, rows[point / 4]});
+  const float touch = std::max(knob_length_, kKnobTouchLeast);
+  scene[kScrollTouch].SetInputRect(Rect{-kKnobTouchLeast / 2, -touch / 2, kKnobTouchLeast, touch});
+  knob.SetY(KnobTop());
+  scene[kScrollTouch].SetY(KnobTop());
 }
 
 void PrivacyDialog::Close(const std::string& /*button*/) {
@@ -152,15 +173,15 @@ void PrivacyDialog::EndScrollDrag(float cursor_y) {
   EndDrag(cursor_y);
 }
 
-// The text moves against the scroll button, by the ratio of its overflow to the view.
+// The text moves against the scroll button, by the ratio of its overflow to the knob's travel, so that the
+// knob stays under the finger.
 void PrivacyDialog::DragProcess(float cursor_y) {
   float moved = cursor_y - last_cursor_;
-  if (scrolling_) moved = moved * -1 * overflow_ / kViewHeight;
+  if (scrolling_) moved = KnobTravel() > 0 ? moved * -1 * overflow_ / KnobTravel() : 0;
   const float position = std::min(0.0f, std::max(bottom_limit_, TextPosition() + moved));
   scene[kContainer].SetY(position);
   last_cursor_ = cursor_y;
-  const float button =
-      bottom_limit_ >= 0 ? kButtonTop : kButtonTop + (kButtonBottom - kButtonTop) * position / bottom_limit_;
+  const float button = bottom_limit_ >= 0 ? KnobTop() : KnobTop() + KnobTravel() * position / bottom_limit_;
   scene[kScrollSprite].SetY(button);
   scene[kScrollTouch].SetY(button);
 }

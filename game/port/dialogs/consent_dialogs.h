@@ -21,13 +21,15 @@ class ConsentDialog : public PortDialogWindow {
 };
 
 // `privacy`: a reader for the terms of use or the privacy policy, whose text the phone supplies. The text
-// is dragged, or moved against the scroll button by the ratio of its overflow to the view.
+// is dragged, or moved against the scroll button. The scroll bar shows only for a text longer than the
+// view; its knob is as long against the trough as the view against the text, and follows the finger.
 class PrivacyDialog : public PortDialogWindow {
  public:
   static constexpr char kName[] = "privacy";
   static constexpr float kViewHeight = 530;
-  static constexpr float kButtonTop = 22;
-  static constexpr float kButtonBottom = 520;
+  // Between the knob's ends and the trough's, and the shortest knob that still reads as one.
+  static constexpr float kKnobInset = 7;
+  static constexpr float kKnobLeast = 30;
 
   using PortDialogWindow::PortDialogWindow;
 
@@ -47,9 +49,15 @@ class PrivacyDialog : public PortDialogWindow {
   float TextPosition() const;
   float ButtonPosition() const;
   float Overflow() const { return overflow_; }
+  float KnobLength() const { return knob_length_; }
 
  private:
+  void ShowScrollBar();
+  float KnobTop() const { return kKnobInset + knob_length_ / 2; }
+  float KnobTravel() const { return kViewHeight - 2 * kKnobInset - knob_length_; }
+
   float overflow_ = 0;
+  float knob_length_ = kKnobLeast;
   float bottom_limit_ = 0;
   float last_cursor_ = 0;
   bool scrolling_ = false;

@@ -357,21 +357,75 @@ TEST_F(PhoneDialogs, TheCrossPromotionOpensOnlyAWebAddress) {
   EXPECT_THAT(phone().Journal(), testing::Contains("page https://snowbound.example/sequel"));
 }
 
-TEST_F(PhoneDialogs, AReaderShorterThanItsViewStaysAtTheTopWhateverIsDragged) {
+TEST_F(PhoneDialogs, AReaderShorterThanItsViewHasNoScrollBarAndStaysAtTheTop) {
   StartInTheStory();
   Ask("privacy");
   const auto& reader = windows().template Get<PrivacyDialog>();
   EXPECT_LT(reader.Overflow(), 0);
   EXPECT_EQ(obj("txt_dialog_privacy_title").ShownText(), "PRIVACY POLICY");
+  EXPECT_FALSE(obj("obj_dialog_privacy_scroll").Visible()) << "the trough and its knob";
+  EXPECT_FALSE(CanClick("obj_dialog_privacy_scroll_button"));
   const Vec2 text = play().PointOf("obj_dialog_privacy_drag");
   play().Drag(text, text - Vec2{0, 200});
   EXPECT_EQ(reader.TextPosition(), 0);
-  const Vec2 button = play().PointOf("obj_dialog_privacy_scroll_button");
-  play().Drag(button, button + Vec2{0, 200});
-  EXPECT_EQ(reader.TextPosition(), 0);
-  EXPECT_EQ(reader.ButtonPosition(), PrivacyDialog::kButtonTop);
   ClickAndWait("but_dialog_privacy_close");
   EXPECT_FALSE(IsOpen("privacy"));
+}
+
+// The knob is as long against the trough as the view against the text, follows the finger, and at the
+// trough's foot the text's last line is in view.
+TEST_F(PhoneDialogs, AReaderLongerThanItsViewScrollsWithAKnobSizedToTheText) {
+  StartInTheStory();
+  auto& reader = windows().template Get<PrivacyDialog>();
+  reader.type = "terms";
+  Ask("privacy");
+  ASSERT_GT(reader.Overflow(), 0);
+  ASSERT_TRUE(CanClick("obj_dialog_privacy_scroll_button"));
+  const float trough = PrivacyDialog::kViewHeight - 2 * PrivacyDialog::kKnobInset;
+  const float content = PrivacyDialog::kViewHeight + reader.Overflow();
+  EXPECT_NEAR(obj("spr_dialog_privacy_scroll_button").DrawSize().y,
+              trough * PrivacyDialog::kViewHeight / content, 2);
+  const float top = reader.ButtonPosition();
+  EXPECT_FLOAT_EQ(top, PrivacyDialog::kKnobInset + reader.KnobLength() / 2);
+
+  const float travel = trough - reader.KnobLength();
+  const Vec2 knob = play().PointOf("obj_dialog_privacy_scroll_button");
+  play().Drag(knob, knob + Vec2{0, travel / 2});
+  EXPECT_NEAR(reader.ButtonPosition() - top, travel / 2, 1) << "the knob stays under the finger";
+  EXPECT_NEAR(reader.TextPosition(), -reader.Overflow() / 2, 1);
+
+  const Vec2 moved = play().PointOf("obj_dialog_privacy_scroll_button");
+  play().Drag(moved, moved + Vec2{0, travel});
+  EXPECT_FLOAT_EQ(reader.TextPosition(), -reader.Overflow());
+  EXPECT_FLOAT_EQ(reader.ButtonPosition() + reader.KnobLength() / 2,
+                  PrivacyDialog::kViewHeight - PrivacyDialog::kKnobInset);
+  ClickAndWait("but_dialog_privacy_close");
+}
+
+// Over the opening film the free-to-play game's options have nothing for the game's row: the button closes
+// up under the panels, in a frame that ends below it, and still takes the press.
+TEST_F(PhoneConsent, TheOptionsWithoutTheGameRowCloseUpUnderThePanels) {
+  Start();
+  play().WaitUntil([&] { return CanClick("but_dialog_gdpr_button_accept"); }, "the consent");
+  ClickAndWait("but_dialog_gdpr_button_accept");
+  play().WaitUntil([&] { return level().interface.GetDialogVideoActive().has_value(); }, "the opening film");
+  windows().Show("options", "menu");
+  play().Wait(1);
+  ASSERT_TRUE(IsOpen("options"));
+  EXPECT_FALSE(obj("obj_dialog_options_other").IsShown());
+  const auto bottom = [&](const std::string& part) {
+    const Rect box = obj(part).BoundsIn();
+    return box.y + box.h;
+  };
+  const Rect resume = obj("dialog_options_button_center").BoundsIn();
+  EXPECT_LT(resume.y - bottom("dialog_options_perfmode"), 100) << "no empty band above the buttons";
+  EXPECT_FALSE(obj("spr_dialog_options_frame").IsShown());
+  const float frame = bottom("spr_dialog_options_frame_short");
+  EXPECT_GT(frame, resume.y + resume.h);
+  EXPECT_LT(frame - (resume.y + resume.h), 60) << "the frame ends below the buttons";
+  EXPECT_GT(frame, bottom("txt_dialog_options_info"));
+  ClickAndWait("dialog_options_button_center");
+  EXPECT_FALSE(IsOpen("options"));
 }
 
 // Below 13 the Apple sign-in is hidden; a text of another form leaves it.

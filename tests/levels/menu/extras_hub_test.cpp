@@ -8,27 +8,33 @@
 namespace sb {
 namespace {
 
-// The extras hub, for a player who has or has not finished a story.
-class ExtrasHubTest : public MenuFixture {
+// The extras hub, for a player who has or has not finished a story, on a desktop or on the phone.
+template <class Fixture>
+class ExtrasHubOn : public Fixture {
  protected:
+  using Fixture::Click;
+  using Fixture::play;
   // A player who has finished the main story.
   void StartFinished() {
-    StartAs("Ann");
-    profile_state().Current().common.gamewin = true;
-    common().SaveProfiles();
-    StartAgain();
+    this->StartAs("Ann");
+    this->profile_state().Current().common.gamewin = true;
+    this->common().SaveProfiles();
+    this->StartAgain();
     play().Wait(2);
-    while (Shows("complete_std")) Click("dialog_common_button_center");
+    while (this->Shows("complete_std")) Click("dialog_common_button_center");
   }
   void OpenHub() {
     Click("menu_but_extra");
-    WaitForRoom(ExtrasHub::kName);
+    this->WaitForRoom(ExtrasHub::kName);
   }
   void OpenTab(const std::string& button) {
     Click("spr_extra_button_" + button);
     play().Wait(1);
   }
 };
+
+using ExtrasHubTest = ExtrasHubOn<MenuFixture>;
+using PhoneExtrasHubTest = ExtrasHubOn<PhoneMenuFixture>;
 
 TEST_F(ExtrasHubTest, EachTabOpensBrowsesAndCloses) {
   StartFinished();
@@ -183,6 +189,27 @@ TEST_F(ExtrasHubTest, TheScreensaverPicturesAreBrowsedAndTheirControlSaysThereIs
   Click("spr_extra_button_closescreensaver");
   play().Wait(1);
   EXPECT_TRUE(CanClick("spr_extra_button_setwallpaper"));
+}
+
+// A phone has a wallpaper but neither a desktop nor screensavers, and the hub's notices say so there.
+TEST_F(PhoneExtrasHubTest, TheWallpaperAndScreensaverNoticesSpeakOfThePhone) {
+  StartFinished();
+  OpenHub();
+  const auto notice = [&] { return obj("txt_dialog_common").ShownText(); };
+  OpenTab("wallpaper");
+  Click("spr_extra_button_setwallpaper");
+  play().Wait(1);
+  EXPECT_EQ(notice(), "Make this picture the wallpaper of your phone?");
+  Click("dialog_common_button_left");
+  play().Wait(1);
+  EXPECT_THAT(notice(), testing::Not(testing::HasSubstr("desktop")));
+  Click("dialog_common_button_center");
+  play().Wait(1);
+
+  OpenTab("screensavers");
+  Click("spr_extra_button_setscreensaver");
+  play().Wait(1);
+  EXPECT_EQ(notice(), "A phone has no screensavers to set.");
 }
 
 TEST_F(ExtrasHubTest, EachReplayShowsTheNameOfItsGameOrSceneUnderItsPicture) {
