@@ -227,6 +227,25 @@ TEST_F(SamsBedroomTest, TheLocksSkipOpensTheDrawerWhenTheKeysAlreadyStandRight) 
   EXPECT_TRUE(CanClick("gfx_bedsidetable3_clk_bedsidetable3note_zone"));
 }
 
+// As the lights of a wrong try go out, a key that stood right sounds the red light and a wrong one the green.
+TEST_F(SamsBedroomTest, TheLightsOfAWrongTryGoOutEachWithItsOwnSound) {
+  constexpr char kRightSound[] = "aud_see_redlight_mmg_bedsidetable3";
+  constexpr char kWrongSound[] = "aud_see_greenlight_mmg_bedsidetable3";
+  also_done = {"use_samkey"};
+  Enter("win_bedsidetable3");
+  Click(kTableGate);
+  Click(kLockClickPlace);
+  // The start heights: the left and middle keys wrong, the right one right; the lights go out from 1.5 s.
+  play().Click(kLock);
+  play().Wait(1.55f);
+  EXPECT_TRUE(ld().SoundIsPlaying(kWrongSound));
+  EXPECT_FALSE(ld().SoundIsPlaying(kRightSound)) << "the left key stood wrong";
+  play().Wait(0.2f);
+  EXPECT_TRUE(ld().SoundIsPlaying(kRightSound)) << "the right key stood right";
+  play().Settle();
+  EXPECT_FALSE(Done("win_bedsidetable3"));
+}
+
 TEST_F(SamsBedroomTest, ADamagedSavedLockStartsAfresh) {
   also_done = {"use_samkey"};
   Enter("win_bedsidetable3");
