@@ -141,12 +141,13 @@ void PictureCache::StartWishes() {
 
 // A picture's bitmap lives until its textures are made, so that for a moment it takes its room twice: the
 // cache makes room for the textures beside what is on its way, the bitmap among it, giving up only what
-// nobody has used since the picture was asked for. Otherwise the largest pictures, a cut-scene's panoramas,
-// took the cache over its limit by their whole size on every upload.
+// nobody has used since the frame that asked for the picture (not the rest of its own list). Otherwise the
+// largest pictures, a cut-scene's panoramas, took the cache over its limit by their whole size on every
+// upload.
 const PictureCache::Textures& PictureCache::Upload(PictureDecoder::Decoded decoded) {
   const auto coming = on_their_way_.find(decoded.file);
   textures_.Shrink(bytes_on_their_way_ + coming->second.bytes,
-                   std::min(coming->second.rank, textures_.FrameStart()));
+                   TextureCache::FrameStartOf(coming->second.rank));
   Textures levels;
   for (Bitmap& bitmap : decoded.levels) {
     if (auto texture = canvas_.Upload(std::move(bitmap))) levels.push_back(std::move(texture));
