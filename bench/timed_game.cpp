@@ -104,7 +104,8 @@ void TimedGame::Frame(const Callback& input) {
   engine_.Draw();
   if (memory_peak_ && ResidentMegabytes() > memory_peak_->shares.resident_mb) {
     const PictureCache& pictures = platform_.GetDisplay().Pictures();
-    *memory_peak_ = {where_, MeasureMemory(pictures.Bytes(), pictures.BytesOnTheirWay())};
+    *memory_peak_ = {where_.empty() ? "after " + last_where_ : where_,
+                     MeasureMemory(pictures.Bytes(), pictures.BytesOnTheirWay())};
   }
 
   if (!worst_) return;
@@ -149,6 +150,7 @@ void TimedGame::EnterLevel(const std::string& level) {
 void TimedGame::Watch(WorstFrame* worst, std::string where) {
   worst_ = worst;
   where_ = std::move(where);
+  if (!where_.empty()) last_where_ = where_;
 }
 
 const Context& TimedGame::Level() const { return LevelOf(*game_); }

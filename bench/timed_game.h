@@ -83,6 +83,7 @@ class TimedGame {
   Stopwatch since_last_frame_;
   WorstFrame* worst_ = nullptr;
   std::string where_;
+  std::string last_where_;  // So that a frame between two watched changes can still be placed.
   MemoryPeak* memory_peak_ = nullptr;
 };
 

@@ -139,13 +139,21 @@ void PictureCache::StartWishes() {
   }
 }
 
+// A picture's bitmap lives until its textures are made, so that for a moment it takes its room twice: the
+// cache makes room for the textures beside what is on its way, the bitmap among it, giving up only what
+// nobody has used since the frame that asked for the picture (not the rest of its own list). Otherwise the
+// largest pictures, a cut-scene's panoramas, took the cache over its limit by their whole size on every
+// upload.
 const PictureCache::Textures& PictureCache::Upload(PictureDecoder::Decoded decoded) {
-  const OnItsWay came = on_their_way_.extract(decoded.file).mapped();
-  bytes_on_their_way_ -= came.bytes;
+  const auto coming = on_their_way_.find(decoded.file);
+  textures_.Shrink(bytes_on_their_way_ + coming->second.bytes,
+                   TextureCache::FrameStartOf(coming->second.rank));
   Textures levels;
   for (Bitmap& bitmap : decoded.levels) {
     if (auto texture = canvas_.Upload(std::move(bitmap))) levels.push_back(std::move(texture));
   }
+  const OnItsWay came = on_their_way_.extract(coming).mapped();
+  bytes_on_their_way_ -= came.bytes;
   if (levels.empty()) unreadable_.push_back(decoded.file);
   return textures_.Add(decoded.file, std::move(levels), came.rank);
 }

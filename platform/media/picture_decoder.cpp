@@ -17,9 +17,13 @@ constexpr size_t kMostPixelsToHalve = 1024 * 1024;
 constexpr size_t kMostLevels = 4;
 
 // Left to itself the allocator learns to keep even blocks as large as a backdrop, in a heap for each thread.
+// Blocks below the threshold share the heap, where those freed in its middle stay resident until the next
+// trim, which comes only with a room change: the smaller halves of items and the small pictures of a
+// cut-scene's pages left 10 to 20 MB of such holes while it played. From a picture of 128 by 128 up, every
+// block goes back to the system as it is freed.
 void ReturnFreedPicturesToTheSystem() {
 #ifdef __GLIBC__
-  constexpr int kSmallestReturnedBlock = 256 << 10;
+  constexpr int kSmallestReturnedBlock = 64 << 10;
   mallopt(M_MMAP_THRESHOLD, kSmallestReturnedBlock);
 #endif
 }

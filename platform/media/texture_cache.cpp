@@ -45,6 +45,8 @@ TextureCache::Stamp TextureCache::NextWish() {
 
 TextureCache::Stamp TextureCache::FrameStart() const { return frame_ * kUsesPerFrame; }
 
+TextureCache::Stamp TextureCache::FrameStartOf(Stamp used) { return used - used % kUsesPerFrame; }
+
 void TextureCache::EndFrame() {
   // Going well below the limit saves sorting the cache again on the very next frame.
   if (bytes_ > byte_limit_) Shrink(byte_limit_ / 8, FrameStart());

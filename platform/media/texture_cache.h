@@ -38,6 +38,8 @@ class TextureCache {
   Stamp NextWish();
   // Lower than every use of the current frame.
   Stamp FrameStart() const;
+  // Lower than every use of the frame in which `used` was given out.
+  static Stamp FrameStartOf(Stamp used);
 
   // Leaves `free_bytes` below the limit, as far as that can be done keeping all that was used at rank `kept`
   // or above.

@@ -121,6 +121,53 @@ TEST_F(PictureCacheTest, AFrameMakesRoomForPicturesNobodyAskedForBeforeTheyAreDe
   cache_.EndFrame();
 }
 
+// Counts the bytes of its textures that are alive, and the most that were alive together with a bitmap that
+// it was making into a texture.
+class CountingCanvas : public SoftwareCanvas {
+ public:
+  std::unique_ptr<Texture> Upload(Bitmap bitmap) override {
+    auto texture = std::make_unique<Counted>(bitmap, live_bytes_);
+    most_bytes_ = std::max(most_bytes_, live_bytes_ + bitmap.pixels.size() * sizeof(Rgba));
+    return texture;
+  }
+  size_t MostBytes() const { return most_bytes_; }
+  void ForgetMost() { most_bytes_ = 0; }
+
+ private:
+  struct Counted : Texture {
+    Counted(const Bitmap& bitmap, size_t& live) : Texture(bitmap), live_(live) { live_ += Bytes(); }
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
+    ~Counted() override { live_ -= Bytes(); }
+    size_t& live_;
+  };
+  size_t live_bytes_ = 0;
+  size_t most_bytes_ = 0;
+};
+
+// A picture too large to be halved, uploaded into a full cache: its bitmap and its texture live side by side
+// for a moment, and both fit within the limit.
+TEST(PictureCache, MakesRoomForABitmapBesideItsTexture) {
+  constexpr int kLargeSide = 1100;
+  constexpr size_t kPixels = size_t{kLargeSide} * kLargeSide;
+  const TemporaryFolder assets;
+  for (const char* file : {"a", "b", "c", "d"})
+    SavePng(Bitmap(kLargeSide, kLargeSide, {}), assets.path() / file);
+  CountingCanvas canvas;
+  const size_t limit = 3 * PictureDecoder::DecodedBytes(kPixels);
+  PictureCache cache(canvas, assets.path(), limit);
+  const auto draw = [&cache](const std::vector<std::string>& files) {
+    DrawList list;
+    for (const std::string& file : files) list.commands.push_back({.picture = file, .pixels = kPixels});
+    cache.BeginFrame(list);
+    cache.EndFrame();
+  };
+  draw({"a", "b", "c"});
+  canvas.ForgetMost();  // What one frame draws is kept even beyond the limit.
+  draw({"d"});
+  EXPECT_LE(canvas.MostBytes(), limit);
+}
+
 // A place being entered waits for what it asked for, and for nothing that will never come.
 TEST_F(PictureCacheTest, PicturesAreReadyOnceDecodedOrWhenNoneAreComing) {
   const auto ready = [this](const std::vector<std::string>& files) {

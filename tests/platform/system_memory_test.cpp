@@ -25,8 +25,8 @@ TEST(SystemMemory, GivesBackWhatTheHeapFreedInItsMiddle) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizer's heap is not the C library's";
 #endif
-  constexpr std::size_t kBlockBytes = 64 << 10;
-  constexpr int kBlocks = 1024;  // 64 MiB.
+  constexpr std::size_t kBlockBytes = 32 << 10;
+  constexpr int kBlocks = 2048;  // 64 MiB.
   std::vector<std::unique_ptr<char[]>> blocks;
   for (int i = 0; i < kBlocks; ++i) {
     blocks.push_back(std::make_unique<char[]>(kBlockBytes));
