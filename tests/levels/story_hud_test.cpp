@@ -182,6 +182,23 @@ TEST_F(StoryHudTest, AGoalsToastGoesOnceTheGoalIsReached) {
   EXPECT_EQ(profile_state().task_current[ProgressType::kStd], "leveltask_33");
 }
 
+// Taking the door handle from the coffee table finds a way into Sam's room, but the goal is met only once it
+// is on the door: the goal the player asked for stays up over the take.
+TEST_F(StoryHudTest, AGoalsToastOutlastsTheTakeBeforeTheUseItAsksFor) {
+  StartAt("get_massivehandle", "rm_mayusapartment3");
+  interface().SetTask("leveltask_43");
+  Click("gzz_mayusapartment3_coffeetable3");
+  ASSERT_TRUE(IsZoneOpen("zz_coffeetable3"));
+  Click("obj_int_button_task");
+  play().Wait(1);
+  ASSERT_EQ(obj("obj_int_dialog_task").Alpha(), 1);
+  Click("spr_coffeetable3_massivehandle");
+  ASSERT_TRUE(Done("get_massivehandle"));
+  play().Wait(1);
+  EXPECT_EQ(obj("obj_int_dialog_task").Alpha(), 1);
+  EXPECT_EQ(obj("txt_int_dialog_task_description").Text(), "str_dialog_task_leveltask_43");
+}
+
 TEST_F(StoryHudTest, HardcoreRefusesEveryAidWithANotice) {
   edit_profile = [](ProfileState& profile) { profile.gamemode = GameMode::kHardcore; };
   StartAt("win_hotwater1", "rm_warehousedeadend1");
