@@ -199,6 +199,18 @@ TEST_F(StoryHudTest, AGoalsToastOutlastsTheTakeBeforeTheUseItAsksFor) {
   EXPECT_EQ(obj("txt_int_dialog_task_description").Text(), "str_dialog_task_leveltask_43");
 }
 
+// The lost property's search begins the archway's goal, which comes up as the player is back in the square.
+TEST_F(StoryHudTest, AGoalBegunInASearchComesUpBackInTheRoom) {
+  StartAt("opn_forgottenstuff2", "rm_townsquare2");
+  interface().SetTask("leveltask_26");
+  ASSERT_TRUE(PlayTo("win_forgottenstuff2"));
+  EXPECT_EQ(profile_state().task_current[ProgressType::kStd], "leveltask_27");
+  play().WaitUntil([&] { return play().Room() == "rm_townsquare2"; }, "the way back to the square");
+  const std::string goal = engine().strings.Get("str_dialog_task_leveltask_27");
+  play().WaitUntil([&] { return obj("txt_int_dialog_task_description").ShownText() == goal; },
+                   "the new goal");
+}
+
 TEST_F(StoryHudTest, HardcoreRefusesEveryAidWithANotice) {
   edit_profile = [](ProfileState& profile) { profile.gamemode = GameMode::kHardcore; };
   StartAt("win_hotwater1", "rm_warehousedeadend1");
