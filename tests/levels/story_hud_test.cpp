@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "game/core/level_module.h"
+#include "game/interface/dialogs/int_dialog_task.h"
 #include "game/interface/map/map_locations.h"
 #include "tests/support/story_fixture.h"
 
@@ -209,6 +210,21 @@ TEST_F(StoryHudTest, AGoalBegunInASearchComesUpBackInTheRoom) {
   const std::string goal = engine().strings.Get("str_dialog_task_leveltask_27");
   play().WaitUntil([&] { return obj("txt_int_dialog_task_description").ShownText() == goal; },
                    "the new goal");
+}
+
+// The archway's goal is still held as the player walks through it: the alley's goal replaces it on arrival
+// and is read whole.
+TEST_F(StoryHudTest, AGoalThatComesWhileTheLastIsHeldReplacesIt) {
+  StartAt("opn_snowyalley2", "rm_townsquare2");
+  interface().SetTask("leveltask_28");
+  const auto* toast = modules().Find<IntDialogTask>();
+  play().WaitUntil([toast] { return toast->IsFullyShown(); }, "the archway's goal to be held");
+  Click("grm_townsquare2_snowyalley2");
+  ASSERT_EQ(play().Room(), "rm_snowyalley2");
+  const std::string goal = engine().strings.Get("str_dialog_task_leveltask_29");
+  play().WaitUntil([&] { return obj("txt_int_dialog_task_description").ShownText() == goal; },
+                   "the alley's goal");
+  play().WaitUntil([toast] { return toast->IsFullyShown(); }, "the alley's goal to be held");
 }
 
 TEST_F(StoryHudTest, HardcoreRefusesEveryAidWithANotice) {
