@@ -28,6 +28,13 @@ class StoryHudTest : public StoryFixture {
     return obj(location.Markers()).Alpha() > 0 && obj(location.Marker(kind)).Alpha() > 0;
   }
 
+  // Until the goal's banner has typed its words out whole.
+  void WaitForGoalTyped(int goal) {
+    const std::string words = engine().strings.Get("str_dialog_task_leveltask_" + std::to_string(goal));
+    play().WaitUntil([&] { return obj("txt_int_dialog_task_description").ShownText() == words; },
+                     "goal " + std::to_string(goal) + " typed out");
+  }
+
   // Whether a straight line from a tutorial arrow's tip meets the button.
   bool ArrowMeets(int number, const std::string& button) const {
     constexpr int kReach = 200;
@@ -135,8 +142,7 @@ TEST_F(StoryHudTest, TheTaskButtonRecallsTheTaskAfterARestart) {
   EXPECT_EQ(obj("obj_int_dialog_task").Alpha(), 0);
 
   Click("obj_int_button_task");
-  const std::string goal = engine().strings.Get("str_dialog_task_leveltask_1");
-  play().WaitUntil([&] { return obj("txt_int_dialog_task_description").ShownText() == goal; }, "the goal");
+  WaitForGoalTyped(1);
   EXPECT_EQ(obj("txt_int_dialog_task_header").Text(), "str_dialog_task_header_current_task");
   play().WaitUntil([&] { return obj("obj_int_dialog_task").Alpha() == 0; }, "the toast to go by itself");
 }
@@ -165,9 +171,7 @@ TEST_F(StoryHudTest, TheGoalAndARemarkKeepClearOfTheRoomOnceAZoneCloses) {
   play().Wait(1);
   EXPECT_EQ(obj("int_blackbartext_impl").Alpha(), 0);
   EXPECT_EQ(obj("obj_int_dialog_task").Alpha(), 1);
-  const std::string goal = engine().strings.Get("str_dialog_task_leveltask_27");
-  play().WaitUntil([&] { return obj("txt_int_dialog_task_description").ShownText() == goal; },
-                   "the new goal");
+  WaitForGoalTyped(27);
 }
 
 // Placing the tailor's advertisement is what his goal asks for; its toast goes then, well before its time.
@@ -207,9 +211,7 @@ TEST_F(StoryHudTest, AGoalBegunInASearchComesUpBackInTheRoom) {
   ASSERT_TRUE(PlayTo("win_forgottenstuff2"));
   EXPECT_EQ(profile_state().task_current[ProgressType::kStd], "leveltask_27");
   play().WaitUntil([&] { return play().Room() == "rm_townsquare2"; }, "the way back to the square");
-  const std::string goal = engine().strings.Get("str_dialog_task_leveltask_27");
-  play().WaitUntil([&] { return obj("txt_int_dialog_task_description").ShownText() == goal; },
-                   "the new goal");
+  WaitForGoalTyped(27);
 }
 
 // The archway's goal is still held as the player walks through it: the alley's goal replaces it on arrival
@@ -221,9 +223,7 @@ TEST_F(StoryHudTest, AGoalThatComesWhileTheLastIsHeldReplacesIt) {
   play().WaitUntil([toast] { return toast->IsFullyShown(); }, "the archway's goal to be held");
   Click("grm_townsquare2_snowyalley2");
   ASSERT_EQ(play().Room(), "rm_snowyalley2");
-  const std::string goal = engine().strings.Get("str_dialog_task_leveltask_29");
-  play().WaitUntil([&] { return obj("txt_int_dialog_task_description").ShownText() == goal; },
-                   "the alley's goal");
+  WaitForGoalTyped(29);
   play().WaitUntil([toast] { return toast->IsFullyShown(); }, "the alley's goal to be held");
 }
 
