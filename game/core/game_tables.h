@@ -18,6 +18,9 @@ struct Relation {
 struct LevelTask {
   std::string start;
   std::string end;  // "" for a single step.
+  // The step that meets the goal's words, where it is not the walkthrough's step just before the next goal
+  // begins: the next goal's first step when that is what meets them.
+  std::string reached;
 };
 
 // `game`: what a chapter is made of. The level's `Start` fills it before `LevelLoad`; the menu leaves it

@@ -48,6 +48,11 @@ bool ProgressStore::IsEventStart(const std::string& step) const {
   return entry && entry->start;
 }
 
+void ProgressStore::SetSceneWon(const std::string& step) const {
+  if (std::exchange(ActiveProgress().steps[step].done, true)) return;
+  interface.ButtonTaskStepDone(step);
+}
+
 bool ProgressStore::IsEventUnderWay(const std::string& step) const {
   const ProgressEntry* entry = FindEntry(step);
   return entry && entry->start && !entry->done;

@@ -15,6 +15,9 @@ class ProgressStore : public Service {
   using Service::Service;
 
   void SetEventDone(const std::string& step);
+  // A hidden-object scene counts as won from its last find, though its handlers wait for its dialog to
+  // close; the task list hears of the win then, once, as of any step done.
+  void SetSceneWon(const std::string& step) const;
   bool IsEventDone(const std::string& step) const;
   void SetEventStart(const std::string& step);
   bool IsEventStart(const std::string& step) const;

@@ -47,7 +47,7 @@ void HoCompletion::DialogHo_Show() {
 
   // From here on a saved game counts the scene as won, though its handlers wait for the dialog to close.
   Progress& progress = cmn.ActiveProgress();
-  progress.steps[WinStepOf(name)].done = true;
+  cmn.SetSceneWon(WinStepOf(name));
   if (IsStory(type) && !is_mini) {
     progress.common.currentroom = game.relations[room_name].exitroom;
     interface_impl.StopHoAchievements();

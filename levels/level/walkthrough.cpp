@@ -192,11 +192,12 @@ std::vector<std::string> StoryWalkthrough() {
 }
 // clang-format on
 
-// Each of these steps needs the one before it, so no order of play can bring an old task back.
+// Each of these steps needs the one before it, so no order of play can bring an old task back. A goal names
+// the step that meets its words where the one just before the next goal does not.
 std::vector<LevelTask> StoryTasks() {
   return {
-      {"dlg_entrypoint_nick1"},
-      {"use_taxi"},
+      {.start = "dlg_entrypoint_nick1", .reached = "use_hotcigarettelighter"},
+      {.start = "use_taxi", .reached = "use_snowball"},
       {"clk_vidgrivvel"},
       {"dlg_toystoreyard1_jonathan1"},
       {"dlg_toystoreyard1_jonathan2"},
@@ -205,18 +206,18 @@ std::vector<LevelTask> StoryTasks() {
       {"clk_snowdrift1note"},
       {"get_bunny"},
       {"dlg_toystoreyard1_jonathan3"},
-      {"opn_mainstreet1"},
+      {.start = "opn_mainstreet1", .reached = "get_bone"},
       {"get_bone"},
       {"get_routecontinuation"},
       {"opn_busstop1"},
-      {"dlg_busstop1_driver1"},
+      {.start = "dlg_busstop1_driver1", .reached = "use_littlesnowman"},
       {"clk_vidsnowmandance"},
       {"opn_autopartsstore1"},
       {"clk_aftermglighting1"},
       {"get_goldcoin"},
       {"get_sparkplug"},
       {"dlg_busstop1_driver2"},
-      {"dlg_busstop1_driver3"},
+      {.start = "dlg_busstop1_driver3", .reached = "get_batteries"},
       {"get_batteries"},
       {"clk_afterhotoys1"},
       {"get_box", "use_box"},
@@ -239,13 +240,13 @@ std::vector<LevelTask> StoryTasks() {
       // Chapter 3.
       {"clk_vidintro3lvl"},
       {"clk_aftermgintercomlock3"},
-      {"dlg_mayusapartment3_mayu1"},
+      {.start = "dlg_mayusapartment3_mayu1", .reached = "use_massivehandle"},
       {"use_massivehandle"},
       {"clk_vidgoforsam"},
       {"dlg_reception3_secretary1"},
       {"get_pass3"},
-      {"clk_vidgohome"},
-      {"clk_animshortedout"},
+      {.start = "clk_vidgohome", .reached = "dlg_jacobshouse3_nick4"},
+      {.start = "clk_animshortedout", .reached = "use_fuse"},
       {"use_fuse"},
       {"dlg_kitchen3_parents1"},
       {"get_daddysandwiches", "use_daddysandwiches"},

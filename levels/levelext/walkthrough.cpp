@@ -103,7 +103,8 @@ std::vector<std::string> BonusWalkthrough() {
 }
 // clang-format on
 
-// Each task stays until the next one replaces it; none is closed by a step.
+// Each task stays until the next one replaces it; none is closed by a step. A goal names the step that meets
+// its words where the one just before the next goal does not.
 std::vector<LevelTask> BonusTasks() {
   return {
       {"dlg_entrypointext_townswomanext1"},
@@ -112,7 +113,7 @@ std::vector<LevelTask> BonusTasks() {
       {"opn_catstownparkext"},
       {"dlg_catstownparkext_juscelinaext1"},
       {"opn_outsidehouseext"},
-      {"dlg_juscelinashouseext_juscelinaext3"},
+      {.start = "dlg_juscelinashouseext_juscelinaext3", .reached = "get_tailorphotoext"},
       {"get_tailorphotoext"},
       {"opn_tailorshouseext"},
       {"clk_bednoteext"},

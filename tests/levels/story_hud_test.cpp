@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "game/core/level_module.h"
+#include "game/interface/dialogs/int_dialog_task.h"
 #include "game/interface/map/map_locations.h"
 #include "tests/support/story_fixture.h"
 
@@ -25,6 +26,13 @@ class StoryHudTest : public StoryFixture {
   bool Marks(const std::string& key, const std::string& kind) const {
     const MapRoom location{.key = key};
     return obj(location.Markers()).Alpha() > 0 && obj(location.Marker(kind)).Alpha() > 0;
+  }
+
+  // Until the goal's banner has typed its words out whole.
+  void WaitForGoalTyped(int goal) {
+    const std::string words = engine().strings.Get("str_dialog_task_leveltask_" + std::to_string(goal));
+    play().WaitUntil([&] { return obj("txt_int_dialog_task_description").ShownText() == words; },
+                     "goal " + std::to_string(goal) + " typed out");
   }
 
   // Whether a straight line from a tutorial arrow's tip meets the button.
@@ -134,8 +142,7 @@ TEST_F(StoryHudTest, TheTaskButtonRecallsTheTaskAfterARestart) {
   EXPECT_EQ(obj("obj_int_dialog_task").Alpha(), 0);
 
   Click("obj_int_button_task");
-  const std::string goal = engine().strings.Get("str_dialog_task_leveltask_1");
-  play().WaitUntil([&] { return obj("txt_int_dialog_task_description").ShownText() == goal; }, "the goal");
+  WaitForGoalTyped(1);
   EXPECT_EQ(obj("txt_int_dialog_task_header").Text(), "str_dialog_task_header_current_task");
   play().WaitUntil([&] { return obj("obj_int_dialog_task").Alpha() == 0; }, "the toast to go by itself");
 }
@@ -164,9 +171,7 @@ TEST_F(StoryHudTest, TheGoalAndARemarkKeepClearOfTheRoomOnceAZoneCloses) {
   play().Wait(1);
   EXPECT_EQ(obj("int_blackbartext_impl").Alpha(), 0);
   EXPECT_EQ(obj("obj_int_dialog_task").Alpha(), 1);
-  const std::string goal = engine().strings.Get("str_dialog_task_leveltask_27");
-  play().WaitUntil([&] { return obj("txt_int_dialog_task_description").ShownText() == goal; },
-                   "the new goal");
+  WaitForGoalTyped(27);
 }
 
 // Placing the tailor's advertisement is what his goal asks for; its toast goes then, well before its time.
@@ -180,6 +185,46 @@ TEST_F(StoryHudTest, AGoalsToastGoesOnceTheGoalIsReached) {
   play().Wait(1);
   EXPECT_EQ(obj("obj_int_dialog_task").Alpha(), 0);
   EXPECT_EQ(profile_state().task_current[ProgressType::kStd], "leveltask_33");
+}
+
+// Taking the door handle from the coffee table finds a way into Sam's room, but the goal is met only once it
+// is on the door: the goal the player asked for stays up over the take.
+TEST_F(StoryHudTest, AGoalsToastOutlastsTheTakeBeforeTheUseItAsksFor) {
+  StartAt("get_massivehandle", "rm_mayusapartment3");
+  interface().SetTask("leveltask_43");
+  Click("gzz_mayusapartment3_coffeetable3");
+  ASSERT_TRUE(IsZoneOpen("zz_coffeetable3"));
+  Click("obj_int_button_task");
+  play().Wait(1);
+  ASSERT_EQ(obj("obj_int_dialog_task").Alpha(), 1);
+  Click("spr_coffeetable3_massivehandle");
+  ASSERT_TRUE(Done("get_massivehandle"));
+  play().Wait(1);
+  EXPECT_EQ(obj("obj_int_dialog_task").Alpha(), 1);
+  EXPECT_EQ(obj("txt_int_dialog_task_description").Text(), "str_dialog_task_leveltask_43");
+}
+
+// The lost property's search begins the archway's goal, which comes up as the player is back in the square.
+TEST_F(StoryHudTest, AGoalBegunInASearchComesUpBackInTheRoom) {
+  StartAt("opn_forgottenstuff2", "rm_townsquare2");
+  interface().SetTask("leveltask_26");
+  ASSERT_TRUE(PlayTo("win_forgottenstuff2"));
+  EXPECT_EQ(profile_state().task_current[ProgressType::kStd], "leveltask_27");
+  play().WaitUntil([&] { return play().Room() == "rm_townsquare2"; }, "the way back to the square");
+  WaitForGoalTyped(27);
+}
+
+// The archway's goal is still held as the player walks through it: the alley's goal replaces it on arrival
+// and is read whole.
+TEST_F(StoryHudTest, AGoalThatComesWhileTheLastIsHeldReplacesIt) {
+  StartAt("opn_snowyalley2", "rm_townsquare2");
+  interface().SetTask("leveltask_28");
+  const auto* toast = modules().Find<IntDialogTask>();
+  play().WaitUntil([toast] { return toast->IsFullyShown(); }, "the archway's goal to be held");
+  Click("grm_townsquare2_snowyalley2");
+  ASSERT_EQ(play().Room(), "rm_snowyalley2");
+  WaitForGoalTyped(29);
+  play().WaitUntil([toast] { return toast->IsFullyShown(); }, "the alley's goal to be held");
 }
 
 TEST_F(StoryHudTest, HardcoreRefusesEveryAidWithANotice) {

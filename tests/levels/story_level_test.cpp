@@ -6,6 +6,7 @@
 
 #include "game/places/inventory_module.h"
 #include "levels/level/walkthrough.h"
+#include "tests/support/goal_endings.h"
 #include "tests/support/story_fixture.h"
 
 namespace sb {
@@ -70,6 +71,10 @@ TEST_F(StoryLevelTest, TasksFollowTheWalkthroughAndEachHasItsText) {
     ASSERT_NE(position, steps.end()) << task.start;
     EXPECT_TRUE(engine().strings.Has("str_dialog_task_leveltask_" + std::to_string(++number))) << task.start;
   }
+  const auto words = [&](int goal) {
+    return engine().strings.Get("str_dialog_task_leveltask_" + std::to_string(goal));
+  };
+  EXPECT_THAT(GoalsEndingOnATakeTooSoon(StoryTasks(), steps, words), testing::IsEmpty());
 }
 
 TEST_F(StoryLevelTest, ASetCanBeDraggedOnlyWhenItsLastPieceHasLanded) {

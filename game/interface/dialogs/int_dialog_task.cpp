@@ -44,6 +44,9 @@ void IntDialogTask::Show(const TaskToastRecord& record) {
     waiting_ = record;
     return;
   }
+  // A toast still up is replaced: its hold ends here rather than over the new goal's typing.
+  ld.CancelTimer(kHoldTimer);
+  Callback replaced = hide ? nullptr : std::exchange(func_end_, nullptr);
   record_ = record;
   waiting_.reset();
   closing_ = false;
@@ -61,6 +64,7 @@ void IntDialogTask::Show(const TaskToastRecord& record) {
   scene[kBody].SetAlpha(1).SetInput(true);
   ld.AnimPlay(kBack, "task_start",
               [this] { ld.AnimPlay(kBack, "task_static", [this] { ld.AnimPlay(kBack, "task_static"); }); });
+  Invoke(std::move(replaced));
 }
 
 void IntDialogTask::Hide() {

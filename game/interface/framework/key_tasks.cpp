@@ -30,11 +30,8 @@ void KeyTasks::DialogTaskAdd(float layer) {
 void KeyTasks::DialogTaskShow(const std::string& task, const std::string& state, Callback func_end) {
   const auto* cheat_panel = modules.Find<CheatPanel>();
   auto* toast = modules.Find<IntDialogTask>();
+  // A goal that comes while the last one is held replaces it; the task button closes a held toast itself.
   if (!toast || (cheat_panel && cheat_panel->is_progress_executing_now)) return;
-  if (toast->IsFullyShown()) {
-    DialogTaskHide();
-    return;
-  }
   ld.SoundSfx("reserved/aud_global_task");
   toast->Show(
       {task.empty() ? SavedTask(profile_state, cmn.ActiveProgressType()) : task, state, std::move(func_end)});

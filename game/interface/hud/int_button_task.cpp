@@ -1,9 +1,7 @@
 #include "game/interface/hud/int_button_task.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "engine/platform/phone_bridge.h"
+#include "game/core/goal_reaching.h"
 #include "game/hubs.h"
 #include "game/interface/dialogs/int_dialog_task.h"
 #include "game/interface/hud/hud_layout.h"
@@ -15,19 +13,6 @@ namespace {
 constexpr char kButton[] = "obj_int_button_task";
 constexpr char kCaption[] = "txt_int_button_task";
 constexpr HudPlacement kPlacement{.narrow = {147, 0.8f}, .wide = {0}};
-
-// The step that reaches a goal: its end step or, without one, the one the walkthrough takes just before the
-// next goal begins, which is the goal's last act. A goal followed at once by the next has none: the new
-// goal's toast replaces it.
-std::string ReachingStep(const std::vector<LevelTask>& tasks, std::size_t index,
-                         const std::vector<std::string>& walkthrough) {
-  if (!tasks[index].end.empty()) return tasks[index].end;
-  if (index + 1 >= tasks.size()) return "";
-  const auto start = std::ranges::find(walkthrough, tasks[index].start);
-  const auto next = std::ranges::find(walkthrough, tasks[index + 1].start);
-  if (start == walkthrough.end() || next == walkthrough.end() || next - start < 2) return "";
-  return *std::prev(next);
-}
 
 }  // namespace
 
@@ -59,7 +44,7 @@ void IntButtonTask::Update_FromSetEventDone(const std::string& event_name) {
 
   for (std::size_t index = 0; index < game.level_tasks.size(); ++index) {
     const std::string task = prefix + std::to_string(index + 1);
-    if (task == task_current && ReachingStep(game.level_tasks, index, game.progress_names) == event_name)
+    if (task == task_current && GoalReachingStep(game.level_tasks, index, game.progress_names) == event_name)
       interface.DialogTaskGoalReached(task);
   }
 
@@ -67,10 +52,11 @@ void IntButtonTask::Update_FromSetEventDone(const std::string& event_name) {
   for (const LevelTask& task : game.level_tasks) {
     ++number;
     if ((task.start != event_name && task.end != event_name) || !ld.CheckRequirements(task.start)) continue;
+    const std::string id = prefix + std::to_string(number);
     if (ld.CheckRequirements(task.end)) {
       interface.KeyTaskDone();
-    } else {
-      interface.SetTask(prefix + std::to_string(number));
+    } else if (id != task_current) {  // A scene's win is heard as it is won and again as it ends.
+      interface.SetTask(id);
     }
     return;
   }

@@ -192,8 +192,9 @@ void PairsFacade::ItemHoPairLastOpen() {
 }
 
 void PairsFacade::ProcessHoPairComplete() {
-  ProgressEntry& win = WinEntry(cmn, GetObjectName(room.GetCurrent()));
-  win.done = true;
+  const std::string name = GetObjectName(room.GetCurrent());
+  cmn.SetSceneWon(WinStepOf(name));
+  const ProgressEntry& win = WinEntry(cmn, name);
   // Unless the record names an exit of its own, a saved game resumes at the scene's.
   cmn.ActiveProgress().common.currentroom =
       win.exitroom.empty() ? game.relations[room.GetCurrent()].exitroom : win.exitroom;

@@ -96,7 +96,7 @@ void PanelFacade::TaskPanelTaskComplete(const std::string& scene_name, const std
   const std::string name = NamedOrCurrent(room, scene_name);
   if (--task_countdown_ == 0) {
     common_impl.LockCustom(kTaskCompletionLock, true);
-    WinEntry(cmn, name).done = true;
+    cmn.SetSceneWon(WinStepOf(name));
     if (GetObjectName(room.GetCurrent()) == name && MiniScene(room) != name) {
       ResumeAtExit(cmn, game, name);
       CallHoComplete(modules, name);
@@ -169,7 +169,7 @@ void PanelFacade::ItemPanelItemRemove(const std::string& picture) {
   if (--item_countdown_ != 0) return;
 
   const std::string name = GetPictureSceneName();
-  WinEntry(cmn, name).done = true;
+  cmn.SetSceneWon(WinStepOf(name));
   if (MiniScene(room).empty() && interface.GetCurrentComplexInv().empty()) {
     ResumeAtExit(cmn, game, name);
   } else {

@@ -3,6 +3,7 @@
 #include "game/places/inventory_module.h"
 #include "levels/levelext/walkthrough.h"
 #include "tests/levels/bonus/bonus_fixture.h"
+#include "tests/support/goal_endings.h"
 #include "tools/playtest/begin_chapter.h"
 
 namespace sb {
@@ -55,6 +56,10 @@ TEST_F(BonusLevelTest, EachTaskHasItsTextAndTheLastStaysToTheEnd) {
     cmn().SetEventDone(row.start);
     EXPECT_EQ(task(), text);
   }
+  const auto words = [&](int goal) {
+    return engine().strings.Get("str_dialog_task_leveltask_ce_" + std::to_string(goal));
+  };
+  EXPECT_THAT(GoalsEndingOnATakeTooSoon(BonusTasks(), BonusWalkthrough(), words), testing::IsEmpty());
   cmn().SetEventDone("win_placinggiftsext");
   cmn().SetEventDone("clk_outroext");
   EXPECT_EQ(task(), "leveltask_ce_13");
