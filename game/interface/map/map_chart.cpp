@@ -8,7 +8,6 @@
 namespace sb {
 namespace {
 
-constexpr Color kWhite{1, 1, 1};
 constexpr float ALP_OF_NON_VISITED = 0;
 constexpr float ALP_OF_BLOCKED = 1;
 constexpr Color COLOR_OF_BLOCKED{0.8f, 0.8f, 0.8f};
@@ -89,7 +88,7 @@ void MapChart::ShowNewLocation(MapRoom& location) {
   common.LogTrace("NEW BLOCK SHOWING", location.key);
   const Obj picture = scene[location.Picture()];
   if (!picture.Exists()) return;
-  picture.SetVisible(true).SetInput(true).SetColor(kWhite);
+  picture.SetVisible(true).SetInput(true).SetColor(Color::kWhite);
   for (const Obj& part :
        {picture, scene[location.Markers()].SetAlpha(0), scene[location.Plate()].SetAlpha(0)}) {
     part.AnimateTo(Prop::kAlpha, 1, kRevealTime, Ease::kInOut);
@@ -154,7 +153,7 @@ void MapChart::UpdateLook(const MapRoom& location) {
       .SetVisible(true)
       .SetScale(1)
       .SetAlpha(alpha)
-      .SetColor(is_open ? kWhite : COLOR_OF_BLOCKED)
+      .SetColor(is_open ? Color::kWhite : COLOR_OF_BLOCKED)
       .SetInput(is_open || location.revealed);
   scene[location.Markers()].SetAlpha(alpha).SetInput(is_open);
   scene[location.Plate()].SetAlpha(alpha).SetInput(false);
