@@ -14,7 +14,7 @@
 namespace sb {
 namespace {
 
-constexpr float kGuardTime = 3;
+constexpr float kGuardTime = 3;  // As long as the globe's recharge clip.
 
 // The row of the first collectible of a kind that is still hidden in the location.
 template <class Flags>
@@ -63,6 +63,8 @@ void HintSearch::ButtonHint_Click(bool hint_state) {
   } else {
     ShowWalkthroughHint();
   }
+  // Whatever the hint pointed at, the globe recharges for as long as it turns presses away.
+  interface.ButtonHintStartAnimReloadBegin();
 }
 
 void HintSearch::ShowSceneHint() {

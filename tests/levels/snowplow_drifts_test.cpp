@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 
 #include "levels/level/mg_snowplowmg2/snowplow.h"
@@ -15,6 +16,7 @@ constexpr char kLines[] = "obj_snowplowmg2_lines";
 constexpr char kRoot[] = "obj_snowplowmg2_root";
 constexpr char kCar[] = "spr_snowplowmg2_car";
 constexpr char kBackground[] = "obj_snowplowmg2_reset_selct";
+constexpr char kYardCount[] = "txt_snowplowmg2_yard";
 
 // The snowplow's drifts, entered from their owner.
 class SnowplowTest : public StoryGameFixture {
@@ -43,6 +45,7 @@ class SnowplowTest : public StoryGameFixture {
 
 TEST_F(SnowplowTest, ClearsTheThreeYardsByHand) {
   EXPECT_EQ(obj(kCar).Y(), 506);
+  EXPECT_EQ(obj(kYardCount).ShownText(), "Yard 1 of 3");
   Click(DriftAt({2, 1}));
   EXPECT_EQ(obj(kLines).Children().size(), 2u);  // To (5, 1) and down to (2, 5).
   Click(DriftAt({1, 1}));                        // Another form: it becomes the selection, with no line.
@@ -55,11 +58,13 @@ TEST_F(SnowplowTest, ClearsTheThreeYardsByHand) {
   EXPECT_EQ(Board().header.current_lvl, 2);
   EXPECT_EQ(obj(kRoot).Children().size(), 13u);
   EXPECT_EQ(obj(kCar).Y(), 366);  // Two of the six snowflakes passed.
+  EXPECT_EQ(obj(kYardCount).ShownText(), "Yard 2 of 3");
   ClearYard(2);
   const DriftBoard midway = Board();
   Restart();
   EXPECT_EQ(Board(), midway);
   EXPECT_EQ(static_cast<int>(obj(kRoot).Children().size()), DriftRules::DriftCount(midway.Current()));
+  EXPECT_EQ(obj(kYardCount).ShownText(), "Yard 2 of 3");
 
   WaitForHud();
   Click(kReset);  // The yard starts over; the game stays in it.
@@ -70,6 +75,34 @@ TEST_F(SnowplowTest, ClearsTheThreeYardsByHand) {
   EXPECT_TRUE(Won());
   EXPECT_EQ(play().Room(), kOwner);
   EXPECT_TRUE(DriftRules::IsSolved(Board()));
+}
+
+// The field takes no presses while the plough drives, and says so: no drift lights up or offers the hand.
+TEST_F(SnowplowTest, WhileThePloughDrivesNoDriftOffersAPress) {
+  const DriftRules::Move first = SolveYard(Board())->front();
+  const DriftBoard before = Board();
+  const auto path = *DriftRules::Path(before, first);
+  std::string bystander;
+  for (const auto& slot : before.Current()) {
+    if (slot && std::ranges::find(path, slot->cords) == path.end()) bystander = DriftAt(slot->cords);
+  }
+  const Rect aim = obj(bystander).BoundsIn();
+  const Vec2 middle{aim.x + aim.w / 2, aim.y + aim.h / 2};
+  Click(DriftAt(first.from));
+  play().Click(DriftAt(first.to));
+  play().Wait(0.2f);
+  EXPECT_NE(engine().Cursor(), CURSOR_HAND);
+  play().Move(middle);
+  play().Wait(0.3f);
+  EXPECT_NE(engine().Cursor(), CURSOR_HAND);
+  EXPECT_EQ(obj(bystander + "_light").Alpha(), 0);
+  play().Click(middle);
+  play().Settle();
+  EXPECT_TRUE(obj(kLines).Children().empty());  // The press while driving picked nothing.
+  play().Move(Vec2{0, 0});
+  play().Move(middle);
+  play().Wait(0.3f);
+  EXPECT_EQ(engine().Cursor(), CURSOR_HAND);  // Once it is parked, the drifts answer again.
 }
 
 TEST_F(SnowplowTest, SkipsToTheWin) {

@@ -53,10 +53,12 @@ TEST_F(SnowyAlleyTest, TheFireAmuletThawsTheCapTakesTheTwineAndShowsTheIron) {
   EXPECT_TRUE(Done("get_twine") && Holds("twine") && Done("clk_snowplow2note"));
   EXPECT_FALSE(Holds("amuletfire"));
   EXPECT_FALSE(CanClick("gfx_snowplow2_clk_snowplow2note_zone"));
+  EXPECT_TRUE(Shown("spr_snowplow2_fire_amulet"));
   Restart();
   GoTo(kAlley);
   Click("gzz_snowyalley2_snowplow2");
   EXPECT_TRUE(CanClick("spr_snowplow2_solderingiron"));
+  EXPECT_TRUE(Shown("spr_snowplow2_fire_amulet"));  // Where the room shows it too.
   Click("spr_snowplow2_solderingiron");
   EXPECT_TRUE(Holds("solderingiron"));
 }

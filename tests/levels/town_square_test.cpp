@@ -100,6 +100,7 @@ TEST_F(TownSquareTest, PlaysFromTheArrivalToTheChaptersEndAndRestartsAfterEveryS
   ExpectARestartToChangeNothing();
   OpenZone("parkingcolumn2");
   Use("coin", "gfx_parkingcolumn2_coin_zone");
+  EXPECT_TRUE(Shown("spr_parkingcolumn2_paid") && Shown("spr_townsquare2_zz_parkingcolumn2_paid"));
   Click("spr_parkingcolumn2_amuletquestion");
   ExpectARestartToChangeNothing();
 

@@ -12,6 +12,12 @@ TEST_P(ZoneGatesTest, WhatTheRoomShowsOfAZoneOpensItWherePressed) {
   ExpectPressable();
 }
 
+INSTANTIATE_TEST_SUITE_P(SecondChapter, ZoneGatesTest,
+                         testing::Values(ShownPart{"get_longbranch", "rm_townsquare2",
+                                                   "spr_townsquare2_parkgate2_branch",
+                                                   "gzz_townsquare2_parkgate2"}),
+                         PartName);
+
 INSTANTIATE_TEST_SUITE_P(ThirdChapter, ZoneGatesTest,
                          testing::Values(ShownPart{"get_turntable", "rm_outsideentrance3",
                                                    "spr_outsideentrance3_zz_castironbench_lock1",

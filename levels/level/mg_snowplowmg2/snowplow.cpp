@@ -20,6 +20,7 @@ constexpr char kPlough[] = "spr_snowplowmg2_snowplow";
 constexpr char kCar[] = "spr_snowplowmg2_car";
 constexpr char kLayers[] = "assets/levels/level/mg_snowplowmg2/layers/";
 constexpr char kCleaning[] = "aud_see_clean_mg_snowplowing2";
+constexpr char kYardCount[] = "txt_snowplowmg2_yard";
 
 constexpr Vec2 kFieldOrigin{186, 44};
 constexpr float kPitch = 93.5f;
@@ -85,6 +86,10 @@ void Snowplow::BuildLevel(const Board& board, bool with_sound) {
   line_count_ = 1;
   DeleteDrifts();
   CreateDrifts(board);
+  scene[kYardCount]
+      .SetText("str_snowplowmg2_yard")
+      .SetParam(0, std::to_string(board.header.current_lvl))
+      .SetParam(1, std::to_string(DriftBoard::kLevels));
   scene[kRootLight].SetAlpha(0);
   scene[kRoot].SetAlpha(0);
   ld.Anim.Light(kRoot, true);

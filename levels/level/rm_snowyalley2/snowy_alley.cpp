@@ -82,7 +82,7 @@ void SnowyAlley::InitSnowplow() {
             .need = {kFire, "hh_fire"},
             .takes_along = {"twine"},
             .clip = {kFire, "use_fire"},
-            .end = {Show(RoomPicture("snowplow2_fire_amulet"))},
+            .end = {Show(RoomPicture("snowplow2_fire_amulet")), Show("spr_snowplow2_fire_amulet")},
             .enables = {"gfx_snowplow2_clk_snowplow2note_zone"},
             .then = {Run("clk_snowplow2note")}});
   // The amulet's heat opens the frozen cap at once; the click is only the catch-up after a quit.

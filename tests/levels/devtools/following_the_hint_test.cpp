@@ -179,5 +179,29 @@ INSTANTIATE_TEST_SUITE_P(From, FollowingTheHint,
                                          Vantage::kAnotherRoom, Vantage::kAZone, Vantage::kAMiniGameOrScene,
                                          Vantage::kACloseUp));
 
+// A press that the globe turns away comes only while it shows its recharge, whatever the hint pointed at
+// (here the gate of a zone).
+using GlobeRecharge = StoryFixture;
+
+TEST_F(GlobeRecharge, LastsAsLongAsPressesAreTurnedAway) {
+  StartAt("get_longbranch", "rm_townsquare2");
+  const auto recharging = [this] { return obj("vid_int_button_hint_close").IsShown(); };
+  const auto counted = [this] { return profile_state().hint_counter; };
+  play().Wait(2);
+  play().Click(kHintButton);
+  ASSERT_EQ(counted(), 1);
+  EXPECT_TRUE(common_impl().show_hint.targets.contains("gzz_townsquare2_parkgate2"));
+  for (int tick = 1; tick <= 10; ++tick) {
+    play().Wait(0.25f);
+    EXPECT_TRUE(recharging()) << "after " << tick * 0.25f << " s";
+  }
+  play().Click(kHintButton);
+  EXPECT_EQ(counted(), 1);
+  play().Wait(0.6f);
+  EXPECT_FALSE(recharging());
+  play().Click(kHintButton);
+  EXPECT_EQ(counted(), 2);
+}
+
 }  // namespace
 }  // namespace sb
