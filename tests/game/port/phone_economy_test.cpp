@@ -379,6 +379,20 @@ TEST_F(PhoneEconomy, LeavingTheShopBeforeAnyTutorialShowsTheFreeEnergyFirst) {
   EXPECT_FALSE(shop().IsShown());
 }
 
+// A search costs energy when it is first opened; a game that is closed and opened again inside it goes back
+// in free.
+TEST_F(PhoneEconomy, ASearchIsPaidForOnceThoughTheGameResumesInIt) {
+  StartAt("opn_nicksstuff1", "rm_entrypoint");
+  const int before = phone().Energy();
+  Click("gho_entrypoint_nicksstuff1");
+  ASSERT_EQ(play().Room(), "ho_nicksstuff1");
+  const int paid = phone().Energy();
+  EXPECT_LT(paid, before);
+  Restart();
+  ASSERT_EQ(play().Room(), "ho_nicksstuff1");
+  EXPECT_EQ(phone().Energy(), paid);
+}
+
 TEST_F(PhoneEconomy, EscapeIsThePhonesBackKey) {
   StartAtTheClip();
   int presses = 0;
@@ -386,6 +400,27 @@ TEST_F(PhoneEconomy, EscapeIsThePhonesBackKey) {
       engine().bus.Subscribe<Event_Android_BackPressed>([&](const auto&) { ++presses; });
   play().Key(keys::kEscape);
   EXPECT_EQ(presses, 1);
+}
+
+// While a purchase waits for the store, the back key leaves the shop open, as its close button does; once
+// the coins have come it closes the shop.
+TEST_F(PhoneEconomy, TheBackKeyWaitsForAPurchaseAsTheCloseButtonDoes) {
+  options.config.Set("phone.purchase_delay", "5");
+  StartAtTheClip();
+  phone().SetFinishedShopTutorials(2);
+  const int coins = phone().Coins();
+  phone().OpenPanel("coins_panel", "show", 0);
+  play().Wait(0.5f);
+  Click(PortCoinsPanel::kPanel);
+  play().WaitUntil([&] { return CanClick("but_shop_lot1"); }, "the shop");
+  Click("but_shop_lot1");
+  play().Key(keys::kEscape);
+  play().Wait(0.5f);
+  EXPECT_TRUE(shop().IsShown()) << "the purchase is still unanswered";
+  play().WaitUntil([&] { return phone().Coins() == coins + 30; }, "the coins");
+  play().Key(keys::kEscape);
+  play().Wait(0.5f);
+  EXPECT_FALSE(shop().IsShown());
 }
 
 // Success, failure and no answer at all: what a coin pack leaves in the accounts and the shop.
