@@ -393,6 +393,23 @@ TEST_F(PhoneEconomy, ASearchIsPaidForOnceThoughTheGameResumesInIt) {
   EXPECT_EQ(phone().Energy(), paid);
 }
 
+// The map's tip lies over the map: the back key puts it away first, and then the map.
+TEST_F(PhoneEconomy, TheBackKeyPutsAwayTheMapsTipBeforeTheMap) {
+  tutorials = true;
+  also_done = {"tutorial_question"};
+  StartAt("get_scarf", "rm_mainstreet1");
+  Click("obj_int_button_map");
+  WaitFor("obj_int_tutorial_buttons_left");
+  play().Key(keys::kEscape);
+  play().Wait(1);
+  EXPECT_FALSE(CanClick("obj_int_tutorial_buttons_left"));
+  EXPECT_TRUE(common_impl().is_in_map);
+  play().Key(keys::kEscape);
+  play().Wait(1);
+  EXPECT_FALSE(common_impl().is_in_map);
+  EXPECT_FALSE(CanClick("obj_int_tutorial_buttons_left")) << "nothing of the tip is left over the room";
+}
+
 TEST_F(PhoneEconomy, EscapeIsThePhonesBackKey) {
   StartAtTheClip();
   int presses = 0;
