@@ -69,6 +69,14 @@ TEST_F(PhoneMenuLayout, TheOptionsKeepOnlyWhatMeansSomethingOnAPhoneWithoutGaps)
   EXPECT_EQ(play().Room(), "rm_credits");
 }
 
+// The gear's last line names the phone's account, which support asks for.
+TEST_F(PhoneMenuLayout, TheGearNamesThePhonesAccount) {
+  StartAs("Ann");
+  Click("menu_but_gear");
+  EXPECT_EQ(obj("txt_menu_sub_menu_version_txt").ShownText(),
+            "UserId:local-player, Version " + engine().config.ProjectVersion());
+}
+
 TEST_F(PhoneMenuLayout, TheBarsLieClearOfTheTermsAndThePrivacyPolicy) {
   StartSpent();
   Click("menu_but_gear");
