@@ -91,5 +91,28 @@ TEST_F(PhoneMenuLayout, TheBarsLieClearOfTheTermsAndThePrivacyPolicy) {
   }
 }
 
+// The notice of another game puts the bars away while it shows and calls them back as it goes: they come
+// back to where they rest over the menu, and rise again over a window that opens while they come.
+TEST_F(PhoneMenuLayout, TheBarsThatANoticeCallsBackRestWhereTheWindowsLeaveThem) {
+  StartSpent();
+  const auto rest = [&] {
+    return std::pair{obj(PortEnergyPanel::kPanel).Y(), obj(PortCoinsPanel::kPanel).Y()};
+  };
+  const auto over_the_menu = rest();
+  const auto notice = [&] {
+    play().GetPlatform().Phone()->OpenPanelWith("dialog", "show", "promovyr");
+    play().Wait(1);
+    Click("but_dialog_promovyr_button_ok");
+  };
+  notice();
+  play().Wait(1);
+  EXPECT_EQ(rest(), over_the_menu);
+
+  notice();
+  Click("menu_but_options");
+  play().Wait(1);
+  ExpectClear({"wnd_dialog_options"});
+}
+
 }  // namespace
 }  // namespace sb
