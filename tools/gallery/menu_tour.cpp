@@ -61,7 +61,9 @@ void TourDialogs(Driver& driver, Album& album, const std::string& prefix) {
     const std::string name = prefix + "dialog-" + dialog + (row.empty() ? "" : "-" + row);
     album.Take(name);
     if (then) album.Take(name + "-" + then());
-    // With whatever it opened over itself, which would lie under the next pictures otherwise.
+    // With whatever it opened over itself, which would lie under the next pictures otherwise. The notice of
+    // another game puts the phone's bars away while it shows, and only its own way out gives them back.
+    if (windows.IsShown(PromoDialog::kName)) windows.Close(PromoDialog::kName);
     for (const auto& opened : windows.Dialogs()) {
       if (windows.IsShown(opened.first)) windows.Hide(opened.first);
     }
