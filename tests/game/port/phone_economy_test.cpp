@@ -47,6 +47,20 @@ class PhoneEconomy : public StoryFixture {
     EXPECT_TRUE(Apart("txt_shop_lot6_count", "spr_shop_lot6_count_icon"));
   }
 
+  // At the clip, past the shop's tutorials: opens the shop from the coin bar and presses its first pack.
+  // Gives the coins there were before.
+  int BuyTheFirstCoinPack() {
+    StartAtTheClip();
+    phone().SetFinishedShopTutorials(2);
+    const int coins = phone().Coins();
+    phone().OpenPanel("coins_panel", "show", 0);
+    play().Wait(0.5f);
+    Click(PortCoinsPanel::kPanel);
+    play().WaitUntil([&] { return CanClick("but_shop_lot1"); }, "the shop");
+    Click("but_shop_lot1");
+    return coins;
+  }
+
   static constexpr char kClip[] = "gfx_gripsack1_goldenclip";
 };
 
@@ -423,14 +437,7 @@ TEST_F(PhoneEconomy, EscapeIsThePhonesBackKey) {
 // the coins have come it closes the shop.
 TEST_F(PhoneEconomy, TheBackKeyWaitsForAPurchaseAsTheCloseButtonDoes) {
   options.config.Set("phone.purchase_delay", "5");
-  StartAtTheClip();
-  phone().SetFinishedShopTutorials(2);
-  const int coins = phone().Coins();
-  phone().OpenPanel("coins_panel", "show", 0);
-  play().Wait(0.5f);
-  Click(PortCoinsPanel::kPanel);
-  play().WaitUntil([&] { return CanClick("but_shop_lot1"); }, "the shop");
-  Click("but_shop_lot1");
+  const int coins = BuyTheFirstCoinPack();
   play().Key(keys::kEscape);
   play().Wait(0.5f);
   EXPECT_TRUE(shop().IsShown()) << "the purchase is still unanswered";
@@ -447,14 +454,7 @@ class PhonePurchase : public PhoneEconomy, public testing::WithParamInterface<co
 };
 
 TEST_P(PhonePurchase, OnlyASucceedingPurchaseAddsItsCoinsAndTheShopStaysClosable) {
-  StartAtTheClip();
-  phone().SetFinishedShopTutorials(2);
-  const int coins = phone().Coins();
-  phone().OpenPanel("coins_panel", "show", 0);
-  play().Wait(0.5f);
-  Click(PortCoinsPanel::kPanel);
-  play().WaitUntil([&] { return CanClick("but_shop_lot1"); }, "the shop");
-  Click("but_shop_lot1");
+  const int coins = BuyTheFirstCoinPack();
   EXPECT_FALSE(CanClick("obj_shop_button_close")) << "locked until the answer";
   play().Wait(PortShop::kPurchaseTimeout + 1);
   const bool succeeded = std::string(GetParam()) == "success";
