@@ -43,14 +43,16 @@ void Navigation::GotoRoom(const std::string& room_name, GotoOptions options) {
   room.Switch(target);
 }
 
-// The first visit to a hidden-object scene costs energy. A level that starts in one is never turned away.
+// The first visit to a hidden-object scene costs energy, and only the first: a game resumed in a scene
+// that was paid for goes back in free. A level that starts in one is never turned away.
 bool Navigation::MayEnterRoom(const std::string& room_name) const {
-  if (!room_name.starts_with("ho_")) return true;
+  if (!room_name.starts_with("ho_") || cmn.ActiveProgress().IsDone("opn_" + NamePart(room_name, 2)))
+    return true;
   if (room.GetCurrent().empty()) {
     if (port_common.CheckEnergy("openho", /*check_only=*/true)) port_common.CheckEnergy("openho");
     return true;
   }
-  return cmn.ActiveProgress().IsDone("opn_" + NamePart(room_name, 2)) || port_common.CheckEnergy("openho");
+  return port_common.CheckEnergy("openho");
 }
 
 void Navigation::RecordRoom(const std::string& room_name) {

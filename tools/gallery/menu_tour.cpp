@@ -1,7 +1,10 @@
+#include <functional>
+
 #include "engine/input/keys.h"
 #include "game/interface/windows/message_box.h"
 #include "game/interface/windows/system_windows.h"
 #include "game/port/dialogs/coin_check_dialog.h"
+#include "game/port/dialogs/consent_dialogs.h"
 #include "game/port/dialogs/system_dialog.h"
 #include "game/port/panels/port_shop.h"
 #include "tools/gallery/tours.h"
@@ -30,29 +33,54 @@ void FilmOpening(Driver& driver, Album& album, const std::string& opening) {
   Visit(driver, kMainMenu);
 }
 
+// The reader with the privacy policy and with the terms, which run longer than its view: those are taken
+// again with the knob dragged to the foot of its trough, as a finger would.
+template <typename Show>
+void TourLegalTexts(Driver& driver, PrivacyDialog& reader, const Show& show) {
+  reader.type = "policy";
+  show(PrivacyDialog::kName, reader.type);
+  reader.type = "terms";
+  show(PrivacyDialog::kName, reader.type, [&] {
+    constexpr char kKnob[] = "obj_dialog_privacy_scroll_button";
+    const Vec2 knob = driver.PointOf(kKnob);
+    driver.Drag(knob, knob + Vec2{0, PrivacyDialog::kViewHeight});
+    driver.Wait(kFadeSeconds);
+    return std::string("end");
+  });
+}
+
 }  // namespace
 
 void TourDialogs(Driver& driver, Album& album, const std::string& prefix) {
   auto& windows = dynamic_cast<SystemWindows&>(*LevelOf(driver).modules.Find<SystemDialogs>());
-  const auto show = [&](const std::string& dialog, const std::string& row) {
+  // `then` acts on the window once it is taken, and says what to call the picture it leaves, if any.
+  const auto show = [&](const std::string& dialog, const std::string& row,
+                        const std::function<std::string()>& then = {}) {
     windows.Show(dialog, row);
     driver.Wait(1);
-    album.Take(prefix + "dialog-" + dialog + (row.empty() ? "" : "-" + row));
-    // With whatever it opened over itself, which would lie under the next pictures otherwise.
+    const std::string name = prefix + "dialog-" + dialog + (row.empty() ? "" : "-" + row);
+    album.Take(name);
+    if (then) album.Take(name + "-" + then());
+    // With whatever it opened over itself, which would lie under the next pictures otherwise. The notice of
+    // another game puts the phone's bars away while it shows, and only its own way out gives them back.
+    if (windows.IsShown(PromoDialog::kName)) windows.Close(PromoDialog::kName);
     for (const auto& opened : windows.Dialogs()) {
       if (windows.IsShown(opened.first)) windows.Hide(opened.first);
     }
     driver.Wait(1);
   };
   // The windows that show one of several notices are shown once for each. The coin confirmation asks about
-  // the action that waits for it, which a press on the hint, skip or reset button leaves it; the shop is
-  // taken with the phone's panels, filled as the phone fills it.
+  // the action that waits for it, which a press on the hint, skip or reset button leaves it; the reader
+  // shows whichever text the gear's button chose; the shop is taken with the phone's panels, filled as the
+  // phone fills it.
   for (const auto& dialog : windows.Dialogs()) {
     if (dialog.first == CoinCheckDialog::kName) {
       for (const char* action : CoinCheckDialog::kActions) {
         LevelOf(driver).port_common.coincheck_event = action;
         show(dialog.first, action);
       }
+    } else if (dialog.first == PrivacyDialog::kName) {
+      TourLegalTexts(driver, windows.Get<PrivacyDialog>(), show);
     } else if (dialog.first != MessageBoxDialog::kName && dialog.first != SystemDialog::kName &&
                dialog.first != PortShop::kName) {
       show(dialog.first, "");

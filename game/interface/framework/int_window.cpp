@@ -89,7 +89,8 @@ bool IntWindow::GetIntShown() {
   } else if (interface.StrategyGuideClose()) {
     return true;
   } else if (common_impl.is_in_map) {
-    interface.MapClose();
+    // A tip about the map lies over it and goes first: closed under it, the map would leave it over the room.
+    if (!interface.TutorialAccept()) interface.MapClose();
   } else if (!common_impl.show_hint.dialog.empty()) {
     interface.DialogHintHide();
   } else {

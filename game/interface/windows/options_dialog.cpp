@@ -44,8 +44,7 @@ const SettingSwitch* FindSwitch(const std::string& name) {
 
 void OptionsDialog::Init() {
   sliders_.Init();
-  buttons_y_ = Control("button_center").Y();
-  info_y_ = Part("txt", "info").Y();
+  for (const std::string& part : scene["wnd_dialog_" + Name()].Children()) drawn_y_[part] = scene[part].Y();
   windows_.Get<MessageBoxDialog>().AddRow(
       "optionsquit", MessageBoxDialog::Question([this] { OptionsQuit(); }, [this] { OptionsQuitCancel(); }));
 }
@@ -91,28 +90,31 @@ void OptionsDialog::ShowLinks() const {
 
 // The switches that a phone keeps close up under the gamma, row by row as the sound sliders beside them,
 // and the game's row keeps the buttons that show side by side about its middle, or goes when none does:
-// then the buttons and the version close up under the panels, in the shorter frame.
+// then the buttons and the version close up under the panels, in the shorter frame, and the whole window
+// comes down by half as much to stand in the middle of the screen again.
 void OptionsDialog::FitToPhone() const {
   for (const char* name : kDesktopOnlySwitches) SetEnabled(Control(name), false);
+  std::vector<Obj> shown;
+  for (const char* name : kGameRowButtons) {
+    if (Control(name).Visible()) shown.push_back(Control(name));
+  }
+  const bool game_row = !shown.empty();
+  const float lift = game_row ? 0 : kGameRowHeight;
+  for (const auto& [part, y] : drawn_y_) scene[part].SetY(y + lift / 2);
+
   float y = Part("obj", "gamma_scroll_slider").Y();
   const float step = Part("obj", "sfx_scroll_slider").Y() - Part("obj", "mus_scroll_slider").Y();
   for (const char* name : kPhoneGraphicsSwitches) Control(name).SetY(y += step);
   Part("spr", "widescreen_tr").SetY(Control("widescreen").Y());
 
-  std::vector<Obj> shown;
-  for (const char* name : kGameRowButtons) {
-    if (Control(name).Visible()) shown.push_back(Control(name));
-  }
   const float middle = (static_cast<float>(shown.size()) - 1) / 2;
   for (std::size_t i = 0; i < shown.size(); ++i)
     shown[i].SetX((static_cast<float>(i) - middle) * kGameRowPitch);
-  const bool game_row = !shown.empty();
   Part("obj", "other").SetVisible(game_row);
   Part("spr", "frame").SetVisible(game_row);
   Part("spr", "frame_short").SetVisible(!game_row);
-  const float lift = game_row ? 0 : kGameRowHeight;
-  for (const char* name : kBottomButtons) Control(name).SetY(buttons_y_ - lift);
-  Part("txt", "info").SetY(info_y_ - lift);
+  for (const char* name : kBottomButtons) Control(name).SetY(Control(name).Y() - lift);
+  Part("txt", "info").SetY(Part("txt", "info").Y() - lift);
 }
 
 void OptionsDialog::SetVideoPaused(bool paused) const {

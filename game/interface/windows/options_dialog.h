@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,8 @@ class OptionsDialog : public DialogWindow {
 
   OptionsSliders sliders_{*this};
   std::string form_;
-  // Where the buttons and the version stand below the game's row.
-  float buttons_y_ = 0;
-  float info_y_ = 0;
+  // Where each part of the window is drawn, before a phone closes up its rows.
+  std::map<std::string, float> drawn_y_;
 };
 
 }  // namespace sb

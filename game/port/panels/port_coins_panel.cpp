@@ -38,6 +38,7 @@ void PortCoinsPanel::Show(const std::string& /*argument*/) {
   panel.Animate(Prop::kPosY, PortSlide(kBarHiddenY, BarRestY()), [this] {
     show_ = true;
     scene[kPanel].SetInput(true);
+    OnBarArrived(kPanel);
   });
 }
 

@@ -74,6 +74,7 @@ void PortEnergyPanel::Show(const std::string& /*argument*/) {
     show_ = true;
     SetTimerAutoIncriment();
     scene[kPanel].SetInput(true).SetActive(true).SetVisible(true);
+    OnBarArrived(kPanel);
   });
 }
 

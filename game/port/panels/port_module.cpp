@@ -35,6 +35,10 @@ void PortModule::RestBar(const std::string& bar) const {
   panel.Animate(Prop::kPosY, PortSlide(panel.Y(), BarRestY()));
 }
 
+void PortModule::OnBarArrived(const std::string& bar) {
+  if (scene[bar].Y() != BarRestY()) OnBarRestChanged();
+}
+
 // The panels lie over the input locks but the shop lies under them, so a shop opened while one is on could
 // not be closed: a press on a panel then waits, like any other, for the game to take input again.
 void PortModule::OpenShopOn(ShopPage page) const {

@@ -52,6 +52,9 @@ class PortModule : public Module {
   float BarRestY() const;
   // A bar that is showing slides to where it now rests.
   void RestBar(const std::string& bar) const;
+  // A bar that has just come in: a window that opened or closed on its way moved its rest, which it takes
+  // up now.
+  void OnBarArrived(const std::string& bar);
   // A bar's press: the shop on `page`, reported as opened from the lobby.
   void OpenShopOn(ShopPage page) const;
   // On phones only: the shop was opened from `source_type` and `source_name`.

@@ -62,8 +62,10 @@ class PortShopDialog : public DialogWindow {
   void Open(const std::string& /*param*/) override {
     if (auto* shop = modules.Find<PortShop>()) shop->Open();
   }
+  // The phone's back key waits, as the close button under the shop's lock does, while a purchase waits for
+  // the store: closed then, the shop would open again ready to buy before the first was answered.
   void Close(const std::string& /*button*/) override {
-    if (auto* shop = modules.Find<PortShop>()) shop->Close();
+    if (auto* shop = modules.Find<PortShop>(); shop && !shop->IsLocked()) shop->Close();
   }
   void ButtonMouseDown(const std::string& /*button*/, const std::string& /*param*/) override {}
 };

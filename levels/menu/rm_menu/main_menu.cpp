@@ -208,8 +208,9 @@ void MainMenu::openGearSubMenu() {
   PressAndWait(Button("gear"), [this] {
     std::string account;
     if (engine.config.IsFreeToPlay()) {
+      // Without the start-up service the phone itself still knows whose game it is.
       const auto* phone = modules.Find<PhoneStartUp>();
-      account = "UserId:" + (phone ? phone->GetInfo() : PhoneStartUp::Info{}).user_id + ", ";
+      account = "UserId:" + (phone ? phone->GetInfo().user_id : port_common.GetUserId()) + ", ";
     }
     scene[kVersion].SetLiteralText(account + VersionLine()).SetVisible(true);
     ShowSubMenu(true);

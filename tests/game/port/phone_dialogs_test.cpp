@@ -403,7 +403,8 @@ TEST_F(PhoneDialogs, AReaderLongerThanItsViewScrollsWithAKnobSizedToTheText) {
 }
 
 // Over the opening film the free-to-play game's options have nothing for the game's row: the button closes
-// up under the panels, in a frame that ends below it, and still takes the press.
+// up under the panels, in a frame that ends below it and stands in the middle of the screen, and still
+// takes the press.
 TEST_F(PhoneConsent, TheOptionsWithoutTheGameRowCloseUpUnderThePanels) {
   Start();
   play().WaitUntil([&] { return CanClick("but_dialog_gdpr_button_accept"); }, "the consent");
@@ -424,6 +425,8 @@ TEST_F(PhoneConsent, TheOptionsWithoutTheGameRowCloseUpUnderThePanels) {
   EXPECT_GT(frame, resume.y + resume.h);
   EXPECT_LT(frame - (resume.y + resume.h), 60) << "the frame ends below the buttons";
   EXPECT_GT(frame, bottom("txt_dialog_options_info"));
+  const Rect window = obj("spr_dialog_options_frame_short").BoundsIn();
+  EXPECT_NEAR(window.y + window.h / 2, kFieldCentre.y, 10) << "the shorter window stands in the middle";
   ClickAndWait("dialog_options_button_center");
   EXPECT_FALSE(IsOpen("options"));
 }

@@ -47,6 +47,20 @@ class PhoneEconomy : public StoryFixture {
     EXPECT_TRUE(Apart("txt_shop_lot6_count", "spr_shop_lot6_count_icon"));
   }
 
+  // At the clip, past the shop's tutorials: opens the shop from the coin bar and presses its first pack.
+  // Gives the coins there were before.
+  int BuyTheFirstCoinPack() {
+    StartAtTheClip();
+    phone().SetFinishedShopTutorials(2);
+    const int coins = phone().Coins();
+    phone().OpenPanel("coins_panel", "show", 0);
+    play().Wait(0.5f);
+    Click(PortCoinsPanel::kPanel);
+    play().WaitUntil([&] { return CanClick("but_shop_lot1"); }, "the shop");
+    Click("but_shop_lot1");
+    return coins;
+  }
+
   static constexpr char kClip[] = "gfx_gripsack1_goldenclip";
 };
 
@@ -379,6 +393,37 @@ TEST_F(PhoneEconomy, LeavingTheShopBeforeAnyTutorialShowsTheFreeEnergyFirst) {
   EXPECT_FALSE(shop().IsShown());
 }
 
+// A search costs energy when it is first opened; a game that is closed and opened again inside it goes back
+// in free.
+TEST_F(PhoneEconomy, ASearchIsPaidForOnceThoughTheGameResumesInIt) {
+  StartAt("opn_nicksstuff1", "rm_entrypoint");
+  const int before = phone().Energy();
+  Click("gho_entrypoint_nicksstuff1");
+  ASSERT_EQ(play().Room(), "ho_nicksstuff1");
+  const int paid = phone().Energy();
+  EXPECT_LT(paid, before);
+  Restart();
+  ASSERT_EQ(play().Room(), "ho_nicksstuff1");
+  EXPECT_EQ(phone().Energy(), paid);
+}
+
+// The map's tip lies over the map: the back key puts it away first, and then the map.
+TEST_F(PhoneEconomy, TheBackKeyPutsAwayTheMapsTipBeforeTheMap) {
+  tutorials = true;
+  also_done = {"tutorial_question"};
+  StartAt("get_scarf", "rm_mainstreet1");
+  Click("obj_int_button_map");
+  WaitFor("obj_int_tutorial_buttons_left");
+  play().Key(keys::kEscape);
+  play().Wait(1);
+  EXPECT_FALSE(CanClick("obj_int_tutorial_buttons_left"));
+  EXPECT_TRUE(common_impl().is_in_map);
+  play().Key(keys::kEscape);
+  play().Wait(1);
+  EXPECT_FALSE(common_impl().is_in_map);
+  EXPECT_FALSE(CanClick("obj_int_tutorial_buttons_left")) << "nothing of the tip is left over the room";
+}
+
 TEST_F(PhoneEconomy, EscapeIsThePhonesBackKey) {
   StartAtTheClip();
   int presses = 0;
@@ -388,6 +433,20 @@ TEST_F(PhoneEconomy, EscapeIsThePhonesBackKey) {
   EXPECT_EQ(presses, 1);
 }
 
+// While a purchase waits for the store, the back key leaves the shop open, as its close button does; once
+// the coins have come it closes the shop.
+TEST_F(PhoneEconomy, TheBackKeyWaitsForAPurchaseAsTheCloseButtonDoes) {
+  options.config.Set("phone.purchase_delay", "5");
+  const int coins = BuyTheFirstCoinPack();
+  play().Key(keys::kEscape);
+  play().Wait(0.5f);
+  EXPECT_TRUE(shop().IsShown()) << "the purchase is still unanswered";
+  play().WaitUntil([&] { return phone().Coins() == coins + 30; }, "the coins");
+  play().Key(keys::kEscape);
+  play().Wait(0.5f);
+  EXPECT_FALSE(shop().IsShown());
+}
+
 // Success, failure and no answer at all: what a coin pack leaves in the accounts and the shop.
 class PhonePurchase : public PhoneEconomy, public testing::WithParamInterface<const char*> {
  protected:
@@ -395,14 +454,7 @@ class PhonePurchase : public PhoneEconomy, public testing::WithParamInterface<co
 };
 
 TEST_P(PhonePurchase, OnlyASucceedingPurchaseAddsItsCoinsAndTheShopStaysClosable) {
-  StartAtTheClip();
-  phone().SetFinishedShopTutorials(2);
-  const int coins = phone().Coins();
-  phone().OpenPanel("coins_panel", "show", 0);
-  play().Wait(0.5f);
-  Click(PortCoinsPanel::kPanel);
-  play().WaitUntil([&] { return CanClick("but_shop_lot1"); }, "the shop");
-  Click("but_shop_lot1");
+  const int coins = BuyTheFirstCoinPack();
   EXPECT_FALSE(CanClick("obj_shop_button_close")) << "locked until the answer";
   play().Wait(PortShop::kPurchaseTimeout + 1);
   const bool succeeded = std::string(GetParam()) == "success";

@@ -69,6 +69,14 @@ TEST_F(PhoneMenuLayout, TheOptionsKeepOnlyWhatMeansSomethingOnAPhoneWithoutGaps)
   EXPECT_EQ(play().Room(), "rm_credits");
 }
 
+// The gear's last line names the phone's account, which support asks for.
+TEST_F(PhoneMenuLayout, TheGearNamesThePhonesAccount) {
+  StartAs("Ann");
+  Click("menu_but_gear");
+  EXPECT_EQ(obj("txt_menu_sub_menu_version_txt").ShownText(),
+            "UserId:local-player, Version " + engine().config.ProjectVersion());
+}
+
 TEST_F(PhoneMenuLayout, TheBarsLieClearOfTheTermsAndThePrivacyPolicy) {
   StartSpent();
   Click("menu_but_gear");
@@ -81,6 +89,29 @@ TEST_F(PhoneMenuLayout, TheBarsLieClearOfTheTermsAndThePrivacyPolicy) {
     Click("but_dialog_privacy_close");
     play().Wait(1);
   }
+}
+
+// The notice of another game puts the bars away while it shows and calls them back as it goes: they come
+// back to where they rest over the menu, and rise again over a window that opens while they come.
+TEST_F(PhoneMenuLayout, TheBarsThatANoticeCallsBackRestWhereTheWindowsLeaveThem) {
+  StartSpent();
+  const auto rest = [&] {
+    return std::pair{obj(PortEnergyPanel::kPanel).Y(), obj(PortCoinsPanel::kPanel).Y()};
+  };
+  const auto over_the_menu = rest();
+  const auto notice = [&] {
+    play().GetPlatform().Phone()->OpenPanelWith("dialog", "show", "promovyr");
+    play().Wait(1);
+    Click("but_dialog_promovyr_button_ok");
+  };
+  notice();
+  play().Wait(1);
+  EXPECT_EQ(rest(), over_the_menu);
+
+  notice();
+  Click("menu_but_options");
+  play().Wait(1);
+  ExpectClear({"wnd_dialog_options"});
 }
 
 }  // namespace
