@@ -18,14 +18,47 @@ TEST_P(BonusZoneGatesTest, WhatTheRoomShowsOfAZoneOpensItWherePressed) {
   ExpectPressable();
 }
 
-INSTANTIATE_TEST_SUITE_P(BonusChapter, BonusZoneGatesTest,
-                         testing::Values(ShownPart{"get_hairpinext", "rm_outsideparkext",
-                                                   "spr_outsideparkext_zz_strangeivyext_ivy",
-                                                   "gzz_outsideparkext_strangeivyext"},
-                                         ShownPart{"get_wirecuttersext", "rm_catstownparkext",
-                                                   "spr_catstownparkext_zz_tallspruceext_evidenceext1",
-                                                   "gzz_catstownparkext_tallspruceext"}),
-                         PartName);
+INSTANTIATE_TEST_SUITE_P(
+    BonusChapter, BonusZoneGatesTest,
+    testing::Values(ShownPart{"get_hairpinext", "rm_outsideparkext",
+                              "spr_outsideparkext_zz_strangeivyext_ivy", "gzz_outsideparkext_strangeivyext"},
+                    ShownPart{"get_wirecuttersext", "rm_catstownparkext",
+                              "spr_catstownparkext_zz_tallspruceext_evidenceext1",
+                              "gzz_catstownparkext_tallspruceext"},
+                    // The window's close-up is of the toys on its sill.
+                    ShownPart{"use_ropehookext", "rm_entrypointext", "spr_entrypointext_silltoys",
+                              "gzz_entrypointext_wallwithwindowext"}),
+    PartName);
+
+// A thing that a zone offers, taken wherever its drawing is pressed: a coil of rope, a claw or a crescent
+// leaves its middle bare, where a player presses first. `gate` opens the zone, `picture` is the take.
+class BonusTakesTest : public ShownPartTest<BonusFixture> {
+ protected:
+  void SetUp() override {
+    BonusFixture::SetUp();
+    BeginBonus();
+  }
+};
+
+TEST_P(BonusTakesTest, WhatAZoneOffersIsTakenWherePressed) {
+  ResumeBonusAt(GetParam().step, {.room = GetParam().room});
+  ClickAndSettle(GetParam().gate);
+  ASSERT_TRUE(obj(GetParam().picture).IsShown());
+  EXPECT_THAT(PressesThatMiss(engine().GetInput(), obj(GetParam().picture), GetParam().picture),
+              testing::IsEmpty());
+  ClickAndSettle(obj(GetParam().picture).BoundsIn().Centre());
+  EXPECT_TRUE(Done(GetParam().step));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BonusChapter, BonusTakesTest,
+    testing::Values(ShownPart{"get_ropeext", "rm_entrypointext", "spr_drainext_ropeext",
+                              "gzz_entrypointext_drainext"},
+                    ShownPart{"get_hookpartext", "rm_entrypointext", "spr_mailboxext2_hookpartext",
+                              "gzz_entrypointext_mailboxext2"},
+                    ShownPart{"get_moonfigureext", "rm_mayorsofficeext", "spr_astrolabeext_moonfigureext",
+                              "gzz_mayorsofficeext_astrolabeext"}),
+    PartName);
 
 }  // namespace
 }  // namespace sb
