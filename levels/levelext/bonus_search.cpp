@@ -18,7 +18,13 @@ void BonusSearch::DefineSearch(HoTraits traits, SearchEnding ending) {
   owner_ = traits.owner;
   ending_ = ending;
   Define(std::move(traits));
-  if (ending_ == SearchEnding::kOwn) DialogHo_Show_Custom = [this] { EndDirectly(); };
+  // Without the completion dialog, a remark is the word that the search is over.
+  if (ending_ == SearchEnding::kOwn) {
+    DialogHo_Show_Custom = [this] {
+      EndDirectly();
+      ld.ShowBbtAfter(WinStep());
+    };
+  }
 }
 
 void BonusSearch::PreOpen() {

@@ -23,6 +23,10 @@ constexpr char kFigureStand[] = "anm_mantelpieceext_hh_mg";
 
 constexpr char kSafe[] = "anm_mayorsportraitext_safe";
 constexpr char kPortrait[] = "anm_mayorsportraitext_portrait";
+constexpr char kPortraitOpens[] = "opn_portrait";
+// The figures set in the frame's hollows; they swing away with it.
+const Names kFrameFigures = {"moonfigure", "sunfigure"};
+std::string FrameFigure(const std::string& figure) { return "anm_mayorsportraitext_use_" + figure; }
 
 constexpr char kDeskBox[] = "anm_deskext_box";
 constexpr char kDrawer[] = "anm_deskext_drawer";
@@ -93,22 +97,29 @@ void MayorsOfficeExt::InitPortrait() {
   portrait.Take({.item = "cityfounderext"});
   portrait.Take({.item = "drawingcompassext"});
 
+  Acts figures_swing;
+  Effects swung_open = {Rest(kPortrait, kPortraitOpens), Hide(RoomPicture("mayorsportraitext_portrait")),
+                        Show(RoomPicture("mayorsportraitext_portrait_use")),
+                        Unless({"get_pumpext"}, {Show(RoomPicture("mayorsportraitext_pumpext"))}),
+                        Unless({"get_candleext"}, {Show(RoomPicture("mayorsportraitext_candleext"))})};
+  for (const std::string& figure : kFrameFigures) {
+    figures_swing.push_back(Play(FrameFigure(figure), kPortraitOpens));
+    swung_open.push_back(Rest(FrameFigure(figure), kPortraitOpens));
+    swung_open.push_back(Hide(RoomPicture("mayorsportraitext_" + figure + "ext")));
+  }
   const Group figures = {
       .steps = {"use_moonfigureext", "use_sunfigureext"},
-      .show = {Play(kPortrait, "opn_portrait", "aud_see_open_portraitext_mayorsofficeext")},
-      .end = {Rest(kPortrait, "opn_portrait"), Hide(RoomPicture("mayorsportraitext_portrait")),
-              Show(RoomPicture("mayorsportraitext_portrait_use")),
-              Unless({"get_pumpext"}, {Show(RoomPicture("mayorsportraitext_pumpext"))}),
-              Unless({"get_candleext"}, {Show(RoomPicture("mayorsportraitext_candleext"))})},
+      .show = {Meanwhile(figures_swing),
+               Play(kPortrait, kPortraitOpens, "aud_see_open_portraitext_mayorsofficeext")},
+      .end = swung_open,
       .enables = {"spr_mayorsportraitext_pumpext", "spr_mayorsportraitext_candleext"},
       .logic = {Unless({"get_pumpext"}, {Show(Shadow("mayorsportraitext", "pumpext"))}),
                 Unless({"get_candleext"}, {Show(Shadow("mayorsportraitext", "candleext"))})}};
-  for (const char* figure : {"moonfigure", "sunfigure"}) {
-    const std::string item = std::string(figure) + "ext";
-    const std::string animation = std::string("anm_mayorsportraitext_use_") + figure;
+  for (const std::string& figure : kFrameFigures) {
+    const std::string item = figure + "ext";
     portrait.Use({.item = item,
                   .need = {kPortrait, "hh_portrait"},
-                  .clip = {animation, std::string("use_") + figure},
+                  .clip = {FrameFigure(figure), "use_" + figure},
                   .group = figures,
                   .end = {Show(RoomPicture("mayorsportraitext_" + item))}});
   }

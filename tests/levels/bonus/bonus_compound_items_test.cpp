@@ -334,6 +334,22 @@ TEST_F(BonusCompoundItems, TheLampsNoteReadsAgainAndARefusedAssemblyWaitsForAPre
   EXPECT_FALSE(obj("spr_inv_travelerslampext_state_wick").Exists());
 }
 
+// Each of the lamp's parts goes in when it is dropped on the lamp, the map and the matches as well as the
+// wick and the oil: that is where a player brings them.
+TEST_F(BonusCompoundItems, TheLampTakesEachPartDroppedOnIt) {
+  StartAt("clk_travelerslampextopn", "travelerslampext");
+  OpenItem(item);
+  Click(Place("clk_travelerslampnoteext"));
+  Click("spr_inv_complex_travelerslampext_note");
+  const Vec2 lamp = obj("anm_inv_complex_travelerslampext_base").BoundsIn().Centre();
+  for (const char* part : {"dungeonmapext", "matchesext", "oilext", "wickext"}) {
+    GivePart(part);
+    Use(part, lamp);
+    EXPECT_TRUE(Done(std::string("use_") + part)) << part;
+  }
+  EXPECT_TRUE(Done("clk_collecttravelerlamp"));
+}
+
 // The test bot plays the close-ups through the pointer as it plays any place, so `play-to` reaches into them.
 TEST_F(BonusCompoundItems, PlayToMendsTheHookThroughItsCloseUp) {
   StartAt("clk_brokenhookextopn", "brokenhookext");

@@ -89,6 +89,8 @@ TEST_F(BonusSearchTest, TheFrostLeavesAnIceTwinForEachFindAndEndsByItselfWithIts
   play().Settle();
   EXPECT_FALSE(obj(Gate()).Exists());
   EXPECT_FALSE(interface().IsInputLocked());
+  // Without a dialog, a remark says that the search is over.
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_win_frostext");
 }
 
 // A saved search out of shape, and where it is found.

@@ -18,14 +18,60 @@ TEST_P(BonusZoneGatesTest, WhatTheRoomShowsOfAZoneOpensItWherePressed) {
   ExpectPressable();
 }
 
-INSTANTIATE_TEST_SUITE_P(BonusChapter, BonusZoneGatesTest,
-                         testing::Values(ShownPart{"get_hairpinext", "rm_outsideparkext",
-                                                   "spr_outsideparkext_zz_strangeivyext_ivy",
-                                                   "gzz_outsideparkext_strangeivyext"},
-                                         ShownPart{"get_wirecuttersext", "rm_catstownparkext",
-                                                   "spr_catstownparkext_zz_tallspruceext_evidenceext1",
-                                                   "gzz_catstownparkext_tallspruceext"}),
-                         PartName);
+INSTANTIATE_TEST_SUITE_P(
+    BonusChapter, BonusZoneGatesTest,
+    testing::Values(ShownPart{"get_hairpinext", "rm_outsideparkext",
+                              "spr_outsideparkext_zz_strangeivyext_ivy", "gzz_outsideparkext_strangeivyext"},
+                    ShownPart{"get_wirecuttersext", "rm_catstownparkext",
+                              "spr_catstownparkext_zz_tallspruceext_evidenceext1",
+                              "gzz_catstownparkext_tallspruceext"},
+                    // The window's close-up is of the toys on its sill.
+                    ShownPart{"use_ropehookext", "rm_entrypointext", "spr_entrypointext_silltoys",
+                              "gzz_entrypointext_wallwithwindowext"}),
+    PartName);
+
+// A thing that a zone offers, taken where a player presses first, at the middle of its drawing, which a coil
+// of rope, a claw, a crescent or a slanting tool leaves bare. `gate` opens the zone, `picture` is the take.
+class BonusTakesTest : public ShownPartTest<BonusFixture> {
+ protected:
+  void SetUp() override {
+    BonusFixture::SetUp();
+    BeginBonus();
+  }
+};
+
+TEST_P(BonusTakesTest, WhatAZoneOffersIsTakenWherePressed) {
+  ResumeBonusAt(GetParam().step, {.room = GetParam().room});
+  ClickAndSettle(GetParam().gate);
+  ASSERT_TRUE(obj(GetParam().picture).IsShown());
+  const Vec2 middle = obj(GetParam().picture).BoundsIn().Centre();
+  EXPECT_EQ(engine().GetInput().HitTest(middle), GetParam().picture);
+  ClickAndSettle(middle);
+  EXPECT_TRUE(Done(GetParam().step));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BonusChapter, BonusTakesTest,
+    testing::Values(
+        ShownPart{"get_ropeext", "rm_entrypointext", "spr_drainext_ropeext", "gzz_entrypointext_drainext"},
+        ShownPart{"get_hookpartext", "rm_entrypointext", "spr_mailboxext2_hookpartext",
+                  "gzz_entrypointext_mailboxext2"},
+        ShownPart{"get_moonfigureext", "rm_mayorsofficeext", "spr_astrolabeext_moonfigureext",
+                  "gzz_mayorsofficeext_astrolabeext"},
+        ShownPart{"get_spokeext", "rm_entrypointext", "spr_drainext_spokeext", "gzz_entrypointext_drainext"},
+        ShownPart{"get_flagext", "rm_outsideparkext", "spr_brickwallext_flagext",
+                  "gzz_outsideparkext_brickwallext"},
+        ShownPart{"get_brokenprunerext", "rm_catstownparkext", "spr_nearlakeext_brokenprunerext",
+                  "gzz_catstownparkext_nearlakeext"},
+        ShownPart{"get_latchext", "rm_outsidehouseext", "spr_juscelinasdoorext_latchext",
+                  "gzz_outsidehouseext_juscelinasdoorext"},
+        ShownPart{"get_coilext", "rm_juscelinashouseext", "spr_rockingchairext_coilext",
+                  "gzz_juscelinashouseext_rockingchairext"},
+        ShownPart{"get_whitekeyext", "rm_tailorshouseext", "spr_bedext_whitekeyext",
+                  "gzz_tailorshouseext_bedext"},
+        ShownPart{"get_blackkeyext", "rm_caveext", "spr_mechanismext_blackkeyext",
+                  "gzz_caveext_mechanismext"}),
+    PartName);
 
 }  // namespace
 }  // namespace sb

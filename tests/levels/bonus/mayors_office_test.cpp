@@ -232,6 +232,27 @@ TEST_F(MayorsOfficeTest, TheAstrolabeAndThePortraitOpenOnTheirSecondVisits) {
   EXPECT_TRUE(Shown(Picture("mayorsportraitext_portrait_use")) && Shown(Picture("astrolabeext_gear")));
 }
 
+// The sun and the moon sit in the portrait's frame, and leave with it when it swings open: nothing of them is
+// left hanging on the wall, in the close-up or in the room, then or after a restart.
+TEST_F(MayorsOfficeTest, TheFiguresInThePortraitsFrameSwingAwayWithIt) {
+  ResumeAt("use_moonfigureext");
+  Click(kPortrait);
+  Use("moonfigureext", "gfx_mayorsportraitext_moonfigureext_zone");
+  ASSERT_TRUE(Shown(Picture("mayorsportraitext_portrait_use")));
+  for (const bool restarted : {false, true}) {
+    SCOPED_TRACE(restarted ? "after a restart" : "as it swings");
+    if (restarted) {
+      ContinueBonus();
+      Click(kPortrait);
+    }
+    for (const std::string figure : {"moonfigure", "sunfigure"}) {
+      EXPECT_FALSE(Shown(Picture("mayorsportraitext_" + figure + "ext"))) << figure;
+      for (const std::string& part : obj("anm_mayorsportraitext_use_" + figure).Children())
+        EXPECT_EQ(obj(part).Alpha(), 0) << figure;
+    }
+  }
+}
+
 // The office on a phone whose purse can be emptied.
 class MayorsOfficeEnergyTest : public MayorsOfficeTest {
  protected:

@@ -216,6 +216,7 @@ TEST_F(SophisticatedLockTest, TheKeyJoinsTheArrowsOfOneGemAndTheWinIsRaisedOnce)
   EXPECT_TRUE(obj("grm_outsideparkext_catstownparkext").Input());
   EXPECT_TRUE(obj("spr_outsideparkext_zz_gatestoparkext_gates1_open").Visible());
   EXPECT_FALSE(obj("spr_outsideparkext_zz_gatestoparkext_gates1_closed").Visible());
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_win_sophisticatedlockext");
 }
 
 // The test bot opens the lock by the pointer from where a player left it: the colour strip begun and a ball
