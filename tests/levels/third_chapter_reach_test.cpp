@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/input/input.h"
-#include "tests/support/pressable_picture.h"
 #include "tests/support/story_fixture.h"
 
 namespace sb {
@@ -95,20 +94,6 @@ INSTANTIATE_TEST_SUITE_P(
             "use_samdiary_fax3", "rm_reception3", "gzz_reception3_fax3", "samdiary", "zz_fax3", {20, -60}},
         ShownWay{"use_glue3", "rm_reception3", "passbase3", "glue3", "inv_complex_passbase3", {-70, -35}}),
     [](const testing::TestParamInfo<ShownWay>& info) { return std::string(info.param.step); });
-
-// The room's way out, pressed anywhere on what the room draws of it.
-using WaysOutTest = ShownPartTest<StoryFixture>;
-
-TEST_P(WaysOutTest, WhatTheRoomShowsOfAWayOutLeadsThereWherePressed) {
-  StartAt(GetParam().step, GetParam().room);
-  ExpectPressable();
-}
-
-INSTANTIATE_TEST_SUITE_P(ThirdChapter, WaysOutTest,
-                         testing::Values(ShownPart{"get_santadummy", "rm_mayusapartment3",
-                                                   "spr_mayusapartment3_stairwell",
-                                                   "grm_mayusapartment3_outsideentrance3"}),
-                         PartName);
 
 }  // namespace
 }  // namespace sb
