@@ -279,8 +279,10 @@ TEST_F(CompoundItems, TheMendedRecorderStandsAloneInItsCloseUp) {
   for (const char* piece : {"unwoundcassette", "powerbutton3", "pencil"}) Fit(piece);
   play().Settle();
   const auto finished = [this] {
-    return obj("spr_portablecassetterecorder3_readycassetterecorder").Visible() &&
-           !obj("anm_portablecassetterecorder3_hh").Visible();
+    // Nothing of the recorder as it was drawn before, its body and keys included, shows beside it.
+    const Obj whole = obj("obj_portablecassetterecorder3_whole");
+    return obj("spr_portablecassetterecorder3_readycassetterecorder").Visible() && whole.Exists() &&
+           !whole.Visible();
   };
   EXPECT_TRUE(finished());
   Restart();

@@ -164,6 +164,7 @@ TEST_F(KitchenTest, TheOvenWarmsTheSandwiches) {
   Use("timer", "gfx_oven3_timer_zone");
   EXPECT_FALSE(CanClick("spr_oven3_daddysandwiches")) << "not before the oven has run";
   Click("gfx_oven3_clk_startoven_zone");
+  EXPECT_TRUE(Shown("anm_oven3_timer")) << "the timer runs on its hook";
   WaitFor("spr_oven3_daddysandwiches");
   Click("spr_oven3_daddysandwiches");
   EXPECT_TRUE(Holds("daddysandwiches"));

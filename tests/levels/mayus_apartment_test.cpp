@@ -123,6 +123,8 @@ TEST_F(MayusApartmentTest, PlaysFromTheArrivalToSamsDoorAndRestartsAfterEverySte
   WaitFor("spr_coffeetable3_note_big");
   Click("spr_coffeetable3_note_big");
   Use("fabricpouch", "gfx_coffeetable3_fabricpouch_zone");
+  // The box stays shut, so its lid stays on it in the room.
+  EXPECT_FALSE(Shown("spr_mayusapartment3_zz_coffeetable3_cap_open"));
   Click("spr_coffeetable3_catmint");
   EXPECT_TRUE(Shown("spr_mayusapartment3_zz_coffeetable3_magnet3"));
   Click("spr_coffeetable3_magnet3");
@@ -164,8 +166,11 @@ TEST_F(MayusApartmentTest, PlaysFromTheArrivalToSamsDoorAndRestartsAfterEverySte
   EXPECT_TRUE(Done(kMazeStep));
   EXPECT_TRUE(Shown("spr_mayusapartment3_zz_coffeetable3_table_open"));
   EXPECT_FALSE(Shown("spr_mayusapartment3_zz_coffeetable3_cap_closed"));
+  EXPECT_TRUE(Shown("spr_mayusapartment3_zz_coffeetable3_cap_open"));
   Click("spr_coffeetable3_massivehandle");
   EXPECT_FALSE(IsZoneOpen("zz_coffeetable3"));
+  // The handle in hand is no longer drawn in the open box.
+  EXPECT_FALSE(Shown("spr_mayusapartment3_zz_coffeetable3_table_open"));
   ExpectARestartToChangeNothing();
 
   OpenZone("samsbedroomdoor3");

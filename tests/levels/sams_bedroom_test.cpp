@@ -8,6 +8,7 @@
 #include "game/hubs.h"
 #include "levels/level/rm_samsbedroom3/key_lock_rules.h"
 #include "tests/support/board_search.h"
+#include "tests/support/seen_on_screen.h"
 #include "tests/support/story_fixture.h"
 
 namespace sb {
@@ -115,6 +116,9 @@ TEST_F(SamsBedroomTest, TheBulbSocketGivesUpItsLollipopAndTheKeyTakesTheOtherAlo
   Use("bulb", "gfx_desk3_bulb_zone");
   EXPECT_TRUE(Done("use_bulb") && !Holds("bulb"));
   EXPECT_TRUE(Shown("spr_samsbedroom3_zz_desk_boxopend") && !Shown("spr_samsbedroom3_zz_desk_boxclosed"));
+  // What the box held shows in front of its lit inside.
+  for (const char* held : {"spr_desk3_samkey", "spr_desk3_lollipop4"})
+    EXPECT_GT(ShareSeen(play(), held), 0.9) << held;
   Click("spr_desk3_samkey");
   EXPECT_TRUE(Holds("samkey") && Done("get_lollipop4"));
   EXPECT_FALSE(obj("spr_desk3_lollipop4").Exists() && Shown("spr_desk3_lollipop4"));

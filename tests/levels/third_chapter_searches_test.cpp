@@ -10,6 +10,7 @@
 #include "game/hubs.h"
 #include "game/script/hidden_object_scene.h"
 #include "tests/levels/story_search_fixture.h"
+#include "tests/support/seen_on_screen.h"
 
 namespace sb {
 namespace {
@@ -49,6 +50,10 @@ TEST_F(ThirdChapterSearch, TheDarkStoreroomIsSearchedByTheLightAndGivesTheMetalL
   Click("obj_indarkness3_iii_zone");
   WaitFor(Object("iii"));
   EXPECT_TRUE(Record().unmark.at("iii").done);
+  // The train rolls off the whistle without parking on another find.
+  play().Settle();
+  LightAfterPointerAt(obj(Object("fff")).ToField({}));
+  EXPECT_GT(ShareSeen(play(), Object("fff")), 0.5);
   Find({"aaa", "iii", "ggg"});
 
   // Leaving stops the light; coming back starts it again.

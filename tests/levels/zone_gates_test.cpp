@@ -18,17 +18,20 @@ INSTANTIATE_TEST_SUITE_P(SecondChapter, ZoneGatesTest,
                                                    "gzz_townsquare2_parkgate2"}),
                          PartName);
 
-INSTANTIATE_TEST_SUITE_P(ThirdChapter, ZoneGatesTest,
-                         testing::Values(ShownPart{"get_turntable", "rm_outsideentrance3",
-                                                   "spr_outsideentrance3_zz_castironbench_lock1",
-                                                   "gzz_outsideentrance3_castironbench3"},
-                                         ShownPart{"get_amuletlightning", "rm_jacobshouse3",
-                                                   "spr_jacobshouse3_zz_roofcanopy3_amuletlightning",
-                                                   "gzz_jacobshouse3_roofcanopy3"},
-                                         ShownPart{"get_amuletlightning", "rm_jacobshouse3",
-                                                   "spr_jacobshouse3_zz_garage3_fuse1",
-                                                   "gzz_jacobshouse3_garage3"}),
-                         PartName);
+INSTANTIATE_TEST_SUITE_P(
+    ThirdChapter, ZoneGatesTest,
+    testing::Values(ShownPart{"get_turntable", "rm_outsideentrance3",
+                              "spr_outsideentrance3_zz_castironbench_lock1",
+                              "gzz_outsideentrance3_castironbench3"},
+                    ShownPart{"get_amuletlightning", "rm_jacobshouse3",
+                              "spr_jacobshouse3_zz_roofcanopy3_amuletlightning",
+                              "gzz_jacobshouse3_roofcanopy3"},
+                    ShownPart{"get_amuletlightning", "rm_jacobshouse3", "spr_jacobshouse3_zz_garage3_fuse1",
+                              "gzz_jacobshouse3_garage3"},
+                    // Not a zone, but a way out the same: the ajar door and its stairwell.
+                    ShownPart{"get_santadummy", "rm_mayusapartment3", "spr_mayusapartment3_stairwell",
+                              "grm_mayusapartment3_outsideentrance3"}),
+    PartName);
 
 }  // namespace
 }  // namespace sb

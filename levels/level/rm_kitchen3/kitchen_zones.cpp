@@ -100,9 +100,9 @@ void Kitchen::InitOven() {
             .clip = {kTimer, "use_timer"},
             .end = {Show(RoomPicture("oven_timer"))},
             .enables = {"gfx_oven3_clk_startoven_zone"}});
-  // The sandwiches can be taken only once the oven has warmed them.
+  // The sandwiches can be taken only once the oven has warmed them. The timer stays on its hook through the
+  // bake, as the room shows it.
   oven.Click({.name = "startoven",
-              .begin = {Hide(kTimer)},
               .clip = {kOvenDoor, "closed_ovendoor", "aud_clk_timer3_kitchen3"},
               .enables = {"spr_oven3_daddysandwiches"}});
   oven.Take({.item = "daddysandwiches"});

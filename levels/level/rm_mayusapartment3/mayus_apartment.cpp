@@ -85,8 +85,7 @@ void MayusApartment::InitCoffeeTable() {
   table.Use({.item = "fabricpouch",
              .need = {herbs, "hh_catmint"},
              .clip = {herbs, "use_bag"},
-             .end = {Show(RoomPicture("coffeetable3_bag")), Show(RoomPicture("coffeetable3_cap_open")),
-                     Show(RoomPicture("coffeetable3_magnet3"))},
+             .end = {Show(RoomPicture("coffeetable3_bag")), Show(RoomPicture("coffeetable3_magnet3"))},
              .enables = {"spr_coffeetable3_catmint", "spr_coffeetable3_magnet3"}});
   table.Take({.item = "catmint", .room_picture = RoomPicture("coffeetable3_bag")});
   table.Take({.item = "magnet3"});
@@ -97,10 +96,12 @@ void MayusApartment::InitCoffeeTable() {
              .then = {maze.Enter()}});
   maze.Define(
       {.clip = {box, "opn_box", "aud_see_open_woodbox_mayusapartment3"},
-       .end = {Show(RoomPicture("coffeetable3_table_open")), Hide(RoomPicture("coffeetable3_cap_closed"))},
+       // The box's lid, sprung off, rests behind it in the room as in the close-up.
+       .end = {Show(RoomPicture("coffeetable3_table_open")), Hide(RoomPicture("coffeetable3_cap_closed")),
+               Show(RoomPicture("coffeetable3_cap_open"))},
        .enables = {"spr_coffeetable3_massivehandle"},
        .logic = {SetInput("obj_coffeetable3_win_coffeetable3_zoom", false)}});
-  table.Take({.item = "massivehandle"});
+  table.Take({.item = "massivehandle", .room_picture = RoomPicture("coffeetable3_table_open")});
 }
 
 // The old armchair: something has slipped down beside its cushion, and a patch on its seat is sewn over a

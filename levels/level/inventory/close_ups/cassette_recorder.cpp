@@ -7,6 +7,8 @@ namespace {
 using namespace steps;
 
 constexpr char kRecorder[] = "anm_portablecassetterecorder3_hh";
+// The recorder as drawn before it is mended: its body, keys and door, and what has been fitted into it.
+constexpr char kWhole[] = "obj_portablecassetterecorder3_whole";
 
 std::string OnIcon(const std::string& part) { return "inv_portablecassetterecorder3_" + part; }
 std::string Fitting(const std::string& part) { return "anm_portablecassetterecorder3_use_" + part; }
@@ -31,7 +33,7 @@ void DefineCassetteRecorder(const Section& recorder) {
                       .icon_leaves = {OnIcon("opened"), OnIcon("back_inv")},
                       .finished_icon = OnIcon("back"),
                       // The mended recorder that is taken stands in the whole one's place, not over it.
-                      .end = {Hide(kRecorder)},
+                      .end = {Hide(kWhole)},
                       .enables = {"spr_portablecassetterecorder3_readycassetterecorder",
                                   "gfx_portablecassetterecorder3_readycassetterecorder"}});
   recorder.Take({.item = "readycassetterecorder"});

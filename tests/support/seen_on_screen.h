@@ -1,0 +1,45 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+
+#include "engine/draw/draw_list.h"
+#include "platform/media/bitmap.h"
+#include "platform/media/viewport.h"
+#include "tools/playtest/driver.h"
+
+namespace sb {
+
+// How much of an object's drawing the player sees on screen, from 0 to 1: the pixels that hiding it changes,
+// against those that hiding it changes once it is drawn over everything beside it. A find under another
+// picture, or a thing that a veil or a lit inside is laid over, scores low; an object on top scores 1.
+inline double ShareSeen(Driver& play, const std::string& name) {
+  const Obj object = play[name];
+  const auto screen = [&play] {
+    DrawList list;
+    play.GetScene().Draw(list);
+    return play.GetPlatform().display.Render(list, play.GetEngine().ApplicationWidth());
+  };
+  const auto changed = [&] {
+    const Bitmap shown = screen();
+    object.SetVisible(false);
+    const Bitmap hidden = screen();
+    object.SetVisible(true);
+    long count = 0;
+    for (size_t i = 0; i < shown.pixels.size(); ++i) {
+      const Rgba a = shown.pixels[i];
+      const Rgba b = hidden.pixels[i];
+      if (a.r != b.r || a.g != b.g || a.b != b.b) ++count;
+    }
+    return count;
+  };
+  constexpr float kOverAll = 1e6f;
+  const float depth = object.Z();
+  const long in_place = changed();
+  object.SetZ(kOverAll);
+  const long on_top = changed();
+  object.SetZ(depth);
+  return on_top == 0 ? 0 : std::min(1.0, static_cast<double>(in_place) / static_cast<double>(on_top));
+}
+
+}  // namespace sb
