@@ -122,6 +122,9 @@ void CollectiblesScreen::CollMouseClick(const std::string& cell) {
     return;
   }
   opened_ = n;
+  // The large view names the miniature itself; the case's label would show cut by its frame.
+  scene[kLabelText].SetVisible(false);
+  scene[std::string("grd_") + kLabel].SetVisible(false);
   ld.SoundSfx("reserved/aud_paper_open");
   scene[kBig].PoseClip(fmt::format("big_{}", n), 0);
   scene["txt_collectibles_coll"].SetText(ItemName(n));

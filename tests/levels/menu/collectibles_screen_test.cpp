@@ -62,6 +62,9 @@ TEST_F(CollectiblesScreenTest, UnveilsWhatTheSaveHoldsOnceAndOpensItLarger) {
   play().Wait(1);
   EXPECT_EQ(obj("txt_collectibles_coll").Text(), "str_collectibles_7");
   EXPECT_EQ(obj("anm_collectibles_big").Alpha(), 1);
+  // The large view names it in its own heading: the case's label goes, rather than show cut by its frame.
+  EXPECT_FALSE(obj("txt_collectibles_popup").IsShown());
+  EXPECT_FALSE(obj("grd_collectibles_popup").IsShown());
   Click("anm_collectibles_big");
   play().Wait(1);
   EXPECT_EQ(obj(Cell(7)).Alpha(), 1);
