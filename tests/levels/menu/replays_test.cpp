@@ -274,7 +274,7 @@ TEST_F(ReplaysTest, AWonSecretGameRunShowsItsTimeOnceAndKeepsTheBest) {
   };
   for (const Case& run : {Case{{}, 65, "This run: 01:05", "Best so far: 01:05", 65},
                           Case{65, 80, "This run: 01:20", "Best so far: 01:05", 65},
-                          Case{65, 0, "This run: 00:00", "Best so far: 01:05", 0},
+                          Case{65, 0, "This run: 00:00", "Best so far: 00:00", 0},
                           Case{3599, 3599, "This run: 59:59", "Best so far: 59:59", 3599}}) {
     Progress& sgm = profile_state().Of(ProgressType::kSgm);
     sgm.common.gamewin = true;
