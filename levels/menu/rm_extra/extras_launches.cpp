@@ -94,7 +94,8 @@ void ExtrasHub::ShowPendingBestTime() {
       false);
 }
 
-// A replayed mini-game ends as soon as it is solved: the hub has the word of it.
+// A replayed mini-game ends as soon as it is solved, and so does a scene without a dialog of its own: the
+// hub has the word of it.
 void ExtrasHub::ShowPendingSolved() {
   const std::optional<std::string> solved =
       ReplayReturns::TakeSolved(profile_state.Of(ProgressType::kScr), engine.log);
