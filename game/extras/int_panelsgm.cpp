@@ -25,6 +25,7 @@ constexpr char kPictures[] = "assets/interface/resources/int_panelsgm/ico_task_"
 constexpr char kLookFor[] = "spr_panelsgm_lookfor";
 constexpr char kLookForFrame[] = "panelsgm_lookfor";  // The frame is "grd_" and this.
 constexpr char kLookForRow[] = "obj_panelsgm_lookfor";
+constexpr char kNoneHere[] = "txt_panelsgm_lookfor_none";
 // The tray of what to look for starts at the quest card's right edge, level with it: a slot for each
 // picture, which fits inside a square of the slot's side less its margin.
 constexpr float kLookForLeft = 120;
@@ -33,6 +34,7 @@ constexpr float kLookForSlot = 52;
 constexpr float kLookForEnds = 12;
 constexpr float kLookForPicture = 44;
 constexpr float kLookForLargest = 1.2f;  // Small pictures grow no more than this.
+constexpr float kNoneHereMargin = 10;    // Beside the note's words, within the tray's ends.
 constexpr Vec2 kLookForCorner{22, 22};
 constexpr float kQuestSlide = 0.4f;
 constexpr float kGrayFade = 0.4f;
@@ -132,7 +134,7 @@ void IntPanelsgm::SetCurQuestShow(const std::string& quest, const std::string& c
 }
 
 void IntPanelsgm::SetCurQuestHide(const std::optional<std::string>& next, const std::string& counter) {
-  if (!next) SetLookFor({});
+  if (!next) scene[kLookFor].SetVisible(false);
   const Obj holder = scene[kHolder];
   holder.Animate(Prop::kPosX,
                  {{0, Ease::kLinear, holder.X()}, {kQuestSlide, Ease::kOut, -holder.DrawSize().x}},
@@ -147,8 +149,13 @@ void IntPanelsgm::SetCurQuestGray(bool gray) {
 
 void IntPanelsgm::SetLookFor(const std::vector<std::string>& pictures) {
   const int shown = std::min(static_cast<int>(pictures.size()), kLookForSlots);
-  const float width = 2 * kLookForEnds + kLookForSlot * static_cast<float>(shown);
-  scene[kLookFor].SetVisible(shown > 0);
+  // With nothing of the quest here, the tray says so, rather than leave the count alone on the card.
+  const Obj none_here = scene[kNoneHere].SetVisible(shown == 0);
+  const float inside =
+      shown > 0 ? kLookForSlot * static_cast<float>(shown) : none_here.DrawSize().x + 2 * kNoneHereMargin;
+  const float width = 2 * kLookForEnds + inside;
+  none_here.SetX(kLookForLeft + width / 2);
+  scene[kLookFor].SetVisible(true);
   scene["grd_" + std::string(kLookForFrame)].SetX(kLookForLeft + width / 2);
   interface.FrameGridSet(kLookForFrame, {.grid = {width, kLookForHeight}, .corner = kLookForCorner});
   for (int slot = 0; slot < kLookForSlots; ++slot) {

@@ -38,7 +38,8 @@ class IntPanelsgm : public Widget, public SecretGameClock {
   void SetCurQuest(const std::optional<std::string>& quest, const std::string& counter = "");
   void SetCurQuestGray(bool gray);
   // Beside the quest, a tray with copies of these pictures (of what is awake in the room), so that the
-  // player knows what to look for; none puts the tray away.
+  // player knows what to look for; with none, the tray says that there is nothing of the quest here. It
+  // goes with the quest's picture.
   void SetLookFor(const std::vector<std::string>& pictures);
   static constexpr int kLookForSlots = 5;
 

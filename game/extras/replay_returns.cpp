@@ -56,10 +56,9 @@ std::optional<std::string> ReplayReturns::TakeSolved(Progress& replays, Log& log
   const SavedValue solved = record[kSolved];
   if (solved.IsNothing()) return std::nullopt;
   record.Set(kSolved, SavedValue());
-  const bool known = solved.GetKind() == SavedValue::Kind::kText &&
-                     std::ranges::find(kReplayMiniGames, solved.Text()) != kReplayMiniGames.end();
+  const bool known = solved.GetKind() == SavedValue::Kind::kText && IsReplayable(solved.Text());
   if (known) return solved.Text();
-  log.Trace("WARNING: the saved solved_mg is no replayed mini-game, and is dropped");
+  log.Trace("WARNING: the saved solved_mg is no replayed game or scene, and is dropped");
   return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include "game/core/names.h"
 #include "game/core/optional_modules.h"
 #include "game/core/step_names.h"
+#include "game/extras/replay_returns.h"
 #include "game/hubs.h"
 #include "game/places/inventory_module.h"
 #include "game/places/place_module.h"
@@ -91,6 +92,8 @@ bool HoCompletion::RunOwnHoEnding(const PlaceModule& place) {
   if (!ending && interface.GetCurrentComplexInv().empty()) ending = place.DialogHo_Show_Custom;
   if (!ending) return false;
   if (cmn.ActiveProgressType() == ProgressType::kScr) {
+    // Such a scene shows no dialog of its own in a replay: the hub, once it is back, says it was won.
+    ReplayReturns::NoteSolved(profile_state.Of(ProgressType::kScr), room.GetCurrent());
     EndReplay(common_impl);
   } else {
     ending();

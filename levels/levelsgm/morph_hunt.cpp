@@ -185,7 +185,8 @@ void MorphHunt::GetPartQuest(const std::string& quest, int number) {
   // changes nothing.
   if (won_ || cmn.ActiveProgress().IsDone(Step(key)) || !Catchable(key) || !common_impl.Lock(true)) return;
   cmn.SetEventDone(Step(key));
-  if (const Quest* row = FindQuest(quest))
+  const Quest* row = FindQuest(quest);
+  if (row)
     PanelQuestShown(PanelQuest(quest),
                     fmt::format("{}/{}", std::min(FoundOf(quest), row->objects), row->objects));
   ld.SoundSfx(names_.find_sound);
@@ -206,7 +207,8 @@ void MorphHunt::GetPartQuest(const std::string& quest, int number) {
                  anim.SetAlpha(1).SetVisible(false);
                  CheckQuest(quest);
                });
-  MorphGrayUpdate(quest);
+  // A find that completes its quest leaves the panel to the next quest, which follows once it has faded.
+  if (!row || FoundOf(quest) < row->objects) MorphGrayUpdate(quest);
 }
 
 void MorphHunt::CheckQuest(const std::string& quest) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/platform/phone_bridge.h"
 #include "game/extras/best_time.h"
 #include "game/extras/replay_lists.h"
@@ -85,11 +87,15 @@ void ExtrasHub::PlayExtra(ProgressType type) {
 void ExtrasHub::ShowPendingBestTime() {
   const std::optional<SecretGameTimes> times = SettleSecretGameTime(profile_state, engine.log);
   if (!times) return;
-  // A first won run is the best time so far, and the window says so rather than show a time alone.
-  ShowTime({.old_time = times->earlier_best.value_or(times->run), .new_time = times->run}, false);
+  // A first won run is the best time so far, and the window says so rather than show a time alone; so is a
+  // run that beat the earlier best.
+  ShowTime(
+      {.old_time = std::min(times->earlier_best.value_or(times->run), times->run), .new_time = times->run},
+      false);
 }
 
-// A replayed mini-game ends as soon as it is solved: the hub has the word of it.
+// A replayed mini-game ends as soon as it is solved, and so does a scene without a dialog of its own: the
+// hub has the word of it.
 void ExtrasHub::ShowPendingSolved() {
   const std::optional<std::string> solved =
       ReplayReturns::TakeSolved(profile_state.Of(ProgressType::kScr), engine.log);

@@ -23,7 +23,7 @@ class CollectiblesScreenTest : public MenuFixture {
 
 TEST_F(CollectiblesScreenTest, UnveilsWhatTheSaveHoldsOnceAndOpensItLarger) {
   StartAs("Ann");
-  for (const int n : {2, 7, 11}) profile_state().achievements.miniature.at(n - 1) = true;
+  for (const int n : {2, 7, 9, 11}) profile_state().achievements.miniature.at(n - 1) = true;
   common().SaveProfiles();
   StartAgain();
   OpenScreen();
@@ -58,12 +58,18 @@ TEST_F(CollectiblesScreenTest, UnveilsWhatTheSaveHoldsOnceAndOpensItLarger) {
   play().Wait(1);
   EXPECT_FALSE(modules().Find<CollectiblesScreen>()->Opened());
 
-  Click(Cell(7));
-  play().Wait(1);
-  EXPECT_EQ(obj("txt_collectibles_coll").Text(), "str_collectibles_7");
-  EXPECT_EQ(obj("anm_collectibles_big").Alpha(), 1);
-  Click("anm_collectibles_big");
-  play().Wait(1);
+  // The large view names it in its own heading: the case's label goes, rather than show cut by its frame,
+  // also where the case lies beside the view, still under the pointer.
+  for (const int n : {7, 9}) {
+    Click(Cell(n));
+    play().Wait(1);
+    EXPECT_EQ(obj("txt_collectibles_coll").Text(), "str_collectibles_" + std::to_string(n));
+    EXPECT_EQ(obj("anm_collectibles_big").Alpha(), 1);
+    EXPECT_FALSE(obj("txt_collectibles_popup").IsShown()) << n;
+    EXPECT_FALSE(obj("grd_collectibles_popup").IsShown()) << n;
+    Click("anm_collectibles_big");
+    play().Wait(1);
+  }
   EXPECT_EQ(obj(Cell(7)).Alpha(), 1);
   EXPECT_EQ(obj("anm_collectibles_big").Alpha(), 0);
 

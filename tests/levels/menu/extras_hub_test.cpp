@@ -178,6 +178,8 @@ TEST_F(ExtrasHubTest, TheScreensaverPicturesAreBrowsedAndTheirControlSaysThereIs
   OpenTab("wallpaper");
   OpenTab("screensavers");
   ASSERT_TRUE(obj("obj_extra_screensaver").IsShown());
+  // Its ribbon names what the button that opened it says.
+  EXPECT_EQ(obj("txt_extra_screensaver").ShownText(), obj("txt_extra_button_screensavers").ShownText());
   Click("spr_extra_button_screensaver_arrow_left");
   play().Wait(1);
   EXPECT_EQ(obj("txt_extra_screensaver_counter").ShownText(), "3/3");

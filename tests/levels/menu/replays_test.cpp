@@ -152,10 +152,18 @@ TEST_F(ReplaysTest, AMiniGameSolvedByItsMovesIsNamedOnceInTheHub) {
   EXPECT_FALSE(Shows("replay_solved"));
 }
 
-// A saved name of a search, not of a mini-game, is no word to give.
+// A search whose last find ends it, with no dialog of its own, is named in the hub as a mini-game is.
+TEST_F(ReplaysTest, ASearchThatEndsWithoutItsDialogIsNamedInTheHub) {
+  StartInHub();
+  Replay("ho", "ho_frostext");
+  Find("frostext", {"aaa", "bbb", "ccc", "ddd", "eee", "fff", "ggg", "hhh", "iii", "jjj", "kkk", "lll"});
+  BackInHubSolved("The Frozen Fountain");
+}
+
+// A saved name of nothing on the replay lists is no word to give.
 TEST_F(ReplaysTest, ASavedSolvedNameOfNoMiniGameIsDropped) {
   before_restart = [this] {
-    profile_state().Of(ProgressType::kScr).common.extra.Set("solved_mg", SavedValue("ho_nicksstuff1"));
+    profile_state().Of(ProgressType::kScr).common.extra.Set("solved_mg", SavedValue("rm_busstop1"));
   };
   StartInHub();
   EXPECT_FALSE(Shows("replay_solved"));
@@ -274,7 +282,7 @@ TEST_F(ReplaysTest, AWonSecretGameRunShowsItsTimeOnceAndKeepsTheBest) {
   };
   for (const Case& run : {Case{{}, 65, "This run: 01:05", "Best so far: 01:05", 65},
                           Case{65, 80, "This run: 01:20", "Best so far: 01:05", 65},
-                          Case{65, 0, "This run: 00:00", "Best so far: 01:05", 0},
+                          Case{65, 0, "This run: 00:00", "Best so far: 00:00", 0},
                           Case{3599, 3599, "This run: 59:59", "Best so far: 59:59", 3599}}) {
     Progress& sgm = profile_state().Of(ProgressType::kSgm);
     sgm.common.gamewin = true;

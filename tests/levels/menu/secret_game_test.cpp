@@ -85,7 +85,8 @@ TEST_F(SecretGameTest, TheClockStartsWhenTheFirstTipsHaveBeenRead) {
 }
 
 // Beside the quest's count, a tray shows a picture of each thing that the quest wakes in this room, as the
-// searches list what they hide, and each goes once it is found.
+// searches list what they hide, and each goes once it is found. With nothing of the quest left here, the
+// tray says so, inside its frame and clear of the quest's card.
 TEST_F(SecretGameTest, TheQuestShowsWhatToLookForInThisRoom) {
   StartInHub();
   EnterSecretGame();
@@ -95,7 +96,9 @@ TEST_F(SecretGameTest, TheQuestShowsWhatToLookForInThisRoom) {
       if (child.starts_with("anm_") && child.ends_with("sgm") && obj("obj_" + child.substr(4)).Input())
         awake.insert(obj("spr_" + child.substr(4)).Res());
     }
-    EXPECT_EQ(obj("spr_panelsgm_lookfor").IsShown(), !awake.empty());
+    EXPECT_TRUE(obj("spr_panelsgm_lookfor").IsShown());
+    EXPECT_EQ(obj("txt_panelsgm_lookfor_none").IsShown(), awake.empty())
+        << Quest() << " in " << play().Room();
     std::multiset<std::string> shown;
     for (int slot = 1; slot <= IntPanelsgm::kLookForSlots; ++slot) {
       const Obj copy = obj("spr_panelsgm_lookfor_" + std::to_string(slot));
@@ -107,15 +110,20 @@ TEST_F(SecretGameTest, TheQuestShowsWhatToLookForInThisRoom) {
   EXPECT_EQ(expect_tray(), 1U);
   play().Wait(kWakeTime);
   ASSERT_TRUE(CanClick("spr_1perroom1sgm"));
-  const Rect copy = obj("spr_panelsgm_lookfor_1").BoundsIn();
-  EXPECT_TRUE(copy.Intersection(obj("spr_panelsgm_ico_panel_quest").BoundsIn()).Empty());
-  const Rect tray = obj("grd_panelsgm_lookfor").BoundsIn();
-  EXPECT_TRUE(copy.x >= tray.x && copy.y >= tray.y && copy.x + copy.w <= tray.x + tray.w &&
-              copy.y + copy.h <= tray.y + tray.h)
-      << "inside its tray";
+  const auto expect_in_tray = [this](const std::string& name) {
+    const Rect shown = obj(name).BoundsIn();
+    EXPECT_TRUE(shown.Intersection(obj("spr_panelsgm_ico_panel_quest").BoundsIn()).Empty()) << name;
+    const Rect tray = obj("grd_panelsgm_lookfor").BoundsIn();
+    EXPECT_TRUE(shown.x >= tray.x && shown.y >= tray.y && shown.x + shown.w <= tray.x + tray.w &&
+                shown.y + shown.h <= tray.y + tray.h)
+        << name << " inside its tray";
+  };
+  expect_in_tray("spr_panelsgm_lookfor_1");
   Click("spr_1perroom1sgm");
   play().Wait(1);
   EXPECT_EQ(expect_tray(), 0U);
+  EXPECT_EQ(obj("txt_panelsgm_lookfor_none").ShownText(), "None here: try another room");
+  expect_in_tray("txt_panelsgm_lookfor_none");
 
   HuntUntil([this] { return Quest() == "3perroom"; });
   play().Wait(1);
