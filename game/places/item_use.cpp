@@ -1,11 +1,15 @@
 #include "game/places/item_use.h"
 
+#include <string_view>
+
 #include "game/core/names.h"
 #include "game/hubs.h"
 #include "game/places/inventory_module.h"
 
 namespace sb {
 namespace {
+
+constexpr std::string_view kCloseUpPrefix = "inv_complex_";
 
 // An item may be a looping video, or wear particles, while it is on the pointer.
 void StopItem(const Scene& scene, const std::string& item) {
@@ -21,6 +25,11 @@ class Drop : public Service {
  public:
   Drop(const Context& context, std::string item)
       : Service(context), item_(std::move(item)), close_up_(interface.GetCurrentComplexInv()) {}
+
+  // A drop on the bar away from its other items puts the item back: nothing to answer.
+  bool IsPutBack() const {
+    return item_ != kHelperDragObject && interface.InventoryTakesBack(item_, engine.GetInput().Pointer());
+  }
 
   // Each answers whether the drop was dealt with.
   bool TryPendingSteps() {
@@ -76,9 +85,11 @@ class Drop : public Service {
     return ld.ApplyCheck(item_, place, in_zone) || ld.ApplyCheck(item_, place, true);
   }
 
+  // A compound item's icon is the gate of its close-up, which opens as a zone would.
   void Enter(const std::string& place) {
     if (place.starts_with("zz_")) cmn.GotoSubRoom(place);
     if (place.starts_with("mg_") && !scene[RoomTransitions::BLACK_NAME].Visible()) cmn.GotoRoom(place);
+    if (place.starts_with(kCloseUpPrefix)) common_impl.ShowComplexItem(place.substr(kCloseUpPrefix.size()));
   }
 
   void RunStep(const std::string& step, const std::string& owner) {
@@ -101,6 +112,7 @@ class Drop : public Service {
 
 void ItemUse::UseItem(const std::string& item) {
   Drop drop(*this, item);
+  if (drop.IsPutBack()) return;
   const bool locked = UseItemLock || subroom.IsAnim();
   if (locked || !(drop.TryPendingSteps() || drop.TryKnownWrongUses())) drop.Refuse();
 }

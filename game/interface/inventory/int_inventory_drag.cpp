@@ -1,5 +1,7 @@
 // The bar's side of dragging an item out and dropping it.
 
+#include <algorithm>
+
 #include "engine/input/script_drags.h"
 #include "game/hubs.h"
 #include "game/interface/inventory/int_inventory.h"
@@ -44,6 +46,14 @@ void IntInventory::InvSetDropable(const std::string& item, bool dropable, bool o
   params->second.once = once;
 }
 
+bool IntInventory::TakesBack(const std::string& item, Vec2 point) const {
+  if (!row_.Holds(item) || !scene[kInventoryTray].IsShown() || !scene[kInventoryTray].ContainsPoint(point))
+    return false;
+  return std::ranges::none_of(row_.Entries(), [&](const ItemRow::Entry& entry) {
+    return entry.name != item && scene[entry.name].IsShown() && scene[entry.name].ContainsPoint(point);
+  });
+}
+
 bool IntInventory::IsDropable(const std::string& item) const {
   const auto params = objects_params_.find(item);
   return params == objects_params_.end() || params->second.dropable;
@@ -71,6 +81,8 @@ void IntInventory::StopDrag(const std::string& item) {
     engine.GetInput().KeepDragging();
     return;
   }
+  // The item has left the pointer, so nothing is left there for its name to describe.
+  interface.PopupHide(NamePlateOf(item));
   if (dragging_object_ != item) return;  // The use has taken it out of the bar.
   EndDrag(item);
   if (scene[item].Exists()) FlyToInventory(item);
