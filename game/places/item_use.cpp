@@ -85,7 +85,7 @@ class Drop : public Service {
     return ld.ApplyCheck(item_, place, in_zone) || ld.ApplyCheck(item_, place, true);
   }
 
-  // A compound item's icon is the gate of its close-up, which opens as a zone would.
+  // What lies behind a gate opens. A compound item's icon in the bar is the gate of its close-up.
   void Enter(const std::string& place) {
     if (place.starts_with("zz_")) cmn.GotoSubRoom(place);
     if (place.starts_with("mg_") && !scene[RoomTransitions::BLACK_NAME].Visible()) cmn.GotoRoom(place);
