@@ -4,6 +4,7 @@
 
 #include "game/core/names.h"
 #include "game/hubs.h"
+#include "game/interface/inventory/int_complex_inv.h"
 #include "game/places/inventory_module.h"
 
 namespace sb {
@@ -26,9 +27,15 @@ class Drop : public Service {
   Drop(const Context& context, std::string item)
       : Service(context), item_(std::move(item)), close_up_(interface.GetCurrentComplexInv()) {}
 
-  // A drop on the bar away from its other items puts the item back: nothing to answer.
+  // A press on the interface while an item is carried puts the item back, which needs no answer: on the bar
+  // beside the other items, on a button, on a dialog. The other items in the bar and the places of an open
+  // close-up are where items are used.
   bool IsPutBack() const {
-    return item_ != kHelperDragObject && interface.InventoryTakesBack(item_, engine.GetInput().Pointer());
+    if (item_ == kHelperDragObject) return false;
+    const std::string taker = engine.GetInput().HitTest(engine.GetInput().Pointer());
+    const Obj object = scene[taker];
+    return object.Exists() && object.IsInside(kInterfaceRoot) && !object.IsInside(IntComplexInv::kName) &&
+           !taker.starts_with("inv_");
   }
 
   // Each answers whether the drop was dealt with.

@@ -129,27 +129,30 @@ TEST_F(CompoundItems, TheTornFishIsStuffedBeforeItIsSewnAndKeepsItsMendedIcon) {
   EXPECT_TRUE(Holds("toyfish") && !Holds(item));
 }
 
-// A piece that is carried onto its shut item in the bar opens the item, where it is then fitted; put back on
-// its own slot it goes home without a word, and on an item that it does not fit it gets the wrong-use reply.
+// A piece that is carried onto its shut item in the bar opens the item, where it is then fitted. Put back
+// on its own slot, or dropped on a button, it goes home without a word; on an item that it does not fit it
+// gets the wrong-use reply.
 TEST_F(CompoundItems, APieceCarriedOntoItsShutItemOpensIt) {
   StartWith("taxishape1");
-  const auto carry_onto = [&](const std::string& slot_of) {
+  const auto carry_onto = [&](const Target& target) {
     Click("inv_waxstick");
     ASSERT_EQ(engine().GetInput().Dragged(), "inv_waxstick");
-    play().Click(obj("hub_int_inventory_" + slot_of).PosIn());
+    play().Click(target);
     play().Settle();
     EXPECT_EQ(engine().GetInput().Dragged(), "");
   };
+  const auto slot_of = [&](const std::string& word) { return obj("hub_int_inventory_" + word).PosIn(); };
   const auto replies = [&] { return profile_state().wrongapply["wrongapply"]; };
   const int earlier_reply = replies();
 
-  carry_onto("waxstick");
+  carry_onto(slot_of("waxstick"));
+  carry_onto("obj_int_button_hint");
   EXPECT_EQ(replies(), earlier_reply);
-  carry_onto("hotcigarettelighter");
+  carry_onto(slot_of("hotcigarettelighter"));
   EXPECT_NE(replies(), earlier_reply);
   EXPECT_EQ(interface().GetCurrentComplexInv(), "");
 
-  carry_onto(item);
+  carry_onto(slot_of(item));
   EXPECT_EQ(interface().GetCurrentComplexInv(), "inv_complex_" + item);
   EXPECT_TRUE(Done("clk_" + item + "opn"));
   EXPECT_TRUE(Holds("waxstick"));

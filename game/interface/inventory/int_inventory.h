@@ -48,10 +48,6 @@ class IntInventory : public PairedWidget<IntInventoryImpl> {
   const ItemRow& Row() const { return row_; }
   bool HasItemsInTheAir() const { return count_fly_animation_playing_ > 0; }
 
-  // Whether a drop of the held item at a point of the field lies on the bar and on none of its other
-  // items: that puts the item back, which asks for no answer.
-  bool TakesBack(const std::string& item, Vec2 point) const;
-
   // An item that is not droppable stays on the pointer: with `once`, for one drop only.
   void InvSetDropable(const std::string& item, bool dropable, bool once = false);
 

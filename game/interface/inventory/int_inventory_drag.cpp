@@ -1,7 +1,5 @@
 // The bar's side of dragging an item out and dropping it.
 
-#include <algorithm>
-
 #include "engine/input/script_drags.h"
 #include "game/hubs.h"
 #include "game/interface/inventory/int_inventory.h"
@@ -44,14 +42,6 @@ void IntInventory::InvSetDropable(const std::string& item, bool dropable, bool o
   }
   params->second.dropable = dropable;
   params->second.once = once;
-}
-
-bool IntInventory::TakesBack(const std::string& item, Vec2 point) const {
-  if (!row_.Holds(item) || !scene[kInventoryTray].IsShown() || !scene[kInventoryTray].ContainsPoint(point))
-    return false;
-  return std::ranges::none_of(row_.Entries(), [&](const ItemRow::Entry& entry) {
-    return entry.name != item && scene[entry.name].IsShown() && scene[entry.name].ContainsPoint(point);
-  });
 }
 
 bool IntInventory::IsDropable(const std::string& item) const {

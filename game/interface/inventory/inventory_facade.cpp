@@ -40,11 +40,6 @@ bool InventoryFacade::InventoryHolds(const std::string& item) const {
   return bar && bar->Row().Holds(item);
 }
 
-bool InventoryFacade::InventoryTakesBack(const std::string& item, Vec2 point) const {
-  const auto* bar = modules.Find<IntInventory>();
-  return bar && bar->TakesBack(item, point);
-}
-
 void InventoryFacade::InventoryShowObject(const std::string& item) {
   if (auto* bar = modules.Find<IntInventory>()) bar->ShowObject(item);
 }

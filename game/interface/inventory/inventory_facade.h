@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/base/callback.h"
-#include "engine/math/geometry.h"
 #include "game/context.h"
 
 namespace sb {
@@ -24,8 +23,6 @@ class InventoryFacade : public Service {
                         const Callback& on_arrival = {});
   void InventoryItemRemove(const std::string& item);
   bool InventoryHolds(const std::string& item) const;
-  // Whether a drop of the held item at the point only puts it back into the bar.
-  bool InventoryTakesBack(const std::string& item, Vec2 point) const;
   // Scrolls the item into view without opening the bar.
   void InventoryShowObject(const std::string& item);
 
