@@ -43,6 +43,9 @@ struct PlaceFacts {
   };
 
   MapEntry map;
+  // The step that its opening remark sends the player to ("dlg_busstop1_driver1"). A player who continues
+  // here hears the remark again while that step is undone.
+  std::string opening_remark_asks_for;
   std::vector<ExitLight> exits;
   Collectibles collectibles;
   std::vector<ResizedVideo> videos;

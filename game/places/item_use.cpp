@@ -1,11 +1,16 @@
 #include "game/places/item_use.h"
 
+#include <string_view>
+
 #include "game/core/names.h"
 #include "game/hubs.h"
+#include "game/interface/inventory/int_complex_inv.h"
 #include "game/places/inventory_module.h"
 
 namespace sb {
 namespace {
+
+constexpr std::string_view kCloseUpPrefix = "inv_complex_";
 
 // An item may be a looping video, or wear particles, while it is on the pointer.
 void StopItem(const Scene& scene, const std::string& item) {
@@ -21,6 +26,17 @@ class Drop : public Service {
  public:
   Drop(const Context& context, std::string item)
       : Service(context), item_(std::move(item)), close_up_(interface.GetCurrentComplexInv()) {}
+
+  // A press on the interface while an item is carried puts the item back, which needs no answer: on the bar
+  // beside the other items, on a button, on a dialog. The other items in the bar and the places of an open
+  // close-up are where items are used.
+  bool IsPutBack() const {
+    if (item_ == kHelperDragObject) return false;
+    const std::string taker = engine.GetInput().HitTest(engine.GetInput().Pointer());
+    const Obj object = scene[taker];
+    return object.Exists() && object.IsInside(kInterfaceRoot) && !object.IsInside(IntComplexInv::kName) &&
+           !taker.starts_with("inv_");
+  }
 
   // Each answers whether the drop was dealt with.
   bool TryPendingSteps() {
@@ -76,9 +92,11 @@ class Drop : public Service {
     return ld.ApplyCheck(item_, place, in_zone) || ld.ApplyCheck(item_, place, true);
   }
 
+  // What lies behind a gate opens. A compound item's icon in the bar is the gate of its close-up.
   void Enter(const std::string& place) {
     if (place.starts_with("zz_")) cmn.GotoSubRoom(place);
     if (place.starts_with("mg_") && !scene[RoomTransitions::BLACK_NAME].Visible()) cmn.GotoRoom(place);
+    if (place.starts_with(kCloseUpPrefix)) common_impl.ShowComplexItem(place.substr(kCloseUpPrefix.size()));
   }
 
   void RunStep(const std::string& step, const std::string& owner) {
@@ -101,6 +119,7 @@ class Drop : public Service {
 
 void ItemUse::UseItem(const std::string& item) {
   Drop drop(*this, item);
+  if (drop.IsPutBack()) return;
   const bool locked = UseItemLock || subroom.IsAnim();
   if (locked || !(drop.TryPendingSteps() || drop.TryKnownWrongUses())) drop.Refuse();
 }

@@ -24,6 +24,7 @@ void ChapterLevel::Start(const std::optional<std::string>& param) {
   tutorials_->Init();
   interface.ArrPuzzles();
   common.LevelLoad(settings_.name, settings_.type, settings_.start_room, param);
+  common_impl.RepeatOpeningRemarkOnResume();
   ShowLoadedProgress();
 }
 

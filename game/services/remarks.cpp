@@ -1,5 +1,9 @@
 #include "game/services/remarks.h"
 
+#include <algorithm>
+#include <memory>
+#include <utility>
+
 #include "game/core/names.h"
 #include "game/core/optional_modules.h"
 #include "game/hubs.h"
@@ -91,6 +95,20 @@ bool Remarks::ShowBbtOpn(const std::string& room_name) {
 }
 
 bool Remarks::ShowBbtAfter(const std::string& step) { return ShowBbtIfExist("after_" + step); }
+
+void Remarks::RepeatOpeningRemarkOnResume() {
+  const std::string room_name = common.GetCurrentRoom();
+  const PlaceFactsBook& book = modules.Facts();
+  const auto place = std::ranges::find(book, room_name, &NamedPlaceFacts::place);
+  if (place == book.end() || place->facts.opening_remark_asks_for.empty()) return;
+  // On a first visit the opening itself says it.
+  if (!ld.CheckRequirements("opn_" + GetObjectName(room_name))) return;
+  auto pending = std::make_shared<bool>(true);
+  ld.ZRMeventAdd(PlaceEvent::kOpenAfter, room_name,
+                 [this, room_name, asked = place->facts.opening_remark_asks_for, pending] {
+                   if (std::exchange(*pending, false) && !ld.CheckRequirements(asked)) ShowBbtOpn(room_name);
+                 });
+}
 
 void Remarks::WrongApply() {
   const std::string id = "wrongapply";

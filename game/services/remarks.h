@@ -27,6 +27,9 @@ class Remarks : public Service {
   bool ShowBbtIfExist(const std::string& id);
   bool ShowBbtOpn(const std::string& room_name);
   bool ShowBbtAfter(const std::string& step);
+  // On Continue: the room being entered says its opening remark again when it first opens, while the step
+  // that the remark asks for is undone (see `PlaceFacts::opening_remark_asks_for`).
+  void RepeatOpeningRemarkOnResume();
 
   // The reply to an item used in the wrong place; never the same twice running.
   void WrongApply();

@@ -129,6 +129,52 @@ TEST_F(CompoundItems, TheTornFishIsStuffedBeforeItIsSewnAndKeepsItsMendedIcon) {
   EXPECT_TRUE(Holds("toyfish") && !Holds(item));
 }
 
+// A piece that is carried onto its shut item in the bar opens the item, where it is then fitted. Put back
+// on its own slot, or dropped on a button, it goes home without a word; on an item that it does not fit it
+// gets the wrong-use reply.
+TEST_F(CompoundItems, APieceCarriedOntoItsShutItemOpensIt) {
+  StartWith("taxishape1");
+  const auto carry_onto = [&](const Target& target) {
+    Click("inv_waxstick");
+    ASSERT_EQ(engine().GetInput().Dragged(), "inv_waxstick");
+    play().Click(target);
+    play().Settle();
+    EXPECT_EQ(engine().GetInput().Dragged(), "");
+  };
+  const auto slot_of = [&](const std::string& word) { return obj("hub_int_inventory_" + word).PosIn(); };
+  const auto replies = [&] { return profile_state().wrongapply["wrongapply"]; };
+  const int earlier_reply = replies();
+
+  carry_onto(slot_of("waxstick"));
+  carry_onto("obj_int_button_hint");
+  EXPECT_EQ(replies(), earlier_reply);
+  carry_onto(slot_of("hotcigarettelighter"));
+  EXPECT_NE(replies(), earlier_reply);
+  EXPECT_EQ(interface().GetCurrentComplexInv(), "");
+
+  carry_onto(slot_of(item));
+  EXPECT_EQ(interface().GetCurrentComplexInv(), "inv_complex_" + item);
+  EXPECT_TRUE(Done("clk_" + item + "opn"));
+  EXPECT_TRUE(Holds("waxstick"));
+  Use("waxstick", Place("waxstick"));
+  EXPECT_TRUE(Done("use_waxstick"));
+}
+
+// The plate that names an item as it is taken up goes as soon as the item is used up, not seconds later.
+TEST_F(CompoundItems, AnItemsNamePlateGoesWithItsUse) {
+  StartWith("taxishape1");
+  OpenItem(item);
+  const Obj plate = obj("int_popup");
+  play().Click("inv_waxstick");
+  play().Wait(0.5f);
+  ASSERT_TRUE(plate.IsShown());
+  EXPECT_EQ(obj("txt_int_popup").Text(), "pop_inv_waxstick");
+  play().Click(Place("waxstick"));
+  play().Wait(0.3f);
+  EXPECT_FALSE(Holds("waxstick"));
+  EXPECT_FALSE(plate.IsShown());
+}
+
 TEST_F(CompoundItems, TheRemoteTakesNothingWhileItsCapIsOn) {
   StartWith("brokenremotecontrol1");
   OpenItem(item);

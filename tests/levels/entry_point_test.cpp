@@ -73,6 +73,23 @@ TEST_F(EntryPointTest, MendingThePullClearsTheRemarkAboutIt) {
   EXPECT_FALSE(bar.isalreadyshow);
 }
 
+// Quit before the first talk, a player who continues is told again what to do first; once Nick has been
+// talked to, never again.
+TEST_F(EntryPointTest, ContinuingBeforeTheFirstTalkRepeatsTheOpeningRemark) {
+  const auto says_opening_remark = [&] {
+    return modules().Find<IntBlackbartext>()->isalreadyshow &&
+           obj("txt_int_blackbartext").Text() == "bbt_opn_entrypoint";
+  };
+  StartAt("dlg_entrypoint_nick1", kTaxi);
+  EXPECT_TRUE(says_opening_remark());
+  Restart();
+  EXPECT_TRUE(says_opening_remark());
+  Click(kNick);
+  SkipTalk();
+  Restart();
+  EXPECT_FALSE(says_opening_remark());
+}
+
 TEST_F(EntryPointTest, SkippingTheIntroAndTheTalkLosesNothing) {
   StartAt("opn_entrypoint", kTaxi);
   SkipVideo();

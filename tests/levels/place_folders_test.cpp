@@ -13,7 +13,9 @@
 #include "game/core/names.h"
 #include "game/interface/map/map_locations.h"
 #include "levels/level/places.h"
+#include "levels/level/walkthrough.h"
 #include "levels/levelext/places.h"
+#include "levels/levelext/walkthrough.h"
 
 namespace sb {
 namespace {
@@ -24,6 +26,7 @@ namespace fs = std::filesystem;
 struct Chapter {
   std::string level;
   void (*register_places)(ModuleRegistry&);
+  std::vector<std::string> (*walkthrough)();
 };
 
 void PrintTo(const Chapter& chapter, std::ostream* out) { *out << chapter.level; }
@@ -125,7 +128,7 @@ TEST_P(PlaceFoldersTest, EachFolderIsARegisteredPlaceWhoseFilesFollowTheNaming) 
   EXPECT_GT(places, 0);
 }
 
-// A misspelt fact would leave the map, a light, a collectible or a video quietly without its place.
+// A misspelt fact would leave the map, a light, a collectible, a video or a remark quietly without its place.
 TEST_P(PlaceFoldersTest, EachStatedFactNamesWhatThePlaceHas) {
   std::set<std::string> map_keys;
   for (const MapRoom& room : MakeMapRooms(registry_.Facts())) map_keys.insert(room.key);
@@ -152,12 +155,19 @@ TEST_P(PlaceFoldersTest, EachStatedFactNamesWhatThePlaceHas) {
     for (const PlaceFacts::ResizedVideo& video : facts.videos) {
       EXPECT_TRUE(Has(scenes, "id=\"" + video.video + "\"")) << video.video;
     }
+    if (const std::string& asked = facts.opening_remark_asks_for; !asked.empty()) {
+      const std::string word = GetObjectName(place);
+      EXPECT_TRUE(Has(Read(folder_ / place / (word + ".strings")), "bbt_opn_" + word + " =")) << "its remark";
+      const std::vector<std::string> steps = GetParam().walkthrough();
+      const auto opening = std::ranges::find(steps, "opn_" + word);
+      EXPECT_TRUE(std::find(opening, steps.end(), asked) != steps.end()) << asked << " after the opening";
+    }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, PlaceFoldersTest,
-                         testing::Values(Chapter{"level", RegisterStoryPlaces},
-                                         Chapter{"levelext", RegisterBonusPlaces}),
+                         testing::Values(Chapter{"level", RegisterStoryPlaces, StoryWalkthrough},
+                                         Chapter{"levelext", RegisterBonusPlaces, BonusWalkthrough}),
                          testing::PrintToStringParamName());
 
 }  // namespace

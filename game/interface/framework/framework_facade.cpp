@@ -78,6 +78,10 @@ void FrameworkFacade::PopupHide() {
   if (auto* popup = modules.Find<IntPopup>()) popup->Hide();
 }
 
+void FrameworkFacade::PopupHide(const std::string& text_id) {
+  if (auto* popup = modules.Find<IntPopup>()) popup->Hide(text_id);
+}
+
 void FrameworkFacade::ConstructFrameSubroom(float width, float height, bool round) {
   if (auto* frame = modules.Find<IntFrameSubroom>()) frame->Construct({width, height}, round);
 }

@@ -47,6 +47,7 @@ class FrameworkFacade : public Service {
   void PopupShow(const std::string& text_id, const PopupParams& params = {},
                  std::optional<Vec2> from = std::nullopt);
   void PopupHide();
+  void PopupHide(const std::string& text_id);
 
   void ConstructFrameSubroom(float width = 0, float height = 0, bool round = false);
   // The key lists are those that animate the zone; scale keys carry both axes.

@@ -40,12 +40,17 @@ void IntPopup::Init(float layer) {
 }
 
 void IntPopup::Show(const std::string& text_id, const PopupParams& params, std::optional<Vec2> from) {
+  text_id_ = text_id;
   scene[kShowTimer].StartTimer(SHOW_TIME, [this, text_id, params, from] { Appear(text_id, params, from); });
 }
 
 void IntPopup::Hide() {
   scene[kShowTimer].SetPlaying(false);
   if (!std::exchange(ishide_, true)) PairedWidget::Hide();
+}
+
+void IntPopup::Hide(const std::string& text_id) {
+  if (text_id == text_id_) Hide();
 }
 
 Vec2 IntPopup::RestingPoint(Vec2 start, Vec2 size, float margin) {

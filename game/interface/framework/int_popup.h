@@ -32,6 +32,8 @@ class IntPopup : public PairedWidget<IntPopupImpl> {
   void Init(float layer) override;
   void Show(const std::string& text_id, const PopupParams& params, std::optional<Vec2> from = std::nullopt);
   void Hide();
+  // Hides the tooltip only while it is, or is about to be, this text: what named an item goes with it.
+  void Hide(const std::string& text_id);
 
   // Where a tooltip of `size` that grows out of `start` comes to rest, on a screen that reaches `margin`
   // beyond each side of the field.
@@ -41,6 +43,7 @@ class IntPopup : public PairedWidget<IntPopupImpl> {
   void Appear(const std::string& text_id, const PopupParams& params, std::optional<Vec2> from);
 
   bool ishide_ = true;
+  std::string text_id_;  // Of the latest request.
 };
 
 }  // namespace sb

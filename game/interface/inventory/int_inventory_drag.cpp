@@ -71,6 +71,8 @@ void IntInventory::StopDrag(const std::string& item) {
     engine.GetInput().KeepDragging();
     return;
   }
+  // The item has left the pointer, so nothing is left there for its name to describe.
+  interface.PopupHide(NamePlateOf(item));
   if (dragging_object_ != item) return;  // The use has taken it out of the bar.
   EndDrag(item);
   if (scene[item].Exists()) FlyToInventory(item);

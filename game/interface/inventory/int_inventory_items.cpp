@@ -106,6 +106,7 @@ void IntInventory::DeleteObject(const std::string& item) {
   }
   scene[HolderOf(item)].Delete();
   scene[SlotOf(item)].Delete();
+  interface.PopupHide(NamePlateOf(item));
   Hide();
 }
 

@@ -19,6 +19,9 @@ inline std::string HomeOf(const std::string& item) { return "sub_int_inventory_"
 // Zooms under the pointer, and leaves the slot while the item is dragged.
 inline std::string HolderOf(const std::string& item) { return "itm_int_inventory_" + GetObjectName(item); }
 
+// The plate that names the item above the bar as it is taken up.
+inline std::string NamePlateOf(const std::string& item) { return "pop_" + item; }
+
 enum class Side { kLeft, kRight };
 
 inline std::string ToString(Side side) { return side == Side::kLeft ? "left" : "right"; }

@@ -12,6 +12,7 @@ class BusStop : public Location {
   static constexpr char kName[] = "rm_busstop1";
   static inline const PlaceFacts kFacts = {
       .map = {1, "mainstreet1"},
+      .opening_remark_asks_for = "dlg_busstop1_driver1",
       .exits = {{"mainstreet1"}},
       .collectibles = {.piece = 5, .piece_zone = "zz_stopsign1", .miniature = 2}};
   using Location::Location;

@@ -13,6 +13,7 @@ class EntryPoint : public Location {
   static constexpr char kName[] = "rm_entrypoint";
   static inline const PlaceFacts kFacts = {
       .map = {.page = 1},
+      .opening_remark_asks_for = "dlg_entrypoint_nick1",
       .exits = {{.destination = "townsquare2", .lit = false}, {.destination = "toystoreyard1", .lit = false}},
       .collectibles = {.piece = 1, .piece_zone = "zz_dashboard1"},
       .videos = {{"vid_entrypoint_vid_intro"}, {"vid_entrypoint_vid_grivvel"}}};

@@ -12,6 +12,7 @@ class ToyStoreYard : public Location {
  public:
   static constexpr char kName[] = "rm_toystoreyard1";
   static inline const PlaceFacts kFacts = {.map = {1, "entrypoint"},
+                                           .opening_remark_asks_for = "dlg_toystoreyard1_jonathan1",
                                            .exits = {{"mainstreet1"},
                                                      {"entrypointalt"},
                                                      {"entrypoint"},

@@ -13,6 +13,7 @@ class EntryPointExt : public Location {
  public:
   static constexpr char kName[] = "rm_entrypointext";
   static inline const PlaceFacts kFacts = {.map = {4, ""},
+                                           .opening_remark_asks_for = "dlg_entrypointext_townswomanext1",
                                            .exits = {{.destination = "mayorsofficeext", .lit = false}},
                                            .videos = {{"vid_entrypointext_vid_intro"}}};
 

@@ -1,5 +1,6 @@
 #include "levels/menu/rm_intro/intro.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -57,7 +58,6 @@ void Intro::Init() {
       .SetPos(kFieldCentre)
       .SetZ(kBackdropDepth);
   reference_width_ = port.checkIphoneX() ? kNotchedPhoneWidth : kFieldSize.x;
-  scene[kCard].SetInputRect(Rect::Around({}, {reference_width_, kFieldSize.y}));
   if (engine.config.PlatformKind() == "android") SwitchPerformanceModeOn();
   room.Define(kName);
   UpdateLogoToNextRes();
@@ -119,7 +119,14 @@ void Intro::UpdateLogoToNextRes() {
       .SetRes(Picture("back_" + key))
       .SetScale({reference_width_ / logo.back_size.x, kFieldSize.y / logo.back_size.y});
   scene["spr_intro_logo"].SetRes(Picture("logo_" + key)).SetScale(1);
-  scene[kCard].SetInput(false).SetAlpha(0).SetActive(true).On(Event::kPress, [this] { IntroLogoHide(); });
+  // A card's back fills a wide screen too, and a press anywhere on it passes the card.
+  const float press_width = std::max(reference_width_, engine.ApplicationWidth());
+  scene[kCard]
+      .SetInputRect(Rect::Around({}, {press_width, kFieldSize.y}))
+      .SetInput(false)
+      .SetAlpha(0)
+      .SetActive(true)
+      .On(Event::kPress, [this] { IntroLogoHide(); });
   if (!logo.has_music_box) return;
   scene[kMusicBox].AttachTo(kCard).SetZ(kMusicBoxDepth);
   for (const char* video : kMusicBoxVideos) scene[video].SetActive(true).PlayVideo();

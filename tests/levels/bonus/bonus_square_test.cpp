@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/hubs.h"
+#include "game/interface/dialogs/int_blackbartext.h"
 #include "game/toolkit/sound_effects.h"
 #include "levels/levelext/walkthrough.h"
 #include "tests/levels/bonus/bonus_fixture.h"
@@ -78,6 +79,22 @@ TEST_F(BonusSquareTest, TheFilmPlaysOnceAndTheTownswomanHandsOverHalfAMagnet) {
   EXPECT_FALSE(obj(kStandingFigure).IsShown());
   EXPECT_FALSE(CanClick(kTownswoman));
   EXPECT_TRUE(Holds("magnetpartext"));
+}
+
+// Quit before the first talk, a player who continues is told again whom to talk to; after it, never again.
+TEST_F(BonusSquareTest, ContinuingBeforeTheTalkRepeatsTheOpeningRemark) {
+  const auto says_opening_remark = [&] {
+    return modules().Find<IntBlackbartext>()->isalreadyshow &&
+           obj("txt_int_blackbartext").Text() == "bbt_opn_entrypointext";
+  };
+  SkipVideo();
+  ContinueBonus();
+  EXPECT_TRUE(says_opening_remark());
+  WaitFor(kTownswoman);
+  Click(kTownswoman);
+  SkipTalk();
+  ContinueBonus();
+  EXPECT_FALSE(says_opening_remark());
 }
 
 TEST_F(BonusSquareTest, SkippingTheFilmAndTheTalkStillHandsTheMagnetOverOnce) {

@@ -60,6 +60,21 @@ TEST_F(IntroTest, RunsToTheMainMenuByItself) {
   EXPECT_TRUE(CanClick("dialog_addprofile_button_center"));
 }
 
+// Each card fills a wide screen, and a press on it passes it at once, also beside the field.
+TEST_F(IntroTest, APressAnywhereOnACardPassesIt) {
+  Start();
+  const float margin = (engine().ApplicationWidth() - kFieldSize.x) / 2;
+  ASSERT_GT(margin, 100);
+  for (const Vec2 point : {Vec2{-margin + 50, 700}, Vec2{kFieldSize.x + margin - 50, 60}}) {
+    WaitFor("obj_intro_logo");
+    play().Click(point);
+    play().Wait(0.1f);
+    EXPECT_FALSE(obj("obj_intro_logo").Input()) << point.x;
+  }
+  play().Wait(1);
+  EXPECT_TRUE(obj("vid_intro_video").Playing());
+}
+
 TEST_F(IntroTest, ALateStartStillAsksForConsentAndASkippedVideoEndsOnce) {
   options.config.Set("platform", "android");
   bridge.may_start = bridge.has_consent = false;
