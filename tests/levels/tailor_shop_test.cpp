@@ -23,6 +23,7 @@ constexpr char kKeysStep[] = "clk_sewingmachine2int";
 
 constexpr char kCabinetGate[] = "gzz_tailorshop2_greencabinet2";
 constexpr char kButtonsStep[] = "clk_greencabinet2int";
+constexpr char kLadderShadow[] = "spr_tailorstable2_brokenstepladder2_sh";
 
 std::string Key(int key) { return "spr_sewingmachine2_add_" + std::to_string(key) + "_part"; }
 std::string Button(int button) { return "spr_greencabinet2_but_" + std::to_string(button); }
@@ -270,7 +271,10 @@ TEST_F(TailorShopTest, TheTailorsTableGivesUpItsDrawerAndItsBoxAndKeepsThemOverA
   StartAt("get_brokenstepladder2", kShop);
   Click("gzz_tailorshop2_tailorstable2");
   EXPECT_FALSE(CanClick("gfx_tailorstable2_tablehandle_zone"));
+  // The ladder's shadow lies under it and goes with it.
+  EXPECT_TRUE(obj(kLadderShadow).IsShown());
   Click("spr_tailorstable2_brokenstepladder2");
+  EXPECT_FALSE(obj(kLadderShadow).IsShown());
   Use("tablehandle", "gfx_tailorstable2_tablehandle_zone");
   EXPECT_TRUE(obj("spr_tailorshop2_zz_tailorstable2_handle").IsShown());
   Give("glue");
@@ -286,6 +290,7 @@ TEST_F(TailorShopTest, TheTailorsTableGivesUpItsDrawerAndItsBoxAndKeepsThemOverA
 
   Give("fluffytail");
   Click("gzz_tailorshop2_tailorstable2");
+  EXPECT_FALSE(obj(kLadderShadow).IsShown());
   EXPECT_FALSE(CanClick("spr_tailorstable2_acetone"));
   Use("fluffytail", "gfx_tailorstable2_fluffytail_zone");
   EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_use_fluffytail");
