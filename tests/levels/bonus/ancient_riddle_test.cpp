@@ -4,6 +4,8 @@
 #include <string>
 
 #include "game/core/messages.h"
+#include "game/hubs.h"
+#include "game/interface/hud/int_panel_notification.h"
 #include "levels/levelext/mg_ancientriddleext/balance_rules.h"
 #include "tests/levels/bonus/bonus_game_fixture.h"
 
@@ -151,6 +153,21 @@ TEST_F(AncientRiddleTest, ASwapPressedDuringAResetIsDroppedAndTheGameGoesOn) {
   EXPECT_EQ(Board(), Rules::kDefault);
   Swap(1, 4);
   EXPECT_EQ(Board(), (Rules::Board{2, {4, 2, 3, 1}}));
+}
+
+// An achievement won over the riddle stands wholly on the wide screen, its snow cap too, and below the
+// mayor's oval portrait on the wall beside it.
+TEST_F(AncientRiddleTest, AnAchievementsCardStandsOnScreenClearOfTheMayorsPortrait) {
+  // The portrait's frame and shadow, as the riddle's wall draws them.
+  constexpr Rect kPortrait{8, 116, 109, 135};
+  interface().PanelNotificationShow("achievement", {.text = "str_achievement_ho_complete_task_5"});
+  play().Wait(IntPanelNotificationImpl::SHOW_TIME);
+  const Rect card = obj("int_panel_notification_impl_root").BoundsIn();
+  const float left_edge = -(engine().ApplicationWidth() - 1024) / 2;
+  ASSERT_LT(left_edge, 0) << "a screen wider than the field";
+  EXPECT_GE(card.x, left_edge);
+  EXPECT_GE(card.y, 0);
+  EXPECT_TRUE(card.Intersection(kPortrait).Empty());
 }
 
 }  // namespace

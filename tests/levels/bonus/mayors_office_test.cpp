@@ -25,6 +25,7 @@ constexpr char kDesk[] = "gzz_mayorsofficeext_deskext";
 constexpr char kAstrolabe[] = "gzz_mayorsofficeext_astrolabeext";
 constexpr char kKitPlace[] = "gfx_mayorsofficeext_travelerskitext_zone";
 constexpr char kParkGate[] = "grm_mayorsofficeext_outsideparkext";
+constexpr char kStreetGates[] = "gzz_outsideparkext_gatestoparkext";
 
 std::string Picture(const std::string& part) { return "spr_mayorsofficeext_zz_" + part; }
 
@@ -173,6 +174,12 @@ TEST_F(MayorsOfficeTest, TheLitLampShowsTheWayAndTheFilmLeadsOutToThePark) {
   SkipVideo();
   play().WaitUntil([&] { return play().Room() == "rm_outsideparkext"; }, "outside the park");
   EXPECT_TRUE(Done("clk_secretpassageext") && !Holds("travelerskitext"));
+  // The street takes a press once its fade-in ends, while the new goal's banner is still up.
+  play().WaitUntil([&] { return !interface().IsInputLocked(); }, "the street's fade-in");
+  EXPECT_EQ(obj("obj_int_dialog_task").Alpha(), 1);
+  Click(kStreetGates);
+  EXPECT_EQ(common().current_zz, "zz_gatestoparkext");
+  CloseZone();
 
   ResumeAt("clk_secretpassageext");
   play().WaitUntil([&] { return play().Room() == "rm_outsideparkext"; }, "the film again, then the park");
