@@ -95,6 +95,18 @@ TEST_F(RingLockScene, TurningARingLinesUpItsPiecesAndTheAnglesSurviveARestart) {
   EXPECT_THAT(Hint(), testing::ElementsAre("spr_unusuallock3_bbb", "spr_unusuallock3_bbb2"));
 }
 
+// A click on a ring barely moves it; the first one tells the player to hold the button, a hold says nothing.
+TEST_F(RingLockScene, AClickOnARingTellsThePlayerToHoldIt) {
+  Enter("jacobshouse3", "unusuallock3");
+  const Obj remark = obj("txt_int_blackbartext");
+  TurnRing2To(0.5);
+  EXPECT_NE(remark.Text(), "bbt_unusuallock3_hold");
+  play().Press(kRing2);
+  play().Release(kRing2);
+  play().Settle();
+  EXPECT_EQ(remark.Text(), "bbt_unusuallock3_hold");
+}
+
 TEST_F(RingLockScene, EmptiedItEndsWithoutADialogAndSendsThePlayerBack) {
   Enter("jacobshouse3", "unusuallock3");
   Find({"aaa"});

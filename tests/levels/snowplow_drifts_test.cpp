@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "levels/level/mg_snowplowmg2/snowplow.h"
 #include "tests/levels/drift_solver.h"
@@ -78,6 +79,25 @@ TEST_F(SnowplowTest, ClearsTheThreeYardsByHand) {
 }
 
 // The field takes no presses while the plough drives, and says so: no drift lights up or offers the hand.
+// Joining (3, 3) with (5, 5) first strands the form-1 drifts at (1, 1) and (6, 3): once nothing else is
+// left to join, the yard says so and points at the reset.
+TEST_F(SnowplowTest, AYardWithNoMoveLeftSaysSo) {
+  const Obj remark = obj("txt_int_blackbartext");
+  Join({{3, 3}, {5, 5}});
+  while (DriftRules::HasMove(Board())) {
+    EXPECT_NE(remark.Text(), "bbt_snowplowmg2_stuck");
+    const DriftBoard board = Board();
+    for (const auto& slot : board.Current()) {
+      const auto lines = slot ? DriftRules::LinesOf(board, slot->cords) : std::vector<DriftRules::Line>{};
+      if (lines.empty()) continue;
+      Join({slot->cords, lines.front().back()});
+      break;
+    }
+  }
+  EXPECT_GT(DriftRules::DriftCount(Board().Current()), 0);
+  EXPECT_EQ(remark.Text(), "bbt_snowplowmg2_stuck");
+}
+
 TEST_F(SnowplowTest, WhileThePloughDrivesNoDriftOffersAPress) {
   const DriftRules::Move first = SolveYard(Board())->front();
   const DriftBoard before = Board();

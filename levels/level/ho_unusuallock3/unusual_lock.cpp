@@ -14,6 +14,9 @@ namespace {
 constexpr char kModelTimer[] = "tmr_unusuallock3_update";
 constexpr float kTickSeconds = 0.03f;
 constexpr float kSoundFade = 0.25f;
+// A press let go within this many steps has not moved the ring far enough to see: a click, not a hold.
+constexpr int kTicksOfAClick = 5;
+constexpr char kHoldRemark[] = "unusuallock3_hold";
 // The smallest ring whirs high, the largest low.
 constexpr std::array<const char*, RingLock::kRings> kRingSounds = {
     "aud_clk_smal_rotate_ho_jacobshouse3", "aud_clk_midle_rotate_ho_jacobshouse3",
@@ -69,14 +72,23 @@ void UnusualLock::SetUpRings() {
     const Obj object = scene[Ring(ring)];
     object.SetAngle(static_cast<float>(angles_.at(static_cast<std::size_t>(ring - 1))));
     object.On(Event::kPress, [this, ring] { StartTurning(ring); });
-    object.On(Event::kRelease, [this] { StopTurning(); });
-    object.On(Event::kLeave, [this] { StopTurning(); });
+    object.On(Event::kRelease, [this] {
+      const bool was_a_click = ticks_of_press_ > 0 && ticks_of_press_ < kTicksOfAClick;
+      StopTurning();
+      if (was_a_click) TellHowToTurn();
+    });
+    object.On(Event::kEnter, [this] { ld.ShCur(CURSOR_HAND); });
+    object.On(Event::kLeave, [this] {
+      StopTurning();
+      ld.ShCur(CURSOR_DEFAULT);
+    });
   }
 }
 
 void UnusualLock::StartTurning(int ring) {
   StopTurning();
   turning_ = ring;
+  ticks_of_press_ = 0;
   ld.SoundSfx(kRingSounds.at(static_cast<std::size_t>(ring - 1)), {.fade = kSoundFade, .loop = true});
   Tick(ring);
 }
@@ -84,6 +96,7 @@ void UnusualLock::StartTurning(int ring) {
 void UnusualLock::Tick(int ring) {
   ld.CancelTimer(kModelTimer);
   angles_ = RingLock::Turn(angles_, ring);
+  ++ticks_of_press_;
   Record().state = ToSaved(angles_);
   scene[Ring(ring)].SetAngle(static_cast<float>(angles_.at(static_cast<std::size_t>(ring - 1))));
   UpdatePieces();
@@ -93,6 +106,15 @@ void UnusualLock::Tick(int ring) {
 void UnusualLock::StopTurning() {
   ld.SoundSfxStop(kRingSounds.at(static_cast<std::size_t>(turning_ - 1)), kSoundFade);
   ld.CancelTimer(kModelTimer);
+  ticks_of_press_ = 0;
+}
+
+// A click on a ring barely moves it, and the cut things under it take no clicks yet: the first time,
+// the player is told to hold the button instead.
+void UnusualLock::TellHowToTurn() {
+  if (told_how_to_turn_) return;
+  told_how_to_turn_ = true;
+  ld.ShowBbt(kHoldRemark);
 }
 
 void UnusualLock::UpdatePieces() {

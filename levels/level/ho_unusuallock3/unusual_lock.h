@@ -36,6 +36,7 @@ class UnusualLock : public HiddenObjectScene {
   void StartTurning(int ring);
   void Tick(int ring);
   void StopTurning();
+  void TellHowToTurn();
   // Gives the pieces of every unfound task input while their rings line up.
   void UpdatePieces();
   void ShowHint();
@@ -49,6 +50,8 @@ class UnusualLock : public HiddenObjectScene {
   std::set<std::string> found_;
   int turning_ = 1;  // The ring pressed last.
   bool rings_set_up_ = false;
+  int ticks_of_press_ = 0;  // Steps the held ring has turned since its press.
+  bool told_how_to_turn_ = false;
 };
 
 }  // namespace sb

@@ -129,6 +129,11 @@ std::vector<DriftRules::Line> DriftRules::LinesOf(const Board& board, Cell cell)
   return lines;
 }
 
+bool DriftRules::HasMove(const Board& board) {
+  return std::ranges::any_of(board.Current(),
+                             [&](const auto& slot) { return slot && !LinesOf(board, slot->cords).empty(); });
+}
+
 std::optional<DriftRules::Line> DriftRules::Path(const Board& board, const Move& move) {
   const auto from = At(board, move.from);
   const auto to = At(board, move.to);

@@ -73,6 +73,8 @@ struct DriftRules {
   static std::optional<Drift> At(const Board& board, Cell cell);
   // The longest line in each direction from the drift, each ending on a drift of its form.
   static std::vector<Line> LinesOf(const Board& board, Cell cell);
+  // Whether some pair of drifts in the yard being played can still be joined.
+  static bool HasMove(const Board& board);
   // The drifts that a move clears, in the order of the plough's run; none for a move that isn't legal.
   static std::optional<Line> Path(const Board& board, const Move& move);
 };

@@ -21,6 +21,7 @@ constexpr char kCar[] = "spr_snowplowmg2_car";
 constexpr char kLayers[] = "assets/levels/level/mg_snowplowmg2/layers/";
 constexpr char kCleaning[] = "aud_see_clean_mg_snowplowing2";
 constexpr char kYardCount[] = "txt_snowplowmg2_yard";
+constexpr char kStuckRemark[] = "snowplowmg2_stuck";
 
 constexpr Vec2 kFieldOrigin{186, 44};
 constexpr float kPitch = 93.5f;
@@ -207,6 +208,8 @@ void Snowplow::ShowMove(const Board& from, const Move& move, const Board& to, Ca
     ld.SoundSfxStop(kCleaning, kSoundFade);
     if (to.header.current_lvl != from.header.current_lvl) BuildLevel(to, true);
     DropSelection();
+    // A yard can be left where no two drifts of a kind meet any more; only a reset gets it going again.
+    if (DriftRules::DriftCount(to.Current()) > 0 && !DriftRules::HasMove(to)) ld.ShowBbt(kStuckRemark);
     done();
   });
 }

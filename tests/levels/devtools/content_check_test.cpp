@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/geometry.h"
 #include "game/core/names.h"
+#include "game/hints/hint_table.h"
+#include "game/script/hidden_object_scene.h"
 #include "game/script/location.h"
 #include "levels/level/inventory/level_inv.h"
 #include "levels/level/places.h"
@@ -43,6 +46,34 @@ void Append(Findings& findings, const Findings& more) {
 // Loads places one by one, each in a level of its own, so that a row can only find what its own scene has.
 class ContentCheck : public GameFixture {
  protected:
+  // What the player takes or finds in each place that lies beyond the part of the field a 4:3 screen shows,
+  // as "place: object".
+  Names CutByANarrowScreen(const Names& places) {
+    Start();
+    Names cut;
+    for (const std::string& place : places) {
+      const PlaceContent content = LoadAlone("level", place);
+      Names pressed;
+      // A zone is drawn round its own middle and opens in the middle of the screen: only the place's own
+      // takes can stray.
+      for (const auto& [step, row] : content.steps) {
+        const bool own = row.zz.empty() || row.zz == place;
+        if (row.type == HintType::kGet && own && !row.get_obj.empty()) pressed.push_back(row.get_obj);
+      }
+      if (place.starts_with("ho_")) {
+        for (const char* task : kTaskKeys) pressed.push_back("spr_" + place.substr(3) + "_" + task);
+      }
+      for (const std::string& name : pressed) {
+        const Obj object = obj(name);
+        // One still at the origin is placed later: a conversation puts it into a hand.
+        if (!object.Exists() || object.PosIn() == Vec2{}) continue;
+        const Rect box = object.BoundsIn();
+        if (box.x < 0 || box.x + box.w > kFieldSize.x) cut.push_back(place + ": " + name);
+      }
+    }
+    return cut;
+  }
+
   std::vector<PlaceContent> LoadEach(const Names& places, const std::string& chapter = "level") {
     Start();
     std::vector<PlaceContent> loaded;
@@ -90,6 +121,13 @@ TEST_F(ContentCheck, FindsNothingAmissInTheStory) {
   EXPECT_THAT(Check(loaded, walkthrough, UpTo(walkthrough, "opn_townsquare2")), testing::IsEmpty());
   EXPECT_THAT(Check(loaded, walkthrough, Through(walkthrough, "clk_outro2")), testing::IsEmpty());
   EXPECT_THAT(Check(loaded, walkthrough, walkthrough), testing::IsEmpty());
+}
+
+// Every take and find of the later chapters lies where a 4:3 screen shows it too.
+TEST_F(ContentCheck, PutsNothingToTakeOrFindBeyondANarrowScreen) {
+  const Names story = StoryPlaceNames();
+  const Names later(std::ranges::find(story, "rm_townsquare2"), story.end());
+  EXPECT_THAT(CutByANarrowScreen(later), testing::IsEmpty());
 }
 
 // Chapter 3's first places, each with the rows of its own texts.
