@@ -14,6 +14,8 @@ using Rules = CupRules;
 constexpr char kOwner[] = "rm_reception3";
 constexpr char kGate[] = "gmg_reception3_parrot3";
 constexpr char kBall[] = "spr_parrot3_ball";
+constexpr char kRemark[] = "txt_int_blackbartext";
+constexpr char kBeaten[] = "bbt_parrot3_beaten";
 
 std::string Cup(int place) { return "obj_parrot3_cup_" + std::to_string(place); }
 std::string Light(int stage, const std::string& colour) {
@@ -71,6 +73,7 @@ TEST_F(CupGameTest, IsWonByFollowingTheBallThroughThreeShuffles) {
   EXPECT_FALSE(Won());
   Click(Cup(BallPlace()));
   EXPECT_TRUE(Won());
+  EXPECT_EQ(obj(kRemark).Text(), kBeaten);
   EXPECT_TRUE(Lit(3, "green") && !Lit(3, "blue"));
   EXPECT_FALSE(CanClick(Cup(1)));
 
@@ -96,6 +99,8 @@ TEST_F(CupGameTest, ResetsAndSkips) {
   play().Wait(Driver::kPatienceSeconds);
   Click(kSkip);
   EXPECT_TRUE(Won());
+  // Skipped rounds were not won: no word claims they were.
+  EXPECT_THAT(obj(kRemark).Text(), testing::Not(testing::HasSubstr("parrot3")));
   EXPECT_TRUE(CanClick("spr_parrot3_screws"));
 }
 

@@ -41,7 +41,7 @@ struct Sight {
   }
 };
 constexpr std::array kSights = {
-    Sight{kCanopy, "zz_roofcanopy3", {-190, -120, 380, 110}, {420, 360}, 2},
+    Sight{kCanopy, "zz_roofcanopy3", {-190, -120, 380, 110}, {420, 385}, 2},
     Sight{kPanel, "zz_electricalpanel3", {-255, -230, 100, 200}, {300, 470}, 5},
     Sight{kGarage, "zz_garage3", {-180, -88, 360, 300}, {810, 418.7f}, 1.5f},
     Sight{kSwings, "zz_swings3", {-250, -230, 80, 150}, {110, 562.5f}, 2.857f},

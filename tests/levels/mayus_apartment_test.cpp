@@ -122,6 +122,9 @@ TEST_F(MayusApartmentTest, PlaysFromTheArrivalToSamsDoorAndRestartsAfterEverySte
   Click("gfx_coffeetable3_clk_coffeetable3note_zone");
   WaitFor("spr_coffeetable3_note_big");
   Click("spr_coffeetable3_note_big");
+  // The shut box points to the maze that opens it.
+  Click("gfx_coffeetable3_box_zone");
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_coffeetable3_box_shut");
   Use("fabricpouch", "gfx_coffeetable3_fabricpouch_zone");
   // The box stays shut, so its lid stays on it in the room.
   EXPECT_FALSE(Shown("spr_mayusapartment3_zz_coffeetable3_cap_open"));
@@ -167,6 +170,7 @@ TEST_F(MayusApartmentTest, PlaysFromTheArrivalToSamsDoorAndRestartsAfterEverySte
   EXPECT_TRUE(Shown("spr_mayusapartment3_zz_coffeetable3_table_open"));
   EXPECT_FALSE(Shown("spr_mayusapartment3_zz_coffeetable3_cap_closed"));
   EXPECT_TRUE(Shown("spr_mayusapartment3_zz_coffeetable3_cap_open"));
+  EXPECT_FALSE(CanClick("gfx_coffeetable3_box_zone"));
   Click("spr_coffeetable3_massivehandle");
   EXPECT_FALSE(IsZoneOpen("zz_coffeetable3"));
   // The handle in hand is no longer drawn in the open box.

@@ -21,6 +21,7 @@ constexpr char kScrews[] = "spr_parrot3_screws";
 constexpr char kLollipop[] = "spr_parrot3_lollipop5";
 constexpr char kLiftSound[] = "aud_see_up_mg_parrot3";
 constexpr char kSwapSound[] = "aud_see_rotate_mg_parrot3";
+constexpr char kBeatenRemark[] = "parrot3_beaten";
 constexpr float kLightTime = 0.5f;
 constexpr int kStartPlace = 2;
 
@@ -142,6 +143,16 @@ void CupGame::ShowLights(const Board& board, bool fade) {
     ld.Anim.Set(Light(stage, "green"), {{Prop::kAlpha, board[stage - 1] == 1 ? 1.f : 0.f}}, seconds);
     ld.Anim.Set(Light(stage, "blue"), {{Prop::kAlpha, current == stage ? 1.f : 0.f}}, seconds);
   }
+}
+
+// A skip passes the rounds without playing them, so it leaves the boast of beating the bird unsaid.
+void CupGame::ShowSkip() {
+  skipped_ = true;
+  MiniGame::ShowSkip();
+}
+
+void CupGame::AfterWin() {
+  if (!skipped_) ld.ShowBbt(kBeatenRemark);
 }
 
 void CupGame::Celebrate(Callback done) {

@@ -24,6 +24,8 @@ class CupGame : public MiniGame<CupRules>, PuzzleView<CupRules> {
  private:
   void Build() override;
   void Celebrate(Callback done) override;
+  void ShowSkip() override;
+  void AfterWin() override;
 
   PuzzleView<CupRules>& View() override { return *this; }
   void Show(const Board& board) override;
@@ -40,6 +42,7 @@ class CupGame : public MiniGame<CupRules>, PuzzleView<CupRules> {
   void ShowLights(const Board& board, bool fade);
 
   int ball_ = 2;
+  bool skipped_ = false;  // In this level: the rounds were passed by the skip button, not won.
 };
 
 }  // namespace sb

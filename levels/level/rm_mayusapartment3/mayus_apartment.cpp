@@ -79,6 +79,9 @@ void MayusApartment::InitCoffeeTable() {
   auto& maze = Host<CoffeeTableMaze>(table);
   const std::string herbs = "anm_coffeetable3_catmint";
   const std::string box = "anm_coffeetable3_box";
+  const std::string shut_box = "gfx_coffeetable3_box_zone";
+  // The box has no keyhole: a press on it points to its catch, which the maze works.
+  scene[shut_box].On(Event::kPress, [this] { ld.ShowBbt("coffeetable3_box_shut"); });
   table.Note(
       {.paper = {.closed = "spr_coffeetable3_note", .opened = "spr_coffeetable3_note_big", .released = true},
        .enables = {"gfx_coffeetable3_fabricpouch_zone", "gfx_coffeetable3_lubricant_zone"}});
@@ -100,7 +103,7 @@ void MayusApartment::InitCoffeeTable() {
        .end = {Show(RoomPicture("coffeetable3_table_open")), Hide(RoomPicture("coffeetable3_cap_closed")),
                Show(RoomPicture("coffeetable3_cap_open"))},
        .enables = {"spr_coffeetable3_massivehandle"},
-       .logic = {SetInput("obj_coffeetable3_win_coffeetable3_zoom", false)}});
+       .logic = {SetInput("obj_coffeetable3_win_coffeetable3_zoom", false), SetInput(shut_box, false)}});
   table.Take({.item = "massivehandle", .room_picture = RoomPicture("coffeetable3_table_open")});
 }
 
