@@ -112,6 +112,15 @@ TEST_F(CatsTownParkTest, TheSandCastleEndsTheSameInAnyOrder) {
 
 // The footprints lead to the water, the push plays, and the swim begins: the park stays dark until it
 // is won. A game left before the film plays it on the next entry.
+// Once the castle stands, a seashell dropped on it trims it, instead of being refused as meant for elsewhere.
+TEST_F(CatsTownParkTest, TheSeashellIsTakenWhereDroppedOnTheCastle) {
+  ResumeAt("use_seashellext");
+  Click(kLakeGate);
+  ASSERT_EQ(obj("anm_nearlakeext_anim_showel").Alpha(), 1);
+  Use("seashellext", obj("anm_nearlakeext_anim_showel").BoundsIn().Centre());
+  EXPECT_TRUE(Done("use_seashellext"));
+}
+
 TEST_F(CatsTownParkTest, TheDetectiveSetLeadsIntoThePushAndTheSwim) {
   ResumeAt("use_detectivesetext");
   Click(kLakeGate);
