@@ -96,6 +96,8 @@ TEST_F(CatsTownParkTest, TheSandCastleEndsTheSameInAnyOrder) {
     }
     EXPECT_EQ(obj("anm_nearlakeext_get_items").Alpha(), 1);
     EXPECT_TRUE(obj("spr_catstownparkext_zz_nearlakeext_castle_end").IsShown());
+    // The room's sand block from the mould is part of the castle now.
+    EXPECT_FALSE(obj("spr_catstownparkext_zz_nearlakeext_use_mouldext").IsShown());
     Click("spr_nearlakeext_lockcodeext");
     ContinueBonus();
     Click(kLakeGate);
