@@ -235,9 +235,10 @@ void CatsTownPark::InitSandCastle(const Section& lake) {
                              },
                              Play(kCastle, "anim_showel", "aud_see_anim_showelext_catstownparkext")};
   const Effects castle_look = {
-      When(castle_steps, {Hide(RoomPicture("nearlakeext_sand")), Rest(kCastle, "anim_showel"),
-                          Set(kCastle, {{Prop::kAlpha, 1.0f}, {Prop::kPosZ, kCastleDepth}}), Hide(kSand),
-                          Hide(kShovel), Hide(kMould)})};
+      When(castle_steps,
+           {Hide(RoomPicture("nearlakeext_sand")), Hide(RoomPicture("nearlakeext_use_mouldext")),
+            Rest(kCastle, "anim_showel"), Set(kCastle, {{Prop::kAlpha, 1.0f}, {Prop::kPosZ, kCastleDepth}}),
+            Hide(kSand), Hide(kShovel), Hide(kMould)})};
   const Group finished = {
       .steps = all_steps,
       .show = {[this] {

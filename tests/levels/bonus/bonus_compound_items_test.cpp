@@ -286,6 +286,18 @@ TEST_F(BonusCompoundItems, ThePrunersOpeningWaitsForEnergyAndTheirNeedsFallQuiet
   EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_need_coinext");
 }
 
+// The blank note is where a player first drops the candle and the flint to bring up its writing.
+TEST_F(BonusCompoundItems, TheNoteTakesTheCandleAndTheFlintDroppedOnIt) {
+  StartAt("clk_strangenoteextopn", "strangenoteext");
+  OpenItem(item);
+  const Vec2 note = obj("anm_inv_complex_strangenoteext_strangenote").BoundsIn().Centre();
+  for (const char* part : {"candleext", "flintext"}) {
+    GivePart(part);
+    Use(part, note);
+    EXPECT_TRUE(Done(std::string("use_") + part)) << part;
+  }
+}
+
 TEST_F(BonusCompoundItems, TheLitCandleBurnsOnAfterARestart) {
   StartAt("clk_strangenoteextopn", "strangenoteext");
   OpenItem(item);

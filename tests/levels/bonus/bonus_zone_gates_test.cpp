@@ -61,6 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
         ShownPart{"get_spokeext", "rm_entrypointext", "spr_drainext_spokeext", "gzz_entrypointext_drainext"},
         ShownPart{"get_flagext", "rm_outsideparkext", "spr_brickwallext_flagext",
                   "gzz_outsideparkext_brickwallext"},
+        // The rose's hollow under the tree lies where the shovel rests.
+        ShownPart{"get_showelext", "rm_catstownparkext", "spr_tallspruceext_showelext",
+                  "gzz_catstownparkext_tallspruceext"},
         ShownPart{"get_brokenprunerext", "rm_catstownparkext", "spr_nearlakeext_brokenprunerext",
                   "gzz_catstownparkext_nearlakeext"},
         ShownPart{"get_latchext", "rm_outsidehouseext", "spr_juscelinasdoorext_latchext",

@@ -96,6 +96,8 @@ TEST_F(CatsTownParkTest, TheSandCastleEndsTheSameInAnyOrder) {
     }
     EXPECT_EQ(obj("anm_nearlakeext_get_items").Alpha(), 1);
     EXPECT_TRUE(obj("spr_catstownparkext_zz_nearlakeext_castle_end").IsShown());
+    // The room's sand block from the mould is part of the castle now.
+    EXPECT_FALSE(obj("spr_catstownparkext_zz_nearlakeext_use_mouldext").IsShown());
     Click("spr_nearlakeext_lockcodeext");
     ContinueBonus();
     Click(kLakeGate);
@@ -112,6 +114,15 @@ TEST_F(CatsTownParkTest, TheSandCastleEndsTheSameInAnyOrder) {
 
 // The footprints lead to the water, the push plays, and the swim begins: the park stays dark until it
 // is won. A game left before the film plays it on the next entry.
+// Once the castle stands, a seashell dropped on it trims it, instead of being refused as meant for elsewhere.
+TEST_F(CatsTownParkTest, TheSeashellIsTakenWhereDroppedOnTheCastle) {
+  ResumeAt("use_seashellext");
+  Click(kLakeGate);
+  ASSERT_EQ(obj("anm_nearlakeext_anim_showel").Alpha(), 1);
+  Use("seashellext", obj("anm_nearlakeext_anim_showel").BoundsIn().Centre());
+  EXPECT_TRUE(Done("use_seashellext"));
+}
+
 TEST_F(CatsTownParkTest, TheDetectiveSetLeadsIntoThePushAndTheSwim) {
   ResumeAt("use_detectivesetext");
   Click(kLakeGate);
