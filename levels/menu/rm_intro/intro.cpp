@@ -158,8 +158,7 @@ void Intro::AfterLastLogo() {
 void Intro::IntroVideoPlay() {
   if (loading_.IsNeeded()) {
     loading_.AttachTo("spr_intro_logo");
-    FadeIn(scene[kCard], kFadeTime, Ease::kLinear,
-           [this] { loading_.Run([this] { PortShowGdprWindow(); }); });
+    FadeIn(scene[kCard], kFadeTime, Ease::kLinear, [this] { loading_.Run([this] { AfterLoading(); }); });
     return;
   }
   ReportStep("tutor_intro_play", kVideoPlayedStep);
@@ -174,6 +173,14 @@ void Intro::IntroVideoPlay() {
                                                 {kOverlayStart, Ease::kLinear, 1},
                                                 {kOverlayStop - kOverlayFade, Ease::kLinear, 1},
                                                 {kOverlayStop, Ease::kLinear, 0}});
+}
+
+// The checks are done, so this step now goes on to the film.
+void Intro::AfterLoading() {
+  FadeOut(scene[kCard], kFadeTime, Ease::kLinear, [this] {
+    loading_.Detach();
+    IntroVideoPlay();
+  });
 }
 
 void Intro::IntroVideoEnd(bool skipped) {

@@ -136,6 +136,43 @@ TEST_F(PhoneConsent, DeletedPersonalDataAsksForConsentAgainWhichTheBackKeyCannot
   SkipIntro();
 }
 
+// A free-to-play start holds the intro on the loader and its turning messages until the phone has run its
+// start-up checks. They hold until the next level switch: the intro that a deletion of the personal data
+// brings back goes from its cards straight to the film.
+TEST_F(PhoneConsent, TheLoaderHoldsTheFirstIntroUntilThePhoneHasCheckedItsConnections) {
+  options.config.Set("phone.consent", "true");
+  Start();
+  SkipCards();
+  play().WaitUntil([&] { return obj("obj_intro_logo_loading_root").IsShown(); }, "the loader");
+  play().Wait(1);
+  EXPECT_EQ(obj("txt_menu_user_id").ShownText(), "user ID: local-player");
+  EXPECT_TRUE(obj("txt_menu_loading_1").IsShown() || obj("txt_menu_loading_2").IsShown());
+  EXPECT_FALSE(obj("vid_intro_video").Playing());
+  // The film follows the loader as soon as its card has faded, without the loader's bare picture held as a
+  // card of its own.
+  play().WaitUntil([&] { return !obj("obj_intro_logo_loading_root").IsShown(); }, "the checks");
+  play().Wait(1.5f);
+  EXPECT_TRUE(obj("vid_intro_video").Playing());
+  SkipVideo();
+  WaitForRoom("rm_menu");
+  EXPECT_FALSE(obj("obj_intro_logo_loading_root").IsShown());
+  play().Type("Ann");
+  Click("dialog_addprofile_button_center");
+  play().Settle();
+
+  ClickAndWait("menu_but_gear");
+  ClickAndWait("menu_but_personaldata");
+  ClickAndWait("but_dialog_system_button_right");
+  play().WaitUntil([&] { return CanClick("but_dialog_gdpr_button_accept"); }, "the consent again");
+  ClickAndWait("but_dialog_gdpr_button_accept");
+  SkipCards();
+  play().Wait(1);
+  EXPECT_FALSE(obj("obj_intro_logo_loading_root").IsShown());
+  EXPECT_TRUE(obj("vid_intro_video").Playing());
+  SkipVideo();
+  WaitForRoom("rm_menu");
+}
+
 TEST_F(PhoneDialogs, TheBackKeyWalksBackThroughDialogsShopZoneAndMenu) {
   StartInTheStory();
   Ask("netexit");
