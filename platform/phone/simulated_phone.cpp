@@ -13,6 +13,7 @@ using nlohmann::json;
 
 constexpr char kAccountsFile[] = "phone_accounts.json";
 constexpr double kSecondsPerHour = 3600;
+constexpr int kFirstCalendarYear = 1900;  // The year that the C clock counts from.
 
 // The shop's nine lots: coin packs sold for money, and energy sold for coins.
 struct CoinPack {
@@ -312,6 +313,13 @@ double SimulatedPhone::LocalSecondsOfDay() const {
   std::tm local{};
   localtime_r(&now, &local);
   return local.tm_hour * kSecondsPerHour + local.tm_min * 60.0 + local.tm_sec;
+}
+
+int SimulatedPhone::LocalYear() const {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local.tm_year + kFirstCalendarYear;
 }
 
 void SimulatedPhone::Load() {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <ctime>
+
 #include "engine/base/log.h"
 #include "engine/base/utf8.h"
 #include "engine/input/keys.h"
@@ -313,11 +315,19 @@ TEST_F(PhoneDialogs, AResetOrANewAddressIsToldOnlyWhenTheAccountHasDoneIt) {
   EXPECT_THAT(phone().Journal(), testing::Not(testing::Contains(testing::HasSubstr("mail changed"))));
 }
 
+// The last year is this one, by the phone's clock.
 TEST_F(PhoneDialogs, TheBirthdayWheelsOpenOnTheLastYearAndTheFirstDay) {
   StartInTheStory();
   Ask("birthdaychange");
   const auto& birthday = windows().template Get<BirthdayChangeDialog>();
-  EXPECT_EQ(birthday.Chosen("year"), "2021");
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const std::string this_year = std::to_string(local.tm_year + 1900);
+  EXPECT_EQ(birthday.Chosen("year"), this_year);
+  const Vec2 year = play().PointOf("obj_dialog_birthdaychange_year_grip");
+  play().Drag(year, year - Vec2{0, 2 * BirthdayChangeDialog::kRowHeight});
+  EXPECT_EQ(birthday.Chosen("year"), this_year) << "no year after this one";
   EXPECT_EQ(birthday.Chosen("day"), "1");
   EXPECT_EQ(birthday.Chosen("month"), "01");
   const Vec2 grip = play().PointOf("obj_dialog_birthdaychange_day_grip");
