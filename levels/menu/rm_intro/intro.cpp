@@ -175,8 +175,9 @@ void Intro::IntroVideoPlay() {
                                                 {kOverlayStop, Ease::kLinear, 0}});
 }
 
-// The checks are done, so this step now goes on to the film.
+// The checks are done, so this step now goes on to the film, which the box with the versions would mark.
 void Intro::AfterLoading() {
+  loading_.HideInfo();
   FadeOut(scene[kCard], kFadeTime, Ease::kLinear, [this] {
     loading_.Detach();
     IntroVideoPlay();

@@ -145,16 +145,18 @@ TEST_F(PhoneConsent, TheLoaderHoldsTheFirstIntroUntilThePhoneHasCheckedItsConnec
   options.config.Set("phone.consent", "true");
   Start();
   SkipCards();
-  play().WaitUntil([&] { return obj("obj_intro_logo_loading_root").IsShown(); }, "the loader");
-  play().Wait(1);
+  const auto message_shown = [&](const char* slot) { return obj(slot).IsShown() && obj(slot).Alpha() == 1; };
+  play().WaitUntil([&] { return message_shown("txt_menu_loading_1") || message_shown("txt_menu_loading_2"); },
+                   "a message of the loader");
+  EXPECT_TRUE(obj("obj_intro_logo_loading_root").IsShown());
   EXPECT_EQ(obj("txt_menu_user_id").ShownText(), "user ID: local-player");
-  EXPECT_TRUE(obj("txt_menu_loading_1").IsShown() || obj("txt_menu_loading_2").IsShown());
   EXPECT_FALSE(obj("vid_intro_video").Playing());
   // The film follows the loader as soon as its card has faded, without the loader's bare picture held as a
   // card of its own.
   play().WaitUntil([&] { return !obj("obj_intro_logo_loading_root").IsShown(); }, "the checks");
   play().Wait(1.5f);
   EXPECT_TRUE(obj("vid_intro_video").Playing());
+  EXPECT_EQ(obj("obj_intro_dbg_info").Alpha(), 0) << "the versions are the loader's, not the film's";
   SkipVideo();
   WaitForRoom("rm_menu");
   EXPECT_FALSE(obj("obj_intro_logo_loading_root").IsShown());
