@@ -152,6 +152,8 @@ class PhoneBridge {
 
   // Seconds since local midnight, for notifications due at a time of day.
   virtual double LocalSecondsOfDay() const { return 0; }
+  // The local calendar year; 0 when the phone cannot tell.
+  virtual int LocalYear() const { return 0; }
   virtual std::string UserId() const { return ""; }
   // Signing in through an outside account ("fb", "apple", "google"); the answer comes through the port
   // host's `OnSignIn`.

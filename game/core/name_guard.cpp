@@ -18,7 +18,7 @@ constexpr std::string_view kAllowedNames[] = {
     "room_impl", "subroom", "subroom_impl", "level", "levelext", "levelscr", "levelsgm", "levelexp", "game",
     "level_inv", "levelext_inv", "levelscr_inv", "parent_inv", "relations_inv", "skip_trigger",
     "botcontroller", "cheater_ios", "port_energy_panel", "port_coins_panel", "port_loading", "port_shop", "port_tutorial",
-    "port_dialog"};
+    "port_dialog", "port_common"};
 // clang-format on
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/hubs.h"
 #include "game/port/panels/port_module.h"
 #include "game/port/panels/port_screens.h"
+#include "game/port/port_start_up.h"
 
 namespace sb {
 namespace {
@@ -37,6 +38,7 @@ void PortPanels::SetUp() {
   port_common.Init();
   scene.Create(kPortRoot, ObjectKind::kNode, kInterfaceRoot).SetZ(kPortRootDepth);
   scene.Create(kPortDialogRoot, ObjectKind::kNode, kPortRoot).SetZ(kPortDialogDepth);
+  modules.Load(PortStartUp::kPath);
   for (const PortScreen& screen : kPortScreens) {
     if (auto* module = dynamic_cast<PortModule*>(modules.Load(screen.path))) module->Init();
   }

@@ -13,6 +13,14 @@ using nlohmann::json;
 
 constexpr char kAccountsFile[] = "phone_accounts.json";
 constexpr double kSecondsPerHour = 3600;
+constexpr int kFirstCalendarYear = 1900;  // The year that the C clock counts from.
+
+std::tm LocalTimeNow() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
 
 // The shop's nine lots: coin packs sold for money, and energy sold for coins.
 struct CoinPack {
@@ -308,11 +316,11 @@ void SimulatedPhone::NotifyMenuReady() {
 }
 
 double SimulatedPhone::LocalSecondsOfDay() const {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_r(&now, &local);
+  const std::tm local = LocalTimeNow();
   return local.tm_hour * kSecondsPerHour + local.tm_min * 60.0 + local.tm_sec;
 }
+
+int SimulatedPhone::LocalYear() const { return LocalTimeNow().tm_year + kFirstCalendarYear; }
 
 void SimulatedPhone::Load() {
   const SafeFile::Loaded loaded = file_.Load();

@@ -73,6 +73,7 @@ class SimulatedPhone : public PhoneBridge {
 
   void NotifyMenuReady() override;
   double LocalSecondsOfDay() const override;
+  int LocalYear() const override;
   std::string UserId() const override { return "local-player"; }
   // A local account: the outside providers are out of reach, and the name and password form signs in when
   // both match the account. The password is the setting "phone.account_password", changed for the run only.

@@ -325,6 +325,8 @@ void BirthdayChangeDialog::Init() {
   for (int month = 1; month <= 12; ++month)
     months.emplace_back(fmt::format("_month_{}", month), fmt::format("{:02}", month));
   months.emplace_back("_month_x", "");
+  // The wheel reaches this year even when the year it was made in has passed.
+  current_year = std::max(current_year, engine.platform.bridge.LocalYear());
   std::vector<std::pair<std::string, std::string>> years;
   for (int year = start_year; year <= current_year; ++year)
     years.emplace_back(fmt::format("_year_{}", year), std::to_string(year));

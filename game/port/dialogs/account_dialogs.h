@@ -130,7 +130,7 @@ class BirthdayChangeDialog : public PortDialogWindow {
   using PortDialogWindow::PortDialogWindow;
 
   int start_year = 1890;
-  int current_year = 2021;
+  int current_year = 2021;  // The least last year: the phone's clock may name a later one.
 
   void Init() override;
   void Open(const std::string& param) override;

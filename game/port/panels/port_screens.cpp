@@ -7,6 +7,7 @@
 #include "game/port/panels/port_loading.h"
 #include "game/port/panels/port_shop.h"
 #include "game/port/panels/port_tutorial.h"
+#include "game/port/port_start_up.h"
 
 namespace sb {
 
@@ -23,6 +24,7 @@ void RegisterPortScreens(ModuleRegistry& registry) {
   registry.Add<PortShop>(PortShop::kPath);
   registry.Add<PortTutorial>(PortTutorial::kPath);
   registry.Add<PortDialog>(PortDialog::kPath);
+  registry.Add<PortStartUp>(PortStartUp::kPath);
 }
 
 }  // namespace sb

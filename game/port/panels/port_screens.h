@@ -14,6 +14,7 @@ struct PortScreen {
 // In the order they start: the panels before the tutorial, which keeps their presses.
 extern const PortScreen kPortScreens[6];
 
+// The screens, and the start-up that the menu asks for.
 void RegisterPortScreens(ModuleRegistry& registry);
 
 }  // namespace sb

@@ -165,8 +165,7 @@ void Intro::AfterLastLogo() {
 void Intro::IntroVideoPlay() {
   if (loading_.IsNeeded()) {
     loading_.AttachTo("spr_intro_logo");
-    FadeIn(scene[kCard], kFadeTime, Ease::kLinear,
-           [this] { loading_.Run([this] { PortShowGdprWindow(); }); });
+    FadeIn(scene[kCard], kFadeTime, Ease::kLinear, [this] { loading_.Run([this] { AfterLoading(); }); });
     return;
   }
   ReportStep("tutor_intro_play", kVideoPlayedStep);
@@ -181,6 +180,15 @@ void Intro::IntroVideoPlay() {
                                                 {kOverlayStart, Ease::kLinear, 1},
                                                 {kOverlayStop - kOverlayFade, Ease::kLinear, 1},
                                                 {kOverlayStop, Ease::kLinear, 0}});
+}
+
+// The checks are done, so this step now goes on to the film, which the box with the versions would mark.
+void Intro::AfterLoading() {
+  loading_.HideInfo();
+  FadeOut(scene[kCard], kFadeTime, Ease::kLinear, [this] {
+    loading_.Detach();
+    IntroVideoPlay();
+  });
 }
 
 void Intro::IntroVideoEnd(bool skipped) {

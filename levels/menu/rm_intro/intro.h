@@ -36,6 +36,7 @@ class Intro : public MenuScreen, public ConsentListener {
   void AfterLastLogo();
 
   void IntroVideoPlay();
+  void AfterLoading();
   void IntroVideoEnd(bool skipped);
 
   void ReportStep(const std::string& step, int number) const;

@@ -6,7 +6,7 @@
 
 #include "game/hubs.h"
 #include "game/interface/framework/fades.h"
-#include "levels/menu/phone_services.h"
+#include "game/port/port_start_up.h"
 
 namespace sb {
 namespace {

@@ -10,9 +10,9 @@
 #include "game/hubs.h"
 #include "game/interface/framework/fitting.h"
 #include "game/interface/framework/int_window.h"
+#include "game/port/port_start_up.h"
 #include "game/toolkit/scene_helpers.h"
 #include "levels/menu/menu_level.h"
-#include "levels/menu/phone_services.h"
 
 namespace sb {
 namespace {

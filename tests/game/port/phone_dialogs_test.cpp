@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <ctime>
+
 #include "engine/base/log.h"
 #include "engine/base/utf8.h"
 #include "engine/input/keys.h"
@@ -134,6 +136,45 @@ TEST_F(PhoneConsent, DeletedPersonalDataAsksForConsentAgainWhichTheBackKeyCannot
   WaitFor("obj_intro_logo");
   EXPECT_EQ(obj("spr_intro_logo").Res(), "assets/levels/menu/rm_intro/logo_quorvane");
   SkipIntro();
+}
+
+// A free-to-play start holds the intro on the loader and its turning messages until the phone has run its
+// start-up checks. They hold until the next level switch: the intro that a deletion of the personal data
+// brings back goes from its cards straight to the film.
+TEST_F(PhoneConsent, TheLoaderHoldsTheFirstIntroUntilThePhoneHasCheckedItsConnections) {
+  options.config.Set("phone.consent", "true");
+  Start();
+  SkipCards();
+  const auto message_shown = [&](const char* slot) { return obj(slot).IsShown() && obj(slot).Alpha() == 1; };
+  play().WaitUntil([&] { return message_shown("txt_menu_loading_1") || message_shown("txt_menu_loading_2"); },
+                   "a message of the loader");
+  EXPECT_TRUE(obj("obj_intro_logo_loading_root").IsShown());
+  EXPECT_EQ(obj("txt_menu_user_id").ShownText(), "user ID: local-player");
+  EXPECT_FALSE(obj("vid_intro_video").Playing());
+  // The film follows the loader as soon as its card has faded, without the loader's bare picture held as a
+  // card of its own.
+  play().WaitUntil([&] { return !obj("obj_intro_logo_loading_root").IsShown(); }, "the checks");
+  play().Wait(1.5f);
+  EXPECT_TRUE(obj("vid_intro_video").Playing());
+  EXPECT_EQ(obj("obj_intro_dbg_info").Alpha(), 0) << "the versions are the loader's, not the film's";
+  SkipVideo();
+  WaitForRoom("rm_menu");
+  EXPECT_FALSE(obj("obj_intro_logo_loading_root").IsShown());
+  play().Type("Ann");
+  Click("dialog_addprofile_button_center");
+  play().Settle();
+
+  ClickAndWait("menu_but_gear");
+  ClickAndWait("menu_but_personaldata");
+  ClickAndWait("but_dialog_system_button_right");
+  play().WaitUntil([&] { return CanClick("but_dialog_gdpr_button_accept"); }, "the consent again");
+  ClickAndWait("but_dialog_gdpr_button_accept");
+  SkipCards();
+  play().Wait(1);
+  EXPECT_FALSE(obj("obj_intro_logo_loading_root").IsShown());
+  EXPECT_TRUE(obj("vid_intro_video").Playing());
+  SkipVideo();
+  WaitForRoom("rm_menu");
 }
 
 TEST_F(PhoneDialogs, TheBackKeyWalksBackThroughDialogsShopZoneAndMenu) {
@@ -276,11 +317,19 @@ TEST_F(PhoneDialogs, AResetOrANewAddressIsToldOnlyWhenTheAccountHasDoneIt) {
   EXPECT_THAT(phone().Journal(), testing::Not(testing::Contains(testing::HasSubstr("mail changed"))));
 }
 
+// The last year is this one, by the phone's clock.
 TEST_F(PhoneDialogs, TheBirthdayWheelsOpenOnTheLastYearAndTheFirstDay) {
   StartInTheStory();
   Ask("birthdaychange");
   const auto& birthday = windows().template Get<BirthdayChangeDialog>();
-  EXPECT_EQ(birthday.Chosen("year"), "2021");
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const std::string this_year = std::to_string(local.tm_year + 1900);
+  EXPECT_EQ(birthday.Chosen("year"), this_year);
+  const Vec2 year = play().PointOf("obj_dialog_birthdaychange_year_grip");
+  play().Drag(year, year - Vec2{0, 2 * BirthdayChangeDialog::kRowHeight});
+  EXPECT_EQ(birthday.Chosen("year"), this_year) << "no year after this one";
   EXPECT_EQ(birthday.Chosen("day"), "1");
   EXPECT_EQ(birthday.Chosen("month"), "01");
   const Vec2 grip = play().PointOf("obj_dialog_birthdaychange_day_grip");

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/platform/phone_bridge.h"
-#include "levels/menu/phone_services.h"
+#include "game/port/port_start_up.h"
 #include "tests/levels/menu/menu_fixture.h"
 
 namespace sb {
@@ -98,7 +98,6 @@ TEST_F(IntroTest, AFreeToPlayStartShowsMessagesUntilItIsConnected) {
   registry.Add<SlowConnection>("connection");
   Start();
   modules().Load("connection");
-  TakeProblems();  // A stand-in's name is none of the game's.
   SkipCards();
   std::vector<std::string> messages;
   play().Wait(0.5f);
