@@ -4,6 +4,7 @@
 
 #include "game/core/names.h"
 #include "game/hubs.h"
+#include "game/interface/framework/int_frame_subroom.h"
 #include "game/interface/inventory/int_complex_inv.h"
 #include "game/places/inventory_module.h"
 
@@ -29,13 +30,14 @@ class Drop : public Service {
 
   // A press on the interface while an item is carried puts the item back, which needs no answer: on the bar
   // beside the other items, on a button, on a dialog. The other items in the bar and the places of an open
-  // close-up are where items are used.
+  // close-up are where items are used, and the frame round an open zone stands over the room's places, so a
+  // drop there is answered as one on the room.
   bool IsPutBack() const {
     if (item_ == kHelperDragObject) return false;
     const std::string taker = engine.GetInput().HitTest(engine.GetInput().Pointer());
     const Obj object = scene[taker];
     return object.Exists() && object.IsInside(kInterfaceRoot) && !object.IsInside(IntComplexInv::kName) &&
-           !taker.starts_with("inv_");
+           !object.IsInside(IntFrameSubroom::kName) && !taker.starts_with("inv_");
   }
 
   // Each answers whether the drop was dealt with.
