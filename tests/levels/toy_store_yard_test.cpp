@@ -135,6 +135,7 @@ TEST_F(ToyStoreYardTest, OnlyTheCentreCrossWinsTheChalkGame) {
   play().Click(play()["obj_childrenstown1_8_click"].PosIn());
   WaitForStep("clk_childrenstown1int");
   EXPECT_FALSE(Shown("obj_childrenstown1_8"));
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_clk_childrenstown1int");
   Restart();
   OpenZone("childrenstown1");
   EXPECT_TRUE(Shown("obj_childrenstown1_5"));
