@@ -261,6 +261,7 @@ TEST_F(ToyStoreYardTest, ThePortraitTakesOnlyItsOwnColoursAndResumes) {
   Paint(4, 1);
   Paint(5, 1);
   WaitForStep("clk_showcase1int");
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_clk_showcase1int");
   Restart();
   OpenZone("showcase1");
   EXPECT_FALSE(CanClick(kBrush));
