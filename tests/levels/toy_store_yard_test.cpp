@@ -247,6 +247,9 @@ TEST_F(ToyStoreYardTest, ThePortraitTakesOnlyItsOwnColoursAndResumes) {
   for (const std::string item : {"softbrush", "gnomeimage", "paints"})
     Use(item, "gfx_showcase1_" + item + "_zone");
 
+  // A click takes the brush up too, and it stays in the hand until the next click.
+  play().Click(kBrush);
+  EXPECT_EQ(play().GetEngine().GetInput().Dragged(), kBrush);
   Paint(1, 1);
   EXPECT_FALSE(IsPainted(1));
   Paint(1, 3);
