@@ -96,6 +96,7 @@ TEST_F(BusStopTest, PlaysFromTheFirstTalkToTheOpenSaltBox) {
   EXPECT_EQ(LitLines(), 5);
   Trace({6, 5, 7, 8, 3, 4, 8, 5, 4});
   WaitForStep("win_saltbox1");
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_win_saltbox1");
   Click("spr_saltbox1_button2");
   EXPECT_FALSE(CanClick("gfx_saltbox1_scoop_zone"));
   Click("spr_saltbox1_cylinderhat");

@@ -135,6 +135,7 @@ TEST_F(ToyStoreYardTest, OnlyTheCentreCrossWinsTheChalkGame) {
   play().Click(play()["obj_childrenstown1_8_click"].PosIn());
   WaitForStep("clk_childrenstown1int");
   EXPECT_FALSE(Shown("obj_childrenstown1_8"));
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_clk_childrenstown1int");
   Restart();
   OpenZone("childrenstown1");
   EXPECT_TRUE(Shown("obj_childrenstown1_5"));
@@ -246,6 +247,9 @@ TEST_F(ToyStoreYardTest, ThePortraitTakesOnlyItsOwnColoursAndResumes) {
   for (const std::string item : {"softbrush", "gnomeimage", "paints"})
     Use(item, "gfx_showcase1_" + item + "_zone");
 
+  // A click takes the brush up too, and it stays in the hand until the next click.
+  play().Click(kBrush);
+  EXPECT_EQ(play().GetEngine().GetInput().Dragged(), kBrush);
   Paint(1, 1);
   EXPECT_FALSE(IsPainted(1));
   Paint(1, 3);
@@ -260,6 +264,7 @@ TEST_F(ToyStoreYardTest, ThePortraitTakesOnlyItsOwnColoursAndResumes) {
   Paint(4, 1);
   Paint(5, 1);
   WaitForStep("clk_showcase1int");
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_clk_showcase1int");
   Restart();
   OpenZone("showcase1");
   EXPECT_FALSE(CanClick(kBrush));

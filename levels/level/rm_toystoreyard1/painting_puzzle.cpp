@@ -44,6 +44,8 @@ void PaintingPuzzle::Build() {
   Show(board_);
 
   rack_ = scene[kBrush].Pos();
+  // A click takes the brush up as a press and drag do, so that it can be carried to a pot and to the canvas.
+  scene[kBrush].Set(Prop::kDragDrop, true);
   OnPress(kBrush, [this] { BringTipToPointer(); });
   scene[kBrush].On(Event::kStartDrag, [this] { ld.SoundSfx("reserved/aud_get"); });
   scene[kBrush].On(Event::kDrop, [this] { Drop(); });
