@@ -74,6 +74,31 @@ class ContentCheck : public GameFixture {
     return cut;
   }
 
+  // The finds of each search that lie under its way out, as "place: object".
+  Names UnderTheWayOut(const Names& places, const std::string& chapter = "level") {
+    Start();
+    Names covered;
+    for (const std::string& place : places) {
+      if (!place.starts_with("ho_")) continue;
+      const PlaceContent content = LoadAlone(chapter, place);
+      const std::string word = place.substr(3);
+      for (const std::string& name : obj(place).Children()) {
+        if (!name.starts_with("grm_" + word + "_")) continue;
+        const Obj way_out = obj(name);
+        const std::optional<Rect> gate = way_out.InputRect();
+        if (!gate) continue;
+        const Vec2 corner = way_out.ToField({gate->x, gate->y});
+        const Rect area{corner.x, corner.y, gate->w, gate->h};
+        for (const char* task : kTaskKeys) {
+          const Obj find = obj("spr_" + word + "_" + task);
+          if (find.Exists() && !find.BoundsIn().Intersection(area).Empty())
+            covered.push_back(place + ": " + task);
+        }
+      }
+    }
+    return covered;
+  }
+
   // The zone that holds an object, or "" when it lies in the place itself.
   std::string ZoneAround(const std::string& name) {
     for (std::string up = obj(name).Parent(); !up.empty(); up = obj(up).Parent()) {
@@ -143,6 +168,12 @@ TEST_F(ContentCheck, FindsNothingAmissInTheStory) {
 TEST_F(ContentCheck, PutsNothingToTakeOrFindBeyondANarrowScreen) {
   EXPECT_THAT(CutByANarrowScreen(StoryPlaceNames()), testing::IsEmpty());
   EXPECT_THAT(CutByANarrowScreen(BonusPlaceNames(), "levelext"), testing::IsEmpty());
+}
+
+// The way out of a search never lies over one of its finds.
+TEST_F(ContentCheck, LeavesEveryFindClearOfTheWayOut) {
+  EXPECT_THAT(UnderTheWayOut(StoryPlaceNames()), testing::IsEmpty());
+  EXPECT_THAT(UnderTheWayOut(BonusPlaceNames(), "levelext"), testing::IsEmpty());
 }
 
 // Chapter 3's first places, each with the rows of its own texts.
