@@ -3,6 +3,7 @@
 #include "game/core/level_module.h"
 #include "game/interface/dialogs/int_dialog_task.h"
 #include "game/interface/map/map_locations.h"
+#include "game/interface/part_names.h"
 #include "tests/support/story_fixture.h"
 
 namespace sb {
@@ -172,6 +173,27 @@ TEST_F(StoryHudTest, TheGoalAndARemarkKeepClearOfTheRoomOnceAZoneCloses) {
   EXPECT_EQ(obj("int_blackbartext_impl").Alpha(), 0);
   EXPECT_EQ(obj("obj_int_dialog_task").Alpha(), 1);
   WaitForGoalTyped(27);
+}
+
+// An item's close-up is a close-up too: the parcel's goal, up as the parcel is opened, goes; a goal set while
+// the parcel is open waits, and comes up once it has closed.
+TEST_F(StoryHudTest, TheGoalKeepsClearOfAnItemsCloseUp) {
+  StartAt("clk_lostbox1opn", "rm_busstop1");
+  interface().SetTask("leveltask_24");
+  play().Wait(1);
+  ASSERT_EQ(obj("obj_int_dialog_task").Alpha(), 1);
+  OpenItem("lostbox1");
+  ASSERT_EQ(interface().GetCurrentComplexInv(), "inv_complex_lostbox1");
+  EXPECT_EQ(obj("obj_int_dialog_task").Alpha(), 0);
+
+  interface().SetTask("leveltask_25");
+  play().Wait(1);
+  EXPECT_EQ(obj("obj_int_dialog_task").Alpha(), 0);
+  Click(kCloseUpCloseButton);
+  ASSERT_EQ(interface().GetCurrentComplexInv(), "");
+  play().Wait(1);
+  EXPECT_EQ(obj("obj_int_dialog_task").Alpha(), 1);
+  WaitForGoalTyped(25);
 }
 
 // Placing the tailor's advertisement is what his goal asks for; its toast goes then, well before its time.
