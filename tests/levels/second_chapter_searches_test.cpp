@@ -152,29 +152,6 @@ TEST_F(SecondChapterSearch, FabricsOfferTheirTutorialOnEntry) {
   EXPECT_EQ(obj("txt_int_tutorial").Text(), "str_tutorial_newho5");
 }
 
-// On the narrowest screen, the field's own width, every find that can be pressed at the start is in reach:
-// none is drawn in the side margins that only a wide screen shows.
-class SearchOnANarrowScreen : public SecondChapterSearch,
-                              public testing::WithParamInterface<std::pair<std::string, std::string>> {};
-
-TEST_P(SearchOnANarrowScreen, KeepsEveryFindInReach) {
-  options.screen_size = kFieldSize;
-  Enter(GetParam().first, GetParam().second);
-  int pressable = 0;
-  for (const std::string key : kTaskKeys) {
-    if (!obj(Object(key)).Exists() || !obj(Object(key)).Input()) continue;
-    ++pressable;
-    EXPECT_TRUE(CanClick(Object(key))) << key;
-  }
-  EXPECT_GE(pressable, 8);
-}
-
-INSTANTIATE_TEST_SUITE_P(Searches, SearchOnANarrowScreen,
-                         testing::Values(std::pair<std::string, std::string>{"tailorshop2", "fabrics2"},
-                                         std::pair<std::string, std::string>{"townsquare2",
-                                                                             "forgottenstuff2"}),
-                         [](const auto& info) { return info.param.second; });
-
 // The search of pairs behind the secret door's little doors.
 class PairsSearch : public SecondChapterSearch {
  protected:

@@ -1,8 +1,10 @@
 #include <cmath>
+#include <string>
 
 #include "game/core/level_module.h"
 #include "game/interface/dialogs/int_dialog_task.h"
 #include "game/interface/map/map_locations.h"
+#include "game/interface/part_names.h"
 #include "tests/support/story_fixture.h"
 
 namespace sb {
@@ -27,6 +29,13 @@ class StoryHudTest : public StoryFixture {
     const MapRoom location{.key = key};
     return obj(location.Markers()).Alpha() > 0 && obj(location.Marker(kind)).Alpha() > 0;
   }
+
+  // Sets a goal and gives its toast a second to come up, or to be held back.
+  void SetGoalAndWait(int goal) {
+    interface().SetTask("leveltask_" + std::to_string(goal));
+    play().Wait(1);
+  }
+  float ToastAlpha() const { return obj("obj_int_dialog_task").Alpha(); }
 
   // Until the goal's banner has typed its words out whole.
   void WaitForGoalTyped(int goal) {
@@ -152,26 +161,43 @@ TEST_F(StoryHudTest, TheTaskButtonRecallsTheTaskAfterARestart) {
 // inside the close-up goes with it.
 TEST_F(StoryHudTest, TheGoalAndARemarkKeepClearOfTheRoomOnceAZoneCloses) {
   StartAt("get_amuletumbrella", "rm_townsquare2");
-  interface().SetTask("leveltask_26");
-  play().Wait(1);
-  ASSERT_EQ(obj("obj_int_dialog_task").Alpha(), 1);
+  SetGoalAndWait(26);
+  ASSERT_EQ(ToastAlpha(), 1);
   Click("gzz_townsquare2_donationstand2");
   ASSERT_TRUE(IsZoneOpen("zz_donationstand2"));
-  EXPECT_EQ(obj("obj_int_dialog_task").Alpha(), 0);
+  EXPECT_EQ(ToastAlpha(), 0);
   const Vec2 under_toast = obj("obj_int_dialog_task").BoundsIn().Centre();
   EXPECT_NE(engine().GetInput().HitTest(under_toast), "obj_int_dialog_task");
 
-  interface().SetTask("leveltask_27");
   interface().BBTShow("str_map_exit");
-  play().Wait(1);
-  EXPECT_EQ(obj("obj_int_dialog_task").Alpha(), 0);
+  SetGoalAndWait(27);
+  EXPECT_EQ(ToastAlpha(), 0);
   ASSERT_EQ(obj("int_blackbartext_impl").Alpha(), 1);
 
   CloseZone();
   play().Wait(1);
   EXPECT_EQ(obj("int_blackbartext_impl").Alpha(), 0);
-  EXPECT_EQ(obj("obj_int_dialog_task").Alpha(), 1);
+  EXPECT_EQ(ToastAlpha(), 1);
   WaitForGoalTyped(27);
+}
+
+// An item's close-up is a close-up too: the parcel's goal, up as the parcel is opened, goes; a goal set while
+// the parcel is open waits, and comes up once it has closed.
+TEST_F(StoryHudTest, TheGoalKeepsClearOfAnItemsCloseUp) {
+  StartAt("clk_lostbox1opn", "rm_busstop1");
+  SetGoalAndWait(24);
+  ASSERT_EQ(ToastAlpha(), 1);
+  OpenItem("lostbox1");
+  ASSERT_EQ(interface().GetCurrentComplexInv(), "inv_complex_lostbox1");
+  EXPECT_EQ(ToastAlpha(), 0);
+
+  SetGoalAndWait(25);
+  EXPECT_EQ(ToastAlpha(), 0);
+  Click(kCloseUpCloseButton);
+  ASSERT_EQ(interface().GetCurrentComplexInv(), "");
+  play().Wait(1);
+  EXPECT_EQ(ToastAlpha(), 1);
+  WaitForGoalTyped(25);
 }
 
 // Placing the tailor's advertisement is what his goal asks for; its toast goes then, well before its time.

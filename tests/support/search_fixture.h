@@ -18,6 +18,15 @@ class SearchFixture : public StoryFixture {
   // What the sparkle points at when the hint button is pressed.
   std::vector<std::string> Hint();
 
+  struct Reach {
+    std::vector<std::string> pressed;
+    std::vector<std::string> out_of_reach;
+  };
+  // Presses, through the hit test, every find that can be pressed, and then those that the search brings
+  // within reach by itself (the next stop of a route, the back of a shelf), until none is left. A find that
+  // can be pressed but that no point of the screen reaches is out of reach.
+  Reach PressEveryFindInTurn();
+
   // The owner is named without "rm_", the scene without "ho_".
   void SetScene(const std::string& owner, const std::string& word) {
     owner_ = owner;

@@ -10,6 +10,7 @@
 #include "game/interface/dialogs/reading_time.h"
 #include "game/interface/framework/fades.h"
 #include "game/interface/framework/fitting.h"
+#include "game/interface/inventory/int_complex_inv.h"
 
 namespace sb {
 namespace {
@@ -117,13 +118,18 @@ void IntDialogTask::RoomEntered() {
 }
 
 bool IntDialogTask::IsCovered(const TaskToastRecord& record) const {
-  return IsTipUp() || ((common.IsInSubRoom() || IsOnBoard()) && record.state != kAskedState);
+  return IsTipUp() || ((common.IsInSubRoom() || IsItemOpen() || IsOnBoard()) && record.state != kAskedState);
 }
 
 bool IntDialogTask::IsOnBoard() const {
   const std::string& room_name = common.GetRoomEntered();
   return std::ranges::any_of(kBoardPrefixes,
                              [&](std::string_view prefix) { return room_name.starts_with(prefix); });
+}
+
+bool IntDialogTask::IsItemOpen() const {
+  const auto* close_up = modules.Find<IntComplexInv>();
+  return close_up && !close_up->GetCurrentName().empty();
 }
 
 bool IntDialogTask::IsTipUp() const {

@@ -9,11 +9,11 @@ namespace sb {
 
 // The toast that tells the chapter's current goal: it types the goal out, holds it, and closes. It is up
 // for at least as long as its goal takes to read, and goes once its goal is reached. It never shares the
-// screen with a tutorial box, which speaks of what the player is about to do, nor lies over a close-up, a
-// hidden-object scene or a puzzle, whose top it would hide: a goal that comes while one is up waits for it
-// to close, and one that opens while the toast is up sends the toast away (a box, to come back whole
-// afterwards). A goal the player asks for in a close-up, a scene or a puzzle shows at once, since it was
-// asked for there.
+// screen with a tutorial box, which speaks of what the player is about to do, nor lies over a close-up (a
+// zone or an item's), a hidden-object scene or a puzzle, whose top it would hide: a goal that comes while one
+// is up waits for it to close, and one that opens while the toast is up sends the toast away (a box, to come
+// back whole afterwards). A goal the player asks for in a close-up, a scene or a puzzle shows at once, since
+// it was asked for there.
 class IntDialogTask : public Widget {
  public:
   static constexpr char kName[] = "int_dialog_task";
@@ -47,6 +47,7 @@ class IntDialogTask : public Widget {
   void Hold();
   void OnClosed();
   bool IsTipUp() const;
+  bool IsItemOpen() const;  // An item's close-up, opening, open or closing.
   bool IsOnBoard() const;
   bool IsCovered(const TaskToastRecord& record) const;
 

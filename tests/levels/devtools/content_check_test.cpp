@@ -9,6 +9,7 @@
 #include "engine/math/geometry.h"
 #include "game/core/names.h"
 #include "game/hints/hint_table.h"
+#include "game/places/navigation.h"
 #include "game/script/hidden_object_scene.h"
 #include "game/script/location.h"
 #include "levels/level/inventory/level_inv.h"
@@ -48,30 +49,69 @@ class ContentCheck : public GameFixture {
  protected:
   // What the player takes or finds in each place that lies beyond the part of the field a 4:3 screen shows,
   // as "place: object".
-  Names CutByANarrowScreen(const Names& places) {
+  Names CutByANarrowScreen(const Names& places, const std::string& chapter = "level") {
     Start();
     Names cut;
     for (const std::string& place : places) {
-      const PlaceContent content = LoadAlone("level", place);
+      const PlaceContent content = LoadAlone(chapter, place);
       Names pressed;
-      // A zone is drawn round its own middle and opens in the middle of the screen: only the place's own
-      // takes can stray.
       for (const auto& [step, row] : content.steps) {
-        const bool own = row.zz.empty() || row.zz == place;
-        if (row.type == HintType::kGet && own && !row.get_obj.empty()) pressed.push_back(row.get_obj);
+        if (row.type == HintType::kGet && !row.get_obj.empty()) pressed.push_back(row.get_obj);
       }
       if (place.starts_with("ho_")) {
         for (const char* task : kTaskKeys) pressed.push_back("spr_" + place.substr(3) + "_" + task);
       }
       for (const std::string& name : pressed) {
         const Obj object = obj(name);
+        if (!object.Exists()) continue;
+        const std::string zone = ZoneAround(name);
         // One still at the origin is placed later: a conversation puts it into a hand.
-        if (!object.Exists() || object.PosIn() == Vec2{}) continue;
-        const Rect box = object.BoundsIn();
+        if (zone.empty() && object.PosIn() == Vec2{}) continue;
+        const Rect box = zone.empty() ? object.BoundsIn() : AsOpened(object.BoundsIn(zone));
         if (box.x < 0 || box.x + box.w > kFieldSize.x) cut.push_back(place + ": " + name);
       }
     }
     return cut;
+  }
+
+  // The finds of each search that lie under its way out, as "place: object".
+  Names UnderTheWayOut(const Names& places, const std::string& chapter = "level") {
+    Start();
+    Names covered;
+    for (const std::string& place : places) {
+      if (!place.starts_with("ho_")) continue;
+      const PlaceContent content = LoadAlone(chapter, place);
+      const std::string word = place.substr(3);
+      for (const std::string& name : obj(place).Children()) {
+        if (!name.starts_with("grm_" + word + "_")) continue;
+        const Obj way_out = obj(name);
+        const std::optional<Rect> gate = way_out.InputRect();
+        if (!gate) continue;
+        const Vec2 corner = way_out.ToField({gate->x, gate->y});
+        const Rect area{corner.x, corner.y, gate->w, gate->h};
+        for (const char* task : kTaskKeys) {
+          const Obj find = obj("spr_" + word + "_" + task);
+          if (find.Exists() && !find.BoundsIn().Intersection(area).Empty())
+            covered.push_back(place + ": " + task);
+        }
+      }
+    }
+    return covered;
+  }
+
+  // The zone that holds an object, or "" when it lies in the place itself.
+  std::string ZoneAround(const std::string& name) {
+    for (std::string up = obj(name).Parent(); !up.empty(); up = obj(up).Parent()) {
+      if (up.starts_with("zz_")) return up;
+    }
+    return "";
+  }
+
+  // A zone is drawn round its own middle and opens, at its full size, a little above the middle of the
+  // screen, wherever its gate is.
+  static Rect AsOpened(const Rect& in_zone) {
+    const Vec2 middle = kFieldCentre + kZoneRestPoint;
+    return {in_zone.x + middle.x, in_zone.y + middle.y, in_zone.w, in_zone.h};
   }
 
   std::vector<PlaceContent> LoadEach(const Names& places, const std::string& chapter = "level") {
@@ -123,11 +163,17 @@ TEST_F(ContentCheck, FindsNothingAmissInTheStory) {
   EXPECT_THAT(Check(loaded, walkthrough, walkthrough), testing::IsEmpty());
 }
 
-// Every take and find of the later chapters lies where a 4:3 screen shows it too.
+// Every take and find of the story and the bonus chapter lies where a 4:3 screen shows it too, those in a
+// zone where the open zone shows them.
 TEST_F(ContentCheck, PutsNothingToTakeOrFindBeyondANarrowScreen) {
-  const Names story = StoryPlaceNames();
-  const Names later(std::ranges::find(story, "rm_townsquare2"), story.end());
-  EXPECT_THAT(CutByANarrowScreen(later), testing::IsEmpty());
+  EXPECT_THAT(CutByANarrowScreen(StoryPlaceNames()), testing::IsEmpty());
+  EXPECT_THAT(CutByANarrowScreen(BonusPlaceNames(), "levelext"), testing::IsEmpty());
+}
+
+// The way out of a search never lies over one of its finds.
+TEST_F(ContentCheck, LeavesEveryFindClearOfTheWayOut) {
+  EXPECT_THAT(UnderTheWayOut(StoryPlaceNames()), testing::IsEmpty());
+  EXPECT_THAT(UnderTheWayOut(BonusPlaceNames(), "levelext"), testing::IsEmpty());
 }
 
 // Chapter 3's first places, each with the rows of its own texts.
