@@ -105,6 +105,18 @@ TEST_F(CupGameTest, ResetsAndSkips) {
   EXPECT_TRUE(CanClick("spr_parrot3_screws"));
 }
 
+// The lit stage is kept though the game is quit while the next shuffle still plays.
+TEST_F(CupGameTest, KeepsAStagePassedOverARelaunchDuringTheNextShuffle) {
+  constexpr float kIntoTheShuffleSeconds = 2;
+  WaitFor(Cup(1));
+  play().Click(Cup(BallPlace()));
+  play().Wait(kIntoTheShuffleSeconds);
+  ASSERT_FALSE(CanClick(Cup(1))) << "the shuffle is still playing";
+  Restart();
+  EXPECT_EQ(Board(), (Rules::Board{1, 0, 0}));
+  EXPECT_TRUE(Lit(1, "green") && Lit(2, "blue"));
+}
+
 // Wherever two cups of a swap overlap, the one drawn over the other stands nearer, lower on the cloth, by
 // enough that the one behind still shows its top: no cup hides another, and none is drawn in front of one
 // it passes behind. The outer cups' swap is the one that crosses the middle cup.
