@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "levels/level/mg_parrot3/cup_game.h"
 #include "tests/levels/story_game_fixture.h"
@@ -102,6 +103,47 @@ TEST_F(CupGameTest, ResetsAndSkips) {
   // Skipped rounds were not won: no word claims they were.
   EXPECT_THAT(obj(kRemark).Text(), testing::Not(testing::HasSubstr("parrot3")));
   EXPECT_TRUE(CanClick("spr_parrot3_screws"));
+}
+
+// The lit stage is kept though the game is quit while the next shuffle still plays.
+TEST_F(CupGameTest, KeepsAStagePassedOverARelaunchDuringTheNextShuffle) {
+  constexpr float kIntoTheShuffleSeconds = 2;
+  WaitFor(Cup(1));
+  play().Click(Cup(BallPlace()));
+  play().Wait(kIntoTheShuffleSeconds);
+  ASSERT_FALSE(CanClick(Cup(1))) << "the shuffle is still playing";
+  Restart();
+  EXPECT_EQ(Board(), (Rules::Board{1, 0, 0}));
+  EXPECT_TRUE(Lit(1, "green") && Lit(2, "blue"));
+}
+
+// Wherever two cups of a swap overlap, the one drawn over the other stands nearer, lower on the cloth, by
+// enough that the one behind still shows its top: no cup hides another, and none is drawn in front of one
+// it passes behind. The outer cups' swap is the one that crosses the middle cup.
+TEST_F(CupGameTest, EverySwapKeepsTheCupsApartOrOneBehindTheOther) {
+  constexpr char kCups[] = "anm_parrot3_cups";
+  constexpr float kTopShowing = 40;
+  std::vector<std::string> cups;  // In drawing order.
+  for (const std::string& part : obj(kCups).Children()) {
+    if (!part.starts_with("obj_")) cups.push_back(part);
+  }
+  ASSERT_EQ(cups.size(), static_cast<std::size_t>(Rules::kPlaces));
+  WaitFor(Cup(1));  // The first shuffle has played.
+  for (const Rules::Swap& swap : Rules::kSwaps) {
+    const std::string clip = "mix_" + std::to_string(swap.a) + "_" + std::to_string(swap.b);
+    for (float frame = 0; frame <= obj(kCups).ClipFrames(clip); ++frame) {
+      obj(kCups).PoseClip(clip, frame);
+      for (std::size_t under = 0; under < cups.size(); ++under) {
+        for (std::size_t over = under + 1; over < cups.size(); ++over) {
+          const Rect back = obj(cups[under]).BoundsIn();
+          const Rect front = obj(cups[over]).BoundsIn();
+          if (back.Intersection(front).Empty()) continue;
+          EXPECT_GE(front.y - back.y, kTopShowing)
+              << clip << " at frame " << frame << ": cup " << under + 1 << " under cup " << over + 1;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(CupGameTest, StartsAfreshFromABoardThatPlayCannotReach) {

@@ -84,7 +84,8 @@ TEST_F(ReceptionTest, TheTreesLightsShowTheCorkscrewWhichOpensTheDrawerWithTheHo
   Give("insulatingtape3");
   Click(kTreeGate);
   Use("insulatingtape3", "gfx_officechristmastree3_insulatingtape3_zone");
-  Click("spr_officechristmastree3_corkscrew");
+  // A press in the middle of the corkscrew takes it, between the turns of its screw too.
+  Click(obj("spr_officechristmastree3_corkscrew").BoundsIn().Centre());
   EXPECT_TRUE(Holds("corkscrew"));
   CloseZone();
   Click(kFaxGate);

@@ -80,6 +80,7 @@ void CupGame::ShowBoard(const Board& /*from*/, const Board& to, Callback done) {
 }
 
 // The cup is lifted; a right answer lights the stage, and the next draw is shuffled before the move ends.
+// A stage once lit is saved at once, so that quitting during the shuffle after it does not lose it.
 void CupGame::ShowMove(const Board& /*from*/, const Move& move, const Board& to, Callback done) {
   const bool right = move.cup == move.ball;
   scene[kBall].SetAlpha(right ? 1 : 0);
@@ -89,6 +90,7 @@ void CupGame::ShowMove(const Board& /*from*/, const Move& move, const Board& to,
         ld.SoundSfx(right ? "aud_see_correct_mg_parrot3" : "aud_see_wrong_mg_parrot3");
         ShowLights(to, true);
         if (Rules::IsSolved(to)) return Invoke(std::move(done));
+        if (right) SaveBoard();
         Shuffle(std::move(done));
       },
       kLiftSound);
