@@ -1,6 +1,7 @@
 #include "game/script/location.h"
 
 #include "game/core/names.h"
+#include "game/core/step_names.h"
 #include "game/hubs.h"
 
 namespace sb {
@@ -11,6 +12,14 @@ std::string Location::RoomPicture(const std::string& part) const { return "spr_"
 
 std::string Location::Shadow(const std::string& zone, const std::string& item) {
   return "spr_" + zone + "_" + item + "_sh";
+}
+
+std::string Location::SearchGate(const std::string& search) const { return "gho_" + Word() + "_" + search; }
+
+void Location::CloseSearchWhenWon(const std::string& search, steps::ReactionRow after) {
+  after.step = WinStepOf(search);
+  after.end.insert(after.end.begin(), steps::Disable(SearchGate(search)));
+  Room().React(after);
 }
 
 steps::Section Location::Room() { return steps::Section::OfRoom(*this, *this, Word()); }

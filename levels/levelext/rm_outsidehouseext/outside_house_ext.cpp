@@ -11,7 +11,7 @@ using namespace steps;
 
 namespace {
 
-constexpr char kBasementGate[] = "gho_outsidehouseext_basementext";
+constexpr char kBasement[] = "basementext";
 constexpr char kJuscelinasHouse[] = "grm_outsidehouseext_juscelinashouseext";
 constexpr char kTailorsHouse[] = "grm_outsidehouseext_tailorshouseext";
 
@@ -82,8 +82,8 @@ void OutsideHouseExt::InitBasementEntrance() {
 
   // The plate goes in first and shows the snowflake's keyhole; the gate to the basement opens on the second
   // of the two, and stays shut once the basement has given up the knocker.
-  const Effects open_basement = {
-      When({"use_snowflakeext", "use_lockplateext"}, {Unless({"win_basementext"}, {Enable(kBasementGate)})})};
+  const Effects open_basement = {When({"use_snowflakeext", "use_lockplateext"},
+                                      {Unless({"win_basementext"}, {Enable(SearchGate(kBasement))})})};
   cellar.Use({.item = "snowflakeext",
               .need = {kCellarDoors, "hh_door"},
               .clip = {kCellarDoors, "use_snowflakeext"},
@@ -146,8 +146,6 @@ void OutsideHouseExt::InitTailorsWindow() {
   window.OnOpen({[&cutter] { cutter.FinishClosedCircle(); }});
 }
 
-void OutsideHouseExt::InitHostedScene() {
-  Room().React({.step = "win_basementext", .end = {Disable(kBasementGate)}});
-}
+void OutsideHouseExt::InitHostedScene() { CloseSearchWhenWon(kBasement); }
 
 }  // namespace sb
