@@ -279,7 +279,7 @@ TEST_F(CatsTownParkTest, TheGiftsGoBackAndTheChapterEndsInTheCredits) {
   Click(kSpruceGate);
   Use("residentsgiftsext", "gfx_tallspruceext_residentsgiftsext_zone");
   WaitForRoom("mg_placinggiftsext");
-  play().WaitUntil([this] { return CanClick("obj_int_button_reset"); }, "the mini-game HUD");
+  WaitForHud();
   for (int phase = 1; phase <= 3; ++phase) {
     const char* kinds[] = {"box", "bow", "label"};
     for (int number = 1; number <= GiftRules::kPieces; ++number) {
