@@ -31,7 +31,6 @@ class ParkGateKeys : public InteractivePuzzle<ParkGateKeyRules>, PuzzleView<Park
 
   PuzzleView<ParkGateKeyRules>& View() override { return *this; }
   void Show(const Board& board) override;
-  void ShowBoard(const Board& from, const Board& to, Callback done) override;
   void ShowMove(const Board& from, const Move& move, const Board& to, Callback done) override;
 
   void ShowOnly(int key) const;
