@@ -38,11 +38,6 @@ void ParkGateKeys::ShowMove(const Board& from, const Move& /*move*/, const Board
   });
 }
 
-void ParkGateKeys::Finish() {
-  ReleaseLock();
-  Win();
-}
-
 void ParkGateKeys::ShowOnly(int key) const {
   for (int each = 1; each <= ParkGateKeyRules::kKeys; ++each) scene[KeyPicture(each)].SetVisible(each == key);
 }

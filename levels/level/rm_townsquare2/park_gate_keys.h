@@ -27,7 +27,6 @@ class ParkGateKeys : public InteractivePuzzle<ParkGateKeyRules>, PuzzleView<Park
  private:
   void Build() override;
   void ShowHint() override;
-  void Finish() override;
 
   PuzzleView<ParkGateKeyRules>& View() override { return *this; }
   void Show(const Board& board) override;
