@@ -205,12 +205,10 @@ TEST_F(CatsTownParkTest, LeavingWithTheLakeOpenLeavesTheTalkInThePark) {
   ResumeAt("get_evidenceext3", {"get_screwext"});
   Click("spr_nearlakeext_evidenceext3");
   ASSERT_TRUE(InZone(kLakeZone) && Done("get_diceext"));
-  cmn().GotoRoom(kBonusStartRoom);
-  play().Settle();
+  GoTo(kBonusStartRoom);
   EXPECT_EQ(play().Room(), kBonusStartRoom);
   EXPECT_FALSE(obj("int_dialog_character").IsShown());
-  cmn().GotoRoom(kPark);
-  play().Settle();
+  GoTo(kPark);
   EXPECT_FALSE(InZone(kLakeZone));
   Click(kTalkPlace);
   TalkThrough();

@@ -47,10 +47,7 @@ class JuscelinasHouseTest : public BonusFixture {
   // Quits, takes the chapter up again and comes back into the house.
   void Return() {
     ContinueBonus();
-    if (play().Room() != kHouse) {
-      cmn().GotoRoom(kHouse);
-      play().Settle();
-    }
+    if (play().Room() != kHouse) GoTo(kHouse);
   }
   void ExpectARestartToChangeNothing() {
     ExpectARestartToKeep({kHouse, "zz_rockingchairext", "zz_sewingboxext", "zz_roundtableext"},
