@@ -11,7 +11,7 @@ std::string Location::Word() const { return GetObjectName(Name()); }
 std::string Location::RoomPicture(const std::string& part) const { return "spr_" + Word() + "_zz_" + part; }
 
 std::string Location::Shadow(const std::string& zone, const std::string& item) {
-  return "spr_" + zone + "_" + item + "_sh";
+  return ShadowOf("spr_" + zone + "_" + item);
 }
 
 std::string Location::SearchGate(const std::string& search) const { return "gho_" + Word() + "_" + search; }
