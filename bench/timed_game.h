@@ -18,6 +18,7 @@ namespace sb {
 // `bench --first-frame DIR` starts the game on the saves in DIR and ends as soon as a frame is on screen.
 inline constexpr char kFirstFrameFlag[] = "--first-frame";
 
+// Wall time since it was made, for the figures that a benchmark reports beside its own timing.
 class Stopwatch {
  public:
   double Milliseconds() const {

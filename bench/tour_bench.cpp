@@ -28,6 +28,9 @@ constexpr char kEndCard[] = "rm_outsideentrance3";
 constexpr char kStoryLevel[] = "level";
 constexpr char kBonusLevel[] = "levelext";
 
+// Visits everything a chapter has to show, one thing after another: its places with their zones,
+// conversations and cut-scenes, and its compound items, so that the frames of every change can be timed and
+// the memory watched.
 class Tour {
  public:
   explicit Tour(TimedGame& game) : game_(game) {}

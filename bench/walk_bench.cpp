@@ -47,6 +47,8 @@ struct WalkCounts {
   int unsettled = 0;
 };
 
+// Takes the player from the place of each step to the next through the rooms' exits, at a player's pace, and
+// counts the changes it made.
 class Walk {
  public:
   explicit Walk(TimedGame& game) : game_(game) {}

@@ -10,12 +10,6 @@ int Cursors::CursorLoad(const std::string& name, const std::string& picture, int
   return cursor_numbers_[name] = engine.LoadCursor(picture, system_cursor);
 }
 
-std::optional<int> Cursors::FindCursor(const std::string& name) const {
-  const auto found = cursor_numbers_.find(name);
-  if (found == cursor_numbers_.end()) return std::nullopt;
-  return found->second;
-}
-
 void Cursors::SelectDefaultCursor() const { engine.SetCursor(CURSOR_DEFAULT); }
 
 }  // namespace sb

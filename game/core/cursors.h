@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 
 #include "game/context.h"
@@ -16,7 +15,6 @@ class Cursors : public Service {
 
   // Answers the number that the name now has.
   int CursorLoad(const std::string& name, const std::string& picture, int system_cursor);
-  std::optional<int> FindCursor(const std::string& name) const;
   void SelectDefaultCursor() const;
 
  private:

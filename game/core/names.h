@@ -17,6 +17,9 @@ std::string NamePart(std::string_view name, int number);
 // Whether the name begins like a place, a widget, an item, a cursor, a message or a widget type.
 bool CheckRmMgZz(std::string_view name);
 
+// The contact shadow that a scene draws under an object: "spr_kiosk2_bell" gives "spr_kiosk2_bell_sh".
+inline std::string ShadowOf(std::string_view object) { return std::string(object) + "_sh"; }
+
 // "assets/levels/<level>/mod_<level>".
 std::string LevelModulePath(const std::string& level);
 // "assets/levels/<level>/rm_kiosk2/mod_kiosk2".

@@ -26,7 +26,7 @@ void RemoveFound(const Scene& scene, const std::string& name, FoundObjects mode)
   const Obj object = scene[name];
   if (mode == FoundObjects::kDelete) object.Delete();
   if (object.Exists()) Disable(object);
-  if (const Obj shadow = scene[name + "_sh"]; shadow.Exists()) Disable(shadow.SetScale(0).SetRes(""));
+  if (const Obj shadow = scene[ShadowOf(name)]; shadow.Exists()) Disable(shadow.SetScale(0).SetRes(""));
 }
 
 // Which scene the player is searching: a room of its own, a mini scene in a zone, or one inside a

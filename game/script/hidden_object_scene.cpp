@@ -90,7 +90,7 @@ std::vector<TaskPanelEntry> HiddenObjectScene::TaskList() const {
 void HiddenObjectScene::ShowPanel() { interface.TaskPanelShow(TaskList(), Word()); }
 
 void HiddenObjectScene::RestoreFind(const FoundRecord& find) {
-  for (const std::string& name : {find.object, find.object + "_sh"}) {
+  for (const std::string& name : {find.object, ShadowOf(find.object)}) {
     if (scene[name].Exists()) scene[name].Delete();
   }
 }

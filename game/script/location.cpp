@@ -1,6 +1,7 @@
 #include "game/script/location.h"
 
 #include "game/core/names.h"
+#include "game/core/step_names.h"
 #include "game/hubs.h"
 
 namespace sb {
@@ -10,7 +11,15 @@ std::string Location::Word() const { return GetObjectName(Name()); }
 std::string Location::RoomPicture(const std::string& part) const { return "spr_" + Word() + "_zz_" + part; }
 
 std::string Location::Shadow(const std::string& zone, const std::string& item) {
-  return "spr_" + zone + "_" + item + "_sh";
+  return ShadowOf("spr_" + zone + "_" + item);
+}
+
+std::string Location::SearchGate(const std::string& search) const { return "gho_" + Word() + "_" + search; }
+
+void Location::CloseSearchWhenWon(const std::string& search, steps::ReactionRow after) {
+  after.step = WinStepOf(search);
+  after.end.insert(after.end.begin(), steps::Disable(SearchGate(search)));
+  Room().React(after);
 }
 
 steps::Section Location::Room() { return steps::Section::OfRoom(*this, *this, Word()); }

@@ -39,6 +39,12 @@ class Location : public PlaceModule {
   // The shadow that a thing lying in a zone casts, left behind or shown again around its take:
   // "spr_<zone>_<item>_sh".
   static std::string Shadow(const std::string& zone, const std::string& item);
+  // The gate into one of the room's hidden-object scenes, "gho_<room>_<search>". A step opens it by naming
+  // it in `enables` or `logic`.
+  std::string SearchGate(const std::string& search) const;
+  // The gate into a search of this room closes for good once the search is won. `after` adds what else the
+  // win leaves in the room; its step is filled in.
+  void CloseSearchWhenWon(const std::string& search, steps::ReactionRow after = {});
 
   steps::Section Room();
   // Defines the zone ("saltbox1") when first asked for, which is when the traits count.

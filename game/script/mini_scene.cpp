@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "game/core/names.h"
 #include "game/core/progress.h"
 #include "game/core/step_names.h"
 #include "game/hubs.h"
@@ -73,7 +74,7 @@ void MiniScene::Find(const std::string& key) {
   for (const std::string& name : ObjectsOf(key)) {
     ld.FxBlickAnmObj(name, {.sound = std::exchange(sound, false)});
     scene[name].SetInput(false).AnimateTo(Prop::kAlpha, 0, kFindFade, Ease::kInOut);
-    scene[name + "_sh"].Delete();
+    scene[ShadowOf(name)].Delete();
   }
 }
 
@@ -175,7 +176,7 @@ void MiniScene::Restore() {
 void MiniScene::Remove(const std::string& key) const {
   for (const std::string& name : ObjectsOf(key)) {
     scene[name].Delete();
-    scene[name + "_sh"].Delete();
+    scene[ShadowOf(name)].Delete();
   }
 }
 

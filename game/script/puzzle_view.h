@@ -23,8 +23,11 @@ class PuzzleView {
   // Lays out a board at once, as a build or a load finds it.
   virtual void Show(const Board& board) = 0;
   // Animates a board that no single move led to: a reset's (which may find nothing to undo, `from` equal to
-  // `to`) or a skip's.
-  virtual void ShowBoard(const Board& from, const Board& to, Callback done) = 0;
+  // `to`) or a skip's. By default the new board is laid out at once.
+  virtual void ShowBoard(const Board& /*from*/, const Board& to, Callback done) {
+    Show(to);
+    Invoke(std::move(done));
+  }
   // Animates a move that the rules took. By default as a reset or a skip does.
   virtual void ShowMove(const Board& from, const Move& /*move*/, const Board& to, Callback done) {
     ShowBoard(from, to, std::move(done));

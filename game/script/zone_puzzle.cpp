@@ -33,8 +33,6 @@ void ZonePuzzle::OnPress(const std::string& object, Callback press) const {
   BindPiece(*this, object, std::move(press));
 }
 
-SavedValue ZonePuzzle::SavedState() const { return ReadPuzzleState(*this, step_); }
-
 void ZonePuzzle::SaveState(SavedValue state) const { WritePuzzleState(*this, step_, std::move(state)); }
 
 ZoneMiniGameBase::ZoneMiniGameBase(const steps::Section& zone, steps::Names prerequisites, Setting setting)

@@ -54,7 +54,6 @@ class ZonePuzzle : public Service {
   const steps::Section& Zone() const { return zone_; }
 
  private:
-  SavedValue SavedState() const;
   void SaveState(SavedValue state) const;
 
   steps::Section zone_;

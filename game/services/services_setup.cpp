@@ -65,9 +65,6 @@ constexpr const char* kOptionsLabels[] = {
     "other",       "fullscreen",  "widescreen",  "cursor",        "perfmode",
 };
 
-constexpr float kChoicePanelInset = 171;
-constexpr float kChoicePanelTravel = 530;
-
 // Before release, version 0.N has chapter N + 1 ready.
 int ReadyLevel(const std::string& version) {
   std::vector<int> digits;
@@ -117,10 +114,6 @@ void ServicesSetup::Init() {
 
   StyleOptionsDialog(scene, editor_build);
   profile_state.investigation = 1;
-}
-
-float ServicesSetup::ChoicePanelX(bool shown) const {
-  return kChoicePanelInset - interface.GetWideMargin() - (shown ? 0 : kChoicePanelTravel);
 }
 
 }  // namespace sb

@@ -15,8 +15,6 @@ class ServicesSetup : public Service {
 
   // The developer tools complete a step by marking it done and queueing its subscribers.
   static bool IsSubscribersIncluded() { return true; }
-  // The x of the conversation's choice panel.
-  float ChoicePanelX(bool shown) const;
 };
 
 }  // namespace sb

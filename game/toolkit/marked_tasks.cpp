@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/core/names.h"
 #include "game/hubs.h"
 #include "game/toolkit/handlers.h"
 
@@ -15,7 +16,7 @@ struct TaskNames {
   TaskNames(const std::string& ho, const std::string& task, const MarkedTaskRule& record)
       : hidden_object("spr_" + ho + "_" + task),
         piece(record.item.value_or(hidden_object + "_part_1")),
-        shadow(piece + "_sh"),
+        shadow(ShadowOf(piece)),
         zone(record.zone.value_or("gfx_" + ho + "_unmark_" + task + "_zone")),
         animation(record.obj_anim.value_or("anm_" + ho + "_unmark_" + task)),
         clip(record.animfunc.value_or("unmark_" + task)) {}

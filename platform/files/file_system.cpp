@@ -16,6 +16,7 @@ constexpr mode_t kNewFileMode = 0644;
 std::error_code LastError() { return {errno, std::generic_category()}; }
 std::error_code ErrorOf(int result) { return result < 0 ? LastError() : std::error_code(); }
 
+// An open file of the system's own, closed when it goes; `Close` is for the writes whose errors matter.
 class Descriptor {
  public:
   Descriptor(const Path& path, int flags) : fd_(open(path.c_str(), flags | O_CLOEXEC, kNewFileMode)) {}

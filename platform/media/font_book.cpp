@@ -50,6 +50,8 @@ size_t FindTypeface(std::string_view font) {
 
 }  // namespace
 
+// The font library and the fonts open in it, each face at each size that was asked for, up to a few dozen at
+// a time; the library is set up and shut down with it.
 class FontBook::Faces {
  public:
   explicit Faces(std::filesystem::path folder) : folder_(std::move(folder)) {

@@ -7,6 +7,7 @@
 namespace sb {
 namespace {
 
+// A picture that is drawn from memory: the canvas keeps the pixels themselves.
 struct SoftwareTexture : Texture {
   explicit SoftwareTexture(Bitmap pixels) : Texture(pixels), bitmap(std::move(pixels)) {}
   Bitmap bitmap;

@@ -6,6 +6,7 @@
 namespace sb {
 namespace {
 
+// A baked sound read from its Ogg Vorbis file as the mixer asks for it, rather than decoded whole.
 class VorbisStream : public SoundStream {
  public:
   explicit VorbisStream(const std::filesystem::path& file) : is_open_(ov_fopen(file.c_str(), &file_) == 0) {

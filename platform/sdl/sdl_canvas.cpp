@@ -24,6 +24,7 @@ TextureHandle MakeTexture(SDL_Renderer* renderer, const Bitmap& bitmap) {
   return texture;
 }
 
+// A picture uploaded to the renderer; only its handle is kept here.
 struct SdlTexture : Texture {
   SdlTexture(const Bitmap& bitmap, TextureHandle uploaded) : Texture(bitmap), handle(std::move(uploaded)) {}
   TextureHandle handle;
@@ -104,6 +105,8 @@ class AcceleratedCanvas : public Canvas {
   TextureHandle ungraded_;  // The frame before its gamma curve; only while there is one.
 };
 
+// For a renderer that cannot blend premultiplied pictures: each frame is drawn in memory and copied to the
+// window whole, which is slower but looks the same.
 class CopiedCanvas : public SoftwareCanvas {
  public:
   explicit CopiedCanvas(SDL_Renderer* renderer) : renderer_(renderer) {}

@@ -13,7 +13,6 @@ namespace {
 
 constexpr char kStop[] = "rm_busstop1";
 constexpr char kBoxGate[] = "gzz_busstop1_saltbox1";
-constexpr char kSkip[] = "obj_int_button_skip_button";
 constexpr char kDriverWantsPaper[] = "gfx_busstop1_invoicecopy_zone";
 
 TEST(SaltBoxBoardTest, RefusesMovesWithoutAFreeLine) {

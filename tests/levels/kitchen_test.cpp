@@ -15,7 +15,6 @@ constexpr char kOven[] = "gzz_kitchen3_oven3";
 constexpr char kStands[] = "gzz_kitchen3_kitchenstands3";
 constexpr char kSandwichGate[] = "gmg_kitchen3_makesandwich3";
 constexpr char kParents[] = "anm_kitchen3_static_parents";
-constexpr char kSkip[] = "obj_int_button_skip_button";
 
 // The kitchen and the small search on its windowsill.
 class KitchenTest : public StoryFixture {

@@ -12,8 +12,6 @@
 namespace sb {
 namespace {
 
-constexpr char kReset[] = "obj_int_button_reset";
-constexpr char kSkip[] = "obj_int_button_skip_button";
 constexpr char kDepot[] = "rm_warehousedeadend1";
 
 std::string Valve(int valve) { return "spr_hotwater1_valve_" + std::to_string(valve); }
@@ -24,12 +22,6 @@ std::string Tile(int piece) { return "spr_repaircar1_piece_" + std::to_string(pi
 // The main story's mini-games, read through their saved boards.
 class MiniGameTest : public StoryFixture {
  protected:
-  template <class Rules>
-  typename Rules::Board Saved(const std::string& win) const {
-    typename Rules::Board board{};
-    FromSaved(cmn().FindEntry(win)->state, board);
-    return board;
-  }
   void DragValve(int valve, const Target& to) {
     play().Drag(Valve(valve), to);
     play().Settle();
@@ -66,7 +58,7 @@ TEST_F(MiniGameTest, HotWaterPlaysFromTheNoteToTheBucket) {
   EXPECT_TRUE(IsLit(1) && IsLit(2) && !IsLit(8));
 
   for (int slot = 3; slot < ValveRules::kValves; ++slot) {
-    const int other = Saved<ValveRules>("win_hotwater1").valves[slot - 1];
+    const int other = Saved<ValveRules::Board>("win_hotwater1").valves[slot - 1];
     if (other != slot) DragValve(slot, Valve(other));
   }
   for (const int valve : {5, 6, 8}) Click(Pipe(valve));
@@ -92,7 +84,7 @@ TEST_F(MiniGameTest, HotWaterResetsLeavesAndSkips) {
   Click(kReset);
   DragValve(8, Valve(1));
   Click(kReset);
-  EXPECT_EQ(Saved<ValveRules>("win_hotwater1"), ValveRules::kDefault);
+  EXPECT_EQ(Saved<ValveRules::Board>("win_hotwater1"), ValveRules::kDefault);
   Click("grm_hotwater1_warehousedeadend1");
   EXPECT_FALSE(CanClick(kReset));
   Click("gmg_warehousedeadend1_hotwater1");
@@ -106,7 +98,7 @@ TEST_F(MiniGameTest, LightingIsWonByTurningEveryDiscUpright) {
   play().Click(Disc(1));
   play().Click(obj(Disc(2)).PosIn());  // Too soon: the first is still turning.
   play().Settle();
-  EXPECT_EQ(Saved<DiscRules>("win_lighting1"), (DiscRules::Board{3, 6, 3, 7, 5, 4, 2, 5, 8}));
+  EXPECT_EQ(Saved<DiscRules::Board>("win_lighting1"), (DiscRules::Board{3, 6, 3, 7, 5, 4, 2, 5, 8}));
   WaitFor(kReset);
   Click(kReset);
   int disc = 0;
@@ -144,7 +136,7 @@ TEST_F(MiniGameTest, LightingSkips) {
   play().Wait(Driver::kPatienceSeconds);
   Click(kSkip);
   EXPECT_TRUE(Done("win_lighting1"));
-  EXPECT_EQ(Saved<DiscRules>("win_lighting1"), DiscRules::kSolved);
+  EXPECT_EQ(Saved<DiscRules::Board>("win_lighting1"), DiscRules::kSolved);
   EXPECT_EQ(profile_state().achievements.counter.at("mg_without_skip"), 0);
 }
 
@@ -160,7 +152,7 @@ TEST_F(MiniGameTest, WiringPlaysFromThePlugToTheRewards) {
     if (cell == 2) Restart();
     const int row = cell / WiringRules::kSize;
     const int column = cell % WiringRules::kSize;
-    Click(Tile(Saved<WiringRules>("win_repaircar1")[row][column]));
+    Click(Tile(Saved<WiringRules::Board>("win_repaircar1")[row][column]));
     Click(Tile(WiringRules::kSolved[row][column]));
   }
   EXPECT_TRUE(Done("win_repaircar1") && Holds("seal") && Holds("insulatingtape"));
@@ -173,7 +165,7 @@ TEST_F(MiniGameTest, WiringThatFailedInPlayFailsAfterALoadThenResetsAndSkips) {
   play().Wait(Driver::kPatienceSeconds);
   ASSERT_FALSE(Done("win_repaircar1"));
   Click(kReset);
-  EXPECT_EQ(Saved<WiringRules>("win_repaircar1"), WiringRules::kDefault);
+  EXPECT_EQ(Saved<WiringRules::Board>("win_repaircar1"), WiringRules::kDefault);
   Click(kSkip);
   EXPECT_TRUE(Holds("seal"));
 }
@@ -184,7 +176,7 @@ TEST_F(MiniGameTest, ADamagedSavedBoardStartsAgainWithOneWarning) {
   EXPECT_EQ(TakeWarnings(), 1);
   Click(Tile(1));
   Click(Tile(2));
-  EXPECT_EQ(Saved<WiringRules>("win_repaircar1"), WiringRules::Apply(WiringRules::kDefault, {1, 2}));
+  EXPECT_EQ(Saved<WiringRules::Board>("win_repaircar1"), WiringRules::Apply(WiringRules::kDefault, {1, 2}));
 }
 
 // A game won on entry, whose HUD never came up, leaves the bar to the player all the same.

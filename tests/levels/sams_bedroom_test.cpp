@@ -24,8 +24,6 @@ constexpr char kLock[] = "spr_bedsidetable3_lock";
 constexpr char kLockOverlay[] = "obj_bedsidetable3_win_bedsidetable3_zoom";
 constexpr char kLockClickPlace[] = "gfx_bedsidetable3_win_bedsidetable3_zone";
 constexpr char kWayToOffice[] = "grm_samsbedroom3_reception3";
-constexpr char kReset[] = "obj_int_button_reset";
-constexpr char kSkip[] = "obj_int_button_skip_button";
 
 // Every height of the three keys can be reached from the start, the opening one among them.
 TEST(KeyLockRulesTest, TheOpeningHeightsCanBeReachedFromTheStart) {
@@ -205,7 +203,7 @@ TEST_F(SamsBedroomTest, TheLocksResetGoesBackToTheStartAndItsSkipOpensTheDrawer)
   Click(kTableGate);
   Click(kLockClickPlace);
   PressKey(3);
-  play().WaitUntil([this] { return CanClick(kReset); }, "the mini-game HUD");
+  WaitForHud();
   Click(kReset);
   EXPECT_EQ(Saved(), Rules::kDefault);
   EXPECT_FLOAT_EQ(KeyHeight(3), 4);

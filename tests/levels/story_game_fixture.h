@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "game/core/saved_fields.h"
 #include "tests/support/story_fixture.h"
 
 namespace sb {
@@ -12,22 +11,16 @@ namespace sb {
 // game's win is done, taken up in the owner location, and the game entered through the owner's gate.
 class StoryGameFixture : public StoryFixture {
  protected:
-  static constexpr char kReset[] = "obj_int_button_reset";
-  static constexpr char kSkip[] = "obj_int_button_skip_button";
-
   // `win` is the game's win step; the gate is pressed through the hit test.
   void EnterGame(const std::string& win, const std::string& owner, const std::string& gate);
   // Puts a board into the record in memory, which the next `Restart` writes out and reads back.
   void SaveBoard(const SavedValue& board) { cmn().FindEntry(win_)->state = board; }
-  void WaitForHud() {
-    play().WaitUntil([this] { return CanClick(kReset); }, "the mini-game HUD");
-  }
 
+  using StoryFixture::Saved;
+  // The board of the game entered.
   template <class Board>
   Board Saved() const {
-    Board board{};
-    FromSaved(cmn().FindEntry(win_)->state, board);
-    return board;
+    return Saved<Board>(win_);
   }
   bool Won() const { return Done(win_); }
   // A point where the hit test gives the object, on one side of the line x = `split`.

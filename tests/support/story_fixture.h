@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/saved_fields.h"
 #include "tests/support/game_fixture.h"
 #include "tools/playtest/play_to.h"
 
@@ -70,6 +71,20 @@ class StoryFixture : public GameFixture {
   void Bring(const std::string& item, const Target& place) {
     Give(item);
     Use(item, place);
+  }
+
+  // The mini-game HUD's buttons, and the wait until it takes a press.
+  static constexpr char kReset[] = "obj_int_button_reset";
+  static constexpr char kSkip[] = "obj_int_button_skip_button";
+  void WaitForHud() {
+    play().WaitUntil([this] { return CanClick(kReset); }, "the mini-game HUD");
+  }
+  // The board that a puzzle keeps in the entry of its win step, in the chapter being played.
+  template <class Board>
+  Board Saved(const std::string& win) const {
+    Board board{};
+    FromSaved(cmn().FindEntry(win)->state, board);
+    return board;
   }
 
   bool Shown(const std::string& object) const { return obj(object).IsShown(); }

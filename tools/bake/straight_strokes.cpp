@@ -50,6 +50,7 @@ int ArgumentCount(char command) {
   }
 }
 
+// The smallest box round the points added so far; empty until the first.
 class PointBox {
  public:
   void Add(Vec2 point) { box_ = box_ ? box_->Union({point.x, point.y, 0, 0}) : Rect{point.x, point.y, 0, 0}; }

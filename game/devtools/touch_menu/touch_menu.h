@@ -108,8 +108,6 @@ class CheaterIos : public Module, public TouchMenu {
 
   const TouchMenuState& cheater_ios() const { return state_; }
   Copy GetCopy() const { return copy_; }
-  const std::string& MarketingPlatform() const { return platform_; }
-  const std::string& MarketingGameId() const { return game_id_; }
   // The titles whose identities the marketing list offers.
   static const std::vector<std::string>& GameIds();
 

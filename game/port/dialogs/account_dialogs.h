@@ -6,29 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/message_bus.h"
 #include "engine/platform/phone_bridge.h"
 #include "game/port/dialogs/port_dialog_window.h"
+#include "game/port/dialogs/secret_field.h"
 
 namespace sb {
-
-// A field for a secret: the typed text lives in an edit that draws nothing, and a row of dots stands for it.
-// The text is read once, when it is sent, and cleared at once.
-class SecretField {
- public:
-  SecretField(const Context& context, std::string edit, std::string dots);
-
-  std::string Take() const;
-  void Clear() const;
-  void Refresh() const;
-  const std::string& Edit() const { return edit_; }
-
- private:
-  Context context_;
-  std::string edit_;
-  std::string dots_;
-  Subscription typing_;
-};
 
 // `signin`: by name and password, or through one of three outside accounts. The phone signs in; the dialog
 // hands it what was typed and reacts to its answer.

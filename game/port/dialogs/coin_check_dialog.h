@@ -21,7 +21,6 @@ class CoinCheckDialog : public PortDialogWindow {
 
   void Open(const std::string& param) override;
   void ButtonMouseDown(const std::string& button, const std::string& param) override;
-  bool NeedChecking() const { return need_checking_; }
 
  private:
   void Confirm();

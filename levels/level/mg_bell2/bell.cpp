@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/core/names.h"
 #include "game/hubs.h"
 #include "game/script/section.h"
 #include "game/toolkit/handlers.h"
@@ -44,8 +45,6 @@ constexpr float kFireFadeTime = 4;
 constexpr float kRefillTime = 0.25f;
 constexpr float kFadeToBlack = 0.3f;
 constexpr float kFadeBack = 0.9f;
-
-std::string Shadow(const std::string& item) { return item + "_sh"; }
 
 }  // namespace
 
@@ -100,14 +99,14 @@ void Bell::ShowMove(const Board& from, const Move& move, const Board& to, Callba
       });
     case Move::kSetLadle:
       scene[kLadle].SetVisible(false);
-      scene[Shadow(kLadle)].SetVisible(false);
+      scene[ShadowOf(kLadle)].SetVisible(false);
       scene[kStoveLadle].SetVisible(true).SetZ(kStoveLadleDepth);
       return PlayStep(kStoveLadle, "use_ladle", "aud_use_ladle_mg_bell2", to, std::move(done), [this, to] {
         if (to.clk_fire) GlowFire();
       });
     case Move::kOpenBox:
       scene[kKey].SetVisible(false);
-      scene[Shadow(kKey)].SetVisible(false);
+      scene[ShadowOf(kKey)].SetVisible(false);
       return PlayStep(kBox, "open_box", "aud_open_box_mg_bell2", to, std::move(done));
     case Move::kCloseMould:
       return PlayStep(kMould, "clk_form_1", "aud_clk_form_1_mg_bell2", to, std::move(done));
@@ -120,7 +119,7 @@ void Bell::ShowMove(const Board& from, const Move& move, const Board& to, Callba
       const std::string item = bell ? kOldBell : kSilver;
       scene[kFireGlow].SetAlpha(0);
       scene[item].SetVisible(false);
-      scene[Shadow(item)].SetVisible(false);
+      scene[ShadowOf(item)].SetVisible(false);
       if (!bell) scene[kStoveLadle].PoseClip("use_silver", 0);
       return PlayStep(kStoveLadle, bell ? "use_bell" : "use_silver",
                       bell ? "aud_use_bell_mg_bell2" : "aud_use_silver_mg_bell2", to, std::move(done));
@@ -157,13 +156,13 @@ void Bell::RaiseItem(const std::string& item) {
   ld.SoundSfx("reserved/aud_get");
   scene[item].SetZ(kCarriedDepth);
   const float fade = item == kLadle ? kLadleShadowTime : kShadowTime;
-  ld.Anim.Set(Shadow(item), {{Prop::kAlpha, 0}}, fade);
+  ld.Anim.Set(ShadowOf(item), {{Prop::kAlpha, 0}}, fade);
 }
 
 void Bell::Miss(const std::string& item, const std::string& remark) {
   ld.SoundSfx("reserved/aud_drop");
   const float fade = item == kLadle ? kLadleShadowTime : kShadowTime;
-  ld.Anim.Set(Shadow(item), {{Prop::kAlpha, 1}}, fade);
+  ld.Anim.Set(ShadowOf(item), {{Prop::kAlpha, 1}}, fade);
   if (!remark.empty()) common_impl.ShowBbt(remark);
 }
 
@@ -186,7 +185,7 @@ void Bell::DropMetal(const std::string& item, Move move, bool blocked, const std
   scene[item].SetZ(kMetalDepth);
   const bool on_ladle = scene[item].Overlaps(kStoveLadle);
   if (on_ladle && blocked) {
-    ld.Anim.Set(Shadow(item), {{Prop::kAlpha, 1}}, kShadowTime);
+    ld.Anim.Set(ShadowOf(item), {{Prop::kAlpha, 1}}, kShadowTime);
     return common_impl.ShowBbt(blocked_remark);
   }
   if (!on_ladle || !CastingRules::Allows(board_, move)) return Miss(item, remark);
@@ -296,7 +295,7 @@ void Bell::Show(const Board& b) {
   }
 
   show(kLadle, !b.use_ladle);
-  scene[Shadow(kLadle)].SetVisible(!b.use_ladle).SetAlpha(1);
+  scene[ShadowOf(kLadle)].SetVisible(!b.use_ladle).SetAlpha(1);
   scene[kLadle].SetZ(kLyingDepth);
   const Obj ladle = scene[kStoveLadle];
   ladle.SetVisible(b.use_ladle && !b.IsPoured()).SetAlpha(1).SetZ(kStoveLadleDepth);
@@ -320,7 +319,7 @@ void Bell::Show(const Board& b) {
   for (const auto& [item, used] :
        {std::pair{kOldBell, b.use_oldbell}, {kSilver, b.use_silver}, {kKey, b.use_key}}) {
     show(item, !used);
-    scene[Shadow(item)].SetVisible(!used).SetAlpha(1);
+    scene[ShadowOf(item)].SetVisible(!used).SetAlpha(1);
   }
   scene[kOldBell].SetZ(kMetalDepth);
   scene[kSilver].SetZ(kMetalDepth);

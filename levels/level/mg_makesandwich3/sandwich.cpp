@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "game/core/names.h"
 #include "game/hubs.h"
 #include "game/script/puzzle_tools.h"
 #include "game/toolkit/handlers.h"
@@ -32,7 +33,6 @@ constexpr float kLayTime = 0.3f;
 constexpr float kFlightTime = 0.3f;
 constexpr float kFadeTime = 0.3f;
 
-std::string Shadow(const std::string& piece) { return piece + "_sh"; }
 std::string Place(const std::string& word) { return "obj_makesandwich3_" + word; }
 
 // The knife's places, in the order in which a drop tries them.
@@ -143,7 +143,7 @@ void Sandwich::BindPiece(const std::string& piece, Callback drop) {
       .On(Event::kStartDrag,
           [this, piece] {
             ld.SoundSfx("reserved/aud_get");
-            ld.Anim.Set(Shadow(piece), {{Prop::kAlpha, 0}}, kShadowTime);
+            ld.Anim.Set(ShadowOf(piece), {{Prop::kAlpha, 0}}, kShadowTime);
           })
       .On(Event::kDrop, std::move(drop));
 }
@@ -174,7 +174,7 @@ void Sandwich::DismissRefusal() {
 
 // A piece back at rest casts its shadow again.
 void Sandwich::Settle(const std::string& piece) {
-  if (scene[piece].Alpha() > 0) ld.Anim.Set(Shadow(piece), {{Prop::kAlpha, 1}}, kShadowTime);
+  if (scene[piece].Alpha() > 0) ld.Anim.Set(ShadowOf(piece), {{Prop::kAlpha, 1}}, kShadowTime);
 }
 
 void Sandwich::ShowMove(const Board& from, const Move& /*move*/, const Board& to, Callback done) {
@@ -237,7 +237,7 @@ void Sandwich::Show(const Board& board) {
     const std::string word = piece.substr(piece.rfind('_') + 1);
     enable(piece, !board[step]);
     enable(Place("use_" + word), !board[step]);
-    alpha(Shadow(piece), !board[step]);
+    alpha(ShadowOf(piece), !board[step]);
     alpha("spr_makesandwich3_mixer_" + word, board[step] && !board[Rules::kClkMixer]);
   }
   scene[kMixerPress].SetInput(board[Rules::kUseButter] && board[Rules::kUseBasil] &&
@@ -250,11 +250,11 @@ void Sandwich::Show(const Board& board) {
   // A cut slice waits on the board until it is laid.
   const bool cheese_waits = either(Rules::kKnifeCheese1, Rules::kCheese1);
   enable(kCheese, cheese_waits);
-  alpha(Shadow(kCheese), cheese_waits);
+  alpha(ShadowOf(kCheese), cheese_waits);
   enable(Place("use_knifecheese"), !mine(Rules::kKnifeCheese1));
   const bool ham_waits = either(Rules::kKnifeHam1, Rules::kHam1);
   enable(kHam, ham_waits);
-  alpha(Shadow(kHam), ham_waits);
+  alpha(ShadowOf(kHam), ham_waits);
   enable(Place("use_knifeham"), !mine(Rules::kKnifeHam1));
 
   // The loaf: a cut waits for its slice, and two cuts make a sandwich.
@@ -270,10 +270,10 @@ void Sandwich::Show(const Board& board) {
   const bool aside = mine(Rules::kKnifeBreadCut1) && !top_waits && !finished;
   enable(kSideSlice, aside);
   scene[kSideSlice].SetPos(aside ? kSliceAside : kSliceCut);
-  alpha(Shadow(kSideSlice), aside);
+  alpha(ShadowOf(kSideSlice), aside);
   const bool base = mine(Rules::kKnifeBreadCut2) && !finished;
   alpha("spr_makesandwich3_breadcut2", base);
-  alpha(Shadow("spr_makesandwich3_breadcut2"), base);
+  alpha(ShadowOf("spr_makesandwich3_breadcut2"), base);
 
   alpha("spr_makesandwich3_butter1", either(Rules::kKnifeButter1, Rules::kKnifeSandwich1));
   alpha("spr_makesandwich3_cheese1", either(Rules::kCheese1, Rules::kKnifeSandwich1));

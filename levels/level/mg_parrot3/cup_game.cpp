@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "game/core/names.h"
 #include "game/hubs.h"
 #include "game/toolkit/handlers.h"
 
@@ -25,8 +26,6 @@ constexpr char kBeatenRemark[] = "parrot3_beaten";
 constexpr float kLightTime = 0.5f;
 constexpr int kStartPlace = 2;
 
-// A prize's shade on the cloth, which comes and goes with it.
-std::string Shade(const std::string& prize) { return prize + "_sh"; }
 std::string Cup(int place) { return "obj_parrot3_cup_" + std::to_string(place); }
 std::string Light(int stage, const char* colour) {
   return "spr_parrot3_lights_num" + std::to_string(stage) + "_add_" + colour;
@@ -43,8 +42,8 @@ void CupGame::Init() {
       Define({.owner = "reception3",
               .ambience = "aud_reception3_env",
               .end = {SetInput(kCups, false)},
-              .logic = {Loop(kWinClip, "static_items"), Enable(kScrews), steps::Show(Shade(kScrews)),
-                        Enable(kLollipop), steps::Show(Shade(kLollipop))}});
+              .logic = {Loop(kWinClip, "static_items"), Enable(kScrews), steps::Show(ShadowOf(kScrews)),
+                        Enable(kLollipop), steps::Show(ShadowOf(kLollipop))}});
   counter.Take({.item = "screws", .energy = Energy::kNone});
   counter.Take({.item = "lollipop5", .set = "lollipop", .energy = Energy::kNone});
   // With both prizes taken the reception has nothing left to offer here: its gate goes, on the next entry.

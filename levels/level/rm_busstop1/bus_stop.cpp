@@ -116,14 +116,14 @@ void BusStop::InitVanDoor() {
             .show = {CloseZone(), Hide("gzz_busstop1_carbodydoor1"), Wait(0),
                      Play(kVanDoor, "zz_carbodydoor1_open_door")},
             .end = {Loop(kVanDoor, "zz_carbodydoor1_static_light")},
-            .enables = {"gho_busstop1_toys1"}});
+            .enables = {SearchGate("toys1")}});
 }
 
 void BusStop::InitHostedScenes() {
+  CloseSearchWhenWon(
+      "toys1", {.end = {Rest(kVanDoor, "zz_carbodydoor1_open_door", 0), Delete("spr_busstop1_ho_toys_start"),
+                        Show("spr_busstop1_ho_toys_end")}});
   const Section stop = Room();
-  stop.React({.step = "win_toys1",
-              .end = {Rest(kVanDoor, "zz_carbodydoor1_open_door", 0), Disable("gho_busstop1_toys1"),
-                      Delete("spr_busstop1_ho_toys_start"), Show("spr_busstop1_ho_toys_end")}});
 
   const std::string motor = "spr_busstop1_mg_repaircar_";
   const Names repaired = {"win_repaircar1", "get_insulatingtape", "get_seal"};

@@ -49,8 +49,7 @@ void EntryPoint::InitCab() {
              .then = {Set(kShine, {{Prop::kAlpha, 0.f}}), Meanwhile({Fade(kShine, 1, kShineFade)}),
                       Tutorial("navigation")}});
 
-  cab.React({.step = "win_nicksstuff1",
-             .end = {Disable("gho_entrypoint_nicksstuff1"), Delete("spr_entrypoint_ho_nicksstuff")}});
+  CloseSearchWhenWon("nicksstuff1", {.end = {Delete("spr_entrypoint_ho_nicksstuff")}});
 }
 
 void EntryPoint::InitGripsack() {
@@ -65,7 +64,7 @@ void EntryPoint::InitGripsack() {
            .clip = {kLock, "func_use_car"},
            .end = {Delete(RoomPicture("gripsack_cl")), Show(RoomPicture("gripsack_op")),
                    Show("spr_entrypoint_ho_nicksstuff")},
-           .enables = {"gho_entrypoint_nicksstuff1"},
+           .enables = {SearchGate("nicksstuff1")},
            .then = {Tutorial("hosparkles")}});
 }
 

@@ -18,7 +18,7 @@ constexpr char kDoor[] = "anm_jacobhouse3_door";
 constexpr char kChest[] = "anm_jacobhouse3_chest";
 constexpr char kCircle[] = "anm_jacobhouse3_use_bigcircle";
 constexpr char kCase[] = "anm_swings3_case";
-constexpr char kLockGate[] = "gho_jacobshouse3_unusuallock3";
+constexpr char kLockScene[] = "unusuallock3";
 constexpr char kKitchenDoor[] = "grm_jacobshouse3_kitchen3";
 // A little longer than a zone takes to shrink away.
 constexpr float kZoneCloseSeconds = 0.6f;
@@ -100,7 +100,7 @@ void JacobsHouse::InitGarage() {
               .need = {kChest, "hh_chest"},
               .clip = {kCircle, "use_bigcircle"},
               .end = {Hide(kCircle)},
-              .logic = {Enable(kLockGate)},
+              .logic = {Enable(SearchGate(kLockScene))},
               .then = {CloseZone()}});
   garage.Click({.name = "afterhounusuallock3",
                 .energy = Energy::kClick,
@@ -108,8 +108,8 @@ void JacobsHouse::InitGarage() {
                 .clip = {kChest, "opn_chest", "aud_opn_chest_jacobshouse3"},
                 .end = {Hide(RoomPicture("garage3_chest_closed")), Show(RoomPicture("garage3_chest_open"))},
                 .enables = {"spr_garage3_newgarland"},
-                .logic = {Disable(kLockGate)}});
-  garage.Take({.item = "newgarland", .logic = {Disable(kLockGate)}});
+                .logic = {Disable(SearchGate(kLockScene))}});
+  garage.Take({.item = "newgarland", .logic = {Disable(SearchGate(kLockScene))}});
 }
 
 // The children's swings, with a pencil case locked to the seat by a tiny padlock.
@@ -130,8 +130,6 @@ void JacobsHouse::InitSwings() {
   swings.Take({.item = "chisel", .room_picture = RoomPicture("swings_chisel")});
 }
 
-void JacobsHouse::InitHostedScene() {
-  Room().React({.step = "win_unusuallock3", .end = {Disable(kLockGate)}});
-}
+void JacobsHouse::InitHostedScene() { CloseSearchWhenWon(kLockScene); }
 
 }  // namespace sb

@@ -27,7 +27,7 @@ constexpr float kOutlinesSeconds = 0.6f;
 
 constexpr char kDeskGate[] = "gzz_kiosk2_desk2";
 constexpr char kBenchGate[] = "gmg_kiosk2_bell2";
-constexpr char kSecretDoorGate[] = "gho_kiosk2_secretdoor2";
+constexpr char kSecretDoor[] = "secretdoor2";
 
 // One of the three things that the bell is cast from, and how it is laid out on the desk.
 struct Ingredient {
@@ -83,7 +83,7 @@ void Kiosk::InitHighShelves() {
       .show = {Hide(kLeftBunny), Hide(kRightBunny),
                Meanwhile({Play(kBunnyPair, kPairClip, "aud_use_rightbunny_kiosk2")}), Wait(kPairTurnSeconds)},
       .end = {Hide(kLeftBunny), Hide(kRightBunny), Rest(kBunnyPair, kPairClip), Rest(kDrawer, kDrawerClip)},
-      .enables = {kSecretDoorGate}};
+      .enables = {SearchGate(kSecretDoor)}};
   const Acts open_drawer = {If(pair_steps, {Play(kDrawer, kDrawerClip, "aud_see_open_wbox_kiosk2")})};
   const Need need_pair = {.animation = kBunnyPair, .clip = "hh_right_left_bunny"};
   for (const std::string item : {"rightbunny", "leftbunny"}) {
@@ -123,9 +123,8 @@ void Kiosk::InitDesk() {
 
 void Kiosk::InitHostedScenes() {
   const Section kiosk = Room();
-  kiosk.React({.step = "win_secretdoor2",
-               .end = {Disable(kSecretDoorGate), Hide("spr_kiosk2_ho_secretdoor2_closed"),
-                       Show("spr_kiosk2_ho_secretdoor2_open")}});
+  CloseSearchWhenWon(kSecretDoor, {.end = {Hide("spr_kiosk2_ho_secretdoor2_closed"),
+                                           Show("spr_kiosk2_ho_secretdoor2_open")}});
 
   // The bench is cleared after the casting: the desk can be looked at again, without what went into the bell.
   Effects cleared = {Enable(kDeskGate), Disable(kBenchGate)};

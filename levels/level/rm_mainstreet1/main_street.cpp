@@ -14,7 +14,7 @@ using namespace steps;
 namespace {
 
 constexpr char kDarkRoad[] = "anm_mainstreet1_az_darkroad";
-constexpr char kRouteGate[] = "gho_mainstreet1_route1";
+constexpr char kRouteScene[] = "route1";
 constexpr char kSnowman[] = "anm_mainstreet1_az_snowman";
 constexpr char kDanceVideo[] = "vid_mainstreet1_vid_snowmendance";
 constexpr char kDoorstepSnow[] = "spr_mainstreet1_doorstep_snow";  // Hides the door until the dance.
@@ -32,7 +32,7 @@ void MainStreet::Init() {
   InitToyCar();
   InitFrozenRug();
   InitLockedDoor();
-  Room().React({.step = "win_route1", .end = {Disable(kRouteGate)}});
+  CloseSearchWhenWon(kRouteScene);
 }
 
 void MainStreet::PreOpen() {
@@ -47,7 +47,7 @@ void MainStreet::InitDarkRoad() {
               .clip = {.animation = kDarkRoad, .name = "az_darkroad_start", .rests = false},
               .show = {Play(kDarkRoad, "az_darkroad_finish")},
               .end = {Rest(kDarkRoad, "az_darkroad_finish")},
-              .enables = {kRouteGate}});
+              .enables = {SearchGate(kRouteScene)}});
   street.Video({.name = "afterhoroute1",
                 .video = "vid_mainstreet1_vid_unexpectedstop",
                 .sound = "aud_vid_unexpectedstop",

@@ -44,11 +44,6 @@ void WheelLock::Show(const Board& board) {
   for (int wheel = 1; wheel <= Wheels::kCount; ++wheel) Draw(board, wheel);
 }
 
-void WheelLock::ShowBoard(const Board& /*from*/, const Board& to, Callback done) {
-  Show(to);
-  Invoke(std::move(done));
-}
-
 void WheelLock::ShowMove(const Board& /*from*/, const Move& wheel, const Board& to, Callback done) {
   scene[kBolt].PoseClip("draw", 0);  // It stays drawn when the opening was refused for want of energy.
   ld.SoundSfx("aud_clk_lock" + std::to_string(engine.random.Int(1, kClickSounds)) + "_lockeddoor1int");

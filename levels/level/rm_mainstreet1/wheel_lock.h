@@ -42,7 +42,6 @@ class WheelLock : public InteractivePuzzle<WheelRules>, PuzzleView<WheelRules> {
 
   PuzzleView<WheelRules>& View() override { return *this; }
   void Show(const Board& board) override;
-  void ShowBoard(const Board& from, const Board& to, Callback done) override;
   void ShowMove(const Board& from, const Move& wheel, const Board& to, Callback done) override;
 
   void Draw(const Board& board, int wheel) const;

@@ -80,11 +80,6 @@ void CoffeeTableMaze::Show(const Board& board) {
     scene[Door(door)].StopAnimation(Prop::kAng).SetAngle(DoorAngle(door, board.turns[door - 1]));
 }
 
-void CoffeeTableMaze::ShowBoard(const Board& /*from*/, const Board& to, Callback done) {
-  Show(to);
-  Invoke(std::move(done));
-}
-
 // The knob slides into its cell; on a plate the doors turn from where they stand, and a door that has come
 // full circle is set back to its start.
 void CoffeeTableMaze::ShowMove(const Board& from, const Move& /*step*/, const Board& to, Callback done) {

@@ -21,7 +21,6 @@ class CoffeeTableMaze : public ZoneMiniGame<MazeRules>, PuzzleView<MazeRules> {
 
   PuzzleView<MazeRules>& View() override { return *this; }
   void Show(const Board& board) override;
-  void ShowBoard(const Board& from, const Board& to, Callback done) override;
   void ShowMove(const Board& from, const Move& step, const Board& to, Callback done) override;
 
   void Follow();

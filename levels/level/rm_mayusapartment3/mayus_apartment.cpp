@@ -13,7 +13,7 @@ namespace {
 
 constexpr char kMayu[] = "anm_mayusapartment_static_mayu";
 constexpr char kCat[] = "anm_mayusapartment_static_cat";
-constexpr char kSceneGate[] = "gho_mayusapartment3_indarkness3";
+constexpr char kScene[] = "indarkness3";
 constexpr char kPurring[] = "aud_zz_undersofa3_env";
 constexpr float kPurringFade = 0.25f;
 
@@ -54,7 +54,7 @@ void MayusApartment::InitArrival() {
              .enables = {"spr_mayusapartment3_santadummy"}});
   room.Take({.item = "santadummy", .energy = Energy::kNone});
   // The storeroom's search takes the glow stick's light with it.
-  room.React({.step = "win_indarkness3", .end = {Disable(kSceneGate)}});
+  CloseSearchWhenWon(kScene);
 }
 
 // The door to Sam's room: a pouch of herbs hangs on its bare spindle, and the handle is missing.
@@ -150,7 +150,7 @@ void MayusApartment::InitUnderTheSofa() {
   sofa.Use({.item = "glowstick",
             .show = {Wait(0)},
             .end = {Show(RoomPicture("undersofa3_lightstick")), Show("spr_undersofa3_lightstick")},
-            .enables = {kSceneGate}});
+            .enables = {SearchGate(kScene)}});
 }
 
 }  // namespace sb

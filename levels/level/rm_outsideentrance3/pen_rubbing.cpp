@@ -39,11 +39,6 @@ void PenRubbing::ShowHint() {
 
 void PenRubbing::Show(const Board& board) { scene[kCode].SetAlpha(RubbingRules::Shown(board)); }
 
-void PenRubbing::ShowBoard(const Board& /*from*/, const Board& to, Callback done) {
-  Show(to);
-  Invoke(std::move(done));
-}
-
 void PenRubbing::ShowMove(const Board& /*from*/, const Move& /*strokes*/, const Board& to, Callback done) {
   Show(to);
   Invoke(std::move(done));

@@ -21,7 +21,6 @@ class PenRubbing : public InteractivePuzzle<RubbingRules>, PuzzleView<RubbingRul
 
   PuzzleView<RubbingRules>& View() override { return *this; }
   void Show(const Board& board) override;
-  void ShowBoard(const Board& from, const Board& to, Callback done) override;
   void ShowMove(const Board& from, const Move& strokes, const Board& to, Callback done) override;
 
   void Toggle();

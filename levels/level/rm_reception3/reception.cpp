@@ -11,7 +11,7 @@ using namespace steps;
 
 namespace {
 
-constexpr char kFaxGate[] = "gho_reception3_startfax3";
+constexpr char kFaxScene[] = "startfax3";
 constexpr char kParrotGate[] = "gmg_reception3_parrot3";
 constexpr char kParrot[] = "anm_cage3_parrot";
 constexpr char kFaxNote[] = "spr_fax3_note_mini";
@@ -47,7 +47,7 @@ void Reception::InitFirstVisit() {
                                             for (const char* room_name : kLockedOnMap)
                                               interface.MapRoomLock(room_name, true);
                                           }}});
-  Room().React({.step = "win_startfax3", .end = {Disable(kFaxGate)}});
+  CloseSearchWhenWon(kFaxScene);
 }
 
 // The secretary gives her glue for anything that needs mending at the office.
@@ -166,7 +166,7 @@ void Reception::InitFax() {
            .clip = {pass, "use_pass"},
            .group = page_and_pass,
            .end = {Show(RoomPicture("fax_pass"))},
-           .enables = {kFaxGate}});
+           .enables = {SearchGate(kFaxScene)}});
 }
 
 // The parrot's cage: a card from its keeper, the blank pass under the perch, and a parrot that only answers a

@@ -95,11 +95,6 @@ void GearPuzzle::Show(const Board& board) {
   }
 }
 
-void GearPuzzle::ShowBoard(const Board& /*from*/, const Board& to, Callback done) {
-  Show(to);
-  Invoke(std::move(done));
-}
-
 void GearPuzzle::ShowMove(const Board& from, const Move& move, const Board& /*to*/, Callback done) {
   const GearSlot moving = from.at(move.from - 1);
   if (move.from == move.to) {

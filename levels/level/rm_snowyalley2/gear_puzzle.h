@@ -23,7 +23,6 @@ class GearPuzzle : public ZoneMiniGame<GearRules>, PuzzleView<GearRules> {
   void Build() override;
   PuzzleView<GearRules>& View() override { return *this; }
   void Show(const Board& board) override;
-  void ShowBoard(const Board& from, const Board& to, Callback done) override;
   void ShowMove(const Board& from, const Move& move, const Board& to, Callback done) override;
   void EndMove() override;
 

@@ -76,11 +76,6 @@ void GreenCabinetLock::Show(const Board& board) {
   }
 }
 
-void GreenCabinetLock::ShowBoard(const Board& /*from*/, const Board& to, Callback done) {
-  Show(to);
-  Invoke(std::move(done));
-}
-
 void GreenCabinetLock::ShowMove(const Board& from, const Move& button, const Board& to, Callback done) {
   ld.SoundSfx(kPressSound);
   Board pressed = from;

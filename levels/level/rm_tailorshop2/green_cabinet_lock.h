@@ -21,7 +21,6 @@ class GreenCabinetLock : public InteractivePuzzle<PressOrderRules>, PuzzleView<P
 
   PuzzleView<PressOrderRules>& View() override { return *this; }
   void Show(const Board& board) override;
-  void ShowBoard(const Board& from, const Board& to, Callback done) override;
   void ShowMove(const Board& from, const Move& button, const Board& to, Callback done) override;
 
   void ShowWrong(const Board& pressed, Callback done);

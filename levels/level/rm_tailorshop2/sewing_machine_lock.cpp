@@ -67,11 +67,6 @@ void SewingMachineLock::Show(const Board& board) {
   }
 }
 
-void SewingMachineLock::ShowBoard(const Board& /*from*/, const Board& to, Callback done) {
-  Show(to);
-  Invoke(std::move(done));
-}
-
 void SewingMachineLock::ShowMove(const Board& /*from*/, const Move& key, const Board& to, Callback done) {
   scene[Glow(key)].SetInput(false);
   const bool wrong = to.empty();

@@ -23,7 +23,6 @@ class SewingMachineLock : public InteractivePuzzle<PressOrderRules>, PuzzleView<
 
   PuzzleView<PressOrderRules>& View() override { return *this; }
   void Show(const Board& board) override;
-  void ShowBoard(const Board& from, const Board& to, Callback done) override;
   void ShowMove(const Board& from, const Move& key, const Board& to, Callback done) override;
 
   void ShowWrong(Callback done);

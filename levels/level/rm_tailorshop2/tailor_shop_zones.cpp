@@ -131,13 +131,12 @@ void TailorShop::InitGreenCabinet() {
                   .end = {Hide(RoomPicture("greencabinet2_hint_lock")), Rest(painting, "open_door_lock"),
                           Rest("anm_greencabinet2_open_door", "open_door_door"),
                           Show("spr_tailorshop2_back_ho"), Show("spr_tailorshop2_items_ho")},
-                  .enables = {"gho_tailorshop2_fabrics2"}});
+                  .enables = {SearchGate("fabrics2")}});
 }
 
 // Whatever the search took from the open cabinet is gone from it.
 void TailorShop::InitHostedScene() {
-  Room().React({.step = "win_fabrics2",
-                .end = {Disable("gho_tailorshop2_fabrics2"), Hide("spr_tailorshop2_items_ho")}});
+  CloseSearchWhenWon("fabrics2", {.end = {Hide("spr_tailorshop2_items_ho")}});
 }
 
 }  // namespace sb

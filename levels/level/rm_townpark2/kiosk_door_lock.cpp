@@ -34,11 +34,6 @@ void KioskDoorLock::Show(const Board& board) {
   for (int wheel = 1; wheel <= KioskLockRules::kWheels; ++wheel) Draw(board, wheel);
 }
 
-void KioskDoorLock::ShowBoard(const Board& /*from*/, const Board& to, Callback done) {
-  Show(to);
-  Invoke(std::move(done));
-}
-
 void KioskDoorLock::ShowMove(const Board& /*from*/, const Move& wheel, const Board& to, Callback done) {
   ld.SoundSfx("aud_clk_number" + std::to_string(engine.random.Int(1, kPressSounds)) + "_mmg_kioskdoor2_2");
   scene[Digit(wheel)].SetVisible(false);

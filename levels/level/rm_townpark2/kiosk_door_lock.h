@@ -25,7 +25,6 @@ class KioskDoorLock : public InteractivePuzzle<KioskLockRules>, PuzzleView<Kiosk
 
   PuzzleView<KioskLockRules>& View() override { return *this; }
   void Show(const Board& board) override;
-  void ShowBoard(const Board& from, const Board& to, Callback done) override;
   void ShowMove(const Board& from, const Move& wheel, const Board& to, Callback done) override;
 
   void Draw(const Board& board, int wheel) const;

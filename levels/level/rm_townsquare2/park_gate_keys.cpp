@@ -26,11 +26,6 @@ void ParkGateKeys::ShowHint() { common_impl.HintShowAnm(kLock); }
 
 void ParkGateKeys::Show(const Board& board) { ShowOnly(ParkGateKeyRules::KeyShown(board)); }
 
-void ParkGateKeys::ShowBoard(const Board& /*from*/, const Board& to, Callback done) {
-  Show(to);
-  Invoke(std::move(done));
-}
-
 // The key slides in and is tried; the clip leaves it where its picture stands.
 void ParkGateKeys::ShowMove(const Board& from, const Move& /*move*/, const Board& to, Callback done) {
   const int key = from[0];
@@ -41,11 +36,6 @@ void ParkGateKeys::ShowMove(const Board& from, const Move& /*move*/, const Board
     Show(to);
     done();
   });
-}
-
-void ParkGateKeys::Finish() {
-  ReleaseLock();
-  Win();
 }
 
 void ParkGateKeys::ShowOnly(int key) const {

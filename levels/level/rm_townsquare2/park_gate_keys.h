@@ -27,11 +27,9 @@ class ParkGateKeys : public InteractivePuzzle<ParkGateKeyRules>, PuzzleView<Park
  private:
   void Build() override;
   void ShowHint() override;
-  void Finish() override;
 
   PuzzleView<ParkGateKeyRules>& View() override { return *this; }
   void Show(const Board& board) override;
-  void ShowBoard(const Board& from, const Board& to, Callback done) override;
   void ShowMove(const Board& from, const Move& move, const Board& to, Callback done) override;
 
   void ShowOnly(int key) const;

@@ -19,7 +19,7 @@ constexpr char kTape[] = "anm_darkarchway2_tape";
 constexpr char kButton[] = "anm_darkarchway2_button";
 constexpr char kColumnDoor[] = "anm_parkingcolumn2_door";
 constexpr char kMagnet[] = "anm_parkingcolumn2_magnet";
-constexpr char kSceneGate[] = "gho_townsquare2_forgottenstuff2";
+constexpr char kScene[] = "forgottenstuff2";
 constexpr char kRingInLock[] = "spr_parkgate2_key_0";
 constexpr float kKeyFadeIn = 0.3f;
 
@@ -74,7 +74,7 @@ void TownSquare::InitDonationStand() {
               Hide(RoomPicture("donationstand_question")), Hide(door_closed),
               Show(RoomPicture("donationstand_door_op_sh")), Show(RoomPicture("donationstand_door_op")),
               Rest(kChest, "opn_door")},
-      .enables = {kSceneGate}};
+      .enables = {SearchGate(kScene)}};
   for (const std::string amulet : {"umbrella", "question"}) {
     stand.Use({.item = "amulet" + amulet,
                .need = {kChest, "hh_door"},
@@ -84,7 +84,7 @@ void TownSquare::InitDonationStand() {
                                         Show("spr_donationstand2_amulet" + amulet),
                                         Show(RoomPicture("donationstand_" + amulet))})}});
   }
-  stand.React({.step = "win_forgottenstuff2", .end = {Disable(kSceneGate)}});
+  CloseSearchWhenWon(kScene);
 }
 
 void TownSquare::InitDarkArchway() {

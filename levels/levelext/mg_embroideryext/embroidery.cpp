@@ -107,11 +107,6 @@ void Embroidery::Show(const Board& board) {
   ShowThread();
 }
 
-void Embroidery::ShowBoard(const Board& /*from*/, const Board& to, Callback done) {
-  Show(to);
-  Invoke(std::move(done));
-}
-
 // The needle goes through the linen where the tip is, and comes back to the hand for the next patch.
 void Embroidery::ShowMove(const Board& /*from*/, const Move& /*move*/, const Board& to, Callback done) {
   scene[kNeedle].SetVisible(false);

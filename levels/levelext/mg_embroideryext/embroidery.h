@@ -32,7 +32,6 @@ class Embroidery : public BonusMiniGame<StitchRules>, PuzzleView<StitchRules> {
 
   PuzzleView<StitchRules>& View() override { return *this; }
   void Show(const Board& board) override;
-  void ShowBoard(const Board& from, const Board& to, Callback done) override;
   void ShowMove(const Board& from, const Move& move, const Board& to, Callback done) override;
 
   void Drop();

@@ -95,11 +95,6 @@ void PlacingGifts::ShowMove(const Board& from, const Move& /*move*/, const Board
   Invoke(std::move(done));
 }
 
-void PlacingGifts::ShowBoard(const Board& /*from*/, const Board& to, Callback done) {
-  Show(to);
-  Invoke(std::move(done));
-}
-
 // Every round up to the present one, its pieces in place or loose; the rounds still to come are hidden.
 void PlacingGifts::Show(const Board& board) {
   const auto enable = [this](const std::string& object, bool on) {

@@ -25,7 +25,6 @@ class PlacingGifts : public BonusMiniGame<GiftRules>, PuzzleView<GiftRules> {
 
   PuzzleView<GiftRules>& View() override { return *this; }
   void Show(const Board& board) override;
-  void ShowBoard(const Board& from, const Board& to, Callback done) override;
   void ShowMove(const Board& from, const Move& move, const Board& to, Callback done) override;
   void ShowRefusal(const Board& board, const Move& move, Callback done) override;
 

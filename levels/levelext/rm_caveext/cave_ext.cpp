@@ -12,7 +12,7 @@ using namespace steps;
 namespace {
 
 constexpr char kGrisello[] = "anm_caveext_static_grizello";
-constexpr char kStoryGate[] = "gho_caveext_grisellostoryext";
+constexpr char kStory[] = "grisellostoryext";
 constexpr char kHandingOver[] = "anm_caveext_griselloext2";
 
 constexpr char kBonfire[] = "anm_bonfireext_bonfire";
@@ -62,11 +62,9 @@ void CaveExt::InitGrisello() {
               .follows = {"dlg_caveext_griselloext1"},
               .clip = {kGrisello, "anim_release", "aud_vid_releaseext_caveext"},
               .end = {Loop(kGrisello, "static_char_2")},
-              .enables = {kStoryGate}});
+              .enables = {SearchGate(kStory)}});
   // Back from his story, the correctional set can be handed to him; nothing before offers it.
-  cave.React({.step = "win_grisellostoryext",
-              .end = {Disable(kStoryGate)},
-              .enables = {"gfx_caveext_correctionalsetext_zone"}});
+  CloseSearchWhenWon(kStory, {.enables = {"gfx_caveext_correctionalsetext_zone"}});
   cave.Use({.item = "correctionalsetext",
             .enables = {"gfx_caveext_clk_griselloreformsext_zone"},
             .then = {Run("clk_griselloreformsext")}});

@@ -81,10 +81,4 @@ void MosaicPuzzle::ShowMove(const Board& /*from*/, const Move& tile, const Board
   piece.Animate(kPos, Tween(piece.Pos(), target, kSlideTime, Ease::kInOut), std::move(done));
 }
 
-// A reset or a skip sets the stones straight in their new places.
-void MosaicPuzzle::ShowBoard(const Board& /*from*/, const Board& to, Callback done) {
-  Show(to);
-  Invoke(std::move(done));
-}
-
 }  // namespace sb

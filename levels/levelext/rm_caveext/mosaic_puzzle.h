@@ -26,7 +26,6 @@ class MosaicPuzzle : public ZoneMiniGame<MosaicRules>, PuzzleView<MosaicRules> {
   void EndMove() override;
   void Show(const Board& board) override;
   void ShowMove(const Board& from, const Move& tile, const Board& to, Callback done) override;
-  void ShowBoard(const Board& from, const Board& to, Callback done) override;
 
   void Press(int tile);
 

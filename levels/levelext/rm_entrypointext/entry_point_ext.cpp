@@ -19,7 +19,7 @@ constexpr char kIntroSound[] = "aud_vid_preintroext";
 constexpr float kIntroFade = 0.5f;
 
 constexpr char kTownswoman[] = "anm_entrypointext_citizen";
-constexpr char kFrostGate[] = "gho_entrypointext_frostext";
+constexpr char kFrost[] = "frostext";
 constexpr char kMailbox[] = "anm_mailboxext2_mailbox";
 
 constexpr char kDrainItems[] = "anm_drainext_items";
@@ -128,7 +128,7 @@ void EntryPointExt::InitIceSculpture() {
                       .show = {Play(kBox, "on_light", "aud_see_on_lightext_entrypointext")},
                       .end = {Rest(kBox, "opn_box", 0), Show(SquarePicture("sculpturelit")),
                               Show(SquarePicture("bulblight_addx2"))},
-                      .enables = {kFrostGate},
+                      .enables = {SearchGate(kFrost)},
                       .logic = {Disable(kIceGate)}};
   const Acts close_when_lit = {If(lamp_steps, {CloseZone()})};
   const Need need_lamp = {.animation = kBox, .clip = "hh_box"};
@@ -202,9 +202,8 @@ void EntryPointExt::InitWall() {
 }
 
 void EntryPointExt::InitHostedScenes() {
-  const Section square = Room();
   // The frost takes its own gate away; the sculpture can be looked at again, with its box to open.
-  square.React({.step = "win_frostext", .end = {Disable(kFrostGate)}, .enables = {kIceGate}});
+  CloseSearchWhenWon(kFrost, {.enables = {kIceGate}});
 }
 
 // Unlike other films it lies in the room, so that it fades in with it and the square is never seen first.

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/core/names.h"
 #include "game/core/progress.h"
 #include "game/core/step_names.h"
 #include "game/hubs.h"
@@ -50,7 +51,6 @@ std::string SquareToy(const std::string& task, bool twin) {
   return kSquareToyStem + task + (twin ? "_2" : "");
 }
 std::string Highlight(const std::string& toy) { return toy + "_add"; }
-std::string Shadow(const std::string& toy) { return toy + "_sh"; }
 
 bool IsFirstHalf(const std::string& task) {
   return std::ranges::find(kTasks.begin(), kTasks.begin() + kFirstHalf, task) != kTasks.begin() + kFirstHalf;
@@ -148,7 +148,7 @@ void RopeHookPairs::Restore() const {
   }
   for (const FoundRecord& find : record.found) {
     scene[find.object].Delete();
-    scene[Shadow(find.object)].Delete();
+    scene[ShadowOf(find.object)].Delete();
   }
   if (FoundCount() >= kFirstHalfToys) scene[kShelf].SetPos({scene[kShelf].X(), kLoweredY});
   OpenReachablePairs();
@@ -178,7 +178,7 @@ void RopeHookPairs::Match(const std::string& first, const std::string& second) {
   ld.SoundSfx("reserved/aud_hide");
   cmn.HoTaskFind(first, TaskOf(first));
   cmn.HoTaskFind(second, TaskOf(second));
-  for (const std::string& toy : {first, second}) scene[Shadow(toy)].Delete();
+  for (const std::string& toy : {first, second}) scene[ShadowOf(toy)].Delete();
   ShowOnSquare();
   const int found = FoundCount();
   if (found == kFirstHalfToys) {

@@ -11,7 +11,7 @@ using namespace steps;
 
 namespace {
 
-constexpr char kBasementGate[] = "gho_outsidehouseext_basementext";
+constexpr char kBasement[] = "basementext";
 constexpr char kJuscelinasHouse[] = "grm_outsidehouseext_juscelinashouseext";
 constexpr char kTailorsHouse[] = "grm_outsidehouseext_tailorshouseext";
 
@@ -25,9 +25,6 @@ constexpr char kAppleGnome[] = "anm_gardengnomesext_use_gnome";
 constexpr char kWindow[] = "anm_tailorswindowext_window";
 constexpr char kCutter[] = "anm_tailorswindowext_use_glasscutter";
 
-// What the street shows of one of its zones, named as the scene names it: "jucelinadoor_snowflakeext".
-std::string Street(const std::string& part) { return "spr_outsidehouseext_zz_" + part; }
-// The shadow that a thing in a zone leaves on its ground: "spr_<zone>_<item>_sh".
 }  // namespace
 
 void OutsideHouseExt::Init() {
@@ -48,19 +45,19 @@ void OutsideHouseExt::InitZones() {
 // Her door: a latch hangs loose on it, a snowflake of ice is frozen to its panel, and its knocker is gone.
 void OutsideHouseExt::InitJuscelinasDoor() {
   const Section door = Zone("juscelinasdoorext");
-  door.Take({.item = "latchext", .room_picture = Street("jucelinadoor_latchext")});
+  door.Take({.item = "latchext", .room_picture = RoomPicture("jucelinadoor_latchext")});
   // The tweezers lift the snowflake off whole, and it goes straight into the bag when there is energy for it.
   door.Use({.item = "tweezersext",
             .need = {kSnowflake, "hh_snowflakeext"},
             .clip = {kSnowflake, "use_tweezers"},
             .enables = {"spr_juscelinasdoorext_snowflakeext"},
             .then = {If({"get_snowflakeext"}, {}, {Run("get_snowflakeext")})}});
-  door.Take({.item = "snowflakeext", .room_picture = Street("jucelinadoor_snowflakeext")});
+  door.Take({.item = "snowflakeext", .room_picture = RoomPicture("jucelinadoor_snowflakeext")});
   door.Use({.item = "doorknockerext",
             .need = {kDoor, "hh_door"},
             .clip = {kDoor, "use_doorknockerex"},
-            .end = {Delete(Street("jucelinadoor")), Delete(Street("jucelinadoor_doorknockerext")),
-                    Show(Street("jucelinadoor_door_open"))},
+            .end = {Delete(RoomPicture("jucelinadoor")), Delete(RoomPicture("jucelinadoor_doorknockerext")),
+                    Show(RoomPicture("jucelinadoor_door_open"))},
             .logic = {OpenPassage(kJuscelinasHouse)}});
 }
 
@@ -71,33 +68,36 @@ void OutsideHouseExt::InitBasementEntrance() {
   cellar.Use({.item = "latchext",
               .need = {kLatchBox, "hh_box"},
               .clip = {kLatchBox, "use_latch"},
-              .end = {Delete(Street("basemententrance_lib")),
-                      Unless({"get_gnomeshandext"}, {Show(Street("basemententrance_gnomehand"))}),
-                      Unless({"get_angelext"}, {Show(Street("basemententrance_angelext"))})},
+              .end = {Delete(RoomPicture("basemententrance_lib")),
+                      Unless({"get_gnomeshandext"}, {Show(RoomPicture("basemententrance_gnomehand"))}),
+                      Unless({"get_angelext"}, {Show(RoomPicture("basemententrance_angelext"))})},
               .enables = {"spr_basemententranceext_gnomeshandext", "spr_basemententranceext_angelext"},
               .logic = {Unless({"get_gnomeshandext"}, {Show(Shadow("basemententranceext", "gnomeshandext"))}),
                         Unless({"get_angelext"}, {Show(Shadow("basemententranceext", "angelext"))})}});
-  cellar.Take({.item = "gnomeshandext", .room_picture = Street("basemententrance_gnomehand")});
-  cellar.Take({.item = "angelext", .room_picture = Street("basemententrance_angelext")});
+  cellar.Take({.item = "gnomeshandext", .room_picture = RoomPicture("basemententrance_gnomehand")});
+  cellar.Take({.item = "angelext", .room_picture = RoomPicture("basemententrance_angelext")});
 
   // The plate goes in first and shows the snowflake's keyhole; the gate to the basement opens on the second
   // of the two, and stays shut once the basement has given up the knocker.
-  const Effects open_basement = {
-      When({"use_snowflakeext", "use_lockplateext"}, {Unless({"win_basementext"}, {Enable(kBasementGate)})})};
-  cellar.Use({.item = "snowflakeext",
-              .need = {kCellarDoors, "hh_door"},
-              .clip = {kCellarDoors, "use_snowflakeext"},
-              .end = {Show(Street("basemententrance_door1_open")), Show(Street("basemententrance_add")),
-                      Show(Street("basemententrance_door2_open")), Delete(Street("basemententrance_door1")),
-                      Delete(Street("basemententrance_door2")), Delete(Street("basemententrance_plate")),
-                      Delete(Street("basemententrance_lid_open")), Delete(Street("basemententrance_ribbon"))},
-              .logic = open_basement});
+  const Effects open_basement = {When({"use_snowflakeext", "use_lockplateext"},
+                                      {Unless({"win_basementext"}, {Enable(SearchGate(kBasement))})})};
+  cellar.Use(
+      {.item = "snowflakeext",
+       .need = {kCellarDoors, "hh_door"},
+       .clip = {kCellarDoors, "use_snowflakeext"},
+       .end = {Show(RoomPicture("basemententrance_door1_open")), Show(RoomPicture("basemententrance_add")),
+               Show(RoomPicture("basemententrance_door2_open")),
+               Delete(RoomPicture("basemententrance_door1")), Delete(RoomPicture("basemententrance_door2")),
+               Delete(RoomPicture("basemententrance_plate")),
+               Delete(RoomPicture("basemententrance_lid_open")),
+               Delete(RoomPicture("basemententrance_ribbon"))},
+       .logic = open_basement});
   cellar.Use({.item = "lockplateext",
               .need = {kCellarDoors, "hh_door"},
               .begin = {Show(kCapDoor)},
               .clip = {kCapDoor, "use_capdoor"},
               .end = {Delete(kCapDoor), Show("spr_basemententranceext_cap"),
-                      Show(Street("basemententrance_lid_open"))},
+                      Show(RoomPicture("basemententrance_lid_open"))},
               .enables = {"gfx_basemententranceext_snowflakeext_zone"},
               .logic = open_basement});
 }
@@ -106,25 +106,26 @@ void OutsideHouseExt::InitBasementEntrance() {
 // beside a wooden apple, is empty.
 void OutsideHouseExt::InitGardenGnomes() {
   const Section gnomes = Zone("gardengnomesext");
-  gnomes.Take({.item = "lockplateext", .room_picture = Street("gardengnomes_lockplateext")});
+  gnomes.Take({.item = "lockplateext", .room_picture = RoomPicture("gardengnomes_lockplateext")});
   gnomes.Use({.item = "gnomeshandext",
               .need = {kHandGnome, "hh_handgnome"},
               .clip = {kHandGnome, "use_handgnome"},
-              .end = {Show(Street("gardengnomes_gnome2_hand1_1")),
-                      Unless({"get_tweezersext"}, {Show(Street("gardengnomes_inv_tweezers"))})},
+              .end = {Show(RoomPicture("gardengnomes_gnome2_hand1_1")),
+                      Unless({"get_tweezersext"}, {Show(RoomPicture("gardengnomes_inv_tweezers"))})},
               .enables = {"spr_gardengnomesext_tweezersext"}});
-  gnomes.Take({.item = "tweezersext", .room_picture = Street("gardengnomes_inv_tweezers")});
+  gnomes.Take({.item = "tweezersext", .room_picture = RoomPicture("gardengnomes_inv_tweezers")});
   // The grumbler takes his place by the apple, and the apple opens for him.
   gnomes.Use({.item = "grumblergnomeext",
               .need = {kAppleGnome, "hh_apple"},
               .clip = {kAppleGnome, "use_gnome"},
-              .end = {Show(Street("gardengnomes_inv_gnome")), Show(Street("gardengnomes_apple2")),
-                      Delete(Street("gardengnomes_apple1")),
-                      Unless({"get_nimbusext"}, {Show(Street("gardengnomes_halo"))}),
-                      Unless({"get_moulinetext2"}, {Show(Street("gardengnomes_floss2"))})},
+              .end = {Show(RoomPicture("gardengnomes_inv_gnome")), Show(RoomPicture("gardengnomes_apple2")),
+                      Delete(RoomPicture("gardengnomes_apple1")),
+                      Unless({"get_nimbusext"}, {Show(RoomPicture("gardengnomes_halo"))}),
+                      Unless({"get_moulinetext2"}, {Show(RoomPicture("gardengnomes_floss2"))})},
               .enables = {"spr_gardengnomesext_nimbusext", "spr_gardengnomesext_moulinetext2"}});
-  gnomes.Take({.item = "nimbusext", .room_picture = Street("gardengnomes_halo")});
-  gnomes.Take({.item = "moulinetext2", .set = "moulinetext", .room_picture = Street("gardengnomes_floss2")});
+  gnomes.Take({.item = "nimbusext", .room_picture = RoomPicture("gardengnomes_halo")});
+  gnomes.Take(
+      {.item = "moulinetext2", .set = "moulinetext", .room_picture = RoomPicture("gardengnomes_floss2")});
 }
 
 // The tailor's window, shut fast: the cutter scores a circle in its glass, and the window opens from inside.
@@ -136,18 +137,17 @@ void OutsideHouseExt::InitTailorsWindow() {
               .clip = {kCutter, "use_glasscutter"},
               .logic = {cutter.Unlock()}});
   // The window opens as the circle closes; nothing is asked of the energy for it.
-  cutter.Define({.energy = Energy::kNone,
-                 .clip = {kWindow, "opn_window", "aud_see_open_windowext_outsidehouseext"},
-                 .end = {Hide(kCutter), Show(Street("tailorswindow_op")), Hide(Street("tailorswindow")),
-                         Hide(Street("tailorswindow_glass")), Delete(Street("tailorswindow_shadow"))},
-                 .enables = {kTailorsHouse},
-                 .logic = {Disable("obj_tailorswindiwext_interactive_root")}});
+  cutter.Define(
+      {.energy = Energy::kNone,
+       .clip = {kWindow, "opn_window", "aud_see_open_windowext_outsidehouseext"},
+       .end = {Hide(kCutter), Show(RoomPicture("tailorswindow_op")), Hide(RoomPicture("tailorswindow")),
+               Hide(RoomPicture("tailorswindow_glass")), Delete(RoomPicture("tailorswindow_shadow"))},
+       .enables = {kTailorsHouse},
+       .logic = {Disable("obj_tailorswindiwext_interactive_root")}});
   window.OnPreOpen({[&cutter] { cutter.PrepareWindow(); }});
   window.OnOpen({[&cutter] { cutter.FinishClosedCircle(); }});
 }
 
-void OutsideHouseExt::InitHostedScene() {
-  Room().React({.step = "win_basementext", .end = {Disable(kBasementGate)}});
-}
+void OutsideHouseExt::InitHostedScene() { CloseSearchWhenWon(kBasement); }
 
 }  // namespace sb

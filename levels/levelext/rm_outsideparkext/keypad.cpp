@@ -66,11 +66,6 @@ void Keypad::Show(const Board& board) {
   }
 }
 
-void Keypad::ShowBoard(const Board& /*from*/, const Board& to, Callback done) {
-  Show(to);
-  Invoke(std::move(done));
-}
-
 void Keypad::ShowMove(const Board& from, const Move& digit, const Board& to, Callback done) {
   ld.SoundSfx(kPressSound);
   Board keyed = from;

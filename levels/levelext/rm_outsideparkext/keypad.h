@@ -21,7 +21,6 @@ class Keypad : public InteractivePuzzle<KeypadRules>, PuzzleView<KeypadRules> {
 
   PuzzleView<KeypadRules>& View() override { return *this; }
   void Show(const Board& board) override;
-  void ShowBoard(const Board& from, const Board& to, Callback done) override;
   void ShowMove(const Board& from, const Move& digit, const Board& to, Callback done) override;
 
   void ShowWrong(Callback done);

@@ -107,11 +107,6 @@ void Fireflies::Show(const Board& board) {
       .SetAlpha((kDarkParts - static_cast<float>(FirefliesRules::Placed(board))) / kDarkParts);
 }
 
-void Fireflies::ShowBoard(const Board& /*from*/, const Board& to, Callback done) {
-  Show(to);
-  Invoke(std::move(done));
-}
-
 void Fireflies::ShowRefusal(const Board& board, const Move& /*move*/, Callback done) {
   Show(board);
   Invoke(std::move(done));

@@ -24,7 +24,6 @@ class Fireflies : public ZoneMiniGame<FirefliesRules>, PuzzleView<FirefliesRules
   void Build() override;
   PuzzleView<FirefliesRules>& View() override { return *this; }
   void Show(const Board& board) override;
-  void ShowBoard(const Board& from, const Board& to, Callback done) override;
   void ShowRefusal(const Board& board, const Move& move, Callback done) override;
   void EndMove() override;
 

@@ -38,8 +38,6 @@ const MorphHunt::Names& SecretGameNames() {
 
 Hunt::Hunt(const Context& context) : MorphHunt(context, SecretGameNames()) {}
 
-const std::vector<Hunt::Quest>& Hunt::Quests() { return SecretGameNames().quests; }
-
 std::vector<std::string> Hunt::Steps() { return StepsOf(SecretGameNames()); }
 
 bool Hunt::IsHuntRoom(const std::string& room_name) {

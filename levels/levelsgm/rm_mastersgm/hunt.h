@@ -16,8 +16,6 @@ class Hunt : public MorphHunt {
   static constexpr char kStartRoom[] = "rm_entrypointsgm";
   static constexpr int kRooms = 4;
 
-  // In their order; "lastalt" is the final object where "last" would stand in the player's room.
-  static const std::vector<Quest>& Quests();
   // The 62 steps, quest by quest.
   static std::vector<std::string> Steps();
   // Whether the name is one of the hunt's rooms; names from the record pass only through here.

@@ -7,10 +7,7 @@ namespace sb {
 void BonusGameFixture::EnterGame(const std::string& owner, const std::string& gate) {
   // A new game opens on the chapter's film in its start room.
   if (!Done("opn_entrypointext")) SkipVideo();
-  if (play().Room() != owner) {
-    cmn().GotoRoom(owner);
-    play().Settle();
-  }
+  if (play().Room() != owner) GoTo(owner);
   Click(gate);
   WaitForHud();
 }

@@ -12,9 +12,6 @@ namespace sb {
 // location.
 class BonusGameFixture : public BonusFixture {
  protected:
-  static constexpr char kReset[] = "obj_int_button_reset";
-  static constexpr char kSkip[] = "obj_int_button_skip_button";
-
   // From the owner location, through the gate, to the game's HUD.
   void EnterGame(const std::string& owner, const std::string& gate);
   // Quits in mid-game and takes the chapter up again from the menu.
@@ -25,12 +22,6 @@ class BonusGameFixture : public BonusFixture {
     BonusFixture::ResumeBonusAt(step, {.room = room});
   }
 
-  template <class Board>
-  Board Saved(const std::string& win) const {
-    Board board{};
-    FromSaved(cmn().FindEntry(win)->state, board);
-    return board;
-  }
   void SaveBoard(const std::string& win, const SavedValue& board) {
     profile_state().Of(ProgressType::kExt).steps[win].state = board;
   }
@@ -38,9 +29,6 @@ class BonusGameFixture : public BonusFixture {
   void WaitUntilDone(const std::string& step) {
     play().WaitUntil([&] { return Done(step); }, step);
     play().Settle();
-  }
-  void WaitForHud() {
-    play().WaitUntil([this] { return CanClick(kReset); }, "the mini-game HUD");
   }
 };
 

@@ -5,6 +5,7 @@
 namespace sb {
 namespace {
 
+// The shown-part check of the story, run on the bonus chapter begun from the menu's play choice.
 class BonusZoneGatesTest : public ShownPartTest<BonusFixture> {
  protected:
   void SetUp() override {

@@ -205,12 +205,10 @@ TEST_F(CatsTownParkTest, LeavingWithTheLakeOpenLeavesTheTalkInThePark) {
   ResumeAt("get_evidenceext3", {"get_screwext"});
   Click("spr_nearlakeext_evidenceext3");
   ASSERT_TRUE(InZone(kLakeZone) && Done("get_diceext"));
-  cmn().GotoRoom(kBonusStartRoom);
-  play().Settle();
+  GoTo(kBonusStartRoom);
   EXPECT_EQ(play().Room(), kBonusStartRoom);
   EXPECT_FALSE(obj("int_dialog_character").IsShown());
-  cmn().GotoRoom(kPark);
-  play().Settle();
+  GoTo(kPark);
   EXPECT_FALSE(InZone(kLakeZone));
   Click(kTalkPlace);
   TalkThrough();
@@ -279,7 +277,7 @@ TEST_F(CatsTownParkTest, TheGiftsGoBackAndTheChapterEndsInTheCredits) {
   Click(kSpruceGate);
   Use("residentsgiftsext", "gfx_tallspruceext_residentsgiftsext_zone");
   WaitForRoom("mg_placinggiftsext");
-  play().WaitUntil([this] { return CanClick("obj_int_button_reset"); }, "the mini-game HUD");
+  WaitForHud();
   for (int phase = 1; phase <= 3; ++phase) {
     const char* kinds[] = {"box", "bow", "label"};
     for (int number = 1; number <= GiftRules::kPieces; ++number) {

@@ -25,8 +25,6 @@ constexpr char kBoxGate[] = "gzz_juscelinashouseext_sewingboxext";
 constexpr char kTableGate[] = "gzz_juscelinashouseext_roundtableext";
 constexpr char kEmbroideryGate[] = "gmg_juscelinashouseext_embroideryext";
 constexpr char kWin[] = "win_rockingchairext";
-constexpr char kReset[] = "obj_int_button_reset";
-constexpr char kSkip[] = "obj_int_button_skip_button";
 constexpr float kStepAngle = std::numbers::pi_v<float> / 8;
 
 std::string PartZone(int part) {
@@ -49,20 +47,13 @@ class JuscelinasHouseTest : public BonusFixture {
   // Quits, takes the chapter up again and comes back into the house.
   void Return() {
     ContinueBonus();
-    if (play().Room() != kHouse) {
-      cmn().GotoRoom(kHouse);
-      play().Settle();
-    }
+    if (play().Room() != kHouse) GoTo(kHouse);
   }
   void ExpectARestartToChangeNothing() {
     ExpectARestartToKeep({kHouse, "zz_rockingchairext", "zz_sewingboxext", "zz_roundtableext"},
                          [this] { Return(); });
   }
-  Board Saved() const {
-    Board board{};
-    FromSaved(cmn().FindEntry(kWin)->state, board);
-    return board;
-  }
+  Board Saved() const { return StoryFixture::Saved<Board>(kWin); }
   void Press(int part) {
     Click(PartZone(part));
     play().Settle();

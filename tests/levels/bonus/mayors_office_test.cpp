@@ -184,8 +184,7 @@ TEST_F(MayorsOfficeTest, TheLitLampShowsTheWayAndTheFilmLeadsOutToThePark) {
   ResumeAt("clk_secretpassageext");
   play().WaitUntil([&] { return play().Room() == "rm_outsideparkext"; }, "the film again, then the park");
   EXPECT_TRUE(Done("clk_secretpassageext"));
-  cmn().GotoRoom(kOffice);
-  play().Settle();
+  GoTo(kOffice);
   EXPECT_TRUE(CanClick(kParkGate));
 }
 

@@ -50,18 +50,13 @@ class OutsideHouseFixture : public BonusFixture {
 
   // A saved game with every step before `step` done, standing in the street.
   void ResumeAt(const std::string& step) {
-    std::vector<std::string> done = BonusWalkthrough();
-    done.erase(std::ranges::find(done, step), done.end());
-    Progress& bonus = profile_state().Of(ProgressType::kExt);
-    bonus.steps.clear();
-    for (const std::string& name : done) bonus.steps[name] = {.done = true};
-    for (const std::string tutorial : {"tutorial_question", "tutorial_mg2"})
-      bonus.steps[tutorial].done = true;
-    bonus.common.gamestart = true;
-    bonus.common.chapter = "levelext";
-    bonus.common.currentroom = kRoom;
-    if (saved_cut) bonus.steps[kCutStep].state = *saved_cut;
-    common().SaveProfiles();
+    SaveBonusAt(
+        step,
+        {.room = kRoom, .also_done = {"tutorial_question", "tutorial_mg2"}, .edit = [this](Progress& bonus) {
+           bonus.common.gamestart = true;
+           bonus.common.chapter = "levelext";
+           if (saved_cut) bonus.steps[kCutStep].state = *saved_cut;
+         }});
     RestartInStreet();
   }
   void RestartInStreet() {

@@ -44,13 +44,7 @@ class TailorsHouseFixture : public BonusFixture {
       profile_state().Of(ProgressType::kStd).common.gamewin = true;
       started_ = true;
     }
-    std::vector<std::string> done = BonusWalkthrough();
-    done.erase(std::ranges::find(done, step), done.end());
-    Progress& ext = profile_state().Of(ProgressType::kExt);
-    ext.steps.clear();
-    for (const std::string& name : done) ext.steps[name] = {.done = true};
-    ext.common.currentroom = kRoom;
-    common().SaveProfiles();
+    SaveBonusAt(step, {.room = kRoom});
   }
   void ResumeAt(const std::string& step) {
     WriteSaveAt(step);

@@ -21,8 +21,7 @@ class JuscelinasHouseBotTest : public BonusFixture {
     BeginBonus();
     SaveBonusAt(step, {.keeps_other_steps = true});
     ContinueBonus();
-    cmn().GotoRoom("rm_juscelinashouseext");
-    play().Settle();
+    GoTo("rm_juscelinashouseext");
   }
   void Give(const std::string& item) { interface().InventoryItemAdd("inv_" + item); }
   bool PlayTo(const std::string& step) { return sb::PlayTo(play(), step, {}); }

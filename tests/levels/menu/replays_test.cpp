@@ -13,7 +13,6 @@
 namespace sb {
 namespace {
 
-constexpr char kSkip[] = "obj_int_button_skip_button";
 constexpr char kWinDialogExit[] = "obj_int_dialog_ho_exit";
 
 // The replays of single scenes and mini-games, from the extras hub and back, through the pointer.
@@ -136,7 +135,7 @@ TEST_F(ReplaysTest, AGameAndASceneOfEachChapterAreWonAndLeadBackToTheHub) {
 TEST_F(ReplaysTest, AMiniGameSolvedByItsMovesIsNamedOnceInTheHub) {
   StartInHub();
   Replay("mg", "mg_placinggiftsext");
-  play().WaitUntil([this] { return CanClick("obj_int_button_reset"); }, "the mini-game HUD");
+  WaitForHud();
   for (const char* kind : {"box", "bow", "label"}) {
     for (int number = 1; number <= GiftRules::kPieces; ++number) {
       play().Drag(std::string("spr_placinggiftsext_") + kind + "_" + std::to_string(number),
