@@ -166,6 +166,17 @@ TEST_F(TownSquareTest, PlaysFromTheArrivalToTheChaptersEndAndRestartsAfterEveryS
   EXPECT_TRUE(TakeProblems().empty());
 }
 
+// The square draws the drain beside the column, with what has fallen through it: a magnet dropped on the
+// drain opens the column's close-up, where it goes down on its string.
+TEST_F(TownSquareTest, TheMagnetDroppedOnTheDrainAsDrawnOpensItsCloseUp) {
+  StartAt("use_magnet", kSquare);
+  const Vec2 drains_middle = obj("spr_townsquare2_zz_parkingcolumn2_ladderstep").PosIn();
+  Use("magnet", drains_middle);
+  ASSERT_TRUE(IsZoneOpen("zz_parkingcolumn2"));
+  Use("magnet", "gfx_parkingcolumn2_magnet_zone");
+  EXPECT_TRUE(Done("use_magnet") && CanClick("spr_parkingcolumn2_ladderstep"));
+}
+
 TEST_F(TownSquareTest, TheKeysResumeAfterARestartWithTheLastOneTriedInTheLock) {
   StartAt("use_keychain", kSquare);
   OpenZone("parkgate2");

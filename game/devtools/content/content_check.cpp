@@ -1,6 +1,7 @@
 #include "game/devtools/content/content_check.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -77,6 +78,36 @@ class PlaceReader {
     }
   }
 
+  // What a zone shows of its takes in its room is pressed, and has items dropped on it, through the zone's
+  // gate: each such picture, "spr_<room>_zz_<zone>_<item>" (where <zone> may be shortened), lies with its
+  // middle inside the gate of its zone, the one whose name it shares most with. Its open doors and lit
+  // lamps may reach past the gate.
+  void ReadRoomPictures(const SceneData& data) {
+    const std::string pictures = "spr_" + word_ + "_zz_";
+    const std::string gates = "gzz_" + word_ + "_";
+    Names gate_names;
+    for (const ObjectData& object : data.objects) {
+      if (object.name.starts_with(gates)) gate_names.push_back(object.name);
+    }
+    for (const ObjectData& object : data.objects) {
+      if (!object.name.starts_with(pictures) || !ShowsATake(object.name)) continue;
+      const std::string_view thing = std::string_view(object.name).substr(pictures.size());
+      const auto shared = [&](const std::string& gate) {
+        const std::string_view zone = std::string_view(gate).substr(gates.size());
+        return std::ranges::mismatch(zone, thing).in1 - zone.begin();
+      };
+      const auto gate = std::ranges::max_element(gate_names, {}, shared);
+      if (gate == gate_names.end() || shared(*gate) == 0) continue;
+      // One drawn transparent is only a pose that its place's clips fade in and out.
+      if (level_.scene[object.name].Alpha() == 0) continue;
+      const Rect box = level_.scene[object.name].BoundsIn();
+      const Vec2 middle = {box.x + box.w / 2, box.y + box.h / 2};
+      if (box.w > 0 && !level_.scene[*gate].BoundsIn().Contains(middle))
+        Report(object.name, "drawn at " + std::to_string(std::lround(middle.x)) + "," +
+                                std::to_string(std::lround(middle.y)) + ", beside its gate " + *gate);
+    }
+  }
+
   void ReadRows() {
     for (const DeclaredRow& row : content_.rows) {
       for (const Reference& name : row.names) {
@@ -86,6 +117,13 @@ class PlaceReader {
   }
 
  private:
+  bool ShowsATake(const std::string& picture) const {
+    return std::ranges::any_of(content_.steps, [&picture](const auto& entry) {
+      const std::string& step = entry.first;
+      return entry.second.type == HintType::kGet && picture.ends_with("_" + step.substr(step.find('_') + 1));
+    });
+  }
+
   bool HasSound(const std::string& sound) const { return level_.engine.audio.FileExists(SoundFile(sound)); }
 
   void Report(const std::string& row, const std::string& what) {
@@ -158,7 +196,10 @@ PlaceContent ReadPlace(const Context& level, const std::string& place, const std
 
   PlaceReader reader(level, content, level.modules.Find(place));
   reader.ReadConventions();
-  if (const SceneData* data = level.engine.Assets().FindScene(module_path)) reader.ReadScene(*data);
+  if (const SceneData* data = level.engine.Assets().FindScene(module_path)) {
+    reader.ReadScene(*data);
+    if (place.starts_with("rm_")) reader.ReadRoomPictures(*data);
+  }
   reader.ReadRows();
   return content;
 }

@@ -279,6 +279,7 @@ TEST_F(ContentCheck, ReportsEachSlipWithItsPlaceAndRow) {
                   "rm_typos: rm_typos: no sound aud_typos_env",
                   "rm_typos: obj_typos_sign: no text pop_typos_sing",
                   "rm_typos: obj_typos_bell: no action clk_bel",
+                  "rm_typos: spr_typos_zz_shelf_pen: drawn at 260,530, beside its gate gzz_typos_shelf",
                   "ho_typoscrate: spr_typoscrate_bell: no text tsk_typoscrate_bell",
                   "mg_typosclock: mg_typosclock: no text ifo_typosclock_long",
                   "walkthrough: get_lmap: no place registers it",
