@@ -177,6 +177,14 @@ TEST_F(TownSquareTest, TheMagnetDroppedOnTheDrainAsDrawnOpensItsCloseUp) {
   EXPECT_TRUE(Done("use_magnet") && CanClick("spr_parkingcolumn2_ladderstep"));
 }
 
+// The key ring lies flat in the roof's snow; a press between its fanned-out keys takes it as well.
+TEST_F(TownSquareTest, TheKeyRingOnTheRoofIsTakenByAPressBetweenItsKeys) {
+  StartAt("get_keychain", kSquare);
+  const Vec2 ring = obj("spr_townsquare2_keychain").PosIn();
+  Click(ring + Vec2{8, -4});
+  EXPECT_TRUE(Holds("keychain"));
+}
+
 TEST_F(TownSquareTest, TheKeysResumeAfterARestartWithTheLastOneTriedInTheLock) {
   StartAt("use_keychain", kSquare);
   OpenZone("parkgate2");
