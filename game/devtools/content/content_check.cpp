@@ -108,6 +108,19 @@ class PlaceReader {
     }
   }
 
+  // A take is taken by a press on its drawn middle, even where that falls between the strokes of keys or
+  // inside a ring.
+  void ReadTakes() {
+    for (const auto& [step, row] : content_.steps) {
+      if (row.type != HintType::kGet || row.get_obj.empty()) continue;
+      const Obj take = level_.scene[row.get_obj];
+      if (!take.Exists() || take.Kind() != ObjectKind::kSprite) continue;
+      const Rect box = take.BoundsIn();
+      const Vec2 middle = {box.x + box.w / 2, box.y + box.h / 2};
+      if (box.w > 0 && !take.ContainsPoint(middle)) Report(step, row.get_obj + " is not taken at its middle");
+    }
+  }
+
   void ReadRows() {
     for (const DeclaredRow& row : content_.rows) {
       for (const Reference& name : row.names) {
@@ -201,6 +214,7 @@ PlaceContent ReadPlace(const Context& level, const std::string& place, const std
     if (place.starts_with("rm_")) reader.ReadRoomPictures(*data);
   }
   reader.ReadRows();
+  reader.ReadTakes();
   return content;
 }
 
