@@ -29,6 +29,12 @@ std::string Line(const std::string& place, const std::string& row, const std::st
   return place + ": " + row + ": " + what;
 }
 
+Vec2 MiddleOf(const Rect& box) { return {box.x + box.w / 2, box.y + box.h / 2}; }
+
+std::string Where(Vec2 point) {
+  return std::to_string(std::lround(point.x)) + "," + std::to_string(std::lround(point.y));
+}
+
 // What registration cannot check: the texts and sounds that the place's kind and its scene call for, and
 // the actions that its scene and its rows run, which exist only once the whole place is loaded.
 class PlaceReader {
@@ -80,8 +86,8 @@ class PlaceReader {
 
   // What a zone shows of its takes in its room is pressed, and has items dropped on it, through the zone's
   // gate: each such picture, "spr_<room>_zz_<zone>_<item>" (where <zone> may be shortened), lies with its
-  // middle inside the gate of its zone, the one whose name it shares most with. Its open doors and lit
-  // lamps may reach past the gate.
+  // middle inside the gate of its zone, the one whose name it shares most with. Pictures of other things,
+  // such as an open door, may reach past it.
   void ReadRoomPictures(const SceneData& data) {
     const std::string pictures = "spr_" + word_ + "_zz_";
     const std::string gates = "gzz_" + word_ + "_";
@@ -101,10 +107,8 @@ class PlaceReader {
       // One drawn transparent is only a pose that its place's clips fade in and out.
       if (level_.scene[object.name].Alpha() == 0) continue;
       const Rect box = level_.scene[object.name].BoundsIn();
-      const Vec2 middle = {box.x + box.w / 2, box.y + box.h / 2};
-      if (box.w > 0 && !level_.scene[*gate].BoundsIn().Contains(middle))
-        Report(object.name, "drawn at " + std::to_string(std::lround(middle.x)) + "," +
-                                std::to_string(std::lround(middle.y)) + ", beside its gate " + *gate);
+      if (box.w > 0 && !level_.scene[*gate].BoundsIn().Contains(MiddleOf(box)))
+        Report(object.name, "drawn at " + Where(MiddleOf(box)) + ", beside its gate " + *gate);
     }
   }
 
@@ -116,8 +120,8 @@ class PlaceReader {
       const Obj take = level_.scene[row.get_obj];
       if (!take.Exists() || take.Kind() != ObjectKind::kSprite) continue;
       const Rect box = take.BoundsIn();
-      const Vec2 middle = {box.x + box.w / 2, box.y + box.h / 2};
-      if (box.w > 0 && !take.ContainsPoint(middle)) Report(step, row.get_obj + " is not taken at its middle");
+      if (box.w > 0 && !take.ContainsPoint(MiddleOf(box)))
+        Report(step, row.get_obj + " is not taken at its middle");
     }
   }
 
