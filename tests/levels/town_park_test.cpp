@@ -239,6 +239,22 @@ TEST_F(KioskDoorTest, TheSecondEyeOpensThePictureWhichIsSolvedAcrossARestart) {
   EXPECT_TRUE(Holds("corn") && Holds("rightbunny"));
 }
 
+// The glass eyes stay in the cat's face once they are in, as the park's picture of the door shows them.
+TEST_F(KioskDoorTest, TheCatKeepsItsEyesAcrossARestart) {
+  const auto eye_shown = [this](const std::string& eye) {
+    const std::string animation = "anm_kioskdoor2_" + eye + "_eye";
+    for (const std::string& part : obj(animation).Children()) {
+      if (obj(part).Get(Prop::kAnimTag).value_or("").Text() == "eye") return obj(part).Alpha() > 0;
+    }
+    return false;
+  };
+  PutInTheEyes();
+  EXPECT_TRUE(eye_shown("green") && eye_shown("blue"));
+  Restart();
+  Click("gzz_townpark2_kioskdoor2");
+  EXPECT_TRUE(eye_shown("green") && eye_shown("blue"));
+}
+
 TEST_F(KioskDoorTest, ThePictureCanBeResetAndSkipped) {
   PutInTheEyes();
   Click(Arrow("right", 1));
