@@ -85,6 +85,7 @@ TEST_F(KioskTest, TheBunnyPairOpensTheDrawerAndTheWayToTheSecretDoor) {
   Bring("rightbunny", "gfx_highshelves2_rightbunny_zone");
   EXPECT_TRUE(Done("use_rightbunny"));
   EXPECT_FALSE(Shown("anm_highshelves2_use_left") || Shown("anm_highshelves2_use_right"));
+  EXPECT_GT(Frame("anm_highshelves2_drawer"), 0);  // The close-up shows the drawer that opens.
   // The club amulet is still on the shelf, so the zone stays open.
   EXPECT_TRUE(IsZoneOpen("zz_highshelves2"));
   Click("spr_highshelves2_amuletclub");

@@ -39,6 +39,13 @@ class TownParkTest : public StoryFixture {
     Use("ballerina", "gfx_christmastree2_ballerina_zone");
     Click("spr_christmastree2_cleaner");
   }
+  // Whether a clip's part, such as what a use set in place, can be seen.
+  bool PartShown(const std::string& animation, const std::string& tag) const {
+    for (const std::string& part : obj(animation).Children()) {
+      if (obj(part).Get(Prop::kAnimTag).value_or("").Text() == tag) return obj(part).Alpha() > 0;
+    }
+    return false;
+  }
   bool SearchIsOpen() const {
     return obj(kSearch).IsShown() && common().GetCurrentSubRoom() == "zz_christmastree2";
   }
@@ -239,6 +246,18 @@ TEST_F(KioskDoorTest, TheSecondEyeOpensThePictureWhichIsSolvedAcrossARestart) {
   EXPECT_TRUE(Holds("corn") && Holds("rightbunny"));
 }
 
+// The glass eyes stay in the cat's face once they are in, as the park's picture of the door shows them.
+TEST_F(KioskDoorTest, TheCatKeepsItsEyesAcrossARestart) {
+  const auto eye_shown = [this](const std::string& eye) {
+    return PartShown("anm_kioskdoor2_" + eye + "_eye", "eye");
+  };
+  PutInTheEyes();
+  EXPECT_TRUE(eye_shown("green") && eye_shown("blue"));
+  Restart();
+  Click("gzz_townpark2_kioskdoor2");
+  EXPECT_TRUE(eye_shown("green") && eye_shown("blue"));
+}
+
 TEST_F(KioskDoorTest, ThePictureCanBeResetAndSkipped) {
   PutInTheEyes();
   Click(Arrow("right", 1));
@@ -283,9 +302,11 @@ TEST_F(TownParkTest, TheBirdIsFedAndTheAmuletsOpenTheDrawerInEitherOrder) {
   Give("amuletclub");
   Use("amuletclub", "gfx_feeder2_amuletclub_zone");
   EXPECT_FALSE(CanClick("spr_feeder2_pass"));
+  EXPECT_TRUE(PartShown("anm_feeder2_use_club", "sign"));  // The amulet's sign stays in its slot.
   Restart();
   Click("gzz_townpark2_feeder2");
   EXPECT_FALSE(engine().audio.IsPlaying(SoundFile("aud_zz_feeder2_env")));
+  EXPECT_TRUE(PartShown("anm_feeder2_use_club", "sign"));
   Give("amuletskate");
   Use("amuletskate", "gfx_feeder2_amuletskate_zone");
   Click("spr_feeder2_pass");

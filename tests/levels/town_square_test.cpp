@@ -166,6 +166,25 @@ TEST_F(TownSquareTest, PlaysFromTheArrivalToTheChaptersEndAndRestartsAfterEveryS
   EXPECT_TRUE(TakeProblems().empty());
 }
 
+// The square draws the drain beside the column, with what has fallen through it: a magnet dropped on the
+// drain opens the column's close-up, where it goes down on its string.
+TEST_F(TownSquareTest, TheMagnetDroppedOnTheDrainAsDrawnOpensItsCloseUp) {
+  StartAt("use_magnet", kSquare);
+  const Vec2 drains_middle = obj("spr_townsquare2_zz_parkingcolumn2_ladderstep").PosIn();
+  Use("magnet", drains_middle);
+  ASSERT_TRUE(IsZoneOpen("zz_parkingcolumn2"));
+  Use("magnet", "gfx_parkingcolumn2_magnet_zone");
+  EXPECT_TRUE(Done("use_magnet") && CanClick("spr_parkingcolumn2_ladderstep"));
+}
+
+// The key ring lies flat in the roof's snow; a press between its fanned-out keys takes it as well.
+TEST_F(TownSquareTest, TheKeyRingOnTheRoofIsTakenByAPressBetweenItsKeys) {
+  StartAt("get_keychain", kSquare);
+  const Vec2 ring = obj("spr_townsquare2_keychain").PosIn();
+  Click(ring + Vec2{8, -4});
+  EXPECT_TRUE(Holds("keychain"));
+}
+
 TEST_F(TownSquareTest, TheKeysResumeAfterARestartWithTheLastOneTriedInTheLock) {
   StartAt("use_keychain", kSquare);
   OpenZone("parkgate2");

@@ -1,6 +1,7 @@
 #include "game/devtools/content/content_check.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -26,6 +27,12 @@ bool IsStep(const std::string& name) {
 
 std::string Line(const std::string& place, const std::string& row, const std::string& what) {
   return place + ": " + row + ": " + what;
+}
+
+Vec2 MiddleOf(const Rect& box) { return {box.x + box.w / 2, box.y + box.h / 2}; }
+
+std::string Where(Vec2 point) {
+  return std::to_string(std::lround(point.x)) + "," + std::to_string(std::lround(point.y));
 }
 
 // What registration cannot check: the texts and sounds that the place's kind and its scene call for, and
@@ -77,6 +84,47 @@ class PlaceReader {
     }
   }
 
+  // What a zone shows of its takes in its room is pressed, and has items dropped on it, through the zone's
+  // gate: each such picture, "spr_<room>_zz_<zone>_<item>" (where <zone> may be shortened), lies with its
+  // middle inside the gate of its zone, the one whose name it shares most with. Pictures of other things,
+  // such as an open door, may reach past it.
+  void ReadRoomPictures(const SceneData& data) {
+    const std::string pictures = "spr_" + word_ + "_zz_";
+    const std::string gates = "gzz_" + word_ + "_";
+    Names gate_names;
+    for (const ObjectData& object : data.objects) {
+      if (object.name.starts_with(gates)) gate_names.push_back(object.name);
+    }
+    for (const ObjectData& object : data.objects) {
+      if (!object.name.starts_with(pictures) || !ShowsATake(object.name)) continue;
+      const std::string_view thing = std::string_view(object.name).substr(pictures.size());
+      const auto shared = [&](const std::string& gate) {
+        const std::string_view zone = std::string_view(gate).substr(gates.size());
+        return std::ranges::mismatch(zone, thing).in1 - zone.begin();
+      };
+      const auto gate = std::ranges::max_element(gate_names, {}, shared);
+      if (gate == gate_names.end() || shared(*gate) == 0) continue;
+      // One drawn transparent is only a pose that its place's clips fade in and out.
+      if (level_.scene[object.name].Alpha() == 0) continue;
+      const Rect box = level_.scene[object.name].BoundsIn();
+      if (box.w > 0 && !level_.scene[*gate].BoundsIn().Contains(MiddleOf(box)))
+        Report(object.name, "drawn at " + Where(MiddleOf(box)) + ", beside its gate " + *gate);
+    }
+  }
+
+  // A take is taken by a press on its drawn middle, even where that falls between the strokes of keys or
+  // inside a ring.
+  void ReadTakes() {
+    for (const auto& [step, row] : content_.steps) {
+      if (row.type != HintType::kGet || row.get_obj.empty()) continue;
+      const Obj take = level_.scene[row.get_obj];
+      if (!take.Exists() || take.Kind() != ObjectKind::kSprite) continue;
+      const Rect box = take.BoundsIn();
+      if (box.w > 0 && !take.ContainsPoint(MiddleOf(box)))
+        Report(step, row.get_obj + " is not taken at its middle");
+    }
+  }
+
   void ReadRows() {
     for (const DeclaredRow& row : content_.rows) {
       for (const Reference& name : row.names) {
@@ -86,6 +134,13 @@ class PlaceReader {
   }
 
  private:
+  bool ShowsATake(const std::string& picture) const {
+    return std::ranges::any_of(content_.steps, [&picture](const auto& entry) {
+      const std::string& step = entry.first;
+      return entry.second.type == HintType::kGet && picture.ends_with("_" + step.substr(step.find('_') + 1));
+    });
+  }
+
   bool HasSound(const std::string& sound) const { return level_.engine.audio.FileExists(SoundFile(sound)); }
 
   void Report(const std::string& row, const std::string& what) {
@@ -158,8 +213,12 @@ PlaceContent ReadPlace(const Context& level, const std::string& place, const std
 
   PlaceReader reader(level, content, level.modules.Find(place));
   reader.ReadConventions();
-  if (const SceneData* data = level.engine.Assets().FindScene(module_path)) reader.ReadScene(*data);
+  if (const SceneData* data = level.engine.Assets().FindScene(module_path)) {
+    reader.ReadScene(*data);
+    if (place.starts_with("rm_")) reader.ReadRoomPictures(*data);
+  }
   reader.ReadRows();
+  reader.ReadTakes();
   return content;
 }
 

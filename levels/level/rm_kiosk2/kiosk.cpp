@@ -18,6 +18,7 @@ constexpr char kBunnyPair[] = "anm_highshelves2_use_all";
 constexpr char kPairClip[] = "use_right_left_bunny";
 constexpr char kDrawer[] = "anm_kiosk_secretdrawer";
 constexpr char kDrawerClip[] = "anim_secretdrawer";
+constexpr char kShelvesDrawer[] = "anm_highshelves2_drawer";
 // The figures turn on their bases for a while before the drawer below gives way.
 constexpr float kPairTurnSeconds = 2;
 
@@ -76,15 +77,17 @@ void Kiosk::InitHighShelves() {
   const Section shelves = Zone("highshelves2");
   shelves.Take({.item = "amuletclub"});
 
-  // Either figure may go up first; the second turns both, and the drawer in the room opens once it is done.
+  // Either figure may go up first; the second turns both, and the drawer under the shelves opens once it is
+  // done, in the close-up and in the room.
   const Names pair_steps = {"use_rightbunny", "use_leftbunny"};
   const Group pair = {
       .steps = pair_steps,
       .show = {Hide(kLeftBunny), Hide(kRightBunny),
-               Meanwhile({Play(kBunnyPair, kPairClip, "aud_use_rightbunny_kiosk2")}), Wait(kPairTurnSeconds)},
-      .end = {Hide(kLeftBunny), Hide(kRightBunny), Rest(kBunnyPair, kPairClip), Rest(kDrawer, kDrawerClip)},
+               Meanwhile({Play(kBunnyPair, kPairClip, "aud_use_rightbunny_kiosk2")}), Wait(kPairTurnSeconds),
+               Play(kShelvesDrawer, kDrawerClip, "aud_see_open_wbox_kiosk2")},
+      .end = {Hide(kLeftBunny), Hide(kRightBunny), Rest(kBunnyPair, kPairClip),
+              Rest(kShelvesDrawer, kDrawerClip), Rest(kDrawer, kDrawerClip)},
       .enables = {SearchGate(kSecretDoor)}};
-  const Acts open_drawer = {If(pair_steps, {Play(kDrawer, kDrawerClip, "aud_see_open_wbox_kiosk2")})};
   const Need need_pair = {.animation = kBunnyPair, .clip = "hh_right_left_bunny"};
   for (const std::string item : {"rightbunny", "leftbunny"}) {
     const std::string animation = item == "rightbunny" ? kRightBunny : kLeftBunny;
@@ -92,8 +95,7 @@ void Kiosk::InitHighShelves() {
                  .need = need_pair,
                  .clip = {animation, "use_" + item},
                  .group = pair,
-                 .end = {Show(RoomPicture("highshelves2_" + item))},
-                 .then = open_drawer});
+                 .end = {Show(RoomPicture("highshelves2_" + item))}});
   }
 }
 

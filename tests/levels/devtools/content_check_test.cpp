@@ -274,6 +274,7 @@ class TypoRoom : public Location {
     desk.Take({.item = "lamp"});
     desk.Take({.item = "key"});
     desk.Take({.item = "pebble"});
+    desk.Take({.item = "ring"});
     desk.Take({.item = "pen", .pick_zone = "gfx_typos_pne"});
     desk.Use({.item = "key", .enables = {"spr_typos_cupp"}});
     desk.Use({.item = "pebble"});
@@ -302,9 +303,9 @@ TEST_F(ContentCheck, ReportsEachSlipWithItsPlaceAndRow) {
     registry.Add(PlaceModulePath("level", name), {name, make});
   }
   const std::vector<PlaceContent> loaded = LoadEach({TypoRoom::kName, "ho_typoscrate", "mg_typosclock"});
-  const Names walkthrough = {"opn_typos", "get_key",    "use_key",        "get_lmap",      "get_lamp",
-                             "get_pen",   "use_pebble", "get_pebble",     "clk_bell",      "clk_lid",
-                             "clk_door",  "clk_drawer", "dlg_typos_owl1", "opn_typoscrate"};
+  const Names walkthrough = {"opn_typos", "get_key",    "use_key",        "get_lmap",       "get_lamp",
+                             "get_pen",   "use_pebble", "get_pebble",     "clk_bell",       "clk_lid",
+                             "clk_door",  "clk_drawer", "dlg_typos_owl1", "opn_typoscrate", "get_ring"};
 
   EXPECT_THAT(Check(loaded, walkthrough, walkthrough),
               UnorderedElementsAreArray({
@@ -325,6 +326,8 @@ TEST_F(ContentCheck, ReportsEachSlipWithItsPlaceAndRow) {
                   "rm_typos: rm_typos: no sound aud_typos_env",
                   "rm_typos: obj_typos_sign: no text pop_typos_sing",
                   "rm_typos: obj_typos_bell: no action clk_bel",
+                  "rm_typos: spr_typos_zz_shelf_pen: drawn at 260,530, beside its gate gzz_typos_shelf",
+                  "rm_typos: get_ring: spr_typos_ring is not taken at its middle",
                   "ho_typoscrate: spr_typoscrate_bell: no text tsk_typoscrate_bell",
                   "mg_typosclock: mg_typosclock: no text ifo_typosclock_long",
                   "walkthrough: get_lmap: no place registers it",
