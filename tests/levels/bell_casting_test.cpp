@@ -84,7 +84,7 @@ TEST_F(BellTest, IsCastByHandAndTheRewardTaken) {
 
 TEST_F(BellTest, ResetAndSkipHoldTheBenchUntilTheyEnd) {
   const Vec2 stove_switch = play().PointOf(kSwitch);
-  const Vec2 reset = play().PointOf(kReset);
+  const Vec2 reset = play().PointOf(kGameReset);
   Prepare();
   play().Click(reset);
   play().Wait(0.5f);  // Black, and on the way back.
@@ -100,7 +100,7 @@ TEST_F(BellTest, ResetAndSkipHoldTheBenchUntilTheyEnd) {
   EXPECT_TRUE(Saved().clk_fire);
 
   play().Wait(Driver::kPatienceSeconds);
-  const Vec2 skip = play().PointOf(kSkip);
+  const Vec2 skip = play().PointOf(kGameSkip);
   Drag(kLadle, kStove);
   play().Click(skip);
   play().Wait(0.5f);

@@ -44,9 +44,9 @@ class BusStopTest : public StoryFixture {
     for (const int point : points) Click(SaltBoxView::Stud(point));
   }
   void SkipPuzzle() {
-    const auto charged = [&] { return level().interface.ButtonSkipGetTime() <= 0 && CanClick(kSkip); };
+    const auto charged = [&] { return level().interface.ButtonSkipGetTime() <= 0 && CanClick(kGameSkip); };
     play().WaitUntil(charged, "the skip button", 300);
-    Click(kSkip);
+    Click(kGameSkip);
   }
   // From the medallion's use on: the sign opens, both its things are taken, and the player is back in
   // the street.

@@ -92,13 +92,13 @@ TEST_F(CupGameTest, IsWonByFollowingTheBallThroughThreeShuffles) {
 
 TEST_F(CupGameTest, ResetsAndSkips) {
   Click(Cup(BallPlace()));
-  Click(kReset);  // Back to the first stage, against the ball where it lies.
+  Click(kGameReset);  // Back to the first stage, against the ball where it lies.
   EXPECT_EQ(Board(), Rules::kDefault);
   EXPECT_TRUE(Lit(1, "blue") && !Lit(1, "green"));
   Click(Cup(BallPlace()));
   EXPECT_EQ(Board(), (Rules::Board{1, 0, 0}));
   play().Wait(Driver::kPatienceSeconds);
-  Click(kSkip);
+  Click(kGameSkip);
   EXPECT_TRUE(Won());
   // Skipped rounds were not won: no word claims they were.
   EXPECT_THAT(obj(kRemark).Text(), testing::Not(testing::HasSubstr("parrot3")));

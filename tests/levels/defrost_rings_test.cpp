@@ -39,7 +39,7 @@ class DefrostTest : public StoryGameFixture {
 };
 
 TEST_F(DefrostTest, IsWonByTurningTheRingsAndSettingEveryPiece) {
-  EXPECT_TRUE(CanClick(kReset) && CanClick(kSkip));
+  EXPECT_TRUE(CanClick(kGameReset) && CanClick(kGameSkip));
   Click(Piece(3));  // In front of an empty sector, but tilted.
   EXPECT_EQ(Board(), Rules::kDefault);
   EXPECT_FALSE(CanClick(Piece(2)));  // The outer ring waits for the inner one.
@@ -66,13 +66,13 @@ TEST_F(DefrostTest, IsWonByTurningTheRingsAndSettingEveryPiece) {
 
 TEST_F(DefrostTest, ResetsAndSkips) {
   Set(1);
-  Click(kReset);
+  Click(kGameReset);
   EXPECT_EQ(Board(), Rules::kDefault);
   EXPECT_EQ(obj(Piece(1)).Parent(), "obj_defrost2_1_pieces_root");
-  Click(kReset);  // Even the start board is laid out again, and saved.
+  Click(kGameReset);  // Even the start board is laid out again, and saved.
   EXPECT_EQ(Board(), Rules::kDefault);
   play().Wait(Driver::kPatienceSeconds);
-  Click(kSkip);
+  Click(kGameSkip);
   EXPECT_TRUE(Won());
   EXPECT_EQ(obj(Piece(16)).Parent(), kTarget);
 }

@@ -53,7 +53,7 @@ class IntercomTest : public StoryGameFixture {
 };
 
 TEST_F(IntercomTest, IsWonBySwappingTabletsIntoOrder) {
-  EXPECT_TRUE(CanClick(kReset) && CanClick(kSkip));
+  EXPECT_TRUE(CanClick(kGameReset) && CanClick(kGameSkip));
   EXPECT_TRUE(AtSocket(2, 2) && AtSocket(6, 6) && AtSocket(8, 1));
 
   // Dropped on the wall, a tablet travels back; the red lamp answers and the board is saved as it was.
@@ -94,14 +94,14 @@ TEST_F(IntercomTest, APressAfterTheWinningDropIsHeldOff) {
 
 TEST_F(IntercomTest, ResetsAndSkips) {
   Drag(8, Tablet(1));
-  Click(kReset);
+  Click(kGameReset);
   EXPECT_EQ(Board(), Rules::kDefault);
   EXPECT_TRUE(AtSocket(8, 1));
-  Click(kReset);  // Nothing to undo: the tablets only pulse.
+  Click(kGameReset);  // Nothing to undo: the tablets only pulse.
   EXPECT_EQ(Board(), Rules::kDefault);
   EXPECT_EQ(obj(Tablet(5)).Scale(), (Vec2{1, 1}));
   play().Wait(Driver::kPatienceSeconds);
-  Click(kSkip);
+  Click(kGameSkip);
   EXPECT_TRUE(Won());
   EXPECT_TRUE(AtSocket(9, 9));
 }

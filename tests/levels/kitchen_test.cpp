@@ -139,9 +139,9 @@ TEST_F(KitchenTest, TheRecipeLeadsToTheCounterAndTheStandsOpenAgainAfterwards) {
 // beside the finished sandwiches, and stay so after a restart.
 TEST_F(KitchenTest, ASkippedCounterLeavesOnlyTheEndsOfTheMakings) {
   StartAt("use_productset", "mg_makesandwich3");
-  const auto charged = [&] { return level().interface.ButtonSkipGetTime() <= 0 && CanClick(kSkip); };
+  const auto charged = [&] { return level().interface.ButtonSkipGetTime() <= 0 && CanClick(kGameSkip); };
   play().WaitUntil(charged, "the skip button", Driver::kPatienceSeconds);
-  Click(kSkip);
+  Click(kGameSkip);
   WaitForStep("win_makesandwich3");
   for (const char* when : {"skipped", "reloaded"}) {
     SCOPED_TRACE(when);

@@ -37,7 +37,7 @@ class MiniGameTest : public StoryFixture {
 TEST_F(MiniGameTest, HotWaterPlaysFromTheNoteToTheBucket) {
   StartAt("clk_hotwater1note", kDepot);
   Click("gmg_warehousedeadend1_hotwater1");
-  EXPECT_FALSE(CanClick(Valve(8)) || CanClick(kReset) || obj(Valve(1)).Visible());
+  EXPECT_FALSE(CanClick(Valve(8)) || CanClick(kGameReset) || obj(Valve(1)).Visible());
   Click("gfx_hotwater1_clk_hotwater1note_zone");
   WaitFor("spr_hotwater1_note_big");
   Click("spr_hotwater1_note_big");
@@ -66,7 +66,7 @@ TEST_F(MiniGameTest, HotWaterPlaysFromTheNoteToTheBucket) {
   EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_win_hotwater1");
   Restart();
   EXPECT_TRUE(IsLit(8));
-  EXPECT_FALSE(CanClick(Valve(8)) || CanClick(kSkip));
+  EXPECT_FALSE(CanClick(Valve(8)) || CanClick(kGameSkip));
 
   Click("gfx_hotwater1_clk_water_zone");
   Click("spr_hotwater1_waterbucket");
@@ -80,16 +80,16 @@ TEST_F(MiniGameTest, HotWaterPlaysFromTheNoteToTheBucket) {
 
 TEST_F(MiniGameTest, HotWaterResetsLeavesAndSkips) {
   StartAt("win_hotwater1", "mg_hotwater1");
-  WaitFor(kReset);
-  Click(kReset);
+  WaitFor(kGameReset);
+  Click(kGameReset);
   DragValve(8, Valve(1));
-  Click(kReset);
+  Click(kGameReset);
   EXPECT_EQ(Saved<ValveRules::Board>("win_hotwater1"), ValveRules::kDefault);
   Click("grm_hotwater1_warehousedeadend1");
-  EXPECT_FALSE(CanClick(kReset));
+  EXPECT_FALSE(CanClick(kGameReset));
   Click("gmg_warehousedeadend1_hotwater1");
   play().Wait(Driver::kPatienceSeconds);
-  Click(kSkip);
+  Click(kGameSkip);
   EXPECT_TRUE(Done("win_hotwater1") && IsLit(8));
 }
 
@@ -99,8 +99,8 @@ TEST_F(MiniGameTest, LightingIsWonByTurningEveryDiscUpright) {
   play().Click(obj(Disc(2)).PosIn());  // Too soon: the first is still turning.
   play().Settle();
   EXPECT_EQ(Saved<DiscRules::Board>("win_lighting1"), (DiscRules::Board{3, 6, 3, 7, 5, 4, 2, 5, 8}));
-  WaitFor(kReset);
-  Click(kReset);
+  WaitFor(kGameReset);
+  Click(kGameReset);
   int disc = 0;
   for (const int presses : {7, 3, 6, 2, 4, 1, 7, 4, 1}) {
     if (++disc == 5) Restart();
@@ -120,7 +120,7 @@ TEST_F(MiniGameTest, TheRulesPanelNeverComesUpUnderTheBar) {
   EXPECT_EQ(play().Room(), "mg_lighting1");
   EXPECT_EQ(obj("int_inventory").Alpha(), 0);
   EXPECT_FALSE(CanClick("int_inventory"));
-  WaitFor(kReset);
+  WaitFor(kGameReset);
   EXPECT_TRUE(obj("int_button_info").IsShown());
 
   StartAt("use_sparkplug", "rm_busstop1");
@@ -134,7 +134,7 @@ TEST_F(MiniGameTest, TheRulesPanelNeverComesUpUnderTheBar) {
 TEST_F(MiniGameTest, LightingSkips) {
   StartAt("win_lighting1", "mg_lighting1");
   play().Wait(Driver::kPatienceSeconds);
-  Click(kSkip);
+  Click(kGameSkip);
   EXPECT_TRUE(Done("win_lighting1"));
   EXPECT_EQ(Saved<DiscRules::Board>("win_lighting1"), DiscRules::kSolved);
   EXPECT_EQ(profile_state().achievements.counter.at("mg_without_skip"), 0);
@@ -147,7 +147,7 @@ TEST_F(MiniGameTest, WiringPlaysFromThePlugToTheRewards) {
   Use("sparkplug", "gfx_repaircar1_sparkplug_zone");
   EXPECT_EQ(obj("obj_repaircar1_piece_4_light_3").Alpha(), 1);
   EXPECT_EQ(obj("obj_repaircar1_piece_4_light_1").Alpha(), 0);
-  Click(kReset);
+  Click(kGameReset);
   for (int cell = 0; cell < WiringRules::kPieces && !Done("win_repaircar1"); ++cell) {
     if (cell == 2) Restart();
     const int row = cell / WiringRules::kSize;
@@ -164,9 +164,9 @@ TEST_F(MiniGameTest, WiringThatFailedInPlayFailsAfterALoadThenResetsAndSkips) {
   StartAt("win_repaircar1", "mg_repaircar1");
   play().Wait(Driver::kPatienceSeconds);
   ASSERT_FALSE(Done("win_repaircar1"));
-  Click(kReset);
+  Click(kGameReset);
   EXPECT_EQ(Saved<WiringRules::Board>("win_repaircar1"), WiringRules::kDefault);
-  Click(kSkip);
+  Click(kGameSkip);
   EXPECT_TRUE(Holds("seal"));
 }
 
@@ -184,7 +184,7 @@ TEST_F(MiniGameTest, ASavedSolvedGameWinsOnEntryLeavingNoHudAndTheBarInReach) {
   SaveWiring({{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}});
   StartAt("win_repaircar1", "mg_repaircar1");
   WaitForStep("get_insulatingtape");
-  EXPECT_FALSE(cmn().IsEventUnderWay("win_repaircar1") || CanClick(kSkip));
+  EXPECT_FALSE(cmn().IsEventUnderWay("win_repaircar1") || CanClick(kGameSkip));
   EXPECT_EQ(cmn().current_mg, "");
   EXPECT_EQ(play().Room(), "rm_busstop1");
   TalkThrough();

@@ -204,11 +204,11 @@ TEST_F(SamsBedroomTest, TheLocksResetGoesBackToTheStartAndItsSkipOpensTheDrawer)
   Click(kLockClickPlace);
   PressKey(3);
   WaitForHud();
-  Click(kReset);
+  Click(kGameReset);
   EXPECT_EQ(Saved(), Rules::kDefault);
   EXPECT_FLOAT_EQ(KeyHeight(3), 4);
   play().Wait(Driver::kPatienceSeconds);
-  Click(kSkip);
+  Click(kGameSkip);
   EXPECT_TRUE(Done("win_bedsidetable3"));
   EXPECT_EQ(Saved(), Rules::kSolved);
   EXPECT_TRUE(CanClick("gfx_bedsidetable3_clk_bedsidetable3note_zone"));
@@ -224,7 +224,7 @@ TEST_F(SamsBedroomTest, TheLocksSkipOpensTheDrawerWhenTheKeysAlreadyStandRight) 
   PressKey(2);
   ASSERT_EQ(Saved(), Rules::kSolved);
   play().Wait(Driver::kPatienceSeconds);
-  Click(kSkip);
+  Click(kGameSkip);
   EXPECT_TRUE(Done("win_bedsidetable3"));
   EXPECT_TRUE(CanClick("gfx_bedsidetable3_clk_bedsidetable3note_zone"));
 }

@@ -127,14 +127,14 @@ TEST_F(SandwichTest, ARefusalsRemarkGoesWithTheNextRightMove) {
 
 TEST_F(SandwichTest, ResetsAndSkipsUnderTheVeil) {
   MakeBasilButter();
-  Click(kReset);
+  Click(kGameReset);
   EXPECT_EQ(Board(), Rules::Default());
   EXPECT_EQ(obj("spr_makesandwich3_butter").Alpha(), 1);
   EXPECT_EQ(obj("spr_makesandwich3_black").Alpha(), 0);
-  Click(kReset);  // The start board is laid out again too.
+  Click(kGameReset);  // The start board is laid out again too.
   EXPECT_EQ(Board(), Rules::Default());
   play().Wait(Driver::kPatienceSeconds);
-  Click(kSkip);
+  Click(kGameSkip);
   EXPECT_TRUE(Won());
   EXPECT_TRUE(CanClick("spr_makesandwich3_coldsandwiches"));
 }

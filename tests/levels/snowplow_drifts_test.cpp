@@ -68,7 +68,7 @@ TEST_F(SnowplowTest, ClearsTheThreeYardsByHand) {
   EXPECT_EQ(obj(kYardCount).ShownText(), "Yard 2 of 3");
 
   WaitForHud();
-  Click(kReset);  // The yard starts over; the game stays in it.
+  Click(kGameReset);  // The yard starts over; the game stays in it.
   EXPECT_EQ(Board(), DriftRules::Restarted(midway));
   EXPECT_EQ(obj(kRoot).Children().size(), 13u);
   ClearYard();
@@ -127,7 +127,7 @@ TEST_F(SnowplowTest, WhileThePloughDrivesNoDriftOffersAPress) {
 
 TEST_F(SnowplowTest, SkipsToTheWin) {
   play().Wait(Driver::kPatienceSeconds);
-  Click(kSkip);
+  Click(kGameSkip);
   EXPECT_TRUE(Won());
   EXPECT_EQ(Board(), DriftRules::Solved());
 }

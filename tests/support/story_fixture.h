@@ -73,11 +73,12 @@ class StoryFixture : public GameFixture {
     Use(item, place);
   }
 
-  // The mini-game HUD's buttons, and the wait until it takes a press.
-  static constexpr char kReset[] = "obj_int_button_reset";
-  static constexpr char kSkip[] = "obj_int_button_skip_button";
+  // The mini-game HUD's buttons, named apart from the tests' own skip and reset buttons of other widgets, and
+  // the wait until the HUD takes a press.
+  static constexpr char kGameReset[] = "obj_int_button_reset";
+  static constexpr char kGameSkip[] = "obj_int_button_skip_button";
   void WaitForHud() {
-    play().WaitUntil([this] { return CanClick(kReset); }, "the mini-game HUD");
+    play().WaitUntil([this] { return CanClick(kGameReset); }, "the mini-game HUD");
   }
   // The board that a puzzle keeps in the entry of its win step, in the chapter being played.
   template <class Board>

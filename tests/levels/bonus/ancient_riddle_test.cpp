@@ -101,7 +101,7 @@ TEST_F(AncientRiddleTest, IsSolvedBySwapsAndItsSecondPrizeLeadsBackToTheOffice) 
   Swap(2, 3);
   Swap(2, 3);
   WaitUntilDone(kWin);
-  EXPECT_FALSE(CanClick(Figure(1)) || CanClick(kReset));
+  EXPECT_FALSE(CanClick(Figure(1)) || CanClick(kGameReset));
 
   Click(kPointer);
   EXPECT_TRUE(Holds("pointerext"));
@@ -120,7 +120,7 @@ TEST_F(AncientRiddleTest, IsSolvedBySwapsAndItsSecondPrizeLeadsBackToTheOffice) 
 TEST_F(AncientRiddleTest, AFigureSelectedOverAResetSwapsWithWhereItNowStands) {
   Swap(1, 4);
   Click(Figure(4));  // Now on the first pan.
-  Click(kReset);
+  Click(kGameReset);
   EXPECT_EQ(Board(), Rules::kDefault);
   EXPECT_TRUE(Selected(4));
   Click(Figure(3));
@@ -135,7 +135,7 @@ TEST_F(AncientRiddleTest, AFigureSelectedOverAResetSwapsWithWhereItNowStands) {
   EXPECT_FALSE(Done(kWin));
   EXPECT_FALSE(level().port.skip_mg);
 
-  Click(kSkip);
+  Click(kGameSkip);
   WaitUntilDone(kWin);
   EXPECT_TRUE(CanClick(kPointer) && CanClick(kPlate));
   EXPECT_EQ(Board().layer, Rules::kWon);
@@ -146,7 +146,7 @@ TEST_F(AncientRiddleTest, AFigureSelectedOverAResetSwapsWithWhereItNowStands) {
 TEST_F(AncientRiddleTest, ASwapPressedDuringAResetIsDroppedAndTheGameGoesOn) {
   Swap(1, 2);  // Both on the left: the ring does not turn.
   EXPECT_EQ(Board(), (Rules::Board{1, {2, 1, 3, 4}}));
-  play().Click(kReset);
+  play().Click(kGameReset);
   play().Click(obj(Figure(1)).PosIn());
   play().Click(obj(Figure(3)).PosIn());
   play().Settle();

@@ -70,12 +70,12 @@ TEST_F(AttackTest, IsSwumToTheFarBankAndThenTheLakeOpensInThePark) {
 TEST_F(AttackTest, ResetsToTheFirstStakeAndSkipsToTheBank) {
   Click(Arrow(1));
   Click(Arrow(4));
-  Click(kReset);
+  Click(kGameReset);
   EXPECT_EQ(Zone(), 1);
   EXPECT_EQ(obj("obj_attackext_character").Pos(), obj("obj_attackext_zone_1").Pos());
   EXPECT_TRUE(Offers(1) && !Offers(4));
   play().Wait(Driver::kPatienceSeconds);
-  Click(kSkip);
+  Click(kGameSkip);
   WaitUntilDone(kWin);
   EXPECT_EQ(Zone(), Rules::kZones);
   EXPECT_EQ(play().Room(), kPark);

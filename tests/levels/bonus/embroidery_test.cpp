@@ -92,16 +92,16 @@ TEST_F(EmbroideryTest, TheWindowWinsOverTheWallUnderItAndResetKeepsTheThread) {
   NeedleTo(Middle(Patch(9)));  // Over the wall and its window.
   EXPECT_TRUE(IsStitched(9) && !IsStitched(2));
   NeedleTo({900, 40});
-  Click(kReset);
+  Click(kGameReset);
   EXPECT_EQ(Board(), Rules::kDefault);
   NeedleTo(Middle(Spool(6)));
-  Click(kReset);
+  Click(kGameReset);
   Stitch(1);
   EXPECT_TRUE(IsStitched(1)) << "the red thread stayed on";
 
   play().Wait(Driver::kPatienceSeconds);
   NeedleTo({900, 40});
-  Click(kSkip);
+  Click(kGameSkip);
   WaitUntilDone(kWin);
   EXPECT_EQ(Board(), Rules::kSolved);
   EXPECT_TRUE(CanClick(kBall) && CanClick(kGem));

@@ -116,13 +116,13 @@ TEST_F(JuscelinasHouseTest, TheAngelsOpenTheChestAndAQuitInMidSolveKeepsTheirWin
   EXPECT_TRUE(Done("use_angelext"));
   // Until the first angel has her halo the parts stay still.
   EXPECT_FALSE(CanClick(PartZone(1)) || CanClick(PartZone(4)));
-  EXPECT_FALSE(CanClick(kReset));
+  EXPECT_FALSE(CanClick(kGameReset));
   ExpectARestartToChangeNothing();
 
   Click(kChairGate);
   Give("nimbusext");
   Use("nimbusext", "gfx_rockingchairext_nimbusext_zone");
-  play().WaitUntil([this] { return CanClick(kReset); }, "the puzzle's HUD");
+  play().WaitUntil([this] { return CanClick(kGameReset); }, "the puzzle's HUD");
   EXPECT_TRUE(obj("spr_rockingchairext_angel1_halo").IsShown());
   // Three presses bring a part round again; each press is saved.
   for (int press = 0; press < 3; ++press) Press(0);
@@ -135,7 +135,7 @@ TEST_F(JuscelinasHouseTest, TheAngelsOpenTheChestAndAQuitInMidSolveKeepsTheirWin
 
   Return();
   Click(kChairGate);
-  play().WaitUntil([this] { return CanClick(kReset); }, "the puzzle's HUD again");
+  play().WaitUntil([this] { return CanClick(kGameReset); }, "the puzzle's HUD again");
   EXPECT_FLOAT_EQ(Angle(1), -kStepAngle);
   EXPECT_FLOAT_EQ(Angle(2), kStepAngle);
   // As the sampler shows them.
@@ -145,7 +145,7 @@ TEST_F(JuscelinasHouseTest, TheAngelsOpenTheChestAndAQuitInMidSolveKeepsTheirWin
   play().WaitUntil([this] { return Done(kWin); }, "the chest's doors");
   play().Settle();
   EXPECT_EQ(Saved(), AngelRules::kSolved);
-  EXPECT_FALSE(CanClick(kReset));
+  EXPECT_FALSE(CanClick(kGameReset));
   // The win is over: the parts stay as they are.
   EXPECT_FALSE(CanClick(PartZone(0)));
   EXPECT_FALSE(obj("spr_juscelinashouseext_zz_rockigchair_door").IsShown());
@@ -155,7 +155,7 @@ TEST_F(JuscelinasHouseTest, TheAngelsOpenTheChestAndAQuitInMidSolveKeepsTheirWin
   ExpectARestartToChangeNothing();
   Click(kChairGate);
   EXPECT_FALSE(CanClick(PartZone(0)));
-  EXPECT_FALSE(CanClick(kReset));
+  EXPECT_FALSE(CanClick(kGameReset));
 }
 
 TEST_F(JuscelinasHouseTest, ResetAndSkipWorkOnlyWhileTheAngelsArePlayable) {
@@ -163,13 +163,13 @@ TEST_F(JuscelinasHouseTest, ResetAndSkipWorkOnlyWhileTheAngelsArePlayable) {
   Click(kChairGate);
   Give("nimbusext");
   Use("nimbusext", "gfx_rockingchairext_nimbusext_zone");
-  play().WaitUntil([this] { return CanClick(kReset); }, "the puzzle's HUD");
+  play().WaitUntil([this] { return CanClick(kGameReset); }, "the puzzle's HUD");
   Press(1);
-  Click(kReset);
+  Click(kGameReset);
   play().Settle();
   EXPECT_FLOAT_EQ(Angle(1), 0);
   play().Wait(Driver::kPatienceSeconds);
-  Click(kSkip);
+  Click(kGameSkip);
   play().WaitUntil([this] { return Done(kWin); }, "the skip's win");
   play().Settle();
   EXPECT_EQ(Saved(), AngelRules::kSolved);
@@ -183,7 +183,7 @@ TEST_F(JuscelinasHouseTest, ADamagedBoardStartsAfreshWithOneWarning) {
   common().SaveProfiles();
   Return();
   Click(kChairGate);
-  play().WaitUntil([this] { return CanClick(kReset); }, "the puzzle's HUD");
+  play().WaitUntil([this] { return CanClick(kGameReset); }, "the puzzle's HUD");
   EXPECT_EQ(TakeWarnings(), 1);
   for (int part = 0; part < AngelRules::kParts; ++part) EXPECT_FLOAT_EQ(Angle(part), 0) << part;
   Press(5);

@@ -131,7 +131,7 @@ TEST_F(MayorsOfficeTest, TheFiguresFromTheSafeAndTheDeskWakeTheRiddleOnTheSecond
 TEST_F(MayorsOfficeTest, PrizesTakenOnSeparateVisitsKeepTheMantelpieceUpToDateAndThenOpenThePassage) {
   ResumeAt("win_ancientriddleext");
   EnterGame(kOffice, kRiddleGate);
-  Click(kSkip);
+  Click(kGameSkip);
   WaitUntilDone("win_ancientriddleext");
   Click("spr_ancientriddleext_pointerext");
   Click("grm_ancientriddleext_mayorsofficeext");

@@ -66,7 +66,7 @@ TEST_F(PlacingGiftsTest, IsDressedRoundByRoundAndWonOnceWithTheLastLabel) {
 TEST_F(PlacingGiftsTest, ResetGoesBackToTheBoxesAndADropUnderTheSkipChangesNothing) {
   PlaceRound(1);
   Put(2, 1, Spot(1));
-  Click(kReset);
+  Click(kGameReset);
   EXPECT_EQ(Board(), Rules::kDefault);
   EXPECT_FALSE(obj(Piece(2, 1)).IsShown());
   EXPECT_TRUE(CanClick(Piece(1, 1)));

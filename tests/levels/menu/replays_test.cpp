@@ -48,8 +48,8 @@ class ReplaysTest : public MenuFixture {
     play().Settle();
   }
   void SkipGame() {
-    play().WaitUntil([this] { return CanClick(kSkip); }, "the skip button");
-    Click(kSkip);
+    play().WaitUntil([this] { return CanClick(kGameSkip); }, "the skip button");
+    Click(kGameSkip);
   }
   void Find(const std::string& word, std::initializer_list<const char*> keys) {
     for (const char* key : keys) Click("spr_" + word + "_" + key);
