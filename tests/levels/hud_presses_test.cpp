@@ -22,18 +22,23 @@ constexpr std::array kHudRoots = {"int_button_hint", "int_button_skip",  "int_bu
 struct Page {
   const char* name;
   const char* step;  // Due when the story is taken up there; it opens the page.
+  const char* room;
   const char* target;
   int presses;
+  // A film's skip keeps to the letterbox at the bottom right, over the hint button, and relies on the HUD
+  // waiting; the story's buttons stand clear of the HUD.
+  bool clear_of_hud;
 };
 
 void PrintTo(const Page& page, std::ostream* out) { *out << page.name; }
 
 constexpr Page kPages[] = {
-    {"Flashback", "clk_jonathanstory", "obj_int_dialog_story_continue", 4},
-    {"FlashbackSkipped", "clk_jonathanstory", "obj_int_dialog_story_skip", 1},
+    {"Flashback", "clk_jonathanstory", kYard, "obj_int_dialog_story_continue", 4, true},
+    {"FlashbackSkipped", "clk_jonathanstory", kYard, "obj_int_dialog_story_skip", 1, true},
+    {"FilmSkipped", "clk_vidgrivvel", "rm_entrypoint", "obj_int_dialog_video_skip", 1, false},
 };
 
-// On a wide and a narrow screen, the clicks that close a page in the yard, and the clicks a player makes
+// On a wide and a narrow screen, the clicks that close a story or a film, and the clicks a player makes
 // in the same rhythm just after, reach none of the HUD's buttons beneath.
 class PagesOverHudTest : public StoryFixture, public testing::WithParamInterface<std::tuple<Page, float>> {
  protected:
@@ -42,7 +47,7 @@ class PagesOverHudTest : public StoryFixture, public testing::WithParamInterface
   const Page& page() const { return std::get<0>(GetParam()); }
 
   void Open() {
-    StartAt(page().step, kYard);
+    StartAt(page().step, page().room);
     counting_ = engine().bus.Subscribe<Event_ButtonHint_Click>([this](const auto&) { ++hints; });
   }
 
@@ -81,7 +86,7 @@ TEST_P(PagesOverHudTest, TheClicksThatCloseItNeitherLieOnNorFallOntoTheHud) {
   }
   EXPECT_EQ(hints, 0);
   play().Settle();
-  EXPECT_FALSE(OnHud(closing)) << "the closing press lies on the HUD";
+  EXPECT_FALSE(page().clear_of_hud && OnHud(closing)) << "the closing press lies on the HUD";
 
   // The button itself still works.
   play().Wait(1);
