@@ -21,6 +21,7 @@ struct FilmEntry {
 void PrintTo(const FilmEntry& entry, std::ostream* out) { *out << entry.film; }
 
 constexpr FilmEntry kStoryEntries[] = {
+    {"opn_entrypoint", "rm_entrypoint", "opn_entrypoint", "rm_entrypoint"},
     {"win_route1", "rm_mainstreet1", "clk_afterhoroute1", "rm_busstop1"},
     {"use_box", "rm_toystoreyard1", "clk_vidbob", "rm_townsquare2"},
     {"use_ringingbell", "rm_townsquare2", "clk_vidintro3lvl", "rm_outsideentrance3"},
@@ -29,6 +30,7 @@ constexpr FilmEntry kStoryEntries[] = {
 };
 
 constexpr FilmEntry kBonusEntries[] = {
+    {"opn_entrypointext", "rm_entrypointext", "opn_entrypointext", "rm_entrypointext"},
     {"use_travelerskitext", "rm_mayorsofficeext", "clk_secretpassageext", "rm_outsideparkext"},
     {"use_detectivesetext", "rm_catstownparkext", "clk_vidushext", "mg_attackext"},
 };
