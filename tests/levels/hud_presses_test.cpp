@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,8 +14,6 @@ namespace {
 
 constexpr char kYard[] = "rm_toystoreyard1";
 constexpr char kHint[] = "obj_int_button_hint";
-constexpr std::array kHudRoots = {"int_button_hint", "int_button_skip",  "int_button_map", "int_button_menu",
-                                  "int_button_task", "int_button_guide", "int_button_lock"};
 
 // A page that covers the screen and closes on a press: the closing target and how many presses it takes.
 struct Page {
@@ -63,8 +60,9 @@ class PagesOverHudTest : public StoryFixture, public testing::WithParamInterface
   }
 
   bool OnHud(Vec2 point) const {
-    const Obj taker = obj(engine().GetInput().HitTest(point));
-    return std::ranges::any_of(kHudRoots, [&](const char* root) { return taker.IsInside(root); });
+    const std::string taker = engine().GetInput().HitTest(point);
+    return interface().IsOnHudButton(taker) ||
+           obj(taker).IsInside(interface().WidgetName(InterfaceWidget_BtnLock));
   }
 
   int hints = 0;
