@@ -170,7 +170,6 @@ void Notes::CloseNote(const NotePair& note, const NoteOptions& options) {
   ld.SoundSfx(options.sfx_close);
   ld.UseItemLock = false;
   NoteOpened.clear();
-  interface.HoldHudButtonsAfterPage();
 
   scene[kDarkBack].AnimateTo(Prop::kAlpha, 0, kMoveTime, Ease::kInOut, [this] { DetachNoteBacks(); });
   const bool removable = removable_notes_.contains(closed.Name());

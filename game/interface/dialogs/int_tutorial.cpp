@@ -138,7 +138,6 @@ void IntTutorial::Show(const std::string& text_id, bool block_input, Vec2 positi
 void IntTutorial::Hide() {
   if (phase_ != Phase::kShown) return;
   phase_ = Phase::kClosing;
-  interface.HoldHudButtonsAfterPage();
   for (int number = 1; number <= arrows_amount_; ++number) GetLook().ArrowHide(number);
   GetLook().Root().SetInput(false);
   SetCatchers(true, false);

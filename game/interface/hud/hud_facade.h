@@ -59,10 +59,11 @@ class HudFacade : public Service {
   void MapClose();
   void MapRoomLock(const std::string& room_name, bool lock);
 
-  // A page that covers the screen and closes on a press (a story, a film, a tutorial box, a note, a
-  // conversation, a win) keeps the HUD's buttons from taking presses for a moment after it starts to close:
-  // the player's next click in the same rhythm would otherwise fall through onto whatever HUD button lay
-  // under the page, and spend a hint or open the map unasked.
+  // A page that covers the HUD and closes on a press anywhere (a story, a film, a conversation, a win) keeps
+  // the HUD's buttons from taking presses for a moment after it starts to close: the player's next click in
+  // the same rhythm would otherwise fall through onto whatever HUD button lay under the pointer, and spend a
+  // hint or open the map unasked. Tutorial boxes and notes close on buttons and papers that stand clear of
+  // the HUD, and after a box the player is often meant to press the button it points at.
   void HoldHudButtonsAfterPage();
   bool HudButtonsTakePresses() const;
   // Does what a press at `point` on one of the HUD's buttons (hint, skip, map, menu, task, guide) does, and
