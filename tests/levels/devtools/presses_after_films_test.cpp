@@ -36,6 +36,8 @@ constexpr FilmEntry kBonusEntries[] = {
 };
 
 constexpr float kSamplingStep = 12;
+constexpr int kLaterLooks = 8;
+constexpr float kLookInterval = 0.5;
 
 // What an overlay of the interface keeps from the player's pointer: the room's objects that answer a press,
 // each with what lies over it. The HUD's buttons and the bar stand where they always stand.
@@ -67,6 +69,11 @@ void ExpectTheRoomFree(Driver& play, const Context& level, const FilmEntry& entr
   play.WaitUntil([&] { return !level.interface.IsInputLocked(); }, "the room's fade-in");
   EXPECT_EQ(play.Room(), entry.room);
   EXPECT_THAT(CoveredTargets(level), testing::IsEmpty());
+  // Nor does what the room shows the player on arrival, a goal or a remark, stand over its places later.
+  for (int look = 1; look <= kLaterLooks; ++look) {
+    play.Wait(kLookInterval);
+    EXPECT_THAT(CoveredTargets(level), testing::IsEmpty()) << look * kLookInterval << " s later";
+  }
 }
 
 bool HasEntered(const Driver& play, bool film_done, const FilmEntry& entry) {
