@@ -57,6 +57,20 @@ class Drop : public Service {
     return false;
   }
 
+  // A press on a HUD button that put the item back then does what the button does, as the player meant.
+  void PassPressToHud() const { interface.PressHudButtonAt(engine.GetInput().Pointer()); }
+
+  // A compound item in the bar on which the item has no use opens, as a press on it would with empty hands:
+  // the player who clicked another item to read its name and then the compound item meant to open that.
+  bool TryOpeningCloseUpUnder() const {
+    const std::string taker = engine.GetInput().HitTest(engine.GetInput().Pointer());
+    if (taker == item_ || !taker.starts_with("inv_") ||
+        !scene[std::string(kCloseUpPrefix) + NamePart(taker, 2)].Exists())
+      return false;
+    scene[taker].Call(Event::kPress);
+    return true;
+  }
+
   bool TryKnownWrongUses() {
     const InventoryModule* inventory = ld.GetInventoryModule();
     if (!inventory || !inventory->use_add.contains(item_)) return false;
@@ -121,9 +135,10 @@ class Drop : public Service {
 
 void ItemUse::UseItem(const std::string& item) {
   Drop drop(*this, item);
-  if (drop.IsPutBack()) return;
+  if (drop.IsPutBack()) return drop.PassPressToHud();
   const bool locked = UseItemLock || subroom.IsAnim();
-  if (locked || !(drop.TryPendingSteps() || drop.TryKnownWrongUses())) drop.Refuse();
+  if (locked || !(drop.TryPendingSteps() || drop.TryKnownWrongUses() || drop.TryOpeningCloseUpUnder()))
+    drop.Refuse();
 }
 
 void ItemUse::UseItemWrong(const std::string& item) {

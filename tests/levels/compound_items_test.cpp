@@ -160,6 +160,24 @@ TEST_F(CompoundItems, APieceCarriedOntoItsShutItemOpensIt) {
   EXPECT_TRUE(Done("use_waxstick"));
 }
 
+// An item clicked up to read its name, then a press on a compound item that it has no part in: the item
+// goes home without a word and the compound item opens, at the first press.
+TEST_F(CompoundItems, AnItemCarriedOntoAShutItemItHasNoPartInGoesHomeAndTheItemOpens) {
+  StartWith("taxishape1");
+  Give("mitten");
+  BringIntoReach("mitten");
+  Click("inv_mitten");
+  ASSERT_EQ(engine().GetInput().Dragged(), "inv_mitten");
+  const int earlier_reply = profile_state().wrongapply["wrongapply"];
+
+  play().Click("inv_" + item);
+  play().Settle();
+  EXPECT_EQ(engine().GetInput().Dragged(), "");
+  EXPECT_EQ(profile_state().wrongapply["wrongapply"], earlier_reply);
+  EXPECT_EQ(interface().GetCurrentComplexInv(), "inv_complex_" + item);
+  EXPECT_TRUE(Holds("mitten"));
+}
+
 // The plate that names an item as it is taken up goes as soon as the item is used up, not seconds later.
 TEST_F(CompoundItems, AnItemsNamePlateGoesWithItsUse) {
   StartWith("taxishape1");

@@ -63,6 +63,9 @@ void CutSceneDialog::Open(const std::string& object, float skip_delay, Callback 
 
 void CutSceneDialog::Close(Callback on_closed) {
   HoldSkipButton();
+  // What the dialog covered is the player's again at once: a press during the fade-out belongs to the room.
+  Root().SetInput(false);
+  interface.HoldHudButtonsAfterPage();
   ExpectEnd(kHideEvent, [this, on_closed = std::move(on_closed)] {
     DetachIfPresent(scene[*object_current_]);
     port.ReportCutSceneEnd(*object_current_);

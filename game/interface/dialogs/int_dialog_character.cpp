@@ -143,6 +143,7 @@ void IntDialogCharacter::Change(std::optional<Vec2> frame_position) {
 
 void IntDialogCharacter::Hide() {
   if (!object_current_) return;
+  interface.HoldHudButtonsAfterPage();
   GetLook().Root().SetInput(false);
   Root().SetInputRect(std::nullopt);
   ExpectEnd(kHideEvent, [this] { OnHidden(); });

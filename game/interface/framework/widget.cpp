@@ -24,7 +24,11 @@ void WidgetPart::BindButton(const std::string& object, const Button& button) {
     }
     Invoke(over ? button.enter : button.leave);
   };
-  OnHover(scene[object], hover).SetInput(true).On(Event::kPress, [press = button.press] { Invoke(press); });
+  OnHover(scene[object], hover)
+      .SetInput(true)
+      .On(Event::kPress, [this, press = button.press, on_hud = button.on_hud] {
+        if (!on_hud || interface.HudButtonsTakePresses()) Invoke(press);
+      });
 }
 
 float WidgetPart::WideMargin() const { return interface.GetWideMargin(); }

@@ -29,6 +29,7 @@ class WidgetPart : public Module {
     std::string caption;             // A text that turns white under the pointer.
     Callback enter;                  // These two run after the hover's own work.
     Callback leave;
+    bool on_hud = false;  // Then it takes no press for a moment after a page over the HUD has closed.
   };
 
   // Gives `object` input, the hand cursor, the hover fades and the press.

@@ -1,5 +1,7 @@
 #include "game/interface/hud/hud_facade.h"
 
+#include <algorithm>
+
 #include "game/hubs.h"
 #include "game/interface/hud/int_button_hint.h"
 #include "game/interface/hud/int_button_info.h"
@@ -11,6 +13,38 @@
 #include "game/interface/map/int_map.h"
 
 namespace sb {
+namespace {
+
+// Beyond a page's own fade-out of 0.6 s, so that a quick double click and the next click of a rhythm
+// both end on the page that has gone.
+constexpr double kHudHeldAfterPage = 1.2;
+
+constexpr WidgetType kHudButtons[] = {InterfaceWidget_BtnHint,     InterfaceWidget_BtnSkip,
+                                      InterfaceWidget_BtnMap,      InterfaceWidget_BtnMenu,
+                                      InterfaceWidget_Button_Task, InterfaceWidget_BtnGuide};
+
+}  // namespace
+
+void HudFacade::HoldHudButtonsAfterPage() {
+  hud_buttons_held_until_ = std::max(hud_buttons_held_until_, engine.Now() + kHudHeldAfterPage);
+}
+
+bool HudFacade::HudButtonsTakePresses() const { return engine.Now() >= hud_buttons_held_until_; }
+
+bool HudFacade::IsOnHudButton(const std::string& object) const {
+  const Obj part = scene[object];
+  return part.Exists() && std::ranges::any_of(kHudButtons, [&](WidgetType type) {
+           const std::string button = interface.WidgetName(type);
+           return !button.empty() && part.IsInside(button);
+         });
+}
+
+bool HudFacade::PressHudButtonAt(Vec2 point) {
+  const Obj taker = scene[engine.GetInput().HitTest(point)];
+  const Handler press = IsOnHudButton(taker.Name()) ? taker.GetHandler(Event::kPress) : nullptr;
+  if (press) press({taker.Name(), point});
+  return static_cast<bool>(press);
+}
 
 void HudFacade::ButtonHintShow() {
   if (auto* button = modules.Find<IntButtonHint>()) button->Show();

@@ -58,6 +58,21 @@ class HudFacade : public Service {
   void MapShow();
   void MapClose();
   void MapRoomLock(const std::string& room_name, bool lock);
+
+  // A page that covers the HUD and closes on a press anywhere (a story, a film, a conversation, a win) keeps
+  // the HUD's buttons from taking presses for a moment after it starts to close: the player's next click in
+  // the same rhythm would otherwise fall through onto whatever HUD button lay under the pointer, and spend a
+  // hint or open the map unasked. Tutorial boxes and notes close on buttons and papers that stand clear of
+  // the HUD, and after a box the player is often meant to press the button it points at.
+  void HoldHudButtonsAfterPage();
+  bool HudButtonsTakePresses() const;
+  // Does what a press at `point` on one of the HUD's buttons (hint, skip, map, menu, task, guide) does, and
+  // answers whether there was one. For a press that first had to put a carried item home.
+  bool PressHudButtonAt(Vec2 point);
+  bool IsOnHudButton(const std::string& object) const;
+
+ private:
+  double hud_buttons_held_until_ = 0;  // Game seconds.
 };
 
 }  // namespace sb

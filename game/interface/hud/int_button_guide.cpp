@@ -18,7 +18,8 @@ void IntButtonGuideImpl::Init() {
   common_impl.SetButtonTextColor({kCaption}, kSmallCaptionSize);
   BindButton(kButton, {.press = [this] { Base<IntButtonGuide>().MouseDown(); },
                        .focus = {"spr_int_button_guide_focus", "spr_int_button_guide_focus_2"},
-                       .caption = kCaption});
+                       .caption = kCaption,
+                       .on_hud = true});
 }
 
 void IntButtonGuideImpl::WideScreenUpdate() { PlaceButton(scene[kButton], kPlacement, WideMargin()); }

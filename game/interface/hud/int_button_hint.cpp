@@ -16,7 +16,8 @@ void IntButtonHintImpl::Init() {
   AidButtonImpl::Init();
   Button button{.press = [this] { Base<AidButton>().Press(); },
                 .focus = {"spr_int_button_hint_focus", "spr_int_button_hint_focus_2"},
-                .caption = "txt_int_button_hint_button_text"};
+                .caption = "txt_int_button_hint_button_text",
+                .on_hud = true};
   BindButton("spr_int_button_hint_button_back", button);
   button.press = [this] {
     port_common.SetShopPage(ShopPage::kCoins);

@@ -23,7 +23,8 @@ void IntButtonMapImpl::Init() {
     BindButton(area, {.press = [this] { Base<IntButtonMap>().MouseDown(); },
                       .focus = {"spr_int_button_map_focus", "spr_int_button_map_focus_2"},
                       .caption = kCaption,
-                      .enter = [this] { ld.SoundSfx("reserved/aud_guidance"); }});
+                      .enter = [this] { ld.SoundSfx("reserved/aud_guidance"); },
+                      .on_hud = true});
   }
 }
 

@@ -18,7 +18,8 @@ void IntButtonMenuImpl::Init() {
   common_impl.SetButtonTextColor({kCaption}, kHudCaptionSize);
   BindButton(kButton, {.press = [this] { Base<IntButtonMenu>().MouseDown(); },
                        .focus = {"spr_int_button_menu_focus"},
-                       .caption = kCaption});
+                       .caption = kCaption,
+                       .on_hud = true});
 }
 
 void IntButtonMenuImpl::WideScreenUpdate() {

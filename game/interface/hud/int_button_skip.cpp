@@ -9,7 +9,8 @@ void IntButtonSkipImpl::Init() {
   BindButton("obj_int_button_skip_button",
              {.press = [this] { Base<AidButton>().Press(); },
               .focus = {"spr_int_button_skip_button_focus", "spr_int_button_skip_focus_2"},
-              .caption = "txt_int_button_skip_button_text"});
+              .caption = "txt_int_button_skip_button_text",
+              .on_hud = true});
 }
 
 void IntButtonSkip::Init(float layer) {

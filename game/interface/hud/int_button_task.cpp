@@ -23,7 +23,8 @@ void IntButtonTask::Init(float layer) {
                        .focus = {"spr_int_button_task_focus", "spr_int_button_task_focus_2"},
                        .caption = kCaption,
                        .enter = [this] { interface.InventoryOpen(); },
-                       .leave = [this] { interface.InventoryClose(); }});
+                       .leave = [this] { interface.InventoryClose(); },
+                       .on_hud = true});
   Update(false, "none");
   common_impl.SetButtonTextColor({kCaption}, kHudCaptionSize);
   WideScreenUpdate();

@@ -30,6 +30,7 @@ void IntDialogHo::Show(const std::string& picture) {
 }
 
 void IntDialogHo::MouseDown() {
+  interface.HoldHudButtonsAfterPage();
   const Obj controls = GetLook().Root().SetInput(false);
   BeginHide([controls] { SetRunning(controls, false); });
   Root().SetInput(true);
