@@ -34,6 +34,10 @@ void DialogFacade::BBTLeaveZone(const std::string& zone) {
   if (auto* bar = modules.Find<IntBlackbartext>()) bar->LeaveZone(zone);
 }
 
+void DialogFacade::BBTStepPlayed() {
+  if (auto* bar = modules.Find<IntBlackbartext>()) bar->StepPlayed();
+}
+
 void DialogFacade::BBTHideLipSink(const std::string& place) {
   if (auto* look = modules.Find<IntBlackbartextImpl>()) look->HideLipSink(place);
 }

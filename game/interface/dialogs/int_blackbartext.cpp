@@ -175,7 +175,7 @@ void IntBlackbartext::LeaveRoom(const std::string& new_room) {
 }
 
 void IntBlackbartext::EnterZone(const std::string& zone) {
-  if (isalreadyshow && !said_in_zone_.empty() && zone != said_in_zone_) Hide();
+  if (isalreadyshow && zone != said_in_zone_) Hide();
 }
 
 void IntBlackbartext::LeaveZone(const std::string& zone) {
