@@ -43,7 +43,7 @@ class LiveStep : public std::enable_shared_from_this<LiveStep> {
     if (!stage_.ld.CheckRequirements(step_.requires_steps)) return Perform(stage_, step_.otherwise);
     if (!PassesEnergyGate(stage_, step_.energy)) return;
     running_ = true;
-    stage_.interface.BBTStepPlayed();
+    stage_.interface.BBTStepPlayed(step_.name);
     dropped_item_ = step_.hint.type == HintType::kUse ? call.sender : "";
     Perform(stage_, step_.before, [self = shared_from_this()] { self->Play(); });
   }

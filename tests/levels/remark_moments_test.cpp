@@ -32,6 +32,7 @@ class RemarkMomentsTest : public StoryFixture, public testing::WithParamInterfac
   using StoryFixture::Click;
   using StoryFixture::CloseZone;
   using StoryFixture::play;
+  using StoryFixture::Use;
 
   bool Says(const std::string& remark) const {
     return modules().Find<IntBlackbartext>()->isalreadyshow && obj("txt_int_blackbartext").Text() == remark;
@@ -51,6 +52,8 @@ constexpr char kDepot[] = "rm_warehousedeadend1";
 constexpr char kDepotRemark[] = "bbt_opn_warehousedeadend1";
 constexpr char kTaxi[] = "rm_entrypoint";
 constexpr char kOops[] = "bbt_after_clk_sunscreen11";
+constexpr char kBagLock[] = "bbt_need_taxi";
+constexpr char kBagLockPlace[] = "gfx_gripsack1_taxi_zone";
 // Well inside every remark's reading time.
 constexpr float kAWhile = 2;
 
@@ -63,6 +66,11 @@ void BreakThePull(RemarkMomentsTest& test) {
 
 void Settle(RemarkMomentsTest& test) { test.play().Settle(); }
 
+void TryTheBagsLock(RemarkMomentsTest& test) {
+  test.Click("gzz_entrypoint_gripsack1");
+  test.Click(kBagLockPlace);
+}
+
 const Moment kMoments[] = {
     {"ACloseUpOpenedOverARoomsRemark", "opn_autopartsstore1", kStore, WaitForOpening, kDark,
      [](RemarkMomentsTest& test) { test.Click("gzz_autopartsstore1_storewindowsill1"); }, false},
@@ -73,6 +81,10 @@ const Moment kMoments[] = {
     {"EnteringTheRoomItSpeaksOf", "opn_warehousedeadend1", "rm_toystoreyard1",
      [](RemarkMomentsTest& test) { test.Click("grm_toystoreyard1_warehousedeadend1"); }, kDepotRemark, Settle,
      true},
+    {"TheUseItAsksFor", "use_taxi", kTaxi, TryTheBagsLock, kBagLock,
+     [](RemarkMomentsTest& test) { test.Use("taxi", kBagLockPlace); }, false},
+    {"AStepThatDoesNotAnswerIt", "get_goldenclip", kTaxi, TryTheBagsLock, kBagLock,
+     [](RemarkMomentsTest& test) { test.Click("gfx_gripsack1_goldenclip"); }, true},
     {"AWhileInItsPlace", "opn_autopartsstore1", kStore, WaitForOpening, kDark,
      [](RemarkMomentsTest& test) { test.play().Wait(kAWhile); }, true},
     {"ItsReadingTime", "opn_autopartsstore1", kStore, WaitForOpening, kDark,

@@ -34,8 +34,8 @@ void DialogFacade::BBTLeaveZone(const std::string& zone) {
   if (auto* bar = modules.Find<IntBlackbartext>()) bar->LeaveZone(zone);
 }
 
-void DialogFacade::BBTStepPlayed() {
-  if (auto* bar = modules.Find<IntBlackbartext>()) bar->StepPlayed();
+void DialogFacade::BBTStepPlayed(const std::string& step) {
+  if (auto* bar = modules.Find<IntBlackbartext>()) bar->StepPlayed(step);
 }
 
 void DialogFacade::BBTHideLipSink(const std::string& place) {

@@ -49,8 +49,8 @@ class DialogFacade : public Service {
   // It ends as a close-up opens over it, and one said inside a close-up as that closes.
   void BBTEnterZone(const std::string& zone);
   void BBTLeaveZone(const std::string& zone);
-  // A step that is played answers the remark.
-  void BBTStepPlayed();
+  // A step that is played may answer the remark.
+  void BBTStepPlayed(const std::string& step);
   // Ends the lip-sync of the remark that a speaker is making. `place` is a zone that is closing.
   void BBTHideLipSink(const std::string& place = "");
 

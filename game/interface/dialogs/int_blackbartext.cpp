@@ -1,6 +1,7 @@
 #include "game/interface/dialogs/int_blackbartext.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "game/hubs.h"
@@ -31,6 +32,12 @@ constexpr float kLipFadeTime = 0.3f;
 constexpr float kVoiceRepeatTime = 1;
 
 constexpr char kReadingTimer[] = "tmr_int_blackbartext_reading";
+
+// A remark "need_x" is said where the use "use_x" is still to come, and that use answers it.
+std::string AnsweringStep(const std::string& text_id) {
+  constexpr std::string_view kNeed = "bbt_need_";
+  return text_id.starts_with(kNeed) ? "use_" + text_id.substr(kNeed.size()) : "";
+}
 
 }  // namespace
 
@@ -157,6 +164,7 @@ void IntBlackbartext::Init(float layer) {
 void IntBlackbartext::Show(const std::string& text_id) {
   said_in_ = common.GetRoomEntered();
   said_in_zone_ = common.GetCurrentSubRoom();
+  answered_by_ = AnsweringStep(text_id);
   if (isalreadyshow) {
     Close(text_id);
   } else {
@@ -176,6 +184,10 @@ void IntBlackbartext::LeaveRoom(const std::string& new_room) {
 
 void IntBlackbartext::EnterZone(const std::string& zone) {
   if (isalreadyshow && zone != said_in_zone_) Hide();
+}
+
+void IntBlackbartext::StepPlayed(const std::string& step) {
+  if (answered_by_.empty() || step == answered_by_) Hide();
 }
 
 void IntBlackbartext::LeaveZone(const std::string& zone) {

@@ -45,9 +45,10 @@ class IntBlackbartextImpl : public WidgetImpl {
 // the player is about to do there:
 // - the player leaves that room (a remark said during a change belongs to the room being entered);
 // - a close-up opens over it, or the close-up it was said in closes: what it spoke of is no longer shown;
-// - a step is played, which answers it; remarks that the step itself shows come after;
-// - an unvoiced remark goes by itself once it has been on for its reading time, and nothing else above cuts
-//   it; a voiced one ends with its voice.
+// - a step is played that answers it: the use that a "need" remark asks for, or any step for the others,
+//   whose question is not known; remarks that the step itself shows come after;
+// - an unvoiced remark goes by itself once it has been on for its reading time, and nothing else cuts it
+//   sooner; a voiced one ends with its voice.
 // It comes up once its pictures are ready, since it stays clear between remarks and so may have made way
 // for a place's.
 class IntBlackbartext : public PairedWidget<IntBlackbartextImpl> {
@@ -63,7 +64,7 @@ class IntBlackbartext : public PairedWidget<IntBlackbartextImpl> {
   void LeaveRoom(const std::string& new_room);
   void EnterZone(const std::string& zone);
   void LeaveZone(const std::string& zone);
-  void StepPlayed() { Hide(); }
+  void StepPlayed(const std::string& step);
 
   bool isalreadyshow = false;
 
@@ -76,6 +77,7 @@ class IntBlackbartext : public PairedWidget<IntBlackbartextImpl> {
 
   std::string said_in_;
   std::string said_in_zone_;
+  std::string answered_by_;  // The step that answers the remark; empty for any.
   PictureHold hold_;
 };
 
