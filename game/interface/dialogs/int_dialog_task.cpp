@@ -163,6 +163,7 @@ void IntDialogTask::OnClosed() {
   show = false;
   hide = true;
   scene[kBody].SetAlpha(0).SetInput(false);
+  if (!waiting_) reached_task_.clear();  // Asked for again later, it holds as long as any.
   Invoke(std::exchange(func_end_, nullptr));
 }
 
