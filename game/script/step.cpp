@@ -85,7 +85,7 @@ class LiveStep : public std::enable_shared_from_this<LiveStep> {
     if (step_.marks_itself) stage_.cmn.SetEventDone(step_.name);
     Raise(step_.instant ? "" : "_end");
     if (!step_.instant) stage_.common_impl.Lock(false);
-    stage_.ld.ShowBbtAfter(step_.name);
+    if (stage_.ld.ShowBbtAfter(step_.name)) stage_.interface.BBTAnsweredAt(step_.enables);
     Perform(stage_, step_.then);
   }
 

@@ -52,6 +52,7 @@ constexpr char kDepot[] = "rm_warehousedeadend1";
 constexpr char kDepotRemark[] = "bbt_opn_warehousedeadend1";
 constexpr char kTaxi[] = "rm_entrypoint";
 constexpr char kOops[] = "bbt_after_clk_sunscreen11";
+constexpr char kIcicle[] = "bbt_after_get_icicle";
 constexpr char kBagLock[] = "bbt_need_taxi";
 constexpr char kBagLockPlace[] = "gfx_gripsack1_taxi_zone";
 // Well inside every remark's reading time.
@@ -65,6 +66,11 @@ void BreakThePull(RemarkMomentsTest& test) {
 }
 
 void Settle(RemarkMomentsTest& test) { test.play().Settle(); }
+
+void TakeTheIcicle(RemarkMomentsTest& test) {
+  test.Click("gzz_entrypoint_sunscreen1");
+  test.Click("spr_sunscreen1_icicle");
+}
 
 void TryTheBagsLock(RemarkMomentsTest& test) {
   test.Click("gzz_entrypoint_gripsack1");
@@ -85,6 +91,8 @@ const Moment kMoments[] = {
      [](RemarkMomentsTest& test) { test.Use("taxi", kBagLockPlace); }, false},
     {"AStepThatDoesNotAnswerIt", "get_goldenclip", kTaxi, TryTheBagsLock, kBagLock,
      [](RemarkMomentsTest& test) { test.Click("gfx_gripsack1_goldenclip"); }, true},
+    {"ATakeBesideTheOneItSpeaksOf", "get_icicle", kTaxi, TakeTheIcicle, kIcicle,
+     [](RemarkMomentsTest& test) { test.Click("spr_sunscreen1_roundsnowflake"); }, true},
     {"AWhileInItsPlace", "opn_autopartsstore1", kStore, WaitForOpening, kDark,
      [](RemarkMomentsTest& test) { test.play().Wait(kAWhile); }, true},
     {"ItsReadingTime", "opn_autopartsstore1", kStore, WaitForOpening, kDark,

@@ -51,6 +51,8 @@ class DialogFacade : public Service {
   void BBTLeaveZone(const std::string& zone);
   // A step that is played may answer the remark.
   void BBTStepPlayed(const std::string& step);
+  // The remark just shown is answered by a step played at one of these places.
+  void BBTAnsweredAt(const std::vector<std::string>& places);
   // Ends the lip-sync of the remark that a speaker is making. `place` is a zone that is closing.
   void BBTHideLipSink(const std::string& place = "");
 

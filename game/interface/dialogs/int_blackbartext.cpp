@@ -33,11 +33,8 @@ constexpr float kVoiceRepeatTime = 1;
 
 constexpr char kReadingTimer[] = "tmr_int_blackbartext_reading";
 
-// A remark "need_x" is said where the use "use_x" is still to come, and that use answers it.
-std::string AnsweringStep(const std::string& text_id) {
-  constexpr std::string_view kNeed = "bbt_need_";
-  return text_id.starts_with(kNeed) ? "use_" + text_id.substr(kNeed.size()) : "";
-}
+constexpr std::string_view kNeedRemark = "bbt_need_";
+constexpr std::string_view kAfterRemark = "bbt_after_";
 
 }  // namespace
 
@@ -164,7 +161,10 @@ void IntBlackbartext::Init(float layer) {
 void IntBlackbartext::Show(const std::string& text_id) {
   said_in_ = common.GetRoomEntered();
   said_in_zone_ = common.GetCurrentSubRoom();
-  answered_by_ = AnsweringStep(text_id);
+  // A remark "need_x" is said where the use "use_x" is still to come. One after a step is told where it
+  // is answered once it is shown.
+  answer_ = {.known = text_id.starts_with(kNeedRemark) || text_id.starts_with(kAfterRemark)};
+  if (text_id.starts_with(kNeedRemark)) answer_.step = "use_" + text_id.substr(kNeedRemark.size());
   if (isalreadyshow) {
     Close(text_id);
   } else {
@@ -187,7 +187,15 @@ void IntBlackbartext::EnterZone(const std::string& zone) {
 }
 
 void IntBlackbartext::StepPlayed(const std::string& step) {
-  if (answered_by_.empty() || step == answered_by_) Hide();
+  if (Answers(step)) Hide();
+}
+
+bool IntBlackbartext::Answers(const std::string& step) const {
+  if (!answer_.known || step == answer_.step) return true;
+  const HintEntry* row = common_impl.FindHint(step);
+  return row && std::ranges::any_of(answer_.places, [row](const std::string& place) {
+           return place == row->use_place || place == row->get_obj || place == row->zz_gate;
+         });
 }
 
 void IntBlackbartext::LeaveZone(const std::string& zone) {

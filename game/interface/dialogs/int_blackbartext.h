@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/interface/framework/widget.h"
 #include "game/places/picture_hold.h"
@@ -45,8 +46,9 @@ class IntBlackbartextImpl : public WidgetImpl {
 // the player is about to do there:
 // - the player leaves that room (a remark said during a change belongs to the room being entered);
 // - a close-up opens over it, or the close-up it was said in closes: what it spoke of is no longer shown;
-// - a step is played that answers it: the use that a "need" remark asks for, or any step for the others,
-//   whose question is not known; remarks that the step itself shows come after;
+// - a step is played that answers it: the use that a "need" remark asks for; for a remark after a step, a
+//   step at what that step opened up (none, if it opened nothing); any step for the others, whose question
+//   is not known. Remarks that the step itself shows come after;
 // - an unvoiced remark goes by itself once it has been on for its reading time, and nothing else cuts it
 //   sooner; a voiced one ends with its voice.
 // It comes up once its pictures are ready, since it stays clear between remarks and so may have made way
@@ -65,6 +67,7 @@ class IntBlackbartext : public PairedWidget<IntBlackbartextImpl> {
   void EnterZone(const std::string& zone);
   void LeaveZone(const std::string& zone);
   void StepPlayed(const std::string& step);
+  void AnsweredAt(const std::vector<std::string>& places) { answer_.places = places; }
 
   bool isalreadyshow = false;
 
@@ -77,7 +80,15 @@ class IntBlackbartext : public PairedWidget<IntBlackbartextImpl> {
 
   std::string said_in_;
   std::string said_in_zone_;
-  std::string answered_by_;  // The step that answers the remark; empty for any.
+  // What answers the remark on the bar; a remark whose question is not known is answered by any step.
+  struct Answer {
+    bool known = false;
+    std::string step;
+    std::vector<std::string> places;
+  };
+  bool Answers(const std::string& step) const;
+
+  Answer answer_;
   PictureHold hold_;
 };
 
