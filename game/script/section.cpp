@@ -135,6 +135,7 @@ void Section::Fill(Step& step, const Row& row) const {
   Append(step.end, row.end);
   Append(step.logic, Unlocking(row.enables, row.logic));
   Append(step.then, row.then);
+  Append(step.enables, row.enables);
 
   if constexpr (requires { row.group; }) {
     if (const Group& group = row.group; !group.steps.empty()) {

@@ -43,9 +43,7 @@ class LiveStep : public std::enable_shared_from_this<LiveStep> {
     if (!stage_.ld.CheckRequirements(step_.requires_steps)) return Perform(stage_, step_.otherwise);
     if (!PassesEnergyGate(stage_, step_.energy)) return;
     running_ = true;
-    // A success answers whatever the bar was saying about the place, so the old remark goes; remarks
-    // that the step itself shows come after this.
-    stage_.interface.BBTHide();
+    stage_.interface.BBTStepPlayed(step_.name);
     dropped_item_ = step_.hint.type == HintType::kUse ? call.sender : "";
     Perform(stage_, step_.before, [self = shared_from_this()] { self->Play(); });
   }
@@ -87,7 +85,7 @@ class LiveStep : public std::enable_shared_from_this<LiveStep> {
     if (step_.marks_itself) stage_.cmn.SetEventDone(step_.name);
     Raise(step_.instant ? "" : "_end");
     if (!step_.instant) stage_.common_impl.Lock(false);
-    stage_.ld.ShowBbtAfter(step_.name);
+    if (stage_.ld.ShowBbtAfter(step_.name)) stage_.interface.BBTAnsweredAt(step_.enables);
     Perform(stage_, step_.then);
   }
 

@@ -33,6 +33,7 @@ struct Step {
   bool marks_itself = true;
   std::string marked_by;  // A later step whose end marks this one done, where it does not mark itself.
   Acts then;
+  Names enables;  // What its end opens up: a step played there answers the remark the step leaves.
 };
 
 // Writes the step's hint row, subscribes its handlers, and publishes its action on the stage's module.

@@ -142,6 +142,11 @@ TEST_F(CollectiblesTest, TheMiniaturesTutorialPointsAtItAndTheAchievementsAtItsN
   EXPECT_EQ(obj("txt_int_tutorial").Text(), "str_tutorial_ach");
   EXPECT_TRUE(obj(kNoticeIcon).IsShown());
   EXPECT_TRUE(ArrowPointsAt("int_panel_notification_impl_root"));
+  // It points from beside the notice, leaving its name to be read.
+  const Rect covered = obj("spr_int_tutorial_arrow_1")
+                           .BoundsIn()
+                           .Intersection(obj("txt_int_panel_notification_achievement").BoundsIn());
+  EXPECT_FALSE(covered.w > 0 && covered.h > 0);
 }
 
 }  // namespace

@@ -213,6 +213,26 @@ TEST_F(StoryHudTest, AGoalsToastGoesOnceTheGoalIsReached) {
   EXPECT_EQ(profile_state().task_current[ProgressType::kStd], "leveltask_33");
 }
 
+// The open gates' goal is met as the player walks straight into the depot, where the miniatures' tip comes
+// up over the goal's banner while it is still typing: once the tip is answered, the goal comes back and is
+// typed out whole, and then goes.
+TEST_F(StoryHudTest, AGoalCutShortByATipComesBackWhole) {
+  not_done = {"tutorial_coll2"};
+  StartAt("use_boltpart", "rm_toystoreyard1");
+  ASSERT_TRUE(PlayTo("use_boltpart"));
+  const auto* toast = modules().Find<IntDialogTask>();
+  ASSERT_FALSE(toast->IsFullyHidden() || toast->IsFullyShown());
+  Click("grm_toystoreyard1_warehousedeadend1");
+  ASSERT_EQ(play().Room(), "rm_warehousedeadend1");
+  ASSERT_TRUE(Done("opn_warehousedeadend1"));
+  WaitFor("obj_int_tutorial_buttons_left");
+  EXPECT_TRUE(toast->IsFullyHidden());
+
+  ConfirmTutorial();
+  WaitForGoalTyped(7);
+  play().WaitUntil([toast] { return toast->IsFullyHidden(); }, "the met goal to go");
+}
+
 // Taking the door handle from the coffee table finds a way into Sam's room, but the goal is met only once it
 // is on the door: the goal the player asked for stays up over the take.
 TEST_F(StoryHudTest, AGoalsToastOutlastsTheTakeBeforeTheUseItAsksFor) {

@@ -32,18 +32,16 @@ TEST_F(WarehouseTest, TheNoteFreesTheRakeAndTheRakeClearsTheTracks) {
   EXPECT_FALSE(Holds("childrenrake") || CanClick("gzz_warehousedeadend1_tiretracks1"));
 }
 
-// The depot's remark speaks of the depot: it stays over its zones, and the yard never shows it.
-TEST_F(WarehouseTest, TheDepotsRemarkEndsWhenThePlayerLeaves) {
+// The depot's remark speaks of the yard as a whole: a close look at the snowdrift ends it, and it does not
+// come back over the yard once the close-up has closed.
+TEST_F(WarehouseTest, TheDepotsRemarkEndsAtACloserLook) {
   StartAt("opn_warehousedeadend1", kWarehouse);
   const auto remark_shown = [this] { return obj("int_blackbartext_impl").Alpha() > 0; };
   ASSERT_EQ(obj("txt_int_blackbartext").Text(), "bbt_opn_warehousedeadend1");
+  ASSERT_TRUE(remark_shown());
   Click(kSnowdriftGate);
-  EXPECT_TRUE(remark_shown());
+  EXPECT_FALSE(remark_shown());
   CloseZone();
-  EXPECT_TRUE(remark_shown());
-
-  Click("grm_warehousedeadend1_toystoreyard1");
-  EXPECT_EQ(play().Room(), "rm_toystoreyard1");
   EXPECT_FALSE(remark_shown());
 }
 

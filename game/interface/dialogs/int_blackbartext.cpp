@@ -1,6 +1,7 @@
 #include "game/interface/dialogs/int_blackbartext.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "game/hubs.h"
@@ -31,6 +32,9 @@ constexpr float kLipFadeTime = 0.3f;
 constexpr float kVoiceRepeatTime = 1;
 
 constexpr char kReadingTimer[] = "tmr_int_blackbartext_reading";
+
+constexpr std::string_view kNeedRemark = "bbt_need_";
+constexpr std::string_view kAfterRemark = "bbt_after_";
 
 }  // namespace
 
@@ -157,6 +161,10 @@ void IntBlackbartext::Init(float layer) {
 void IntBlackbartext::Show(const std::string& text_id) {
   said_in_ = common.GetRoomEntered();
   said_in_zone_ = common.GetCurrentSubRoom();
+  // A remark "need_x" is said where the use "use_x" is still to come. One after a step is told where it
+  // is answered once it is shown.
+  answer_ = {.known = text_id.starts_with(kNeedRemark) || text_id.starts_with(kAfterRemark)};
+  if (text_id.starts_with(kNeedRemark)) answer_.step = "use_" + text_id.substr(kNeedRemark.size());
   if (isalreadyshow) {
     Close(text_id);
   } else {
@@ -175,7 +183,19 @@ void IntBlackbartext::LeaveRoom(const std::string& new_room) {
 }
 
 void IntBlackbartext::EnterZone(const std::string& zone) {
-  if (isalreadyshow && !said_in_zone_.empty() && zone != said_in_zone_) Hide();
+  if (isalreadyshow && zone != said_in_zone_) Hide();
+}
+
+void IntBlackbartext::StepPlayed(const std::string& step) {
+  if (Answers(step)) Hide();
+}
+
+bool IntBlackbartext::Answers(const std::string& step) const {
+  if (!answer_.known || step == answer_.step) return true;
+  const HintEntry* row = common_impl.FindHint(step);
+  return row && std::ranges::any_of(answer_.places, [row](const std::string& place) {
+           return place == row->use_place || place == row->get_obj || place == row->zz_gate;
+         });
 }
 
 void IntBlackbartext::LeaveZone(const std::string& zone) {

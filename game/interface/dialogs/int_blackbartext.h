@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/interface/framework/widget.h"
 #include "game/places/picture_hold.h"
@@ -40,12 +41,18 @@ class IntBlackbartextImpl : public WidgetImpl {
   float right_ = 0;  // Where the bar ends on the right, for its text and a portrait.
 };
 
-// The narration bar. It shows one remark at a time, until that is pressed, replaced or hidden. A remark
-// without a voice also goes by itself once it has been on long enough to read; a voiced one ends with
-// its voice. A remark speaks of the room it was said in (the one being entered, during a change), so it
-// ends when the player leaves that room; zones are part of their room. One said inside a close-up speaks of
-// what it shows, so it also ends when that close-up closes or another one opens. It comes up once its
-// pictures are ready, since it stays clear between remarks and so may have made way for a place's.
+// The narration bar. It shows one remark at a time, until that is pressed, replaced or hidden. The moments
+// that end a remark sooner are all kept here, since a remark speaks of the place it was said in and of what
+// the player is about to do there:
+// - the player leaves that room (a remark said during a change belongs to the room being entered);
+// - a close-up opens over it, or the close-up it was said in closes: what it spoke of is no longer shown;
+// - a step is played that answers it: the use that a "need" remark asks for; for a remark after a step, a
+//   step at what that step opened up (none, if it opened nothing); any step for the others, whose question
+//   is not known. Remarks that the step itself shows come after;
+// - an unvoiced remark goes by itself once it has been on for its reading time, and nothing else cuts it
+//   sooner; a voiced one ends with its voice.
+// It comes up once its pictures are ready, since it stays clear between remarks and so may have made way
+// for a place's.
 class IntBlackbartext : public PairedWidget<IntBlackbartextImpl> {
  public:
   static constexpr char kName[] = "int_blackbartext";
@@ -59,6 +66,8 @@ class IntBlackbartext : public PairedWidget<IntBlackbartextImpl> {
   void LeaveRoom(const std::string& new_room);
   void EnterZone(const std::string& zone);
   void LeaveZone(const std::string& zone);
+  void StepPlayed(const std::string& step);
+  void AnsweredAt(const std::vector<std::string>& places) { answer_.places = places; }
 
   bool isalreadyshow = false;
 
@@ -71,6 +80,15 @@ class IntBlackbartext : public PairedWidget<IntBlackbartextImpl> {
 
   std::string said_in_;
   std::string said_in_zone_;
+  // What answers the remark on the bar; a remark whose question is not known is answered by any step.
+  struct Answer {
+    bool known = false;
+    std::string step;
+    std::vector<std::string> places;
+  };
+  bool Answers(const std::string& step) const;
+
+  Answer answer_;
   PictureHold hold_;
 };
 

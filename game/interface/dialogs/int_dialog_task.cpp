@@ -24,6 +24,8 @@ constexpr float kGoalFadeTime = 0.5f;
 constexpr char kReturnTimer[] = "tmr_int_dialog_task_after_tip";
 // A box that follows another comes within this time of the first one's close; the toast waits for it.
 constexpr float kReturnDelay = 0.4f;
+// How long a goal met while it was still typing stays once it has typed out.
+constexpr float kReachedHold = 1;
 // The state of a toast that the player asked for with the task button.
 constexpr char kAskedState[] = "current_task";
 // A hidden-object scene and a puzzle, whose finds and pieces lie anywhere, the top too.
@@ -51,6 +53,8 @@ void IntDialogTask::Show(const TaskToastRecord& record) {
   record_ = record;
   waiting_.reset();
   closing_ = false;
+  cut_short_ = false;
+  if (record.task != reached_task_) reached_task_.clear();
   show = hide = false;
   func_end_ = record.func_end;
   Place();
@@ -81,10 +85,11 @@ void IntDialogTask::GiveWay(bool come_back) {
   ld.CancelTimer(kReturnTimer);
   if (hide) return;
   // Gone at once, since a box or a close-up comes in quicker than the close clip runs. A toast on its way out
-  // is not brought back.
-  if (!closing_ && come_back) {
+  // is not brought back; one still typing always is, since a new goal is read whole.
+  if (!closing_ && (come_back || !show)) {
     waiting_ = record_;
     waiting_->func_end = std::exchange(func_end_, nullptr);
+    cut_short_ = !show;
   }
   ld.CancelTimer(kHoldTimer);
   common_impl.StopPrinting(kGoal);
@@ -102,11 +107,21 @@ void IntDialogTask::WayCleared() {
 }
 
 void IntDialogTask::GoalReached(const std::string& task) {
+  // A new goal is read whole, even when the player has met it at once: it closes once it has typed out.
   if (waiting_ && waiting_->task == task) {
-    ld.CancelTimer(kReturnTimer);
-    Invoke(std::exchange(waiting_, std::nullopt)->func_end);
+    if (cut_short_) {
+      reached_task_ = task;
+    } else {
+      ld.CancelTimer(kReturnTimer);
+      Invoke(std::exchange(waiting_, std::nullopt)->func_end);
+    }
   }
-  if (!hide && !closing_ && record_.task == task) Hide();
+  if (hide || closing_ || record_.task != task) return;
+  if (show) {
+    Hide();
+  } else {
+    reached_task_ = task;
+  }
 }
 
 void IntDialogTask::RoomEntered() {
@@ -142,7 +157,9 @@ void IntDialogTask::Place() { scene[kBack].SetX(POS_X); }
 void IntDialogTask::Hold() {
   show = true;
   const float reading = ReadingTime(engine.strings.Get("str_dialog_task_" + record_.task));
-  const float hold = std::max(SHOWED_TIME, reading - SHOWED_TIME);  // The typing is read as it goes.
+  // The typing is read as it goes.
+  const float hold =
+      record_.task == reached_task_ ? kReachedHold : std::max(SHOWED_TIME, reading - SHOWED_TIME);
   ld.CancelTimer(kHoldTimer);
   ld.StartTimer(kHoldTimer, hold, [this] { Hide(); });
 }
@@ -152,6 +169,7 @@ void IntDialogTask::OnClosed() {
   show = false;
   hide = true;
   scene[kBody].SetAlpha(0).SetInput(false);
+  if (!waiting_) reached_task_.clear();  // Asked for again later, it holds as long as any.
   Invoke(std::exchange(func_end_, nullptr));
 }
 

@@ -1,19 +1,21 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "game/interface/framework/key_tasks.h"
 #include "game/interface/framework/widget.h"
 
 namespace sb {
 
-// The toast that tells the chapter's current goal: it types the goal out, holds it, and closes. It is up
-// for at least as long as its goal takes to read, and goes once its goal is reached. It never shares the
-// screen with a tutorial box, which speaks of what the player is about to do, nor lies over a close-up (a
-// zone or an item's), a hidden-object scene or a puzzle, whose top it would hide: a goal that comes while one
-// is up waits for it to close, and one that opens while the toast is up sends the toast away (a box, to come
-// back whole afterwards). A goal the player asks for in a close-up, a scene or a puzzle shows at once, since
-// it was asked for there.
+// The toast that tells the chapter's current goal: it types the goal out, holds it, and closes. A new goal
+// is read whole: the toast is up for at least as long as its goal takes to read, and once its goal is
+// reached it goes, but not before it has typed out. It never shares the screen with a tutorial box, which
+// speaks of what the player is about to do and so comes first, nor lies over a close-up (a zone or an
+// item's), a hidden-object scene or a puzzle, whose top it would hide: a goal that comes while one is up
+// waits for it to close, and one that opens while the toast is up sends the toast away. A toast sent away
+// comes back whole afterwards if it was still typing or a box sent it away. A goal the player asks for in a
+// close-up, a scene or a puzzle shows at once, since it was asked for there.
 class IntDialogTask : public Widget {
  public:
   static constexpr char kName[] = "int_dialog_task";
@@ -28,14 +30,15 @@ class IntDialogTask : public Widget {
   void Show(const TaskToastRecord& record);
   void Hide();
 
-  // Called as a tutorial box or a close-up begins to show, and once it has closed. A tip brings the toast
-  // back afterwards; a close-up, which the player opens on the way to the goal, sends it away for good, as
-  // it would come back at every close otherwise. The goal stays on the task button.
+  // Called as a tutorial box or a close-up begins to show, and once it has closed. A close-up, which the
+  // player opens on the way to the goal, sends a toast that has typed out away for good, as it would come
+  // back at every close otherwise; the goal stays on the task button.
   void GiveWay(bool come_back = true);
   void WayCleared();
   // Gives way to a hidden-object scene or a puzzle being entered, or comes back as the player leaves one.
   void RoomEntered();
-  // The goal's last step is done: its toast, shown or waiting, has nothing left to tell.
+  // The goal's last step is done: its toast, shown or waiting, has nothing left to tell once it has been
+  // read; one still typing, or sent away while it typed, finishes first.
   void GoalReached(const std::string& task);
 
   // Both are false while it opens and types, and while it closes.
@@ -55,6 +58,8 @@ class IntDialogTask : public Widget {
   std::optional<TaskToastRecord> waiting_;  // Held back by a tutorial box.
   Callback func_end_;
   bool closing_ = false;
+  bool cut_short_ = false;    // The waiting toast was sent away before it had typed out.
+  std::string reached_task_;  // Met before its toast had typed out.
   float goal_size_ = 0;
 };
 
