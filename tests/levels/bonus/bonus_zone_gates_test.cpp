@@ -68,6 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "gzz_catstownparkext_nearlakeext"},
         ShownPart{"get_latchext", "rm_outsidehouseext", "spr_juscelinasdoorext_latchext",
                   "gzz_outsidehouseext_juscelinasdoorext"},
+        ShownPart{"get_tweezersext", "rm_outsidehouseext", "spr_gardengnomesext_tweezersext",
+                  "gzz_outsidehouseext_gardengnomesext"},
         ShownPart{"get_coilext", "rm_juscelinashouseext", "spr_rockingchairext_coilext",
                   "gzz_juscelinashouseext_rockingchairext"},
         ShownPart{"get_whitekeyext", "rm_tailorshouseext", "spr_bedext_whitekeyext",
