@@ -78,5 +78,33 @@ INSTANTIATE_TEST_SUITE_P(
                   "gzz_caveext_mechanismext"}),
     PartName);
 
+// What a close-up offers to take or to read lies whole inside the picture that its frame leaves open, not
+// under the frame's carved border.
+class BonusCloseUpFramesTest : public BonusTakesTest {
+ protected:
+  // How far the frame's border reaches in over the edges of a close-up's picture.
+  static constexpr float kBorder = 14;
+};
+
+TEST_P(BonusCloseUpFramesTest, WhatAZoneOffersLiesWholeInsideItsFrame) {
+  ResumeBonusAt(GetParam().step, {.room = GetParam().room});
+  ClickAndSettle(GetParam().gate);
+  ASSERT_TRUE(obj(GetParam().picture).IsShown());
+  const Rect zone = obj(common().GetCurrentSubRoom()).BoundsIn();
+  const Rect thing = obj(GetParam().picture).BoundsIn();
+  EXPECT_GE(thing.x, zone.x + kBorder);
+  EXPECT_GE(thing.y, zone.y + kBorder);
+  EXPECT_LE(thing.x + thing.w, zone.x + zone.w - kBorder);
+  EXPECT_LE(thing.y + thing.h, zone.y + zone.h - kBorder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BonusChapter, BonusCloseUpFramesTest,
+    testing::Values(ShownPart{"clk_roundtablenoteext", "rm_juscelinashouseext", "spr_roundtableext_note1",
+                              "gzz_juscelinashouseext_roundtableext"},
+                    ShownPart{"clk_roundtablenote2ext", "rm_juscelinashouseext", "spr_roundtableext_note2",
+                              "gzz_juscelinashouseext_roundtableext"}),
+    PartName);
+
 }  // namespace
 }  // namespace sb
