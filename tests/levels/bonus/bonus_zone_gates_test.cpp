@@ -59,6 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
         ShownPart{"get_moonfigureext", "rm_mayorsofficeext", "spr_astrolabeext_moonfigureext",
                   "gzz_mayorsofficeext_astrolabeext"},
         ShownPart{"get_spokeext", "rm_entrypointext", "spr_drainext_spokeext", "gzz_entrypointext_drainext"},
+        // A drawing compass's open legs leave its middle bare.
+        ShownPart{"get_drawingcompassext", "rm_mayorsofficeext", "spr_mayorsportraitext_drawingcompassext",
+                  "gzz_mayorsofficeext_mayorsportraitext"},
         ShownPart{"get_flagext", "rm_outsideparkext", "spr_brickwallext_flagext",
                   "gzz_outsideparkext_brickwallext"},
         // The rose's hollow under the tree lies where the shovel rests.
