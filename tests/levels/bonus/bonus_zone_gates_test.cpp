@@ -103,10 +103,19 @@ TEST_P(BonusCloseUpFramesTest, WhatAZoneOffersLiesWholeInsideItsFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     BonusChapter, BonusCloseUpFramesTest,
-    testing::Values(ShownPart{"clk_roundtablenoteext", "rm_juscelinashouseext", "spr_roundtableext_note1",
-                              "gzz_juscelinashouseext_roundtableext"},
-                    ShownPart{"clk_roundtablenote2ext", "rm_juscelinashouseext", "spr_roundtableext_note2",
-                              "gzz_juscelinashouseext_roundtableext"}),
+    testing::Values(
+        ShownPart{"clk_roundtablenoteext", "rm_juscelinashouseext", "spr_roundtableext_note1",
+                  "gzz_juscelinashouseext_roundtableext"},
+        ShownPart{"clk_roundtablenote2ext", "rm_juscelinashouseext", "spr_roundtableext_note2",
+                  "gzz_juscelinashouseext_roundtableext"},
+        ShownPart{"get_spokeext", "rm_entrypointext", "spr_drainext_spokeext", "gzz_entrypointext_drainext"},
+        ShownPart{"get_chiselext", "rm_entrypointext", "spr_mailboxext2_chiselext",
+                  "gzz_entrypointext_mailboxext2"},
+        ShownPart{"get_hookpartext", "rm_entrypointext", "spr_mailboxext2_hookpartext",
+                  "gzz_entrypointext_mailboxext2"},
+        ShownPart{"get_sewingpedalext", "rm_tailorshouseext", "spr_mannequinext_sewingpedalext",
+                  "gzz_tailorshouseext_mannequinext"},
+        ShownPart{"get_chainext", "rm_caveext", "spr_bonfireext_chainext", "gzz_caveext_bonfireext"}),
     PartName);
 
 }  // namespace
