@@ -77,6 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "gzz_juscelinashouseext_rockingchairext"},
         ShownPart{"get_whitekeyext", "rm_tailorshouseext", "spr_bedext_whitekeyext",
                   "gzz_tailorshouseext_bedext"},
+        // A rose on its long stem leaves bare the middle of what it spans.
+        ShownPart{"get_juscelinesroseext", "rm_caveext", "spr_chestwiththingsext_juscelinesroseext",
+                  "gzz_caveext_chestwiththingsext"},
         ShownPart{"get_blackkeyext", "rm_caveext", "spr_mechanismext_blackkeyext",
                   "gzz_caveext_mechanismext"}),
     PartName);
