@@ -116,7 +116,9 @@ void CaveExt::InitMechanism() {
                Show(RoomPicture("mechanismext_netext_midle")),
                Unless({"get_blackkeyext"}, {Show(RoomPicture("mechanismext_blackkeyext"))}),
                Unless({"get_residentsgiftsext2"}, {Show(RoomPicture("mechanismext_residentsgiftsext2"))})},
-       .enables = {"spr_mechanismext_blackkeyext", "spr_mechanismext_residentsgiftsext2"}});
+       .enables = {"spr_mechanismext_blackkeyext", "spr_mechanismext_residentsgiftsext2"},
+       .logic = {Unless({"get_blackkeyext"}, {Show(Shadow("mechanismext", "blackkeyext"))}),
+                 Unless({"get_residentsgiftsext2"}, {Show(Shadow("mechanismext", "residentsgiftsext2"))})}});
   // Whichever of the two comes out second leaves room for the handle.
   const Group emptied = {.steps = {"get_blackkeyext", "get_residentsgiftsext2"},
                          .end = {Delete(kNetItems), Show(kHandle)},

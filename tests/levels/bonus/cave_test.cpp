@@ -164,6 +164,19 @@ TEST_F(CaveTest, TheTrapsFilmAndTheReleaseCatchUpOnTheNextVisit) {
   EXPECT_TRUE(CanClick(kStoryGate));
 }
 
+// Freed, Grisello stands on the cave floor by the fire: his feet and the place that answers a press on him
+// lie above the inventory bar, not under it.
+TEST_F(CaveTest, GriselloStandsClearOfTheInventoryBar) {
+  ResumeAt("win_grisellostoryext");
+  ASSERT_TRUE(obj(kGrisello).IsShown() && obj("int_inventory").IsShown());
+  const float bar_top = obj("int_inventory").BoundsIn().y;
+  const Rect grisello = obj(kGrisello).BoundsIn();
+  EXPECT_LE(grisello.y + grisello.h, bar_top);
+  const Rect story = obj(kStoryGate).BoundsIn();
+  EXPECT_LE(story.y + story.h, bar_top);
+  EXPECT_EQ(engine().GetInput().HitTest({story.x + story.w / 2, story.y + story.h - 4}), kStoryGate);
+}
+
 // Back from his story: the amulet opens the chest, taking the scissors off its lid if they are still
 // there, the thawed cauldron gives water and a gift, and the set makes Grisello amends.
 TEST_F(CaveTest, AfterHisStoryTheAmuletTheFireAndTheSetBringTheMosaicTiles) {

@@ -54,6 +54,16 @@ class EmbroideryTest : public BonusGameFixture {
   bool IsStitched(int patch) const { return obj(Patch(patch)).Alpha() == 0; }
 };
 
+// A player takes the needle up by the middle of its shank as readily as by its point; the point still leads.
+TEST_F(EmbroideryTest, TheNeedleIsTakenUpAnywhereAlongIt) {
+  const Vec2 shank = Middle("spr_embroideryext_brush");
+  ASSERT_EQ(engine().GetInput().HitTest(shank), kNeedle);
+  play().Drag(shank, Middle(Spool(2)) + (shank - obj(kTip).PosIn()));
+  play().Settle();
+  Stitch(7);
+  EXPECT_TRUE(IsStitched(7));
+}
+
 TEST_F(EmbroideryTest, IsStitchedThreadByThreadAndItsSecondPrizeLeadsBackToTheHouse) {
   Stitch(7);  // No thread on the needle yet: nothing happens, and the move is kept.
   EXPECT_FALSE(IsStitched(7));

@@ -177,6 +177,19 @@ TEST_F(JuscelinasHouseTest, ResetAndSkipWorkOnlyWhileTheAngelsArePlayable) {
   EXPECT_TRUE(Done("win_rockingchairext"));
 }
 
+// The two angels stand apart on the chest: a press on the middle of either's wing turns that wing, and
+// never a wing of the other angel drawn over it.
+TEST_F(JuscelinasHouseTest, EachWingAndSkirtAnswersAPressOnItsMiddle) {
+  ResumeAt("use_nimbusext");
+  Click(kChairGate);
+  Give("nimbusext");
+  Use("nimbusext", "gfx_rockingchairext_nimbusext_zone");
+  play().WaitUntil([this] { return CanClick(kReset); }, "the puzzle's HUD");
+  for (int part = 0; part < AngelRules::kParts; ++part) {
+    EXPECT_EQ(engine().GetInput().HitTest(obj(PartZone(part)).BoundsIn().Centre()), PartZone(part)) << part;
+  }
+}
+
 TEST_F(JuscelinasHouseTest, ADamagedBoardStartsAfreshWithOneWarning) {
   ResumeAt("win_rockingchairext");
   profile_state().Of(ProgressType::kExt).steps[kWin].state = ToSaved(std::vector<int>{0, 2, 0, 0, 0, 0});
