@@ -184,7 +184,7 @@ TEST_F(JuscelinasHouseTest, EachWingAndSkirtAnswersAPressOnItsMiddle) {
   Click(kChairGate);
   Give("nimbusext");
   Use("nimbusext", "gfx_rockingchairext_nimbusext_zone");
-  play().WaitUntil([this] { return CanClick(kReset); }, "the puzzle's HUD");
+  WaitForHud();
   for (int part = 0; part < AngelRules::kParts; ++part) {
     EXPECT_EQ(engine().GetInput().HitTest(obj(PartZone(part)).BoundsIn().Centre()), PartZone(part)) << part;
   }
