@@ -17,7 +17,6 @@ struct BandPlace {
   int bottom = 0;
   int first_row = 0;
   int end_row = 0;
-  bool operator==(const BandPlace&) const = default;
 };
 
 // Pixels in memory, row by row. Colours are premultiplied by their alpha, so that filtering leaves no dark

@@ -132,26 +132,35 @@ TEST_F(BandedPictureTest, IsDrawnWholeAndInPlace) {
 }
 
 // Turned and shrunk, half see-through over black: a pixel drawn twice along a cut would be lighter, one left
-// out black. The same quad with a small picture of the same colour is the measure.
+// out black. The same quad with a small picture of the same colour is the measure, in a screenshot without a
+// window and in the window.
 TEST_F(BandedPictureTest, LeavesNoSeamWhereBandsMeet) {
   constexpr Rgba kColor{90, 160, 40, 128};
   ASSERT_TRUE(SavePng(Bitmap(kWidth, kHeight, {255, 255, 255, 255}), assets_.path() / "tall.png"));
   ASSERT_TRUE(
       SavePng(Bitmap(kPictureSide, kPictureSide, {255, 255, 255, 255}), assets_.path() / "small.png"));
   const Transform turned = Transform::Of({420, 10}, {0.31, 0.33}, 0.4f);
-  const auto paint = [&](const char* file) {
+  std::optional<SdlDisplay> window;
+  if (SDL_getenv("DISPLAY")) window.emplace(fonts_, assets_.path());
+  const auto paint = [&](const char* file, bool in_window) {
     list_.Clear();
     AddQuad({0, 0, kWidth, kHeight}, kColor, {.picture = file}, turned);
-    return Paint();
+    if (!in_window) return Paint();
+    EXPECT_TRUE(window->SaveScreenshot(list_, kFieldSize.x, assets_.path() / "window.png"));
+    return DecodeBitmap(assets_.path() / "window.png").value();
   };
-  const Bitmap banded = paint("tall.png");
-  const Bitmap whole = paint("small.png");
-  int differing = 0;
-  for (int y = 0; y < whole.height; ++y) {
-    for (int x = 0; x < whole.width; ++x) differing += Rgb(banded, x, y) != Rgb(whole, x, y);
+  for (const bool in_window : {false, true}) {
+    if (in_window && !window) continue;
+    const Bitmap banded = paint("tall.png", in_window);
+    const Bitmap whole = paint("small.png", in_window);
+    int differing = 0;
+    for (int y = 0; y < whole.height; ++y) {
+      for (int x = 0; x < whole.width; ++x) differing += Rgb(banded, x, y) != Rgb(whole, x, y);
+    }
+    EXPECT_EQ(differing, 0) << (in_window ? "in the window" : "without one");
+    EXPECT_THAT(Rgb(banded, banded.width * 700 / 1024, banded.height * 270 / 768), ElementsAre(45, 80, 20))
+        << "inside the quad";
   }
-  EXPECT_EQ(differing, 0);
-  EXPECT_THAT(Rgb(banded, 700, 270), ElementsAre(45, 80, 20)) << "inside the quad";
 }
 
 TEST_F(PainterTest, TextFillsTheBoxThatWasMeasuredAtEveryScale) {
