@@ -269,6 +269,9 @@ TEST(DecodeInBands, GivesTheWholePictureWithEachCutsRowsOnBothSides) {
     EXPECT_LE(worst, 0) << largest;
     EXPECT_EQ(bands.back().band->end_row, whole.height);
   }
+  const TemporaryFolder folder;
+  std::ofstream(folder.path() / "damaged.jpg") << "\xff\xd8\xff\xe0 no picture follows";
+  EXPECT_FALSE(DecodeInBands(folder.path() / "damaged.jpg"));
 }
 
 }  // namespace
