@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/media/jpeg.h"
+#include "platform/media/picture_bands.h"
 #include "platform/media/qoi.h"
 #include "platform/media/sdl_handles.h"
 
@@ -48,26 +50,62 @@ SurfaceHandle DecodeSurface(const std::filesystem::path& file) {
   return SurfaceHandle(IMG_Load(file.c_str()));
 }
 
-std::optional<Bitmap> DecodeBitmap(const std::filesystem::path& file) {
-  if (file.extension() == ".qoi") {
-    // Read at its size in one go: a stream that grows as it reads would hold up to three times the file
-    // meanwhile, in every decoder at once.
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    std::string bytes(static_cast<size_t>(in.tellg()), '\0');
-    in.seekg(0);
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
-    return DecodeQoi(bytes);
-  }
+namespace {
+
+// Read at its size in one go: a stream that grows as it reads would hold up to three times the file
+// meanwhile, in every decoder at once.
+std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in) return std::nullopt;
+  std::string bytes(static_cast<size_t>(in.tellg()), '\0');
+  in.seekg(0);
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
+  return bytes;
+}
+
+bool IsBaked(const std::filesystem::path& file) { return file.extension() == ".qoi"; }
+bool IsJpeg(const std::filesystem::path& file) { return file.extension() == ".jpg"; }
+
+// Into bitmaps of the surface's size, or of its bands'.
+std::optional<std::vector<Bitmap>> DecodeThroughSurface(const std::filesystem::path& file, bool in_bands) {
   const SurfaceHandle decoded = DecodeSurface(file);
   if (!decoded) return std::nullopt;
-  Bitmap bitmap(decoded->w, decoded->h);
   SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-  if (SDL_BlitSurface(decoded.get(), nullptr, View(bitmap).get(), nullptr) != 0) return std::nullopt;
-  for (Rgba& pixel : bitmap.pixels) {
-    if (pixel.a != 255) pixel = Premultiplied(pixel);
+  std::vector<Bitmap> bitmaps;
+  if (in_bands) {
+    bitmaps = BlankBands(decoded->w, decoded->h);
+  } else {
+    bitmaps.emplace_back(decoded->w, decoded->h);
   }
-  return bitmap;
+  for (Bitmap& bitmap : bitmaps) {
+    SDL_Rect rows{0, bitmap.band ? bitmap.band->top : 0, bitmap.width, bitmap.height};
+    if (SDL_BlitSurface(decoded.get(), &rows, View(bitmap).get(), nullptr) != 0) return std::nullopt;
+    for (Rgba& pixel : bitmap.pixels) {
+      if (pixel.a != 255) pixel = Premultiplied(pixel);
+    }
+  }
+  return bitmaps;
+}
+
+}  // namespace
+
+std::optional<Bitmap> DecodeBitmap(const std::filesystem::path& file) {
+  if (!IsBaked(file)) {
+    std::optional<std::vector<Bitmap>> whole = DecodeThroughSurface(file, /*in_bands=*/false);
+    return whole ? std::optional(std::move(whole->front())) : std::nullopt;
+  }
+  const std::optional<std::string> bytes = ReadWhole(file);
+  return bytes ? DecodeQoi(*bytes) : std::nullopt;
+}
+
+std::optional<std::vector<Bitmap>> DecodeInBands(const std::filesystem::path& file) {
+  if (IsBaked(file) || IsJpeg(file)) {
+    const std::optional<std::string> bytes = ReadWhole(file);
+    if (!bytes) return std::nullopt;
+    if (IsBaked(file)) return DecodeQoiInBands(*bytes);
+    if (auto bands = DecodeJpegInBands(*bytes)) return bands;
+  }
+  return DecodeThroughSurface(file, /*in_bands=*/true);
 }
 
 Bitmap Halved(const Bitmap& bitmap) {

@@ -11,15 +11,17 @@ namespace sb {
 class Texture {
  public:
   explicit Texture(const Bitmap& bitmap)
-      : size_(bitmap.width, bitmap.height), bytes_(bitmap.pixels.size() * sizeof(Rgba)) {}
+      : size_(bitmap.width, bitmap.height), bytes_(bitmap.pixels.size() * sizeof(Rgba)), band_(bitmap.band) {}
   virtual ~Texture() = default;
 
   Vec2 Size() const { return size_; }
   size_t Bytes() const { return bytes_; }
+  const std::optional<BandPlace>& Band() const { return band_; }
 
  private:
   Vec2 size_;
   size_t bytes_;
+  std::optional<BandPlace> band_;
 };
 
 struct PixelRect {

@@ -1,5 +1,7 @@
 #include "platform/media/painter.h"
 
+#include "platform/media/band_triangles.h"
+
 namespace sb {
 namespace {
 
@@ -63,15 +65,23 @@ void Painter::Paint(const DrawList& list, const Viewport& viewport, Patience pat
 }
 
 void Painter::DrawTriangles(const DrawList& list, const DrawCommand& command,
-                            const TextureCache::Textures* levels, const Viewport& viewport) {
-  if (command.index_count < 3 || (levels && levels->empty())) return;
+                            const TextureCache::Textures* parts, const Viewport& viewport) {
+  if (command.index_count < 3 || (parts && parts->empty())) return;
   corners_.clear();
   for (const int index : std::span(list.indices).subspan(command.first_index, command.index_count)) {
     const Vertex& vertex = list.vertices[index];
     corners_.push_back(
         {viewport.ToScreen(vertex.position), CanvasTint(vertex.color, command.additive), vertex.uv});
   }
-  canvas_.DrawTriangles(levels ? ChooseLevel(*levels, corners_) : nullptr, corners_);
+  if (!parts || !parts->front()->Band()) {
+    canvas_.DrawTriangles(parts ? ChooseLevel(*parts, corners_) : nullptr, corners_);
+    return;
+  }
+  for (const auto& band : *parts) {
+    band_pieces_.clear();
+    CutToBand(corners_, *band->Band(), band_pieces_);
+    if (!band_pieces_.empty()) canvas_.DrawTriangles(band.get(), band_pieces_);
+  }
 }
 
 }  // namespace sb

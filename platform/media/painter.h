@@ -29,7 +29,8 @@ class Painter {
   const PictureCache& Pictures() const { return pictures_; }
 
  private:
-  void DrawTriangles(const DrawList& list, const DrawCommand& command, const TextureCache::Textures* levels,
+  // `parts` are a picture's levels, or its bands, drawn as one picture.
+  void DrawTriangles(const DrawList& list, const DrawCommand& command, const TextureCache::Textures* parts,
                      const Viewport& viewport);
 
   Canvas& canvas_;
@@ -37,6 +38,7 @@ class Painter {
   TextPainter texts_;
   float lift_ = 0;
   std::vector<Vertex> corners_;
+  std::vector<Vertex> band_pieces_;
 };
 
 }  // namespace sb

@@ -126,7 +126,7 @@ void PictureCache::AcceptDecoded() {
   for (size_t uploaded = 0; uploaded < kUploadBytesPerFrame;) {
     std::optional<PictureDecoder::Decoded> decoded = decoder_.TakeAny();
     if (!decoded) return;
-    for (const auto& level : Upload(std::move(*decoded))) uploaded += level->Bytes();
+    for (const auto& part : Upload(std::move(*decoded))) uploaded += part->Bytes();
   }
 }
 
@@ -139,23 +139,31 @@ void PictureCache::StartWishes() {
   }
 }
 
-// A picture's bitmap lives until its textures are made, so that for a moment it takes its room twice: the
-// cache makes room for the textures beside what is on its way, the bitmap among it, giving up only what
-// nobody has used since the frame that asked for the picture (not the rest of its own list). Otherwise the
-// largest pictures, a cut-scene's panoramas, took the cache over its limit by their whole size on every
-// upload.
+// Each part of a picture (a level, or a band of a large one) is made a texture in turn, and its bitmap freed
+// once it is filled; while it is made, it takes its room twice. The cache makes room for that part beside
+// what is on its way, the picture's bitmaps among it, giving up only what nobody has used since the frame
+// that asked for the picture (not the rest of its own list). Otherwise the largest pictures, a cut-scene's
+// panoramas, took the cache over its limit by their whole size on every upload.
 const PictureCache::Textures& PictureCache::Upload(PictureDecoder::Decoded decoded) {
   const auto coming = on_their_way_.find(decoded.file);
-  textures_.Shrink(bytes_on_their_way_ + coming->second.bytes,
-                   TextureCache::FrameStartOf(coming->second.rank));
-  Textures levels;
+  size_t largest_part = 0;
+  for (const Bitmap& part : decoded.levels)
+    largest_part = std::max(largest_part, part.pixels.size() * sizeof(Rgba));
+  textures_.Shrink(bytes_on_their_way_ + largest_part, TextureCache::FrameStartOf(coming->second.rank));
+  const bool is_in_bands = !decoded.levels.empty() && decoded.levels.front().band;
+  Textures parts;
   for (Bitmap& bitmap : decoded.levels) {
-    if (auto texture = canvas_.Upload(std::move(bitmap))) levels.push_back(std::move(texture));
+    if (auto texture = canvas_.Upload(std::move(bitmap))) {
+      parts.push_back(std::move(texture));
+    } else if (is_in_bands) {
+      parts.clear();  // A picture with a band missing would show a hole.
+      break;
+    }
   }
   const OnItsWay came = on_their_way_.extract(coming).mapped();
   bytes_on_their_way_ -= came.bytes;
-  if (levels.empty()) unreadable_.push_back(decoded.file);
-  return textures_.Add(decoded.file, std::move(levels), came.rank);
+  if (parts.empty()) unreadable_.push_back(decoded.file);
+  return textures_.Add(decoded.file, std::move(parts), came.rank);
 }
 
 }  // namespace sb

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/media/picture_bands.h"
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -12,8 +14,9 @@ namespace sb {
 namespace {
 
 constexpr unsigned kMostWorkers = 4;
-// Backdrops are never shown much smaller than they were drawn; items and props are.
-constexpr size_t kMostPixelsToHalve = 1024 * 1024;
+// Backdrops are never shown much smaller than they were drawn; items and props are. Those that come in bands
+// are all of the first kind.
+constexpr size_t kMostPixelsToHalve = kMostBandBytes / sizeof(Rgba);
 constexpr size_t kMostLevels = 4;
 
 // Left to itself the allocator learns to keep even blocks as large as a backdrop, in a heap for each thread.
@@ -83,10 +86,10 @@ void PictureDecoder::Work(const std::stop_token& stop) {
 }
 
 std::vector<Bitmap> PictureDecoder::Decode(const std::string& file) const {
-  std::vector<Bitmap> levels;
-  std::optional<Bitmap> bitmap = DecodeBitmap(asset_root_ / file);
-  if (!bitmap) return levels;
-  levels.push_back(std::move(*bitmap));
+  std::optional<std::vector<Bitmap>> decoded = DecodeInBands(asset_root_ / file);
+  if (!decoded) return {};
+  std::vector<Bitmap> levels = std::move(*decoded);
+  if (levels.size() > 1) return levels;
   while (levels.front().pixels.size() <= kMostPixelsToHalve && levels.size() < kMostLevels) {
     levels.push_back(Halved(levels.back()));
   }

@@ -21,7 +21,8 @@ class PictureDecoder {
  public:
   struct Decoded {
     std::string file;
-    // The picture, then ever smaller halves of it. None when the file could not be read.
+    // The picture, then ever smaller halves of it; or a large picture's bands, from top to bottom. None when
+    // the file could not be read.
     std::vector<Bitmap> levels;
   };
   enum class Need { kNow, kLater };

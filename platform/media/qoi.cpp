@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/media/picture_bands.h"
+
 namespace sb {
 namespace {
 
@@ -23,9 +25,7 @@ Rgba Changed(Rgba pixel, int red, int green, int blue) {
           static_cast<uint8_t>(pixel.b + blue), pixel.a};
 }
 
-}  // namespace
-
-std::optional<Bitmap> DecodeQoi(std::string_view bytes) {
+std::optional<std::vector<Bitmap>> Decode(std::string_view bytes, bool in_bands) {
   if (bytes.size() < kHeaderBytes + kEndMarkBytes || !bytes.starts_with("qoif")) return std::nullopt;
   const auto* in = reinterpret_cast<const uint8_t*>(bytes.data());
   const uint8_t* const end = in + bytes.size() - kEndMarkBytes;
@@ -37,15 +37,21 @@ std::optional<Bitmap> DecodeQoi(std::string_view bytes) {
   }
   in += kHeaderBytes;
 
-  Bitmap bitmap(static_cast<int>(width), static_cast<int>(height));
+  std::vector<Bitmap> bands;
+  if (in_bands) {
+    bands = BlankBands(static_cast<int>(width), static_cast<int>(height));
+  } else {
+    bands.emplace_back(static_cast<int>(width), static_cast<int>(height));
+  }
+  BandFiller out(bands);
   std::array<Rgba, 64> seen;
   seen.fill({0, 0, 0, 0});
   Rgba pixel{0, 0, 0, 255};
-  for (auto out = bitmap.pixels.begin(); out != bitmap.pixels.end();) {
+  while (!out.IsFull()) {
     if (in >= end) return std::nullopt;
     const uint8_t first = *in++;
     const int value = first & 0x3f;
-    std::ptrdiff_t count = 1;
+    size_t count = 1;
     if (first == kRgb || first == kRgba) {
       pixel = {in[0], in[1], in[2], first == kRgba ? in[3] : pixel.a};
       in += first == kRgba ? 4 : 3;
@@ -58,12 +64,25 @@ std::optional<Bitmap> DecodeQoi(std::string_view bytes) {
       const uint8_t others = *in++;
       pixel = Changed(pixel, green + (others >> 4) - 8, green, green + (others & 0xf) - 8);
     } else {
-      count = std::min<std::ptrdiff_t>(value + 1, bitmap.pixels.end() - out);
+      count = static_cast<size_t>(value) + 1;
     }
     seen[(pixel.r * 3 + pixel.g * 5 + pixel.b * 7 + pixel.a * 11) % seen.size()] = pixel;
-    out = std::fill_n(out, count, pixel.a == 255 ? pixel : Premultiplied(pixel));
+    out.Put(pixel.a == 255 ? pixel : Premultiplied(pixel), count);
   }
-  return bitmap;
+  ShareEdgeRows(bands);
+  return bands;
+}
+
+}  // namespace
+
+std::optional<Bitmap> DecodeQoi(std::string_view bytes) {
+  std::optional<std::vector<Bitmap>> whole = Decode(bytes, /*in_bands=*/false);
+  if (!whole) return std::nullopt;
+  return std::move(whole->front());
+}
+
+std::optional<std::vector<Bitmap>> DecodeQoiInBands(std::string_view bytes) {
+  return Decode(bytes, /*in_bands=*/true);
 }
 
 }  // namespace sb

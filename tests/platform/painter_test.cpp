@@ -93,6 +93,76 @@ TEST_F(PainterTest, KeepsPicturesWithinTheLimitAndLoadsThemAgain) {
   EXPECT_THAT(painter_.Pictures().Unreadable(), ElementsAre("absent.png"));
 }
 
+// Pictures larger than a band come in bands, each its own texture; drawn, they make one picture. Its rows run
+// through every shade, so that a band drawn a row out of place, or a cut drawn from the wrong band, shows.
+class BandedPictureTest : public PainterTest {
+ protected:
+  static constexpr int kWidth = 1024;
+  static constexpr int kHeight = 2100;  // Three bands, cut at rows 700 and 1400.
+
+  static Rgba Shade(int x, int y) {
+    return {static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(y / 256 * 40), 255};
+  }
+};
+
+TEST_F(BandedPictureTest, IsDrawnWholeAndInPlace) {
+  Bitmap picture(kWidth, kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) picture.At(x, y) = Shade(x, y);
+  }
+  ASSERT_TRUE(SavePng(picture, assets_.path() / "tall.png"));
+  // Pixel for texel across each cut, then half a row off, so that each pixel mixes the two rows around it.
+  for (const float shift : {500.f, 1200.f, 699.5f}) {
+    list_.Clear();
+    AddQuad({0, -shift, kWidth, kHeight}, {255, 255, 255, 255}, {.picture = "tall.png"});
+    const Bitmap frame = Paint();
+    int wrong = 0;
+    for (int y = 0; y < frame.height; ++y) {
+      const int upper = y + static_cast<int>(std::floor(shift));
+      const int lower = y + static_cast<int>(std::ceil(shift));
+      for (int x = 0; x < frame.width; x += 7) {
+        const Rgba a = Shade(x, upper), b = Shade(x, lower);
+        const std::array<int, 3> drawn = Rgb(frame, x, y);
+        const std::array<int, 3> mean{(a.r + b.r) / 2, (a.g + b.g) / 2, (a.b + b.b) / 2};
+        for (size_t i = 0; i < 3; ++i) wrong += std::abs(drawn[i] - mean[i]) > 1;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "drawn from row " << shift;
+  }
+}
+
+// Turned and shrunk, half see-through over black: a pixel drawn twice along a cut would be lighter, one left
+// out black. The same quad with a small picture of the same colour is the measure, in a screenshot without a
+// window and in the window.
+TEST_F(BandedPictureTest, LeavesNoSeamWhereBandsMeet) {
+  constexpr Rgba kColor{90, 160, 40, 128};
+  ASSERT_TRUE(SavePng(Bitmap(kWidth, kHeight, {255, 255, 255, 255}), assets_.path() / "tall.png"));
+  ASSERT_TRUE(
+      SavePng(Bitmap(kPictureSide, kPictureSide, {255, 255, 255, 255}), assets_.path() / "small.png"));
+  const Transform turned = Transform::Of({420, 10}, {0.31, 0.33}, 0.4f);
+  std::optional<SdlDisplay> window;
+  if (SDL_getenv("DISPLAY")) window.emplace(fonts_, assets_.path());
+  const auto paint = [&](const char* file, bool in_window) {
+    list_.Clear();
+    AddQuad({0, 0, kWidth, kHeight}, kColor, {.picture = file}, turned);
+    if (!in_window) return Paint();
+    EXPECT_TRUE(window->SaveScreenshot(list_, kFieldSize.x, assets_.path() / "window.png"));
+    return DecodeBitmap(assets_.path() / "window.png").value();
+  };
+  for (const bool in_window : {false, true}) {
+    if (in_window && !window) continue;
+    const Bitmap banded = paint("tall.png", in_window);
+    const Bitmap whole = paint("small.png", in_window);
+    int differing = 0;
+    for (int y = 0; y < whole.height; ++y) {
+      for (int x = 0; x < whole.width; ++x) differing += Rgb(banded, x, y) != Rgb(whole, x, y);
+    }
+    EXPECT_EQ(differing, 0) << (in_window ? "in the window" : "without one");
+    EXPECT_THAT(Rgb(banded, banded.width * 700 / 1024, banded.height * 270 / 768), ElementsAre(45, 80, 20))
+        << "inside the quad";
+  }
+}
+
 TEST_F(PainterTest, TextFillsTheBoxThatWasMeasuredAtEveryScale) {
   constexpr std::string_view kText = "Hidden away: Привет, 10/12 H";
   AddText({.text = kText, .size = 24, .transform = {.e = 100, .f = 100}});

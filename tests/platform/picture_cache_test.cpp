@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/files/folders.h"
+#include "platform/media/picture_bands.h"
 #include "platform/media/qoi.h"
 #include "platform/media/sdl_handles.h"
 #include "platform/media/software_canvas.h"
@@ -121,15 +122,19 @@ TEST_F(PictureCacheTest, AFrameMakesRoomForPicturesNobodyAskedForBeforeTheyAreDe
   cache_.EndFrame();
 }
 
-// Counts the bytes of its textures that are alive, and the most that were alive together with a bitmap that
-// it was making into a texture.
+// Counts the bytes of its textures that are alive, and the most that were alive together with the bitmaps of
+// the picture that it was making into textures: a band's and those of the bands below it, still to come.
 class CountingCanvas : public SoftwareCanvas {
  public:
   std::unique_ptr<Texture> Upload(Bitmap bitmap) override {
+    const size_t row_bytes = static_cast<size_t>(bitmap.Pitch());
+    const size_t still_bitmaps =
+        bitmap.band ? row_bytes * (bitmap.band->picture_rows - bitmap.band->top) : row_bytes * bitmap.height;
     auto texture = std::make_unique<Counted>(bitmap, live_bytes_);
-    most_bytes_ = std::max(most_bytes_, live_bytes_ + bitmap.pixels.size() * sizeof(Rgba));
+    most_bytes_ = std::max(most_bytes_, live_bytes_ + still_bitmaps);
     return texture;
   }
+  size_t LiveBytes() const { return live_bytes_; }
   size_t MostBytes() const { return most_bytes_; }
   void ForgetMost() { most_bytes_ = 0; }
 
@@ -168,6 +173,36 @@ TEST(PictureCache, MakesRoomForABitmapBesideItsTexture) {
   EXPECT_LE(canvas.MostBytes(), limit);
 }
 
+// A large picture comes in bands, each made a texture while the rest wait as bitmaps: the cache makes room
+// for one band beside them, not for the whole picture again, and so keeps more of what it holds. Each band's
+// texture goes with its picture.
+TEST(PictureCache, MakesRoomForOneBandOfALargePictureBesideItsBitmaps) {
+  constexpr int kLargeSide = 1100;  // Two bands.
+  constexpr size_t kPixels = size_t{kLargeSide} * kLargeSide;
+  constexpr size_t kBandBytes = (kLargeSide / 2 + 1) * kLargeSide * sizeof(Rgba);
+  constexpr size_t kSlack = 200'000;  // The rows that the bands share.
+  const TemporaryFolder assets;
+  for (const char* file : {"a", "b", "c", "d"})
+    SavePng(Bitmap(kLargeSide, kLargeSide, {}), assets.path() / file);
+  CountingCanvas canvas;
+  const size_t limit = 3 * PictureDecoder::DecodedBytes(kPixels) + kBandBytes + kSlack;
+  PictureCache cache(canvas, assets.path(), limit);
+  const auto waits_to_draw = [&cache](const std::vector<std::string>& files) {
+    DrawList list;
+    for (const std::string& file : files) list.commands.push_back({.picture = file, .pixels = kPixels});
+    const int before = cache.GetWaits().pictures;
+    cache.BeginFrame(list);
+    cache.EndFrame();
+    return cache.GetWaits().pictures - before;
+  };
+  for (const char* file : {"a", "b", "c"}) waits_to_draw({file});
+  canvas.ForgetMost();
+  EXPECT_EQ(waits_to_draw({"d"}), 1);
+  EXPECT_LE(canvas.MostBytes(), limit);
+  EXPECT_EQ(waits_to_draw({"b", "c", "d"}), 0) << "only the oldest made room";
+  EXPECT_EQ(canvas.LiveBytes(), cache.Bytes());
+}
+
 // A place being entered waits for what it asked for, and for nothing that will never come.
 TEST_F(PictureCacheTest, PicturesAreReadyOnceDecodedOrWhenNoneAreComing) {
   const auto ready = [this](const std::vector<std::string>& files) {
@@ -204,6 +239,39 @@ TEST(Qoi, ReadsBakedPicturesAsSdlDoesAndRefusesThemCutShort) {
     if (++pictures == 100) break;
   }
   EXPECT_GT(pictures, 0);
+}
+
+// The largest baked picture of each format, decoded in bands, is the same picture as decoded whole, and each
+// band holds its neighbours' rows beside its own.
+TEST(DecodeInBands, GivesTheWholePictureWithEachCutsRowsOnBothSides) {
+  for (const char* format : {".qoi", ".jpg"}) {
+    std::filesystem::path largest;
+    std::uintmax_t largest_size = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(FindAssetRoot() / "assets/pictures")) {
+      if (entry.path().extension() == format && entry.file_size() > largest_size)
+        std::tie(largest, largest_size) = std::pair(entry.path(), entry.file_size());
+    }
+    ASSERT_FALSE(largest.empty()) << format;
+    const Bitmap whole = DecodeBitmap(largest).value();
+    const std::vector<Bitmap> bands = DecodeInBands(largest).value();
+    ASSERT_GT(bands.size(), 1u) << largest;
+    int worst = 0;
+    for (const Bitmap& band : bands) {
+      ASSERT_EQ(band.width, whole.width);
+      for (int y = band.band->top; y < band.band->bottom; ++y) {
+        for (int x = 0; x < whole.width; ++x) {
+          const Rgba a = band.At(x, y - band.band->top), b = whole.At(x, y);
+          worst = std::max(
+              {worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+        }
+      }
+    }
+    EXPECT_LE(worst, 0) << largest;
+    EXPECT_EQ(bands.back().band->end_row, whole.height);
+  }
+  const TemporaryFolder folder;
+  std::ofstream(folder.path() / "damaged.jpg") << "\xff\xd8\xff\xe0 no picture follows";
+  EXPECT_FALSE(DecodeInBands(folder.path() / "damaged.jpg"));
 }
 
 }  // namespace
