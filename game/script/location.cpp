@@ -3,6 +3,7 @@
 #include "game/core/names.h"
 #include "game/core/step_names.h"
 #include "game/hubs.h"
+#include "game/script/row_check.h"
 
 namespace sb {
 
@@ -38,6 +39,12 @@ void Location::ResetSkip(void (ZonePuzzle::*command)()) {
 }
 
 void Location::Do(const steps::Acts& acts) { steps::Perform(Room().GetStage(), acts); }
+
+void Location::RemarkOnPress(const std::string& object, const std::string& remark) {
+  const Reference text = steps::RemarkText(remark);
+  steps::DeclareRow(Room().GetStage(), object, {{.name = object}, text});
+  scene[object].On(Event::kPress, [this, shown = text.name] { ld.ShowBbt(shown); });
+}
 
 void Location::StartAmbience() { ld.SoundEnv("aud_" + Word() + "_env"); }
 

@@ -52,6 +52,10 @@ class Location : public PlaceModule {
 
   // Performs acts outside any step, as from a life-cycle call.
   void Do(const steps::Acts& acts);
+  // A press on the object shows the remark ("tailorsdoor" shows "bbt_tailorsdoor") for as long as the object
+  // takes input: the word for a thing that invites a press and leads nowhere, such as a locked door. The
+  // content check asks the scene for the object and the texts for the remark.
+  void RemarkOnPress(const std::string& object, const std::string& remark);
 
   void StartAmbience();
   // For `PreOpen`: the room is black while a video that follows `trigger` has yet to be seen to its end.

@@ -87,7 +87,8 @@ class PlaceReader {
   // What a zone shows of its takes in its room is pressed, and has items dropped on it, through the zone's
   // gate: each such picture, "spr_<room>_zz_<zone>_<item>" (where <zone> may be shortened), lies with its
   // middle inside the gate of its zone, the one whose name it shares most with. Pictures of other things,
-  // such as an open door, may reach past it.
+  // such as an open door, may reach past it. One drawn transparent is judged too: it is there to be faded
+  // in where it lies, as what washes up after a mini-game is, and is pressed there once it shows.
   void ReadRoomPictures(const SceneData& data) {
     const std::string pictures = "spr_" + word_ + "_zz_";
     const std::string gates = "gzz_" + word_ + "_";
@@ -104,8 +105,6 @@ class PlaceReader {
       };
       const auto gate = std::ranges::max_element(gate_names, {}, shared);
       if (gate == gate_names.end() || shared(*gate) == 0) continue;
-      // One drawn transparent is only a pose that its place's clips fade in and out.
-      if (level_.scene[object.name].Alpha() == 0) continue;
       const Rect box = level_.scene[object.name].BoundsIn();
       if (box.w > 0 && !level_.scene[*gate].BoundsIn().Contains(MiddleOf(box)))
         Report(object.name, "drawn at " + Where(MiddleOf(box)) + ", beside its gate " + *gate);

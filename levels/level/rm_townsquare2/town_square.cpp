@@ -36,8 +36,8 @@ void TownSquare::PreOpen() {
 
 void TownSquare::InitArrival() {
   const Section square = Room();
-  Remark("obj_townsquare2_atm_bbt", "bbt_townsquare2_atm");
-  Remark("obj_townsquare2_az_bbt", "bbt_townsquare2_bob_cold");
+  RemarkOnPress("obj_townsquare2_atm_bbt", "townsquare2_atm");
+  RemarkOnPress("obj_townsquare2_az_bbt", "townsquare2_bob_cold");
   square.Video({.name = "vidbob",
                 .video = "vid_townsquare2_vid_bob",
                 .sound = "aud_vid_bob_1",
@@ -115,10 +115,6 @@ void TownSquare::InitChapterEnd() {
                 .voice = "aud_vid_outro2_voc",
                 .follows = {"use_ringingbell"},
                 .then = {[this] { MoveOnTo(kNextChapterRoom, Leaving::kBlackedOut); }}});
-}
-
-void TownSquare::Remark(const std::string& object, const std::string& text) {
-  scene[object].On(Event::kPress, [this, text] { ld.ShowBbt(text); });
 }
 
 }  // namespace sb

@@ -38,8 +38,6 @@ class TownSquare : public Location {
   void InitDonationStand();
   void InitDarkArchway();
   void InitParkingColumn();
-  // A press on the object shows the remark, for as long as the object takes input.
-  void Remark(const std::string& object, const std::string& text);
 };
 
 }  // namespace sb

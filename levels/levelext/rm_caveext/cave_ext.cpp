@@ -169,13 +169,12 @@ void CaveExt::InitMosaic() {
             .clip = {kTilesGoingIn, "use_mosaic"},
             .end = {Hide(kTilesGoingIn), SetInput("obj_mosaicext_interactive_zoom", true),
                     Show(MosaicPuzzle::Tile(1)), Show(MosaicPuzzle::Tile(2)), Show(MosaicPuzzle::Tile(3)),
-                    Show(RoomPicture("mosaic_use_mosaicpiecespart"))},
+                    Show(MosaicPuzzle::RoomTile(1)), Show(MosaicPuzzle::RoomTile(2)),
+                    Show(MosaicPuzzle::RoomTile(3)), mosaic.FollowInRoom()},
             .logic = {mosaic.Unlock()},
             .then = {mosaic.Enter()}});
-  mosaic.Define({.pressable = false,
-                 .end = {Delete(RoomPicture("mosaic_cap_box_start")),
-                         Delete(RoomPicture("mosaic_use_mosaicpiecespart"))},
-                 .then = {Run("clk_mosaicintext")}});
+  mosaic.Define(
+      {.pressable = false, .end = {Delete(RoomPicture("mosaic_board"))}, .then = {Run("clk_mosaicintext")}});
   wall.Click({.name = "mosaicintext",
               .energy = Energy::kNone,
               .follows = {"win_mosaicext"},

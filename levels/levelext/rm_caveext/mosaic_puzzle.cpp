@@ -25,6 +25,22 @@ MosaicPuzzle::MosaicPuzzle(const steps::Section& zone)
 
 std::string MosaicPuzzle::Tile(int number) { return "spr_mosaicext_interactive_" + std::to_string(number); }
 
+std::string MosaicPuzzle::RoomTile(int number) {
+  return "spr_caveext_zz_mosaic_tile_" + std::to_string(number);
+}
+
+// Building early loads the saved board and lays it out in both pictures; the zone's tiles still take no
+// press until the step's own look lets them.
+steps::Effect MosaicPuzzle::FollowInRoom() {
+  References tiles;
+  for (int tile = 0; tile < Rules::kSize * Rules::kSize; ++tile) tiles.push_back({.name = RoomTile(tile)});
+  return steps::Effect(
+      [this](const steps::Stage& /*stage*/) {
+        if (!IsWon()) BuildOnce();
+      },
+      std::move(tiles));
+}
+
 MosaicRules::Board MosaicPuzzle::Shown(const Scene& scene) {
   const auto nearest = [](const std::array<float, Rules::kSize>& lines, float at) {
     int best = 0;
@@ -65,6 +81,16 @@ void MosaicPuzzle::Show(const Board& board) {
     for (int column = 0; column < Rules::kSize; ++column)
       scene[Tile(board[row][column])].SetPos(Cell(row, column));
   }
+  ShowInRoom(board);
+}
+
+// The room's picture lies at half the size with the same cells, out of sight behind the open zone: its
+// tiles simply jump.
+void MosaicPuzzle::ShowInRoom(const Board& board) {
+  for (int row = 0; row < Rules::kSize; ++row) {
+    for (int column = 0; column < Rules::kSize; ++column)
+      scene[RoomTile(board[row][column])].SetPos(Cell(row, column));
+  }
 }
 
 // Only the pressed tile and the empty cell trade places; the move ends when the tile has arrived.
@@ -77,6 +103,7 @@ void MosaicPuzzle::ShowMove(const Board& /*from*/, const Move& tile, const Board
       if (to[row][column] == Rules::kGap) scene[Tile(Rules::kGap)].SetPos(Cell(row, column));
     }
   }
+  ShowInRoom(to);
   const Obj piece = scene[Tile(tile)];
   piece.Animate(kPos, Tween(piece.Pos(), target, kSlideTime, Ease::kInOut), std::move(done));
 }

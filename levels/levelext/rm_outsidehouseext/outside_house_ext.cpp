@@ -129,7 +129,9 @@ void OutsideHouseExt::InitGardenGnomes() {
 }
 
 // The tailor's window, shut fast: the cutter scores a circle in its glass, and the window opens from inside.
+// His front door is locked for good, and a press on it points to the window.
 void OutsideHouseExt::InitTailorsWindow() {
+  RemarkOnPress("obj_outsidehouseext_tailorsdoor_bbt", "outsidehouseext_tailorsdoor");
   const Section window = Zone("tailorswindowext");
   auto& cutter = Host<GlassCutter>(window);
   window.Use({.item = "cutterext",

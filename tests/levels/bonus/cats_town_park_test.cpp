@@ -178,6 +178,22 @@ TEST_F(CatsTownParkTest, AfterTheSwimTheDiceAndEvidenceWashUpAndJuscelinaHandsOv
   }
 }
 
+// What washed up shows in the park on the lake's sand, and a press on its drawn middle opens the lake,
+// never the children's town beside it.
+TEST_F(CatsTownParkTest, APressOnWhatWashedUpOpensTheLake) {
+  ResumeAt("get_evidenceext3");
+  CloseZone();
+  for (const char* picture :
+       {"spr_catstownparkext_zz_nearlakeext_diceext", "spr_catstownparkext_zz_nearlakeext_evidenceext3"}) {
+    SCOPED_TRACE(picture);
+    ASSERT_EQ(obj(picture).Alpha(), 1);
+    const Rect drawn = obj(picture).BoundsIn();
+    Click(Vec2{drawn.x + drawn.w / 2, drawn.y + drawn.h / 2});
+    EXPECT_TRUE(InZone(kLakeZone));
+    CloseZone();
+  }
+}
+
 // With a row of the lake still open, the talk waits until the player closes the lake, and a skipped talk
 // still hands the note over.
 TEST_F(CatsTownParkTest, WithTheLakeUnfinishedJuscelinaComesWhenItIsClosed) {

@@ -57,17 +57,22 @@ class CaveTest : public CaveFixture {
     FromSaved(saved, board);
     return board;
   }
-  // Whether the tiles stand in the cells of the board.
-  bool Laid(const MosaicRules::Board& board) const {
+  // Whether the tiles, of the zone or of the room's picture, stand in the cells of the board.
+  bool Laid(const MosaicRules::Board& board, std::string (*tile)(int) = MosaicPuzzle::Tile) const {
     static constexpr float kColumnX[] = {-89, 0, 88};
     static constexpr float kRowY[] = {-92, -3, 86};
     for (int row = 0; row < MosaicRules::kSize; ++row) {
       for (int column = 0; column < MosaicRules::kSize; ++column) {
-        if (obj(MosaicPuzzle::Tile(board[row][column])).Pos() != Vec2{kColumnX[column], kRowY[row]})
-          return false;
+        if (obj(tile(board[row][column])).Pos() != Vec2{kColumnX[column], kRowY[row]}) return false;
       }
     }
     return true;
+  }
+  // The room's picture of the mosaic shows the board and every tile in it.
+  void ExpectRoomShows(const MosaicRules::Board& board) const {
+    EXPECT_TRUE(Laid(board, MosaicPuzzle::RoomTile));
+    for (int tile = 1; tile < MosaicRules::kSize * MosaicRules::kSize; ++tile)
+      EXPECT_TRUE(Shown(MosaicPuzzle::RoomTile(tile))) << tile;
   }
   bool Shown(const std::string& name) const { return obj(name).Exists() && obj(name).IsShown(); }
 };
@@ -273,6 +278,37 @@ TEST_F(CaveTest, TheMosaicIsSlidWholeAndOpensOnTheHacksawForTheRose) {
   EXPECT_TRUE(Shown("spr_caveext_zz_chestwiththingsext_open_cap_box"));
 }
 
+// The room's small picture of the mosaic is the board as it stands: the three tiles come back with the
+// use, follow every slide, come back so after a relaunch before the zone is opened, and give way to the
+// picture whole on the win.
+TEST_F(CaveTest, TheRoomsPictureOfTheMosaicFollowsTheBoardAcrossARelaunch) {
+  ResumeAt("use_mosaicpiecesext");
+  EXPECT_TRUE(Laid(MosaicRules::kDefault, MosaicPuzzle::RoomTile));
+  EXPECT_FALSE(Shown(MosaicPuzzle::RoomTile(1)));
+  Open("mosaicext");
+  Use("mosaicpiecesext", "gfx_mosaicext_mosaicpiecesext_zone");
+  play().Settle();
+  ExpectRoomShows(MosaicRules::kDefault);
+
+  const std::vector<int> presses = Solution(MosaicRules::kDefault);
+  MosaicRules::Board now = MosaicRules::kDefault;
+  for (std::size_t index = 0; index < 3; ++index) {
+    Slide(presses[index]);
+    now = *MosaicRules::Apply(now, presses[index]);
+  }
+  play().Settle();
+  Shut();
+  ExpectRoomShows(now);
+
+  ContinueBonus();
+  ExpectRoomShows(now);
+  Open("mosaicext");
+  for (std::size_t index = 3; index < presses.size(); ++index) Slide(presses[index]);
+  play().Settle();
+  ASSERT_TRUE(Done("win_mosaicext"));
+  EXPECT_FALSE(obj("spr_caveext_zz_mosaic_board").Exists());
+}
+
 // The cave on a phone whose purse can be emptied.
 class CaveWithoutEnergyTest : public CaveTest {
  protected:
@@ -303,9 +339,11 @@ TEST_F(CaveTest, ADamagedSavedMosaicStartsAfreshAndTheHudResetsAndSkipsIt) {
     std::swap(swapped[0][0], swapped[0][1]);
     bonus.steps["win_mosaicext"].state = ToSaved(swapped);
   });
-  EXPECT_THAT(TakeProblems(), testing::IsEmpty()) << "the board is checked when the mosaic is first seen";
-  Open("mosaicext");
+  // The room's picture of the mosaic shows the board, so it is checked as the cave is entered.
   EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("WARNING:")));
+  EXPECT_TRUE(Laid(MosaicRules::kDefault, MosaicPuzzle::RoomTile));
+  Open("mosaicext");
+  EXPECT_THAT(TakeProblems(), testing::IsEmpty());
   EXPECT_TRUE(Laid(MosaicRules::kDefault));
   EXPECT_FALSE(Done("win_mosaicext"));
   // The HUD's reset lays the start out again at once.

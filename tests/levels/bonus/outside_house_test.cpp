@@ -121,6 +121,16 @@ TEST_F(OutsideHouseTest, TheBasementOpensOnThePlateAndTheSnowflakeAndTheKnockerO
   EXPECT_FALSE(CanClick(kBasementGate));
 }
 
+// His front door is drawn with his house, 92 by 190 about this point of the street, and is never opened.
+TEST_F(OutsideHouseTest, APressOnTheTailorsDoorSaysItIsLockedAndLeavesTheStreetAsItWas) {
+  constexpr Vec2 kTailorsDoor{1040, 505};
+  ResumeAt("opn_outsidehouseext");
+  Click(obj(kRoom).ToField(kTailorsDoor));
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_outsidehouseext_tailorsdoor");
+  EXPECT_EQ(play().Room(), kRoom);
+  EXPECT_TRUE(common().current_zz.empty());
+}
+
 TEST_F(OutsideHouseOnPhone, WithoutEnergyForTheTakeTheLiftedSnowflakeWaitsToBeTakenByHand) {
   ResumeAt("use_tweezersext");
   Click(kDoorGate);
