@@ -31,7 +31,6 @@ class PictureHold : public Service {
   void Then(const std::string& place, Callback fade_in);
   // Forgets the held fade-in of `place`, or with no name of every place.
   void Drop(const std::string& place = "");
-  bool IsHolding() const { return !holds_.empty(); }
   const Record& GetRecord() const { return record_; }
 
  private:

@@ -1,72 +1,15 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/context.h"
 #include "game/hints/hint_table.h"
+#include "game/places/room_relations.h"
+#include "game/places/zone_relations.h"
 
 namespace sb {
-
-struct RoomZoom {
-  std::string room;    // The object that moves; by default the room on screen.
-  std::string target;  // What it zooms on; by default the room on screen.
-  bool zoom_in = false;
-  Callback on_end;
-  float scale = 1.5f;
-  Vec2 offset;
-  float time = 1.2f;
-  bool no_scale = false;
-};
-
-// `ld.Room`: how a location hangs among the others. Names that do not exist are answered as "".
-class RoomRelations : public Service {
- public:
-  using Service::Service;
-
-  std::string Current() const;
-  bool IsZoomable(const std::string& location) const;
-  std::string Parent(const std::string& location) const;
-  std::string CurrentParent() const;
-  std::string ParentGate(const std::string& location) const;
-  bool GateAwailable(const std::string& location) const;  // Whether the parent gate takes input.
-  bool Opened(const std::string& location) const;         // Whether it has been visited.
-  void Zoom(const RoomZoom& zoom);
-};
-
-// `ld.SubRoom`: how a zone hangs in its location, and its closing for good. An omitted zone is the open one.
-class ZoneRelations : public Service {
- public:
-  using Service::Service;
-
-  std::string Current() const;
-  std::string Owner(const std::string& zone = "") const;  // Of a nested zone.
-  bool IsOwned(const std::string& zone = "") const;
-  static bool IsZz(const std::string& name);
-  std::string Parent(const std::string& zone = "") const;
-  std::string Gate(const std::string& zone = "") const;
-  std::string OwnerGate(const std::string& zone = "") const;
-  bool IsStarted(const std::string& zone = "") const;
-  void Close();
-
-  // When all steps of the step's place are done: a zone loses its gate and closes, a compound item leaves
-  // the inventory, a mini-game returns to `room_after` or its location. Nothing closes while the level loads.
-  bool Complete(const std::string& step, const std::string& room_after = "");
-  bool CompleteCheck(const std::string& step);
-  bool CompleteCheck(const std::string& place, HintType type, bool negate = false);
-
-  // Darken a zone with its overlay, or the overlay alone. Both take the zone's name without "zz_".
-  void Tint(const std::string& zone, bool on, const std::vector<std::string>& exceptions = {},
-            bool refresh = false);
-  void OverlayTint(const std::string& zone, bool on, const std::vector<std::string>& exceptions = {});
-
- private:
-  std::string OrCurrent(const std::string& zone) const;
-
-  std::map<std::string, std::vector<std::string>> tint_lists_;
-};
 
 // `ld.Dialog`: the location's speaker portrait in the character dialog.
 class DialogPortrait : public Service {

@@ -1,7 +1,8 @@
+#include "game/places/room_relations.h"
+
 #include "game/core/names.h"
 #include "game/hubs.h"
 #include "game/places/place_module.h"
-#include "game/places/place_relations.h"
 
 namespace sb {
 

@@ -1,8 +1,9 @@
+#include "game/places/zone_relations.h"
+
 #include <algorithm>
 
 #include "game/core/optional_modules.h"
 #include "game/hubs.h"
-#include "game/places/place_relations.h"
 
 namespace sb {
 namespace {

@@ -127,7 +127,6 @@ void StoryFixture::TalkThrough() { ClickThrough(kConversation); }
 void StoryFixture::WatchFlashback() { ClickThrough(kFlashback); }
 
 void StoryFixture::SkipTalk() { ClickWhenReady("obj_int_dialog_character_skip"); }
-void StoryFixture::SkipFlashback() { ClickWhenReady("obj_int_dialog_story_skip"); }
 void StoryFixture::SkipVideo() { ClickWhenReady("obj_int_dialog_video_skip"); }
 void StoryFixture::ConfirmTutorial() { ClickWhenReady("obj_int_tutorial_buttons_left"); }
 

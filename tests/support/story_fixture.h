@@ -52,7 +52,6 @@ class StoryFixture : public GameFixture {
   void TalkThrough();
   void SkipTalk();
   void WatchFlashback();
-  void SkipFlashback();
   void SkipVideo();
   void ConfirmTutorial();
   void WaitForStep(const std::string& step);

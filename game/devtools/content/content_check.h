@@ -12,7 +12,7 @@
 // The check that a place's content agrees with itself, before anyone plays it. Each fault is one line,
 // "place: row: what is missing", where the row is a step, a reaction or a scene object:
 //   "rm_hall: get_key: no object spr_hall_key"
-//   "walkthrough: use_key: comes before get_key, which gives inv_key"
+//   "walkthrough: get_key: not in the walkthrough"
 namespace sb::content {
 
 using Names = std::vector<std::string>;
@@ -39,26 +39,5 @@ PlaceContent ReadPlace(const Context& level, const std::string& place, const std
 // Every step of `played`, a part of the walkthrough, is registered by one of the places, every step that
 // they register or name is in the walkthrough, and no step is listed twice.
 Findings CheckListed(const std::vector<PlaceContent>& places, const Names& walkthrough, const Names& played);
-
-// What the play order needs to know of a step.
-struct StepNeeds {
-  Names gives;  // Inventory items.
-  Names uses;   // The same.
-  // For each thing that it waits on, such as its sprite and its zone's gate, the ways in which it is made
-  // reachable, one of which is enough. A way is the steps that must all be done: the row that opens it, and
-  // those that the row waits for.
-  std::vector<std::vector<Names>> opened_by;
-};
-using PlayFacts = std::map<std::string, StepNeeds>;
-
-// The walkthrough is one order of play: every step that gives an item comes before each use of it, and
-// every step comes after one way of opening each thing it waits on. Steps that are not listed are left to
-// `CheckListed`.
-Findings CheckPlayOrder(const Names& walkthrough, const PlayFacts& facts);
-
-// The facts, from what the places declared: a step is opened by a row that makes its sprite, its drop or
-// click place or its zone's gate visible or pressable, unless that is so from the start, and a step in a
-// close-up by what gives the item.
-PlayFacts PlayFactsOf(const std::vector<PlaceContent>& places);
 
 }  // namespace sb::content

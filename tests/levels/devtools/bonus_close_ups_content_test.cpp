@@ -1,4 +1,5 @@
 #include "game/devtools/content/content_check.h"
+#include "game/devtools/content/play_order.h"
 #include "levels/levelext/inventory/levelext_inv.h"
 #include "levels/levelext/walkthrough.h"
 #include "tests/levels/bonus/bonus_close_ups_fixture.h"

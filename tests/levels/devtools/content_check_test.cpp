@@ -1,4 +1,5 @@
 #include "game/devtools/content/content_check.h"
+#include "game/devtools/content/play_order.h"
 
 #include <gmock/gmock.h>
 
