@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/text/markup.h"
 #include "game/hubs.h"
@@ -13,6 +15,8 @@ namespace {
 
 constexpr char kPicture[] = "anm_grisellostoryext_static_scene";
 constexpr char kPageText[] = "txt_grisellostoryext_taskpanel";
+// Where the book's pages show their pictures, in the field.
+constexpr Rect kPagePicture{152, 70, 720, 400};
 
 // Grisello's story book, entered from the cave, read page by page.
 class GriselloStoryTest : public BonusSearchFixture {
@@ -68,6 +72,24 @@ TEST_F(GriselloStoryTest, APageTurnsWhenItsLastThingIsFoundAndTheStoryResumesOnI
   const std::vector<std::string> hinted = Hint();
   ASSERT_EQ(hinted.size(), 1U);
   EXPECT_TRUE(hinted.front() == Object("eee") || hinted.front() == Object("fff")) << hinted.front();
+}
+
+// The things to find on one page lie apart, each with its shadow, and inside the page's picture, so that none
+// is taken for another or overhangs the book.
+TEST_F(GriselloStoryTest, EachPagesFindsLieApartInsideThePicture) {
+  const std::array<std::vector<std::string>, 6> pages = {
+      {{"aaa", "bbb", "ccc"}, {"ddd", "eee", "fff"}, {"ggg"}, {"hhh", "iii"}, {"jjj", "kkk"}, {"lll"}}};
+  Enter();
+  for (const std::vector<std::string>& page : pages) {
+    for (std::size_t one = 0; one < page.size(); ++one) {
+      const Rect box = obj(Object(page[one])).BoundsIn();
+      EXPECT_EQ(box.Intersection(kPagePicture), box) << page[one];
+      for (std::size_t other = one + 1; other < page.size(); ++other) {
+        EXPECT_TRUE(box.Intersection(obj(Object(page[other])).BoundsIn()).Empty())
+            << page[one] << " and " << page[other];
+      }
+    }
+  }
 }
 
 TEST_F(GriselloStoryTest, TheLastTurnDipsIntoDawnAndTheLastFindWinsAndSetsTheLastTask) {
