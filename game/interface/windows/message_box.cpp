@@ -77,6 +77,12 @@ void MessageBoxDialog::ButtonMouseDown(const std::string& side, const std::strin
   }
 }
 
+void MessageBoxDialog::Close(const std::string& /*button*/) {
+  const auto row = buttons_.find(current_);
+  if (row == buttons_.end() || (!row->second.right && !row->second.center)) return Hide();
+  ButtonMouseDown(row->second.right ? kRightButton : kCenterButton, "");
+}
+
 void MessageBoxDialog::Quit() {
   if (engine.config.PlatformKind() == "android") {
     engine.platform.bridge.ExitApplication();

@@ -35,6 +35,9 @@ class MessageBoxDialog : public DialogWindow {
   void Init() override;
   void Open(const std::string& row) override;
   void ButtonMouseDown(const std::string& side, const std::string& param) override;
+  // The phone's back key: a question is declined and a notice taken, as their right or only button would,
+  // so that what the answer sets going (the bars back over the options, the start-up checks) still happens.
+  void Close(const std::string& button) override;
 
  private:
   void ShowSide(const std::string& name, const std::optional<Side>& side) const;

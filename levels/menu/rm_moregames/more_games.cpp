@@ -13,6 +13,7 @@ constexpr int kRowCount = kGames.size();
 constexpr int kSlotCount = 2;
 
 constexpr char kShowcase[] = "anm_moregames_game";
+constexpr char kPlayButton[] = "btn_moregames_button_play";
 constexpr char kPlayCaption[] = "txt_moregames_button_play";
 
 constexpr float kMinScale = 0.7f;
@@ -36,7 +37,7 @@ int OtherSlot(int slot) { return kSlotCount + 1 - slot; }
 
 void MoreGames::Init() {
   room.Define(kName);
-  BindButton("btn_moregames_button_play", "play", [this] { ChangeURL(current_); });
+  BindButton(kPlayButton, "play", [this] { ChangeURL(current_); });
   BindButton("spr_moregames_button_main_menu", "main_menu", [this] {
     common.button_click_sound();
     common.GotoRoom(kMainMenu);
@@ -123,7 +124,10 @@ void MoreGames::SetPos() {
       .SetScale(kMinScale)
       .SetColor(kBackColor)
       .SetZ(kBackDepth);
-  scene[kPlayCaption].SetText(Link(LinkKey(current_)).empty() ? "str_moregames_soon" : "str_moregames_play");
+  // A game that is still to come has no store page: its plate says so and answers no press.
+  const bool has_page = !Link(LinkKey(current_)).empty();
+  scene[kPlayCaption].SetText(has_page ? "str_moregames_play" : "str_moregames_soon");
+  scene[kPlayButton].SetInput(has_page);
 }
 
 std::string MoreGames::LinkKey(int row) const {

@@ -52,7 +52,9 @@ TEST_F(MainMenuTest, OffersOnlyWhatLeadsSomewhere) {
     EXPECT_FALSE(CanClick("menu_but_" + part)) << part;
   }
   Click("menu_but_showcase");
-  Click("btn_moregames_button_play");
+  // A game with no store page yet says it is coming, and its plate is no button.
+  EXPECT_EQ(obj("txt_moregames_button_play").ShownText(), "Coming Soon");
+  EXPECT_FALSE(CanClick("btn_moregames_button_play"));
   EXPECT_THAT(OpenedLinks(), testing::IsEmpty());
 
   for (const std::string store : {"appstore", "google_play", "amazon"}) {

@@ -1,4 +1,6 @@
 #include "engine/input/keys.h"
+#include "game/port/panels/port_coins_panel.h"
+#include "game/port/panels/port_energy_panel.h"
 #include "levels/menu/rm_extra/extras_hub.h"
 #include "tests/levels/menu/menu_fixture.h"
 
@@ -28,6 +30,29 @@ TEST_F(PhoneBackKeyInMenus, LeadsFromTheExtrasScreensToTheHubThenTheMenuWhichAsk
   EXPECT_EQ(play().Room(), "rm_menu");
   Back();
   EXPECT_TRUE(Shows("quit"));
+}
+
+// Declining with the back key to leave the story for the menu is the question's "No": the options stay open,
+// and the energy and coin bars that gave way to the question come back over them.
+TEST_F(PhoneBackKeyInMenus, DecliningToLeaveTheStoryBringsTheBarsBackOverTheOptions) {
+  StartAs("Ann");
+  Click("menu_but_play");
+  play().Wait(3);
+  const auto bars_shown = [&] {
+    return obj(PortEnergyPanel::kPanel).IsShown() && obj(PortCoinsPanel::kPanel).IsShown();
+  };
+  play().Key(keys::kEscape);
+  play().Wait(1);
+  ASSERT_TRUE(obj("wnd_dialog_options").IsShown() && bars_shown());
+  Click("dialog_options_button_left");
+  play().Wait(1);
+  ASSERT_TRUE(Shows("optionsquit"));
+  ASSERT_FALSE(bars_shown());
+  play().Key(keys::kEscape);
+  play().Wait(1);
+  EXPECT_FALSE(Shows("optionsquit"));
+  EXPECT_TRUE(obj("wnd_dialog_options").IsShown());
+  EXPECT_TRUE(bars_shown());
 }
 
 }  // namespace
