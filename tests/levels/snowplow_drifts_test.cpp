@@ -130,6 +130,7 @@ TEST_F(SnowplowTest, SkipsToTheWin) {
   Click(kGameSkip);
   EXPECT_TRUE(Won());
   EXPECT_EQ(Board(), DriftRules::Solved());
+  EXPECT_EQ(obj(kYardCount).ShownText(), "Yard 3 of 3");  // The cleared field is the last yard's.
 }
 
 TEST_F(SnowplowTest, StartsAfreshFromABoardThatPlayCannotReach) {

@@ -78,6 +78,7 @@ void Snowplow::ShowBoard(const Board& /*from*/, const Board& to, Callback done) 
   DropSelection();
   DeleteDrifts();
   CreateDrifts(to);
+  ShowYardCount(to);  // A skip lands on the last yard.
   Invoke(std::move(done));
 }
 
@@ -87,13 +88,17 @@ void Snowplow::BuildLevel(const Board& board, bool with_sound) {
   line_count_ = 1;
   DeleteDrifts();
   CreateDrifts(board);
+  ShowYardCount(board);
+  scene[kRootLight].SetAlpha(0);
+  scene[kRoot].SetAlpha(0);
+  ld.Anim.Light(kRoot, true);
+}
+
+void Snowplow::ShowYardCount(const Board& board) {
   scene[kYardCount]
       .SetText("str_snowplowmg2_yard")
       .SetParam(0, std::to_string(board.header.current_lvl))
       .SetParam(1, std::to_string(DriftBoard::kLevels));
-  scene[kRootLight].SetAlpha(0);
-  scene[kRoot].SetAlpha(0);
-  ld.Anim.Light(kRoot, true);
 }
 
 void Snowplow::CreateDrifts(const Board& board) {
