@@ -22,6 +22,8 @@ constexpr char kTalkAgain[] = "gfx_caveext_dlg_caveext_griselloext2_zone";
 constexpr char kSetPlace[] = "gfx_caveext_correctionalsetext_zone";
 constexpr char kTrapFilm[] = "vid_caveext_vid_trap";
 constexpr char kBoard[] = "obj_mosaicext_interactive_zoom";
+// The pot on the room's tripod, hung there in the fire's close-up.
+constexpr char kRoomPot[] = "spr_caveext_zz_bonfireext_pot";
 
 // The presses, tile by tile, that bring a board to the solved picture by the fewest slides.
 std::vector<int> Solution(const MosaicRules::Board& from) {
@@ -198,6 +200,7 @@ TEST_F(CaveTest, AfterHisStoryTheAmuletTheFireAndTheSetBringTheMosaicTiles) {
   EXPECT_TRUE(Holds("frozencauldronext"));
   Shut();
 
+  EXPECT_FALSE(Shown(kRoomPot));
   Open("bonfireext");
   Use("frozencauldronext", "gfx_bonfireext_frozencauldronext_zone");
   play().Settle();
@@ -206,9 +209,11 @@ TEST_F(CaveTest, AfterHisStoryTheAmuletTheFireAndTheSetBringTheMosaicTiles) {
   EXPECT_EQ(common().current_zz, "");
   EXPECT_FALSE(CanClick("gzz_caveext_bonfireext"));
   EXPECT_FALSE(engine().audio.IsPlaying(SoundFile("aud_zz_bonfireext_env")));
+  EXPECT_TRUE(Shown(kRoomPot));
 
   ContinueBonus();
   EXPECT_TRUE(Holds("scissorsext") && Holds("warmwaterext") && CanClick(kSetPlace));
+  EXPECT_TRUE(Shown(kRoomPot));
   EXPECT_FALSE(CanClick("gzz_caveext_bonfireext"));
 
   // The list's close-up makes the set; the test hands it over.
