@@ -122,6 +122,27 @@ TEST_F(PictureCacheTest, AFrameMakesRoomForPicturesNobodyAskedForBeforeTheyAreDe
   cache_.EndFrame();
 }
 
+// A page that nobody could forecast (the map) drawn while the places' lists still ask for all the cache
+// holds: what the frame only wished for makes room for it, the end of the list first, and what it draws
+// stays.
+TEST_F(PictureCacheTest, WishesOfTheSameFrameGiveWayToPicturesItDraws) {
+  Draw({"a"});
+  Preload({"b", "c"});
+  DrawUntilPreloaded({"a"});
+  Preload({"b", "c"});
+  DrawList frame;
+  frame.vertices.assign(3, Vertex{.color = {.a = 0}});
+  frame.indices = {0, 1, 2};
+  for (const char* file : {"a", "missing"})
+    frame.commands.push_back({.picture = file, .pixels = kSide * kSide, .index_count = 3});
+  cache_.BeginFrame(frame, Patience::kLeaveOutFaint);
+  EXPECT_LE(cache_.Bytes() + PictureDecoder::DecodedBytes(kSide * kSide), kByteLimit);
+  cache_.EndFrame();
+  EXPECT_EQ(Draw({"a"}), 0);
+  EXPECT_EQ(Draw({"b"}), 0);
+  EXPECT_EQ(Draw({"c"}), 1);
+}
+
 // Counts the bytes of its textures that are alive, and the most that were alive together with the bitmaps of
 // the picture that it was making into textures: a band's and those of the bands below it, still to come.
 class CountingCanvas : public SoftwareCanvas {
