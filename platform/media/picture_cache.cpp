@@ -57,6 +57,7 @@ void PictureCache::ReleaseUnused() {
 
 const std::vector<const PictureCache::Textures*>& PictureCache::BeginFrame(const DrawList& list,
                                                                            Patience patience) {
+  waits_.files.clear();
   FindPictures(list, patience);
   AcceptDecoded();
   StartWishes();

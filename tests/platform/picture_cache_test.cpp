@@ -224,6 +224,17 @@ TEST(PictureCache, MakesRoomForOneBandOfALargePictureBesideItsBitmaps) {
   EXPECT_EQ(canvas.LiveBytes(), cache.Bytes());
 }
 
+// A game that runs for hours waits again and again: the names of what was waited for are only the latest
+// frame's.
+TEST_F(PictureCacheTest, TheWaitsNameOnlyWhatTheLatestFrameWaitedFor) {
+  Draw({"a", "b"});
+  Draw({"c"});
+  Draw({"c"});
+  EXPECT_EQ(Draw({"d"}), 1);
+  EXPECT_EQ(cache_.GetWaits().files, std::vector<std::string>{"d"});
+  EXPECT_EQ(cache_.GetWaits().pictures, 4);
+}
+
 // A place being entered waits for what it asked for, and for nothing that will never come.
 TEST_F(PictureCacheTest, PicturesAreReadyOnceDecodedOrWhenNoneAreComing) {
   const auto ready = [this](const std::vector<std::string>& files) {
