@@ -51,6 +51,20 @@ class PictureCacheTest : public testing::Test {
     return cache_.GetWaits().pictures - before;
   }
 
+  // A frame of a fade-in that has only begun, which leaves out what it lacks rather than wait for it: what
+  // the cache holds during that frame.
+  size_t BytesWhileDrawingFaint(const std::vector<std::string>& files) {
+    DrawList faint;
+    faint.vertices.assign(3, Vertex{.color = {.a = 0}});
+    faint.indices = {0, 1, 2};
+    for (const std::string& file : files)
+      faint.commands.push_back({.picture = file, .pixels = kSide * kSide, .index_count = 3});
+    cache_.BeginFrame(faint, Patience::kLeaveOutFaint);
+    const size_t bytes = cache_.Bytes();
+    cache_.EndFrame();
+    return bytes;
+  }
+
   void DrawUntilPreloaded(const std::vector<std::string>& files) {
     for (Draw(files); cache_.IsPreloading(); Draw(files)) std::this_thread::yield();
   }
@@ -112,14 +126,9 @@ TEST_F(PictureCacheTest, APictureStandingByIsDecodedAheadAndKeptAsIfDrawn) {
 // out unreadable, so that what the cache holds is only what it kept of the others, however soon they come.
 TEST_F(PictureCacheTest, AFrameMakesRoomForPicturesNobodyAskedForBeforeTheyAreDecoded) {
   Draw({"a", "b", "c"});
-  DrawList faint;
-  faint.vertices.assign(3, Vertex{.color = {.a = 0}});
-  faint.indices = {0, 1, 2};
-  for (const char* file : {"missing 1", "missing 2"})
-    faint.commands.push_back({.picture = file, .pixels = kSide * kSide, .index_count = 3});
-  cache_.BeginFrame(faint, Patience::kLeaveOutFaint);
-  EXPECT_LE(cache_.Bytes() + 2 * PictureDecoder::DecodedBytes(kSide * kSide), kByteLimit);
-  cache_.EndFrame();
+  EXPECT_LE(
+      BytesWhileDrawingFaint({"missing 1", "missing 2"}) + 2 * PictureDecoder::DecodedBytes(kSide * kSide),
+      kByteLimit);
 }
 
 // A page that nobody could forecast (the map) drawn while the places' lists still ask for all the cache
@@ -130,14 +139,8 @@ TEST_F(PictureCacheTest, WishesOfTheSameFrameGiveWayToPicturesItDraws) {
   Preload({"b", "c"});
   DrawUntilPreloaded({"a"});
   Preload({"b", "c"});
-  DrawList frame;
-  frame.vertices.assign(3, Vertex{.color = {.a = 0}});
-  frame.indices = {0, 1, 2};
-  for (const char* file : {"a", "missing"})
-    frame.commands.push_back({.picture = file, .pixels = kSide * kSide, .index_count = 3});
-  cache_.BeginFrame(frame, Patience::kLeaveOutFaint);
-  EXPECT_LE(cache_.Bytes() + PictureDecoder::DecodedBytes(kSide * kSide), kByteLimit);
-  cache_.EndFrame();
+  EXPECT_LE(BytesWhileDrawingFaint({"a", "missing"}) + PictureDecoder::DecodedBytes(kSide * kSide),
+            kByteLimit);
   EXPECT_EQ(Draw({"a"}), 0);
   EXPECT_EQ(Draw({"b"}), 0);
   EXPECT_EQ(Draw({"c"}), 1);
