@@ -103,8 +103,9 @@ void TimedGame::Frame(const Callback& input) {
   const double cpu = ThreadMilliseconds() - cpu_start;
   const double update = since_last_frame_.Milliseconds();
   engine_.Draw();
+  const PictureCache& pictures = platform_.GetDisplay().Pictures();
+  most_picture_bytes_ = std::max(most_picture_bytes_, pictures.Bytes() + pictures.BytesOnTheirWay());
   if (memory_peak_ && ResidentMegabytes() > memory_peak_->shares.resident_mb) {
-    const PictureCache& pictures = platform_.GetDisplay().Pictures();
     *memory_peak_ = {where_.empty() ? "after " + last_where_ : where_,
                      MeasureMemory(pictures.Bytes(), pictures.BytesOnTheirWay())};
   }
