@@ -153,12 +153,16 @@ void LevelSwitches(benchmark::State& state) try {
   };
   for (int i = 0; i < kWarmUpSwitches; ++i) switch_level();
   drop_pictures();
-  const double resident = ResidentMegabytes();
-  const double allocated = AllocatedMegabytes();
+  const MemoryShares before = MeasureMemory(0);
+  const ResidentByMapping mappings = MeasureMappings();
   for (auto _ : state) switch_level();
   drop_pictures();
-  state.counters["resident_growth_mb"] = ResidentMegabytes() - resident;
-  state.counters["heap_growth_mb"] = AllocatedMegabytes() - allocated;
+  const MemoryShares after = MeasureMemory(0);
+  state.counters["resident_growth_mb"] = after.resident_mb - before.resident_mb;
+  state.counters["heap_growth_mb"] = after.heap_mb - before.heap_mb;
+  state.counters["files_growth_mb"] = after.files_mb - before.files_mb;
+  state.counters["neither_growth_mb"] = after.unused_mb - before.unused_mb;
+  state.SetLabel("grew most: " + DescribeGrowth(mappings, MeasureMappings()));
 } catch (const std::exception& error) {
   state.SkipWithError(error.what());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <string>
 
 namespace sb {
@@ -26,6 +27,14 @@ struct MemoryShares {
 };
 MemoryShares MeasureMemory(size_t picture_bytes, size_t coming_bytes = 0);
 std::string DescribeMemory(const MemoryShares& shares);
+
+// Resident memory by what each mapping holds: a file's path, a named region such as "[heap]" or "[stack]", or
+// "[anonymous]" for the rest (large heap blocks, threads' stacks, what the renderer maps itself). Set beside
+// one taken later, it tells where memory grew.
+using ResidentByMapping = std::map<std::string, double>;
+ResidentByMapping MeasureMappings();
+// The mappings that grew the most from `before` to `after`, largest first, with their growth.
+std::string DescribeGrowth(const ResidentByMapping& before, const ResidentByMapping& after, size_t most = 5);
 
 // Starts the peak afresh, so that it leaves out the benchmarks run so far.
 void ForgetPeakMemory();

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <thread>
@@ -102,8 +103,9 @@ void TimedGame::Frame(const Callback& input) {
   const double cpu = ThreadMilliseconds() - cpu_start;
   const double update = since_last_frame_.Milliseconds();
   engine_.Draw();
+  const PictureCache& pictures = platform_.GetDisplay().Pictures();
+  most_picture_bytes_ = std::max(most_picture_bytes_, pictures.Bytes() + pictures.BytesOnTheirWay());
   if (memory_peak_ && ResidentMegabytes() > memory_peak_->shares.resident_mb) {
-    const PictureCache& pictures = platform_.GetDisplay().Pictures();
     *memory_peak_ = {where_.empty() ? "after " + last_where_ : where_,
                      MeasureMemory(pictures.Bytes(), pictures.BytesOnTheirWay())};
   }
@@ -116,10 +118,11 @@ void TimedGame::Frame(const Callback& input) {
   }
   worst_->cpu_milliseconds = std::max(worst_->cpu_milliseconds, cpu);
   worst_->late_pictures += waits.pictures - earlier_pictures;
-  for (int i = earlier_pictures; i < waits.pictures; ++i) {
+  // The frame's own, at the end of the latest frame's names.
+  const auto late = static_cast<size_t>(waits.pictures - earlier_pictures);
+  for (size_t i = waits.files.size() - std::min(late, waits.files.size()); i < waits.files.size(); ++i) {
     const Context& level = Level();
-    worst_->late.push_back(fmt::format("{} (in {} {}, towards {})",
-                                       ObjectsShowing(level, waits.files.at(static_cast<size_t>(i))),
+    worst_->late.push_back(fmt::format("{} (in {} {}, towards {})", ObjectsShowing(level, waits.files[i]),
                                        level.room.GetCurrent(), level.cmn.current_zz, where_));
     fmt::print(stderr, "late picture: {}\n", worst_->late.back());
   }

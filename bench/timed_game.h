@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/memory_use.h"
@@ -73,6 +74,10 @@ class TimedGame {
   // Each frame from here on measures memory after drawing, into `peak` where it is the highest yet.
   void WatchMemory(MemoryPeak* peak) { memory_peak_ = peak; }
 
+  // The most that the picture cache held and had on its way together at the end of a frame, since the last
+  // call.
+  size_t TakeMostPictureBytes() { return std::exchange(most_picture_bytes_, 0); }
+
   const Context& Level() const;
   Engine& GetEngine() { return engine_; }
   const PictureCache& Pictures() { return platform_.GetDisplay().Pictures(); }
@@ -86,6 +91,7 @@ class TimedGame {
   std::string where_;
   std::string last_where_;  // So that a frame between two watched changes can still be placed.
   MemoryPeak* memory_peak_ = nullptr;
+  size_t most_picture_bytes_ = 0;
 };
 
 // Those of a player who has been everywhere once and done nothing else, so that every place is whole and

@@ -60,7 +60,10 @@ class Tour {
   }
 
   void OpenDialogs() {
+    game_.TakeMostPictureBytes();
+    map_pictures_before_ = game_.Pictures().Bytes() + game_.Pictures().BytesOnTheirWay();
     Visit("dialogs", "map", [&] { level().interface.MapShow(); });
+    map_pictures_most_ = game_.TakeMostPictureBytes();
     Leave([&] { level().interface.MapClose(); });
     Visit("dialogs", "teleport", [&] { level().interface.DialogHintShow(kStoryStartRoom); });
     Leave([&] { level().interface.DialogHintHide(); });
@@ -78,6 +81,16 @@ class Tour {
     MemoryShares shares;
   };
   const Peak& GetPeak() const { return peak_; }
+
+  // The pictures at hand and on their way together, just before the map was opened and at most while it
+  // opened: the map's page is the one that nobody forecasts.
+  std::string DescribeMapPictures() const {
+    constexpr double kMegabyte = 1e6;
+    return fmt::format(
+        "the map's opening: {:.0f} MB of pictures at hand and on their way before, {:.0f} MB at most",
+        static_cast<double>(map_pictures_before_) / kMegabyte,
+        static_cast<double>(map_pictures_most_) / kMegabyte);
+  }
 
  private:
   // Replaced with each level.
@@ -139,6 +152,8 @@ class Tour {
   TimedGame& game_;
   std::map<std::string, WorstFrame> worst_;
   Peak peak_;
+  size_t map_pictures_before_ = 0;
+  size_t map_pictures_most_ = 0;
 };
 
 // No frame may spend more than 16 ms outside drawing, and the peak must stay within 400 MB. The story's
@@ -169,7 +184,8 @@ void StoryTour(benchmark::State& state) try {
                  fmt::format("\n  peak resident memory {:.0f} MB, in {}; just after: {}", peak.resident_mb,
                              peak.where, DescribeMemory(peak.shares)) +
                  fmt::format("\n  at the end of its highest frame, in {}: {}", frame_peak.where,
-                             DescribeMemory(frame_peak.shares)));
+                             DescribeMemory(frame_peak.shares)) +
+                 "\n  " + tour.DescribeMapPictures());
 } catch (const std::exception& error) {
   state.SkipWithError(error.what());
 }

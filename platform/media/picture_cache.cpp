@@ -57,6 +57,7 @@ void PictureCache::ReleaseUnused() {
 
 const std::vector<const PictureCache::Textures*>& PictureCache::BeginFrame(const DrawList& list,
                                                                            Patience patience) {
+  waits_.files.clear();
   FindPictures(list, patience);
   AcceptDecoded();
   StartWishes();
@@ -84,7 +85,9 @@ void PictureCache::FindPictures(const DrawList& list, Patience patience) {
     pixels_of_.emplace(standby.picture, standby.pixels);
     Start(std::string(standby.picture), PictureDecoder::Need::kLater, textures_.Drawing());
   }
-  textures_.Shrink(bytes_on_their_way_, textures_.FrameStart());
+  // Drawing outranks wishing: what this frame only wished for gives way to what it draws, the ends of the
+  // lists first. Otherwise a page that nobody could forecast, such as the map, came in beside a full cache.
+  textures_.Shrink(bytes_on_their_way_, textures_.Drawing());
   for (size_t i = 0; i < list.commands.size(); ++i) {
     const DrawCommand& command = list.commands[i];
     const Textures*& picture = picture_of_command_[i];

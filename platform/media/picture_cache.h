@@ -29,7 +29,9 @@ class PictureCache {
   struct Waits {
     int pictures = 0;
     double seconds = 0;
-    std::vector<std::string> files;  // Each one waited for, in turn.
+    // Each one that the latest frame waited for, in turn. Only that frame's: names kept for the whole game
+    // grew with every level switch, and lay scattered among the level's own memory.
+    std::vector<std::string> files;
   };
 
   PictureCache(Canvas& canvas, const std::filesystem::path& asset_root, size_t byte_limit);

@@ -51,6 +51,20 @@ class PictureCacheTest : public testing::Test {
     return cache_.GetWaits().pictures - before;
   }
 
+  // A frame of a fade-in that has only begun, which leaves out what it lacks rather than wait for it: what
+  // the cache holds during that frame.
+  size_t BytesWhileDrawingFaint(const std::vector<std::string>& files) {
+    DrawList faint;
+    faint.vertices.assign(3, Vertex{.color = {.a = 0}});
+    faint.indices = {0, 1, 2};
+    for (const std::string& file : files)
+      faint.commands.push_back({.picture = file, .pixels = kSide * kSide, .index_count = 3});
+    cache_.BeginFrame(faint, Patience::kLeaveOutFaint);
+    const size_t bytes = cache_.Bytes();
+    cache_.EndFrame();
+    return bytes;
+  }
+
   void DrawUntilPreloaded(const std::vector<std::string>& files) {
     for (Draw(files); cache_.IsPreloading(); Draw(files)) std::this_thread::yield();
   }
@@ -112,14 +126,24 @@ TEST_F(PictureCacheTest, APictureStandingByIsDecodedAheadAndKeptAsIfDrawn) {
 // out unreadable, so that what the cache holds is only what it kept of the others, however soon they come.
 TEST_F(PictureCacheTest, AFrameMakesRoomForPicturesNobodyAskedForBeforeTheyAreDecoded) {
   Draw({"a", "b", "c"});
-  DrawList faint;
-  faint.vertices.assign(3, Vertex{.color = {.a = 0}});
-  faint.indices = {0, 1, 2};
-  for (const char* file : {"missing 1", "missing 2"})
-    faint.commands.push_back({.picture = file, .pixels = kSide * kSide, .index_count = 3});
-  cache_.BeginFrame(faint, Patience::kLeaveOutFaint);
-  EXPECT_LE(cache_.Bytes() + 2 * PictureDecoder::DecodedBytes(kSide * kSide), kByteLimit);
-  cache_.EndFrame();
+  EXPECT_LE(
+      BytesWhileDrawingFaint({"missing 1", "missing 2"}) + 2 * PictureDecoder::DecodedBytes(kSide * kSide),
+      kByteLimit);
+}
+
+// A page that nobody could forecast (the map) drawn while the places' lists still ask for all the cache
+// holds: what the frame only wished for makes room for it, the end of the list first, and what it draws
+// stays.
+TEST_F(PictureCacheTest, WishesOfTheSameFrameGiveWayToPicturesItDraws) {
+  Draw({"a"});
+  Preload({"b", "c"});
+  DrawUntilPreloaded({"a"});
+  Preload({"b", "c"});
+  EXPECT_LE(BytesWhileDrawingFaint({"a", "missing"}) + PictureDecoder::DecodedBytes(kSide * kSide),
+            kByteLimit);
+  EXPECT_EQ(Draw({"a"}), 0);
+  EXPECT_EQ(Draw({"b"}), 0);
+  EXPECT_EQ(Draw({"c"}), 1);
 }
 
 // Counts the bytes of its textures that are alive, and the most that were alive together with the bitmaps of
@@ -201,6 +225,17 @@ TEST(PictureCache, MakesRoomForOneBandOfALargePictureBesideItsBitmaps) {
   EXPECT_LE(canvas.MostBytes(), limit);
   EXPECT_EQ(waits_to_draw({"b", "c", "d"}), 0) << "only the oldest made room";
   EXPECT_EQ(canvas.LiveBytes(), cache.Bytes());
+}
+
+// A game that runs for hours waits again and again: the names of what was waited for are only the latest
+// frame's.
+TEST_F(PictureCacheTest, TheWaitsNameOnlyWhatTheLatestFrameWaitedFor) {
+  Draw({"a", "b"});
+  Draw({"c"});
+  Draw({"c"});
+  EXPECT_EQ(Draw({"d"}), 1);
+  EXPECT_EQ(cache_.GetWaits().files, std::vector<std::string>{"d"});
+  EXPECT_EQ(cache_.GetWaits().pictures, 4);
 }
 
 // A place being entered waits for what it asked for, and for nothing that will never come.
