@@ -149,7 +149,8 @@ void OutsideEntrance::InitFlowerbed() {
   bed.Use({.item = "pump",
            .need = {pump, "hh_waterpump"},
            .clip = {pump, "use_waterpump"},
-           .end = {Hide(pump), Show(bottle), Show(RoomPicture("flowerbed_waterpump"))},
+           // The plunger stays seated in the pump, pushed down, as the room shows it.
+           .end = {Rest(pump, "use_waterpump"), Show(bottle), Show(RoomPicture("flowerbed_waterpump"))},
            .enables = {"gfx_flowerbed3_emptybottle_zone"}});
   bed.Use({.item = "emptybottle",
            .need = {bottle, "hh_bottle"},
