@@ -24,8 +24,6 @@ bool IsStep(const std::string& name) {
   return std::ranges::any_of(kStepKinds, [&name](const char* kind) { return name.starts_with(kind); });
 }
 
-Vec2 MiddleOf(const Rect& box) { return {box.x + box.w / 2, box.y + box.h / 2}; }
-
 std::string Where(Vec2 point) {
   return std::to_string(std::lround(point.x)) + "," + std::to_string(std::lround(point.y));
 }
@@ -101,8 +99,8 @@ class PlaceReader {
       const auto gate = std::ranges::max_element(gate_names, {}, shared);
       if (gate == gate_names.end() || shared(*gate) == 0) continue;
       const Rect box = level_.scene[object.name].BoundsIn();
-      if (box.w > 0 && !level_.scene[*gate].BoundsIn().Contains(MiddleOf(box)))
-        Report(object.name, "drawn at " + Where(MiddleOf(box)) + ", beside its gate " + *gate);
+      if (box.w > 0 && !level_.scene[*gate].BoundsIn().Contains(box.Centre()))
+        Report(object.name, "drawn at " + Where(box.Centre()) + ", beside its gate " + *gate);
     }
   }
 
@@ -114,7 +112,7 @@ class PlaceReader {
       const Obj take = level_.scene[row.get_obj];
       if (!take.Exists() || take.Kind() != ObjectKind::kSprite) continue;
       const Rect box = take.BoundsIn();
-      if (box.w > 0 && !take.ContainsPoint(MiddleOf(box)))
+      if (box.w > 0 && !take.ContainsPoint(box.Centre()))
         Report(step, row.get_obj + " is not taken at its middle");
     }
   }
