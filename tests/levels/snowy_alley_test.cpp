@@ -161,6 +161,9 @@ TEST_F(SnowyAlleyTest, TheNewGarlandLightsTheSoldierAndFreesTheKeyAndANut) {
   EXPECT_TRUE(CanClick("gzz_snowyalley2_christmasinstallation2")) << "its note keeps the zone";
 }
 
+// The middle of the latch on the notice case's right edge, in the case's own coordinates.
+constexpr Vec2 kCaseLatch{67, 2};
+
 TEST_F(SnowyAlleyTest, TheNoticeBoardShowsTheWayToTheTailorsOnceAsItIsPutAway) {
   // The alley shows the advertisement and the foil behind the glass only once the close-up does.
   const std::string advert = "spr_snowyalley2_zz_bulletinboard2_studioad";
@@ -183,6 +186,11 @@ TEST_F(SnowyAlleyTest, TheNoticeBoardShowsTheWayToTheTailorsOnceAsItIsPutAway) {
   GoTo(kAlley);
   EXPECT_TRUE(obj(foil).IsShown() && !obj(advert).IsShown());
   Click("gzz_snowyalley2_bulletinboard2");
+  // The case's latch, drawn as the left glass's twin, answers a press as the case does.
+  play().Settle();
+  play().Click(obj("anm_bulletinboard2_amuletscroll").ToField(kCaseLatch));
+  play().Settle();
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_need_amuletscroll");
   Give("amuletscroll");
   Use("amuletscroll", "gfx_bulletinboard2_amuletscroll_zone");
   Click("spr_bulletinboard2_ruler");
