@@ -66,8 +66,10 @@ void SamsBedroom::InitBedsideTable() {
   keys.Define(
       {.before = {[this] { scene[kLockClickPlace].SetInput(false); }},
        .clip = {kDrawer, "opn_box", "aud_see_open_nightstand_samsbedroom3"},
+       // The cassette lies in the open drawer, as the room shows it; it is taken once the diary is read.
        .end = {Show(RoomPicture("bedsidetable3_open")), Show(RoomPicture("bedsidetable3_unwoundcassette")),
-               Hide(kSamsKey), Set(kLockOverlay, {{Prop::kAlpha, 0}})},
+               Show("spr_bedsidetable3_unwoundcassette"), Hide(kSamsKey),
+               Set(kLockOverlay, {{Prop::kAlpha, 0}})},
        .enables = {kDiaryNote, "gfx_bedsidetable3_clk_bedsidetable3note_zone"},
        .logic = {Disable(kLockClickPlace), SetInput(kLockOverlay, false)}});
   // The diary is read where it lies before it can be taken.
