@@ -59,7 +59,6 @@ void JacobsHouse::InitArrival() {
   house.Click({.name = "animshortedout",
                .pressable = false,
                .energy = Energy::kNone,
-               .follows = {"dlg_jacobshouse3_nick4"},
                .clip = {kShortCircuit, "anim_shortcircuit"},
                .show = NightFalls(),
                .end = {Hide(kNick), HouseLights(false)},
