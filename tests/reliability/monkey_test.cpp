@@ -1,5 +1,7 @@
 #include "tests/reliability/monkey.h"
 
+#include <cstddef>
+
 #include "tests/reliability/seeded_test.h"
 #include "tests/reliability/story_facts.h"
 
@@ -14,8 +16,11 @@ constexpr int kLongestHeadStartFrames = 90;
 // Enough that no action or skip is ever refused: the phone's shop is not what is tried here.
 constexpr char kBottomless[] = "1000000";
 constexpr char kBonusChapterEnd[] = "clk_outroext";
-// Each seed's run is played in so many stretches side by side, so that none takes long.
-constexpr int kStoryStretches = 10;
+// Each seed's run is played in so many stretches side by side, so that none takes long. The story's last two
+// steps, on which the monkey plays on through the credits into the menu, cost as much as forty others, and
+// make its last stretch alone.
+constexpr int kStoryStretches = 11;
+constexpr std::size_t kStoryEndSteps = 2;
 constexpr int kBonusStretches = 2;
 
 // Even seeds play on the simulated phone, whose Escape is the phone's back key.
@@ -49,7 +54,7 @@ class MonkeyTestOf : public SeededStoryTest<kStory> {
     const int events_in_all = kEventsPerChapter * chapters;
     const std::vector<std::string> steps = ChapterSteps(LastStep(), kStory);
     const std::size_t count = steps.size();
-    const StepSpan stretch = Base::Stretch(count);
+    const StepSpan stretch = Base::Stretch(count, kStory == Story::kMain ? kStoryEndSteps : 0);
     const int stride = 1 + seed % kLongestStride;
     const auto is_turn = [&](std::size_t index) {
       return (static_cast<int>(index) + seed / kLongestStride) % stride == 0 || index + 1 == count;

@@ -29,7 +29,7 @@ inline int SeedBase() {
 // A seed's share of a run over the whole chapter: one of the stretches into which its steps are cut, so that
 // they run side by side. Each stretch begins with the bot playing the steps before it without a break, and
 // draws whatever is random in a step from the seed and the step alone, so that the stretches together play
-// exactly what one run over all the steps would.
+// every step with the same restarts, moments and monkey's turns as one run over all the steps would.
 struct SeedStretch {
   int seed = 1;
   int stretch = 1;  // Counted from 1.
@@ -65,7 +65,7 @@ class SeededStoryTest : public testing::TestWithParam<SeedStretch> {
   static std::string NameOf(const testing::TestParamInfo<SeedStretch>& info) {
     return "seed" + std::to_string(info.param.seed) + "_stretch" + std::to_string(info.param.stretch);
   }
-  // Every one of `count` seeds, each in `stretches` stretches of about as many steps.
+  // Every one of `count` seeds, each in `stretches` stretches of about the same cost.
   static auto Seeds(int count, int stretches = 1) {
     std::vector<SeedStretch> params;
     const int base = SeedBase();
@@ -80,13 +80,17 @@ class SeededStoryTest : public testing::TestWithParam<SeedStretch> {
 
   // Which of the chapter's `count` steps this test plays. Later steps cost more, since the record that every
   // save and start goes through grows with them: taking a step's cost to rise evenly to twice the first's,
-  // each stretch gets as much of the whole cost as the others, and the later ones fewer steps.
-  static StepSpan Stretch(std::size_t count) {
+  // each stretch gets as much of the whole cost as the others, and the later ones fewer steps. The chapter's
+  // `last_alone` last steps, where they cost as much as a stretch, are the last stretch by themselves.
+  static StepSpan Stretch(std::size_t count, std::size_t last_alone = 0) {
     const SeedStretch& param = testing::TestWithParam<SeedStretch>::GetParam();
+    if (last_alone > 0 && param.stretch == param.stretches) return {count - last_alone, count};
+    const std::size_t shared_steps = count - last_alone;
+    const int shared_stretches = last_alone > 0 ? param.stretches - 1 : param.stretches;
     const auto end_of = [&](int stretch) {
-      const double cost = static_cast<double>(stretch) / param.stretches;
+      const double cost = static_cast<double>(stretch) / shared_stretches;
       return static_cast<std::size_t>(
-          std::lround(static_cast<double>(count) * (std::sqrt(1 + 3 * cost) - 1)));
+          std::lround(static_cast<double>(shared_steps) * (std::sqrt(1 + 3 * cost) - 1)));
     };
     return {end_of(param.stretch - 1), end_of(param.stretch)};
   }
