@@ -28,8 +28,10 @@ class FileProfileStore : public ProfileStore {
   std::optional<std::string> LoadRecord() override;
   RecordCopy ReadRecord(const std::function<bool(std::string_view)>& take) override;
   bool SaveAll(const std::string& record) override;
+  // The game sets it before it reads any record; the files made so far remember the old check's answers.
   void SetRecordCheck(std::function<bool(std::string_view)> is_usable) override {
     is_usable_ = std::move(is_usable);
+    record_files_.clear();
   }
 
   Settings LoadSettings() override;

@@ -1,5 +1,6 @@
 #include "platform/files/safe_file.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace sb {
@@ -25,10 +26,10 @@ SafeFile::Loaded SafeFile::Load(const Validator& take) {
 }
 
 std::error_code SafeFile::Save(std::string_view contents) {
-  if (!is_valid_(contents)) return std::make_error_code(std::errc::invalid_argument);
+  if (!IsValid(contents)) return std::make_error_code(std::errc::invalid_argument);
 
   // The game saves far more often than anything changes, and an identical copy would make a poor fallback.
-  const Loaded current = LoadCopy(path_, is_valid_);
+  const Loaded current = LoadCopy(path_, [this](std::string_view text) { return IsValid(text); });
   if (current.state == State::kLoaded && current.contents == contents) {
     if (fallback_ == Fallback::kAlwaysKept && IsAbsent(files_.Find(WithSuffix(kPrevious))))
       return KeepCopyAsPrevious(contents);
@@ -61,6 +62,13 @@ bool SafeFile::MayExist() const {
 
 Path SafeFile::WithSuffix(std::string_view suffix) const { return Path(path_) += suffix; }
 
+bool SafeFile::IsValid(std::string_view contents) const {
+  if (std::ranges::find(known_valid_, contents) != known_valid_.end()) return true;
+  if (!is_valid_(contents)) return false;
+  known_valid_[1] = std::exchange(known_valid_[0], std::string(contents));
+  return true;
+}
+
 SafeFile::Loaded SafeFile::LoadCopy(const Path& copy, const Validator& is_valid) const {
   std::string contents;
   const std::error_code error = files_.Read(copy, contents);
@@ -74,7 +82,8 @@ std::error_code SafeFile::RetireCurrent(State current) const {
   if (current == State::kUnreadable || was_passed_over_) return SetAside(path_);
 
   const Path previous = WithSuffix(kPrevious);
-  if (LoadCopy(previous, is_valid_).state == State::kUnreadable) {
+  if (LoadCopy(previous, [this](std::string_view text) { return IsValid(text); }).state ==
+      State::kUnreadable) {
     if (const std::error_code error = SetAside(previous)) return error;
   }
   return files_.Rename(path_, previous);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ class SafeFile {
  private:
   Path WithSuffix(std::string_view suffix) const;
   Loaded LoadCopy(const Path& copy, const Validator& is_valid) const;
+  // The validator's answer, remembered for the last contents it accepted: a save checks what it writes and
+  // what it replaces, and those are mostly the same few versions.
+  bool IsValid(std::string_view contents) const;
   std::error_code RetireCurrent(State current) const;
   std::error_code KeepCopyAsPrevious(std::string_view contents) const;
   std::error_code SetAside(const Path& copy) const;
@@ -52,6 +56,7 @@ class SafeFile {
   // The last load could not read the newest copy. Whatever is saved next does not build on that copy, so it
   // is set aside even if it can be read by then.
   bool was_passed_over_ = false;
+  mutable std::array<std::string, 2> known_valid_;
 };
 
 }  // namespace sb
