@@ -1,5 +1,6 @@
 #include "game/script/acts.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -123,6 +124,16 @@ Act Run(const std::string& action) {
 
 Act CatchUp(const Names& triggers, const std::string& step) {
   return If(triggers, {If({step}, {}, {Run(step)})});
+}
+
+// Some actions that a step runs are no steps of the chapter (a hand-over's collection): those are left alone.
+Act CatchUpChained(const std::string& runner, const std::string& action) {
+  const Act catch_up = CatchUp({runner}, action);
+  return Act([=](const Stage& stage, const Callback& next) {
+    const std::vector<std::string>& steps = stage.game.progress_names;
+    if (std::ranges::find(steps, action) == steps.end()) return next();
+    catch_up(stage, next);
+  });
 }
 
 Act If(const Names& steps_done, const Acts& acts, const Acts& otherwise) {

@@ -34,6 +34,8 @@ Act Tutorial(const std::string& name);
 Act Run(const std::string& action);
 // Runs a chained step that leaving or quitting cut short: one that is not done though its triggers are.
 Act CatchUp(const Names& triggers, const std::string& step);
+// The same for an action that `runner` runs as it ends, when that action is a step of the chapter.
+Act CatchUpChained(const std::string& runner, const std::string& action);
 
 Act If(const Names& steps_done, const Acts& acts, const Acts& otherwise = {});
 // When exactly one of the group is not done, which in a step's own show is that step.
