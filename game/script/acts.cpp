@@ -12,6 +12,8 @@ namespace {
 
 constexpr char kStoryLevel[] = "level";
 constexpr float kRevealSeconds = 0.5f;
+// Faint rather than unseen at first: the thing is on screen from the moment it is shown.
+constexpr float kRevealFrom = 0.2f;
 
 Act AtOnce(Effect::Body body, References names = {}) { return Effect(std::move(body), std::move(names)); }
 
@@ -94,7 +96,7 @@ Act Reveal(const std::string& object) {
         const Obj thing = stage.scene[object];
         if (!thing.IsShown()) return;
         const float alpha = thing.Alpha();
-        thing.SetAlpha(0).AnimateTo(Prop::kAlpha, alpha, kRevealSeconds, Ease::kOut);
+        thing.SetAlpha(kRevealFrom * alpha).AnimateTo(Prop::kAlpha, alpha, kRevealSeconds, Ease::kOut);
         stage.ld.FxBlickAnmObj(object);
       },
       {{Ref::kObject, object}});
