@@ -12,6 +12,9 @@ namespace sb::steps {
 namespace {
 
 constexpr char kStoryLevel[] = "level";
+constexpr float kRevealSeconds = 0.5f;
+// Faint rather than unseen at first: the thing is on screen from the moment it is shown.
+constexpr float kRevealFrom = 0.2f;
 
 Act AtOnce(Effect::Body body, References names = {}) { return Effect(std::move(body), std::move(names)); }
 
@@ -86,6 +89,18 @@ Act Locked(const Acts& acts) {
 
 Act Meanwhile(const Acts& acts) {
   return AtOnce([=](const Stage& stage) { Perform(stage, acts); }, NamesOf(acts));
+}
+
+Act Reveal(const std::string& object) {
+  return AtOnce(
+      [=](const Stage& stage) {
+        const Obj thing = stage.scene[object];
+        if (!thing.IsShown()) return;
+        const float alpha = thing.Alpha();
+        thing.SetAlpha(kRevealFrom * alpha).AnimateTo(Prop::kAlpha, alpha, kRevealSeconds, Ease::kOut);
+        stage.ld.FxBlickAnmObj(object);
+      },
+      {{Ref::kObject, object}});
 }
 
 Act Sound(const std::string& sound) {

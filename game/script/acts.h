@@ -20,6 +20,10 @@ Act Locked(const Acts& acts);
 // Runs the acts beside the rest of the show.
 Act Meanwhile(const Acts& acts);
 
+// A thing that has just been shown fades in under a glint, so that the player sees it arrive; the show goes
+// on at once. A saved game shows it as it stands.
+Act Reveal(const std::string& object);
+
 Act Sound(const std::string& sound);
 Act Remark(const std::string& text);  // "need_key" shows "bbt_need_key".
 // A press on a drop place without its item: the animation's hint clip with its sound under the lock, then the

@@ -353,13 +353,20 @@ void Section::Note(const NoteRow& row) const {
     if (closed.Kind() != ObjectKind::kSprite) closed.SetInputRect(closed.BoundsIn(closed.Name()));
   }};
   Append(end, row.end);
+  // What the note makes available comes into view as the note is put down, without a clip of its own, so it
+  // arrives under a glint where the player can see it.
+  Acts then;
+  for (const std::string& object : row.enables) {
+    if (object.starts_with("spr_")) then.push_back(Reveal(object));
+  }
+  Append(then, row.then);
   Click({.name = name,
          .pressable = false,
          .energy = row.energy,
          .end = end,
          .enables = row.enables,
          .logic = row.logic,
-         .then = row.then});
+         .then = then});
 
   const std::string read = "read_" + name;
   stage_.owner.AddAction(read, [closed] { closed.Call(Event::kPress); });
