@@ -21,7 +21,8 @@ constexpr std::array kHud{InterfaceWidget_Inventory, InterfaceWidget_BtnHint, In
 
 // One row for each piece: its slot in the finished picture, where it lies scattered on the board and how
 // often it is turned there, and where it lies in the pile before the box is opened. The pile lies inside the
-// frame's opening, each piece nearly upright, since the opening is not much taller than a piece.
+// frame's opening, each piece nearly upright, since the opening is not much taller than a piece. A missing
+// piece shows as the empty outline of its slot in the picture, so twelve of them never pile on one another.
 struct PieceRow {
   Vec2 slot;
   Vec2 scatter;
@@ -125,8 +126,8 @@ void JigsawGallery::PreOpen() {
     scene[Piece(n)].SetPos(row.pile).SetAngle(row.pile_angle).SetZ(static_cast<float>(n)).SetInput(false);
     scene.Create(Outline(n), ObjectKind::kSprite, Page(1))
         .SetRes(fmt::format("assets/levels/menu/rm_screensaver/screensaver_1/puzzle{}_contur", n))
-        .SetPos(row.pile)
-        .SetAngle(row.pile_angle)
+        .SetPos(row.slot)
+        .SetAngle(0)
         .SetZ(static_cast<float>(n))
         .SetAlpha(1)
         .SetInput(false);

@@ -48,6 +48,20 @@ TEST_F(JigsawGalleryTest, ElevenPiecesWaitBesideTheOutlineOfTheLast) {
   EXPECT_FALSE(CanClick(Piece(1)));
 }
 
+// An empty box shows each missing piece as the empty outline of its own slot in the picture, upright, so the
+// twelve never lie on one another.
+TEST_F(JigsawGalleryTest, AnEmptyBoxShowsEachMissingPieceAsItsEmptySlot) {
+  StartAs("Ann");
+  OpenGallery();
+  EXPECT_EQ(obj("txt_screensaver_screen1").ShownText(), "0/12");
+  for (int n = 1; n <= 12; ++n) {
+    const std::string outline = Piece(n) + "_counter";
+    ASSERT_TRUE(obj(outline).IsShown()) << outline;
+    EXPECT_EQ(obj(outline).Pos(), obj(Slot(n)).Pos()) << outline;
+    EXPECT_EQ(obj(outline).Angle(), 0) << outline;
+  }
+}
+
 // A gallery of one picture offers no page to turn to.
 TEST_F(JigsawGalleryTest, OnePictureShowsNoPageArrows) {
   StartAs("Ann");
