@@ -12,6 +12,10 @@ constexpr char kText[] = "txt_coins_panel";
 constexpr char kFill[] = "grd_coins_panel_3_fill";
 constexpr char kShine[] = "grd_coins_panel_3_shine";
 constexpr float kDepth = 8;
+// Across from the energy bar, from the field's centre. Raised, the bar stands further in: up there it would
+// otherwise cover the main menu's settings gear in the top right corner.
+constexpr float kShownX = 330;
+constexpr float kRaisedX = 270;
 
 }  // namespace
 
@@ -35,6 +39,7 @@ void PortCoinsPanel::Show(const std::string& /*argument*/) {
   panel.SetActive(true).SetVisible(true).SetAlpha(1);
   scene[kText].SetLiteralText(std::to_string(engine.platform.bridge.Coins()));
   Fill();
+  panel.SetX(RestX());
   panel.Animate(Prop::kPosY, PortSlide(kBarHiddenY, BarRestY()), [this] {
     show_ = true;
     scene[kPanel].SetInput(true);
@@ -46,6 +51,15 @@ void PortCoinsPanel::Hide() {
   show_ = false;
   scene[kPanel].SetInput(false).Animate(Prop::kPosY, PortSlide(scene[kPanel].Y(), kBarHiddenY),
                                         [this] { scene[kPanel].SetActive(false).SetVisible(false); });
+}
+
+float PortCoinsPanel::RestX() const { return port_common.AreBarsRaised() ? kRaisedX : kShownX; }
+
+void PortCoinsPanel::OnBarRestChanged() {
+  if (!show_) return;
+  RestBar(kPanel);
+  const Obj panel = scene[kPanel];
+  panel.Animate(Prop::kPosX, PortSlide(panel.X(), RestX()));
 }
 
 // The bar stays full: only the text tells the balance.

@@ -21,9 +21,7 @@ class PortCoinsPanel : public PortModule {
   void Destroy() override;
   void Show(const std::string& argument) override;
   void Hide() override;
-  void OnBarRestChanged() override {
-    if (show_) RestBar(kPanel);
-  }
+  void OnBarRestChanged() override;
   void OnCoinsChanged() override { Update(); }
 
   void MouseDown();
@@ -32,6 +30,8 @@ class PortCoinsPanel : public PortModule {
   void Update();
 
  private:
+  // Where across the bar rests now.
+  float RestX() const;
   void Fill() const;
   void OnPause();
 

@@ -1,3 +1,4 @@
+#include "engine/input/keys.h"
 #include "game/port/panels/port_coins_panel.h"
 #include "game/port/panels/port_energy_panel.h"
 #include "tests/levels/menu/menu_fixture.h"
@@ -112,6 +113,22 @@ TEST_F(PhoneMenuLayout, TheBarsThatANoticeCallsBackRestWhereTheWindowsLeaveThem)
   Click("menu_but_options");
   play().Wait(1);
   ExpectClear({"wnd_dialog_options"});
+}
+
+// While a window is up the bars rest higher, where the coin bar would cover the menu's settings gear in the
+// top corner: it stands clear of it, over a short notice and over the tall options alike.
+TEST_F(PhoneMenuLayout, TheCoinBarLiesClearOfTheGearWhileAWindowIsUp) {
+  StartSpent();
+  for (const char* button : {"menu_but_quit", "menu_but_options"}) {
+    Click(button);
+    play().Wait(1);
+    ASSERT_TRUE(obj(PortCoinsPanel::kPanel).IsShown()) << button;
+    const Rect coins = obj(PortCoinsPanel::kPanel).BoundsIn();
+    EXPECT_FALSE(obj("menu_but_gear").Overlaps(PortCoinsPanel::kPanel))
+        << button << ": the coin bar at " << coins.x << "," << coins.y;
+    play().Key(keys::kEscape);
+    play().Wait(1);
+  }
 }
 
 }  // namespace
