@@ -313,6 +313,52 @@ TEST_P(TutorialArrowsTest, PointAtTheirButtons) {
 
 INSTANTIATE_TEST_SUITE_P(Widths, TutorialArrowsTest, testing::Values(1024.f, 1366.f));
 
+// Opened, the map's legend lies whole inside the screen, on a 4:3 or 16:9 window, on an ultrawide one and on
+// a phone's. It is called out from its tab at the screen's very edge, and stays out while the pointer rests
+// there, short as the card ends of that edge.
+class MapLegendTest : public StoryHudTest, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(MapLegendTest, OpensInsideTheScreen) {
+  options.screen_size = GetParam();
+  StartAt("win_lighting1", "rm_autopartsstore1");
+  OpenMap();
+  if (CanClick("obj_int_tutorial_buttons_left")) {
+    Click("obj_int_tutorial_buttons_left");
+    play().Wait(1);
+  }
+  const Rect screen = Rect::Around(kFieldCentre, {engine().ApplicationWidth(), kFieldSize.y});
+  // Measured tucked away, where the card's shape is its pictures; out, its answer to the pointer reaches
+  // further.
+  const Obj root = obj("obj_map_legend_root");
+  const Vec2 tucked = root.PosIn();
+  const std::vector<std::pair<std::string, Rect>> parts = {
+      {"spr_map_legend_back", obj("spr_map_legend_back").BoundsIn()},
+      {"txt_map_legend_1", obj("txt_map_legend_1").BoundsIn()},
+      {"txt_map_legend_4", obj("txt_map_legend_4").BoundsIn()}};
+  play().Move(Vec2{screen.x + screen.w - 2, kFieldCentre.y});
+  play().Wait(1.5f);
+  const float out = obj("obj_map_legend_root").X();
+  play().Wait(0.5f);
+  EXPECT_EQ(obj("obj_map_legend_root").X(), out);
+  const Vec2 shift = root.PosIn() - tucked;
+  for (const auto& [part, box] : parts) {
+    const Rect drawn{box.x + shift.x, box.y + shift.y, box.w, box.h};
+    EXPECT_TRUE(screen.Union(drawn) == screen)
+        << part << " reaches to " << drawn.x + drawn.w << " of " << screen.x + screen.w;
+  }
+  play().Move(kFieldCentre);
+  play().Wait(1.5f);
+  EXPECT_GT(obj("obj_map_legend_root").X(), out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MapLegendTest,
+                         testing::Values(Vec2{1024, 768}, Vec2{1366, 768}, Vec2{1920, 1080}, Vec2{2560, 1080},
+                                         Vec2{2340, 1080}),
+                         [](const testing::TestParamInfo<Vec2>& info) {
+                           return std::to_string(static_cast<int>(info.param.x)) + "x" +
+                                  std::to_string(static_cast<int>(info.param.y));
+                         });
+
 // A remark along the top reaches over the menu's sign in the corner; the sign still opens the options, on a
 // narrow screen too, and a press elsewhere on the remark still puts it away. The remark's band, its text and
 // a speaker's portrait stop short of the sign, which stays as bright as without a remark.

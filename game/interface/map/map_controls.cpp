@@ -13,6 +13,10 @@ constexpr char kLegendTimer[] = "tmr_map_port_click_legend";  // Idle: the legen
 constexpr char kMagnifierStore[] = "obj_map_impl_screen_magnifer_root";
 constexpr char kLegend[] = "obj_map_legend_root";
 constexpr float kPressTime = 2;
+constexpr char kLegendBack[] = "spr_map_legend_back";
+// Out, the card ends short of the screen's edge, where the pointer that called it out on the tab may still
+// rest: the card answers to it as far as past that edge, so that it stays out instead of flickering.
+constexpr Rect kLegendOutReach{-118, -124, 320, 248};
 
 Color CaptionColor(bool lit) {
   return lit ? ButtonStyle::ButtonTextColorEnter() : ButtonStyle::ButtonTextColorLeave();
@@ -28,7 +32,7 @@ void MapControls::Init(const Callback& close, const std::function<void(const std
   OnHover(scene["obj_map_btn_exit"].On(Event::kPress, close), [this](bool over) { LightExit(over); });
 
   scene[kLegend].SetX(LEGEND_HIDDEN_POS);
-  OnHover(scene["spr_map_legend_back"], [this](bool over) { SlideLegend(over); });
+  OnHover(scene[kLegendBack], [this](bool over) { SlideLegend(over); });
 
   for (const std::string extra : {"puzzle", "morphing", "achievement"}) {
     const auto open = [open_extra, extra] { open_extra(extra); };
@@ -134,6 +138,7 @@ void MapControls::SlideLegend(bool in) {
   ld.Anim.Light("obj_map_legend_root_light", in);
   ld.Anim.Fly(kLegend, {.x = in ? LEGEND_SHOWED_POS : LEGEND_HIDDEN_POS, .interpolation_x = Ease::kInOut});
   scene["spr_map_legend_arrow"].Set(Prop::kScaleX, in ? 1 : -1);
+  scene[kLegendBack].SetInputRect(in ? std::optional<Rect>(kLegendOutReach) : std::nullopt);
 }
 
 void MapControls::SetHand(bool hand) { engine.SetCursor(hand ? CURSOR_HAND : CURSOR_DEFAULT); }

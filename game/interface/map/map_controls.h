@@ -14,7 +14,8 @@ class MapControls : public Service {
  public:
   static constexpr float BTN_SHOWED_POS = -83;
   static constexpr float BTN_HIDDEN_POS = -239;
-  static constexpr float LEGEND_SHOWED_POS = 1047;
+  // Out, the legend's card ends a little short of the screen's right edge, its frame whole.
+  static constexpr float LEGEND_SHOWED_POS = 1011;
   static constexpr float LEGEND_HIDDEN_POS = 1279;
 
   explicit MapControls(const Context& context) : Service(context) {}
