@@ -4,6 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 preset=${PRESET:-dev}
+# What the bake draws does not depend on the compiler's flags, so every preset of this checkout shares one cache
+# of pictures and sounds: after the dev build, the sanitized one compiles code and draws nothing again.
+export SNOWBOUND_BAKE_CACHE=${SNOWBOUND_BAKE_CACHE:-$PWD/build/bake_cache}
 
 tools/install_packages.sh
 find . -path ./build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print0 |

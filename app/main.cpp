@@ -9,9 +9,7 @@
 namespace sb {
 namespace {
 
-int Play(const CommandLine& flags, std::optional<bool> fullscreen) {
-  SdlPlatform platform(flags.data_dir.empty() ? UserFolders::Standard() : UserFolders::Below(flags.data_dir),
-                       flags.config);
+int PlayOn(SdlPlatform& platform, const CommandLine& flags, std::optional<bool> fullscreen) {
   Engine engine(platform.Services(), flags.config, std::random_device()());
   engine.log.SetSink(flags.LogSink());
   if (SimulatedPhone* phone = platform.Phone()) {
@@ -26,6 +24,20 @@ int Play(const CommandLine& flags, std::optional<bool> fullscreen) {
   RunMainLoop(engine, platform);
   engine.Shutdown();
   return engine.ExitCode();
+}
+
+int Play(const CommandLine& flags, std::optional<bool> fullscreen) {
+  const UserFolders folders =
+      flags.data_dir.empty() ? UserFolders::Standard() : UserFolders::Below(flags.data_dir);
+  std::optional<SdlPlatform> platform;
+  try {
+    platform.emplace(folders, flags.config);
+  } catch (const DataFolderInUse& in_use) {
+    // A double click starts a second copy from the desktop, where standard error is read by nobody.
+    ShowStartFailure(std::string(in_use.what()) + ".");
+    throw;
+  }
+  return PlayOn(*platform, flags, fullscreen);
 }
 
 }  // namespace

@@ -70,6 +70,8 @@ Engine::Engine(const Platform& services, Config values, std::uint64_t seed)
       strings(services.assets),
       audio(services.audio, log),
       state_(std::make_unique<State>(services.assets)) {
+  // Read at once, so that a missing or damaged one stops the game before its window shows anything.
+  state_->assets.RequireScene(std::string(kResourcesPath));
   state_->scene = std::make_unique<Scene>(*this);
   Settings& settings = state_->settings = platform.profiles.LoadSettings();
   if (settings.fullscreen) settings.fullscreen = platform.display.SetFullscreen(true);
@@ -134,12 +136,19 @@ void Engine::Draw() {
   state_->draw_list.Clear();
   state_->scene->Draw(state_->draw_list);
   platform.display.Present(state_->draw_list, ApplicationWidth());
+  ReportUnreadablePictures();
+}
+
+void Engine::ReportUnreadablePictures() {
+  for (const std::string& file : platform.display.TakeUnreadablePictures())
+    log.Error("ERROR! cannot decode the picture " + file + ", which is drawn black");
 }
 
 bool Engine::SaveScreenshot(const std::string& file) {
   DrawList list;
   state_->scene->Draw(list);
   const bool saved = platform.display.SaveScreenshot(list, ApplicationWidth(), file);
+  ReportUnreadablePictures();
   state_->scene->Defer([this, file, saved] { bus.Send(Event_Screenshot_Saved{file, saved}); });
   return saved;
 }
@@ -180,6 +189,8 @@ int Engine::ExitCode() const { return state_->exit_code.value_or(0); }
 void Engine::Guard(const Callback& callback) {
   try {
     if (callback) callback();
+  } catch (const SharedAssetFailure&) {
+    throw;  // No level can run without it.
   } catch (const std::exception& error) {
     log.Error(std::string("ERROR! Script failed: ") + error.what());
     // A failure while reporting a failure is only logged.

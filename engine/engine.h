@@ -104,6 +104,7 @@ class Engine {
   void EndLevel();
   void ApplySettings();
   void TrackDisplay();
+  void ReportUnreadablePictures();
 
   std::unique_ptr<State> state_;
 };

@@ -9,8 +9,26 @@ std::optional<T> AssetLibrary::Read(const std::string& path) const {
   const std::optional<std::string> bytes = reader_(path);
   if (!bytes) return std::nullopt;
   std::optional<T> value = Decode<T>(*bytes);
-  if (!value) throw std::runtime_error(path + " is damaged or belongs to another version of the game");
+  if (!value) throw DamagedAsset(path + " is damaged or belongs to another version of the game");
   return value;
+}
+
+template <typename T>
+T AssetLibrary::Require(const std::string& path, const std::function<std::optional<T>()>& read) const {
+  try {
+    if (std::optional<T> value = read()) return std::move(*value);
+  } catch (const DamagedAsset& damaged) {
+    throw SharedAssetFailure(std::string("the game's file ") + damaged.what());
+  }
+  throw SharedAssetFailure("the game's file " + path + " is missing");
+}
+
+const SceneData& AssetLibrary::RequireScene(const std::string& module_path) {
+  const std::string file = module_path + std::string(kSceneExtension);
+  return *Require<const SceneData*>(file, [&]() -> std::optional<const SceneData*> {
+    const SceneData* scene = FindScene(module_path);
+    return scene ? std::optional(scene) : std::nullopt;
+  });
 }
 
 const SceneData* AssetLibrary::FindScene(const std::string& module_path) {
@@ -28,9 +46,8 @@ const SceneData* AssetLibrary::FindScene(const std::string& module_path) {
 
 const ObjectData* AssetLibrary::FindResource(const std::string& res) {
   if (resources_.empty()) {
-    if (const SceneData* named = FindScene(std::string(kResourcesPath))) {
-      for (const ObjectData& object : named->objects) resources_.emplace(object.name, &object);
-    }
+    for (const ObjectData& object : RequireScene(std::string(kResourcesPath)).objects)
+      resources_.emplace(object.name, &object);
   }
   const auto found = resources_.find(res);
   return found == resources_.end() ? nullptr : found->second;
@@ -52,6 +69,10 @@ const HitMask* AssetLibrary::FindMask(const PictureData& picture) {
 
 std::optional<StringRows> AssetLibrary::ReadStrings(const std::string& path) const {
   return Read<StringRows>(path + std::string(kStringsExtension));
+}
+
+StringRows AssetLibrary::RequireStrings(const std::string& path) const {
+  return Require<StringRows>(path + std::string(kStringsExtension), [&] { return ReadStrings(path); });
 }
 
 }  // namespace sb

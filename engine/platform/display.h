@@ -45,6 +45,8 @@ class Display {
   virtual void ReleaseUnusedPictures() = 0;
   virtual void Present(const DrawList& list, float application_width) = 0;
   virtual bool SaveScreenshot(const DrawList& list, float application_width, const std::string& file) = 0;
+  // The files of the pictures found unreadable since the last call, which are drawn black.
+  virtual std::vector<std::string> TakeUnreadablePictures() = 0;
 };
 
 }  // namespace sb

@@ -8,7 +8,7 @@ namespace sb {
 void StringTable::Load(const std::string& path) {
   if (!loaded_.emplace(path, true).second) return;
   const AssetLibrary library([this](const std::string& file) { return assets_.Read(file); });
-  for (auto& [id, text] : library.ReadStrings(path).value_or(StringRows{})) Set(id, std::move(text));
+  for (auto& [id, text] : library.RequireStrings(path)) Set(id, std::move(text));
 }
 
 void StringTable::Set(std::string id, std::string text) { texts_[std::move(id)] = std::move(text); }

@@ -14,7 +14,8 @@ class StringTable {
  public:
   explicit StringTable(const AssetSource& assets) : assets_(assets) {}
 
-  // Adds a baked table such as "assets/strings". A table already loaded is not read again.
+  // Adds a baked table such as "assets/strings". A table already loaded is not read again. Every level reads
+  // these, so one that is missing or damaged throws SharedAssetFailure.
   void Load(const std::string& path);
   void Set(std::string id, std::string text);
 

@@ -3,9 +3,12 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <utility>
 
+#include "engine/assets/asset_library.h"
 #include "game/core/step_names.h"
 #include "game/hubs.h"
+#include "game/interface/windows/message_box.h"
 #include "game/places/place_module.h"
 
 namespace sb {
@@ -14,6 +17,8 @@ void LevelLoader::LevelLoad(const std::string& level, ProgressType type, const s
                             const std::optional<std::string>& debug_key) {
   const std::string first_room = start_room;  // It may lie in the record, which is about to be read.
   InitLevelModules(level, game.room_names);
+  // The record is left as it is on disk: nothing of this level has been played.
+  if (has_damaged_place_) return;
   if (common.LoadProfile()) {
     ApplyRecord(level, type, debug_key);
   } else {
@@ -39,7 +44,13 @@ void LevelLoader::LevelLoad(const std::string& level, ProgressType type, const s
 
 PlaceModule* LevelLoader::InitPlaceModule(const std::string& level, const std::string& place) {
   const std::string path = PlaceModulePath(level, place);
-  auto* script = dynamic_cast<PlaceModule*>(modules.Load(path));
+  PlaceModule* script = nullptr;
+  try {
+    script = dynamic_cast<PlaceModule*>(modules.Load(path));
+  } catch (const DamagedAsset& damaged) {
+    ReportDamagedPlace(damaged.what());
+    return nullptr;
+  }
   if (!script) {
     engine.log.ReportMissing(Missing::kModule, path);
     return nullptr;
@@ -50,9 +61,17 @@ PlaceModule* LevelLoader::InitPlaceModule(const std::string& level, const std::s
   return script;
 }
 
+// A player could not go on in a place without its scene, so the level gives way to the menu.
+void LevelLoader::ReportDamagedPlace(const std::string& reason) {
+  engine.log.Error("ERROR! " + reason);
+  if (std::exchange(has_damaged_place_, true)) return;
+  common.DialogWindowShow(MessageBoxDialog::kName, MessageBoxDialog::kDamagedPlaceRow);
+}
+
 // By position: a place may add to the list while it is walked.
 void LevelLoader::InitLevelModules(const std::string& level, const std::vector<std::string>& places) {
-  for (std::size_t i = 0; i < places.size(); ++i) InitPlaceModule(level, std::string(places[i]));
+  for (std::size_t i = 0; i < places.size() && !has_damaged_place_; ++i)
+    InitPlaceModule(level, std::string(places[i]));
 }
 
 void LevelLoader::LoadLevelModules(const std::vector<std::string>& places) {

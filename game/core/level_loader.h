@@ -32,10 +32,13 @@ class LevelLoader : public Service {
   void ApplicationClose();
 
  private:
+  void ReportDamagedPlace(const std::string& reason);
   void ApplyRecord(const std::string& level, ProgressType type, const std::optional<std::string>& debug_key);
   void ApplyDebugJump(const std::string& key, Progress& progress);
   void QueueSavedSteps(Progress& progress);
   void StartReplay(const std::string& place);
+
+  bool has_damaged_place_ = false;
 };
 
 }  // namespace sb

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/assets/asset_library.h"
 #include "engine/platform/phone_bridge.h"
 #include "game/core/level_module.h"
 #include "game/core/optional_modules.h"
@@ -20,11 +21,16 @@ void Startup::Start(const std::optional<std::string>& level, const std::optional
   // First, because a level's start already reads texts: the project's name, for one.
   engine.strings.Load("assets/strings");
   engine.strings.Load("assets/strings_ce");
-  InitCore();
-
   const std::string name = level.value_or(kMenuLevel);
   const std::string path = LevelModulePath(name);
-  auto* script = dynamic_cast<LevelModule*>(modules.Load(path));
+  LevelModule* script = nullptr;
+  try {
+    InitCore();
+    script = dynamic_cast<LevelModule*>(modules.Load(path));
+  } catch (const DamagedAsset& damaged) {
+    // Every level is made of these, so no other level could take the player in.
+    throw SharedAssetFailure(std::string("the game's file ") + damaged.what());
+  }
   common.LogTrace(name, param, path);
   if (script) {
     script->Start(param);

@@ -49,6 +49,15 @@ std::string ShadowIn(const Scene& scene, const std::string& sprite) {
   return "";
 }
 
+// The takes of `items` ride along with the step: past its energy gate their handlers run as a replay
+// would run them, and the step's end marks them done with itself.
+void TakeAlong(const Stage& stage, Step& step, const Names& items) {
+  for (const std::string& item : items) {
+    const std::string& take = step.completes.emplace_back("get_" + item);
+    step.before.push_back(Unless({take}, {[&cmn = stage.cmn, take] { cmn.CallEventHandler(take); }}));
+  }
+}
+
 void Hook(const Stage& stage, PlaceEvent event, const std::string& place, const Acts& acts) {
   stage.ld.ZRMeventAdd(event, place, [stage, acts] { Perform(stage, acts); });
 }
@@ -99,14 +108,17 @@ Section Section::OfMiniGame(const Context& context, Module& owner, const std::st
 }
 
 // What every step of this place has: its hint's whereabouts, the removal of what the player acted on,
-// and inside anything but a room's own view the test whether the place is finished.
-Step Section::Begin(const std::string& name, const std::string& spent_object, bool spent_is_optional) const {
+// and inside anything but a room's own view the test whether the place is finished, unless the row is
+// one that never finishes it.
+Step Section::Begin(const std::string& name, const std::string& spent_object, bool spent_is_optional,
+                    bool finishes_place) const {
   Step step{.name = name, .room = place_.bound_to, .hint = {.room = place_.hint_room}};
   step.begin.emplace_back([spent_object](const Stage& stage) { stage.scene[spent_object].Delete(); },
                           spent_is_optional ? References{} : References{{Ref::kObject, spent_object}});
   if (place_.gate.empty()) return step;
   step.hint.zz = place_.object;
   step.hint.zz_gate = place_.gate;
+  if (!finishes_place) return step;
   const Effect complete([](const Stage& stage) { stage.ld.SubRoom.Complete(stage.step); });
   // Completing a mini-game leaves its room, which a replay on the way into that room must not do.
   if (place_.object.starts_with("mg_")) {
@@ -164,6 +176,7 @@ void Section::Take(const TakeRow& row) const {
   if (const std::string shadow = Or(row.shadow, ShadowIn(stage_.scene, sprite)); !shadow.empty()) {
     (row.flies_after_show ? step.end : step.begin).push_back(Delete(shadow));
   }
+  TakeAlong(stage_, step, row.takes_along);
   Fill(step, row);
   BindPress(stage_, sprite, step.name, CURSOR_GET);
   if (stage_.scene[pick_zone].Exists()) BindPress(stage_, pick_zone, step.name, CURSOR_GET);
@@ -181,10 +194,7 @@ void Section::Use(const UseRow& row) const {
   step.marks_itself = !row.done_by_later_step;
   step.inventory.emplace_back(
       [item = row.item, use](const Stage& stage) { stage.ld.ProcessMultiUseAll(item, use); });
-  for (const std::string& item : row.takes_along) {
-    const std::string& take = step.completes.emplace_back("get_" + item);
-    step.before.push_back(Unless({take}, {[&cmn = stage_.cmn, take] { cmn.CallEventHandler(take); }}));
-  }
+  TakeAlong(stage_, step, row.takes_along);
   Fill(step, row);
   LeadIntoTalk(step, row.leads_into_talk);
   AddNeed(row, "need_" + use);
@@ -204,7 +214,7 @@ void Section::AddNeed(const UseRow& row, const std::string& action) const {
 
 Step Section::ClickStep(const std::string& name, const ClickRow& row) const {
   const std::string click_place = Or(row.click_place, "gfx_" + place_.word + "_" + name + "_zone");
-  Step step = Begin(name, click_place);
+  Step step = Begin(name, click_place, false, row.finishes_place);
   step.hint.type = HintType::kClick;
   step.hint.use_place = click_place;
   step.hint.customhint = row.hint;

@@ -77,7 +77,8 @@ class Section {
   };
 
   Section(const Context& context, Module& owner, Place place);
-  Step Begin(const std::string& name, const std::string& spent_object, bool spent_is_optional = false) const;
+  Step Begin(const std::string& name, const std::string& spent_object, bool spent_is_optional = false,
+             bool finishes_place = true) const;
   template <class Row>
   void Fill(Step& step, const Row& row) const;
   Step ClickStep(const std::string& name, const ClickRow& row) const;

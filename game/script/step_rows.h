@@ -55,7 +55,8 @@ struct TakeRow {
   // The shadow that it casts where it lies, which goes with it: "<sprite>_sh" where the scene has one. A
   // shadow of another name is given here.
   std::string shadow;
-  Acts before;  // After the energy gate, before anything else.
+  Names takes_along;  // Things of the same place that come with it in one reach, if the player has not.
+  Acts before;        // After the energy gate, before anything else.
   Effects begin;
   Clip clip;
   Acts show;
@@ -122,6 +123,9 @@ struct ClickRow {
   bool done_by_later_step = false;  // As for a use.
   std::string leads_into_talk;      // As for a use.
   Names completes;                  // Other steps that are marked done with it.
+  // False for a click that leaves its zone open even as the zone's last row, such as a note that opens
+  // for reading: closing the zone first would take the note away unread.
+  bool finishes_place = true;
   Effects end;
   Names enables;
   Effects logic;

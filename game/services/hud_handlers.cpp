@@ -36,12 +36,10 @@ void HudHandlers::ButtonSkip_Click(bool skip_ready) {
   }
   port_common.last_coin_event = CoinEvent::kSkip;
   PlaceModule* puzzle = FindPuzzleHost();
-  if (!port_common.CheckEnergy("skip")) return;
-  ld.SoundSfx("reserved/aud_skip");
-
   // A puzzle turns a skip away while a move, a reset or its win holds the general lock; such a skip is
-  // neither counted nor does it start the button's reload.
-  if (!puzzle || common_impl.IsLocked()) return;
+  // neither paid, counted nor does it start the button's reload.
+  if (!TakesPuzzleButton(puzzle) || !port_common.CheckEnergy("skip")) return;
+  ld.SoundSfx("reserved/aud_skip");
   port.skip_mg = true;  // Only now, or a refused skip would make an honest win count as skipped.
   puzzle->Skip();
   interface.ButtonSkipReload(1);
@@ -51,8 +49,14 @@ void HudHandlers::ButtonSkip_Click(bool skip_ready) {
 
 void HudHandlers::ButtonReset_Click() {
   PlaceModule* puzzle = FindPuzzleHost();
-  if (port_common.CheckEnergy("reset") && puzzle) puzzle->Reset();
+  // Paid only when it is known to happen, as a skip is.
+  if (!TakesPuzzleButton(puzzle) || !port_common.CheckEnergy("reset")) return;
+  puzzle->Reset();
   ld.SoundSfx("reserved/aud_reset");
+}
+
+bool HudHandlers::TakesPuzzleButton(const PlaceModule* puzzle) const {
+  return puzzle && !common_impl.IsLocked();
 }
 
 void HudHandlers::ButtonMap_Click() {

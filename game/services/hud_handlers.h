@@ -40,6 +40,8 @@ class HudHandlers : public Service {
  private:
   // The inventory module while a compound item is open, else the room's.
   PlaceModule* FindPuzzleHost() const;
+  // A puzzle on screen that would take a reset or a skip now: none while the general lock is held.
+  bool TakesPuzzleButton(const PlaceModule* puzzle) const;
   std::string PuzzleNameAt(const std::string& place) const;
   // Loads it once a level. False when the program has no such screen.
   bool LoadMenuScreen(const std::string& screen);

@@ -91,22 +91,32 @@ bool DesktopServices::SetScreensaver(const std::string& asset) {
              });
 }
 
-Path DesktopServices::Export(const std::string& asset, const std::string& file_name,
-                             const Path& folder) const {
+Path DesktopServices::CopyPath(const std::string& asset, const std::string& file_name,
+                               const Path& folder) const {
   const Path source = FindAsset(asset_root_ / asset);
   Path name = Path(file_name).filename();
   if (source.empty() || name.empty() || name == "." || name == "..") return {};
   if (name.extension() != source.extension()) name += source.extension();
+  return folder / name;
+}
 
+Path DesktopServices::Export(const std::string& asset, const std::string& file_name,
+                             const Path& folder) const {
+  const Path copy = CopyPath(asset, file_name, folder);
+  if (copy.empty()) return {};
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  std::filesystem::copy_file(source, folder / name, std::filesystem::copy_options::overwrite_existing, error);
-  return error ? Path() : folder / name;
+  std::filesystem::copy_file(FindAsset(asset_root_ / asset), copy,
+                             std::filesystem::copy_options::overwrite_existing, error);
+  return error ? Path() : copy;
 }
 
 bool DesktopServices::ShowPicture(const std::string& asset, const std::vector<Recipe>& recipes) const {
-  // The desktop gets a copy, which outlives the game's folder and can be chosen by hand on an unknown
-  // desktop.
+  // The desktop gets a copy, which outlives the game's folder. A copy that no desktop took goes again: the
+  // game then saves the picture under a name of its own and tells the player where it lies, and a second,
+  // unnamed copy beside it would only puzzle them. One that was there before may be in a desktop's use.
+  std::error_code ignored;
+  const bool was_there = std::filesystem::exists(CopyPath(asset, Path(asset).filename(), pictures_), ignored);
   const Path copy = Export(asset, Path(asset).filename(), pictures_);
   if (copy.empty()) return false;
   bool is_shown = false;
@@ -116,6 +126,7 @@ bool DesktopServices::ShowPicture(const std::string& asset, const std::vector<Re
     std::ranges::replace(recipe.command, std::string(kFile), copy.string());
     is_shown |= launch_(recipe.command);
   }
+  if (!is_shown && !was_there) std::filesystem::remove(copy, ignored);
   return is_shown;
 }
 

@@ -29,6 +29,8 @@ class DesktopServices : public Desktop {
 
  private:
   struct Recipe;
+  // Where a copy of the asset under that name goes; empty for no asset or no name.
+  Path CopyPath(const std::string& asset, const std::string& file_name, const Path& folder) const;
   // Answers the copy; empty on failure.
   Path Export(const std::string& asset, const std::string& file_name, const Path& folder) const;
   bool ShowPicture(const std::string& asset, const std::vector<Recipe>& recipes) const;

@@ -36,8 +36,8 @@ Bitmap HeadlessDisplay::Render(const DrawList& list, float application_width) {
   return easel_->canvas.ReadPixels();
 }
 
-const std::vector<std::string>& HeadlessDisplay::UnreadablePictures() const {
-  return easel_->painter.Pictures().Unreadable();
+std::vector<std::string> HeadlessDisplay::TakeUnreadablePictures() {
+  return easel_->painter.Pictures().TakeUnreadable();
 }
 
 }  // namespace sb

@@ -36,7 +36,7 @@ class HeadlessDisplay : public Display {
   bool SaveScreenshot(const DrawList& list, float application_width, const std::string& file) override;
 
   Bitmap Render(const DrawList& list, float application_width);
-  const std::vector<std::string>& UnreadablePictures() const;
+  std::vector<std::string> TakeUnreadablePictures() override;
 
   // What a real screen would decide, and what it would show: tests set and read these.
   Vec2 screen_size;

@@ -4,6 +4,7 @@ namespace sb {
 
 HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
     : folders(UserFolders::Below(options.data_dir.empty() ? temporary_.emplace().path() : options.data_dir)),
+      data_lock_(folders.data),
       assets(FindAssetRoot()),
       fonts(assets.Root()),
       display(fonts, assets.Root(), options.screen_size),

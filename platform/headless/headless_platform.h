@@ -5,6 +5,7 @@
 #include "engine/platform/phone_bridge.h"
 #include "engine/platform/platform.h"
 #include "platform/files/asset_folder.h"
+#include "platform/files/data_folder_lock.h"
 #include "platform/files/desktop_services.h"
 #include "platform/files/file_profile_store.h"
 #include "platform/headless/headless_display.h"
@@ -23,7 +24,8 @@ struct HeadlessOptions {
 };
 
 // The real assets, fonts and profile store, with no window and no sound device. Its parts are open, so that a
-// test can arrange them and look at them.
+// test can arrange them and look at them. It holds its data folder as the game does: a second platform on the
+// same folder throws DataFolderInUse.
 //
 //   HeadlessPlatform platform;
 //   Engine engine(platform.Services(), Config(), seed);
@@ -42,6 +44,11 @@ class HeadlessPlatform {
 
  public:
   const UserFolders folders;
+
+ private:
+  DataFolderLock data_lock_;
+
+ public:
   AssetFolder assets;
   FontBook fonts;
   HeadlessDisplay display;

@@ -3,6 +3,7 @@
 #include <deque>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/display.h"
@@ -54,6 +55,11 @@ class PictureCache {
   const Waits& GetWaits() const { return waits_; }
   // Files that could not be read.
   const std::vector<std::string>& Unreadable() const { return unreadable_; }
+  // Those found since the last call.
+  std::vector<std::string> TakeUnreadable() {
+    return {unreadable_.begin() + static_cast<std::ptrdiff_t>(std::exchange(reported_, unreadable_.size())),
+            unreadable_.end()};
+  }
 
  private:
   using Stamp = TextureCache::Stamp;
@@ -84,6 +90,7 @@ class PictureCache {
   const Textures left_out_;
   std::vector<const Textures*> picture_of_command_;
   std::vector<std::string> unreadable_;
+  size_t reported_ = 0;
   Waits waits_;
 };
 

@@ -32,6 +32,7 @@ class SdlDisplay : public Display {
     return painter_.Pictures().AreReady(pictures);
   }
   void ReleaseUnusedPictures() override { painter_.Pictures().ReleaseUnused(); }
+  std::vector<std::string> TakeUnreadablePictures() override { return painter_.Pictures().TakeUnreadable(); }
   void Present(const DrawList& list, float application_width) override;
   bool SaveScreenshot(const DrawList& list, float application_width, const std::string& file) override;
 

@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_platform.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 
 namespace sb {
@@ -18,7 +20,8 @@ bool IsSimulatedPhone(const Config& config) { return config.IsPhone() && config.
 }  // namespace
 
 SdlPlatform::SdlPlatform(const UserFolders& folders, const Config& config)
-    : assets_(FindAssetRoot()),
+    : data_lock_(folders.data),
+      assets_(FindAssetRoot()),
       fonts_(assets_.Root()),
       display_(fonts_, assets_.Root(), IsSimulatedPhone(config) ? std::optional(kPhoneAspect) : std::nullopt),
       audio_(assets_.Root()),
@@ -26,5 +29,9 @@ SdlPlatform::SdlPlatform(const UserFolders& folders, const Config& config)
       profiles_(profile_files_),
       desktop_(assets_.Root(), folders, CurrentDesktop(), LaunchDetached),
       phone_(MakeSimulatedPhone(config, disk_, folders.data)) {}
+
+void ShowStartFailure(const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Snowbound", text.c_str(), nullptr);
+}
 
 }  // namespace sb

@@ -4,6 +4,7 @@
 #include "engine/platform/platform.h"
 #include "platform/files/asset_folder.h"
 #include "platform/files/background_profile_store.h"
+#include "platform/files/data_folder_lock.h"
 #include "platform/files/desktop_services.h"
 #include "platform/files/file_profile_store.h"
 #include "platform/phone/simulated_phone.h"
@@ -13,7 +14,8 @@
 
 namespace sb {
 
-// Everything the engine needs on a desktop. Throws when the assets or a display are missing.
+// Everything the engine needs on a desktop. Throws when the assets or a display are missing, and
+// DataFolderInUse before it opens a window when another copy of the game runs on the same data folder.
 class SdlPlatform {
  public:
   // With `config` asking for a phone, the game runs on a simulated one in the window.
@@ -27,6 +29,7 @@ class SdlPlatform {
 
  private:
   SystemMemory memory_;  // First, before the threads of the rest.
+  DataFolderLock data_lock_;
   AssetFolder assets_;
   FontBook fonts_;
   SdlDisplay display_;
@@ -38,5 +41,9 @@ class SdlPlatform {
   PhoneBridge bridge_;
   std::unique_ptr<SimulatedPhone> phone_;
 };
+
+// Tells the player in a box of the system's own, which needs no window of the game's: what stops the game
+// before its window opens. Without a screen to show it on, it shows nothing.
+void ShowStartFailure(const std::string& text);
 
 }  // namespace sb

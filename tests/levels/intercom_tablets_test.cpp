@@ -69,6 +69,8 @@ TEST_F(IntercomTest, IsWonBySwappingTabletsIntoOrder) {
 
   Restart();
   EXPECT_TRUE(AtSocket(1, 1) && AtSocket(8, 8));
+  EXPECT_EQ(obj(kRed).Alpha(), 1) << "the order is still wrong";
+  EXPECT_EQ(obj(kGreen).Alpha(), 0);
   // The last swap puts two tablets home.
   for (int tablet = 3; tablet < Rules::kTablets; ++tablet) {
     EXPECT_FALSE(Won());

@@ -175,11 +175,22 @@ TEST_F(OutsideEntranceTest, TheWonIntercomLeavesTheDoorOpenAndTheWayInOpen) {
 // the remark must send the player there, not to the intercom.
 TEST_F(OutsideEntranceTest, TheRemarkAfterTheNamesSendsThePlayerToTheDoor) {
   StartAt("use_nameplate", kStreet);
+  cmn().SetEventDone("clk_vidintro3lvl");  // Sets the street's goal again.
+  play().WaitUntil([&] { return obj("obj_int_dialog_task").Alpha() == 0; }, "the goal's toast to go");
   OpenZone("intercom3");
   Use("nameplate", "gfx_intercom3_nameplate_zone");
   ASSERT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_use_nameplate");
   EXPECT_FALSE(CanClick("gzz_outsideentrance3_intercom3"));
-  EXPECT_NE(obj("txt_int_blackbartext").ShownText().find("door"), std::string::npos);
+  const std::string remark = obj("txt_int_blackbartext").ShownText();
+  EXPECT_NE(remark.find("door"), std::string::npos) << remark;
+  EXPECT_EQ(remark.find("intercom"), std::string::npos) << remark;
+  // The goal still in the task scroll has nothing more to find, and names the door too.
+  play().Settle();
+  Click("obj_int_button_task");
+  const std::string goal = engine().strings.Get("str_dialog_task_leveltask_41");
+  play().WaitUntil([&] { return obj("txt_int_dialog_task_description").ShownText() == goal; }, "the goal");
+  EXPECT_EQ(goal.find("missing"), std::string::npos) << goal;
+  EXPECT_NE(goal.find("door"), std::string::npos) << goal;
   Click("gmg_outsideentrance3_intercomlock3");
   EXPECT_EQ(play().Room(), "mg_intercomlock3");
 }
@@ -240,6 +251,50 @@ TEST_F(OutsideEntranceTest, TheWinPutsThePenDownOnce) {
   EXPECT_NE(play().GetEngine().Cursor(), CURSOR_NULL);
   EXPECT_FALSE(CanClick(kPen));
   EXPECT_TRUE(CanClick("spr_flowerbed3_lockcode"));
+}
+
+// In a window the held pen follows the pointer, which then lies on its barrel: a press there puts it down,
+// and so does letting go of a button kept down while rubbing. A click that picks it up leaves it held.
+TEST_F(OutsideEntranceTest, ThePenIsPutDownByAPressOnItOrByLettingGoAfterRubbing) {
+  StartAt("clk_flowerbed3int", kStreet);
+  OpenZone("flowerbed3");
+  const Vec2 rest = obj(kPen).Pos();
+  const auto is_down = [&] { return obj(kPen).Pos() == rest && play().GetEngine().Cursor() != CURSOR_NULL; };
+
+  play().Click(kPen);
+  const Vec2 middle = play().PointOf(kPaper);
+  play().Move(middle);
+  play().Wait(0.1f);
+  ASSERT_FALSE(is_down());
+  play().Click(middle);  // Where the pointer is: on the pen that follows it.
+  play().Wait(0.1f);
+  EXPECT_TRUE(is_down()) << "a press on the held pen";
+
+  play().Press(kPen);
+  for (int tick = 0; tick < 10; ++tick) {
+    play().Move(middle + Vec2{tick % 2 ? 30.f : -30.f, 0});
+    play().Wait(0.05f);
+  }
+  const float rubbed = obj(kCode).Alpha();
+  EXPECT_GT(rubbed, 0);
+  play().Release(middle);
+  play().Wait(0.1f);
+  EXPECT_TRUE(is_down()) << "letting go after rubbing";
+  EXPECT_EQ(obj(kCode).Alpha(), rubbed);
+}
+
+// The numbers come plain only with the last strokes: a sheet that is not done does not show a code to read.
+TEST_F(OutsideEntranceTest, TheNumbersArePlainOnlyOnceTheRubbingIsDone) {
+  SaveStrokes(RubbingRules::kStrokes * 2 / 3);
+  StartAt("clk_flowerbed3int", kStreet);
+  OpenZone("flowerbed3");
+  const auto digits = [&] { return obj(kCode).Alpha() * obj("spr_flowerbed3_code_digits").Alpha(); };
+  EXPECT_GT(obj(kCode).Alpha(), 0.6f);
+  EXPECT_EQ(digits(), 0);
+  Rub(RubbingRules::kStrokes);
+  play().Settle();
+  EXPECT_TRUE(Done("clk_flowerbed3int"));
+  EXPECT_EQ(digits(), 1);
 }
 
 TEST_F(OutsideEntranceTest, ADamagedRubbingStartsOverWithAWarning) {

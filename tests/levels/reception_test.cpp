@@ -60,6 +60,8 @@ TEST_F(ReceptionTest, TheFaxNoteOpensItsPlacesAndTheStockingOpensTheLostAndFound
   CloseZone();
   Click(kFaxGate);
   EXPECT_FALSE(CanClick("gfx_fax3_amuletsock_zone") || CanClick("spr_fax3_fishingline"));
+  // The line lies there from the first look; it is taken once the note is read.
+  EXPECT_TRUE(Shown("spr_fax3_fishingline"));
   ReadNote("gfx_fax3_clk_fax3note_zone", "spr_fax3_note_big");
   EXPECT_TRUE(Done("clk_fax3note"));
   EXPECT_TRUE(Shown("spr_fax3_note_mini_after") && !Shown("spr_fax3_note_mini"));

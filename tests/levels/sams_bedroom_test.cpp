@@ -66,6 +66,8 @@ TEST_F(SamsBedroomTest, TheDeskNoteOpensTheSocketsAndBothDummiesOpenTheCupboard)
   EXPECT_TRUE(Done("opn_samsbedroom3"));
   Click(kDeskGate);
   EXPECT_FALSE(CanClick("gfx_desk3_deerdummy_zone") || CanClick("spr_desk3_lollipop2"));
+  // The lollipop that the room shows on the desk is there in the close-up too, before the note is read.
+  EXPECT_TRUE(Shown("spr_samsbedroom3_zz_desk_lollipop2") && Shown("spr_desk3_lollipop2"));
   ReadNote("gfx_desk3_clk_desk3note_zone", "spr_desk3_note_1");
   EXPECT_TRUE(Done("clk_desk3note"));
   Click("spr_desk3_lollipop2");
@@ -138,6 +140,9 @@ TEST_F(SamsBedroomTest, TheWolfBoxOpensWithPawAndLegAndTheShelfWaitsForItsPuzzle
   Bring("metalleg", "gfx_awards3_metalleg_zone");
   EXPECT_FALSE(Shown("anm_awards3_paw") || Shown("anm_awards3_leg"));
   EXPECT_TRUE(Shown("spr_samsbedroom3_zz_awards3_open"));
+  // The room's box agrees with the close-up's: open, with no paw or leg left outside it.
+  EXPECT_FALSE(Shown("spr_samsbedroom3_zz_awards3_metalpaw") ||
+               Shown("spr_samsbedroom3_zz_awards3_metalleg"));
   Click("spr_awards3_bulb");
   EXPECT_TRUE(Holds("bulb") && Holds("powerbutton3"));
   EXPECT_TRUE(IsZoneOpen("zz_awards3")) << "the puzzle piece still lies on the shelf";
@@ -147,6 +152,8 @@ TEST_F(SamsBedroomTest, TheWolfBoxOpensWithPawAndLegAndTheShelfWaitsForItsPuzzle
   Restart();
   EXPECT_FALSE(CanClick(kShelfGate));
   EXPECT_TRUE(Shown("spr_samsbedroom3_zz_awards3_open") && Holds("powerbutton3"));
+  EXPECT_FALSE(Shown("spr_samsbedroom3_zz_awards3_metalpaw") ||
+               Shown("spr_samsbedroom3_zz_awards3_metalleg"));
 }
 
 TEST_F(SamsBedroomTest, TheKeyLockOpensOnlyOnATryWithEveryKeyRightAndResumesMidSolve) {
@@ -264,6 +271,9 @@ TEST_F(SamsBedroomTest, ADamagedSavedLockStartsAfresh) {
 TEST_F(SamsBedroomTest, TheDiaryAndTheCassetteSendTheStoryToTheOffice) {
   Enter("clk_bedsidetable3note");
   Click(kTableGate);
+  // The open drawer shows its cassette, as the room does, before the diary is read.
+  EXPECT_TRUE(Shown("spr_samsbedroom3_zz_bedsidetable3_unwoundcassette") &&
+              Shown("spr_bedsidetable3_unwoundcassette"));
   EXPECT_FALSE(CanClick("spr_bedsidetable3_unwoundcassette"));
   ReadNote("gfx_bedsidetable3_clk_bedsidetable3note_zone", "obj_bedsidetable3_note_big");
   EXPECT_TRUE(Done("clk_bedsidetable3note"));

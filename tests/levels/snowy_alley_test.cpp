@@ -66,10 +66,17 @@ TEST_F(SnowyAlleyTest, TheFireAmuletThawsTheCapTakesTheTwineAndShowsTheIron) {
 TEST_F(SnowyAlleyTest, TheSoldiersJawTakesTheAwlAndTheTwineInEitherOrder) {
   Enter();
   Click("gzz_snowyalley2_christmasinstallation2");
+  // The nut that the alley shows by the soldier's foot is there in the close-up too, taken once the note is
+  // read.
+  EXPECT_TRUE(Shown("spr_snowyalley2_zz_christmasinstallation2_nut2") &&
+              Shown("spr_christmasinstallation2_nut2"));
+  EXPECT_FALSE(CanClick("spr_christmasinstallation2_nut2"));
   Click("gfx_christmasinstallation2_clk_christmasinstallation2note_zone");
   WaitFor("spr_christmasinstallation2_big_note");
   Click("spr_christmasinstallation2_big_note");
   ASSERT_TRUE(Done("clk_christmasinstallation2note"));
+  Click("spr_christmasinstallation2_nut2");
+  EXPECT_TRUE(Done("get_nut2"));
   Give("twine");
   Give("awl");
   Use("twine", "gfx_christmasinstallation2_twine_zone");
@@ -161,15 +168,21 @@ TEST_F(SnowyAlleyTest, TheNewGarlandLightsTheSoldierAndFreesTheKeyAndANut) {
   EXPECT_TRUE(CanClick("gzz_snowyalley2_christmasinstallation2")) << "its note keeps the zone";
 }
 
+// The middle of the latch on the notice case's right edge, in the case's own coordinates.
+constexpr Vec2 kCaseLatch{67, 2};
+
 TEST_F(SnowyAlleyTest, TheNoticeBoardShowsTheWayToTheTailorsOnceAsItIsPutAway) {
-  // The alley shows the advertisement and the foil behind the glass only once the close-up does.
+  // The alley and the close-up show the advertisement and the foil behind the glass from the first look;
+  // they are taken once the note is read.
   const std::string advert = "spr_snowyalley2_zz_bulletinboard2_studioad";
   const std::string foil = "spr_snowyalley2_zz_bulletinboard2_foil";
   Enter();
   Give("flatkey");
+  EXPECT_TRUE(obj(advert).IsShown() && obj(foil).IsShown());
   Click("gzz_snowyalley2_bulletinboard2");
+  EXPECT_TRUE(Shown("spr_bulletinboard2_studioad") && Shown("spr_bulletinboard2_foil"));
   Use("flatkey", "gfx_bulletinboard2_flatkey_zone");
-  EXPECT_FALSE(obj(advert).IsShown() || obj(foil).IsShown());
+  EXPECT_FALSE(CanClick("spr_bulletinboard2_studioad") || CanClick("spr_bulletinboard2_foil"));
   Click("gfx_bulletinboard2_clk_bulletinboard2note_zone");
   WaitFor("spr_bulletinboard2_note_big");
   Click("spr_bulletinboard2_note_big");
@@ -183,6 +196,11 @@ TEST_F(SnowyAlleyTest, TheNoticeBoardShowsTheWayToTheTailorsOnceAsItIsPutAway) {
   GoTo(kAlley);
   EXPECT_TRUE(obj(foil).IsShown() && !obj(advert).IsShown());
   Click("gzz_snowyalley2_bulletinboard2");
+  // The case's latch, drawn as the left glass's twin, answers a press as the case does.
+  play().Settle();
+  play().Click(obj("anm_bulletinboard2_amuletscroll").ToField(kCaseLatch));
+  play().Settle();
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_need_amuletscroll");
   Give("amuletscroll");
   Use("amuletscroll", "gfx_bulletinboard2_amuletscroll_zone");
   Click("spr_bulletinboard2_ruler");

@@ -114,6 +114,8 @@ TEST_F(ThirdChapterSearch, TheDarkStoreroomOffersItsTutorialOnEntry) {
   play().Wait(1);
   EXPECT_TRUE(CanClick("obj_int_tutorial_buttons_left"));
   EXPECT_EQ(obj("txt_int_tutorial").Text(), "str_tutorial_newho7");
+  // Three words of the list are drawn pink, and the box says why.
+  EXPECT_THAT(obj("txt_int_tutorial").ShownText(), testing::HasSubstr("pink"));
 }
 
 // A saved list naming anything but the scene's own finds, or one twice, would have the scene delete it.

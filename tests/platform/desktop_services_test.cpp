@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/files/desktop_services.h"
 #include "platform/headless/headless_platform.h"
 
 namespace sb {
@@ -29,6 +30,32 @@ TEST(DesktopServices, CopiesOnlyIntoTheDocumentsFolder) {
   EXPECT_THAT(platform.desktop.SaveFile(kSomeAsset, "Tune", Desktop::Shelf::kMusic),
               EndsWith("/music/Tune.otf"));
   EXPECT_EQ(platform.desktop.SaveFile("assets/absent", "Tune", Desktop::Shelf::kPictures), "");
+}
+
+// The game saves a wallpaper that the desktop did not take under a name of its own, and says where: the
+// desktop's copy must not stay behind as a second, unnamed file.
+TEST(DesktopServices, AWallpaperThatNoDesktopTookLeavesNoCopy) {
+  TemporaryFolder folder;
+  const UserFolders folders = UserFolders::Below(folder.path());
+  const Path copy = folders.pictures / "lobster.otf";
+  struct Case {
+    const char* session;
+    bool launches;
+  };
+  for (const Case& desktop : {Case{"sway", true}, Case{"GNOME", false}}) {
+    DesktopServices services(FindAssetRoot(), folders, desktop.session,
+                             [&](const DesktopServices::Command&) { return desktop.launches; });
+    EXPECT_FALSE(services.SetWallpaper(kSomeAsset)) << desktop.session;
+    EXPECT_FALSE(exists(copy)) << desktop.session;
+  }
+  // A copy that an earlier desktop took stays where that desktop reads it.
+  DesktopServices gnome(FindAssetRoot(), folders, "GNOME",
+                        [](const DesktopServices::Command&) { return true; });
+  DesktopServices unknown(FindAssetRoot(), folders, "sway",
+                          [](const DesktopServices::Command&) { return true; });
+  EXPECT_TRUE(gnome.SetWallpaper(kSomeAsset));
+  EXPECT_FALSE(unknown.SetWallpaper(kSomeAsset));
+  EXPECT_TRUE(exists(copy));
 }
 
 }  // namespace

@@ -93,6 +93,18 @@ TEST_F(PainterTest, KeepsPicturesWithinTheLimitAndLoadsThemAgain) {
   EXPECT_THAT(painter_.Pictures().Unreadable(), ElementsAre("absent.png"));
 }
 
+// The game logs each picture that it cannot read once, by its file, since it is drawn black.
+TEST_F(PainterTest, TellsEachUnreadablePictureOnce) {
+  MakePicture("good.png", {10, 0, 0, 255});
+  for (const char* picture : {"good.png", "absent.png", "gone.png"}) {
+    AddQuad(kWholeField, {}, {.picture = picture});
+  }
+  Paint({64, 48});
+  EXPECT_THAT(painter_.Pictures().TakeUnreadable(), testing::UnorderedElementsAre("absent.png", "gone.png"));
+  Paint({64, 48});
+  EXPECT_THAT(painter_.Pictures().TakeUnreadable(), testing::IsEmpty());
+}
+
 // Pictures larger than a band come in bands, each its own texture; drawn, they make one picture. Its rows run
 // through every shade, so that a band drawn a row out of place, or a cut drawn from the wrong band, shows.
 class BandedPictureTest : public PainterTest {

@@ -86,6 +86,12 @@ void TourTabs(Driver& driver, Album& album) {
     driver.Click(std::string("spr_extra_button_close") + tab.tab);
     driver.Wait(kFadeSeconds);
   }
+  // The first won run, then a faster one beside the best it beat.
+  Hub(driver).ShowTime({.new_time = kOldBestSeconds}, true);
+  driver.Wait(kFadeSeconds);
+  album.Take("extras-time-first");
+  driver.Click("spr_extra_button_time");
+  driver.Wait(kFadeSeconds);
   Hub(driver).ShowTime({.old_time = kOldBestSeconds, .new_time = kNewBestSeconds}, false);
   driver.Wait(kFadeSeconds);
   album.Take("extras-time");

@@ -46,7 +46,16 @@ Driver::Driver(GameFactory make_game, DriverOptions options)
 Driver::~Driver() { Quit(); }
 
 void Driver::Start() {
-  engine_ = std::make_unique<Engine>(platform_.Services(), options_.config, options_.seed);
+  const Platform own = platform_.Services();
+  const Platform services{options_.assets ? *options_.assets : own.assets,
+                          own.display,
+                          own.fonts,
+                          own.audio,
+                          own.profiles,
+                          own.desktop,
+                          own.bridge,
+                          own.memory};
+  engine_ = std::make_unique<Engine>(services, options_.config, options_.seed);
   engine_->log.SetSink(options_.log_sink);
   if (SimulatedPhone* phone = platform_.Phone()) {
     phone->SetLog([this](const std::string& line) { engine_->log.Trace(line); });
@@ -173,8 +182,6 @@ void Driver::Shot(const std::string& file) {
 std::vector<std::string> Driver::Problems() const {
   std::vector<std::string> problems = earlier_problems_;
   for (const std::string& problem : engine_->log.Problems()) problems.push_back(problem);
-  for (const std::string& file : platform_.display.UnreadablePictures())
-    problems.push_back("unreadable picture: " + file);
   return problems;
 }
 

@@ -29,6 +29,7 @@ struct DriverOptions {
   Vec2 screen_size{kWideFieldWidth, kFieldSize.y};
   Config config;
   PhoneBridge* bridge = nullptr;  // Null for the desktop's.
+  AssetSource* assets = nullptr;  // Null for the baked files of the build; a test may damage some.
   Log::Sink log_sink;
   // Runs before the first start, to put saves in place or to take the sound device away.
   std::function<void(HeadlessPlatform&)> prepare;

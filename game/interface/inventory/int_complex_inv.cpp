@@ -17,6 +17,9 @@ constexpr Rect kCrop{-683, -384, 1366, 768};
 // From the centre of the field: the bar's first slot, at the bottom edge.
 constexpr Vec2 kFirstSlot{-264, 384};
 
+constexpr char kNamePlate[] = "obj_int_complex_inv_impl_plate";
+constexpr char kNameText[] = "txt_int_complex_inv_impl_name";
+
 std::string ItemWord(const std::string& close_up) { return NamePart(close_up, 3); }
 
 }  // namespace
@@ -74,6 +77,7 @@ void IntComplexInvImpl::ShowAnim(const std::string& event_id) {
         Announce(close_up, {PlaceEvent::kOpenBefore, "_open", PlaceEvent::kOpenAfter});
       });
   if (close_up.empty()) return;
+  ShowNamePlate(close_up);
 
   const bool exempt = crop_exempt_.contains(close_up.substr(close_up.rfind('_') + 1));
   scene[close_up]
@@ -99,6 +103,16 @@ void IntComplexInvImpl::HideAnim(const std::string& event_id) {
     cmn.MiniGameHide(mini_game);
   }
   scene[close_up].SetPos({}).Animate(kPos, {{SHOW_ANIM_TIME, Ease::kLinear, SlotPoint(close_up)}});
+}
+
+// Every close-up says what it is on the frame's plaque, whether it was opened from the bar or by a step,
+// and the bar's own fleeting label of the item gives way to it.
+void IntComplexInvImpl::ShowNamePlate(const std::string& close_up) {
+  const std::string name = NamePlateOf("inv_" + ItemWord(close_up));
+  interface.PopupHide(name);
+  const bool named = engine.strings.Has(name);
+  scene[kNamePlate].SetVisible(named);
+  if (named) scene[kNameText].SetText(name);
 }
 
 // When nothing but taking is left to do in an item, closing it takes those parts for the player.

@@ -32,6 +32,7 @@ class IntComplexInvImpl : public WidgetImpl {
     PlaceEvent after;
   };
 
+  void ShowNamePlate(const std::string& close_up);
   void Announce(const std::string& close_up, const Stage& stage);
   void RunItemAction(const std::string& action);
   void TakeRemainingParts(const std::string& close_up);

@@ -35,6 +35,10 @@ void MessageBoxDialog::Init() {
     AddRow(row, Notice());
   AddRow("noaudio", Notice([this] { NoAudio(); }));
   AddRow("corrupt", Notice([this] { Corrupt(); }));
+  AddRow(kDamagedPlaceRow, Notice([this] {
+           Hide();
+           common.LevelSwitch("menu", "game");
+         }));
   AddRow("quit", Question([this] { Quit(); }));
   AddRow("fpscheck", Question([this] { PerfModeOff(); }));
 }

@@ -13,6 +13,8 @@ namespace sb {
 class MessageBoxDialog : public DialogWindow {
  public:
   static constexpr char kName[] = "common";
+  // A place of the level could not be read; its button leads back to the menu.
+  static constexpr char kDamagedPlaceRow[] = "damagedplace";
 
   struct Side {
     std::string text;  // The label is "str_common_<text>".

@@ -13,7 +13,7 @@ constexpr float kGap = 15;
 
 }  // namespace
 
-// The box opens ticked: to keep being asked, the player unticks it.
+// The box opens unticked: only the player's own tick turns the question off.
 void CoinCheckDialog::Open(const std::string& /*param*/) {
   SizeFrame(kFrame.x, kFrame.y);
   if (cost_table_.empty()) cost_table_ = engine.platform.bridge.CoinCosts();
@@ -24,14 +24,14 @@ void CoinCheckDialog::Open(const std::string& /*param*/) {
       .SetParam(1, engine.strings.Get("str_coincheck_" + event));
   FitButton("ok", Dialogs().GetObjectDrawSize(Piece("txt", "button_ok").Name()).x);
   port_common.SetObjectsCentered({Piece("spr", "checkbox").Name(), Piece("txt", "checkbox").Name()}, kGap);
-  need_checking_ = true;
-  scene[kTick].SetVisible(need_checking_);
+  dont_ask_again_ = false;
+  scene[kTick].SetVisible(dont_ask_again_);
 }
 
 void CoinCheckDialog::ButtonMouseDown(const std::string& button, const std::string& /*param*/) {
   if (button == "checkbox") {
-    need_checking_ = !need_checking_;
-    scene[kTick].SetVisible(need_checking_);
+    dont_ask_again_ = !dont_ask_again_;
+    scene[kTick].SetVisible(dont_ask_again_);
   } else if (button == "close") {
     Close(button);
   } else if (button == "ok") {
@@ -41,7 +41,7 @@ void CoinCheckDialog::ButtonMouseDown(const std::string& button, const std::stri
 
 // A ticked box turns the question off; the action then passes the gate as an unasked press would.
 void CoinCheckDialog::Confirm() {
-  engine.platform.bridge.SetCoinCheck(!scene[kTick].Visible());
+  engine.platform.bridge.SetCoinCheck(!dont_ask_again_);
   Close("ok");
   const std::string& event = port_common.coincheck_event;
   if (event == "reset") {

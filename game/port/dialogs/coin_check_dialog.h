@@ -8,8 +8,8 @@
 
 namespace sb {
 
-// `coincheck`: asks before a hint, skip or reset is paid with coins. Its box, ticked when the dialog
-// opens, turns the question off for later presses; only "ok" pays and goes on.
+// `coincheck`: asks before a hint, skip or reset is paid with coins. Its box opens unticked; ticked by
+// the player, it turns the question off for later presses. Only "ok" pays and goes on.
 class CoinCheckDialog : public PortDialogWindow {
  public:
   static constexpr char kName[] = "coincheck";
@@ -25,7 +25,7 @@ class CoinCheckDialog : public PortDialogWindow {
  private:
   void Confirm();
 
-  bool need_checking_ = true;
+  bool dont_ask_again_ = false;
   std::map<std::string, int> cost_table_;
 };
 

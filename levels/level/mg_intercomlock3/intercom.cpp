@@ -53,8 +53,10 @@ void Intercom::Show(const Board& board) {
   for (int socket = 1; socket <= Rules::kTablets; ++socket) {
     scene[Tablet(board[socket - 1])].StopAnimation(kPos).SetPos(sockets_[socket - 1]).SetZ(kRestingDepth);
   }
-  scene[kGreen].SetAlpha(IsWon() ? 1 : 0);
-  scene[kRed].SetAlpha(0);
+  // The lamps tell the board as it stands, so a board left in the wrong order comes back red.
+  const bool solved = IsWon() || IsSolved();
+  scene[kGreen].SetAlpha(solved ? 1 : 0);
+  scene[kRed].SetAlpha(solved ? 0 : 1);
 }
 
 void Intercom::ShowBoard(const Board& from, const Board& to, Callback done) {

@@ -1,5 +1,6 @@
 #include "levels/level/rm_outsideentrance3/pen_rubbing.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/hubs.h"
@@ -10,6 +11,7 @@ namespace {
 constexpr char kPenRoot[] = "obj_flowerbed3_pen_root";
 constexpr char kPaper[] = "obj_flowerbed3_paper_zone";
 constexpr char kCode[] = "spr_flowerbed3_code";
+constexpr char kDigits[] = "spr_flowerbed3_code_digits";
 constexpr char kTicker[] = "tmr_flowerbed3_update";
 constexpr char kScratch[] = "aud_use_panlr_outsideentrance3";
 constexpr float kTick = 0.05f;
@@ -17,6 +19,16 @@ constexpr float kScratchFadeOut = 0.25f;
 // Lying on the bed the whole pen can be picked up; held, only its barrel above the nib puts it down.
 constexpr Rect kRestingGrip{-50, -95, 101, 198};
 constexpr Rect kHeldGrip{-9, -94, 26, 90};
+// Held, the pen hangs this far below the pointer, so that the pointer lies on its barrel and a press there
+// reaches the pen to put it down.
+constexpr Vec2 kHeldOffset{0, 36};
+// How far the pointer must travel with the button kept down before letting go puts the pen down; a click
+// that picks it up stays within it.
+constexpr float kRubbingDrag = 8;
+// The numbers stay faint while the graphite builds up over them, and come plain only as the rubbing ends,
+// so that a code that can be read is a code that has been rubbed out whole.
+constexpr float kDigitsFrom = 0.75f;
+float DigitsShown(float shown) { return std::clamp((shown - kDigitsFrom) / (1 - kDigitsFrom), 0.f, 1.f); }
 
 }  // namespace
 
@@ -37,7 +49,11 @@ void PenRubbing::ShowHint() {
   common_impl.HintShowAnm(kPaper);
 }
 
-void PenRubbing::Show(const Board& board) { scene[kCode].SetAlpha(RubbingRules::Shown(board)); }
+void PenRubbing::Show(const Board& board) {
+  const float shown = RubbingRules::Shown(board);
+  scene[kCode].SetAlpha(shown);
+  scene[kDigits].SetAlpha(DigitsShown(shown));
+}
 
 void PenRubbing::ShowMove(const Board& /*from*/, const Move& /*strokes*/, const Board& to, Callback done) {
   Show(to);
@@ -52,6 +68,8 @@ void PenRubbing::Toggle() {
 
 void PenRubbing::PickUp() {
   held_ = true;
+  picked_at_ = scene.GetInput().Pointer();
+  rubbed_held_ = false;
   ld.SoundSfx(kScratch, {.fade = 0, .loop = true});
   ld.ShCur(CURSOR_NULL);
   scene[kPaper].SetInput(true);
@@ -63,7 +81,13 @@ void PenRubbing::PickUp() {
 // last look. The first look of a level has nothing to compare with, so it strokes nothing.
 void PenRubbing::Tick() {
   if (!common.IsInSubRoom()) return PutDown();
-  const Vec2 point = PointerOnBoard();
+  const Input& input = scene.GetInput();
+  if (!input.IsButtonDown()) {
+    if (rubbed_held_) return PutDown();
+  } else if ((input.Pointer() - picked_at_).Length() > kRubbingDrag) {
+    rubbed_held_ = true;
+  }
+  const Vec2 point = PointerOnBoard() + kHeldOffset;
   scene[kPenRoot].SetPos(point);
   const Vec2 before = last_point_.value_or(point);
   last_point_ = point;
@@ -83,6 +107,7 @@ void PenRubbing::PutDown() {
   ld.ShCur(CURSOR_DEFAULT);
   scene[kPenRoot].SetInputRect(kRestingGrip);
   held_ = false;
+  rubbed_held_ = false;
   ld.CancelTimer(kTicker);
   scene[kPaper].SetInput(false);
   scene[kPenRoot].SetPos(rest_);

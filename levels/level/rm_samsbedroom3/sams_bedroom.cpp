@@ -65,8 +65,10 @@ void SamsBedroom::InitBedsideTable() {
   keys.Define(
       {.before = {[this] { scene[kLockClickPlace].SetInput(false); }},
        .clip = {kDrawer, "opn_box", "aud_see_open_nightstand_samsbedroom3"},
+       // The cassette lies in the open drawer, as the room shows it; it is taken once the diary is read.
        .end = {Show(RoomPicture("bedsidetable3_open")), Show(RoomPicture("bedsidetable3_unwoundcassette")),
-               Hide(kSamsKey), Set(kLockOverlay, {{Prop::kAlpha, 0}})},
+               Show("spr_bedsidetable3_unwoundcassette"), Hide(kSamsKey),
+               Set(kLockOverlay, {{Prop::kAlpha, 0}})},
        .enables = {kDiaryNote, "gfx_bedsidetable3_clk_bedsidetable3note_zone"},
        .logic = {Disable(kLockClickPlace), SetInput(kLockOverlay, false)}});
   // The diary is read where it lies before it can be taken.
@@ -127,7 +129,9 @@ void SamsBedroom::InitAwards() {
   const Group paw_and_leg = {
       .steps = {"use_metalpaw", "use_metalleg"},
       .show = {Hide(kPaw), Hide(kLeg), Play(kAwardBox, "open_box", "aud_see_open_wolfbox_samsbedroom3")},
-      .end = {Hide(kPaw), Hide(kLeg), Rest(kAwardBox, "open_box"), Show(RoomPicture("awards3_open"))},
+      // The paw and the leg go into the open box, in the room as in the close-up.
+      .end = {Hide(kPaw), Hide(kLeg), Rest(kAwardBox, "open_box"), Show(RoomPicture("awards3_open")),
+              Hide(RoomPicture("awards3_metalpaw")), Hide(RoomPicture("awards3_metalleg"))},
       .enables = {"spr_awards3_powerbutton3", "spr_awards3_bulb"}};
   for (const auto& [item, animation] : {std::tuple{"metalpaw", kPaw}, std::tuple{"metalleg", kLeg}}) {
     shelf.Use({.item = item,

@@ -80,15 +80,15 @@ void EntryPointExt::InitSquare() {
   square.Take({.item = "magnetpartext1", .set = "magnetpartext", .energy = Energy::kNone});
 }
 
-// The cat postman belongs on the lid, and the lid lifts once he is back; the spoke fishes the hook's claw
-// out of the slot.
+// The cat postman belongs on the lid, and the lid lifts once he is back, in the square's view too; the
+// spoke fishes the hook's claw out of the slot.
 void EntryPointExt::InitMailbox() {
   const Section mailbox = Zone("mailboxext2");
   mailbox.Take({.item = "chiselext", .room_picture = SquarePicture("chiselext")});
   mailbox.Use({.item = "catpostmanext",
                .need = {kMailbox, "hh_catpostman"},
                .clip = {kMailbox, "use_catpostman"},
-               .end = {Hide(SquarePicture("lid"))},
+               .end = {Hide(SquarePicture("lid")), Show(SquarePicture("lid_open"))},
                .enables = {"spr_mailboxext2_lightbulbext", "gfx_mailboxext2_spokeext_zone"},
                .logic = {Unless({"get_lightbulbext"}, {Show(Shadow("mailboxext2", "lightbulbext"))})}});
   mailbox.Take({.item = "lightbulbext", .room_picture = SquarePicture("lightbulbext")});

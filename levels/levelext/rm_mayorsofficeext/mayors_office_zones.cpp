@@ -40,14 +40,16 @@ const Names kFigureSteps = {"use_cityfounderext", "use_architectext"};
 // its plinths wake the cats' riddle above the fire.
 void MayorsOfficeExt::InitMantelpiece() {
   const Section mantel = Zone("mantelpieceext");
-  // The note can always be read; it never holds the zone back.
+  // The note can always be read; it never holds the zone back, nor closes it as the last thing done.
   mantel.Readable({.closed = kNote, .released = true});
-  mantel.Click({.name = "mantelpiecenoteext", .energy = Energy::kNone, .then = {[this] {
-                                                                         scene[kNote].Call(Event::kPress);
-                                                                       }}});
+  mantel.Click({.name = "mantelpiecenoteext",
+                .energy = Energy::kNone,
+                .finishes_place = false,
+                .then = {[this] { scene[kNote].Call(Event::kPress); }}});
   mantel.Take({.item = "travelerslampext", .compound = true});
   mantel.Click({.name = "oldspringext",
                 .clip = {kSpring, "clk_spring", "aud_see_springext_mayorsofficeext"},
+                .finishes_place = false,
                 .end = {Rest(kSpring, "hh_mainspring", 0)},
                 .enables = {"gfx_mantelpieceext_springext_zone"}});
   mantel.Use(

@@ -1,6 +1,7 @@
 #include "levels/levelext/rm_outsideparkext/outside_park_ext.h"
 
 #include <string>
+#include <tuple>
 
 #include "game/core/names.h"
 #include "game/hubs.h"
@@ -93,14 +94,16 @@ void OutsideParkExt::InitGatesToPark() {
                                               Show(RoomPicture("gatestoparkext_gearext")),
                                               Show(RoomPicture("gatestoparkext_mouldext"))})},
              .enables = {"spr_gatestoparkext_gearext", "spr_gatestoparkext_mouldext"}});
-  // One reach into the box brings out both the gear and the mould.
+  // One reach into the box brings out both the gear and the mould, for one payment: a take's when the
+  // gear is pressed, a use's when the mould is.
   const Names box_things = {"get_gearext", "get_mouldext"};
-  for (const std::string item : {"gearext", "mouldext"}) {
-    const std::string other = item == "gearext" ? "mouldext" : "gearext";
+  for (const auto& [item, other, energy] :
+       {std::tuple{"gearext", "mouldext", Energy::kGet}, std::tuple{"mouldext", "gearext", Energy::kUse}}) {
     gates.Take({.item = item,
+                .energy = energy,
+                .takes_along = {other},
                 .show = {Fade(kBox, 0, kBoxFade)},
-                .end = {When(box_things, {Delete(kBox), Hide(RoomPicture("gatestoparkext_box_open"))})},
-                .then = {If({"get_" + other}, {}, {Run("get_" + other)})}});
+                .end = {When(box_things, {Delete(kBox), Hide(RoomPicture("gatestoparkext_box_open"))})}});
   }
   gates.Use(
       {.item = "ancientplateext",

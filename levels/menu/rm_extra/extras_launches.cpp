@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "engine/platform/phone_bridge.h"
 #include "game/extras/best_time.h"
 #include "game/extras/replay_lists.h"
@@ -87,11 +85,10 @@ void ExtrasHub::PlayExtra(ProgressType type) {
 void ExtrasHub::ShowPendingBestTime() {
   const std::optional<SecretGameTimes> times = SettleSecretGameTime(profile_state, engine.log);
   if (!times) return;
-  // A first won run is the best time so far, and the window says so rather than show a time alone; so is a
-  // run that beat the earlier best.
-  ShowTime(
-      {.old_time = std::min(times->earlier_best.value_or(times->run), times->run), .new_time = times->run},
-      false);
+  // The first won run has no earlier best to set against: its time stands alone, in the window's own place
+  // for it. A later run is shown beside the best as it stood before this run.
+  if (!times->earlier_best) return ShowTime({.new_time = times->run}, true);
+  ShowTime({.old_time = *times->earlier_best, .new_time = times->run}, false);
 }
 
 // A replayed mini-game ends as soon as it is solved, and so does a scene without a dialog of its own: the

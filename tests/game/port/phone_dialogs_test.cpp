@@ -233,28 +233,40 @@ TEST_F(PhoneDialogs, DuringARoomChangeTheBackKeyOpensNoMenu) {
   EXPECT_TRUE(IsOpen("options"));
 }
 
-TEST_F(PhoneDialogs, TheCoinConfirmationOpensTickedAndOnlyOkPays) {
+TEST_F(PhoneDialogs, TheCoinConfirmationOpensUntickedAndOnlyOkPays) {
   StartInTheStory();
   CloseZone();
   const int coins = phone().Coins();
   Click("int_button_hint");
   play().Wait(0.5f);
   ASSERT_TRUE(IsOpen("coincheck"));
-  EXPECT_TRUE(obj(CoinCheckDialog::kTick).Visible());
+  EXPECT_FALSE(obj(CoinCheckDialog::kTick).Visible());
   EXPECT_EQ(obj("txt_dialog_coincheck").ShownText(), "Spend 10 coins on a hint?");
   Back();
   EXPECT_FALSE(IsOpen("coincheck"));
   EXPECT_EQ(phone().Coins(), coins);
   EXPECT_TRUE(phone().IsCoinCheckOn());
 
+  // An OK on the box as it opened pays and keeps asking.
   Click("int_button_hint");
   play().Wait(0.5f);
+  EXPECT_FALSE(obj(CoinCheckDialog::kTick).Visible()) << "the box opens unticked every time";
+  ClickAndWait("but_dialog_coincheck_button_ok");
+  EXPECT_TRUE(phone().IsCoinCheckOn()) << "only the player's tick turns the question off";
+  EXPECT_EQ(phone().Coins(), coins - 10);
+
+  play().Wait(2);  // The hint's sparkle runs out.
+  Click("int_button_hint");
+  play().Wait(0.5f);
+  ASSERT_TRUE(IsOpen("coincheck"));
+  ClickAndWait("spr_dialog_coincheck_checkbox");
+  EXPECT_TRUE(obj(CoinCheckDialog::kTick).Visible());
   ClickAndWait("spr_dialog_coincheck_checkbox");
   EXPECT_FALSE(obj(CoinCheckDialog::kTick).Visible());
   ClickAndWait("spr_dialog_coincheck_checkbox");
   ClickAndWait("but_dialog_coincheck_button_ok");
   EXPECT_FALSE(phone().IsCoinCheckOn()) << "a ticked box turns the question off";
-  EXPECT_EQ(phone().Coins(), coins - 10);
+  EXPECT_EQ(phone().Coins(), coins - 20);
 }
 
 TEST_F(PhoneDialogs, SignInSendsWhatWasTypedShowsThePhonesAnswerAndNeverShowsThePassword) {

@@ -117,6 +117,23 @@ TEST_F(AncientRiddleTest, IsSolvedBySwapsAndItsSecondPrizeLeadsBackToTheOffice) 
   EXPECT_FALSE(obj("spr_mayorsofficeext_zz_mantelpieceext_lever").Visible());
 }
 
+// Each drop is drawn: the swap that lets the ball down a ring turns that ring's gap, the innermost the notch
+// round the keyhole, to straight under the ball.
+TEST_F(AncientRiddleTest, EachDropHappensAtAGapDrawnUnderTheBall) {
+  const Rules::Move solution[] = {{1, 4}, {1, 4}, {2, 3}, {2, 3}};
+  for (int ring = 1; ring <= Rules::kLayers; ++ring) {
+    SCOPED_TRACE(ring);
+    const auto [first, second] = solution[ring - 1];
+    Swap(first, second);
+    play().Settle();
+    ASSERT_EQ(Board().layer, ring + 1);
+    const Vec2 gap = obj("pnt_ancientriddleext_gap" + std::to_string(ring)).PosIn();
+    const Vec2 middle = obj(kMaze).PosIn();
+    EXPECT_NEAR(gap.x, middle.x, 1);
+    EXPECT_LT(gap.y, middle.y);
+  }
+}
+
 TEST_F(AncientRiddleTest, AFigureSelectedOverAResetSwapsWithWhereItNowStands) {
   Swap(1, 4);
   Click(Figure(4));  // Now on the first pan.

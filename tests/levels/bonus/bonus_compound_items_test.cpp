@@ -120,6 +120,15 @@ TEST_P(EveryBonusCompoundItem, ResumesAfterEachRestartInTheOtherOrderAndClosingT
   ExpectSpent();
 }
 
+// Open, the close-up's frame names the item on its plaque, after the pointer has left the bar as well.
+TEST_P(EveryBonusCompoundItem, NamesItselfOnTheFrameWhileOpen) {
+  Begin();
+  play().Move("spr_int_complex_inv_impl_cloth");
+  play().Wait(1);
+  EXPECT_TRUE(obj("obj_int_complex_inv_impl_plate").IsShown());
+  EXPECT_EQ(obj("txt_int_complex_inv_impl_name").Text(), "pop_inv_" + item);
+}
+
 INSTANTIATE_TEST_SUITE_P(Bonus, EveryBonusCompoundItem, testing::ValuesIn(kRecipes),
                          testing::PrintToStringParamName());
 

@@ -128,9 +128,12 @@ TEST_F(BonusSquareTest, TheMailboxOpensWithTheCatPostmanAndGivesUpTheClawToTheSp
   Give("catpostmanext");
   Use("catpostmanext", "gfx_mailboxext2_catpostmanext_zone");
   EXPECT_TRUE(Done("use_catpostmanext") && !Holds("catpostmanext"));
+  // The square sees the lid lifted with the cat on it, then and after a restart.
   EXPECT_FALSE(obj("spr_entrypointext_lid").IsShown());
+  EXPECT_TRUE(obj("spr_entrypointext_lid_open").IsShown());
 
   ContinueBonus();
+  EXPECT_TRUE(obj("spr_entrypointext_lid_open").IsShown());
   Click("gzz_entrypointext_mailboxext2");
   EXPECT_TRUE(obj("spr_mailboxext2_lightbulbext_sh").IsShown());
   Click("spr_mailboxext2_lightbulbext");
@@ -150,6 +153,7 @@ TEST_F(BonusSquareTest, TheMailboxOpensWithTheCatPostmanAndGivesUpTheClawToTheSp
   EXPECT_FALSE(CanClick("gzz_entrypointext_mailboxext2"));
   EXPECT_TRUE(Holds("chiselext") && Holds("lightbulbext") && Holds("hookpartext"));
   EXPECT_FALSE(obj("spr_entrypointext_lid").IsShown() || obj("spr_entrypointext_ovelay_hook").IsShown());
+  EXPECT_TRUE(obj("spr_entrypointext_lid_open").IsShown());
 }
 
 // The bulb and the switch go in either order; whichever comes second lights the reindeer and calls up the
@@ -200,6 +204,8 @@ TEST_F(BonusSquareTest, AfterTheFrostTheBoxOpensOfItselfAndTheBookCompletesTheSc
   Click(kIceGate);
   play().Settle();
   EXPECT_TRUE(Done("clk_afterhofrostext"));
+  // The square's view of the plinth shows the box open, with the book in it.
+  EXPECT_TRUE(obj("spr_entrypointext_zz_icesculpture_patch").IsShown());
   EXPECT_TRUE(obj("spr_entrypointext_zz_icesculpture_book").IsShown());
   Click("gfx_icesculptureext_nodesbookext");
   EXPECT_TRUE(Holds("nodesbookext"));
@@ -207,6 +213,7 @@ TEST_F(BonusSquareTest, AfterTheFrostTheBoxOpensOfItselfAndTheBookCompletesTheSc
   EXPECT_FALSE(CanClick(kIceGate));
   ContinueBonus();
   EXPECT_FALSE(CanClick(kIceGate) || CanClick(kFrostGate));
+  EXPECT_TRUE(obj("spr_entrypointext_zz_icesculpture_patch").IsShown());
   EXPECT_FALSE(obj("spr_entrypointext_zz_icesculpture_book").Exists() &&
                obj("spr_entrypointext_zz_icesculpture_book").IsShown());
 }

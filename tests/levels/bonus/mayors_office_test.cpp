@@ -126,6 +126,23 @@ TEST_F(MayorsOfficeTest, TheFiguresFromTheSafeAndTheDeskWakeTheRiddleOnTheSecond
   EXPECT_TRUE(Shown(Picture("mantelpieceext_figure1")) && Shown(Picture("mantelpieceext_figure2")));
 }
 
+// Read last of all the mantelpiece's rows, the note opens over the zone, which stays open with its gate.
+TEST_F(MayorsOfficeTest, TheNoteReadLastLeavesTheMantelpieceOpen) {
+  BonusFixture::ResumeBonusAt("win_ancientriddleext",
+                              {.room = kOffice, .left_undone = {"clk_mantelpiecenoteext"}});
+  Click(kMantel);
+  Click("gfx_mantelpieceext_clk_mantelpiecenoteext_zone");
+  play().Settle();
+  EXPECT_TRUE(Done("clk_mantelpiecenoteext"));
+  EXPECT_TRUE(obj("spr_mantelpieceext_note_big").IsShown());
+  EXPECT_EQ(common().current_zz, "zz_mantelpieceext");
+  Click("spr_mantelpieceext_note_big");
+  play().Settle();
+  EXPECT_EQ(common().current_zz, "zz_mantelpieceext");
+  CloseZone();
+  EXPECT_TRUE(CanClick(kMantel));
+}
+
 // The riddle's prizes taken on two visits leave the mantelpiece as both at once would; the passage opens on
 // the visit after the second.
 TEST_F(MayorsOfficeTest, PrizesTakenOnSeparateVisitsKeepTheMantelpieceUpToDateAndThenOpenThePassage) {

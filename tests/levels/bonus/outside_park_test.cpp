@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/saved_fields.h"
@@ -10,6 +11,7 @@
 #include "levels/levelext/rm_outsideparkext/keypad_rules.h"
 #include "levels/levelext/walkthrough.h"
 #include "tests/levels/bonus/bonus_fixture.h"
+#include "tests/support/purse.h"
 
 namespace sb {
 namespace {
@@ -161,6 +163,37 @@ TEST_F(OutsideParkTest, TheWrenchTakesTheHairpinAlongWhenItStillLiesThere) {
   EXPECT_TRUE(Holds("hairpinext"));
   EXPECT_FALSE(obj("spr_gatestoparkext_hairpinext").Exists() &&
                obj("spr_gatestoparkext_hairpinext").IsShown());
+}
+
+// The street on a phone whose purse can be emptied.
+class OutsideParkEnergyTest : public OutsideParkTest {
+ protected:
+  void SetUp() override {
+    options.bridge = &purse;
+    OutsideParkTest::SetUp();
+  }
+  Purse purse;
+};
+
+// Either of the box's two things brings out both in one reach, paid once: as a take for the gear, as a use
+// for the mould. A refused payment leaves both lying.
+TEST_F(OutsideParkEnergyTest, OneReachIntoTheBoxPaysOnceForBoth) {
+  for (const auto& [thing, kind] : {std::pair{"gearext", "get"}, std::pair{"mouldext", "use"}}) {
+    SCOPED_TRACE(thing);
+    const std::string sprite = std::string("spr_gatestoparkext_") + thing;
+    ResumeAt("get_gearext");
+    Click(kGates);
+    purse.refuses = kind;
+    Click(sprite);
+    EXPECT_FALSE(Done("get_gearext") || Done("get_mouldext") || Holds("gearext") || Holds("mouldext"));
+    purse.refuses.clear();
+    purse.asked.clear();
+    Click(sprite);
+    play().Settle();
+    EXPECT_EQ(purse.asked, std::vector<std::string>{kind});
+    EXPECT_TRUE(Done("get_gearext") && Done("get_mouldext"));
+    EXPECT_TRUE(Holds("gearext") && Holds("mouldext"));
+  }
 }
 
 // The pump fills the balloon, which lifts the loose bricks away; the flag is taken on the way if it still

@@ -269,7 +269,7 @@ TEST_F(ReplaysTest, AWonSecretGameRunShowsItsTimeOnceAndKeepsTheBest) {
     std::optional<double> best;
     float run;
     const char* new_text;
-    std::optional<std::string> old_text;
+    std::optional<std::string> old_text;  // The best as it stood before the run.
     double kept;
   };
   StartInHub();
@@ -279,10 +279,10 @@ TEST_F(ReplaysTest, AWonSecretGameRunShowsItsTimeOnceAndKeepsTheBest) {
     Click("menu_but_extra");
     WaitForRoom(ExtrasHub::kName);
   };
-  for (const Case& run : {Case{{}, 65, "This run: 01:05", "Best so far: 01:05", 65},
-                          Case{65, 80, "This run: 01:20", "Best so far: 01:05", 65},
-                          Case{65, 0, "This run: 00:00", "Best so far: 00:00", 0},
-                          Case{3599, 3599, "This run: 59:59", "Best so far: 59:59", 3599}}) {
+  for (const Case& run :
+       {Case{{}, 65, "This run: 01:05", {}, 65}, Case{65, 80, "This run: 01:20", "Previous best: 01:05", 65},
+        Case{65, 0, "This run: 00:00", "Previous best: 01:05", 0},
+        Case{3599, 3599, "This run: 59:59", "Previous best: 59:59", 3599}}) {
     Progress& sgm = profile_state().Of(ProgressType::kSgm);
     sgm.common.gamewin = true;
     sgm.common.time = run.run;
@@ -296,6 +296,8 @@ TEST_F(ReplaysTest, AWonSecretGameRunShowsItsTimeOnceAndKeepsTheBest) {
     EXPECT_EQ(obj("txt_extra_old_time").ShownText(),
               run.old_text.value_or(obj("txt_extra_old_time").ShownText()));
     EXPECT_FALSE(obj("txt_extra_cur_time").IsShown());
+    // A time alone has the window's middle to itself.
+    EXPECT_EQ(obj("txt_extra_new_time").Y(), run.old_text ? -113 : -60);
     Click("spr_extra_button_time");
     play().Wait(1);
     EXPECT_FALSE(obj("obj_extra_time").IsShown());

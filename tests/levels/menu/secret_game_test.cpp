@@ -178,9 +178,8 @@ TEST_F(SecretGameTest, AHuntSavedAfterItsLastFindEndsInItsWin) {
   WaitFor("spr_extra_button_time");
   EXPECT_EQ(play().Room(), ExtrasHub::kName);
   EXPECT_EQ(obj("txt_extra_new_time").ShownText(), "This run: 05:00");
-  // The first won run is the best time, and the window says so.
-  EXPECT_TRUE(obj("txt_extra_old_time").IsShown());
-  EXPECT_EQ(obj("txt_extra_old_time").ShownText(), "Best so far: 05:00");
+  // The first won run has no earlier best to show, and becomes the best.
+  EXPECT_FALSE(obj("txt_extra_old_time").IsShown());
   EXPECT_FALSE(Run().gamestart || Run().gamewin);
   EXPECT_EQ(profile_state().Of(ProgressType::kScr).common.extra["time_sgm"].Number(), 300);
 }

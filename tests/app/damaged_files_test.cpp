@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "app/command_line.h"
+#include "game/core/story_shortcuts.h"
+#include "game/hubs.h"
+#include "levels/make_game.h"
+#include "platform/files/asset_folder.h"
+#include "platform/files/folders.h"
+#include "tools/playtest/begin_chapter.h"
+#include "tools/playtest/play_to.h"
+
+namespace sb {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr char kGarbage[] = "not a baked file";
+
+// The baked files of the build, but for some that are damaged or taken away.
+class DamagedAssets : public AssetSource {
+ public:
+  explicit DamagedAssets(std::map<std::string, std::optional<std::string>> replaced)
+      : replaced_(std::move(replaced)) {}
+
+  bool Exists(const std::string& path) const override { return Read(path).has_value(); }
+  std::optional<std::string> Read(const std::string& path) const override {
+    const auto found = replaced_.find(path);
+    return found == replaced_.end() ? baked_.Read(path) : found->second;
+  }
+
+ private:
+  AssetFolder baked_{FindAssetRoot()};
+  std::map<std::string, std::optional<std::string>> replaced_;
+};
+
+std::string Contents(const Path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  return contents.str();
+}
+
+// A file that every level needs stops the game at once with one line that names it, and a failing exit, as a
+// missing font does, instead of leaving a black window running.
+TEST(DamagedFiles, ASharedFileThatIsMissingOrDamagedStopsTheGameNamingIt) {
+  const struct {
+    std::string file;
+    std::optional<std::string> contents;
+    std::string said;
+  } cases[] = {
+      {"assets/resources.scene", kGarbage, "assets/resources.scene is damaged"},
+      {"assets/resources.scene", std::nullopt, "assets/resources.scene is missing"},
+      {"assets/strings.table", std::nullopt, "assets/strings.table is missing"},
+      {"assets/strings_ce.table", kGarbage, "assets/strings_ce.table is damaged"},
+      {"assets/levels/common/mod_common_impl.scene", kGarbage,
+       "assets/levels/common/mod_common_impl.scene is damaged"},
+  };
+  for (const auto& damage : cases) {
+    DamagedAssets assets({{damage.file, damage.contents}});  // NOLINT
+    CommandLine flags("snowbound", "");
+    std::array<const char*, 1> argv{"snowbound"};
+    std::ostringstream errors;
+    std::streambuf* const standard_error = std::cerr.rdbuf(errors.rdbuf());
+    const int code = flags.Run(1, const_cast<char**>(argv.data()), [&] {
+      Driver copy(MakeGame, {.assets = &assets});
+      for (int frame = 0; frame < 60; ++frame) copy.Step();
+      return 0;
+    });
+    std::cerr.rdbuf(standard_error);
+    EXPECT_NE(code, 0) << damage.said;
+    EXPECT_EQ(errors.str(), "snowbound: the game's file " + damage.said +
+                                (damage.contents ? " or belongs to another version of the game\n" : "\n"));
+  }
+}
+
+// A room that cannot be read says so and leads back to the menu, and the saved game stays as it was.
+TEST(DamagedFiles, APlaceThatCannotBeReadSaysSoAndReturnsToTheMenuWithTheRecordUntouched) {
+  const TemporaryFolder folder;
+  {
+    Driver first(MakeGame, {.data_dir = folder.path()});
+    PassLevelSwitch(first);
+    BeginStory(LevelOf(first), "Player");
+    first.Settle();
+  }
+  const Path record = folder.path() / "player-1.json";
+  const std::string saved = Contents(record);
+  ASSERT_THAT(saved, HasSubstr("rm_entrypoint"));
+
+  DamagedAssets assets({{"assets/levels/level/rm_entrypoint/mod_entrypoint.scene", std::string(kGarbage)}});
+  {
+    Driver play(MakeGame, {.data_dir = folder.path(), .assets = &assets});
+    PassLevelSwitch(play);
+    ASSERT_TRUE(ResumeStory(LevelOf(play)));
+    SettleAfterSwitch(play);
+    EXPECT_TRUE(play["wnd_dialog_common"].IsShown());
+    EXPECT_EQ(play["txt_dialog_common"].Text(), "str_dialog_common_damagedplace");
+    EXPECT_THAT(play.Problems(), Contains(HasSubstr("mod_entrypoint.scene is damaged")));
+    play.Click("dialog_common_button_center");
+    SettleAfterSwitch(play);
+    EXPECT_EQ(play.Room(), "rm_menu");
+  }
+  EXPECT_EQ(Contents(record), saved);
+}
+
+}  // namespace
+}  // namespace sb
