@@ -18,10 +18,11 @@ function(snowbound_pch_target name)
   add_library(${name} OBJECT EXCLUDE_FROM_ALL "${SNOWBOUND_EMPTY_SOURCE}")
   target_compile_options(${name} PRIVATE ${ARG_OPTIONS})
   target_precompile_headers(${name} PRIVATE ${SNOWBOUND_STANDARD_HEADERS} ${ARG_HEADERS})
-  # GCC never writes the same precompiled header twice; ccache compares a description of it instead, which names
-  # the compiler and the content of every file that the header includes (cmake/pch_sum.cmake).
+  # GCC never writes the same precompiled header twice; ccache compares a description of it instead, the file
+  # beside it with ".sum" added, which names the compiler and the content of every file that the header includes
+  # (cmake/pch_sum.cmake).
   set(folder "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}.dir")
-  set(sum "${folder}/cmake_pch.hxx.gch.sum")
+  set(sum "${folder}/cmake_pch.hxx${CMAKE_PCH_EXTENSION}.sum")
   file(CONFIGURE OUTPUT "${folder}/pch_about.txt"
     CONTENT "${SNOWBOUND_STANDARD_HEADERS} ${ARG_HEADERS} ${CMAKE_CXX_COMPILER_VERSION} ${GTest_VERSION}\n")
   # The header's compile command, one word a line, for the description to list the includes with.
