@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/config.h"
+#include "engine/base/setting_rules.h"
 
 namespace sb {
 
@@ -16,6 +17,8 @@ class CommandLine : public CLI::App {
   CommandLine(const std::string& name, const std::string& description) : CLI::App(description, name) {
     set_version_flag("--version", name + " " + config.ProjectVersion());
     add_option("--data-dir", data_dir, "Keep players and settings in this folder")->type_name("DIR");
+    // A value that is known and out of its range is refused, as a bad flag is; an unknown key is only warned
+    // of, since nothing reads it.
     add_option_function<std::vector<std::string>>(
         "--set", [this](const std::vector<std::string>& pairs) { SetValues(pairs); },
         "Set a configuration value")
@@ -55,7 +58,15 @@ class CommandLine : public CLI::App {
       const size_t equals = pair.find('=');
       if (equals == 0 || equals == std::string::npos)
         throw CLI::ValidationError("--set", pair + " is not KEY=VALUE");
-      config.Set(pair.substr(0, equals), pair.substr(equals + 1));
+      const std::string key = pair.substr(0, equals);
+      const std::string value = pair.substr(equals + 1);
+      const SettingCheck check = CheckSetting(key, value);
+      if (!check.is_known) {
+        std::cerr << get_name() << ": warning: " << *check.complaint << '\n';
+        continue;
+      }
+      if (check.complaint) throw CLI::ValidationError("--set", *check.complaint);
+      config.Set(key, value);
     }
   }
 };

@@ -1,12 +1,17 @@
 #include "engine/base/config.h"
 
 #include <charconv>
+#include <stdexcept>
+
+#include "engine/base/setting_rules.h"
 
 namespace sb {
 
 std::optional<std::string> Config::Find(const std::string& key) const {
+  const SettingRule* rule = FindSettingRule(key);
+  if (!rule) throw std::logic_error("the setting " + key + " is read but missing from the table of settings");
   const auto found = values_.find(key);
-  if (found == values_.end()) return std::nullopt;
+  if (found == values_.end() || !Fits(*rule, found->second)) return std::nullopt;
   return found->second;
 }
 

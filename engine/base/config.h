@@ -7,10 +7,13 @@
 namespace sb {
 
 // What kind of build this is, and the named configuration values (`--set KEY=VALUE`). The build's
-// traits are configuration values too, so one binary can be tried as any of them.
+// traits are configuration values too, so one binary can be tried as any of them. Only the keys of the table
+// of settings (setting_rules.h) can be read, and a stored value outside its key's range reads as absent, so
+// that the reader's default stands in for it.
 class Config {
  public:
   void Set(const std::string& key, const std::string& value) { values_[key] = value; }
+  // Throws std::logic_error for a key that the table of settings lacks.
   std::optional<std::string> Find(const std::string& key) const;
   std::string Text(const std::string& key, const std::string& fallback = "") const;
   // Nothing when the value is absent or is not a number.

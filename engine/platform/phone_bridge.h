@@ -73,6 +73,11 @@ class PhoneBridge {
   virtual void AttachPort(PortHost* /*host*/) {}
   virtual void DetachPort(PortHost* /*host*/) {}
 
+  // Once, after the saved energy and coins could not be read: whether they came from the version before, or
+  // start afresh.
+  enum class AccountsRepair { kNone, kRestored, kStartedAfresh };
+  virtual AccountsRepair TakeAccountsRepair() { return AccountsRepair::kNone; }
+
   // The accounts. Energy and coins are whole points; the counts of seconds are -1 when nothing runs.
   virtual int Energy() const { return 0; }
   virtual int MaxEnergy() const { return 0; }

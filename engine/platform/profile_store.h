@@ -21,8 +21,12 @@ class ProfileStore {
   virtual std::vector<std::string> Players() const = 0;
   // "" when there are no players.
   virtual std::string CurrentPlayer() const = 0;
-  // The list could not be read, so there are no players. The next `SaveAll` starts a new list.
+  // The list could not be read, nor put together again from the records, so there are no players. The next
+  // `SaveAll` starts a new list.
   virtual bool IsListBroken() const = 0;
+  // Once, after the list could not be read and was taken from its version before or put together from the
+  // records on disk, a player of unknown name being listed as "Player <number>".
+  virtual bool TakeListRepair() { return false; }
 
   // Adding and selecting reach the disk with the next `SaveAll`. The first player added becomes current.
   virtual bool AddPlayer(const std::string& name) = 0;     // False for an empty name or one already listed.
@@ -32,6 +36,12 @@ class ProfileStore {
 
   // The current player's last record given to `SaveAll`; nothing when it is missing or broken.
   virtual std::optional<std::string> LoadRecord() = 0;
+  // Which copy of the record a read took.
+  enum class RecordCopy { kNone, kNewest, kEarlier };
+  // Hands the current player's record to `take`, the newest copy first, until `take` accepts one, so that the
+  // game reads and checks it in one pass. A copy that `take` refuses is treated like one the record check
+  // refuses. `kEarlier` is the version before a damaged one.
+  virtual RecordCopy ReadRecord(const std::function<bool(std::string_view record)>& take) = 0;
   // Saves the list and, when there is a current player, `record` as theirs.
   virtual bool SaveAll(const std::string& record) = 0;
   // A store may answer `SaveAll` before the disk has. It can then be waited for, and tells once why such a

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/platform/phone_bridge.h"
 #include "engine/platform/profile_store.h"
 #include "game/core/messages.h"
 #include "game/core/optional_modules.h"
@@ -31,16 +32,20 @@ void Players::ProfileSet(const std::string& player, bool skip_check) {
   SaveProfiles();  // What the player so far has in memory is about to be replaced.
   const bool selected = store.SelectPlayer(player);
   ShowPlayerName(modules, store.CurrentPlayer());
+  // The player's own record, just saved, is what reading it back would give: it is not read twice.
+  std::optional<ProfileState> own;
+  if (!process.record_owner.empty() && process.record_owner == store.CurrentPlayer())
+    own = std::move(profile_state);
   ProfileInit();
   // When the store refuses the name, the current player is still the old one, who must not start afresh.
-  if (!skip_check || !selected) ProfileCheck();
+  if (!skip_check || !selected) ProfileCheck(std::move(own));
   AdoptProfile();
   WriteRecord(engine, profile_state);
 }
 
 void Players::ProfileSetCurrent() { ProfileSet(engine.platform.profiles.CurrentPlayer()); }
 
-void Players::ProfileCheck() {
+void Players::ProfileCheck(std::optional<ProfileState> own) {
   const ProfileStore& store = engine.platform.profiles;
   engine.log.Trace("[ - ] Проверка профилей.");
   if (store.IsListBroken()) {
@@ -62,7 +67,10 @@ void Players::ProfileCheck() {
   engine.log.Trace("[ - ] Проверка профилей: текущий выделен.");
 
   process.record_owner.clear();
-  if (!LoadProfile()) {
+  if (own) {
+    profile_state = std::move(*own);
+    AdoptProfile();
+  } else if (!LoadProfile()) {
     engine.log.Trace("[ - ] Проверка профилей: текущий поврежден.1");
     common.DialogWindowShow("common", "corrupt");
     return;
@@ -70,6 +78,22 @@ void Players::ProfileCheck() {
   engine.log.Trace("[ - ] Проверка профилей: текущий загружен, установка режима игры.");
   UpdateGameMode(profile_state.gamemode);
   common.StartFpsCheck();
+  TellOfRepairs();
+}
+
+// One notice at a time; the others wait for the next check.
+void Players::TellOfRepairs() {
+  ProfileStore& store = engine.platform.profiles;
+  if (std::exchange(process.is_record_restored, false)) return common.DialogWindowShow("common", "restored");
+  if (store.TakeListRepair()) return common.DialogWindowShow("common", "playersrestored");
+  switch (engine.platform.bridge.TakeAccountsRepair()) {
+    case PhoneBridge::AccountsRepair::kRestored:
+      return common.DialogWindowShow("common", "accountsrestored");
+    case PhoneBridge::AccountsRepair::kStartedAfresh:
+      return common.DialogWindowShow("common", "accountsreset");
+    case PhoneBridge::AccountsRepair::kNone:
+      return;
+  }
 }
 
 void Players::ProfileInit() {
@@ -88,10 +112,16 @@ bool Players::LoadProfile() {
   ProfileStore& store = engine.platform.profiles;
   if (store.CurrentPlayer().empty()) return false;
   if (store.CurrentPlayer() == process.record_owner) return true;
-  std::optional<ProfileState> stored = ProfileState::FromJson(store.LoadRecord().value_or(""));
+  // Read and checked in one pass: the check is the conversion itself.
+  std::optional<ProfileState> stored;
+  const ProfileStore::RecordCopy copy = store.ReadRecord([&stored](std::string_view record) {
+    stored = ProfileState::FromJson(record);
+    return stored.has_value();
+  });
   if (!stored) return false;
   profile_state = std::move(*stored);
   AdoptProfile();
+  if (copy == ProfileStore::RecordCopy::kEarlier) process.is_record_restored = true;
   return true;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/context.h"
 #include "game/core/game_mode.h"
+#include "game/core/profile_state.h"
 #include "game/core/progress.h"
 
 namespace sb {
@@ -18,7 +20,8 @@ class Players : public Service {
   void ProfileSetIos(const std::string& player, bool skip_check = false) { ProfileSet(player, skip_check); }
   // `ProfileSet` for the player whom the store names as current, if any.
   void ProfileSetCurrent();
-  void ProfileCheck();
+  // Checks the list and loads the current player's record, unless `own` already is that record.
+  void ProfileCheck(std::optional<ProfileState> own = std::nullopt);
   // Replaces the record in memory by a new player's.
   void ProfileInit();
   static std::string ProfileNameTrim(const std::string& name);
@@ -30,6 +33,8 @@ class Players : public Service {
   void SaveProfiles();
   // From now on the record in memory is the current player's, whatever is stored.
   void AdoptProfile();
+  // Says, in the message box, what had to be taken from an earlier copy or put together again.
+  void TellOfRepairs();
 
   // Starts a walkthrough afresh. Only `gamewin` is taken from the earlier record.
   void ProgressReset(ProgressType type, const ProgressCommon* earlier = nullptr);

@@ -13,6 +13,8 @@ struct ProcessState {
   // defaults can never be written over a record that was not read.
   std::string record_owner;
   SaveFailure save_failure = SaveFailure::kNone;
+  // The record was damaged and its version before it was read instead; the player is still to be told.
+  bool is_record_restored = false;
 };
 
 }  // namespace sb

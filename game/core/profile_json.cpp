@@ -1,6 +1,8 @@
 // The saved game's format: which member of the player's record goes under which name.
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "game/core/profile_state.h"
 #include "game/core/saved_fields.h"
@@ -13,6 +15,11 @@ constexpr char kTaskKeyPrefix[] = "task_current_";
 constexpr char kReplayKey[] = "MOD_MASTERSCR_GOTO_ROOM";
 constexpr int kShortestRecharge = 15;
 constexpr int kLongestRecharge = 90;
+// Far beyond a whole game's record, which is some tens of kilobytes.
+constexpr std::size_t kLargestRecord = 4 * 1024 * 1024;
+
+// No step is started more often than this, however often it is played.
+constexpr double kMostStarts = 1e9;
 
 // A flag that is saved as 0 or 1.
 struct Bit {
@@ -31,14 +38,48 @@ using ChapterScores = std::map<std::string, ChapterScore>;
 using AllProgress = decltype(ProfileState::progress);
 using Postfixes = decltype(ProfileState::minibackpostfix);
 
+bool IsWholeNumber(const SavedValue& saved) {
+  return saved.GetKind() == SavedValue::Kind::kNumber && saved.Number() == std::trunc(saved.Number());
+}
+
 }  // namespace
+
+// Records written by earlier versions lack the members added since; those keep their defaults. What a record
+// holds must still be of its member's type.
+template <>
+inline constexpr bool kAbsentMembersKeepDefaults<ProfileState> = true;
+template <>
+inline constexpr bool kAbsentMembersKeepDefaults<Project> = true;
+template <>
+inline constexpr bool kAbsentMembersKeepDefaults<CustomMode> = true;
+template <>
+inline constexpr bool kAbsentMembersKeepDefaults<ProgressEntry> = true;
+template <>
+inline constexpr bool kAbsentMembersKeepDefaults<ProgressCommon> = true;
+template <>
+inline constexpr bool kAbsentMembersKeepDefaults<MarkedTask> = true;
+template <>
+inline constexpr bool kAbsentMembersKeepDefaults<AchievementsRecord> = true;
+template <>
+inline constexpr bool kAbsentMembersKeepDefaults<TrackerMemory> = true;
+template <>
+inline constexpr bool kAbsentMembersKeepDefaults<CompletedPart> = true;
+template <>
+inline constexpr bool kAbsentMembersKeepDefaults<ForcedRestart> = true;
+template <>
+inline constexpr bool kAbsentMembersKeepDefaults<BotRecord> = true;
 
 template <>
 struct SavedForm<Bit> {
   static SavedValue Write(const Bit& bit) { return bit.flag ? 1 : 0; }
+  // A count of starts was saved once, so any whole number counts as started; a done is 0 or 1.
   static bool Read(const SavedValue& saved, Bit& bit) {
-    bit.flag = bit.any_positive_counts ? saved.Number() > 0 : saved.Number() == 1;
-    return true;
+    const bool is_flag = saved.GetKind() == SavedValue::Kind::kFlag;
+    const double number = saved.Number();
+    const bool in_range =
+        bit.any_positive_counts ? number >= 0 && number <= kMostStarts : number == 0 || number == 1;
+    bit.flag = number > 0;
+    return is_flag || (IsWholeNumber(saved) && in_range);
   }
 };
 
@@ -49,7 +90,9 @@ struct SavedForm<OfType<T>> {
     return found == member.map.end() ? SavedValue() : ToSaved(found->second);
   }
   static bool Read(const SavedValue& saved, OfType<T>& member) {
-    if (T read{}; FromSaved(saved, read) || !read.empty()) member.map[member.type] = std::move(read);
+    T read{};
+    if (!FromSaved(saved, read)) return false;
+    member.map[member.type] = std::move(read);
     return true;
   }
 };
@@ -58,7 +101,9 @@ template <>
 struct SavedForm<ProgressType> {
   static SavedValue Write(ProgressType type) { return ToString(type); }
   static bool Read(const SavedValue& saved, ProgressType& type) {
-    type = FindProgressType(saved.Text()).value_or(type);
+    const std::optional<ProgressType> named = FindProgressType(saved.Text());
+    if (saved.GetKind() != SavedValue::Kind::kText || !named) return false;
+    type = *named;
     return true;
   }
 };
@@ -76,8 +121,13 @@ struct SavedForm<FoundRecord> {
   }
   static bool Read(const SavedValue& saved, FoundRecord& found) {
     if (FromSaved(saved, found.task)) return true;
-    found = {saved["task"].Text(), saved["item"].Text(), saved["object"].Text()};
-    return !found.task.empty() || !found.object.empty();
+    if (saved.GetKind() != SavedValue::Kind::kRecord) return false;
+    bool sound = true;
+    for (const auto& [name, member] : {std::pair{"task", &found.task}, std::pair{"item", &found.item},
+                                       std::pair{"object", &found.object}}) {
+      if (const SavedValue& part = saved[name]; !part.IsNothing()) sound = FromSaved(part, *member) && sound;
+    }
+    return sound && (!found.task.empty() || !found.object.empty());
   }
 };
 
@@ -116,10 +166,13 @@ struct SavedForm<Progress> {
     return record;
   }
   static bool Read(const SavedValue& saved, Progress& progress) {
-    FromSaved(saved[kCommonKey], progress.common);
-    FromSaved(saved, progress.steps);
-    progress.steps.erase(kCommonKey);
-    return true;
+    if (saved.GetKind() != SavedValue::Kind::kRecord) return false;
+    bool sound = FromSaved(saved[kCommonKey], progress.common);
+    for (const SavedValue::Field& field : saved.Fields()) {
+      if (field.name == kCommonKey) continue;
+      sound = FromSaved(field.value, progress.steps[field.name]) && sound;
+    }
+    return sound;
   }
 };
 
@@ -135,11 +188,15 @@ struct SavedForm<ChapterScores> {
     return field.record;
   }
   static bool Read(const SavedValue& saved, ChapterScores& scores) {
+    bool sound = saved.GetKind() == SavedValue::Kind::kRecord;
+    const auto read = [&sound](const SavedValue& part, auto& member) {
+      if (!part.IsNothing()) sound = FromSaved(part, member) && sound;
+    };
     for (auto& [name, score] : scores) {
-      FromSaved(saved[name], score.count);
-      FromSaved(saved[name + "_rooms"], score.rooms);
+      read(saved[name], score.count);
+      read(saved[name + "_rooms"], score.rooms);
     }
-    return true;
+    return sound;
   }
 };
 
@@ -204,9 +261,12 @@ struct SavedForm<AllProgress> {
     for (std::size_t i = 0; i < all.size(); ++i) field(ToString(kProgressTypes[i]), all[i]);
     return field.record;
   }
+  // Every walkthrough has always been saved, so one that is missing was lost.
   static bool Read(const SavedValue& saved, AllProgress& all) {
-    for (std::size_t i = 0; i < all.size(); ++i) FromSaved(saved[ToString(kProgressTypes[i])], all[i]);
-    return true;
+    bool sound = saved.GetKind() == SavedValue::Kind::kRecord;
+    for (std::size_t i = 0; i < all.size(); ++i)
+      sound = FromSaved(saved[ToString(kProgressTypes[i])], all[i]) && sound;
+    return sound;
   }
 };
 
@@ -218,10 +278,12 @@ struct SavedForm<Postfixes> {
     return field.record;
   }
   static bool Read(const SavedValue& saved, Postfixes& postfixes) {
+    bool sound = saved.GetKind() == SavedValue::Kind::kRecord;
     for (const SavedValue::Field& field : saved.Fields()) {
-      if (const auto type = FindProgressType(field.name)) FromSaved(field.value, postfixes[*type]);
+      if (const auto type = FindProgressType(field.name))
+        sound = FromSaved(field.value, postfixes[*type]) && sound;
     }
-    return true;
+    return sound;
   }
 };
 
@@ -231,7 +293,7 @@ void SavedFields(auto& field, ProfileState& state) {
   field("gamemode_custom", state.gamemode_custom);
   field("inventory_autohide", state.inventory_autohide);
   field("currentprogress", state.currentprogress);
-  field("progress", state.progress);
+  field.Required("progress", state.progress);
   field("investigation", state.investigation);
   for (const ProgressType type : kProgressTypes) {
     field(kTaskKeyPrefix + ToString(type), OfType<std::string>{state.task_current, type});
@@ -260,10 +322,12 @@ void SavedFields(auto& field, ProfileState& state) {
 
 namespace {
 
-// Values of the right type that the game still could not play with.
+bool IsInRange(const ProfileState& state) {
+  return state.gamemode >= GameMode::kCasual && state.gamemode <= GameMode::kCustom;
+}
+
+// Values that the game may have written a little outside their range, or that it sets by itself.
 void MendRanges(ProfileState& state) {
-  if (state.gamemode < GameMode::kCasual || state.gamemode > GameMode::kCustom)
-    state.gamemode = GameMode::kCasual;
   for (int* seconds : {&state.gamemode_custom.hint_value, &state.gamemode_custom.skip_value}) {
     *seconds = std::clamp(*seconds, kShortestRecharge, kLongestRecharge);
   }
@@ -278,10 +342,11 @@ void MendRanges(ProfileState& state) {
 }  // namespace
 
 std::optional<ProfileState> ProfileState::FromJson(std::string_view json) {
+  if (json.size() > kLargestRecord) return std::nullopt;
   const std::optional<SavedValue> saved = SavedValue::FromJson(json);
   if (!saved || saved->GetKind() != SavedValue::Kind::kRecord) return std::nullopt;
   ProfileState state;
-  FromSaved(*saved, state);
+  if (!FromSaved(*saved, state) || !IsInRange(state)) return std::nullopt;
   MendRanges(state);
   return state;
 }

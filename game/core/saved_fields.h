@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -53,12 +55,17 @@ Board LoadBoard(const SavedValue& saved, Predicate is_valid, Board default_board
 
 // The two things that `SavedFields` is called with. Besides listing a member, it may say
 //   field.UnlessEmpty("name", member)   left out while empty, false or 0
+//   field.Required("name", member)      a record without it is unsound, even where others may be absent
 //   field.Rest(member)                  a `SavedValue` that keeps all fields not listed above this line
 class FieldWriter {
  public:
   template <class T>
   void operator()(const std::string& name, const T& member) {
     record.Set(name, ToSaved(member));
+  }
+  template <class T>
+  void Required(const std::string& name, const T& member) {
+    (*this)(name, member);
   }
   template <class T>
   void UnlessEmpty(const std::string& name, const T& member) {
@@ -77,31 +84,61 @@ class FieldWriter {
   SavedValue record = SavedValue::Record();
 };
 
-// Fills the members that `SavedFields` lists from a record. What none of them asked for is the rest.
+// Whether a record of this struct may leave members out, each then keeping its default. A board may not: it
+// is taken whole or not at all. A struct that may says so with a specialisation before its first reading.
+template <class T>
+inline constexpr bool kAbsentMembersKeepDefaults = false;
+
+// Fills the members that `SavedFields` lists from a record. What none of them asked for is the rest. It reads
+// the record in place: a saved game is read once, and copying it at every level would cost more than that.
 class FieldReader {
  public:
-  explicit FieldReader(SavedValue record) : unread_(std::move(record)) {}
+  FieldReader(const SavedValue& record, bool absent_keeps_default)
+      : record_(record), is_read_(record.Fields().size()), absent_keeps_default_(absent_keeps_default) {}
 
   // A forwarding reference, so that a member can be passed inside a temporary adapter.
   template <class T>
-  void operator()(const std::string& name, T&& member) {
-    sound = FromSaved(unread_[name], member) && sound;
-    unread_.Set(name, {});
+  void operator()(std::string_view name, T&& member) {
+    const SavedValue& saved = Take(name);
+    if (absent_keeps_default_ && saved.IsNothing()) return;
+    sound = FromSaved(saved, member) && sound;
   }
   template <class T>
-  void UnlessEmpty(const std::string& name, T& member) {
-    if (unread_[name].IsNothing()) {
+  void Required(std::string_view name, T& member) {
+    sound = FromSaved(Take(name), member) && sound;
+  }
+  template <class T>
+  void UnlessEmpty(std::string_view name, T& member) {
+    const SavedValue& saved = Take(name);
+    if (saved.IsNothing()) {
       member = T{};
     } else {
-      (*this)(name, member);
+      sound = FromSaved(saved, member) && sound;
     }
   }
-  void Rest(SavedValue& rest) const { rest = unread_; }
+  void Rest(SavedValue& rest) const {
+    std::vector<SavedValue::Field> unread;
+    const std::vector<SavedValue::Field>& fields = record_.Fields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      if (!is_read_[i]) unread.push_back(fields[i]);
+    }
+    rest = SavedValue::RecordOf(std::move(unread));
+  }
 
   bool sound = true;
 
  private:
-  SavedValue unread_;
+  const SavedValue& Take(std::string_view name) {
+    const std::vector<SavedValue::Field>& fields = record_.Fields();
+    const auto found = std::ranges::lower_bound(fields, name, std::less<>(), &SavedValue::Field::name);
+    if (found == fields.end() || found->name != name) return record_[name];
+    is_read_[static_cast<std::size_t>(found - fields.begin())] = true;
+    return found->value;
+  }
+
+  const SavedValue& record_;
+  std::vector<bool> is_read_;
+  bool absent_keeps_default_;
 };
 
 template <class T>
@@ -113,7 +150,7 @@ struct SavedForm {
   }
   static bool Read(const SavedValue& saved, T& value) {
     if (saved.GetKind() != SavedValue::Kind::kRecord) return false;
-    FieldReader reader(saved);
+    FieldReader reader(saved, kAbsentMembersKeepDefaults<T>);
     SavedFields(reader, value);
     return reader.sound;
   }

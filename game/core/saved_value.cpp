@@ -28,6 +28,24 @@ SavedValue SavedValue::Record() {
   return record;
 }
 
+SavedValue SavedValue::RecordOf(std::vector<Field> fields) {
+  SavedValue record = Record();
+  // The game writes its fields in order, so a saved record seldom needs sorting.
+  const auto out_of_order = std::ranges::adjacent_find(fields, std::greater_equal<>(), &Field::name);
+  const bool has_nothing = std::ranges::any_of(fields, &SavedValue::IsNothing, &Field::value);
+  if (out_of_order == fields.end() && !has_nothing) {
+    record.fields_ = std::move(fields);
+    return record;
+  }
+  std::ranges::stable_sort(fields, std::less<>(), &Field::name);
+  // Of a run of equal names the last is kept.
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const bool is_replaced = i + 1 < fields.size() && fields[i + 1].name == fields[i].name;
+    if (!is_replaced && !fields[i].value.IsNothing()) record.fields_.push_back(std::move(fields[i]));
+  }
+  return record;
+}
+
 void SavedValue::Become(Kind kind) {
   if (kind_ == kind) return;
   *this = SavedValue();

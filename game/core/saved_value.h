@@ -36,7 +36,10 @@ class SavedValue {
 
   static SavedValue List(std::vector<SavedValue> items = {});
   static SavedValue Record();
-  // Nothing when the text is not JSON, or is nested deeper than any saved game.
+  // A record of these fields; of two with one name the later stands, as when they are set in turn.
+  static SavedValue RecordOf(std::vector<Field> fields);
+  // Nothing when the text is not JSON, is nested deeper than any saved game or holds a text far longer than
+  // any that a game saves.
   static std::optional<SavedValue> FromJson(std::string_view json);
   std::string ToJson() const;
 

@@ -3,35 +3,18 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/saved_value.h"
+#include "game/core/saved_value_parser.h"
 
 namespace sb {
 namespace {
 
 using Json = nlohmann::json;
 
-// Keeps a hostile file from overflowing the stack.
-constexpr int kMaxDepth = 64;
+constexpr SavedValueLimits kSavedGameLimits = {
+    .depth = 64,               // Keeps a hostile file from overflowing the stack.
+    .text_length = 64 * 1024,  // Names and words; no saved game holds a text a fraction of this long.
+};
 constexpr double kLargestExactInteger = 9007199254740992.0;
-
-std::optional<SavedValue> ValueOf(const Json& json, int depth) {
-  if (json.is_boolean()) return SavedValue(json.get<bool>());
-  if (json.is_number()) return SavedValue(json.get<double>());
-  if (json.is_string()) return SavedValue(json.get<std::string>());
-  if (!json.is_structured()) return SavedValue();
-  if (depth == kMaxDepth) return std::nullopt;
-
-  SavedValue table = json.is_array() ? SavedValue::List() : SavedValue::Record();
-  for (auto member = json.begin(); member != json.end(); ++member) {
-    std::optional<SavedValue> value = ValueOf(*member, depth + 1);
-    if (!value) return std::nullopt;
-    if (json.is_array()) {
-      table.Append(std::move(*value));
-    } else {
-      table.Set(member.key(), std::move(*value));
-    }
-  }
-  return table;
-}
 
 Json JsonOf(const SavedValue& value) {
   Json json;
@@ -65,9 +48,7 @@ Json JsonOf(const SavedValue& value) {
 }  // namespace
 
 std::optional<SavedValue> SavedValue::FromJson(std::string_view json) {
-  const Json parsed = Json::parse(json, nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded()) return std::nullopt;
-  return ValueOf(parsed, 0);
+  return ParseSavedValue(json, kSavedGameLimits);
 }
 
 std::string SavedValue::ToJson() const {

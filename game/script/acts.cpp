@@ -1,5 +1,6 @@
 #include "game/script/acts.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -11,6 +12,9 @@ namespace sb::steps {
 namespace {
 
 constexpr char kStoryLevel[] = "level";
+constexpr float kRevealSeconds = 0.5f;
+// Faint rather than unseen at first: the thing is on screen from the moment it is shown.
+constexpr float kRevealFrom = 0.2f;
 
 Act AtOnce(Effect::Body body, References names = {}) { return Effect(std::move(body), std::move(names)); }
 
@@ -87,6 +91,18 @@ Act Meanwhile(const Acts& acts) {
   return AtOnce([=](const Stage& stage) { Perform(stage, acts); }, NamesOf(acts));
 }
 
+Act Reveal(const std::string& object) {
+  return AtOnce(
+      [=](const Stage& stage) {
+        const Obj thing = stage.scene[object];
+        if (!thing.IsShown()) return;
+        const float alpha = thing.Alpha();
+        thing.SetAlpha(kRevealFrom * alpha).AnimateTo(Prop::kAlpha, alpha, kRevealSeconds, Ease::kOut);
+        stage.ld.FxBlickAnmObj(object);
+      },
+      {{Ref::kObject, object}});
+}
+
 Act Sound(const std::string& sound) {
   return AtOnce([=](const Stage& stage) { stage.ld.SoundSfx(sound); }, Sounded(sound));
 }
@@ -123,6 +139,16 @@ Act Run(const std::string& action) {
 
 Act CatchUp(const Names& triggers, const std::string& step) {
   return If(triggers, {If({step}, {}, {Run(step)})});
+}
+
+// Some actions that a step runs are no steps of the chapter (a hand-over's collection): those are left alone.
+Act CatchUpChained(const std::string& runner, const std::string& action) {
+  const Act catch_up = CatchUp({runner}, action);
+  return Act([=](const Stage& stage, const Callback& next) {
+    const std::vector<std::string>& steps = stage.game.progress_names;
+    if (std::ranges::find(steps, action) == steps.end()) return next();
+    catch_up(stage, next);
+  });
 }
 
 Act If(const Names& steps_done, const Acts& acts, const Acts& otherwise) {

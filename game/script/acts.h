@@ -20,6 +20,10 @@ Act Locked(const Acts& acts);
 // Runs the acts beside the rest of the show.
 Act Meanwhile(const Acts& acts);
 
+// A thing that has just been shown fades in under a glint, so that the player sees it arrive; the show goes
+// on at once. A saved game shows it as it stands.
+Act Reveal(const std::string& object);
+
 Act Sound(const std::string& sound);
 Act Remark(const std::string& text);  // "need_key" shows "bbt_need_key".
 // A press on a drop place without its item: the animation's hint clip with its sound under the lock, then the
@@ -34,6 +38,8 @@ Act Tutorial(const std::string& name);
 Act Run(const std::string& action);
 // Runs a chained step that leaving or quitting cut short: one that is not done though its triggers are.
 Act CatchUp(const Names& triggers, const std::string& step);
+// The same for an action that `runner` runs as it ends, when that action is a step of the chapter.
+Act CatchUpChained(const std::string& runner, const std::string& action);
 
 Act If(const Names& steps_done, const Acts& acts, const Acts& otherwise = {});
 // When exactly one of the group is not done, which in a step's own show is that step.

@@ -65,9 +65,11 @@ void MiniGameRoom::Skip() {
 
 bool MiniGameRoom::BeginMove() { return common_impl.Lock(true); }
 
+// The winning board is saved too, before the win begins: a quit between the last move and the end of the
+// win then wins on the next entry.
 void MiniGameRoom::EndMove() {
-  if (IsSolved()) return Win();
   SaveBoard();
+  if (IsSolved()) return Win();
   common_impl.Lock(false);
 }
 

@@ -17,8 +17,9 @@ namespace sb {
 // the controller that all of them share: the HUD and the music, the move cycle, reset, skip and the win.
 // A game derives from `MiniGame<Rules>` below, which adds the board.
 //
-// A move takes the general lock (`BeginMove`), changes the board, animates, and then calls `EndMove`. The
-// lock stays taken from a winning move to the end of the win, and a win runs once in a level.
+// A move takes the general lock (`BeginMove`), changes the board, animates, and then calls `EndMove`, which
+// saves the board, the winning one too. The lock stays taken from a winning move to the end of the win, and
+// a win runs once in a level.
 class MiniGameRoom : public PlaceModule {
  public:
   using PlaceModule::PlaceModule;
@@ -55,7 +56,7 @@ class MiniGameRoom : public PlaceModule {
 
   // False while something else holds the lock; the move is then dropped.
   bool BeginMove();
-  // Wins on a solved board; otherwise saves it and releases the lock.
+  // Saves the board, then wins on a solved one or releases the lock.
   virtual void EndMove();
 
   // Its name without "mg_".
@@ -106,7 +107,8 @@ class MiniGame : public MiniGameRoom {
 
   void LoadBoard() final {
     board_ = LoadPuzzleBoard<Rules>(*this, WinStep());
-    // The winning move is not saved, but a won game must look won.
+    // A game won whatever its board, by the action "Win", or saved before its winning board was kept, must
+    // look won.
     if (IsWon() && !IsSolved()) board_ = SolvedBoard<Rules>();
   }
   void SaveBoard() final { WritePuzzleState(*this, WinStep(), ToSaved(board_)); }

@@ -1,5 +1,6 @@
 #include "game/script/section.h"
 
+#include <string_view>
 #include <utility>
 
 #include "game/core/step_names.h"
@@ -11,6 +12,8 @@
 
 namespace sb::steps {
 namespace {
+
+constexpr std::string_view kClickPrefix = "clk_";
 
 constexpr float kZoneAmbienceFade = 0.25f;
 
@@ -180,7 +183,7 @@ void Section::Take(const TakeRow& row) const {
   Fill(step, row);
   BindPress(stage_, sprite, step.name, CURSOR_GET);
   if (stage_.scene[pick_zone].Exists()) BindPress(stage_, pick_zone, step.name, CURSOR_GET);
-  Register(stage_, std::move(step));
+  Publish(std::move(step));
 }
 
 void Section::Use(const UseRow& row) const {
@@ -199,7 +202,7 @@ void Section::Use(const UseRow& row) const {
   LeadIntoTalk(step, row.leads_into_talk);
   AddNeed(row, "need_" + use);
   BindPress(stage_, drop_place, "need_" + use, CURSOR_USE);
-  Register(stage_, std::move(step));
+  Publish(std::move(step));
 }
 
 void Section::AddNeed(const UseRow& row, const std::string& action) const {
@@ -231,7 +234,7 @@ void Section::Click(const ClickRow& row) const {
   LeadIntoTalk(step, row.leads_into_talk);
   if (row.pressable) BindPress(stage_, step.hint.use_place, step.name, CURSOR_HAND);
   Follow(step, row.follows, row.catches_up_first);
-  Register(stage_, std::move(step));
+  Publish(std::move(step));
 }
 
 // The conversation's click place is "gfx_<room>_dlg_<room>_<id>_zone", as its own row derives it.
@@ -257,6 +260,25 @@ void Section::Follow(const Step& step, const Names& triggers, bool catches_up_fi
   catches_up_first ? BeforeOpen(catch_up) : OnOpen(catch_up);
 }
 
+// A step that another one runs (as a rule as it ends) is saved on its own: a quit or a room change between
+// the two leaves the first done and the second not, and nothing would run it again. Every opening of the
+// place runs it then, as a row's `follows` does. Only a click step needs it, a film or a clip that runs by
+// itself: the player takes up a take, a use or a conversation cut short by pressing where it waits.
+void Section::Publish(Step step) const {
+  References runs = NamesOf(step.before);
+  Append(runs, NamesOf(step.show));
+  Append(runs, NamesOf(step.then));
+  for (const Reference& name : runs) {
+    if (name.kind != Ref::kAction || !name.once.empty() || name.name == step.name ||
+        !name.name.starts_with(kClickPrefix))
+      continue;
+    // For the content check, which finds a step that nothing catches up.
+    DeclareRow(stage_, step.name, {{.kind = Ref::kAction, .name = name.name, .once = {step.name}}});
+    OnOpen({CatchUpChained(step.name, name.name)});
+  }
+  Register(stage_, std::move(step));
+}
+
 void Section::Win(const ClickRow& row) const {
   Step step = ClickStep(WinStepOf(Or(row.name, place_.word)), row);
   step.energy = row.energy.value_or(Energy::kNone);
@@ -267,7 +289,7 @@ void Section::Win(const ClickRow& row) const {
   Append(look, step.end);
   step.end = {When({step.name}, look)};
   step.logic = {When({step.name}, step.logic)};
-  Register(stage_, std::move(step));
+  Publish(std::move(step));
 }
 
 void Section::Video(const VideoRow& row) const {
@@ -281,7 +303,7 @@ void Section::Video(const VideoRow& row) const {
   Fill(step, row);
   BindPress(stage_, step.hint.use_place, step.name, CURSOR_HAND);
   Follow(step, row.follows, row.catches_up_first);
-  Register(stage_, std::move(step));
+  Publish(std::move(step));
 }
 
 void Section::Talk(const TalkRow& row) const {
@@ -293,7 +315,7 @@ void Section::Talk(const TalkRow& row) const {
     for (const std::string& item : handover.items) step.completes.push_back("get_" + item);
   }
   BindPress(stage_, step.hint.use_place, step.name, CURSOR_TALK);
-  Register(stage_, std::move(step));
+  Publish(std::move(step));
 }
 
 void Section::Opening(ClickRow row) const {
@@ -331,13 +353,20 @@ void Section::Note(const NoteRow& row) const {
     if (closed.Kind() != ObjectKind::kSprite) closed.SetInputRect(closed.BoundsIn(closed.Name()));
   }};
   Append(end, row.end);
+  // What the note makes available comes into view as the note is put down, without a clip of its own, so it
+  // arrives under a glint where the player can see it.
+  Acts then;
+  for (const std::string& object : row.enables) {
+    if (object.starts_with("spr_")) then.push_back(Reveal(object));
+  }
+  Append(then, row.then);
   Click({.name = name,
          .pressable = false,
          .energy = row.energy,
          .end = end,
          .enables = row.enables,
          .logic = row.logic,
-         .then = row.then});
+         .then = then});
 
   const std::string read = "read_" + name;
   stage_.owner.AddAction(read, [closed] { closed.Call(Event::kPress); });

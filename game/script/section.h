@@ -84,6 +84,8 @@ class Section {
   Step ClickStep(const std::string& name, const ClickRow& row) const;
   void LeadIntoTalk(Step& step, const std::string& talk) const;
   void Follow(const Step& step, const Names& triggers, bool catches_up_first) const;
+  // Registers the step, and catches up every step that its `then` runs.
+  void Publish(Step step) const;
   void AddNeed(const UseRow& row, const std::string& action) const;
   Paper Named(Paper paper) const;
 

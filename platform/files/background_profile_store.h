@@ -19,11 +19,15 @@ class BackgroundProfileStore : public ProfileStore {
   std::vector<std::string> Players() const override { return players_; }
   std::string CurrentPlayer() const override { return current_player_; }
   bool IsListBroken() const override { return Idle().IsListBroken(); }
+  bool TakeListRepair() override { return Idle().TakeListRepair(); }
   bool AddPlayer(const std::string& name) override { return NoteList(Idle().AddPlayer(name)); }
   bool SelectPlayer(const std::string& name) override { return NoteList(Idle().SelectPlayer(name)); }
   bool DeletePlayer(const std::string& name) override { return NoteList(Idle().DeletePlayer(name)); }
 
   std::optional<std::string> LoadRecord() override { return Idle().LoadRecord(); }
+  RecordCopy ReadRecord(const std::function<bool(std::string_view)>& take) override {
+    return Idle().ReadRecord(take);
+  }
   bool SaveAll(const std::string& record) override;
   void SetRecordCheck(std::function<bool(std::string_view)> is_usable) override {
     Idle().SetRecordCheck(std::move(is_usable));

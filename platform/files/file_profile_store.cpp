@@ -1,5 +1,6 @@
 #include "platform/files/file_profile_store.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/files/settings_json.h"
@@ -8,6 +9,9 @@ namespace sb {
 namespace {
 
 constexpr int kHighestPlayerNumber = 9999;
+// A record does not hold its player's name: one found without the list is named after its number.
+constexpr char kUnknownPlayerName[] = "Player ";
+constexpr char kNameMark[] = "'";
 
 bool IsJsonObject(std::string_view text) {
   return nlohmann::json::accept(text) && text[text.find_first_not_of(" \t\r\n")] == '{';
@@ -20,11 +24,29 @@ bool IsPlayerList(std::string_view text) { return PlayerList::FromJson(text).has
 FileProfileStore::FileProfileStore(FileSystem& files, const UserFolders& folders)
     : files_(files),
       data_folder_(folders.data),
-      list_file_(files, folders.data / "players.json", IsPlayerList),
+      list_file_(files, folders.data / "players.json", IsPlayerList, SafeFile::Fallback::kAlwaysKept),
       settings_file_(files, folders.config / "settings.json", IsJsonObject) {
   const SafeFile::Loaded loaded = list_file_.Load();
-  is_list_broken_ = loaded.state == SafeFile::State::kUnreadable;
   list_ = PlayerList::FromJson(loaded.contents).value_or(PlayerList{});
+  if (loaded.state == SafeFile::State::kAbsent ||
+      (loaded.state == SafeFile::State::kLoaded && !loaded.is_earlier))
+    return;
+  // A version before may lack the players added since, whose records are still on disk.
+  const std::size_t listed = list_.players.size();
+  ListUnlistedRecords();
+  is_list_broken_ = list_.players.empty();
+  is_list_repaired_ = loaded.is_earlier || list_.players.size() > listed;
+}
+
+void FileProfileStore::ListUnlistedRecords() {
+  for (int number = 1; number <= kHighestPlayerNumber; ++number) {
+    if (list_.Find(number) || !SafeFile(files_, RecordPath(number), {}).MayExist()) continue;
+    std::string name = kUnknownPlayerName + std::to_string(number);
+    while (list_.Find(name)) name += kNameMark;
+    list_.players.push_back({number, std::move(name)});
+  }
+  std::ranges::sort(list_.players, {}, &PlayerList::Player::number);
+  if (!list_.Find(list_.current)) list_.current = list_.players.empty() ? 0 : list_.players.front().number;
 }
 
 std::vector<std::string> FileProfileStore::Players() const {
@@ -80,6 +102,15 @@ std::optional<std::string> FileProfileStore::LoadRecord() {
   return std::move(loaded.contents);
 }
 
+ProfileStore::RecordCopy FileProfileStore::ReadRecord(const std::function<bool(std::string_view)>& take) {
+  if (list_.current == 0) return RecordCopy::kNone;
+  if (const auto unsaved = unsaved_.find(list_.current); unsaved != unsaved_.end())
+    return take(unsaved->second) ? RecordCopy::kNewest : RecordCopy::kNone;
+  const SafeFile::Loaded loaded = RecordFile(list_.current).Load(take);
+  if (loaded.state != SafeFile::State::kLoaded) return RecordCopy::kNone;
+  return loaded.is_earlier ? RecordCopy::kEarlier : RecordCopy::kNewest;
+}
+
 bool FileProfileStore::SaveAll(const std::string& record) {
   is_list_broken_ = false;
   if (list_.current != 0) unsaved_[list_.current] = record;
@@ -96,12 +127,16 @@ bool FileProfileStore::SaveSettings(const Settings& settings) {
   return Save(settings_file_, SettingsToJson(settings, stored_settings_));
 }
 
+Path FileProfileStore::RecordPath(int number) const {
+  return data_folder_ / ("player-" + std::to_string(number) + ".json");
+}
+
 SafeFile& FileProfileStore::RecordFile(int number) {
+  // The game's check reads the whole record, so a second reading to see that it is JSON would be waste.
   const auto is_record = [this](std::string_view text) {
-    return IsJsonObject(text) && (!is_usable_ || is_usable_(text));
+    return is_usable_ ? is_usable_(text) : IsJsonObject(text);
   };
-  const Path file = data_folder_ / ("player-" + std::to_string(number) + ".json");
-  return record_files_.try_emplace(number, files_, file, is_record).first->second;
+  return record_files_.try_emplace(number, files_, RecordPath(number), is_record).first->second;
 }
 
 bool FileProfileStore::Save(SafeFile& file, std::string_view contents) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 
 #include "engine/platform/profile_store.h"
 #include "platform/files/folders.h"
@@ -10,7 +11,8 @@
 namespace sb {
 
 // The profile store on disk: "players.json" lists the players, "player-<number>.json" is one's record, and
-// "settings.json" holds the settings. A name is only ever text inside the list, never part of a path.
+// "settings.json" holds the settings. A name is only ever text inside the list, never part of a path. The
+// list always keeps a version before it; when neither can be read, the records on disk are listed again.
 class FileProfileStore : public ProfileStore {
  public:
   FileProfileStore(FileSystem& files, const UserFolders& folders);
@@ -18,14 +20,18 @@ class FileProfileStore : public ProfileStore {
   std::vector<std::string> Players() const override;
   std::string CurrentPlayer() const override;
   bool IsListBroken() const override { return is_list_broken_; }
+  bool TakeListRepair() override { return std::exchange(is_list_repaired_, false); }
   bool AddPlayer(const std::string& name) override;
   bool SelectPlayer(const std::string& name) override;
   bool DeletePlayer(const std::string& name) override;
 
   std::optional<std::string> LoadRecord() override;
+  RecordCopy ReadRecord(const std::function<bool(std::string_view)>& take) override;
   bool SaveAll(const std::string& record) override;
+  // The game sets it before it reads any record; the files made so far remember the old check's answers.
   void SetRecordCheck(std::function<bool(std::string_view)> is_usable) override {
     is_usable_ = std::move(is_usable);
+    record_files_.clear();
   }
 
   Settings LoadSettings() override;
@@ -34,7 +40,10 @@ class FileProfileStore : public ProfileStore {
   std::string LastError() const override { return last_error_; }
 
  private:
+  Path RecordPath(int number) const;
   SafeFile& RecordFile(int number);
+  // Lists, under a name made from its number, each record on disk that the list does not name.
+  void ListUnlistedRecords();
   bool Save(SafeFile& file, std::string_view contents);
 
   FileSystem& files_;
@@ -44,6 +53,7 @@ class FileProfileStore : public ProfileStore {
   std::map<int, SafeFile> record_files_;
   PlayerList list_;
   bool is_list_broken_ = false;
+  bool is_list_repaired_ = false;
   // Records that the disk refused. They are tried again at every save, and play goes on from them meanwhile.
   std::map<int, std::string> unsaved_;
   std::string stored_settings_;

@@ -1,5 +1,6 @@
 #include "platform/files/safe_file.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace sb {
@@ -10,23 +11,30 @@ constexpr std::string_view kPrevious = ".previous";
 
 }  // namespace
 
-SafeFile::SafeFile(FileSystem& files, Path path, Validator is_valid)
-    : files_(files), path_(std::move(path)), is_valid_(std::move(is_valid)) {}
+SafeFile::SafeFile(FileSystem& files, Path path, Validator is_valid, Fallback fallback)
+    : files_(files), path_(std::move(path)), is_valid_(std::move(is_valid)), fallback_(fallback) {}
 
-SafeFile::Loaded SafeFile::Load() {
-  Loaded current = LoadCopy(path_);
+SafeFile::Loaded SafeFile::Load(const Validator& take) {
+  const Validator& is_valid = take ? take : is_valid_;
+  Loaded current = LoadCopy(path_, is_valid);
   was_passed_over_ = current.state == State::kUnreadable;
   if (current.state == State::kLoaded) return current;
-  Loaded previous = LoadCopy(WithSuffix(kPrevious));
-  return previous.state == State::kAbsent ? current : previous;
+  Loaded previous = LoadCopy(WithSuffix(kPrevious), is_valid);
+  if (previous.state == State::kAbsent) return current;
+  previous.is_earlier = previous.state == State::kLoaded && current.state == State::kUnreadable;
+  return previous;
 }
 
 std::error_code SafeFile::Save(std::string_view contents) {
-  if (!is_valid_(contents)) return std::make_error_code(std::errc::invalid_argument);
+  if (!IsValid(contents)) return std::make_error_code(std::errc::invalid_argument);
 
   // The game saves far more often than anything changes, and an identical copy would make a poor fallback.
-  const Loaded current = LoadCopy(path_);
-  if (current.state == State::kLoaded && current.contents == contents) return {};
+  const Loaded current = LoadCopy(path_, [this](std::string_view text) { return IsValid(text); });
+  if (current.state == State::kLoaded && current.contents == contents) {
+    if (fallback_ == Fallback::kAlwaysKept && IsAbsent(files_.Find(WithSuffix(kPrevious))))
+      return KeepCopyAsPrevious(contents);
+    return {};
+  }
 
   const Path fresh = WithSuffix(kNew);
   std::error_code error = files_.MakeFolders(path_.parent_path());
@@ -54,11 +62,18 @@ bool SafeFile::MayExist() const {
 
 Path SafeFile::WithSuffix(std::string_view suffix) const { return Path(path_) += suffix; }
 
-SafeFile::Loaded SafeFile::LoadCopy(const Path& copy) const {
+bool SafeFile::IsValid(std::string_view contents) const {
+  if (std::ranges::find(known_valid_, contents) != known_valid_.end()) return true;
+  if (!is_valid_(contents)) return false;
+  known_valid_[1] = std::exchange(known_valid_[0], std::string(contents));
+  return true;
+}
+
+SafeFile::Loaded SafeFile::LoadCopy(const Path& copy, const Validator& is_valid) const {
   std::string contents;
   const std::error_code error = files_.Read(copy, contents);
   if (IsAbsent(error)) return {State::kAbsent};
-  if (error || !is_valid_(contents)) return {State::kUnreadable};
+  if (error || !is_valid(contents)) return {State::kUnreadable};
   return {State::kLoaded, std::move(contents)};
 }
 
@@ -67,10 +82,22 @@ std::error_code SafeFile::RetireCurrent(State current) const {
   if (current == State::kUnreadable || was_passed_over_) return SetAside(path_);
 
   const Path previous = WithSuffix(kPrevious);
-  if (LoadCopy(previous).state == State::kUnreadable) {
+  if (LoadCopy(previous, [this](std::string_view text) { return IsValid(text); }).state ==
+      State::kUnreadable) {
     if (const std::error_code error = SetAside(previous)) return error;
   }
   return files_.Rename(path_, previous);
+}
+
+// The same steps as a save, so that a failure leaves the newest copy as it was.
+std::error_code SafeFile::KeepCopyAsPrevious(std::string_view contents) const {
+  const Path fresh = WithSuffix(kNew);
+  std::error_code error = files_.Write(fresh, contents);
+  if (!error) error = files_.Sync(fresh);
+  if (!error) error = files_.Rename(fresh, WithSuffix(kPrevious));
+  if (!error) return files_.Sync(path_.parent_path());
+  files_.Remove(fresh);
+  return error;
 }
 
 std::error_code SafeFile::SetAside(const Path& copy) const {

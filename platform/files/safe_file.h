@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,7 +11,8 @@ namespace sb {
 
 // A file that is never lost to a crash, a full disk or damage. A save goes to "<file>.new", is synced, and is
 // renamed into place, the version before it becoming "<file>.previous". A load falls back on that version. A
-// copy that cannot be read is renamed to "<file>.damaged-N" before anything takes its place.
+// copy that cannot be read is renamed to "<file>.damaged-N" before anything takes its place. A copy can be
+// read when the validator accepts it; nothing that it refuses ever becomes the version before.
 class SafeFile {
  public:
   using Validator = std::function<bool(std::string_view contents)>;
@@ -19,12 +21,16 @@ class SafeFile {
   struct Loaded {
     State state = State::kAbsent;
     std::string contents;
+    bool is_earlier = false;  // The newest copy could not be read, and this is the version before it.
   };
+  // A file that seldom changes has no version before it unless it keeps a copy of itself as one.
+  enum class Fallback { kFromChanges, kAlwaysKept };
 
-  SafeFile(FileSystem& files, Path path, Validator is_valid);
+  SafeFile(FileSystem& files, Path path, Validator is_valid, Fallback fallback = Fallback::kFromChanges);
 
-  // Changes nothing on disk: a read error may be a passing one.
-  Loaded Load();
+  // Changes nothing on disk: a read error may be a passing one. `take`, when given, stands in for the
+  // validator, so that whoever reads the contents can check them in the same pass.
+  Loaded Load(const Validator& take = {});
   // After a failure, Load gives the old contents or the new, whole.
   std::error_code Save(std::string_view contents);
   std::error_code Remove() const;
@@ -35,16 +41,22 @@ class SafeFile {
 
  private:
   Path WithSuffix(std::string_view suffix) const;
-  Loaded LoadCopy(const Path& copy) const;
+  Loaded LoadCopy(const Path& copy, const Validator& is_valid) const;
+  // The validator's answer, remembered for the last contents it accepted: a save checks what it writes and
+  // what it replaces, and those are mostly the same few versions.
+  bool IsValid(std::string_view contents) const;
   std::error_code RetireCurrent(State current) const;
+  std::error_code KeepCopyAsPrevious(std::string_view contents) const;
   std::error_code SetAside(const Path& copy) const;
 
   FileSystem& files_;
   Path path_;
   Validator is_valid_;
+  Fallback fallback_;
   // The last load could not read the newest copy. Whatever is saved next does not build on that copy, so it
   // is set aside even if it can be read by then.
   bool was_passed_over_ = false;
+  mutable std::array<std::string, 2> known_valid_;
 };
 
 }  // namespace sb

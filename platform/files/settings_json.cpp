@@ -1,7 +1,9 @@
 #include "platform/files/settings_json.h"
 
 #include <algorithm>
+#include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace sb {
 namespace {
@@ -25,12 +27,19 @@ void ForEachField(auto& settings, auto visit) {
   visit("notification_permission_asked", settings.notification_permission_asked);
 }
 
-void Read(const json& stored, bool& flag) {
-  if (stored.is_boolean()) flag = stored.get<bool>();
+// Answers what is wrong with the stored value, if anything.
+std::optional<std::string> Read(const json& stored, bool& flag) {
+  if (!stored.is_boolean()) return "must be true or false; it keeps its default";
+  flag = stored.get<bool>();
+  return std::nullopt;
 }
 
-void Read(const json& stored, float& share) {
-  if (stored.is_number()) share = static_cast<float>(std::clamp(stored.get<double>(), 0.0, 1.0));
+std::optional<std::string> Read(const json& stored, float& share) {
+  if (!stored.is_number()) return "must be a number from 0 to 1; it keeps its default";
+  const double number = stored.get<double>();
+  share = static_cast<float>(std::clamp(number, 0.0, 1.0));
+  if (number != share) return "must be a number from 0 to 1; it is taken as " + json(share).dump();
+  return std::nullopt;
 }
 
 json ObjectFrom(std::string_view text) {
@@ -40,10 +49,17 @@ json ObjectFrom(std::string_view text) {
 
 }  // namespace
 
-Settings SettingsFromJson(std::string_view text) {
-  json stored = ObjectFrom(text);
+Settings SettingsFromJson(std::string_view text, const SettingsComplaint& complain) {
+  const json stored = ObjectFrom(text);
   Settings settings;
-  ForEachField(settings, [&](const char* name, auto& field) { Read(stored[name], field); });
+  ForEachField(settings, [&](const char* name, auto& field) {
+    const auto value = stored.find(name);
+    if (value == stored.end()) return;
+    const std::optional<std::string> fault = Read(*value, field);
+    if (!fault) return;
+    const std::string line = "WARNING: the setting " + std::string(name) + " in settings.json " + *fault;
+    complain ? complain(line) : void(std::cerr << "snowbound: " << line << '\n');
+  });
   return settings;
 }
 

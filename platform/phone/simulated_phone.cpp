@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <nlohmann/json.hpp>
 
@@ -45,9 +46,20 @@ constexpr int kFreeEnergy = 76;
 const std::map<std::string, int> kEnergyCosts = {{"get", 2}, {"use", 2}, {"clk", 1}, {"openho", 5}};
 const std::map<std::string, int> kCoinCosts = {{"hint", 10}, {"skip", 20}, {"reset", 5}};
 
+bool IsCount(const json& value) { return value.is_number_integer() && value.get<std::int64_t>() >= 0; }
+
+// Energy and coins are what is saved; every other member may be missing, but none may be of another type.
 bool IsAccountsRecord(std::string_view contents) {
   const json record = json::parse(contents, nullptr, false);
-  return record.is_object();
+  if (!record.is_object() || !record.contains("energy") || !record.contains("coins")) return false;
+  const auto holds = [&record](const char* key, bool (*is_sound)(const json&)) {
+    return !record.contains(key) || is_sound(record[key]);
+  };
+  const auto is_flag = [](const json& value) { return value.is_boolean(); };
+  const auto is_text = [](const json& value) { return value.is_string(); };
+  return holds("energy", IsCount) && holds("coins", IsCount) && holds("shop_tutorials", IsCount) &&
+         holds("refill_seconds", IsCount) && holds("free_energy_in", IsCount) && holds("consent", is_flag) &&
+         holds("coin_check", is_flag) && holds("mail", is_text);
 }
 
 constexpr double kReconnectSeconds = 0.5;
@@ -324,7 +336,9 @@ int SimulatedPhone::LocalYear() const { return LocalTimeNow().tm_year + kFirstCa
 
 void SimulatedPhone::Load() {
   const SafeFile::Loaded loaded = file_.Load();
+  if (loaded.state == SafeFile::State::kUnreadable) repair_ = AccountsRepair::kStartedAfresh;
   if (loaded.state != SafeFile::State::kLoaded) return;
+  if (loaded.is_earlier) repair_ = AccountsRepair::kRestored;
   const json record = json::parse(loaded.contents, nullptr, false);
   const auto whole = [&record](const char* key, int fallback) {
     return record.contains(key) && record[key].is_number_integer() ? std::max(0, record[key].get<int>())

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/config.h"
@@ -50,6 +51,7 @@ class SimulatedPhone : public PhoneBridge {
   void AttachPort(PortHost* host) override;
   void DetachPort(PortHost* host) override;
 
+  AccountsRepair TakeAccountsRepair() override { return std::exchange(repair_, AccountsRepair::kNone); }
   int Energy() const override;
   int MaxEnergy() const override { return max_energy_; }
   int SecondsPerEnergy() const override { return seconds_per_energy_; }
@@ -114,6 +116,7 @@ class SimulatedPhone : public PhoneBridge {
 
   const Config config_;
   SafeFile file_;
+  AccountsRepair repair_ = AccountsRepair::kNone;
   LogSink log_;
   PortHost* host_ = nullptr;
   double last_now_ = 0;  // The game clock when no level is attached.

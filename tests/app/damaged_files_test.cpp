@@ -5,11 +5,14 @@
 #include <sstream>
 
 #include "app/command_line.h"
+#include "engine/assets/codec.h"
+#include "engine/assets/scene_data.h"
 #include "game/core/story_shortcuts.h"
 #include "game/hubs.h"
 #include "levels/make_game.h"
 #include "platform/files/asset_folder.h"
 #include "platform/files/folders.h"
+#include "tests/support/scene_game.h"
 #include "tools/playtest/begin_chapter.h"
 #include "tools/playtest/play_to.h"
 
@@ -20,12 +23,14 @@ using testing::Contains;
 using testing::HasSubstr;
 
 constexpr char kGarbage[] = "not a baked file";
+constexpr char kCrowd[] = "assets/fixtures/crowd";
+constexpr char kNoPicture[] = "assets/strings.table";  // A file that is there, but no picture.
 
 // The baked files of the build, but for some that are damaged or taken away.
 class DamagedAssets : public AssetSource {
  public:
-  explicit DamagedAssets(std::map<std::string, std::optional<std::string>> replaced)
-      : replaced_(std::move(replaced)) {}
+  using Files = std::map<std::string, std::optional<std::string>>;
+  explicit DamagedAssets(Files replaced) : replaced_(std::move(replaced)) {}
 
   bool Exists(const std::string& path) const override { return Read(path).has_value(); }
   std::optional<std::string> Read(const std::string& path) const override {
@@ -35,7 +40,7 @@ class DamagedAssets : public AssetSource {
 
  private:
   AssetFolder baked_{FindAssetRoot()};
-  std::map<std::string, std::optional<std::string>> replaced_;
+  Files replaced_;
 };
 
 std::string Contents(const Path& file) {
@@ -61,7 +66,7 @@ TEST(DamagedFiles, ASharedFileThatIsMissingOrDamagedStopsTheGameNamingIt) {
        "assets/levels/common/mod_common_impl.scene is damaged"},
   };
   for (const auto& damage : cases) {
-    DamagedAssets assets({{damage.file, damage.contents}});  // NOLINT
+    DamagedAssets assets(DamagedAssets::Files{{damage.file, damage.contents}});
     CommandLine flags("snowbound", "");
     std::array<const char*, 1> argv{"snowbound"};
     std::ostringstream errors;
@@ -91,7 +96,8 @@ TEST(DamagedFiles, APlaceThatCannotBeReadSaysSoAndReturnsToTheMenuWithTheRecordU
   const std::string saved = Contents(record);
   ASSERT_THAT(saved, HasSubstr("rm_entrypoint"));
 
-  DamagedAssets assets({{"assets/levels/level/rm_entrypoint/mod_entrypoint.scene", std::string(kGarbage)}});
+  DamagedAssets assets(
+      DamagedAssets::Files{{"assets/levels/level/rm_entrypoint/mod_entrypoint.scene", kGarbage}});
   {
     Driver play(MakeGame, {.data_dir = folder.path(), .assets = &assets});
     PassLevelSwitch(play);
@@ -105,6 +111,27 @@ TEST(DamagedFiles, APlaceThatCannotBeReadSaysSoAndReturnsToTheMenuWithTheRecordU
     EXPECT_EQ(play.Room(), "rm_menu");
   }
   EXPECT_EQ(Contents(record), saved);
+}
+
+// A picture that cannot be decoded is drawn black; the log names it, and so playtest's problems do.
+TEST(DamagedFiles, APictureThatCannotBeDecodedIsNamedInTheProblems) {
+  const std::string scene_file = std::string(kCrowd) + ".scene";
+  SceneData scene = Decode<SceneData>(AssetFolder(FindAssetRoot()).Read(scene_file).value()).value();
+  for (ObjectData& object : scene.objects) {
+    if (object.picture) object.picture->file = kNoPicture;
+  }
+  DamagedAssets assets(DamagedAssets::Files{{scene_file, Encode(scene)}});
+  Driver play(
+      [](Engine& engine) {
+        return std::make_unique<SceneGame>([&engine] {
+          engine.GetScene().Load(kCrowd);
+          engine.GetScene()["obj_crowd"].AttachTo(kLevelRoot);
+        });
+      },
+      {.assets = &assets});
+  const TemporaryFolder folder;
+  play.Shot((folder.path() / "shot.png").string());
+  EXPECT_THAT(play.Problems(), Contains(HasSubstr("cannot decode the picture " + std::string(kNoPicture))));
 }
 
 }  // namespace

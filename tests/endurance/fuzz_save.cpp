@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
+#include "game/core/profile_state.h"
 #include "levels/make_game.h"
 #include "platform/files/folders.h"
 #include "tools/playtest/play_to.h"
@@ -64,17 +66,7 @@ void Pass(Driver& play) {
   for (int frame = 0; frame < kLongFrames; ++frame) play.GetEngine().Update(kLongFrameSeconds);
 }
 
-void Load(std::string_view record) {
-  const TemporaryFolder folder;
-  {
-    DiskFileSystem disk;
-    FileProfileStore store(disk, {.data = folder.path(), .config = folder.path()});
-    store.AddPlayer("Tester");
-    store.SaveAll("{}");
-  }
-  std::ofstream(folder.path() / "player-1.json", std::ios::binary) << record;
-
-  Driver play(MakeGame, {.data_dir = folder.path()});
+void Play(Driver& play) {
   const Subscription errors = play.GetEngine().bus.Subscribe<Event_Script_Error>([](const auto& error) {
     fmt::print(stderr, "A script threw: {}\n", error.message);
     std::abort();
@@ -85,6 +77,33 @@ void Load(std::string_view record) {
     if (LevelOf(play).common.is_inmenunow) return;
     LevelOf(play).common.GotoRoom(place);
     Pass(play);
+  }
+}
+
+std::string Contents(const Path& file) {
+  std::ostringstream text;
+  text << std::ifstream(file, std::ios::binary).rdbuf();
+  return text.str();
+}
+
+void Load(std::string_view record) {
+  const TemporaryFolder folder;
+  {
+    DiskFileSystem disk;
+    FileProfileStore store(disk, {.data = folder.path(), .config = folder.path()});
+    store.AddPlayer("Tester");
+    store.SaveAll("{}");
+  }
+  const Path file = folder.path() / "player-1.json";
+  std::ofstream(file, std::ios::binary) << record;
+  {
+    Driver play(MakeGame, {.data_dir = folder.path()});
+    Play(play);
+  }
+  // A record that the game refuses is set aside as damaged, and never kept as the version before a save.
+  if (!ProfileState::FromJson(record) && Contents(Path(file) += ".previous") == record) {
+    fmt::print(stderr, "A refused record became the version before a save.\n");
+    std::abort();
   }
 }
 

@@ -16,7 +16,7 @@
 #include <map>
 #include <new>
 
-#include "tests/endurance/save_points.h"
+#include "tests/reliability/save_points.h"
 
 namespace sb {
 namespace {

@@ -9,7 +9,7 @@
 #include <map>
 #include <set>
 
-#include "tests/endurance/save_points.h"
+#include "tests/reliability/save_points.h"
 
 namespace sb {
 namespace {

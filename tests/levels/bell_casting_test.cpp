@@ -104,10 +104,11 @@ TEST_F(BellTest, ResetAndSkipHoldTheBenchUntilTheyEnd) {
   Drag(kLadle, kStove);
   play().Click(skip);
   play().Wait(0.5f);
+  EXPECT_EQ(cmn().FindEntry("win_bell2")->state, ToSaved(Board{.clk_fire = true, .use_ladle = true}));
   play().Click(skip);
   play().Settle();
   EXPECT_TRUE(Won());
-  EXPECT_EQ(cmn().FindEntry("win_bell2")->state, ToSaved(Board{.clk_fire = true, .use_ladle = true}));
+  EXPECT_EQ(Saved(), CastingRules::kSolved) << "the skip's winning board is saved";
 }
 
 TEST_F(BellTest, StartsAfreshFromABoardThatPlayCannotReach) {

@@ -94,6 +94,18 @@ TEST_F(IntercomTest, APressAfterTheWinningDropIsHeldOff) {
   EXPECT_EQ(play().Room(), kOwner);
 }
 
+// The winning drop saves its board: a quit before the win's end wins on the next entry.
+TEST_F(IntercomTest, AQuitBeforeTheWinEndsWinsOnTheNextEntry) {
+  SaveBoard(ToSaved(Rules::Board{1, 2, 3, 4, 5, 6, 7, 8, 10, 9}));
+  Restart();
+  play().Drag(Tablet(9), Tablet(10));
+  play().Wait(0.2f);  // The lamp shows; the win has not begun.
+  ASSERT_FALSE(Won());
+  Restart();
+  EXPECT_TRUE(Won());
+  EXPECT_EQ(play().Room(), kOwner);
+}
+
 TEST_F(IntercomTest, ResetsAndSkips) {
   Drag(8, Tablet(1));
   Click(kGameReset);

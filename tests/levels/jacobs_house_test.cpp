@@ -123,6 +123,23 @@ TEST_F(JacobsHouseTest, NickGivesTheTaxiAndTheHouseGoesDark) {
   ExpectCloseUpMatchesRoom(kSights[0]);
 }
 
+// A quit between Nick's last words and the short circuit: back in the house, the fuses blow at once.
+TEST_F(JacobsHouseTest, TheShortCircuitFollowsTheTalkAfterAQuit) {
+  StartAt("opn_jacobshouse3", kHouse);
+  Click("gfx_jacobshouse3_dlg_jacobshouse3_nick4_zone");
+  constexpr char kTalkOn[] = "obj_int_dialog_character_input";
+  WaitFor(kTalkOn);
+  while (!Done("dlg_jacobshouse3_nick4")) {
+    if (CanClick(kTalkOn)) play().Click(kTalkOn);
+    play().Wait(0.1f);
+  }
+  ASSERT_FALSE(Done("clk_animshortedout"));
+  Restart();
+  EXPECT_TRUE(Done("clk_animshortedout"));
+  EXPECT_TRUE(Dark() && GarageLampOut());
+  EXPECT_FALSE(obj("anm_jacobshouse3_static_nick").IsShown());
+}
+
 // The panel, the garage and the swings, up to the big ring in the chest's lock; the fuse is one piece short.
 TEST_F(JacobsHouseTest, TheToolsOfTheHouseLeadToTheRingLock) {
   constexpr char kRoomCircle[] = "spr_jacobshouse3_zz_roofcanopy3_bigcircle";

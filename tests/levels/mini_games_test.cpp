@@ -140,6 +140,25 @@ TEST_F(MiniGameTest, LightingSkips) {
   EXPECT_EQ(profile_state().achievements.counter.at("mg_without_skip"), 0);
 }
 
+// The winning move saves its board: a quit before the win's end wins on the next entry.
+TEST_F(MiniGameTest, AQuitDuringTheWinWinsOnTheNextEntry) {
+  edit_profile = [](ProfileState& profile) {
+    DiscRules::Board board = DiscRules::kSolved;
+    board[0] = DiscRules::kPositions;  // One turn short of upright.
+    profile.Of(ProgressType::kStd).steps["win_lighting1"].state = ToSaved(board);
+  };
+  StartAt("win_lighting1", "mg_lighting1");
+  WaitForHud();
+  play().Click(Disc(1));
+  play().WaitUntil([this] { return cmn().current_mg.empty(); }, "the win to begin");
+  ASSERT_FALSE(Done("win_lighting1"));
+  Restart();
+  WaitForStep("win_lighting1");
+  EXPECT_EQ(play().Room(), "rm_autopartsstore1");
+  EXPECT_EQ(Saved<DiscRules::Board>("win_lighting1"), DiscRules::kSolved);
+  EXPECT_EQ(cmn().current_mg, "");
+}
+
 TEST_F(MiniGameTest, WiringPlaysFromThePlugToTheRewards) {
   StartAt("use_sparkplug", "mg_repaircar1");
   EXPECT_FALSE(CanClick(Tile(1)));

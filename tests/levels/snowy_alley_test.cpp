@@ -196,7 +196,7 @@ TEST_F(SnowyAlleyTest, TheNoticeBoardShowsTheWayToTheTailorsOnceAsItIsPutAway) {
   GoTo(kAlley);
   EXPECT_TRUE(obj(foil).IsShown() && !obj(advert).IsShown());
   Click("gzz_snowyalley2_bulletinboard2");
-  // The case's latch, drawn as the left glass's twin, answers a press as the case does.
+  // A press by the case's scroll-shaped slot, where a player looks for its latch, answers as the case does.
   play().Settle();
   play().Click(obj("anm_bulletinboard2_amuletscroll").ToField(kCaseLatch));
   play().Settle();

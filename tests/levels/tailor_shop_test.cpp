@@ -330,6 +330,8 @@ TEST_F(TailorShopTest, TheAngelPairOpensTheCabinetsCrownInEitherOrder) {
                  obj("spr_tailorshop2_zz_greencabinet2_box_cap").Exists());
     EXPECT_TRUE(obj("spr_greencabinet2_goldenangel").Visible() &&
                 obj("spr_greencabinet2_silverangel").Visible());
+    // The shop shows the angels in the crown as the close-up does.
+    EXPECT_TRUE(obj("spr_tailorshop2_zz_greencabinet2_angels").IsShown());
   }
 }
 

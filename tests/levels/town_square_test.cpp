@@ -101,6 +101,8 @@ TEST_F(TownSquareTest, PlaysFromTheArrivalToTheChaptersEndAndRestartsAfterEveryS
   OpenZone("parkingcolumn2");
   Use("coin", "gfx_parkingcolumn2_coin_zone");
   EXPECT_TRUE(Shown("spr_parkingcolumn2_paid") && Shown("spr_townsquare2_zz_parkingcolumn2_paid"));
+  // The ticket sticks out of the slot in the close-up as in the room.
+  EXPECT_TRUE(Shown("spr_parkingcolumn2_cheque") && Shown("spr_townsquare2_zz_parkingcolumn2_cheque"));
   Click("spr_parkingcolumn2_amuletquestion");
   ExpectARestartToChangeNothing();
 
@@ -285,6 +287,25 @@ TEST_F(TownSquareTest, TheStandsNoteReadBeforeBobSpeaksTellsNoUntruth) {
   EXPECT_FALSE(Holds("amuletumbrella"));
   EXPECT_EQ(obj("txt_int_blackbartext").ShownText().find("Bob"), std::string::npos);
   EXPECT_TRUE(obj(solder).IsShown());
+}
+
+// The note's reading is what puts the solder on the stand, with no clip of its own; so it fades in under a
+// glint as the note goes down, where the player sees it arrive, and stands whole a moment later.
+TEST_F(TownSquareTest, TheSolderThatTheNoteBringsArrivesUnderAGlint) {
+  const std::string solder = "spr_donationstand2_solder";
+  StartAt("clk_donationstand2note", kSquare);
+  OpenZone("donationstand2");
+  EXPECT_FALSE(Shown(solder));
+  Click("gfx_donationstand2_clk_donationstand2note_zone");
+  WaitFor("spr_donationstand2_note_big");
+  Click("spr_donationstand2_note_big");
+  ASSERT_TRUE(Done("clk_donationstand2note") && Shown(solder));
+  EXPECT_LT(obj(solder).Alpha(), 1);
+  EXPECT_TRUE(obj("fx_item_name_collectblick_" + solder).Exists());
+  play().Wait(1);
+  EXPECT_EQ(obj(solder).Alpha(), 1);
+  Click(solder);
+  EXPECT_TRUE(Holds("solder"));
 }
 
 // The old bell and the scissors, held out in Bob's hand, come once each even when the talk is skipped.

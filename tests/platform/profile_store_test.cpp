@@ -95,22 +95,90 @@ TEST(ProfileStore, ADeletionNeverLeavesAListedPlayerWithoutARecord) {
   });
 }
 
-TEST(ProfileStore, ABrokenListIsSetAsideAndItsRecordsAreLeftAlone) {
+TEST(ProfileStore, ABrokenListIsSetAsideAndItsPlayersAreFoundAgain) {
   for (const char* broken :
        {"", "[]", R"({"players":{}})", R"({"players":[{"number":"../x","name":"A"}]})"}) {
     SCOPED_TRACE(broken);
-    FaultyFileSystem disk;
-    SavePlayer(disk, "Ann", kOld);
-    disk.Put("/home/players.json", broken);
-    FileProfileStore store(disk, kFolders);
-    EXPECT_TRUE(store.IsListBroken());
-    EXPECT_THAT(store.Players(), IsEmpty());
-    store.AddPlayer("Bob");
-    EXPECT_EQ(store.LoadRecord(), std::nullopt);
-    EXPECT_TRUE(store.SaveAll(kNew));
-    EXPECT_FALSE(store.IsListBroken());
-    EXPECT_TRUE(disk.Holds(broken));
+    {  // The version before lacks the player added since, whose record is still there.
+      FaultyFileSystem disk;
+      SavePlayer(disk, "Ann", kOld);
+      SavePlayer(disk, "Bob", kNew);
+      disk.Put("/home/players.json", broken);
+      FileProfileStore store(disk, kFolders);
+      EXPECT_FALSE(store.IsListBroken());
+      EXPECT_THAT(store.Players(), ElementsAre("Ann", "Player 2"));
+      EXPECT_TRUE(store.TakeListRepair());
+      EXPECT_FALSE(store.TakeListRepair());
+      EXPECT_EQ(store.LoadRecord(), kOld);
+      ASSERT_TRUE(store.SelectPlayer("Player 2"));
+      EXPECT_EQ(store.LoadRecord(), kNew);
+      EXPECT_TRUE(store.SaveAll(kNew));
+      EXPECT_TRUE(disk.Holds(broken));
+    }
+    {  // Neither copy can be read.
+      FaultyFileSystem disk;
+      SavePlayer(disk, "Ann", kOld);
+      disk.Put("/home/players.json", broken);
+      disk.Put("/home/players.json.previous", broken);
+      FileProfileStore store(disk, kFolders);
+      EXPECT_THAT(store.Players(), ElementsAre("Player 1"));
+      EXPECT_TRUE(store.TakeListRepair());
+      EXPECT_EQ(store.LoadRecord(), kOld);
+    }
+    {  // Nor is there any record: there is nobody to list.
+      FaultyFileSystem disk;
+      disk.Put("/home/players.json", broken);
+      FileProfileStore store(disk, kFolders);
+      EXPECT_TRUE(store.IsListBroken());
+      EXPECT_THAT(store.Players(), IsEmpty());
+      store.AddPlayer("Bob");
+      EXPECT_EQ(store.LoadRecord(), std::nullopt);
+      EXPECT_TRUE(store.SaveAll(kNew));
+      EXPECT_FALSE(store.IsListBroken());
+      EXPECT_TRUE(disk.Holds(broken));
+    }
   }
+}
+
+TEST(ProfileStore, AListThatNeverChangesStillKeepsAVersionBefore) {
+  FaultyFileSystem disk;
+  SavePlayer(disk, "Ann", kOld);
+  SavePlayer(disk, "Ann", kOld);
+  disk.Put("/home/players.json", "torn");
+  FileProfileStore store(disk, kFolders);
+  EXPECT_THAT(store.Players(), ElementsAre("Ann"));
+  EXPECT_EQ(store.LoadRecord(), kOld);
+}
+
+// The game's reading is the check: each copy is read once, and one that it refuses is treated as damaged.
+TEST(ProfileStore, ARecordIsReadOnceAndOneThatTheGameRefusesGivesWayToTheOneBefore) {
+  FaultyFileSystem disk;
+  SavePlayer(disk, "Ann", kOld);
+  SavePlayer(disk, "Ann", kNew);
+  FileProfileStore store(disk, kFolders);
+  std::vector<std::string> read;
+  const auto take_all = [&read](std::string_view record) {
+    read.emplace_back(record);
+    return true;
+  };
+  EXPECT_EQ(store.ReadRecord(take_all), ProfileStore::RecordCopy::kNewest);
+  EXPECT_THAT(read, ElementsAre(kNew));
+
+  read.clear();
+  const auto refuse_new = [&read](std::string_view record) {
+    read.emplace_back(record);
+    return record != kNew;
+  };
+  store.SetRecordCheck(refuse_new);
+  EXPECT_EQ(store.ReadRecord(refuse_new), ProfileStore::RecordCopy::kEarlier);
+  EXPECT_THAT(read, ElementsAre(kNew, kOld));
+  // The refused record is set aside by the next save, and the version before stays.
+  constexpr char kLater[] = R"({"room":"station"})";
+  EXPECT_TRUE(store.SaveAll(kLater));
+  for (const char* kept : {kOld, kNew, kLater}) EXPECT_TRUE(disk.Holds(kept)) << kept;
+  EXPECT_TRUE(store.SaveAll(R"({"room":"square"})"));
+  EXPECT_TRUE(disk.Holds(kNew));
+  EXPECT_EQ(store.ReadRecord([](std::string_view) { return false; }), ProfileStore::RecordCopy::kNone);
 }
 
 TEST(ProfileStore, ARecordTheGameCannotUseGivesWayToTheOneBefore) {

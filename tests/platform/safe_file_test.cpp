@@ -47,6 +47,27 @@ TEST(SafeFile, ADamagedCopyIsSetAsideAndNeverBecomesTheFallback) {
   });
 }
 
+TEST(SafeFile, TellsWhenItFellBackAndKeepsAVersionBeforeWhereAsked) {
+  for (const SafeFile::Fallback fallback :
+       {SafeFile::Fallback::kFromChanges, SafeFile::Fallback::kAlwaysKept}) {
+    FaultyFileSystem disk;
+    SafeFile file(disk, "/saves/list", EndsWithStop, fallback);
+    ASSERT_FALSE(file.Save("same."));
+    ASSERT_FALSE(file.Save("same."));
+    EXPECT_FALSE(file.Load().is_earlier);
+    disk.Put("/saves/list", "torn");
+    const SafeFile::Loaded loaded = file.Load();
+    if (fallback == SafeFile::Fallback::kAlwaysKept) {
+      EXPECT_EQ(loaded.contents, "same.");
+      EXPECT_TRUE(loaded.is_earlier);
+    } else {
+      EXPECT_EQ(loaded.state, SafeFile::State::kUnreadable);
+    }
+    // A reader's own check stands in for the validator.
+    EXPECT_EQ(file.Load([](std::string_view) { return false; }).state, SafeFile::State::kUnreadable);
+  }
+}
+
 TEST(SafeFile, TellsAbsentFromUnreadableOnTheRealDisk) {
   const TemporaryFolder folder;
   DiskFileSystem disk;

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <vector>
 
 #include "platform/files/file_system.h"
@@ -100,6 +103,41 @@ TEST_F(SimulatedPhoneTest, RefillsOnTheGameClockAndKeepsItsAccountsForTheNextRun
   level.now = 60 * 10;
   EXPECT_EQ(phone->Energy(), 10) << "never above the maximum by refilling";
   EXPECT_EQ(phone->SecondsToNextEnergy(), -1);
+}
+
+// Accounts that still parse but have lost their shape are damaged: the amounts kept before them come back, or
+// where there are none the accounts start afresh, and either is told once.
+TEST_F(SimulatedPhoneTest, DamagedAccountsGiveWayToTheOnesBeforeAndSaySo) {
+  const Path accounts = folder.path() / "phone_accounts.json";
+  for (const int energy : {4, 6}) Open()->SetEnergy(energy);
+  using Repair = PhoneBridge::AccountsRepair;
+  const struct {
+    const char* damaged;
+    bool has_version_before;
+    int energy;
+    Repair told;
+  } cases[] = {
+      {R"({"energy": "full", "coins": 3})", true, 4, Repair::kRestored},
+      {R"({"coins": 3})", true, 4, Repair::kRestored},
+      {R"({"energy": -5, "coins": 3})", true, 4, Repair::kRestored},
+      {R"({"energy": 2, "coins": 3, "consent": "yes"})", true, 4, Repair::kRestored},
+      {"{}", false, 10, Repair::kStartedAfresh},
+  };
+  const std::string before = [&] {
+    std::ostringstream text;
+    text << std::ifstream(Path(accounts) += ".previous").rdbuf();
+    return text.str();
+  }();
+  for (const auto& [damaged, has_version_before, energy, told] : cases) {
+    SCOPED_TRACE(damaged);
+    std::filesystem::remove(Path(accounts) += ".previous");
+    if (has_version_before) std::ofstream(Path(accounts) += ".previous") << before;
+    std::ofstream(accounts, std::ios::trunc) << damaged;
+    const auto phone = Open();
+    EXPECT_EQ(phone->Energy(), energy);
+    EXPECT_EQ(phone->TakeAccountsRepair(), told);
+    EXPECT_EQ(phone->TakeAccountsRepair(), Repair::kNone);
+  }
 }
 
 TEST_F(SimulatedPhoneTest, APurchaseAnswersLaterAndAnEnergyLotIsPaidWithCoins) {

@@ -1,5 +1,7 @@
 #include "tests/reliability/monkey.h"
 
+#include <cstddef>
+
 #include "tests/reliability/seeded_test.h"
 #include "tests/reliability/story_facts.h"
 
@@ -14,6 +16,12 @@ constexpr int kLongestHeadStartFrames = 90;
 // Enough that no action or skip is ever refused: the phone's shop is not what is tried here.
 constexpr char kBottomless[] = "1000000";
 constexpr char kBonusChapterEnd[] = "clk_outroext";
+// Each seed's run is played in so many stretches side by side, so that none takes long. The story's last two
+// steps, on which the monkey plays on through the credits into the menu, cost as much as forty others, and
+// make its last stretch alone.
+constexpr int kStoryStretches = 11;
+constexpr std::size_t kStoryEndSteps = 2;
+constexpr int kBonusStretches = 2;
 
 // Even seeds play on the simulated phone, whose Escape is the phone's back key.
 Config ConfigFor(int seed) {
@@ -35,30 +43,42 @@ class MonkeyTestOf : public SeededStoryTest<kStory> {
   using Base = SeededStoryTest<kStory>;
   using Base::run;
 
-  MonkeyTestOf() : Base(ConfigFor(testing::TestWithParam<int>::GetParam())) {}
+  MonkeyTestOf() : Base(ConfigFor(Base::Seed())) {}
   std::string LastStep() const override { return kStory == Story::kBonus ? kBonusChapterEnd : kStoryEnd; }
 
   // Monkey and bot take turns over the chapters. The bot has to get out of whatever the monkey left, so a
   // stuck lock or a lost item fails the turn in which it happened. Seeds differ in having many short turns
-  // or fewer long ones.
+  // or fewer long ones; each turn's numbers come from the seed and its step.
   void ExpectMonkeyLeavesAStoryThatCanBeFinished(int chapters) {
     const int seed = Base::Seed();
     const int events_in_all = kEventsPerChapter * chapters;
     const std::vector<std::string> steps = ChapterSteps(LastStep(), kStory);
-    const int count = static_cast<int>(steps.size());
+    const std::size_t count = steps.size();
+    const StepSpan stretch = Base::Stretch(count, kStory == Story::kMain ? kStoryEndSteps : 0);
     const int stride = 1 + seed % kLongestStride;
-    Monkey monkey(run, seed);
-    Random random(~seed);
+    const auto is_turn = [&](std::size_t index) {
+      return (static_cast<int>(index) + seed / kLongestStride) % stride == 0 || index + 1 == count;
+    };
+    // The monkey's events are spread evenly over the steps, each turn making up for the steps without one.
+    const auto events_by = [&](std::size_t index) {
+      return events_in_all / kSeeds * static_cast<int>(index + 1) / static_cast<int>(count);
+    };
 
     int events = 0;
-    for (int index = 0; index < count; ++index) {
+    for (std::size_t index = 0; index < stretch.end; ++index) {
       const std::string& step = steps[index];
       SCOPED_TRACE("on the way to " + step);
-      const bool is_last = index + 1 == count;
-      if ((index + seed / kLongestStride) % stride == 0 || is_last) {
-        int head_start = random.Int(0, kLongestHeadStartFrames);
+      if (index < stretch.begin) {
+        ASSERT_NO_THROW(run.PlayTo(step));
+        if (is_turn(index)) events = events_by(index);
+        continue;
+      }
+      if (is_turn(index)) {
+        Random turn(StepSeed(seed, index));
+        int head_start = turn.Int(0, kLongestHeadStartFrames);
+        Monkey monkey(run, turn.Next());
         run.PlayTo(step, {.interrupt = [&] { return --head_start < 0; }});
-        for (; events < events_in_all / kSeeds * (index + 1) / count; ++events) monkey.Act();
+        for (; events < events_by(index); ++events) monkey.Act();
         run.EnterStory();
       }
       // Past the chapter's last step the monkey may go on through the credits into the menu and beyond.
@@ -67,7 +87,7 @@ class MonkeyTestOf : public SeededStoryTest<kStory> {
       }
       ASSERT_THAT(run.Problems(), testing::IsEmpty());
     }
-    Base::ExpectChapterFinished();
+    Base::ExpectStretchFinished(stretch);
   }
 };
 using MonkeyTest = MonkeyTestOf<Story::kMain>;
@@ -78,8 +98,10 @@ TEST_P(BonusMonkeyTest, LeavesTheBonusChapterThatCanBeFinished) {
   ExpectMonkeyLeavesAStoryThatCanBeFinished(1);
 }
 
-INSTANTIATE_TEST_SUITE_P(WholeStory, MonkeyTest, SeededTest::Seeds(kSeeds), SeededTest::NameOf);
-INSTANTIATE_TEST_SUITE_P(BonusChapter, BonusMonkeyTest, SeededTest::Seeds(kSeeds), SeededTest::NameOf);
+INSTANTIATE_TEST_SUITE_P(WholeStory, MonkeyTest, SeededTest::Seeds(kSeeds, kStoryStretches),
+                         SeededTest::NameOf);
+INSTANTIATE_TEST_SUITE_P(BonusChapter, BonusMonkeyTest, SeededTest::Seeds(kSeeds, kBonusStretches),
+                         SeededTest::NameOf);
 
 }  // namespace
 }  // namespace sb

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/reliability/seeded_test.h"
@@ -18,6 +19,9 @@ constexpr int kRestartsPerPowerCut = 6;
 constexpr int kLongestMoveFrames = 150;
 constexpr float kLongestWatchSeconds = 6;
 constexpr char kBonusChapterEnd[] = "clk_outroext";
+// Each seed's run is played in so many stretches side by side, so that none takes long.
+constexpr int kStoryStretches = 7;
+constexpr int kBonusStretches = 2;
 
 template <Story kStory>
 class RestartTest : public SeededStoryTest<kStory> {
@@ -33,15 +37,18 @@ class RestartAfterStep : public RestartTest<kStory> {
  protected:
   // The seeds share the steps among them, so that several steps are played live between two restarts.
   void ExpectRestartsChangeNothing() {
-    int index = this->Seed();
-    for (const std::string& step : ChapterSteps(this->LastStep(), kStory)) {
+    const std::vector<std::string> steps = ChapterSteps(this->LastStep(), kStory);
+    const StepSpan stretch = this->Stretch(steps.size());
+    for (std::size_t index = 0; index < stretch.end; ++index) {
+      const std::string& step = steps[index];
       SCOPED_TRACE("at " + step);
       ASSERT_NO_THROW(this->run.PlayTo(step));
-      if (index++ % kShares == 0 && !this->IsEnd(step)) {
+      const bool restarts = (this->Seed() + index) % kShares == 0 && !this->IsEnd(step);
+      if (index >= stretch.begin && restarts) {
         EXPECT_THAT(ChangesByRestart(this->run), IsEmpty());
       }
     }
-    this->ExpectChapterFinished();
+    this->ExpectStretchFinished(stretch);
   }
 };
 using RestartAfterStepTest = RestartAfterStep<Story::kMain>;
@@ -49,6 +56,21 @@ using BonusRestartAfterStepTest = RestartAfterStep<Story::kBonus>;
 
 TEST_P(RestartAfterStepTest, ChangesNothing) { ExpectRestartsChangeNothing(); }
 TEST_P(BonusRestartAfterStepTest, ChangesNothing) { ExpectRestartsChangeNothing(); }
+
+// The kinds of moment that a run of a seed must meet: most in each of its stretches, a rare one in the
+// stretch that holds its step.
+struct KindsOfMoment {
+  std::vector<std::string> in_every_stretch;
+  std::vector<std::pair<int, std::string>> in_one_stretch;  // The stretch, counted from 1, and the kind.
+
+  std::vector<std::string> Of(int stretch) const {
+    std::vector<std::string> kinds = in_every_stretch;
+    for (const auto& [where, kind] : in_one_stretch) {
+      if (where == stretch) kinds.push_back(kind);
+    }
+    return kinds;
+  }
+};
 
 template <Story kStory>
 class RestartInMidStep : public RestartTest<kStory> {
@@ -71,16 +93,22 @@ class RestartInMidStep : public RestartTest<kStory> {
     return cut_scene;
   }
 
-  // Every kind of moment comes up somewhere in the story.
-  void ExpectNothingLostInMidStep(const std::vector<std::string>& kinds_of_moment) {
+  // Every kind of moment comes up somewhere in the story: in each stretch, those of `kinds_of_moment` that
+  // belong to it.
+  void ExpectNothingLostInMidStep(const KindsOfMoment& kinds_of_moment) {
     std::set<std::string> moments;
     std::vector<std::string> autosaved;
     const std::string last = this->LastStep();
-    for (const std::string& step : ChapterSteps(last, kStory)) {
+    const std::vector<std::string> steps = ChapterSteps(last, kStory);
+    const StepSpan stretch = this->Stretch(steps.size());
+    for (std::size_t index = 0; index < stretch.end; ++index) {
+      const std::string& step = steps[index];
       SCOPED_TRACE("inside " + step);
+      random = Random(StepSeed(this->Seed(), index));
       const std::vector<std::string> done_before = run.DoneSteps(last);
       const std::string room_before = run.play().Room();
-      if (const std::string moment = this->IsEnd(step) ? "" : PlayInto(step); !moment.empty()) {
+      const bool stops = index >= stretch.begin && !this->IsEnd(step);
+      if (const std::string moment = stops ? PlayInto(step) : ""; !moment.empty()) {
         moments.insert(moment);
         const std::vector<std::string> done = run.DoneSteps(last);
         const bool quits = random.Int(1, kRestartsPerPowerCut) > 1;
@@ -91,30 +119,34 @@ class RestartInMidStep : public RestartTest<kStory> {
       ASSERT_NO_THROW(run.PlayTo(step));
       if (run.play().Room() != room_before) autosaved = done_before;  // Every change of rooms saves.
     }
-    this->ExpectChapterFinished();
-    EXPECT_THAT(moments, IsSupersetOf(kinds_of_moment));
+    this->ExpectStretchFinished(stretch);
+    EXPECT_THAT(moments, IsSupersetOf(kinds_of_moment.Of(this->GetParam().stretch)));
   }
 
-  Random random{static_cast<std::uint64_t>(this->Seed())};
+  Random random{0};
 };
 using RestartInMidStepTest = RestartInMidStep<Story::kMain>;
 using BonusRestartInMidStepTest = RestartInMidStep<Story::kBonus>;
 
+// The story's one flashback comes in its first stretch, and so does its first film.
 TEST_P(RestartInMidStepTest, LosesNothing) {
-  ExpectNothingLostInMidStep({"clip", "win", kCutScenes[0], kCutScenes[1], kCutScenes[2]});
+  ExpectNothingLostInMidStep({.in_every_stretch = {"clip", "win", kCutScenes[0]},
+                              .in_one_stretch = {{1, kCutScenes[1]}, {1, kCutScenes[2]}}});
 }
-// The bonus chapter has no flashback of its own.
+// The bonus chapter has no flashback of its own, and its films come near its end.
 TEST_P(BonusRestartInMidStepTest, LosesNothing) {
-  ExpectNothingLostInMidStep({"clip", "win", kCutScenes[0], kCutScenes[2]});
+  ExpectNothingLostInMidStep({.in_every_stretch = {"clip", "win", kCutScenes[0]},
+                              .in_one_stretch = {{kBonusStretches, kCutScenes[2]}}});
 }
 
-INSTANTIATE_TEST_SUITE_P(WholeStory, RestartAfterStepTest, SeededTest::Seeds(kShares), SeededTest::NameOf);
-INSTANTIATE_TEST_SUITE_P(WholeStory, RestartInMidStepTest, SeededTest::Seeds(kMomentSeeds),
+INSTANTIATE_TEST_SUITE_P(WholeStory, RestartAfterStepTest, SeededTest::Seeds(kShares, kStoryStretches),
                          SeededTest::NameOf);
-INSTANTIATE_TEST_SUITE_P(BonusChapter, BonusRestartAfterStepTest, SeededTest::Seeds(kShares),
+INSTANTIATE_TEST_SUITE_P(WholeStory, RestartInMidStepTest, SeededTest::Seeds(kMomentSeeds, kStoryStretches),
                          SeededTest::NameOf);
-INSTANTIATE_TEST_SUITE_P(BonusChapter, BonusRestartInMidStepTest, SeededTest::Seeds(kMomentSeeds),
+INSTANTIATE_TEST_SUITE_P(BonusChapter, BonusRestartAfterStepTest, SeededTest::Seeds(kShares, kBonusStretches),
                          SeededTest::NameOf);
+INSTANTIATE_TEST_SUITE_P(BonusChapter, BonusRestartInMidStepTest,
+                         SeededTest::Seeds(kMomentSeeds, kBonusStretches), SeededTest::NameOf);
 
 }  // namespace
 }  // namespace sb

@@ -2,10 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,29 +26,81 @@ inline int SeedBase() {
   return text ? std::atoi(text) : 0;
 }
 
-// A test that plays the whole chapter once for each seed, and is named after it: ".../seed3". The seed base
-// is added to every seed. A failure leaves a picture of the screen in the working folder.
+// A seed's share of a run over the whole chapter: one of the stretches into which its steps are cut, so that
+// they run side by side. Each stretch begins with the bot playing the steps before it without a break, and
+// draws whatever is random in a step from the seed and the step alone, so that the stretches together play
+// every step with the same restarts, moments and monkey's turns as one run over all the steps would.
+struct SeedStretch {
+  int seed = 1;
+  int stretch = 1;  // Counted from 1.
+  int stretches = 1;
+};
+
+inline void PrintTo(const SeedStretch& param, std::ostream* out) {
+  *out << "seed " << param.seed << ", stretch " << param.stretch << " of " << param.stretches;
+}
+
+// Where a step's random numbers begin, the same whichever stretch plays it.
+inline std::uint64_t StepSeed(int seed, std::size_t index) {
+  constexpr int kIndexBits = 32;
+  return static_cast<std::uint64_t>(static_cast<std::uint32_t>(seed)) << kIndexBits | index;
+}
+
+// The steps that a stretch plays, from `begin` up to `end`, as indices into the chapter's steps.
+struct StepSpan {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+};
+
+// A test that plays the whole chapter for each seed, in stretches, and is named after both:
+// ".../seed3_stretch2". The seed base is added to every seed. A failure leaves a picture of the screen in the
+// working folder.
 template <Story kStory>
-class SeededStoryTest : public testing::TestWithParam<int> {
+class SeededStoryTest : public testing::TestWithParam<SeedStretch> {
  public:
   // The configuration can make the game a phone.
   explicit SeededStoryTest(Config config = {})
       : run(static_cast<std::uint64_t>(Seed()), {}, std::move(config), kStory) {}
 
-  static std::string NameOf(const testing::TestParamInfo<int>& info) {
-    return "seed" + std::to_string(info.param);
+  static std::string NameOf(const testing::TestParamInfo<SeedStretch>& info) {
+    return "seed" + std::to_string(info.param.seed) + "_stretch" + std::to_string(info.param.stretch);
   }
-  static auto Seeds(int count) {
+  // Every one of `count` seeds, each in `stretches` stretches of about the same cost.
+  static auto Seeds(int count, int stretches = 1) {
+    std::vector<SeedStretch> params;
     const int base = SeedBase();
-    return testing::Range(base + 1, base + count + 1);
+    for (int seed = base + 1; seed <= base + count; ++seed) {
+      for (int stretch = 1; stretch <= stretches; ++stretch) params.push_back({seed, stretch, stretches});
+    }
+    return testing::ValuesIn(params);
   }
 
  protected:
-  static int Seed() { return testing::TestWithParam<int>::GetParam(); }
+  static int Seed() { return testing::TestWithParam<SeedStretch>::GetParam().seed; }
+
+  // Which of the chapter's `count` steps this test plays. Later steps cost more, since the record that every
+  // save and start goes through grows with them: taking a step's cost to rise evenly to twice the first's,
+  // each stretch gets as much of the whole cost as the others, and the later ones fewer steps. The chapter's
+  // `last_alone` last steps, where they cost as much as a stretch, are the last stretch by themselves.
+  static StepSpan Stretch(std::size_t count, std::size_t last_alone = 0) {
+    const SeedStretch& param = testing::TestWithParam<SeedStretch>::GetParam();
+    if (last_alone > 0 && param.stretch == param.stretches) return {count - last_alone, count};
+    const std::size_t shared_steps = count - last_alone;
+    const int shared_stretches = last_alone > 0 ? param.stretches - 1 : param.stretches;
+    const auto end_of = [&](int stretch) {
+      const double cost = static_cast<double>(stretch) / shared_stretches;
+      return static_cast<std::size_t>(
+          std::lround(static_cast<double>(shared_steps) * (std::sqrt(1 + 3 * cost) - 1)));
+    };
+    return {end_of(param.stretch - 1), end_of(param.stretch)};
+  }
 
   void TearDown() override {
     const Path suite = testing::UnitTest::GetInstance()->current_test_suite()->name();
-    if (HasFailure()) run.play().Shot(suite.filename().string() + std::to_string(Seed()) + ".png");
+    const SeedStretch& param = testing::TestWithParam<SeedStretch>::GetParam();
+    if (HasFailure()) {
+      run.play().Shot(fmt::format("{}{}_{}.png", suite.filename().string(), param.seed, param.stretch));
+    }
   }
 
   // The last step that the test plays.
@@ -62,6 +119,16 @@ class SeededStoryTest : public testing::TestWithParam<int> {
     std::vector<std::string> items = run.play().Items();
     std::erase_if(items, [this](const std::string& item) { return IsFromTheNextChapter(item); });
     EXPECT_THAT(items, testing::UnorderedElementsAreArray(LeftOver()));
+    EXPECT_THAT(run.Problems(), testing::IsEmpty());
+  }
+
+  // At the end of a stretch, every step up to its last is done and nothing was complained of; the last
+  // stretch finishes the chapter.
+  void ExpectStretchFinished(const StepSpan& stretch) const {
+    const std::vector<std::string> steps = ChapterSteps(LastStep(), kStory);
+    if (stretch.end == steps.size()) return ExpectChapterFinished();
+    const std::string& last = steps[stretch.end - 1];
+    EXPECT_EQ(run.DoneSteps(last), ChapterSteps(last, kStory));
     EXPECT_THAT(run.Problems(), testing::IsEmpty());
   }
 

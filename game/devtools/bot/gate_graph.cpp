@@ -11,21 +11,45 @@ std::string GateGraph::BotMakeGate(const std::string& from, const std::string& t
   return "g" + GetObjectPrefix(to) + "_" + GetObjectName(from) + "_" + GetObjectName(to);
 }
 
+// Every start of the bot makes this map anew, so each place's part of a gate's name and the step that opens
+// it are worked out once here rather than for every pair of places.
 void GateGraph::BotMakeGateConnections() {
   entries_.clear();
-  for (const std::string& location : game.room_names) {
-    if (GetObjectPrefix(location) != "rm") continue;
-    Entry& entry = entries_[location];
-    for (const std::string& other : game.room_names) {
-      if (other == location) continue;
-      if (HasGate(location, other) && BotIsRoomChild(location, other)) AppendChild(location, other);
-      if (HasGate(other, location) && BotIsRoomChild(other, location)) entry.parent = other;
+  const std::vector<std::string>& places = game.room_names;
+  const std::vector<std::string>& walkthrough = game.progress_names;
+  std::vector<std::string> prefixes;
+  std::vector<std::string> names;
+  std::vector<std::size_t> openings;  // Where the walkthrough opens each place; its size when it does not.
+  for (const std::string& place : places) {
+    prefixes.push_back(GetObjectPrefix(place));
+    names.push_back(GetObjectName(place));
+    const auto opening = std::ranges::find(walkthrough, "opn_" + NamePart(place, 2));
+    openings.push_back(static_cast<std::size_t>(opening - walkthrough.begin()));
+  }
+  const auto has_gate = [&](std::size_t from, std::size_t to) {
+    return scene["g" + prefixes[to] + "_" + names[from] + "_" + names[to]].Exists();
+  };
+  // Whether the walkthrough opens `place`, and not after `other`.
+  const auto opens_first = [&](std::size_t place, std::size_t other) {
+    return openings[place] != walkthrough.size() && openings[place] <= openings[other];
+  };
+
+  for (std::size_t location = 0; location < places.size(); ++location) {
+    if (prefixes[location] != "rm") continue;
+    Entry& entry = entries_[places[location]];
+    for (std::size_t other = 0; other < places.size(); ++other) {
+      if (places[other] == places[location]) continue;
+      if (has_gate(location, other) && opens_first(location, other))
+        AppendChild(places[location], places[other]);
+      if (has_gate(other, location) && opens_first(other, location)) entry.parent = places[other];
     }
   }
-  for (const std::string& search : game.room_names) {
-    if (GetObjectPrefix(search) != "ho" || entries_.contains(search)) continue;
-    for (const std::string& other : game.room_names) {
-      if (other != search && entries_.contains(other) && HasGate(other, search)) AppendChild(other, search);
+  for (std::size_t search = 0; search < places.size(); ++search) {
+    if (prefixes[search] != "ho" || entries_.contains(places[search])) continue;
+    for (std::size_t other = 0; other < places.size(); ++other) {
+      if (places[other] != places[search] && entries_.contains(places[other]) && has_gate(other, search)) {
+        AppendChild(places[other], places[search]);
+      }
     }
   }
 }
@@ -64,13 +88,6 @@ std::string GateGraph::BotGetConnectedZRM(const std::string& here, const std::st
 
 bool GateGraph::HasGate(const std::string& from, const std::string& to) const {
   return scene[BotMakeGate(from, to)].Exists();
-}
-
-bool GateGraph::BotIsRoomChild(const std::string& place, const std::string& other) const {
-  const auto opening = [this](const std::string& name) {
-    return std::ranges::find(game.progress_names, "opn_" + NamePart(name, 2));
-  };
-  return opening(place) != game.progress_names.end() && opening(place) <= opening(other);
 }
 
 void GateGraph::AppendChild(const std::string& parent, const std::string& child) {

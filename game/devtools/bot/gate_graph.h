@@ -34,8 +34,6 @@ class GateGraph : public BotPart {
   };
 
   bool HasGate(const std::string& from, const std::string& to) const;
-  // Whether the walkthrough opens `place` before `other`.
-  bool BotIsRoomChild(const std::string& place, const std::string& other) const;
   void AppendChild(const std::string& parent, const std::string& child);
   // False when there is no gate from `parent` into the zone.
   bool AddZone(const std::string& parent, const std::string& zone);

@@ -135,8 +135,9 @@ class PlaceReader {
 
   bool HasSound(const std::string& sound) const { return level_.engine.audio.FileExists(SoundFile(sound)); }
 
+  // A row may be declared in parts, each naming the same action.
   void Report(const std::string& row, const std::string& what) {
-    content_.findings.push_back(Line(content_.place, row, what));
+    AddUnique(content_.findings, Line(content_.place, row, what));
   }
 
   const Context& level_;
@@ -221,6 +222,35 @@ Findings CheckListed(const std::vector<PlaceContent>& places, const Names& walkt
       for (const Reference& name : row.names) {
         if (name.kind == Ref::kStep && !listed.contains(name.name) && !registered.contains(name.name))
           AddUnique(findings, Line(place.place, row.row, "no step " + name.name));
+      }
+    }
+  }
+  return findings;
+}
+
+// A step that another step runs as it ends is saved on its own, so a quit between the two leaves the first
+// done and the second not: a catch-up (the kit's for a `then`, a row's `follows`, a `CatchUp` with the
+// first among its triggers) must run it when the player is back.
+Findings CheckChainedCatchUps(const std::vector<PlaceContent>& places) {
+  Findings findings;
+  for (const PlaceContent& place : places) {
+    const auto caught_up = [&place](const std::string& step, const std::string& after) {
+      return std::ranges::any_of(place.rows, [&](const DeclaredRow& row) {
+        return std::ranges::any_of(row.names, [&](const Reference& name) {
+          return name.kind == Ref::kAction && name.name == step &&
+                 std::ranges::find(name.once, after) != name.once.end();
+        });
+      });
+    };
+    for (const DeclaredRow& row : place.rows) {
+      if (!place.steps.contains(row.row)) continue;
+      for (const Reference& name : row.names) {
+        // A take, a use or a conversation waits for the player's press where it lies.
+        if (name.kind != Ref::kAction || name.name == row.row || !name.once.empty() ||
+            !name.name.starts_with("clk_") || !place.steps.contains(name.name) ||
+            caught_up(name.name, row.row))
+          continue;
+        AddUnique(findings, Line(place.place, row.row, "runs " + name.name + ", which nothing catches up"));
       }
     }
   }

@@ -40,4 +40,7 @@ PlaceContent ReadPlace(const Context& level, const std::string& place, const std
 // they register or name is in the walkthrough, and no step is listed twice.
 Findings CheckListed(const std::vector<PlaceContent>& places, const Names& walkthrough, const Names& played);
 
+// Every step that another step runs is caught up when the player comes back after a quit between the two.
+Findings CheckChainedCatchUps(const std::vector<PlaceContent>& places);
+
 }  // namespace sb::content

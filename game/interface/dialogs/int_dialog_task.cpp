@@ -38,7 +38,7 @@ void IntDialogTask::Init(float layer) {
   OnDisplayChange([this] { Place(); });
   FreezeOnLevelPause();
   goal_size_ = scene[kGoal].Number(Prop::kFontSize);
-  scene[kBody].SetAlpha(0).SetInput(false).On(Event::kPress, [this] { Hide(); });
+  scene[kBody].SetAlpha(0).SetInput(false).On(Event::kPress, [this] { Pressed(); });
   Place();
 }
 
@@ -57,6 +57,7 @@ void IntDialogTask::Show(const TaskToastRecord& record) {
   if (record.task != reached_task_) reached_task_.clear();
   show = hide = false;
   func_end_ = record.func_end;
+  shown_at_ = engine.Now();
   Place();
   scene["txt_int_dialog_task_header"].SetText("str_dialog_task_header_" + record.state);
 
@@ -79,6 +80,13 @@ void IntDialogTask::Hide() {
   closing_ = true;
   scene[kBody].SetInput(false);
   ld.AnimPlay(kBack, "task_close", [this] { OnClosed(); });
+}
+
+// A player who clicks at the goal as it types wants to read it, not to lose it.
+void IntDialogTask::Pressed() {
+  if (hide || closing_) return;
+  if (show) return Hide();
+  common_impl.ShowText(kGoal);
 }
 
 void IntDialogTask::GiveWay(bool come_back) {
@@ -124,6 +132,16 @@ void IntDialogTask::GoalReached(const std::string& task) {
   }
 }
 
+void IntDialogTask::TalkBegins() {
+  talking_ = true;
+  GiveWay(/*come_back=*/true);
+}
+
+void IntDialogTask::TalkEnded() {
+  talking_ = false;
+  WayCleared();
+}
+
 void IntDialogTask::RoomEntered() {
   if (IsOnBoard()) {
     GiveWay(false);
@@ -133,7 +151,8 @@ void IntDialogTask::RoomEntered() {
 }
 
 bool IntDialogTask::IsCovered(const TaskToastRecord& record) const {
-  return IsTipUp() || ((common.IsInSubRoom() || IsItemOpen() || IsOnBoard()) && record.state != kAskedState);
+  return talking_ || IsTipUp() ||
+         ((common.IsInSubRoom() || IsItemOpen() || IsOnBoard()) && record.state != kAskedState);
 }
 
 bool IntDialogTask::IsOnBoard() const {
@@ -157,9 +176,10 @@ void IntDialogTask::Place() { scene[kBack].SetX(POS_X); }
 void IntDialogTask::Hold() {
   show = true;
   const float reading = ReadingTime(engine.strings.Get("str_dialog_task_" + record_.task));
-  // The typing is read as it goes.
+  // The typing is read as it goes, also when a press cut it short.
+  const auto typed_for = static_cast<float>(engine.Now() - shown_at_);
   const float hold =
-      record_.task == reached_task_ ? kReachedHold : std::max(SHOWED_TIME, reading - SHOWED_TIME);
+      record_.task == reached_task_ ? kReachedHold : std::max(SHOWED_TIME, reading - typed_for);
   ld.CancelTimer(kHoldTimer);
   ld.StartTimer(kHoldTimer, hold, [this] { Hide(); });
 }

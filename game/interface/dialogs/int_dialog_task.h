@@ -14,8 +14,11 @@ namespace sb {
 // speaks of what the player is about to do and so comes first, nor lies over a close-up (a zone or an
 // item's), a hidden-object scene or a puzzle, whose top it would hide: a goal that comes while one is up
 // waits for it to close, and one that opens while the toast is up sends the toast away. A toast sent away
-// comes back whole afterwards if it was still typing or a box sent it away. A goal the player asks for in a
-// close-up, a scene or a puzzle shows at once, since it was asked for there.
+// comes back whole afterwards if it was still typing or a box sent it away. A conversation sends it away
+// too, and it comes back once the conversation is over; a goal that comes during one waits for its end. A
+// goal the player asks for in a close-up, a scene or a puzzle shows at once, since it was asked for there.
+// A press on the toast while it types shows the whole goal at once, and only a press on the whole goal
+// closes it early.
 class IntDialogTask : public Widget {
  public:
   static constexpr char kName[] = "int_dialog_task";
@@ -35,6 +38,9 @@ class IntDialogTask : public Widget {
   // back at every close otherwise; the goal stays on the task button.
   void GiveWay(bool come_back = true);
   void WayCleared();
+  // A conversation begins, or is over.
+  void TalkBegins();
+  void TalkEnded();
   // Gives way to a hidden-object scene or a puzzle being entered, or comes back as the player leaves one.
   void RoomEntered();
   // The goal's last step is done: its toast, shown or waiting, has nothing left to tell once it has been
@@ -47,6 +53,7 @@ class IntDialogTask : public Widget {
 
  private:
   void Place();
+  void Pressed();
   void Hold();
   void OnClosed();
   bool IsTipUp() const;
@@ -59,6 +66,8 @@ class IntDialogTask : public Widget {
   Callback func_end_;
   bool closing_ = false;
   bool cut_short_ = false;    // The waiting toast was sent away before it had typed out.
+  bool talking_ = false;      // A conversation is on screen.
+  double shown_at_ = 0;       // Game seconds: when the goal began to type.
   std::string reached_task_;  // Met before its toast had typed out.
   float goal_size_ = 0;
 };

@@ -52,6 +52,14 @@ void KeyTasks::DialogTaskWayCleared() {
   if (auto* toast = modules.Find<IntDialogTask>()) toast->WayCleared();
 }
 
+void KeyTasks::DialogTaskTalk(bool begins) {
+  auto* toast = modules.Find<IntDialogTask>();
+  if (!toast) return;
+  if (!begins) return toast->TalkEnded();
+  engine.audio.Stop("assets/audio/aud_task_window", kToastSoundFade);
+  toast->TalkBegins();
+}
+
 void KeyTasks::DialogTaskEnterRoom() {
   if (auto* toast = modules.Find<IntDialogTask>()) toast->RoomEntered();
 }

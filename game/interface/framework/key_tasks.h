@@ -28,6 +28,8 @@ class KeyTasks : public Service {
   // A close-up opens over the room, or the last one has closed: the toast keeps clear of it.
   void DialogTaskGiveWay();
   void DialogTaskWayCleared();
+  // A conversation begins or is over: the goal's toast makes way for it and comes back after it.
+  void DialogTaskTalk(bool begins);
   // The same for a hidden-object scene or a puzzle, as the player enters a room.
   void DialogTaskEnterRoom();
   // The last step of the goal is done, and its toast goes.

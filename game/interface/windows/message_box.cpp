@@ -30,8 +30,8 @@ MessageBoxDialog::Row MessageBoxDialog::Question(Callback yes, Callback no) {
 void MessageBoxDialog::AddRow(const std::string& name, Row row) { buttons_[name] = std::move(row); }
 
 void MessageBoxDialog::Init() {
-  for (const char* row :
-       {"emptyfield", "existprofile", "complete_std", "complete_ext", "thxplaying", "savefailed"})
+  for (const char* row : {"emptyfield", "existprofile", "complete_std", "complete_ext", "thxplaying",
+                          "savefailed", "restored", "playersrestored", "accountsrestored", "accountsreset"})
     AddRow(row, Notice());
   AddRow("noaudio", Notice([this] { NoAudio(); }));
   AddRow("corrupt", Notice([this] { Corrupt(); }));

@@ -94,16 +94,17 @@ void Intercom::Drop(int tablet) {
   PlayMoveLocked({tablet, target});
 }
 
-// Every move ends at the lamp. The board is saved at once, so that a quit in the lamp's time keeps the
-// move; a solved board keeps the lock from the winning drop into the win, which follows the green lamp.
+// Every move ends at the lamp. The board is saved at once, the winning one too, so that a quit in the lamp's
+// time keeps the move and a quit before the win's end wins on the next entry; a solved board keeps the lock
+// from the winning drop into the win, which follows the green lamp.
 void Intercom::EndMove() {
+  SaveBoard();
   const bool solved = IsSolved();
   Light(solved);
   if (solved) {
     ld.StartTimer(kLampTime, [this] { Win(); });
     return;
   }
-  SaveBoard();
   common_impl.Lock(false);
 }
 

@@ -21,7 +21,6 @@ class Lighting : public MiniGame<DiscRules>, PuzzleView<DiscRules> {
  private:
   void Build() override;
   void Celebrate(Callback done) override;
-  void AfterWin() override { SaveBoard(); }
 
   PuzzleView<DiscRules>& View() override { return *this; }
   void Show(const Board& board) override;

@@ -75,7 +75,6 @@ void RepairCar::Celebrate(Callback done) {
 }
 
 void RepairCar::AfterWin() {
-  SaveBoard();
   RunAction("get_seal");
   RunAction("get_insulatingtape");
 }

@@ -28,7 +28,6 @@ class Snowplow : public MiniGame<DriftRules>, PuzzleView<DriftRules> {
   using Line = DriftRules::Line;
 
   void Build() override;
-  void AfterWin() override { SaveBoard(); }
   // Every move, pick and reset ends once the car has caught up with the progress.
   void EndMove() override;
 

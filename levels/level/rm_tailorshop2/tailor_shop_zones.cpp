@@ -95,7 +95,8 @@ void TailorShop::InitGreenCabinet() {
                                Delete(RoomPicture("greencabinet2_goldenangel")),
                                Delete(RoomPicture("greencabinet2_silverangel")),
                                Show(RoomPicture("greencabinet2_lockroller1")),
-                               Show(RoomPicture("greencabinet2_copperrod"))};
+                               Show(RoomPicture("greencabinet2_copperrod")),
+                               Show(RoomPicture("greencabinet2_angels"))};
 
   cabinet.Note({.paper = {.closed = "spr_greencabinet2_hint",
                           .opened = "spr_greencabinet2_note_big",

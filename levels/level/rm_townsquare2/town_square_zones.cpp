@@ -116,7 +116,7 @@ void TownSquare::InitParkingColumn() {
               .clip = {kColumnDoor, "use_coin"},
               .end = {Show(RoomPicture("parkingcolumn2_cheque")), Show(RoomPicture("parkingcolumn2_open")),
                       Hide(RoomPicture("parkingcolumn2_closed")), Show(RoomPicture("parkingcolumn2_paid")),
-                      Show("spr_parkingcolumn2_paid")},
+                      Show("spr_parkingcolumn2_paid"), Show("spr_parkingcolumn2_cheque")},
               .enables = {"spr_parkingcolumn2_amuletquestion"}});
   column.Take({.item = "amuletquestion"});
   column.Use({.item = "magnet",

@@ -3,18 +3,18 @@
 #include <string>
 
 #include "game/core/place_facts.h"
-#include "levels/levelext/bonus_search.h"
+#include "game/script/search_frame.h"
 
 namespace sb {
 
 // The frozen fountain of the square, where the frost has drawn its own copy of everything it holds. Each
 // find leaves its ice twin behind, glittering; the scene ends by itself and gives nothing.
-class Frost : public BonusSearch {
+class Frost : public SearchFrame {
  public:
   static constexpr char kName[] = "ho_frostext";
   static inline const PlaceFacts kFacts = {.exits = {{"entrypointext"}}};
 
-  using BonusSearch::BonusSearch;
+  using SearchFrame::SearchFrame;
 
   void Init() override;
 

@@ -85,12 +85,12 @@ void GriselloStory::Init() {
 }
 
 void GriselloStory::BeginRecord() {
-  BonusSearch::BeginRecord();
+  SearchFrame::BeginRecord();
   SavePage(1);
 }
 
 void GriselloStory::PreOpen() {
-  BonusSearch::PreOpen();
+  SearchFrame::PreOpen();
   level = SavedPage();
 
   if (!scene[kPanelCopy].Exists()) ld.CopyObj(kPanelList, kPanelCopy, ObjectKind::kNode, kPanelRoot);
@@ -115,7 +115,7 @@ void GriselloStory::Open() { startvoice(); }
 
 void GriselloStory::PreClose() {
   ld.SoundVoice(nullptr);
-  BonusSearch::PreClose();
+  SearchFrame::PreClose();
 }
 
 void GriselloStory::Close() {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/core/place_facts.h"
-#include "levels/levelext/bonus_search.h"
+#include "game/script/search_frame.h"
 
 namespace sb {
 
@@ -11,13 +11,13 @@ namespace sb {
 // few things to find in its picture, and a text in place of the word list where their words are coloured;
 // finding the last of a page turns to the next. The sixth page's last find ends the story with the
 // completion dialog and the chef's amulet, and no fanfare.
-class GriselloStory : public BonusSearch {
+class GriselloStory : public SearchFrame {
  public:
   static constexpr char kName[] = "ho_grisellostoryext";
   static inline const PlaceFacts kFacts = {.exits = {{"caveext"}}};
   static constexpr int kPages = 6;
 
-  using BonusSearch::BonusSearch;
+  using SearchFrame::SearchFrame;
 
   void Init() override;
   void PreOpen() override;

@@ -140,7 +140,7 @@ void SophisticatedLock::Init() {
 }
 
 void SophisticatedLock::BeginRecord() {
-  BonusSearch::BeginRecord();
+  SearchFrame::BeginRecord();
   Record().state = ToSaved(LockBoard{});
 }
 
@@ -148,7 +148,7 @@ void SophisticatedLock::PreOpen() {
   if (OwnField(kWinTableField).IsNothing()) SetOwnField(kWinTableField, ToSaved(WinTable{}));
   state = {};
   click_fff.reset();
-  BonusSearch::PreOpen();
+  SearchFrame::PreOpen();
   WireControls();
   key_home_ = scene[kKey].Pos();
   UpdateAll(true);
@@ -162,7 +162,7 @@ void SophisticatedLock::Close() { scene[kPanelPiece].Detach(); }
 
 void SophisticatedLock::HoComplete() {
   scene[OwnerGate()].Delete();
-  BonusSearch::HoComplete();
+  SearchFrame::HoComplete();
 }
 
 std::vector<TaskPanelEntry> SophisticatedLock::TaskList() const {
@@ -179,7 +179,7 @@ std::vector<TaskPanelEntry> SophisticatedLock::TaskList() const {
 void SophisticatedLock::ShowPanel() {
   ho_items = TaskList();
   for (TaskPanelEntry& item : ho_items) item.marked = item.marked && !cmn.IsUnmarkedTask(Word(), item.name);
-  BonusSearch::ShowPanel();
+  SearchFrame::ShowPanel();
 }
 
 std::map<std::string, std::vector<std::string>> SophisticatedLock::TaskObjects() const {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/core/place_facts.h"
-#include "levels/levelext/bonus_search.h"
+#include "game/script/search_frame.h"
 
 namespace sb {
 
@@ -16,15 +16,15 @@ namespace sb {
 // in the order that the enamel strip above them shows, open a plate; four blue balls, each put in the slot
 // that bears its pips, open a cap; and once everything else is found the key comes, turns in the lock and
 // joins the arrows of one gem to each other, three pairs, which opens the gates.
-class SophisticatedLock : public BonusSearch {
+class SophisticatedLock : public SearchFrame {
  public:
   static constexpr char kName[] = "ho_sophisticatedlockext";
   static inline const PlaceFacts kFacts = {.exits = {{"outsideparkext"}}};
   static constexpr int kButtons = 4;
   static constexpr int kArrows = 6;
 
-  using BonusSearch::BonusSearch;
-  using BonusSearch::Reset;
+  using SearchFrame::Reset;
+  using SearchFrame::SearchFrame;
 
   void Init() override;
   void PreOpen() override;

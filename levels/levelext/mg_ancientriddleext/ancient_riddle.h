@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/core/place_facts.h"
-#include "levels/levelext/bonus_mini_game.h"
+#include "game/script/mini_game.h"
 #include "levels/levelext/mg_ancientriddleext/balance_rules.h"
 
 namespace sb {
@@ -14,11 +14,11 @@ namespace sb {
 // weights and the maze turns with it, and where a ring's opening comes under the ball it drops inwards.
 // Solved, the maze opens on the pointer and the first ancient plate, and the second of them taken pulls
 // the lever that sends the player back to the office. It is its own view.
-class AncientRiddle : public BonusMiniGame<BalanceRules>, PuzzleView<BalanceRules> {
+class AncientRiddle : public MiniGame<BalanceRules>, PuzzleView<BalanceRules> {
  public:
   static constexpr char kName[] = "mg_ancientriddleext";
   static inline const PlaceFacts kFacts = {.exits = {{"mayorsofficeext"}}};
-  using BonusMiniGame::BonusMiniGame;
+  using MiniGame::MiniGame;
 
   void Init() override;
   // Lets go of a figure that is selected; for a press beside the board.

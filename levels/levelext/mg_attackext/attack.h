@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/core/place_facts.h"
-#include "levels/levelext/bonus_mini_game.h"
+#include "game/script/mini_game.h"
 #include "levels/levelext/mg_attackext/route_rules.h"
 
 namespace sb {
@@ -12,11 +12,11 @@ namespace sb {
 // steered by four arrows that offer only the ways that are open, to the bank at the far end. In the chapter
 // there is no way out but through: the way back is hidden and the map locked until the bank is reached.
 // Once out, the near-lake close-up of the park opens, as soon as the park is on screen. It is its own view.
-class Attack : public BonusMiniGame<RouteRules>, PuzzleView<RouteRules> {
+class Attack : public MiniGame<RouteRules>, PuzzleView<RouteRules> {
  public:
   static constexpr char kName[] = "mg_attackext";
   static inline const PlaceFacts kFacts = {.exits = {{"catstownparkext"}}};
-  using BonusMiniGame::BonusMiniGame;
+  using MiniGame::MiniGame;
 
   void Init() override;
   void PreOpen() override;

@@ -129,7 +129,7 @@ void Embroidery::ShowMove(const Board& /*from*/, const Move& /*move*/, const Boa
 // A needle that stitched nothing stays where it was dropped; every end shows it, and saves.
 void Embroidery::EndMove() {
   scene[kNeedle].SetVisible(true);
-  BonusMiniGame::EndMove();
+  MiniGame::EndMove();
 }
 
 void Embroidery::ShowSkip() {

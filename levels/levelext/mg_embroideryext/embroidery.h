@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/core/place_facts.h"
-#include "levels/levelext/bonus_mini_game.h"
+#include "game/script/mini_game.h"
 #include "levels/levelext/mg_embroideryext/stitch_rules.h"
 
 namespace sb {
@@ -14,11 +14,11 @@ namespace sb {
 // stitches each bare patch of that symbol it is brought to, staying in the hand from patch to patch. The
 // finished sampler opens her sewing box on a copper ball and the first gemstone, and the second of them
 // taken sends the player back to the house. It is its own view.
-class Embroidery : public BonusMiniGame<StitchRules>, PuzzleView<StitchRules> {
+class Embroidery : public MiniGame<StitchRules>, PuzzleView<StitchRules> {
  public:
   static constexpr char kName[] = "mg_embroideryext";
   static inline const PlaceFacts kFacts = {.exits = {{"juscelinashouseext"}}};
-  using BonusMiniGame::BonusMiniGame;
+  using MiniGame::MiniGame;
 
   void Init() override;
   // Lets the thread go from the needle.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/core/place_facts.h"
-#include "levels/levelext/bonus_mini_game.h"
+#include "game/script/mini_game.h"
 #include "levels/levelext/mg_placinggiftsext/gift_rules.h"
 
 namespace sb {
@@ -11,11 +11,11 @@ namespace sb {
 // The town's gifts go back under the tall spruce in the park: five boxes onto the five spots that their
 // shapes have left in the snow, then each box's bow, then its label, in the colour of its ribbon. Pieces
 // are dragged from the sledge; one dropped anywhere else goes back to it. It is its own view.
-class PlacingGifts : public BonusMiniGame<GiftRules>, PuzzleView<GiftRules> {
+class PlacingGifts : public MiniGame<GiftRules>, PuzzleView<GiftRules> {
  public:
   static constexpr char kName[] = "mg_placinggiftsext";
   static inline const PlaceFacts kFacts = {.exits = {{"catstownparkext"}}};
-  using BonusMiniGame::BonusMiniGame;
+  using MiniGame::MiniGame;
 
   void Init() override;
 

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "game/core/messages.h"
 #include "game/core/optional_modules.h"
+#include "game/core/process_state.h"
 #include "tests/support/game_fixture.h"
 
 namespace sb {
@@ -91,6 +95,34 @@ TEST_F(MenuLevel, AMissingRecordIsReportedOnceAndReplaced) {
   EXPECT_FALSE(common().IsFpsCheckDone());
   play().Wait(1.1f);
   EXPECT_TRUE(common().IsFpsCheckDone());
+}
+
+// The record is damaged on disk in a way that still parses: the version before it is the game, and the player
+// hears of it once.
+TEST_F(MenuLevel, ADamagedRecordGivesWayToTheSaveBeforeAndThePlayerIsToldOnce) {
+  Start();
+  AddPlayer("Ann");
+  for (const int hints : {1, 2}) {
+    profile_state().hint_counter = hints;
+    common().SaveProfiles();
+  }
+  const Path record = play().GetPlatform().folders.data / "player-1.json";
+  std::ofstream(record, std::ios::binary | std::ios::trunc) << R"({"progresr": {}})";
+  level().process.record_owner.clear();  // Nothing is saved on the way out, as when the power goes.
+  Restart();
+  GoToMainMenu();
+  EXPECT_THAT(shown, ElementsAre("common:restored"));
+  EXPECT_EQ(profile_state().hint_counter, 1);
+
+  // Played on and saved: the damaged file is set aside under its own name, and nothing is said again.
+  profile_state().hint_counter = 3;
+  common().ProfileSetCurrent();
+  EXPECT_THAT(shown, ElementsAre("common:restored"));
+  EXPECT_TRUE(std::filesystem::exists(Path(record) += ".damaged-1"));
+  Restart();
+  GoToMainMenu();
+  EXPECT_EQ(profile_state().hint_counter, 3);
+  EXPECT_THAT(shown, ElementsAre("common:restored"));
 }
 
 TEST_F(MenuLevel, PlayersNeverLoseOrShareTheirRecords) {

@@ -22,7 +22,8 @@ bool Includes(const SavedValue& whole, const SavedValue& part) {
 TEST(PlayerRecord, KeepsKnownAndUnknownFieldsThroughALoadAndASave) {
   const std::string json = R"({
     "gamemode": 3, "gamemode_custom": {"hint": false, "hint_value": 20, "fog": true}, "currentprogress": "ext",
-    "progress": {"ext": {
+    "progress": {"std": {"common": {}}, "scr": {"common": {}}, "sgm": {"common": {}}, "exp": {"common": {}},
+      "ext": {
       "common": {"gamestart": true, "currentroom": "rm_park", "hinttimer": 0.5, "besttime": 12},
       "win_toys": {"done": 0, "start": 1, "unmark": {"bear": {"done": 1}}, "lid": "open", "skiptimer": 0,
                    "found": [{"task": "car", "object": "spr_toys_car"}, "doll"], "state": {"cells": [1, 2]}}}},
@@ -34,31 +35,103 @@ TEST(PlayerRecord, KeepsKnownAndUnknownFieldsThroughALoadAndASave) {
   EXPECT_TRUE(Includes(Parse(saved), Parse(json))) << saved;
 }
 
-TEST(PlayerRecord, TakesDefaultsForWhatIsUnsoundAndKeepsTheRest) {
-  const ProfileState record = ProfileState::FromJson(R"({
-    "gamemode": 9, "gamemode_custom": {"hint": "no", "skip": false, "hint_value": 1e30}, "currentprogress": "alt",
-    "progress": {"ext": 4, "std": {"common": {"chapter": "levelx", "gamewin": true, "currentroom": 7},
-      "get_key": {"done": 1, "found": 3}, "use_key": {"done": 2, "start": 2}, "clk_bell": "yes"}},
-    "achievements": {"puzzle": [true, "x", true], "flag": []}, "bbt": {"a": 2, "b": "c"}})")
-                                  .value();
+// A record as the game writes it, with a step of the story done and a room to resume in.
+std::string SoundRecord() {
+  ProfileState record;
+  record.Of(ProgressType::kStd).steps["get_key"] = {.done = true, .start = true};
+  record.Of(ProgressType::kStd).common.currentroom = "rm_yard";
+  record.bbt["a"] = 2;
+  return record.ToJson();
+}
 
+// Replaces the first `from` in `text`, which must be there.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+TEST(PlayerRecord, AnEarlierVersionsRecordTakesDefaultsForWhatItLacks) {
+  const ProfileState record = ProfileState::FromJson(R"({"progress": {"std": {"common": {"gamewin": true},
+      "get_key": {"done": 1}, "use_key": {"start": 2}}, "ext": {"common": {}}, "scr": {"common": {}},
+      "sgm": {"common": {}}, "exp": {"common": {}}}, "gamemode_custom": {"skip": false, "hint_value": 1000}})")
+                                  .value();
   EXPECT_EQ(record.gamemode, GameMode::kCasual);
   EXPECT_TRUE(record.gamemode_custom.hint);
   EXPECT_FALSE(record.gamemode_custom.skip);
-  EXPECT_EQ(record.gamemode_custom.hint_value, 60);
+  EXPECT_EQ(record.gamemode_custom.hint_value, 90);
   EXPECT_EQ(record.Current().common.chapter, "level");
   EXPECT_TRUE(record.Current().common.gamewin);
   EXPECT_TRUE(record.Current().IsDone("get_key"));
   EXPECT_FALSE(record.Current().IsDone("use_key"));
   EXPECT_TRUE(record.Current().Find("use_key")->start);
-  EXPECT_TRUE(record.achievements.puzzle[2]);
   EXPECT_EQ(record.achievements.flag.size(), 14u);
-  EXPECT_THAT(record.bbt, testing::ElementsAre(testing::Pair("a", 2)));
+}
+
+// Each of these still parses, but is no longer a record the game wrote: it must not pass for a saved game.
+TEST(PlayerRecord, ARecordThatHasLostItsShapeIsRefused) {
+  const std::string sound = SoundRecord();
+  ASSERT_TRUE(ProfileState::FromJson(sound)) << sound;
+  const std::string damaged[] = {
+      "{}",
+      Replaced(sound, R"("progress")", R"("progresr")"),
+      Replaced(sound, R"("std":{)", R"("stx":{)"),
+      Replaced(sound, R"("progress":{)", R"("progress":"garbage","x":{)"),
+      Replaced(sound, R"("common":{)", R"("common":7,"y":{)"),
+      Replaced(sound, R"("get_key":{)", R"("get_key":"done","z":{)"),
+      Replaced(sound, R"("done":1)", R"("done":1e300)"),
+      Replaced(sound, R"("done":1)", R"("done":2)"),
+      Replaced(sound, R"("done":1)", R"("done":"1")"),
+      Replaced(sound, R"("start":1)", R"("start":-1)"),
+      Replaced(sound, R"("gamemode":0)", R"("gamemode":9)"),
+      Replaced(sound, R"("gamemode":0)", R"("gamemode":"x")"),
+      Replaced(sound, R"("currentprogress":"std")", R"("currentprogress":"alt")"),
+      Replaced(sound, R"("currentroom":"rm_yard")", R"("currentroom":7)"),
+      Replaced(sound, R"("hint":true)", R"("hint":"no")"),
+      Replaced(sound, R"("bbt":{"a":2})", R"("bbt":{"a":"b"})"),
+      Replaced(sound, R"("miniature":[false,)", R"("miniature":["x",)"),
+      Replaced(sound, R"("achievements":{)", R"("achievements":[],"w":{)"),
+      Replaced(sound, R"("currentroom":"rm_yard")", R"("currentroom":")" + std::string(100000, 'r') + '"'),
+  };
+  for (const std::string& text : damaged) EXPECT_FALSE(ProfileState::FromJson(text)) << text.substr(0, 300);
+}
+
+TEST(SavedValue, ReadsJsonAsItIsWritten) {
+  const struct {
+    const char* json;
+    const char* read;  // As written again; "" for refused.
+  } cases[] = {
+      {R"( {"b": [1, -0.5, 2e3, true, null, "x"], "a": {}} )", R"({"a":{},"b":[1,-0.5,2000,true,null,"x"]})"},
+      {R"({"a": 1, "a": 2, "n": null})", R"({"a":2})"},
+      {R"(["\"\\\/\b\f\n\r\t", "\u00e9\u20ac\ud83c\udf84", "ёлка"])",
+       "[\"\\\"\\\\/\\b\\f\\n\\r\\t\",\"\u00e9\u20ac\U0001F384\",\"ёлка\"]"},
+      {"[1] 2", ""},
+      {"[01]", ""},
+      {"[1.]", ""},
+      {"[.5]", ""},
+      {"[1e400]", ""},
+      {"{\"a\" 1}", ""},
+      {"[1,]", ""},
+      {"[\"\\ud83c\"]", ""},
+      {"[\"\\x\"]", ""},
+      {"[\"tab\there\"]", ""},
+      {"[\"\xC3\"]", ""},
+      {"[\"\xED\xA0\x80\"]", ""},
+      {"[tru]", ""},
+      {"", ""},
+  };
+  for (const auto& [json, read] : cases) {
+    const std::optional<SavedValue> value = SavedValue::FromJson(json);
+    EXPECT_EQ(value ? value->ToJson() : "", read) << json;
+  }
 }
 
 TEST(PlayerRecord, RefusesWhatIsNoRecord) {
   const std::string deep = R"({"a":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
-  for (const std::string& text : {std::string(), std::string("[]"), std::string(R"({"gamemode": )"), deep}) {
+  // A file of megabytes could only come from damage, and must not keep the game from starting for minutes.
+  const std::string huge = R"({"a": [)" + std::string(5 << 20, ' ') + "]}";
+  for (const std::string& text :
+       {std::string(), std::string("[]"), std::string(R"({"gamemode": )"), deep, huge}) {
     EXPECT_FALSE(ProfileState::FromJson(text));
   }
 }

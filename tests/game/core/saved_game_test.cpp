@@ -106,7 +106,8 @@ TEST_F(SavedGame, LeavingALevelSavesItAndMessagesAreStillHeardOnce) {
 
 TEST_F(SavedGame, AnOldRecordGainsNewStepsKeepsOldOnesAndMayNameARoomThatIsGone) {
   StoreRecord(R"({"progress": {"std": {"common": {"currentroom": "rm_attic"},
-                  "get_lamp": {"done": 1}, "use_key": {"done": 1}}}})");
+                  "get_lamp": {"done": 1}, "use_key": {"done": 1}}, "ext": {"common": {}},
+                  "scr": {"common": {}}, "sgm": {"common": {}}, "exp": {"common": {}}}})");
   Start();
   EXPECT_EQ(play().Room(), "rm_hall");
   EXPECT_THAT(calls, ElementsAre("hall use_key"));
@@ -118,27 +119,23 @@ TEST_F(SavedGame, AnOldRecordGainsNewStepsKeepsOldOnesAndMayNameARoomThatIsGone)
   EXPECT_THAT(TakeProblems(), ElementsAre("ERROR! You try to check unexist progress get_moon in std"));
 }
 
-TEST_F(SavedGame, AMalformedRecordLoadsWhatIsSoundInIt) {
-  const struct {
-    const char* json;
-    const char* room;
-    bool key_taken;
-  } cases[] = {
-      {R"([1, 2])", "rm_hall", false},
-      {R"({"progress": {"std": []}, "gamemode": "x", "achievements": 3})", "rm_hall", false},
-      {R"({"progress": {"std": {"common": [], "get_key": 5, "use_key": {"done": "1"}}}})", "rm_hall", false},
-      {R"({"progress": {"std": {"common": {"currentroom": "zz_gone", "chapter": 3}, "get_key": {"done": 1}}}})",
-       "rm_hall", true},
-      {R"({"currentprogress": 7, "progress": {"std": {"common": {"currentroom": "rm_yard", "hinttimer": "z"},
+// A record that has lost its shape is damaged, not a game to resume: with no version before it, the story
+// begins anew, and it stays playable.
+TEST_F(SavedGame, AMalformedRecordIsNotTakenForTheGame) {
+  const char* cases[] = {
+      R"([1, 2])",
+      R"({"progress": {"std": []}, "gamemode": "x", "achievements": 3})",
+      R"({"progress": {"std": {"common": [], "get_key": 5, "use_key": {"done": "1"}}}})",
+      R"({"progress": {"std": {"common": {"currentroom": "rm_yard", "chapter": 3}, "get_key": {"done": 1}}}})",
+      R"({"currentprogress": 7, "progress": {"std": {"common": {"currentroom": "rm_yard", "hinttimer": "z"},
           "get_key": {"done": 1, "start": [1], "found": 3}, "win_toys": {"skiptimer": "x", "board": 4}}}})",
-       "rm_yard", true},
   };
-  for (const auto& [json, room, key_taken] : cases) {
+  for (const char* json : cases) {
     calls.clear();
     StoreRecord(json);
     Start();
-    EXPECT_EQ(play().Room(), room) << json;
-    EXPECT_EQ(cmn().IsEventDone("get_key"), key_taken) << json;
+    EXPECT_EQ(play().Room(), "rm_hall") << json;
+    EXPECT_FALSE(cmn().IsEventDone("get_key")) << json;
     cmn().SetEventDone("use_key");
     EXPECT_TRUE(cmn().IsEventDone("use_key")) << json;
     TakeProblems();

@@ -182,14 +182,19 @@ TEST_F(Toast, TypesWholeLettersHoldsAndCloses) {
   EXPECT_THAT(calls, ElementsAre("closed"));
 }
 
-TEST_F(Toast, PressedWhileItTypesItStaysClosed) {
+// A press while it types shows the whole goal, which then stays to be read; a press on the whole goal closes
+// it for good, and the next press reaches the room.
+TEST_F(Toast, PressedWhileItTypesItShowsTheWholeGoal) {
   Start();
   interface().DialogTaskShow("parlour");
   play().Wait(1);
   const Vec2 card = play().PointOf("obj_int_dialog_task");
   play().Click(card);
+  EXPECT_EQ(Typed(), engine().strings.Get("str_dialog_task_parlour"));
   play().Wait(3);
-  EXPECT_FALSE(toast().show);
+  EXPECT_TRUE(toast().show);
+  play().Click(card);
+  play().Wait(3);
   EXPECT_TRUE(toast().hide);
   play().Click(card);
   EXPECT_EQ(room_presses, 1);

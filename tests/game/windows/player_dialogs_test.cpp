@@ -131,10 +131,13 @@ TEST_F(PlayerDialogs, ADamagedRecordIsSetAsideAndHarmsNobodyElse) {
   Button("profile", "left");
   EXPECT_EQ(profile_state().hint_counter, 7);
 
+  // Neither copy of the list can be read: the players are found again by their records, Ann's game with them.
   RestartWithDamaged("players.json");
-  EXPECT_EQ(Notice(), "corrupt");
+  EXPECT_EQ(Notice(), "playersrestored");
   Button("common", "center");
-  EXPECT_TRUE(Shown("addprofile"));
+  EXPECT_TRUE(NoDialog());
+  EXPECT_THAT(play().GetPlatform().profiles->Players(), ElementsAre("Player 1", "Player 2"));
+  EXPECT_EQ(profile_state().hint_counter, 7);
 }
 
 TEST_F(PlayerDialogs, AFailedSaveIsToldOnceEvenWhenItsLevelHasEnded) {

@@ -164,6 +164,16 @@ TEST_F(ContentCheck, FindsNothingAmissInTheStory) {
   EXPECT_THAT(Check(loaded, walkthrough, walkthrough), testing::IsEmpty());
 }
 
+// A step that another runs is caught up after a quit between the two, in every chapter.
+TEST_F(ContentCheck, CatchesUpEveryChainedStep) {
+  Names places = StoryPlaceNames();
+  places.insert(places.begin(), LevelInv::kName);
+  EXPECT_THAT(content::CheckChainedCatchUps(LoadEach(places)), testing::IsEmpty());
+  Names bonus = BonusPlaceNames();
+  bonus.insert(bonus.begin(), LevelExtInv::kName);
+  EXPECT_THAT(content::CheckChainedCatchUps(LoadEach(bonus, "levelext")), testing::IsEmpty());
+}
+
 // Every take and find of the story and the bonus chapter lies where a 4:3 screen shows it too, those in a
 // zone where the open zone shows them.
 TEST_F(ContentCheck, PutsNothingToTakeOrFindBeyondANarrowScreen) {

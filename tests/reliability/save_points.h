@@ -11,8 +11,8 @@
 
 namespace sb {
 
-// The kinds of game that a save can hold.
-enum class Way { kStory, kBonus, kReplayedGame, kReplayedScene, kSecretGame, kExpedition };
+// The kinds of game that a save can hold; `kPhone` is the story on the simulated phone.
+enum class Way { kStory, kBonus, kReplayedGame, kReplayedScene, kSecretGame, kExpedition, kPhone };
 
 // A save to begin from: somewhere in a chapter of the story or the bonus chapter, or in one of the modes that
 // the extras hub starts, for a player who has won both stories.
@@ -23,8 +23,8 @@ struct SavePoint {
   std::string toward;     // In a chapter: what each start plays on towards.
 };
 
-// Chapters 1 to 3, the bonus chapter, a replayed mini-game and hidden-object scene, the secret game and the
-// expedition.
+// Chapters 1 to 3, the bonus chapter, a replayed mini-game and hidden-object scene, the secret game, the
+// expedition, and chapter 1 on the simulated phone.
 const std::vector<SavePoint>& SavePoints();
 
 // One start of the game on a folder, led back into play at its save point.

@@ -1,4 +1,4 @@
-#include "tests/endurance/save_points.h"
+#include "tests/reliability/save_points.h"
 
 #include <algorithm>
 #include <array>
@@ -32,7 +32,15 @@ std::string StepBefore(const std::string& step) {
   return *(std::ranges::find(steps, step) - 1);
 }
 
-bool IsMode(Way way) { return way != Way::kStory && way != Way::kBonus; }
+bool IsMode(Way way) { return way != Way::kStory && way != Way::kBonus && way != Way::kPhone; }
+
+Config ConfigOf(Way way) {
+  Config config;
+  if (way != Way::kPhone) return config;
+  config.Set("platform", "android");
+  config.Set("free_to_play", "true");
+  return config;
+}
 
 Story StoryOf(Way way) { return way == Way::kBonus ? Story::kBonus : Story::kMain; }
 
@@ -40,7 +48,7 @@ Story StoryOf(Way way) { return way == Way::kBonus ? Story::kBonus : Story::kMai
 class ChapterRun : public PointRun {
  public:
   ChapterRun(const SavePoint& point, std::uint64_t seed, const Path& folder)
-      : point_(point), run_(seed, folder, {}, StoryOf(point.way)) {}
+      : point_(point), run_(seed, folder, ConfigOf(point.way), StoryOf(point.way)) {}
 
   void PlayOn(int frames) override {
     run_.PlayTo(point_.toward, {.interrupt = [&] { return --frames <= 0; }});
@@ -156,6 +164,7 @@ const std::vector<SavePoint>& SavePoints() {
       {"replayed scene", Way::kReplayedScene, "", ""},
       {"secret game", Way::kSecretGame, "", ""},
       {"expedition", Way::kExpedition, "", ""},
+      {"phone", Way::kPhone, "", kChapterOneEnd},
   };
   return points;
 }

@@ -8,18 +8,18 @@
 
 namespace sb {
 
-// How a search of the bonus chapter ends.
+// How a framed search ends.
 enum class SearchEnding {
   kDialog,        // The completion dialog, with the reward picture.
   kDialogSilent,  // The same, without the completion sound.
   kOwn,           // No dialog: the scene marks its win and takes the player back by itself.
 };
 
-// The frame of the bonus chapter's hidden-object scenes. Over the story's frame it plays the completion
-// sound, ends either through the completion dialog or by itself, and checks a saved search before a visit
-// uses it: finds that are not the scene's own, or a scene's own saved fields out of shape, start the search
-// again with one warning.
-class BonusSearch : public HiddenObjectScene {
+// A hidden-object scene of any chapter, framed: over `HiddenObjectScene` it plays the completion sound,
+// ends either through the completion dialog or by itself, and checks a saved search before a visit uses
+// it: finds that are not the scene's own, or a scene's own saved fields out of shape, start the search
+// again with one warning. A plain search is one line, `DefineSearch({.owner = ..., .reward = ...}, ending)`.
+class SearchFrame : public HiddenObjectScene {
  public:
   using HiddenObjectScene::HiddenObjectScene;
 

@@ -1,4 +1,4 @@
-#include "levels/levelext/bonus_search.h"
+#include "game/script/search_frame.h"
 
 #include <algorithm>
 #include <set>
@@ -14,7 +14,7 @@ constexpr char kCompletionSound[] = "audio/reserved/aud_ho_win";
 
 }  // namespace
 
-void BonusSearch::DefineSearch(HoTraits traits, SearchEnding ending) {
+void SearchFrame::DefineSearch(HoTraits traits, SearchEnding ending) {
   owner_ = traits.owner;
   ending_ = ending;
   Define(std::move(traits));
@@ -27,12 +27,12 @@ void BonusSearch::DefineSearch(HoTraits traits, SearchEnding ending) {
   }
 }
 
-void BonusSearch::PreOpen() {
+void SearchFrame::PreOpen() {
   CheckSavedSearch();
   HiddenObjectScene::PreOpen();
 }
 
-void BonusSearch::HoComplete() {
+void SearchFrame::HoComplete() {
   if (ending_ != SearchEnding::kDialogSilent) common_impl.PlayAudio(AudioChannel::kSfx, kCompletionSound);
   if (ending_ == SearchEnding::kOwn) return;
   // The dialog sets the win's flag alone. The win is marked through the store as the dialog closes, just
@@ -42,25 +42,25 @@ void BonusSearch::HoComplete() {
   });
 }
 
-std::map<std::string, std::vector<std::string>> BonusSearch::TaskObjects() const {
+std::map<std::string, std::vector<std::string>> SearchFrame::TaskObjects() const {
   std::map<std::string, std::vector<std::string>> objects;
   for (const std::string task : kTaskKeys) objects[task] = {ObjectOf(task)};
   return objects;
 }
 
-bool BonusSearch::HasFind(const std::string& task) const {
+bool SearchFrame::HasFind(const std::string& task) const {
   return std::ranges::any_of(Record().found, [&](const FoundRecord& find) { return find.task == task; });
 }
 
-const SavedValue& BonusSearch::OwnField(const std::string& name) const { return Record().extra[name]; }
+const SavedValue& SearchFrame::OwnField(const std::string& name) const { return Record().extra[name]; }
 
-void BonusSearch::SetOwnField(const std::string& name, SavedValue value) const {
+void SearchFrame::SetOwnField(const std::string& name, SavedValue value) const {
   SavedValue& extra = Record().extra;
   if (extra.GetKind() != SavedValue::Kind::kRecord) extra = SavedValue::Record();
   extra.Set(name, std::move(value));
 }
 
-bool BonusSearch::FindsAreSound() const {
+bool SearchFrame::FindsAreSound() const {
   const auto objects = TaskObjects();
   std::set<std::string> seen;
   return std::ranges::all_of(Record().found, [&](const FoundRecord& find) {
@@ -70,7 +70,7 @@ bool BonusSearch::FindsAreSound() const {
   });
 }
 
-void BonusSearch::CheckSavedSearch() {
+void SearchFrame::CheckSavedSearch() {
   // Before the first visit there is nothing of the scene's own to check.
   if (!Record().start && Record().found.empty()) return;
   if (FindsAreSound() && OwnStateIsSound()) return;

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/core/names.h"
+#include "game/interface/dialogs/int_dialog_task.h"
+#include "game/interface/dialogs/reading_time.h"
+#include "tests/support/story_fixture.h"
+
+namespace sb {
+namespace {
+
+constexpr char kBanner[] = "obj_int_dialog_task";
+constexpr char kGoal[] = "txt_int_dialog_task_description";
+constexpr char kTalkOn[] = "obj_int_dialog_character_input";
+constexpr float kSample = 0.1f;
+constexpr float kPlayersPace = 1;  // Between the clicks that take a conversation on.
+
+// A conversation that sets a goal as it ends, in each chapter.
+struct GoalTalk {
+  const char* name;
+  const char* step;
+  const char* room;
+};
+
+void PrintTo(const GoalTalk& talk, std::ostream* out) { *out << talk.name; }
+
+constexpr GoalTalk kGoalTalks[] = {
+    {"FirstChapter", "dlg_toystoreyard1_jonathan1", "rm_toystoreyard1"},
+    {"SecondChapter", "dlg_townsquare2_bob2", "rm_townsquare2"},
+    {"ThirdChapter", "dlg_reception3_secretary1", "rm_reception3"},
+};
+
+// What the goal's banner showed, read off the screen from its coming to its going.
+struct BannerWatch {
+  std::string last_text;
+  float up = 0;     // Seconds on screen.
+  float whole = 0;  // Seconds with the whole goal on it.
+};
+
+class GoalBannerTest : public StoryFixture {
+ protected:
+  bool BannerUp() const { return obj(kBanner).Alpha() > 0; }
+  // The words of the current goal.
+  std::string Words() const {
+    return engine().strings.Get("str_dialog_task_" + profile_state().task_current[ProgressType::kStd]);
+  }
+
+  // Talks through the pointer at a player's pace, with no settling after the last click.
+  void Talk(const std::string& zone) {
+    Click(zone);
+    WaitFor(kTalkOn);
+    while (CanClick(kTalkOn)) {
+      play().Click(kTalkOn);
+      play().Wait(kPlayersPace);
+    }
+  }
+
+  void WaitForBanner() {
+    play().WaitUntil([this] { return BannerUp(); }, "the goal's banner");
+  }
+
+  BannerWatch Watch() {
+    BannerWatch watch;
+    while (BannerUp() && watch.up < 60) {
+      watch.last_text = obj(kGoal).ShownText();
+      if (watch.last_text == Words()) watch.whole += kSample;
+      watch.up += kSample;
+      play().Wait(kSample);
+    }
+    return watch;
+  }
+
+  // Up as long as a remark of the same words, and whole for most of that.
+  void ExpectReadWhole(const BannerWatch& watch) {
+    const float reading = ReadingTime(Words());
+    EXPECT_EQ(watch.last_text, Words());
+    EXPECT_GE(watch.up, reading - 2 * kSample);
+    EXPECT_GE(watch.whole, reading - IntDialogTask::SHOWED_TIME - kSample);
+  }
+};
+
+class GoalBannerAfterTalkTest : public GoalBannerTest, public testing::WithParamInterface<GoalTalk> {};
+
+// The player clicks at the banner as it types, as at the talk before it: the goal comes whole at once and
+// stays to be read.
+TEST_P(GoalBannerAfterTalkTest, StaysUntilItsGoalHasBeenRead) {
+  const std::string step = GetParam().step;
+  StartAt(step, GetParam().room);
+  const std::string zone = "gfx_" + NamePart(GetParam().room, 2) + "_" + step + "_zone";
+  Talk(zone);
+  WaitForBanner();
+  play().Wait(kSample);
+  ASSERT_NE(obj(kGoal).ShownText(), Words()) << "still typing";
+  play().Click(kBanner);
+  EXPECT_EQ(obj(kGoal).ShownText(), Words()) << "a click shows the whole goal";
+  ExpectReadWhole(Watch());
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, GoalBannerAfterTalkTest, testing::ValuesIn(kGoalTalks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A conversation that begins while the goal types sends the banner away, and it comes back whole after.
+TEST_F(GoalBannerTest, ComesBackAfterAConversationThatBeganAsItTyped) {
+  StartAt("dlg_entrypoint_nick2", "rm_entrypoint");
+  interface().SetTask("leveltask_2");
+  play().Wait(1);
+  ASSERT_TRUE(BannerUp());
+  Click("gfx_entrypoint_dlg_entrypoint_nick2_zone");
+  WaitFor(kTalkOn);
+  EXPECT_FALSE(BannerUp()) << "over the conversation";
+  while (CanClick(kTalkOn)) {
+    play().Click(kTalkOn);
+    play().Wait(kPlayersPace);
+    EXPECT_FALSE(BannerUp() && CanClick(kTalkOn)) << "back before the conversation is over";
+  }
+  WaitForBanner();
+  ASSERT_EQ(profile_state().task_current[ProgressType::kStd], "leveltask_2");
+  ExpectReadWhole(Watch());
+}
+
+}  // namespace
+}  // namespace sb
