@@ -9,6 +9,7 @@
 #include "game/interface/framework/int_lock.h"
 #include "game/interface/framework/int_window.h"
 #include "game/interface/panels/int_dialog_ho.h"
+#include "game/port/dialogs/consent_dialogs.h"
 #include "game/port/panels/port_tutorial.h"
 
 namespace sb {
@@ -17,6 +18,8 @@ namespace {
 constexpr char kGeneralLock[] = "obj_int_lock";
 constexpr char kMenuRoom[] = "rm_menu";
 constexpr char kExtrasRoom[] = "rm_extra";
+// The reader of the terms or the privacy policy, as a window.
+const std::string kLegalReader = std::string("wnd_dialog_") + PrivacyDialog::kName;
 
 // Screens opened over the game without becoming its current room: back leads to where the player was.
 bool IsOverlayScreen(const std::string& room_name) {
@@ -44,8 +47,14 @@ bool BackKey::IsLocked() const {
 void BackKey::AndroidBackPressed() {
   const ProfileStore& profiles = engine.platform.profiles;
   const std::string on_screen = room.GetCurrent();
-  if (profiles.Players().empty() || (profiles.IsListBroken() && on_screen == kMenuRoom)) return;
   if (!enabled_ || IsLocked()) return;
+  // The consent at the first start, before there is a player, opens the terms and the privacy policy: the
+  // key closes them as their cross does, and leaves the consent itself to its answer.
+  if (auto* windows = modules.Find<IntWindow>(); windows && windows->IsOnTop(kLegalReader)) {
+    windows->GetIntShown();
+    return;
+  }
+  if (profiles.Players().empty() || (profiles.IsListBroken() && on_screen == kMenuRoom)) return;
   // A note of a lack of energy lies over everything else: the key puts it away as its close button does,
   // rather than a zone or a window hidden under it.
   if (auto* note = modules.Find<PortTutorial>(); note && note->VeilsTheGame()) return note->MouseDown();

@@ -93,6 +93,23 @@ TEST_F(PhoneConsent, TheConsentAtFirstStartWaitsForAcceptanceAndThenLeadsIntoThe
   EXPECT_TRUE(CanClick("dialog_addprofile_button_center"));
 }
 
+// Opened from the consent at the first start, before there is a player, each reader closes on the back key
+// as on its cross; the consent stays for its answer.
+TEST_F(PhoneConsent, TheBackKeyClosesTheConsentsReaders) {
+  Start();
+  play().WaitUntil([&] { return CanClick("but_dialog_gdpr_button_accept"); }, "the consent");
+  for (const char* link : {"txt_dialog_gdpr_termsofuse", "txt_dialog_gdpr_privacypolicy"}) {
+    ClickAndWait(link);
+    ASSERT_TRUE(IsOpen("privacy")) << link;
+    Back();
+    EXPECT_FALSE(IsOpen("privacy")) << link;
+    EXPECT_TRUE(CanClick("but_dialog_gdpr_button_accept")) << link;
+  }
+  Back();
+  EXPECT_TRUE(CanClick("but_dialog_gdpr_button_accept"));
+  EXPECT_FALSE(phone().IsConsentAccepted());
+}
+
 // The settings sub-menu's back button lies where the phone's panels stand over the menu.
 TEST_F(PhoneConsent, TheSettingsSubMenuClosesByItsOwnBackButton) {
   options.config.Set("phone.consent", "true");
