@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "game/core/messages.h"
-#include "game/hubs.h"
 #include "game/places/place_module.h"
 
 namespace sb {

@@ -1,7 +1,5 @@
 #include "game/devtools/cheater/cheater.h"
 
-#include "game/hubs.h"
-
 namespace sb {
 namespace {
 

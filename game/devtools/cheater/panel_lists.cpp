@@ -3,7 +3,6 @@
 #include <array>
 
 #include "game/devtools/cheater/cheater.h"
-#include "game/hubs.h"
 
 namespace sb {
 namespace {

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "game/devtools/touch_menu/touch_menu.h"
-#include "game/hubs.h"
 
 // The touch menu's on-screen log: once opened, it takes the debug trace over and keeps its newest lines.
 namespace sb {

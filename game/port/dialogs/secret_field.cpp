@@ -4,7 +4,6 @@
 
 #include "engine/base/utf8.h"
 #include "engine/input/text_editing.h"
-#include "game/hubs.h"
 
 namespace sb {
 namespace {

@@ -2,8 +2,6 @@
 
 #include <numbers>
 
-#include "game/hubs.h"
-
 namespace sb {
 namespace {
 

@@ -4,8 +4,6 @@
 #include <array>
 #include <string>
 
-#include "game/hubs.h"
-
 namespace sb {
 namespace {
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <tuple>
 
-#include "game/hubs.h"
 #include "levels/level/rm_samsbedroom3/key_lock.h"
 
 namespace sb {

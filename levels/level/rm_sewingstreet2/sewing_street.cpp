@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "game/hubs.h"
 #include "game/script/mini_scene.h"
 
 namespace sb {

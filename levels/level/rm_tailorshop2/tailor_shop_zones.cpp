@@ -1,7 +1,6 @@
 #include <string>
 #include <tuple>
 
-#include "game/hubs.h"
 #include "levels/level/rm_tailorshop2/green_cabinet_lock.h"
 #include "levels/level/rm_tailorshop2/sewing_machine_lock.h"
 #include "levels/level/rm_tailorshop2/tailor_shop.h"

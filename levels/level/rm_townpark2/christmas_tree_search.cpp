@@ -1,7 +1,6 @@
 #include "levels/level/rm_townpark2/christmas_tree_search.h"
 
 #include "game/core/messages.h"
-#include "game/hubs.h"
 #include "game/interface/panels/hint_targets.h"
 
 namespace sb {

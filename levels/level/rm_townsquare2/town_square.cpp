@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "game/hubs.h"
-
 namespace sb {
 
 using namespace steps;

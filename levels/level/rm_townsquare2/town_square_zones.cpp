@@ -1,6 +1,5 @@
 #include <string>
 
-#include "game/hubs.h"
 #include "levels/level/rm_townsquare2/park_gate_keys.h"
 #include "levels/level/rm_townsquare2/town_square.h"
 

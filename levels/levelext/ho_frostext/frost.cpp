@@ -1,7 +1,5 @@
 #include "levels/levelext/ho_frostext/frost.h"
 
-#include "game/hubs.h"
-
 namespace sb {
 namespace {
 

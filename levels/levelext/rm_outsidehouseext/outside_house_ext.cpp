@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/hubs.h"
 #include "levels/levelext/rm_outsidehouseext/glass_cutter.h"
 
 namespace sb {

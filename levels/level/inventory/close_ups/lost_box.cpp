@@ -1,4 +1,3 @@
-#include "game/hubs.h"
 #include "levels/level/inventory/close_ups/close_ups.h"
 
 namespace sb {
