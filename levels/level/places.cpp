@@ -16,9 +16,9 @@
 #include "levels/level/mg_intercomlock3/intercom.h"
 #include "levels/level/mg_lighting1/lighting.h"
 #include "levels/level/mg_makesandwich3/sandwich.h"
-#include "levels/level/mg_parrot3/cup_game.h"
+#include "levels/level/mg_parrot3/parrot.h"
 #include "levels/level/mg_repaircar1/repair_car.h"
-#include "levels/level/mg_snowplowmg2/snowplow.h"
+#include "levels/level/mg_snowplowmg2/snowplow_mg.h"
 #include "levels/level/rm_autopartsstore1/auto_parts_store.h"
 #include "levels/level/rm_busstop1/bus_stop.h"
 #include "levels/level/rm_entrypoint/entry_point.h"
@@ -59,9 +59,9 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   registry.AddPlace<RepairCar>(kLevel);
   registry.AddPlace<Defrost>(kLevel);
   registry.AddPlace<Bell>(kLevel);
-  registry.AddPlace<Snowplow>(kLevel);
+  registry.AddPlace<SnowplowMg>(kLevel);
   registry.AddPlace<Intercom>(kLevel);
-  registry.AddPlace<CupGame>(kLevel);
+  registry.AddPlace<Parrot>(kLevel);
   registry.AddPlace<Sandwich>(kLevel);
   registry.AddPlace<OutsideEntrance>(kLevel);
   registry.AddPlace<MayusApartment>(kLevel);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/level/mg_parrot3/cup_game.h"
+#include "levels/level/mg_parrot3/parrot.h"
 #include "tests/levels/story_game_fixture.h"
 
 namespace sb {
@@ -82,7 +82,7 @@ TEST_F(CupGameTest, IsWonByFollowingTheBallThroughThreeShuffles) {
   Restart();
   EXPECT_TRUE(Lit(1, "green") && Lit(2, "green") && Lit(3, "green"));
   Click("spr_parrot3_screws");
-  EXPECT_EQ(play().Room(), CupGame::kName);
+  EXPECT_EQ(play().Room(), Parrot::kName);
   Click("spr_parrot3_lollipop5");
   EXPECT_EQ(play().Room(), kOwner);
   EXPECT_TRUE(Holds("screws") && Done("get_lollipop5"));

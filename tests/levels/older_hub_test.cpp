@@ -7,7 +7,7 @@
 #include "game/core/optional_modules.h"
 #include "game/core/saved_fields.h"
 #include "levels/levelscr/replay_level.h"
-#include "levels/levelscr/rm_secretroomscr/replay_host_room.h"
+#include "levels/levelscr/rm_secretroomscr/secret_room_scr.h"
 #include "tests/support/game_fixture.h"
 
 namespace sb {
@@ -63,7 +63,7 @@ class OlderHubTest : public GameFixture {
     play().WaitUntil([this, visits] { return menu_visits_ > visits; }, "the menu");
   }
   Progress& Replays() const { return profile_state().Of(ProgressType::kScr); }
-  ReplayHostRoom& screen() const { return *modules().Find<ReplayHostRoom>(); }
+  SecretRoomScr& screen() const { return *modules().Find<SecretRoomScr>(); }
   std::string Text(const std::string& object) const { return obj(object).ShownText(); }
   bool Shows(const std::string& message) const {
     return modules().Find<SystemDialogs>()->IsShown("common") &&

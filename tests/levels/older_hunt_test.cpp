@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/extras/int_panelscr.h"
-#include "levels/levelscr/rm_masterscr/older_hunt.h"
+#include "levels/levelscr/rm_masterscr/master_scr.h"
 #include "tests/support/game_fixture.h"
 
 namespace sb {
@@ -23,13 +23,13 @@ class OlderHuntTest : public GameFixture {
   OlderHuntTest() {
     progress_type = ProgressType::kScr;
     places_level = "levelscr";
-    places = OlderHunt::OlderNames().rooms;
+    places = MasterScr::OlderNames().rooms;
     // A start under the replay progress enters its first room through the story's folder.
     if (const ModuleRegistry::Entry* entry = registry.Find(PlaceModulePath("levelscr", kEntry)))
       registry.Add(PlaceModulePath("level", kEntry), *entry);
     set_up_level = [this] {
       interface().PanelscrAdd(9);
-      std::vector<std::string> rooms{OlderHunt::kName};
+      std::vector<std::string> rooms{MasterScr::kName};
       rooms.insert(rooms.end(), places.begin(), places.end());
       level().game.room_names = rooms;
       Invoke(before_load);
@@ -41,7 +41,7 @@ class OlderHuntTest : public GameFixture {
     };
   }
   bool BackInMenu() const { return menu_visits_ > 1; }
-  OlderHunt& hunt() const { return *modules().Find<OlderHunt>(); }
+  MasterScr& hunt() const { return *modules().Find<MasterScr>(); }
   Progress& Run() const { return profile_state().Of(ProgressType::kScr); }
   std::string Quest() const { return Run().common.extra["cur_quest"].Text(); }
   static std::string Step(const std::string& key) { return "get_" + key + "scr"; }
@@ -55,7 +55,7 @@ class OlderHuntTest : public GameFixture {
       run.common.time = 100;
       run.common.currentroom = room_name;
       run.common.extra.Set("cur_quest", "goodie");
-      for (const std::string& step : MorphHunt::StepsOf(OlderHunt::OlderNames()))
+      for (const std::string& step : MorphHunt::StepsOf(MasterScr::OlderNames()))
         if (!step.starts_with("get_goodie")) run.steps[step] = {.done = true, .start = true};
     };
   }
@@ -162,7 +162,7 @@ TEST_F(OlderHuntTest, ARestoreWithNothingLeftEndsInTheWinAndAForeignSavedRoomIsR
     Progress& run = Run();
     run.common.gamestart = true;
     run.common.currentroom = "rm_secretroomscr";
-    for (const std::string& step : MorphHunt::StepsOf(OlderHunt::OlderNames()))
+    for (const std::string& step : MorphHunt::StepsOf(MasterScr::OlderNames()))
       run.steps[step] = {.done = true, .start = true};
   };
   Start();
@@ -200,7 +200,7 @@ TEST_F(OlderHuntTest, AHuntPastTwelveMinutesRestoresItsWatchStandingAtThem) {
   };
   Start();
   play().Wait(3);
-  EXPECT_EQ(modules().Find<IntPanelscr>()->GetTime(), OlderHunt::kLessThan12Min);
+  EXPECT_EQ(modules().Find<IntPanelscr>()->GetTime(), MasterScr::kLessThan12Min);
 }
 
 }  // namespace

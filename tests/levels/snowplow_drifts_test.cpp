@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/level/mg_snowplowmg2/snowplow.h"
+#include "levels/level/mg_snowplowmg2/snowplow_mg.h"
 #include "tests/levels/drift_solver.h"
 #include "tests/levels/story_game_fixture.h"
 

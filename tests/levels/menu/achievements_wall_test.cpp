@@ -1,4 +1,4 @@
-#include "levels/menu/rm_achievements/achievements_wall.h"
+#include "levels/menu/rm_achievements/achievements.h"
 
 #include "tests/levels/menu/menu_fixture.h"
 
@@ -14,7 +14,7 @@ class AchievementsWallTest : public MenuFixture {
     Click("menu_but_extra");
     WaitForRoom("rm_extra");
     Click("spr_extra_button_achievments");
-    WaitForRoom(AchievementsWall::kName);
+    WaitForRoom(Achievements::kName);
   }
   std::string Picture(const std::string& badge) const { return obj("spr_achievements_" + badge).Res(); }
   bool Sparkles(const std::string& badge) const { return obj("fx_achievements_" + badge).Visible(); }
@@ -52,7 +52,7 @@ TEST_F(AchievementsWallTest, ShowsWhatTheSaveHoldsAndSparklesOnlyOnTheFirstVisit
   Click("spr_achievements_button_main_menu");
   WaitForRoom("rm_extra");
   Click("spr_extra_button_achievments");
-  WaitForRoom(AchievementsWall::kName);
+  WaitForRoom(Achievements::kName);
   EXPECT_FALSE(Sparkles("mg_less_1min"));
   EXPECT_EQ(Picture("mg_less_1min"), std::string(kAssets) + "mg_less_1min");
 }

@@ -7,8 +7,8 @@
 
 #include "game/core/names.h"
 #include "levels/levelexp/expedition_places.h"
-#include "levels/levelexp/rm_expeditionexp/expedition_screen.h"
-#include "levels/menu/rm_extra/extras_hub.h"
+#include "levels/levelexp/rm_expeditionexp/expedition_exp.h"
+#include "levels/menu/rm_extra/extra.h"
 #include "tests/levels/menu/menu_fixture.h"
 
 namespace sb {
@@ -25,7 +25,7 @@ class ExpeditionTest : public MenuFixture {
     Click("spr_extra_button_exp");
     WaitForRoom(kScreen);
   }
-  ExpeditionScreen& screen() const { return *modules().Find<ExpeditionScreen>(); }
+  ExpeditionExp& screen() const { return *modules().Find<ExpeditionExp>(); }
   void TurnTo(int page) {
     while (screen().CurrentPage() != page) {
       Click("spr_expeditionexp_button_rooms_arrow_right");
@@ -90,7 +90,7 @@ TEST_F(ExpeditionTest, APlaceIsVisitedFinishedItsMiniatureTakenAndTheScreenMarks
 
   // The page is kept for the next time, and the back button leads to the hub.
   Click("spr_expeditionexp_back");
-  WaitForRoom(ExtrasHub::kName);
+  WaitForRoom(Extra::kName);
   EXPECT_EQ(profile_state().expeditionexp_rooms_current, 2);
 }
 

@@ -1,4 +1,4 @@
-#include "levels/menu/rm_extra/extras_hub.h"
+#include "levels/menu/rm_extra/extra.h"
 
 #include <set>
 #include <string>
@@ -25,7 +25,7 @@ class ExtrasHubOn : public Fixture {
   }
   void OpenHub() {
     Click("menu_but_extra");
-    this->WaitForRoom(ExtrasHub::kName);
+    this->WaitForRoom(Extra::kName);
   }
   void OpenTab(const std::string& button) {
     Click("spr_extra_button_" + button);

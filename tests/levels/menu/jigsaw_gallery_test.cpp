@@ -1,4 +1,4 @@
-#include "levels/menu/rm_screensaver/jigsaw_gallery.h"
+#include "levels/menu/rm_screensaver/screensaver.h"
 
 #include "tests/levels/menu/menu_fixture.h"
 
@@ -12,14 +12,14 @@ class JigsawGalleryTest : public MenuFixture {
     Click("menu_but_extra");
     WaitForRoom("rm_extra");
     Click("spr_extra_button_screensaver");
-    WaitForRoom(JigsawGallery::kName);
+    WaitForRoom(Screensaver::kName);
   }
   void FindPieces(int count) {
     for (int n = 0; n < count; ++n) profile_state().achievements.puzzle.at(n) = true;
     common().SaveProfiles();
     StartAgain();
   }
-  JigsawGallery& gallery() const { return *modules().Find<JigsawGallery>(); }
+  Screensaver& gallery() const { return *modules().Find<Screensaver>(); }
   std::string Piece(int n) const { return "spr_screensaver_puzzle" + std::to_string(n); }
   std::string Slot(int n) const { return "obj_screensaver_puzzle" + std::to_string(n) + "_drop"; }
   void DragAndSettle(const std::string& from, const std::string& to) {

@@ -7,8 +7,8 @@
 
 #include "game/extras/int_panelsgm.h"
 #include "game/extras/run_time.h"
-#include "levels/levelsgm/rm_mastersgm/hunt.h"
-#include "levels/menu/rm_extra/extras_hub.h"
+#include "levels/levelsgm/rm_mastersgm/master_sgm.h"
+#include "levels/menu/rm_extra/extra.h"
 #include "tests/levels/menu/menu_fixture.h"
 
 namespace sb {
@@ -22,7 +22,7 @@ class SecretGameTest : public MenuFixture {
   void StartInHub() {
     StartInExtras([this](ProfileState&) { Invoke(before_restart); });
   }
-  Hunt& hunt() const { return *modules().Find<Hunt>(); }
+  MasterSgm& hunt() const { return *modules().Find<MasterSgm>(); }
   IntPanelsgm& panel() const { return *modules().Find<IntPanelsgm>(); }
   const ProgressCommon& Run() const { return profile_state().Of(ProgressType::kSgm).common; }
   std::string Quest() const { return Run().extra["cur_quest"].Text(); }
@@ -50,7 +50,7 @@ TEST_F(SecretGameTest, AHuntRunsFromTheHubToItsWinAndResumesAfterARestart) {
   // the time.
   play().Wait(1);
   Click("spr_panelsgm_panel_close");
-  WaitForRoom(ExtrasHub::kName);
+  WaitForRoom(Extra::kName);
   const float time = Run().time.value_or(0);
   EXPECT_GT(time, 0);
   OpenExtrasAgain();
@@ -60,10 +60,10 @@ TEST_F(SecretGameTest, AHuntRunsFromTheHubToItsWinAndResumesAfterARestart) {
   EXPECT_EQ(obj("txt_panelsgm_timer").ShownText(), FormatRunTime(time));
 
   HuntUntil([this] { return InMenu(); });
-  WaitForRoom(ExtrasHub::kName);
+  WaitForRoom(Extra::kName);
   EXPECT_TRUE(obj("obj_extra_time").IsShown());
   EXPECT_FALSE(Run().gamewin || Run().gamestart);
-  for (const std::string& step : Hunt::Steps())
+  for (const std::string& step : MasterSgm::Steps())
     EXPECT_FALSE(profile_state().Of(ProgressType::kSgm).IsDone(step));
 }
 
@@ -72,7 +72,7 @@ TEST_F(SecretGameTest, TheClockStartsWhenTheFirstTipsHaveBeenRead) {
   constexpr float kReading = 4;
   StartInHub();
   Click("spr_extra_button_secretroom");
-  play().WaitUntil([this] { return Hunt::IsHuntRoom(play().Room()); }, "a hunt room");
+  play().WaitUntil([this] { return MasterSgm::IsHuntRoom(play().Room()); }, "a hunt room");
   for (int tip = 0; tip < 3; ++tip) {
     WaitFor("obj_int_tutorial_buttons_left");
     play().Wait(kReading);
@@ -146,7 +146,7 @@ TEST_F(SecretGameTest, TheTipsArrowsPointAtTheClockAndTheBar) {
   };
   StartInHub();
   Click("spr_extra_button_secretroom");
-  play().WaitUntil([this] { return Hunt::IsHuntRoom(play().Room()); }, "a hunt room");
+  play().WaitUntil([this] { return MasterSgm::IsHuntRoom(play().Room()); }, "a hunt room");
   for (const char* tip : {"tutorial_opnsgm", "tutorial_countersgm"}) {
     WaitFor("obj_int_tutorial_buttons_left");
     EXPECT_EQ(obj("txt_int_tutorial").Text(), std::string("str_") + tip);
@@ -171,12 +171,12 @@ TEST_F(SecretGameTest, AHuntSavedAfterItsLastFindEndsInItsWin) {
     sgm.common.time = 300;
     sgm.common.extra.Set("cur_quest", "last");
     sgm.common.extra.Set("cur_room", "rm_townparksgm");
-    for (const std::string& step : Hunt::Steps()) sgm.steps[step] = {.done = true, .start = true};
+    for (const std::string& step : MasterSgm::Steps()) sgm.steps[step] = {.done = true, .start = true};
   };
   StartInHub();
   Click("spr_extra_button_secretroom");
   WaitFor("spr_extra_button_time");
-  EXPECT_EQ(play().Room(), ExtrasHub::kName);
+  EXPECT_EQ(play().Room(), Extra::kName);
   EXPECT_EQ(obj("txt_extra_new_time").ShownText(), "This run: 05:00");
   // The first won run has no earlier best to show, and becomes the best.
   EXPECT_FALSE(obj("txt_extra_old_time").IsShown());
