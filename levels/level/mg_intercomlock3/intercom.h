@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/core/place_facts.h"
+#include "game/script/carried_piece.h"
 #include "game/script/mini_game.h"
 #include "levels/level/mg_intercomlock3/tablet_rules.h"
 
@@ -31,6 +32,7 @@ class Intercom : public MiniGame<TabletRules>, PuzzleView<TabletRules> {
   void ShowBoard(const Board& from, const Board& to, Callback done) override;
   void ShowMove(const Board& from, const Move& move, const Board& to, Callback done) override;
 
+  CarriedPiece Carried(int tablet) const;
   void PickUp(int tablet);
   void Drop(int tablet);
 
