@@ -34,6 +34,7 @@ class HotWater : public MiniGame<ValveRules>, PuzzleView<ValveRules> {
   void ShowMove(const Board& from, const Move& move, const Board& to, Callback done) override;
   void ShowRefusal(const Board& board, const Move& move, Callback done) override;
 
+  // A valve in the hand or on its way to a slot.
   CarriedPiece Carried(int valve) const;
   void PickUp(int valve);
   void Drop(int valve);

@@ -32,7 +32,6 @@ class Intercom : public MiniGame<TabletRules>, PuzzleView<TabletRules> {
   void ShowBoard(const Board& from, const Board& to, Callback done) override;
   void ShowMove(const Board& from, const Move& move, const Board& to, Callback done) override;
 
-  CarriedPiece Carried(int tablet) const;
   void PickUp(int tablet);
   void Drop(int tablet);
 
@@ -41,6 +40,8 @@ class Intercom : public MiniGame<TabletRules>, PuzzleView<TabletRules> {
   void Pulse(Callback done);
   // Every tablet to the socket that holds it, in a straight line; `done` when the last arrives.
   void Travel(Callback done);
+  // A tablet in the hand or on its way to a socket.
+  CarriedPiece Carried(int tablet) const;
 
   std::array<Vec2, TabletRules::kTablets> sockets_{};
   std::optional<int> held_;  // The tablet on the pointer.
