@@ -7,7 +7,6 @@
 
 #include "engine/platform/phone_bridge.h"
 #include "game/hubs.h"
-#include "game/script/carried_piece.h"
 
 namespace sb {
 namespace {

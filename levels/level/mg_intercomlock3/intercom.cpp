@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "game/hubs.h"
-#include "game/script/carried_piece.h"
 #include "game/toolkit/handlers.h"
 
 namespace sb {

@@ -5,7 +5,6 @@
 
 #include "game/core/names.h"
 #include "game/hubs.h"
-#include "game/script/carried_piece.h"
 #include "game/toolkit/handlers.h"
 
 namespace sb {
