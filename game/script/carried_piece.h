@@ -37,8 +37,6 @@ class CarriedPiece {
  public:
   CarriedPiece(const Context& context, std::string piece, CarryLook look);
 
-  const std::string& Name() const { return piece_; }
-
   // The start of a drag lifts the piece and then calls `lifted`; its drop calls `dropped`, which decides.
   void Bind(Callback dropped, Callback lifted = {}) const;
 
