@@ -26,7 +26,7 @@ class ChapterCloseUps : public BonusFixture {
     item = compound_item;
     if (chapter == ProgressType::kExt) {
       BeginBonus();
-      SaveBonusAt(step, {.left_undone = not_done, .keeps_other_steps = true});
+      SaveBonusAt(step, {.left_undone = not_done, .also_done = also_done, .keeps_other_steps = true});
     } else {
       StartAs(kPlayer);
       SaveStoryAt(step);
@@ -66,14 +66,14 @@ class ChapterCloseUps : public BonusFixture {
     play().Settle();
   }
 
-  ProgressType chapter = ProgressType::kExt;  // Before `StartAt`.
-  std::vector<std::string> not_done;          // Earlier steps that are not done, before `StartAt`.
+  ProgressType chapter = ProgressType::kExt;  // Before `StartAt`, as are `also_done` and `not_done`.
   std::string item;
 
  private:
   void SaveStoryAt(const std::string& step) {
     std::vector<std::string> done = StoryWalkthrough();
     done.erase(std::ranges::find(done, step), done.end());
+    done.insert(done.end(), also_done.begin(), also_done.end());
     for (const TutorialRecord& record : StoryTutorials()) done.push_back(record.key);
     Progress& story = profile_state().Of(ProgressType::kStd);
     for (const std::string& name : done)

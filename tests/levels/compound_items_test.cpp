@@ -11,7 +11,6 @@ namespace sb {
 namespace {
 
 constexpr char kRoom[] = "rm_entrypoint";
-constexpr char kCloseButton[] = "btn_int_complex_inv_impl_close";
 
 // The look that a finished item leaves: what must show, hide or be gone.
 struct Look {
@@ -283,23 +282,13 @@ INSTANTIATE_TEST_SUITE_P(BothChapters, FinishedCompoundItem, testing::ValuesIn(W
                          testing::PrintToStringParamName());
 
 // A compound item of the main story, opened in the bar once it is held.
-class CompoundItems : public StoryFixture {
+class CompoundItems : public ChapterCloseUps {
  protected:
+  CompoundItems() { chapter = ProgressType::kStd; }
   void StartWith(const std::string& compound_item) {
-    item = compound_item;
-    StartAt("clk_" + item + "opn", kRoom);
+    StartAt("clk_" + compound_item + "opn", compound_item);
     ASSERT_TRUE(Holds(item)) << "its take comes before its opening";
   }
-
-  std::string Place(const std::string& word) const { return "gfx_" + item + "_" + word + "_zone"; }
-  std::string Sprite(const std::string& word) const { return "spr_" + item + "_" + word; }
-
-  void Fit(const std::string& piece) {
-    if (!Holds(piece)) Give(piece);  // The tools lie in other places of the chapter.
-    Use(piece, Place(piece));
-  }
-
-  std::string item;
 };
 
 // The sewing is shorter than the two seconds in which the icon shows the catmint tucked in, and that late
@@ -471,8 +460,7 @@ TEST_F(CompoundItems, AnOpeningThatWasRefusedEnergyStillClearsTheSpentPaintingAw
 
 // The mended recorder, ready to be taken, takes the whole recorder's place rather than lying over it.
 TEST_F(CompoundItems, TheMendedRecorderStandsAloneInItsCloseUp) {
-  item = "portablecassetterecorder3";
-  StartAt("clk_portablecasseterecorder3opn", kRoom);
+  StartAt("clk_portablecasseterecorder3opn", "portablecassetterecorder3");
   OpenItem(item);
   for (const char* piece : {"unwoundcassette", "powerbutton3", "pencil"}) Fit(piece);
   play().Settle();
