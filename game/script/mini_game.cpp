@@ -25,7 +25,7 @@ steps::Section MiniGameRoom::Define(Setup setup) {
   row.use_place = Name();
   row.room = "rm_" + setup_.owner;
   row.zz = Name();
-  row.zz_gate = "gmg_" + setup_.owner + "_" + Word();
+  row.zz_gate = OwnersGate();
   AddAction("Win", [this] { Win(); });
 
   steps::Section section = steps::Section::OfMiniGame(*this, *this, setup_.owner, Word());

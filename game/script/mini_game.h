@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "game/core/names.h"
 #include "game/core/saved_fields.h"
 #include "game/core/step_names.h"
 #include "game/places/place_module.h"
@@ -61,6 +62,8 @@ class MiniGameRoom : public PlaceModule {
 
   // Its name without "mg_".
   std::string Word() const;
+  // The gate into it in its owner's room, "gmg_<owner>_<name>", once `Define` has named the owner.
+  std::string OwnersGate() const { return MiniGameGateOf(setup_.owner, Word()); }
   bool IsWon() const;
   bool IsPlayable() const;  // Its prerequisites are done and it is not won.
   void ShowHud();

@@ -24,7 +24,6 @@ constexpr char kPressSound[] = "aud_clk_catext_mg_ancientriddleext";
 constexpr char kSwapSound[] = "aud_see_switchext_mg_ancientriddleext";
 constexpr char kOpenSound[] = "aud_see_opendoor_ext_mg_ancientriddleext";
 // The owner's mantelpiece, as the office draws it.
-constexpr char kOwnerGate[] = "gmg_mayorsofficeext_ancientriddleext";
 constexpr char kOwnerPictures[] = "spr_mayorsofficeext_zz_mantelpieceext_";
 
 constexpr float kSwapTime = 0.4f;
@@ -53,11 +52,11 @@ void AncientRiddle::Init() {
     return [owner_picture, part] { owner_picture(part).SetVisible(false); };
   };
   // The second item taken pulls the lever, and the completion of the last row goes back to the office.
-  const Group both = {
-      .steps = {"get_pointerext", "get_ancientplateext1"},
-      .show = {Play(kLever, "clk_lever", "aud_see_lever_mayorsofficeext")},
-      .end = {Rest(kLever, "clk_lever"), hide_owner_picture("lever"),
-              [owner_picture] { owner_picture("lever_use").SetVisible(true); }, CloseOwnersGate(kOwnerGate)}};
+  const Group both = {.steps = {"get_pointerext", "get_ancientplateext1"},
+                      .show = {Play(kLever, "clk_lever", "aud_see_lever_mayorsofficeext")},
+                      .end = {Rest(kLever, "clk_lever"), hide_owner_picture("lever"),
+                              [owner_picture] { owner_picture("lever_use").SetVisible(true); },
+                              CloseOwnersGate(OwnersGate())}};
   board.Take({.item = "pointerext",
               .energy = Energy::kNone,
               .group = both,
