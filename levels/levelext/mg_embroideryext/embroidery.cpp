@@ -36,12 +36,12 @@ void Embroidery::Init() {
   const Effect close_gate = When(both, {CloseOwnersGate(OwnersGate())});
   frame.Take({.item = "copperballext",
               .energy = Energy::kNone,
-              .end = {[this] { scene[std::string(kOwnerPictures) + "copperballext"].SetVisible(false); }},
+              .end = {OnPlace(Owner(), Hide(kOwnerPictures + std::string("copperballext")))},
               .logic = {close_gate}});
   frame.Take({.item = "gemstoneext1",
               .set = "gemstoneext",
               .energy = Energy::kNone,
-              .end = {[this] { scene[std::string(kOwnerPictures) + "gemstoneext1"].SetVisible(false); }},
+              .end = {OnPlace(Owner(), Hide(kOwnerPictures + std::string("gemstoneext1")))},
               .logic = {close_gate}});
   AddAction("ResetSelect", [this] { ResetSelect(); });
 }
