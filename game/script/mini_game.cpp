@@ -24,7 +24,7 @@ steps::Section MiniGameRoom::Define(Setup setup) {
   HintEntry& row = common_impl.hint[WinStep()];
   row.type = HintType::kWin;
   row.use_place = Name();
-  row.room = "rm_" + setup_.owner;
+  row.room = Owner();
   row.zz = Name();
   row.zz_gate = OwnersGate();
   AddAction("Win", [this] { Win(); });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <set>
 #include <string_view>
 
@@ -27,9 +28,8 @@ bool IsStep(const std::string& name) {
 // The scene data of another place of the same level: "assets/levels/level/mg_bell2/mod_bell2" and "rm_kiosk2"
 // give "assets/levels/level/rm_kiosk2/mod_kiosk2".
 std::string BesideModule(const std::string& module_path, const std::string& place) {
-  const std::size_t place_folder = module_path.rfind('/');
-  const std::size_t level_folder = module_path.rfind('/', place_folder == 0 ? 0 : place_folder - 1);
-  return module_path.substr(0, level_folder + 1) + place + "/mod_" + GetObjectName(place);
+  const std::filesystem::path level_folder = std::filesystem::path(module_path).parent_path().parent_path();
+  return (level_folder / place / ("mod_" + GetObjectName(place))).generic_string();
 }
 
 // One name, as the data of the scene that has it draws it: the fault, or "" when there is none.
