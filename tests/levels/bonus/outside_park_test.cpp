@@ -38,10 +38,9 @@ class OutsideParkTest : public BonusFixture {
   // A saved game in the street with every step before `step` done, the tutorials answered, and `more`
   // done as well.
   void ResumeAt(const std::string& step, const std::vector<std::string>& more = {}) {
-    ResumeBonusAt(step, {.room = kStreet, .also_done = more, .edit = [this](Progress& bonus) {
+    ResumeBonusAt(step, {.room = kStreet, .also_done = more, .edit = [](Progress& bonus) {
                            // The street's searches were begun when they were won.
                            for (auto& [name, entry] : bonus.steps) entry.start = name.starts_with("win_");
-                           if (edit_saved) edit_saved(bonus);
                          }});
     ASSERT_EQ(play().Room(), kStreet);
   }
@@ -75,8 +74,6 @@ class OutsideParkTest : public BonusFixture {
     }
     return lamps;
   }
-
-  std::function<void(Progress&)> edit_saved;
 };
 
 TEST_F(OutsideParkTest, TheFirstVisitGreetsOnceAndTheWayBackIsOpen) {
@@ -283,15 +280,16 @@ TEST_F(OutsideParkTest, ASavedKeypadIsTakenOnlyAsARightBeginning) {
   for (const Case& each : {Case{{3, 8, 1, 5}, true, false}, Case{{3, 9, -1, -1}, false, true},
                            Case{{3, 8, 1}, false, true}, Case{{12, -1, -1, -1}, false, true}}) {
     SCOPED_TRACE(testing::PrintToString(each.saved));
-    edit_saved = [&each](Progress& bonus) {
-      std::vector<SavedValue> values(each.saved.begin(), each.saved.end());
-      bonus.steps[kKeypadStep].state = SavedValue::List(values);
-    };
     ResumeAt(kKeypadStep);
-    Click(kWall);
-    play().Settle();
+    const std::vector<SavedValue> values(each.saved.begin(), each.saved.end());
+    EXPECT_THAT(WarningsAfterPlanting(ProgressType::kExt, kKeypadStep, SavedValue::List(values),
+                                      [this] {
+                                        ContinueBonus();
+                                        Click(kWall);
+                                        play().Settle();
+                                      }),
+                testing::SizeIs(each.warns ? 1 : 0));
     EXPECT_EQ(Done(kKeypadStep), each.opens);
-    EXPECT_EQ(TakeWarnings(), each.warns ? 1 : 0);
     if (!each.opens) {
       EXPECT_EQ(Lamps(), "----");
       Press({3, 8, 1, 5});
