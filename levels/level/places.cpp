@@ -13,9 +13,9 @@
 #include "levels/level/mg_bell2/bell.h"
 #include "levels/level/mg_defrost2/defrost.h"
 #include "levels/level/mg_hotwater1/hot_water.h"
-#include "levels/level/mg_intercomlock3/intercom.h"
+#include "levels/level/mg_intercomlock3/intercom_lock.h"
 #include "levels/level/mg_lighting1/lighting.h"
-#include "levels/level/mg_makesandwich3/sandwich.h"
+#include "levels/level/mg_makesandwich3/make_sandwich.h"
 #include "levels/level/mg_parrot3/parrot.h"
 #include "levels/level/mg_repaircar1/repair_car.h"
 #include "levels/level/mg_snowplowmg2/snowplow_mg.h"
@@ -60,9 +60,9 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   registry.AddPlace<Defrost>(kLevel);
   registry.AddPlace<Bell>(kLevel);
   registry.AddPlace<SnowplowMg>(kLevel);
-  registry.AddPlace<Intercom>(kLevel);
+  registry.AddPlace<IntercomLock>(kLevel);
   registry.AddPlace<Parrot>(kLevel);
-  registry.AddPlace<Sandwich>(kLevel);
+  registry.AddPlace<MakeSandwich>(kLevel);
   registry.AddPlace<OutsideEntrance>(kLevel);
   registry.AddPlace<MayusApartment>(kLevel);
   registry.AddPlace<MainStreet>(kLevel);

@@ -8,7 +8,7 @@
 #include "levels/levelext/mg_ancientriddleext/ancient_riddle_ext.h"
 #include "levels/levelext/mg_attackext/attack_ext.h"
 #include "levels/levelext/mg_embroideryext/embroidery_ext.h"
-#include "levels/levelext/mg_placinggiftsext/placing_gifts.h"
+#include "levels/levelext/mg_placinggiftsext/placing_gifts_ext.h"
 #include "levels/levelext/rm_catstownparkext/cats_town_park_ext.h"
 #include "levels/levelext/rm_caveext/cave_ext.h"
 #include "levels/levelext/rm_entrypointext/entry_point_ext.h"
@@ -45,7 +45,7 @@ void RegisterBonusPlaces(ModuleRegistry& registry) {
   registry.AddPlace<AncientRiddleExt>(kLevel);
   registry.AddPlace<AttackExt>(kLevel);
   registry.AddPlace<EmbroideryExt>(kLevel);
-  registry.AddPlace<PlacingGifts>(kLevel);
+  registry.AddPlace<PlacingGiftsExt>(kLevel);
 }
 
 }  // namespace sb

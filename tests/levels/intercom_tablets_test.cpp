@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "levels/level/mg_intercomlock3/intercom.h"
+#include "levels/level/mg_intercomlock3/intercom_lock.h"
 #include "tests/levels/story_game_fixture.h"
 
 namespace sb {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/level/mg_makesandwich3/sandwich.h"
+#include "levels/level/mg_makesandwich3/make_sandwich.h"
 #include "tests/levels/story_game_fixture.h"
 
 namespace sb {
@@ -102,7 +102,7 @@ TEST_F(SandwichTest, IsWonByMakingBothSandwichesAndTheirTakeReturnsToTheKitchen)
   EXPECT_FALSE(Won());
   Knife("sandwich");
   EXPECT_TRUE(Won());
-  EXPECT_EQ(play().Room(), Sandwich::kName);
+  EXPECT_EQ(play().Room(), MakeSandwich::kName);
   Click("spr_makesandwich3_coldsandwiches");
   EXPECT_TRUE(Holds("coldsandwiches"));
   EXPECT_EQ(play().Room(), kOwner);

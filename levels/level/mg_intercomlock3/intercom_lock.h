@@ -14,7 +14,7 @@ namespace sb {
 // sockets; the player drags a tablet onto another to swap the two, and a lamp above the grille answers
 // every press and every drop, green once each tablet sits by its own number and the door lets go. It is
 // its own view; the tablet on the pointer is no part of the board.
-class Intercom : public MiniGame<TabletRules>, PuzzleView<TabletRules> {
+class IntercomLock : public MiniGame<TabletRules>, PuzzleView<TabletRules> {
  public:
   static constexpr char kName[] = "mg_intercomlock3";
   static inline const PlaceFacts kFacts = {.exits = {{"outsideentrance3"}}};

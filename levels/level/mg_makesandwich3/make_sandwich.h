@@ -16,7 +16,7 @@ namespace sb {
 // not want it yet goes back with a word, and the word goes once a right move follows. The sandwiches wait
 // on their tray to be taken once both are cut. It is its own view: every move plays its clip and then lays
 // the counter out from the board.
-class Sandwich : public MiniGame<RecipeRules>, PuzzleView<RecipeRules> {
+class MakeSandwich : public MiniGame<RecipeRules>, PuzzleView<RecipeRules> {
  public:
   static constexpr char kName[] = "mg_makesandwich3";
   static inline const PlaceFacts kFacts = {.exits = {{"kitchen3"}}};

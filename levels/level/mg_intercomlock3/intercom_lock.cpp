@@ -1,4 +1,4 @@
-#include "levels/level/mg_intercomlock3/intercom.h"
+#include "levels/level/mg_intercomlock3/intercom_lock.h"
 
 #include <algorithm>
 #include <string>
@@ -32,13 +32,13 @@ std::string Highlight(int tablet) { return Tablet(tablet) + "_menter"; }
 
 }  // namespace
 
-void Intercom::Init() {
+void IntercomLock::Init() {
   Define({.owner = "outsideentrance3",
           .ambience = "aud_outsideentrance3_env",
           .owner_pictures = {{Ref::kAnimation, kDoor, "opn_door"}}});
 }
 
-void Intercom::Build() {
+void IntercomLock::Build() {
   for (int socket = 1; socket <= Rules::kTablets; ++socket)
     sockets_[socket - 1] = scene[Socket(socket)].Pos();
   for (int tablet = 1; tablet <= Rules::kTablets; ++tablet) {
@@ -53,7 +53,7 @@ void Intercom::Build() {
   Show(board_);
 }
 
-void Intercom::Show(const Board& board) {
+void IntercomLock::Show(const Board& board) {
   for (int socket = 1; socket <= Rules::kTablets; ++socket) {
     scene[Tablet(board[socket - 1])].StopAnimation(kPos).SetPos(sockets_[socket - 1]).SetZ(kRestingDepth);
   }
@@ -63,23 +63,23 @@ void Intercom::Show(const Board& board) {
   scene[kRed].SetAlpha(solved ? 0 : 1);
 }
 
-void Intercom::ShowBoard(const Board& from, const Board& to, Callback done) {
+void IntercomLock::ShowBoard(const Board& from, const Board& to, Callback done) {
   if (from == to) return Pulse(std::move(done));
   Travel(std::move(done));
 }
 
-void Intercom::ShowMove(const Board& /*from*/, const Move& /*move*/, const Board& /*to*/, Callback done) {
+void IntercomLock::ShowMove(const Board& /*from*/, const Move& /*move*/, const Board& /*to*/, Callback done) {
   Travel(std::move(done));
 }
 
-CarriedPiece Intercom::Carried(int tablet) const {
+CarriedPiece IntercomLock::Carried(int tablet) const {
   return CarriedPiece(
       *this, Tablet(tablet),
       {.carried_depth = kCarriedDepth, .resting_depth = kRestingDepth, .flight_speed = kSpeed});
 }
 
 // One tablet at a time: a second hand on the grille takes nothing.
-void Intercom::PickUp(int tablet) {
+void IntercomLock::PickUp(int tablet) {
   if (held_) return;
   held_ = tablet;
   ld.Anim.Light(Highlight(tablet), false);
@@ -89,7 +89,7 @@ void Intercom::PickUp(int tablet) {
 }
 
 // It travels home from where it fell, not from its socket.
-void Intercom::Drop(int tablet) {
+void IntercomLock::Drop(int tablet) {
   if (held_ != tablet) return;
   Carried(tablet).Release();
   held_.reset();
@@ -107,7 +107,7 @@ void Intercom::Drop(int tablet) {
 // Every move ends at the lamp. The board is saved at once, the winning one too, so that a quit in the lamp's
 // time keeps the move and a quit before the win's end wins on the next entry; a solved board keeps the lock
 // from the winning drop into the win, which follows the green lamp.
-void Intercom::EndMove() {
+void IntercomLock::EndMove() {
   SaveBoard();
   const bool solved = IsSolved();
   Light(solved);
@@ -118,14 +118,14 @@ void Intercom::EndMove() {
   common_impl.Lock(false);
 }
 
-void Intercom::Light(bool solved) {
+void IntercomLock::Light(bool solved) {
   ld.SoundSfx(kLampSound);
   ld.Anim.Light(kGreen, solved);
   ld.Anim.Light(kRed, !solved);
 }
 
 // The answer to a reset that finds nothing to undo: each tablet swells and settles, and the lamp answers.
-void Intercom::Pulse(Callback done) {
+void IntercomLock::Pulse(Callback done) {
   const Keys pulse = {{0, Ease::kLinear, 1, 1},
                       {kPulseTime, Ease::kLinear, kPulseScale, kPulseScale},
                       {2 * kPulseTime, Ease::kLinear, 1, 1}};
@@ -135,14 +135,14 @@ void Intercom::Pulse(Callback done) {
   }
 }
 
-void Intercom::Travel(Callback done) {
+void IntercomLock::Travel(Callback done) {
   float longest = 0;
   for (int socket = 1; socket <= Rules::kTablets; ++socket)
     longest = std::max(longest, Carried(board_[socket - 1]).FlyTo(sockets_[socket - 1]));
   ld.StartTimer(longest, std::move(done));
 }
 
-void Intercom::Celebrate(Callback done) {
+void IntercomLock::Celebrate(Callback done) {
   ld.StartTimer(kDoorDelay, [this, done = std::move(done)]() mutable {
     // The door is the entrance's, which a replay of the game alone does not have.
     if (cmn.ActiveProgressType() != ProgressType::kScr) ld.AnimPlay(kDoor, "opn_door");

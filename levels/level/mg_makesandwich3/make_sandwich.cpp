@@ -1,4 +1,4 @@
-#include "levels/level/mg_makesandwich3/sandwich.h"
+#include "levels/level/mg_makesandwich3/make_sandwich.h"
 
 #include <array>
 #include <utility>
@@ -108,7 +108,7 @@ std::optional<Step> NewStep(const Rules::Board& from, const Rules::Board& to) {
 
 }  // namespace
 
-void Sandwich::Init() {
+void MakeSandwich::Init() {
   using namespace steps;
   const Section counter = Define({.owner = "kitchen3",
                                   .ambience = "aud_kitchen3_env",
@@ -122,7 +122,7 @@ void Sandwich::Init() {
       .React({.step = "get_coldsandwiches", .end = {CloseOwnersGate(OwnersGate())}});
 }
 
-void Sandwich::Build() {
+void MakeSandwich::Build() {
   BindPiece(kButter, [this] { DropOnto(kButter, Place("use_butter"), Move::kButterIntoMixer); });
   BindPiece(kBasil, [this] { DropOnto(kBasil, Place("use_basil"), Move::kBasilIntoMixer); });
   BindPiece(kCheese, [this] { DropOnto(kCheese, Place("use_cheese1"), Move::kLayCheese); });
@@ -138,23 +138,23 @@ void Sandwich::Build() {
   ld.LogTrace("sandwiches", ToSaved(board_));
 }
 
-void Sandwich::BindPiece(const std::string& piece, Callback drop) {
+void MakeSandwich::BindPiece(const std::string& piece, Callback drop) {
   BindCursor(ld, scene[piece], CURSOR_GET);
   Carried(piece).Bind(std::move(drop));
 }
 
 // A piece keeps its depth in the hand. The knife's shadow is the counter's and stays where it is.
-CarriedPiece Sandwich::Carried(const std::string& piece) const {
+CarriedPiece MakeSandwich::Carried(const std::string& piece) const {
   return CarriedPiece(*this, piece,
                       {.shadow = piece == kKnife ? "" : ShadowOf(piece), .shadow_fade = kShadowTime});
 }
 
-void Sandwich::DropOnto(const std::string& piece, const std::string& place, Move move) {
+void MakeSandwich::DropOnto(const std::string& piece, const std::string& place, Move move) {
   if (!scene[piece].Overlaps(place) || !Rules::StepOf(board_, move)) return Refuse(piece);
   PlayMove(move);
 }
 
-void Sandwich::DropKnife() {
+void MakeSandwich::DropKnife() {
   for (const KnifePlace& place : kKnifePlaces) {
     if (scene[kKnife].Overlaps(Place(place.place)) && Rules::StepOf(board_, place.move))
       return PlayMove(place.move);
@@ -162,17 +162,17 @@ void Sandwich::DropKnife() {
   Refuse(kKnife);
 }
 
-void Sandwich::Refuse(const std::string& piece) {
+void MakeSandwich::Refuse(const std::string& piece) {
   Carried(piece).Miss();
   ld.ShowBbt("makesandwich3_wrong");
   refusal_said_ = true;
 }
 
-void Sandwich::DismissRefusal() {
+void MakeSandwich::DismissRefusal() {
   if (std::exchange(refusal_said_, false)) interface.BBTHide();
 }
 
-void Sandwich::ShowMove(const Board& from, const Move& /*move*/, const Board& to, Callback done) {
+void MakeSandwich::ShowMove(const Board& from, const Move& /*move*/, const Board& to, Callback done) {
   const std::optional<Step> step = NewStep(from, to);
   if (!step) return Invoke(std::move(done));
   DismissRefusal();
@@ -204,14 +204,14 @@ void Sandwich::ShowMove(const Board& from, const Move& /*move*/, const Board& to
   ld.AnimPlay(look.animation, look.clip, std::move(end), look.sound);
 }
 
-void Sandwich::FlySideSlice(Callback done) {
+void MakeSandwich::FlySideSlice(Callback done) {
   const Obj slice = scene[kSideSlice];
   slice.SetVisible(true).SetActive(true).SetAlpha(1).SetPos(kSliceCut);
   slice.Animate(kPos, Tween(kSliceCut, kSliceAside, kFlightTime, Ease::kInOut), std::move(done));
 }
 
 // Lays the counter out from the board alone: what is cut, what lies where, which places take a piece.
-void Sandwich::Show(const Board& board) {
+void MakeSandwich::Show(const Board& board) {
   const int current = Rules::Sandwich(board);
   const auto mine = [&board, current](Step first) { return board[Rules::Of(current, first)]; };
   // True while one of the two sandwiches has the first step and not yet the second.
@@ -292,7 +292,7 @@ void Sandwich::Show(const Board& board) {
 }
 
 // A reset or a skip lays the counter out again under a black veil.
-void Sandwich::ShowBoard(const Board& /*from*/, const Board& to, Callback done) {
+void MakeSandwich::ShowBoard(const Board& /*from*/, const Board& to, Callback done) {
   ld.Anim.Set(kBlack, {{Prop::kAlpha, 1}}, kFadeTime,
               {.on_end = [this, to, done = std::move(done)]() mutable {
                 Show(to);

@@ -12,7 +12,7 @@ namespace sb {
 // The town's gifts go back under the tall spruce in the park: five boxes onto the five spots that their
 // shapes have left in the snow, then each box's bow, then its label, in the colour of its ribbon. Pieces
 // are dragged from the sledge; one dropped anywhere else goes back to it. It is its own view.
-class PlacingGifts : public MiniGame<GiftRules>, PuzzleView<GiftRules> {
+class PlacingGiftsExt : public MiniGame<GiftRules>, PuzzleView<GiftRules> {
  public:
   static constexpr char kName[] = "mg_placinggiftsext";
   static inline const PlaceFacts kFacts = {.exits = {{"catstownparkext"}}};

@@ -1,4 +1,4 @@
-#include "levels/levelext/mg_placinggiftsext/placing_gifts.h"
+#include "levels/levelext/mg_placinggiftsext/placing_gifts_ext.h"
 
 #include <utility>
 #include <vector>
@@ -40,7 +40,7 @@ int NumberOf(const std::string& name) { return std::stoi("0" + NamePart(name, kP
 
 }  // namespace
 
-void PlacingGifts::Init() {
+void PlacingGiftsExt::Init() {
   // The park's close-up of the spruce shows the gifts dressed; a replay has no park to dress.
   const steps::Effect dress_spruce(
       [this](const steps::Stage&) {
@@ -52,7 +52,7 @@ void PlacingGifts::Init() {
   Define({.owner = kOwner, .ambience = "aud_catstownparkext_env", .logic = {dress_spruce}});
 }
 
-void PlacingGifts::Build() {
+void PlacingGiftsExt::Build() {
   for (int phase = 1; phase <= Rules::kPhases; ++phase) {
     for (const std::string& piece : scene[Loose(phase)].Children()) {
       const int number = NumberOf(piece);
@@ -63,26 +63,26 @@ void PlacingGifts::Build() {
   Show(board_);
 }
 
-CarriedPiece PlacingGifts::Carried(const std::string& piece) const {
+CarriedPiece PlacingGiftsExt::Carried(const std::string& piece) const {
   return CarriedPiece(*this, piece,
                       {.shadow = Shadow(piece), .carried_depth = kLifted, .resting_depth = kLying});
 }
 
 // In the hand a piece goes over every round's, and a box shows its side.
-void PlacingGifts::StartDrag(int phase, const std::string& piece) {
+void PlacingGiftsExt::StartDrag(int phase, const std::string& piece) {
   scene[piece].AttachTo(PhaseNode(phase));
   if (phase == Rules::kBoxes)
     scene[piece].SetRes(kPictures + ("box" + std::to_string(NumberOf(piece))) + "_start");
 }
 
-void PlacingGifts::Rest(int phase, const std::string& piece) {
+void PlacingGiftsExt::Rest(int phase, const std::string& piece) {
   scene[piece].AttachTo(Loose(phase));
   Carried(piece).Land();
   if (phase == Rules::kBoxes) scene[piece].SetRes(kPictures + ("inv_box" + std::to_string(NumberOf(piece))));
 }
 
 // A drop while the lock is held, as during a skip or the win, or after the win, changes nothing.
-void PlacingGifts::Drop(int phase, int number, const std::string& piece) {
+void PlacingGiftsExt::Drop(int phase, int number, const std::string& piece) {
   Rest(phase, piece);
   if (IsWon() || phase != board_.phase) return;
   std::vector<int> spots;
@@ -92,19 +92,19 @@ void PlacingGifts::Drop(int phase, int number, const std::string& piece) {
   if (BeginMove()) PlayMoveLocked({number, std::move(spots)});
 }
 
-void PlacingGifts::ShowRefusal(const Board& board, const Move& move, Callback done) {
+void PlacingGiftsExt::ShowRefusal(const Board& board, const Move& move, Callback done) {
   ld.SoundSfx(move.spots.empty() ? "reserved/aud_drop" : kSounds[board.phase - 1].missed);
   Invoke(std::move(done));
 }
 
-void PlacingGifts::ShowMove(const Board& from, const Move& /*move*/, const Board& to, Callback done) {
+void PlacingGiftsExt::ShowMove(const Board& from, const Move& /*move*/, const Board& to, Callback done) {
   ld.SoundSfx(kSounds[from.phase - 1].placed);
   Show(to);
   Invoke(std::move(done));
 }
 
 // Every round up to the present one, its pieces in place or loose; the rounds still to come are hidden.
-void PlacingGifts::Show(const Board& board) {
+void PlacingGiftsExt::Show(const Board& board) {
   const auto enable = [this](const std::string& object, bool on) {
     scene[object].SetVisible(on).SetActive(on).SetInput(on);
   };
@@ -122,7 +122,7 @@ void PlacingGifts::Show(const Board& board) {
   }
 }
 
-void PlacingGifts::Celebrate(Callback done) {
+void PlacingGiftsExt::Celebrate(Callback done) {
   ld.LogTrace("WIN");
   MiniGame::Celebrate(std::move(done));
 }
