@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "tests/support/chapter_fixture.h"
 #include "tests/support/purse.h"
-#include "tests/support/story_fixture.h"
 
 namespace sb {
 namespace {
@@ -36,7 +36,7 @@ const Recipe kRecipes[] = {
 std::string Gift(const std::string& take) { return take.substr(0, take.find_last_not_of("0123456789") + 1); }
 
 // A compound item of the main story, opened in the bar once it is held.
-class CompoundItems : public StoryFixture {
+class CompoundItems : public StoryTest {
  protected:
   void StartWith(const std::string& compound_item) {
     item = compound_item;
@@ -201,7 +201,7 @@ TEST_F(CompoundItems, TheRemoteTakesNothingWhileItsCapIsOn) {
   EXPECT_TRUE(Holds("batteries"));
 }
 
-TEST_F(StoryFixture, HardcoreHidesThePlusMarksOfCompoundItemsNotYetFound) {
+TEST_F(StoryTest, HardcoreHidesThePlusMarksOfCompoundItemsNotYetFound) {
   edit_profile = [](ProfileState& profile) { profile.gamemode = GameMode::kHardcore; };
   StartAt("get_musicbox1", kRoom);
   Give("musicbox1");

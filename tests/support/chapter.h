@@ -13,11 +13,11 @@ struct Chapter {
   std::string level;
   ProgressType progress;
   std::vector<std::string> walkthrough;
-  std::vector<std::string> tutorials;     // Their keys, which count as done once they are answered.
-  std::vector<ProgressType> won_before;   // The chapters that a player has won to play this one.
+  std::vector<std::string> tutorials;    // Their keys, which count as done once they are answered.
+  std::vector<ProgressType> won_before;  // The chapters that a player has won to play this one.
   std::string start_room;
-  std::string opening_step;               // Done once the chapter's opening film has been watched.
-  std::string play_choice;                // The play choice's button that goes on with the chapter.
+  std::string opening_step;  // Done once the chapter's opening film has been watched.
+  std::string play_choice;   // The play choice's button that goes on with the chapter.
 };
 
 const Chapter& StoryChapter();

@@ -23,8 +23,8 @@ std::string ItemObject(const std::string& item) { return item.starts_with("inv_"
 
 }  // namespace
 
-ChapterFixture::ChapterFixture(const Chapter& chapter, Way way) : chapter_(chapter), way_(way) {
-  if (way_ == Way::kThroughMenu) {
+ChapterFixture::ChapterFixture(const Chapter& chapter, WayIn way) : chapter_(chapter), way_(way) {
+  if (way_ == WayIn::kThroughMenu) {
     // The fixture's own menu and chapter give way to the game's.
     RegisterLevels(registry);
     return;
@@ -40,7 +40,7 @@ void ChapterFixture::SetUpMenu() {
 }
 
 void ChapterFixture::StartAt(const std::string& step, const std::string& room) {
-  if (way_ == Way::kThroughMenu) {
+  if (way_ == WayIn::kThroughMenu) {
     SaveAt(step, room);
     return Restart();
   }
@@ -59,16 +59,15 @@ void ChapterFixture::SaveAt(const std::string& step, const std::string& room) {
 }
 
 void ChapterFixture::Begin() {
-  if (way_ == Way::kStraight) {
+  if (way_ == WayIn::kStraight) {
     tutorials = true;
     return StartAt(chapter_.opening_step, chapter_.start_room);
   }
   MakePlayer();
-  Restart();
 }
 
 void ChapterFixture::Restart() {
-  if (way_ == Way::kStraight) {
+  if (way_ == WayIn::kStraight) {
     on_next_menu_ = [this] { ResumeStory(level()); };
     return GameFixture::Restart();
   }
@@ -80,11 +79,11 @@ void ChapterFixture::Restart() {
   play().Settle();
 }
 
-// Through the menu the player is made in the first start's dialog; straight, the record is written as the
-// menu would.
+// Through the menu the player is made in the first start's dialog and goes into the chapter once, as a
+// player who has won the chapters before it; straight, the record is written as the menu would.
 void ChapterFixture::MakePlayer() {
   has_player_ = true;
-  if (way_ == Way::kThroughMenu) {
+  if (way_ == WayIn::kThroughMenu) {
     StartAs(kPlayer);
   } else {
     engine().platform.profiles.AddPlayer(kPlayer);
@@ -94,6 +93,7 @@ void ChapterFixture::MakePlayer() {
     ChapterProgress().common.chapter = chapter_.level;
   }
   for (const ProgressType won : chapter_.won_before) profile_state().Of(won).common.gamewin = true;
+  if (way_ == WayIn::kThroughMenu) Restart();
 }
 
 void ChapterFixture::WriteSavedGame(const std::string& step, const std::string& room_name) {
@@ -185,11 +185,15 @@ void ChapterFixture::SkipTalk() { ClickWhenReady("obj_int_dialog_character_skip"
 void ChapterFixture::SkipVideo() { ClickWhenReady("obj_int_dialog_video_skip"); }
 void ChapterFixture::ConfirmTutorial() { ClickWhenReady("obj_int_tutorial_buttons_left"); }
 
-void ChapterFixture::SkipIntro() {
+void ChapterFixture::SkipCards() {
   for (int card = 0; card < kIntroCards; ++card) {
     WaitFor("obj_intro_logo");
     play().Click("obj_intro_logo");
   }
+}
+
+void ChapterFixture::SkipIntro() {
+  SkipCards();
   SkipVideo();
   WaitForRoom("rm_menu");
 }
@@ -228,11 +232,16 @@ std::set<std::string> ChapterFixture::Facts(const std::vector<std::string>& plac
   return SeenFacts(level().scene, done, play().Items(), places);
 }
 
-void ChapterFixture::ExpectARestartToKeep(const std::vector<std::string>& places) {
+void ChapterFixture::ExpectARestartToKeep(const std::vector<std::string>& places,
+                                          const std::function<void()>& come_back) {
   if (common().IsInSubRoom()) CloseZone();
   play().Settle();
   const std::set<std::string> before = Facts(places);
-  Restart();
+  if (come_back) {
+    come_back();
+  } else {
+    Restart();
+  }
   EXPECT_EQ(LostAndGained(before, Facts(places)), "");
 }
 

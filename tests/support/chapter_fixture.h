@@ -12,13 +12,12 @@
 
 namespace sb {
 
+// How a fixture takes up a saved game of its chapter.
+enum class WayIn { kStraight, kThroughMenu };
+
 // A chapter of the real game without a window, taken up at any step of its walkthrough:
 //
-//   class WarehouseTest : public ChapterFixture {
-//    protected:
-//     WarehouseTest() : ChapterFixture(StoryChapter()) {}
-//   };
-//   TEST_F(WarehouseTest, ThawsTheBunny) {
+//   TEST_F(StoryTest, ThawsTheBunny) {
 //     StartAt("use_waterbucket", "rm_warehousedeadend1");
 //     Click("gzz_warehousedeadend1_snowdrift1");
 //     Use("waterbucket", "gfx_snowdrift1_waterbucket_zone");
@@ -27,14 +26,13 @@ namespace sb {
 //     EXPECT_TRUE(Done("get_bunny") && Holds("bunny"));
 //   }
 //
-// A saved game is taken up straight, or from the main menu as a player goes on with it: then the process
-// starts with the intro, and the player is made through the menu at the first `StartAt`. Items are named
-// with or without "inv_". Every action settles before it returns.
+// `StoryTest` and `BonusTest` are the fixture bound to a chapter. A saved game is taken up straight, or
+// `WayIn::kThroughMenu` from the main menu as a player goes on with it: then the process starts with the
+// intro, and the player is made in its first start's dialog at the first `StartAt`. Items are named with or
+// without "inv_". Every action settles before it returns.
 class ChapterFixture : public GameFixture {
  protected:
-  enum class Way { kStraight, kThroughMenu };
-
-  explicit ChapterFixture(const Chapter& chapter, Way way = Way::kStraight);
+  explicit ChapterFixture(const Chapter& chapter, WayIn way = WayIn::kStraight);
 
   // Before `StartAt` or `SaveAt`.
   bool tutorials = false;              // Whether they are still to be shown, the opening question first.
@@ -48,7 +46,8 @@ class ChapterFixture : public GameFixture {
   void StartAt(const std::string& step, const std::string& room = "");
   // Writes that saved game in the running game, to be taken up by the next `Restart`.
   void SaveAt(const std::string& step, const std::string& room = "");
-  // A new game of the chapter through the menu, with the tutorials still to come.
+  // A new game of the chapter, with the tutorials still to come. Through the menu the process starts anew
+  // with a new player.
   void Begin();
   // Quits, starts anew from disk and goes on with the chapter.
   void Restart();
@@ -81,6 +80,7 @@ class ChapterFixture : public GameFixture {
   }
 
   // The start of the process through the menu.
+  void SkipCards();
   void SkipIntro();
   // Makes the player in the first start's dialog.
   void StartAs(const std::string& player);
@@ -127,8 +127,10 @@ class ChapterFixture : public GameFixture {
 
   // What a restart must keep of the given places, a room and its zones: see `SeenFacts`.
   std::set<std::string> Facts(const std::vector<std::string>& places) const;
-  // Closes an open zone first, as a player leaves, comes back and expects the places as they were.
-  void ExpectARestartToKeep(const std::vector<std::string>& places);
+  // Closes an open zone first, as a player leaves, comes back by a `Restart` or as `come_back` does, and
+  // expects the places as they were.
+  void ExpectARestartToKeep(const std::vector<std::string>& places,
+                            const std::function<void()>& come_back = {});
 
   const Chapter& chapter() const { return chapter_; }
   Progress& ChapterProgress() const { return profile_state().Of(chapter_.progress); }
@@ -141,9 +143,19 @@ class ChapterFixture : public GameFixture {
   void ClickThrough(const std::string& dialog);
 
   const Chapter& chapter_;
-  Way way_;
+  WayIn way_;
   bool has_player_ = false;
   Callback on_next_menu_;
 };
+
+// One of the family's fixtures bound to a chapter, for a test or a place's fixture to derive from.
+template <class Fixture, const Chapter& (*kChapter)(), WayIn kWay = WayIn::kStraight>
+class InChapter : public Fixture {
+ protected:
+  InChapter() : Fixture(kChapter(), kWay) {}
+};
+
+using StoryTest = InChapter<ChapterFixture, StoryChapter>;
+using BonusTest = InChapter<ChapterFixture, BonusChapter, WayIn::kThroughMenu>;
 
 }  // namespace sb

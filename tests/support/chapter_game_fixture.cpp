@@ -2,7 +2,8 @@
 
 namespace sb {
 
-void ChapterGameFixture::EnterGame(const std::string& win, const std::string& owner, const std::string& gate) {
+void ChapterGameFixture::EnterGame(const std::string& win, const std::string& owner,
+                                   const std::string& gate) {
   win_ = win;
   StartAt(win, owner);
   GoInto(owner, gate);

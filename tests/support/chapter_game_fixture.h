@@ -34,4 +34,7 @@ class ChapterGameFixture : public ChapterFixture {
   std::string win_;
 };
 
+using StoryGameTest = InChapter<ChapterGameFixture, StoryChapter>;
+using BonusGameTest = InChapter<ChapterGameFixture, BonusChapter, WayIn::kThroughMenu>;
+
 }  // namespace sb

@@ -12,6 +12,8 @@ namespace sb {
 
 void ChapterSearchFixture::Enter(const std::string& owner, const std::string& word) {
   SetScene(owner, word);
+  // A scene with a saved search has been opened before.
+  if (saved_win) also_done.push_back("opn_" + word);
   edit_profile = [this, word](ProfileState& profile) {
     if (saved_win) saved_win(profile.Of(chapter().progress).steps["win_" + word]);
   };

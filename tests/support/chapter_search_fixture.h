@@ -44,12 +44,15 @@ class ChapterSearchFixture : public ChapterFixture {
   const std::string& Word() const { return word_; }
   ProgressEntry& Record() const { return *cmn().FindEntry("win_" + Word()); }
 
-  // Before `Enter`: what the saved game holds of the scene's win step.
+  // Before `Enter`: what the saved game holds of the scene's win step, which then counts as opened.
   std::function<void(ProgressEntry&)> saved_win;
 
  private:
   std::string owner_;
   std::string word_;
 };
+
+using StorySearchTest = InChapter<ChapterSearchFixture, StoryChapter>;
+using BonusSearchTest = InChapter<ChapterSearchFixture, BonusChapter>;
 
 }  // namespace sb

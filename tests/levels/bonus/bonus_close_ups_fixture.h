@@ -6,26 +6,27 @@
 
 #include "game/places/inventory_module.h"
 #include "levels/levelext/walkthrough.h"
-#include "tests/levels/bonus/bonus_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 
 // The bonus chapter taken up at a step of a compound item, which opens from the inventory bar wherever the
 // player stands. The test hands its parts over rather than playing the places that bring them; a restart
 // loses what was handed over and not yet spent, as a saved game keeps nothing but done steps.
-class BonusCloseUps : public BonusFixture {
+class BonusCloseUps : public BonusTest {
  protected:
   static constexpr char kCloseButton[] = "btn_int_complex_inv_impl_close";
 
   // Every walkthrough step before `step` done, and the tutorials answered.
   void StartAt(const std::string& step, const std::string& compound_item) {
     item = compound_item;
-    BeginBonus();
-    SaveBonusAt(step, {.left_undone = not_done, .keeps_other_steps = true});
+    Begin();
+    keep_steps = true;
+    SaveAt(step);
     Restart();
   }
   void Restart() {
-    ContinueBonus();
+    BonusTest::Restart();
     if (Holds(item) || Spent()) return;
     Give(item);
     // As at the end of a load that brought it, the bar marks what can be done with it.
@@ -41,7 +42,6 @@ class BonusCloseUps : public BonusFixture {
 
   std::string Place(const std::string& word) const { return "gfx_" + item + "_" + word + "_zone"; }
   std::string Sprite(const std::string& word) const { return "spr_" + item + "_" + word; }
-  bool Shown(const std::string& object) const { return obj(object).IsShown(); }
 
   // Puts a part in: held already, or handed over first. A set arrives piece by piece, as from its places.
   void Fit(const std::string& part) {
@@ -61,7 +61,6 @@ class BonusCloseUps : public BonusFixture {
     play().Settle();
   }
 
-  std::vector<std::string> not_done;  // Earlier steps that are not done, before `StartAt`.
   std::string item;
 };
 

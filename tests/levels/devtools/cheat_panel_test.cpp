@@ -6,13 +6,13 @@
 #include "engine/input/keys.h"
 #include "game/devtools/cheater/cheater.h"
 #include "levels/level/walkthrough.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
 
 // The main story in a debug build, with the designers' panel, driven through its keys and the hit test.
-class CheatPanelTest : public StoryFixture {
+class CheatPanelTest : public StoryTest {
  protected:
   CheatPanelTest() {
     options.config.Set("debug", "1");
