@@ -135,11 +135,6 @@ void ChapterFixture::WaitForRoom(const std::string& name) {
   play().Settle();
 }
 
-void ChapterFixture::Click(const Target& target) {
-  play().Click(target);
-  play().Settle();
-}
-
 void ChapterFixture::ClickWhenReady(const std::string& object) {
   WaitFor(object);
   Click(object);

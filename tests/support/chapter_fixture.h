@@ -57,7 +57,6 @@ class ChapterFixture : public GameFixture {
   bool InMenu() const { return common().is_inmenunow; }
 
   // Through the pointer.
-  void Click(const Target& target);
   void Use(const std::string& item, const Target& place);
   void OpenItem(const std::string& compound_item);
   // Scrolls the bar until the item can be clicked.

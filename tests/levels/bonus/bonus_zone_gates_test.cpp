@@ -47,7 +47,7 @@ class BonusTakesTest : public ShownPartTest<BonusTest> {
 
 TEST_P(BonusTakesTest, WhatAZoneOffersLiesWholeInsideItsFrameAndAnswersWherePressed) {
   StartAt(GetParam().step, GetParam().room);
-  ClickAndSettle(GetParam().gate);
+  Click(GetParam().gate);
   ASSERT_TRUE(obj(GetParam().picture).IsShown());
   const Rect zone = obj(common().GetCurrentSubRoom()).BoundsIn();
   const Rect thing = obj(GetParam().picture).BoundsIn();
@@ -57,9 +57,9 @@ TEST_P(BonusTakesTest, WhatAZoneOffersLiesWholeInsideItsFrameAndAnswersWherePres
   EXPECT_LE(thing.y + thing.h, zone.y + zone.h - kBorder);
   const Vec2 middle = obj(GetParam().picture).BoundsIn().Centre();
   EXPECT_EQ(engine().GetInput().HitTest(middle), GetParam().picture);
-  ClickAndSettle(middle);
+  Click(middle);
   // A note pressed where it lies is held up to read, and its step is done once it is put down again.
-  if (!Done(GetParam().step)) ClickAndSettle(middle);
+  if (!Done(GetParam().step)) Click(middle);
   EXPECT_TRUE(Done(GetParam().step));
 }
 
