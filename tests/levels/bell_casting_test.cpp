@@ -112,11 +112,11 @@ TEST_F(BellTest, ResetAndSkipHoldTheBenchUntilTheyEnd) {
 }
 
 TEST_F(BellTest, StartsAfreshFromABoardThatPlayCannotReach) {
-  SaveBoard(ToSaved(Board{.use_brace = true}));
-  Restart();
+  EXPECT_THAT(WarningsAfterPlanting(ProgressType::kStd, "win_bell2", ToSaved(Board{.use_brace = true}),
+                                    [this] { Restart(); }),
+              testing::SizeIs(1));
   EXPECT_TRUE(obj(kMouldZone).Input());
   EXPECT_TRUE(obj(kLadle).Visible());
-  EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("WARNING:")));
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
+
+#include "tests/levels/chapter_close_ups_fixture.h"
 #include "tests/support/chapter_fixture.h"
 #include "tests/support/purse.h"
 
@@ -7,105 +11,285 @@ namespace sb {
 namespace {
 
 constexpr char kRoom[] = "rm_entrypoint";
-constexpr char kCloseButton[] = "btn_int_complex_inv_impl_close";
 
+// The look that a finished item leaves: what must show, hide or be gone.
+struct Look {
+  std::vector<std::string> shown;
+  std::vector<std::string> hidden;
+  std::vector<std::string> gone;
+};
+
+// A compound item of either chapter: how its close-up is taken up, the parts that go in, and what it gives.
 struct Recipe {
+  ProgressType chapter;
   std::string item;
-  bool has_inner_click;
-  std::vector<std::string> pieces;
-  std::vector<std::string> yields;
+  std::vector<std::string> parts;
+  std::vector<std::string> yields;  // What the player holds once it is taken.
+  std::string start;                // The step that the game is taken up at, where it is not the opening.
+  std::string opening;              // The step that the first look does, where it is not "clk_<item>opn".
+  bool first_look_opens = true;
+  std::vector<std::string> first;   // Presses that come before the parts can go in.
+  std::vector<std::string> clicks;  // Steps that follow the parts before the item can be taken.
+  std::vector<std::string> takes;   // Pressed to take each yield, where it is not the yield's sprite.
+  Look finished;                    // After the parts went in from the last to the first, where it matters.
+
+  std::string Opening() const { return opening.empty() ? "clk_" + item + "opn" : opening; }
+  std::string Start() const { return start.empty() ? Opening() : start; }
+  std::vector<std::string> Takes() const {
+    if (!takes.empty()) return takes;
+    std::vector<std::string> sprites;
+    for (const std::string& yield : yields) sprites.push_back("spr_" + item + "_" + yield);
+    return sprites;
+  }
 };
 
 void PrintTo(const Recipe& recipe, std::ostream* out) { *out << recipe.item; }
 
+constexpr ProgressType kStory = ProgressType::kStd;
+constexpr ProgressType kBonus = ProgressType::kExt;
+
 const Recipe kRecipes[] = {
-    {"taxishape1", false, {"waxstick", "hotcigarettelighter"}, {"taxi"}},
-    {"musicbox1", false, {"roundsnowflake", "trianglesnowflake"}, {"smallkey", "tie"}},
-    {"brokensnowman1", false, {"tie", "cylinderhat", "carrot", "coalpieces"}, {"littlesnowman"}},
-    {"brokenremotecontrol1", true, {"batteries", "insulatingtape"}, {"remotecontrol"}},
-    {"lostbox1", false, {"seal", "invoiceoriginal"}, {"box"}},
-    {"burntgarland2", true, {"solderingiron", "solder"}, {"garland"}},
-    {"coinpurse2", false, {"foil", "lemonacid"}, {"nut4", "redball"}},
-    {"brokenhotairgun2", false, {"battery", "powerbutton"}, {"hotairgun"}},
-    {"damagedpainting2", false, {"acetone", "handkerchief"}, {"painting"}},
-    {"brokenstepladder2", false, {"ladderstep", "screwdriver"}, {"stepladder"}},
-    {"dirtycauldron2", false, {"metalbrush", "cleaner"}, {"cauldron"}},
+    {.chapter = kStory,
+     .item = "taxishape1",
+     .parts = {"waxstick", "hotcigarettelighter"},
+     .yields = {"taxi"}},
+    {.chapter = kStory,
+     .item = "musicbox1",
+     .parts = {"roundsnowflake", "trianglesnowflake"},
+     .yields = {"smallkey", "tie"}},
+    {.chapter = kStory,
+     .item = "brokensnowman1",
+     .parts = {"tie", "cylinderhat", "carrot", "coalpieces"},
+     .yields = {"littlesnowman"}},
+    {.chapter = kStory,
+     .item = "brokenremotecontrol1",
+     .parts = {"batteries", "insulatingtape"},
+     .yields = {"remotecontrol"},
+     .first = {"brokenremotecontrol1"}},
+    {.chapter = kStory, .item = "lostbox1", .parts = {"seal", "invoiceoriginal"}, .yields = {"box"}},
+    {.chapter = kStory,
+     .item = "burntgarland2",
+     .parts = {"solderingiron", "solder"},
+     .yields = {"garland"},
+     .first = {"burntgarland2"}},
+    {.chapter = kStory,
+     .item = "coinpurse2",
+     .parts = {"foil", "lemonacid"},
+     .yields = {"nut", "redball"},
+     .takes = {"spr_coinpurse2_nut4", "spr_coinpurse2_redball"},
+     .finished = {.shown = {"spr_coinpurse2_nut4", "spr_coinpurse2_redball"},
+                  .hidden = {"inv_coinpurse2_state_foil", "inv_coinpurse2_state_lemonacid"}}},
+    {.chapter = kStory,
+     .item = "brokenhotairgun2",
+     .parts = {"battery", "powerbutton"},
+     .yields = {"hotairgun"},
+     .finished = {.shown = {"spr_brokenhotairgun2_battery", "spr_brokenhotairgun2_powerbutton",
+                            "spr_brokenhotairgun2_hotairgun", "inv_brokenhotairgun2_state_battery",
+                            "inv_brokenhotairgun2_state_button"}}},
+    {.chapter = kStory,
+     .item = "damagedpainting2",
+     .parts = {"handkerchief", "acetone"},
+     .yields = {"painting"},
+     .finished = {.shown = {"spr_damagedpainting2_painting"},
+                  .hidden = {"inv_damagedpainting2_state_acetone", "inv_damagedpainting2_state_handkerchief"},
+                  .gone = {"anm_damagedpainting2_use_acetone"}}},
+    // The ladder's own animation stays hidden after a restart, as it is in play.
+    {.chapter = kStory,
+     .item = "brokenstepladder2",
+     .parts = {"ladderstep", "screwdriver"},
+     .yields = {"stepladder"},
+     .finished = {.shown = {"spr_brokenstepladder2_stepladder", "spr_brokenstepladder2_step",
+                            "inv_brokenstepladder2_state_step"},
+                  .hidden = {"inv_brokenstepladder2_state_screwdriver",
+                             "spr_brokenstepladder2_stepladder_withoutbolts", "anm_brokenstepladder_hh",
+                             "anm_brokenstepladder_use_screwdriver"}}},
+    {.chapter = kStory,
+     .item = "dirtycauldron2",
+     .parts = {"metalbrush", "cleaner"},
+     .yields = {"cauldron"},
+     .finished = {.shown = {"spr_dirtycauldron2_cauldron"},
+                  .hidden = {"inv_dirtycauldron2_state_brush", "inv_dirtycauldron2_state_powder"}}},
+    {.chapter = kStory,
+     .item = "portablecassetterecorder3",
+     .parts = {"unwoundcassette", "powerbutton3", "pencil"},
+     .yields = {"readycassetterecorder"},
+     .opening = "clk_portablecasseterecorder3opn",
+     .takes = {"gfx_portablecassetterecorder3_readycassetterecorder"}},
+    {.chapter = kStory,
+     .item = "passbase3",
+     .parts = {"glue3", "seal3", "secretaryphoto"},
+     .yields = {"pass3"},
+     .takes = {"gfx_passbase3_pass3"}},
+    {.chapter = kBonus,
+     .item = "brokenhookext",
+     .parts = {"ropeext", "hookpartext"},
+     .yields = {"ropehookext"}},
+    // The compass forms once its parts are in.
+    {.chapter = kBonus,
+     .item = "specialcompassext",
+     .parts = {"gemstoneext", "magicpowderext"},
+     .yields = {"magiccompasext"},
+     .start = "use_gemstoneext",
+     .first_look_opens = false},
+    {.chapter = kBonus,
+     .item = "listofmischiefext",
+     .parts = {"warmwaterext", "spongeext", "scissorsext"},
+     .yields = {"correctionalsetext"},
+     .opening = "clk_listofmischiefopn"},
+    {.chapter = kBonus,
+     .item = "brokengnomeext",
+     .parts = {"goldenglueext", "polishingdiscext"},
+     .yields = {"grumblergnomeext"},
+     .takes = {"gfx_brokengnomeext_grumblergnomeext"}},
+    {.chapter = kBonus,
+     .item = "heartbaseext",
+     .parts = {"crystalext", "hammerext"},
+     .yields = {"crystalheartext"},
+     .clicks = {"heartbaseintext1", "heartbaseintext2", "heartbaseintext3"}},
+    {.chapter = kBonus, .item = "brokenprunerext", .parts = {"screwext", "coinext"}, .yields = {"prunerext"}},
+    {.chapter = kBonus,
+     .item = "travelerslampext",
+     .parts = {"dungeonmapext", "wickext", "oilext", "matchesext"},
+     .yields = {"travelerskitext"},
+     .first = {"travelerslampnoteext"},
+     .takes = {"gfx_travelerslampext_travelerskitext"}},
+    {.chapter = kBonus,
+     .item = "incompletedetectivesetext",
+     .parts = {"glovesext", "loupeext"},
+     .yields = {"detectivesetext"},
+     .first = {"incompletedetectivesetextopncase"},
+     .takes = {"gfx_incompletedetectivesetext_detectivesetext"}},
+    {.chapter = kBonus,
+     .item = "strangenoteext",
+     .parts = {"candleext", "flintext"},
+     .yields = {"juscelinespathext"},
+     .clicks = {"candleflint"},
+     .takes = {"gfx_strangenoteext_juscelinespathext"}},
 };
 
-// What a take gives: a numbered take is a piece of its set ("nut4" of "nut").
-std::string Gift(const std::string& take) { return take.substr(0, take.find_last_not_of("0123456789") + 1); }
-
-// A compound item of the main story, opened in the bar once it is held.
-class CompoundItems : public StoryTest {
- protected:
-  void StartWith(const std::string& compound_item) {
-    item = compound_item;
-    StartAt("clk_" + item + "opn", kRoom);
-    ASSERT_TRUE(Holds(item)) << "its take comes before its opening";
-  }
-
-  std::string Place(const std::string& word) const { return "gfx_" + item + "_" + word + "_zone"; }
-  std::string Sprite(const std::string& word) const { return "spr_" + item + "_" + word; }
-
-  void Fit(const std::string& piece) {
-    if (!Holds(piece)) Give(piece);  // The tools lie in other places of the chapter.
-    Use(piece, Place(piece));
-  }
-
-  std::string item;
-};
-
-// Each compound item, put together as its recipe says.
-class EveryCompoundItem : public CompoundItems, public testing::WithParamInterface<Recipe> {
+// Each compound item of both chapters, opened in the bar and put together as its recipe says.
+class EveryCompoundItem : public ChapterCloseUps, public testing::WithParamInterface<Recipe> {
  protected:
   void Begin() {
-    StartWith(GetParam().item);
+    chapter = GetParam().chapter;
+    StartAt(GetParam().Start(), GetParam().item);
+    ASSERT_TRUE(Holds(item)) << "its take comes before its opening";
     OpenItem(item);
-    EXPECT_TRUE(Done("clk_" + item + "opn"));
-    if (GetParam().has_inner_click) Click(Place("clk_" + item));
+    EXPECT_EQ(Done(GetParam().Opening()), GetParam().first_look_opens);
+    for (const std::string& click : GetParam().first) {
+      EXPECT_FALSE(CanClick(Place(GetParam().parts.front())));
+      Click(Place("clk_" + click));
+    }
+    // A note that a step opens is put down again.
+    if (const std::string page = "spr_inv_complex_" + item + "_note"; obj(page).IsShown()) Click(page);
   }
-
+  // The steps after the parts, each of which its predecessor offers.
+  void ClickThrough() {
+    for (const std::string& click : GetParam().clicks) {
+      EXPECT_FALSE(CanClick(FirstTake()));
+      Click(Place("clk_" + click));
+      EXPECT_TRUE(Done("clk_" + click));
+    }
+  }
+  std::string FirstTake() const { return GetParam().Takes().front(); }
   void ExpectSpent() {
     EXPECT_FALSE(Holds(item));
     EXPECT_EQ(interface().GetCurrentComplexInv(), "");
-    for (const std::string& piece : GetParam().pieces) EXPECT_FALSE(Holds(piece)) << piece;
-    for (const std::string& yield : GetParam().yields) EXPECT_TRUE(Holds(Gift(yield))) << yield;
+    for (const std::string& part : GetParam().parts) EXPECT_FALSE(Holds(part)) << part;
+    for (const std::string& yield : GetParam().yields) EXPECT_TRUE(Holds(yield)) << yield;
   }
 };
 
-TEST_P(EveryCompoundItem, GivesItsYieldOnlyAfterTheLastPiece) {
+TEST_P(EveryCompoundItem, GivesItsYieldOnlyAfterTheLastPartAndKeepsItAcrossARestart) {
   Begin();
-  for (const std::string& piece : GetParam().pieces) {
-    EXPECT_FALSE(CanClick(Sprite(GetParam().yields.front())));
-    Click(Place(piece));
-    Fit(piece);
-    EXPECT_TRUE(Done("use_" + piece));
+  for (const std::string& part : GetParam().parts) {
+    EXPECT_FALSE(CanClick(FirstTake()));
+    Click(Place(part));  // Its need reaction, which changes nothing.
+    Fit(part);
+    EXPECT_TRUE(Done("use_" + part)) << part;
   }
-  for (const std::string& yield : GetParam().yields) {
+  ClickThrough();
+  for (const std::string& take : GetParam().Takes()) {
     EXPECT_TRUE(Holds(item));
-    Click(Sprite(yield));
+    Click(take);
   }
   ExpectSpent();
   Restart();
   ExpectSpent();
 }
 
-TEST_P(EveryCompoundItem, WorksBackwardsAcrossRestartsAndClosingTakesWhatIsLeft) {
+TEST_P(EveryCompoundItem, ResumesAfterEachRestartInTheOtherOrderAndClosingTakesWhatIsLeft) {
   Begin();
-  const std::vector<std::string>& pieces = GetParam().pieces;
-  for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
-    Fit(*piece);
+  const std::vector<std::string>& parts = GetParam().parts;
+  for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+    Fit(*part);
     Restart();
     OpenItem(item);
-    EXPECT_FALSE(obj(Place(*piece)).Exists());
+    EXPECT_FALSE(obj(Place(*part)).Exists()) << *part;
   }
-  EXPECT_TRUE(CanClick(Sprite(GetParam().yields.front())));
+  ClickThrough();
+  EXPECT_TRUE(CanClick(FirstTake()));
   Click(kCloseButton);
   ExpectSpent();
 }
 
-INSTANTIATE_TEST_SUITE_P(Story, EveryCompoundItem, testing::ValuesIn(kRecipes),
+// Open, the close-up's frame names the item on its plaque, after the pointer has left the bar as well.
+TEST_P(EveryCompoundItem, NamesItselfOnTheFrameWhileOpen) {
+  Begin();
+  play().Move("spr_int_complex_inv_impl_cloth");
+  play().Wait(1);
+  EXPECT_TRUE(obj("obj_int_complex_inv_impl_plate").IsShown());
+  EXPECT_EQ(obj("txt_int_complex_inv_impl_name").Text(), "pop_inv_" + item);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothChapters, EveryCompoundItem, testing::ValuesIn(kRecipes),
                          testing::PrintToStringParamName());
+
+// Each compound item whose finished look matters: the parts go in from the last to the first without a
+// restart between them, and the look is the same in play and after a restart.
+class FinishedCompoundItem : public EveryCompoundItem {
+ protected:
+  void ExpectFinished() {
+    const Look& look = GetParam().finished;
+    for (const std::string& object : look.shown) EXPECT_TRUE(obj(object).Visible()) << object;
+    for (const std::string& object : look.hidden) EXPECT_FALSE(obj(object).Visible()) << object;
+    for (const std::string& object : look.gone) EXPECT_FALSE(obj(object).Exists()) << object;
+  }
+};
+
+TEST_P(FinishedCompoundItem, LooksTheSameInPlayAndAfterARestart) {
+  Begin();
+  const std::vector<std::string>& parts = GetParam().parts;
+  for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+    Fit(*part);
+    if (std::next(part) != parts.rend()) {
+      EXPECT_TRUE(obj("inv_" + item).Exists());
+    }
+  }
+  ExpectFinished();
+  Restart();
+  ExpectFinished();
+}
+
+std::vector<Recipe> WithAFinishedLook() {
+  std::vector<Recipe> recipes;
+  std::ranges::copy_if(kRecipes, std::back_inserter(recipes),
+                       [](const Recipe& recipe) { return !recipe.finished.shown.empty(); });
+  return recipes;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothChapters, FinishedCompoundItem, testing::ValuesIn(WithAFinishedLook()),
+                         testing::PrintToStringParamName());
+
+// A compound item of the main story, opened in the bar once it is held.
+class CompoundItems : public ChapterCloseUps {
+ protected:
+  CompoundItems() { chapter = ProgressType::kStd; }
+  void StartWith(const std::string& compound_item) {
+    StartAt("clk_" + compound_item + "opn", compound_item);
+    ASSERT_TRUE(Holds(item)) << "its take comes before its opening";
+  }
+};
 
 // The sewing is shorter than the two seconds in which the icon shows the catmint tucked in, and that late
 // change must not undo the mended icon.
@@ -274,71 +458,9 @@ TEST_F(CompoundItems, AnOpeningThatWasRefusedEnergyStillClearsTheSpentPaintingAw
   EXPECT_TRUE(Holds("painting"));
 }
 
-// The look that both uses leave, the same in play and after a restart.
-struct Finish {
-  std::string item;
-  std::vector<std::string> pieces;
-  std::vector<std::string> shown;
-  std::vector<std::string> hidden;
-  std::vector<std::string> gone;
-};
-
-void PrintTo(const Finish& finish, std::ostream* out) { *out << finish.item; }
-
-const Finish kFinishes[] = {
-    {"coinpurse2",
-     {"lemonacid", "foil"},
-     {"spr_coinpurse2_nut4", "spr_coinpurse2_redball"},
-     {"inv_coinpurse2_state_foil", "inv_coinpurse2_state_lemonacid"}},
-    {"brokenhotairgun2",
-     {"powerbutton", "battery"},
-     {"spr_brokenhotairgun2_battery", "spr_brokenhotairgun2_powerbutton", "spr_brokenhotairgun2_hotairgun",
-      "inv_brokenhotairgun2_state_battery", "inv_brokenhotairgun2_state_button"}},
-    {"damagedpainting2",
-     {"acetone", "handkerchief"},
-     {"spr_damagedpainting2_painting"},
-     {"inv_damagedpainting2_state_acetone", "inv_damagedpainting2_state_handkerchief"},
-     {"anm_damagedpainting2_use_acetone"}},
-    // The ladder's own animation stays hidden after a restart, as it is in play.
-    {"brokenstepladder2",
-     {"screwdriver", "ladderstep"},
-     {"spr_brokenstepladder2_stepladder", "spr_brokenstepladder2_step", "inv_brokenstepladder2_state_step"},
-     {"inv_brokenstepladder2_state_screwdriver", "spr_brokenstepladder2_stepladder_withoutbolts",
-      "anm_brokenstepladder_hh", "anm_brokenstepladder_use_screwdriver"}},
-    {"dirtycauldron2",
-     {"cleaner", "metalbrush"},
-     {"spr_dirtycauldron2_cauldron"},
-     {"inv_dirtycauldron2_state_brush", "inv_dirtycauldron2_state_powder"}},
-};
-
-// Each compound item once it is finished: what must show, hide or be gone.
-class FinishedCompoundItem : public CompoundItems, public testing::WithParamInterface<Finish> {
- protected:
-  void ExpectFinished() {
-    for (const std::string& object : GetParam().shown) EXPECT_TRUE(obj(object).Visible()) << object;
-    for (const std::string& object : GetParam().hidden) EXPECT_FALSE(obj(object).Visible()) << object;
-    for (const std::string& object : GetParam().gone) EXPECT_FALSE(obj(object).Exists()) << object;
-  }
-};
-
-TEST_P(FinishedCompoundItem, LooksTheSameInPlayAndAfterARestart) {
-  StartWith(GetParam().item);
-  OpenItem(item);
-  Fit(GetParam().pieces[0]);
-  EXPECT_TRUE(obj("inv_" + item).Exists());
-  Fit(GetParam().pieces[1]);
-  ExpectFinished();
-  Restart();
-  ExpectFinished();
-}
-
-INSTANTIATE_TEST_SUITE_P(SecondChapter, FinishedCompoundItem, testing::ValuesIn(kFinishes),
-                         testing::PrintToStringParamName());
-
 // The mended recorder, ready to be taken, takes the whole recorder's place rather than lying over it.
 TEST_F(CompoundItems, TheMendedRecorderStandsAloneInItsCloseUp) {
-  item = "portablecassetterecorder3";
-  StartAt("clk_portablecasseterecorder3opn", kRoom);
+  StartAt("clk_portablecasseterecorder3opn", "portablecassetterecorder3");
   OpenItem(item);
   for (const char* piece : {"unwoundcassette", "powerbutton3", "pencil"}) Fit(piece);
   play().Settle();

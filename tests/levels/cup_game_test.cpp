@@ -147,10 +147,10 @@ TEST_F(CupGameTest, EverySwapKeepsTheCupsApartOrOneBehindTheOther) {
 }
 
 TEST_F(CupGameTest, StartsAfreshFromABoardThatPlayCannotReach) {
-  SaveBoard(ToSaved(Rules::Board{0, 1, 0}));
-  Restart();
+  EXPECT_THAT(WarningsAfterPlanting(ProgressType::kStd, "win_parrot3", ToSaved(Rules::Board{0, 1, 0}),
+                                    [this] { Restart(); }),
+              testing::SizeIs(1));
   EXPECT_TRUE(Lit(1, "blue") && !Lit(2, "green"));
-  EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("WARNING:")));
 }
 
 }  // namespace

@@ -78,12 +78,12 @@ TEST_F(DefrostTest, ResetsAndSkips) {
 }
 
 TEST_F(DefrostTest, StartsAfreshFromABoardThatPlayCannotReach) {
-  SaveBoard(ToSaved(Rules::Board{{9, 2}, {false, true}}));
-  Restart();
+  EXPECT_THAT(WarningsAfterPlanting(ProgressType::kStd, "win_defrost2",
+                                    ToSaved(Rules::Board{{9, 2}, {false, true}}), [this] { Restart(); }),
+              testing::SizeIs(1));
   EXPECT_EQ(obj(Piece(2)).Parent(), "obj_defrost2_2_pieces_root");
   Set(1);
   EXPECT_EQ(Board(), (Rules::Board{{4, 2}, {true}}));
-  EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("WARNING:")));
 }
 
 }  // namespace

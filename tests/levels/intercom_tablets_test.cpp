@@ -121,10 +121,11 @@ TEST_F(IntercomTest, ResetsAndSkips) {
 }
 
 TEST_F(IntercomTest, StartsAfreshFromABoardThatPlayCannotReach) {
-  SaveBoard(ToSaved(Rules::Board{1, 1, 3, 4, 5, 6, 7, 8, 9, 10}));
-  Restart();
+  EXPECT_THAT(
+      WarningsAfterPlanting(ProgressType::kStd, "win_intercomlock3",
+                            ToSaved(Rules::Board{1, 1, 3, 4, 5, 6, 7, 8, 9, 10}), [this] { Restart(); }),
+      testing::SizeIs(1));
   EXPECT_TRUE(AtSocket(8, 1));
-  EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("WARNING:")));
 }
 
 }  // namespace

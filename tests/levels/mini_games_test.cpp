@@ -190,9 +190,11 @@ TEST_F(MiniGameTest, WiringThatFailedInPlayFailsAfterALoadThenResetsAndSkips) {
 }
 
 TEST_F(MiniGameTest, ADamagedSavedBoardStartsAgainWithOneWarning) {
-  SaveWiring({{{1, 2, 3}, {4, 5, 6}, {7, 8, 8}}});
   StartAt("win_repaircar1", "mg_repaircar1");
-  EXPECT_EQ(TakeWarnings(), 1);
+  EXPECT_THAT(WarningsAfterPlanting(ProgressType::kStd, "win_repaircar1",
+                                    ToSaved(WiringRules::Board{{{1, 2, 3}, {4, 5, 6}, {7, 8, 8}}}),
+                                    [this] { Restart(); }),
+              testing::SizeIs(1));
   Click(Tile(1));
   Click(Tile(2));
   EXPECT_EQ(Saved<WiringRules::Board>("win_repaircar1"), WiringRules::Apply(WiringRules::kDefault, {1, 2}));

@@ -286,12 +286,12 @@ TEST_F(OlderHubTest, ABadSavedStateBecomesTheStartStateWithOneWarning) {
   SavedValue out_of_range = ToSaved(OlderHubState{.hogames_current = 14});
   for (const SavedValue& bad : {out_of_range, SavedValue("tab 2"), SavedValue::List({2, 1, 1, 1})}) {
     SCOPED_TRACE(bad.ToJson());
-    before_load = [this, bad] { Replays().steps["opn_secretroomscr"].state = bad; };
     StartOnScreen();
+    EXPECT_THAT(WarningsAfterPlanting(ProgressType::kScr, "opn_secretroomscr", bad, [this] { Restart(); }),
+                testing::SizeIs(1));
     EXPECT_EQ(screen().State(), OlderHubState{});
     EXPECT_EQ(Text("txt_secretroomscr_title"), "Mini-Games");
     EXPECT_EQ(Text(kCounterHo), "1/13");
-    EXPECT_EQ(TakeWarnings(), 1);
     // The record holds the start state from here on.
     EXPECT_EQ(Replays().steps["opn_secretroomscr"].state, ToSaved(OlderHubState{}));
     TearDown();

@@ -298,11 +298,15 @@ TEST_F(OutsideEntranceTest, TheNumbersArePlainOnlyOnceTheRubbingIsDone) {
 }
 
 TEST_F(OutsideEntranceTest, ADamagedRubbingStartsOverWithAWarning) {
-  SaveStrokes(500);
   StartAt("clk_flowerbed3int", kStreet);
-  OpenZone("flowerbed3");
+  EXPECT_THAT(
+      WarningsAfterPlanting(ProgressType::kStd, "clk_flowerbed3int", ToSaved(RubbingRules::Board{500}),
+                            [this] {
+                              Restart();
+                              OpenZone("flowerbed3");
+                            }),
+      testing::SizeIs(1));
   EXPECT_EQ(obj(kCode).Alpha(), 0);
-  EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::StartsWith("WARNING:")));
 }
 
 }  // namespace

@@ -134,9 +134,10 @@ TEST_F(RingLockScene, EmptiedItEndsWithoutADialogAndSendsThePlayerBack) {
 }
 
 TEST_F(RingLockScene, DamagedSavedRingsStandAtTheStartWithOneWarning) {
-  saved_win = [](ProgressEntry& win) { win.state = ToSaved(Angles{0, 9, 0, 0}); };
   Enter("jacobshouse3", "unusuallock3");
-  EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("WARNING: the saved rings")));
+  EXPECT_THAT(WarningsAfterPlanting(ProgressType::kStd, "win_unusuallock3", ToSaved(Angles{0, 9, 0, 0}),
+                                    [this] { Restart(); }),
+              testing::ElementsAre(testing::HasSubstr("WARNING: the saved rings")));
   EXPECT_EQ(obj(kRing2).Angle(), 0);
   EXPECT_TRUE(CanClick(Object("aaa")));
 }

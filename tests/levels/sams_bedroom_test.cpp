@@ -258,12 +258,14 @@ TEST_F(SamsBedroomTest, TheLightsOfAWrongTryGoOutEachWithItsOwnSound) {
 TEST_F(SamsBedroomTest, ADamagedSavedLockStartsAfresh) {
   also_done = {"use_samkey"};
   Enter("win_bedsidetable3");
-  cmn().FindEntry("win_bedsidetable3")->state = ToSaved(Rules::Board{1, 5, 2});
-  Restart();
-  Click(kTableGate);
-  Click(kLockClickPlace);
+  EXPECT_THAT(WarningsAfterPlanting(ProgressType::kStd, "win_bedsidetable3", ToSaved(Rules::Board{1, 5, 2}),
+                                    [this] {
+                                      Restart();
+                                      Click(kTableGate);
+                                      Click(kLockClickPlace);
+                                    }),
+              testing::SizeIs(1));
   EXPECT_FLOAT_EQ(KeyHeight(1), -10);
-  EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("WARNING:")));
 }
 
 // The diary is read before it is taken, and the second of the drawer's two things sends the story on to the

@@ -142,10 +142,10 @@ TEST_F(SandwichTest, ResetsAndSkipsUnderTheVeil) {
 TEST_F(SandwichTest, StartsAfreshFromABoardThatPlayCannotReach) {
   Rules::Board board = Rules::Default();
   board.done[Rules::kCheese1] = true;  // On a slice never cut.
-  SaveBoard(ToSaved(board));
-  Restart();
+  EXPECT_THAT(
+      WarningsAfterPlanting(ProgressType::kStd, "win_makesandwich3", ToSaved(board), [this] { Restart(); }),
+      testing::SizeIs(1));
   EXPECT_EQ(obj("spr_makesandwich3_cheese1").Alpha(), 0);
-  EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("WARNING:")));
 }
 
 }  // namespace

@@ -136,12 +136,12 @@ TEST_F(SnowplowTest, SkipsToTheWin) {
 TEST_F(SnowplowTest, StartsAfreshFromABoardThatPlayCannotReach) {
   DriftBoard moved = DriftRules::Default();
   moved.levels[0][0]->cords = {6, 5};
-  SaveBoard(ToSaved(moved));
-  Restart();
+  EXPECT_THAT(
+      WarningsAfterPlanting(ProgressType::kStd, "win_snowplowmg2", ToSaved(moved), [this] { Restart(); }),
+      testing::SizeIs(1));
   EXPECT_EQ(obj(kRoot).Children().size(), 9u);
   EXPECT_TRUE(CanClick("spr_mg_snowplowmg2_snowdrift_1"));
   EXPECT_EQ(obj("spr_mg_snowplowmg2_snowdrift_1").Pos(), (Vec2{279.5f, 137.5f}));
-  EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("WARNING:")));
 }
 
 }  // namespace

@@ -86,11 +86,13 @@ TEST_F(StartFaxTest, TheSlidersPanTheWallAndAThingCanBePickedOnlyUnderItsOutline
 TEST_F(StartFaxTest, ADamagedSavedPairOfSlidersStartsInTheMiddle) {
   Enter();
   GoTo("rm_reception3");
-  cmn().FindEntry("win_startfax3")->state = ToSaved(StartFax::Values{NAN, 9000});
-  Restart();
-  GoTo(kScene);
+  EXPECT_THAT(WarningsAfterPlanting(ProgressType::kStd, "win_startfax3", ToSaved(StartFax::Values{NAN, 9000}),
+                                    [this] {
+                                      Restart();
+                                      GoTo(kScene);
+                                    }),
+              testing::SizeIs(1));
   EXPECT_EQ(obj(kBackground).Pos(), (Vec2{517, 384}));
-  EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("WARNING:")));
 }
 
 // The hint with nothing in view pans the wall and both sliders to bring a thing under the glass.

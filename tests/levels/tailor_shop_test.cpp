@@ -254,13 +254,14 @@ TEST_F(TailorShopTest, ASavedOrderThatIsNoBeginningOfTheAnswerStartsEmptyWithOne
     for (const PressOrderRules::Board& saved :
          {PressOrderRules::Board{1, 2, 3, 4}, PressOrderRules::Board{3, 2}}) {
       SCOPED_TRACE(step + testing::PrintToString(saved));
-      edit_profile = [step, saved](ProfileState& profile) {
-        profile.Current().steps[step].state = ToSaved(saved);
-      };
       StartAt(step, kShop);
-      Click(gate);
+      EXPECT_THAT(WarningsAfterPlanting(ProgressType::kStd, step, ToSaved(saved),
+                                        [this, gate] {
+                                          Restart();
+                                          Click(gate);
+                                        }),
+                  testing::SizeIs(1));
       for (int n = 1; n <= PressOrderRules::kButtons; ++n) EXPECT_TRUE(CanClick(piece(n))) << n;
-      EXPECT_EQ(TakeWarnings(), 1);
       for (const int n : PressOrderRules::kAnswer) Click(piece(n));
       WaitForStep(step);
     }

@@ -120,15 +120,16 @@ TEST_F(ThirdChapterSearch, TheDarkStoreroomOffersItsTutorialOnEntry) {
 
 // A saved list naming anything but the scene's own finds, or one twice, would have the scene delete it.
 TEST_F(ThirdChapterSearch, TheDarkStoreroomThrowsAwayFindsThatAreNotItsOwn) {
-  saved_win = [](ProgressEntry& win) {
+  Enter("mayusapartment3", "indarkness3");
+  const auto twice = [](ProgressEntry& win) {
     win.start = true;
     win.found = {{.task = "aaa", .object = "spr_indarkness3_aaa"},
                  {.task = "aaa", .object = "spr_indarkness3_aaa"}};
   };
-  Enter("mayusapartment3", "indarkness3");
+  EXPECT_THAT(WarningsAfterPlanting(ProgressType::kStd, "win_indarkness3", twice, [this] { Restart(); }),
+              testing::SizeIs(1));
   EXPECT_TRUE(obj(Object("aaa")).Exists());
   EXPECT_TRUE(Record().found.empty());
-  EXPECT_EQ(TakeWarnings(), 1);
 }
 
 }  // namespace

@@ -199,6 +199,9 @@ class KioskDoorTest : public TownParkTest {
   static std::string Wheel(int wheel) { return "spr_kioskdoor2_wheel_" + std::to_string(wheel); }
   void PutInTheEyes() {
     StartAt("use_greeneye", kPark);
+    EyesIn();
+  }
+  void EyesIn() {
     Give("blueeye");
     Click("gzz_townpark2_kioskdoor2");
     Use("blueeye", "gfx_kioskdoor2_blueeye_zone");
@@ -344,37 +347,46 @@ TEST_F(TownParkTest, ResetAndSkipDoNothingOutsideThePicture) {
 
 // Saved states that no play could leave start again from the beginning, each with one warning.
 TEST_F(KioskDoorTest, DamagedSavedPuzzlesStartAgainWithOneWarningEach) {
-  edit_profile = [](ProfileState& profile) {
-    profile.Current().steps["win_kioskdoor2"].state =
-        ToSaved(Slide::Board{{{1, 1, 3}, {4, 5, 6}, {7, 8, 9}}});
-    profile.Current().steps["win_kioskdoor2"].start = true;
-    profile.Current().steps["clk_kioskdoor2int"].state = ToSaved(KioskLockRules::Board{4, 10, 1, 2});
+  StartAt("use_greeneye", kPark);
+  // The lock's board waits, unchecked, until the lock is looked at.
+  const auto with_the_lock = [this](ProgressEntry& picture) {
+    picture.state = ToSaved(Slide::Board{{{1, 1, 3}, {4, 5, 6}, {7, 8, 9}}});
+    picture.start = true;
+    profile_state().Current().steps["clk_kioskdoor2int"].state = ToSaved(KioskLockRules::Board{4, 10, 1, 2});
   };
-  PutInTheEyes();
-  Click(Arrow("right", 1));
+  EXPECT_THAT(WarningsAfterPlanting(ProgressType::kStd, "win_kioskdoor2", with_the_lock,
+                                    [this] {
+                                      Restart();
+                                      EyesIn();
+                                      Click(Arrow("right", 1));
+                                    }),
+              testing::SizeIs(1));
   EXPECT_EQ(Saved(), (Slide::Board{{{9, 7, 1}, {3, 6, 4}, {8, 5, 2}}}));
-  EXPECT_EQ(TakeWarnings(), 1);
 }
 
 TEST_F(KioskDoorTest, ADamagedSavedLockShowsItsStartWithOneWarning) {
-  edit_profile = [](ProfileState& profile) {
-    profile.Current().steps["clk_kioskdoor2int"].state = ToSaved(KioskLockRules::Board{4, 10, 1, 2});
-  };
   PutInTheRollers();
+  EXPECT_THAT(WarningsAfterPlanting(ProgressType::kStd, "clk_kioskdoor2int",
+                                    ToSaved(KioskLockRules::Board{4, 10, 1, 2}),
+                                    [this] {
+                                      Restart();
+                                      Click("gzz_townpark2_kioskdoor2");
+                                    }),
+              testing::SizeIs(1));
   EXPECT_EQ(Shows(2), "assets/levels/level/rm_townpark2/zz_kioskdoor2/anims/lockroller_3");
-  EXPECT_EQ(TakeWarnings(), 1);
 }
 
 TEST_F(TownParkTest, ASavedFindOfAnotherNameIsThrownAwayWithOneWarning) {
-  edit_profile = [](ProfileState& profile) {
-    ProgressEntry& win = profile.Current().steps["win_christmastree2"];
+  StartAt("win_christmastree2", kPark);
+  const auto the_gate = [](ProgressEntry& win) {
     win.start = true;
     win.found = {{.task = "aaa", .item = kTreeGate, .object = kTreeGate}};
   };
-  StartAt("win_christmastree2", kPark);
+  EXPECT_THAT(
+      WarningsAfterPlanting(ProgressType::kStd, "win_christmastree2", the_gate, [this] { Restart(); }),
+      testing::SizeIs(1));
   EXPECT_TRUE(CanClick(kTreeGate));
   EXPECT_TRUE(cmn().FindEntry("win_christmastree2")->found.empty());
-  EXPECT_EQ(TakeWarnings(), 1);
 }
 
 }  // namespace

@@ -232,11 +232,14 @@ TEST_F(TownSquareTest, TheGateZoneStaysOpenUntilTheBranchIsTaken) {
 }
 
 TEST_F(TownSquareTest, ADamagedKeyBoardStartsAgainWithOneWarning) {
-  SaveKeyBoard(9);
   StartAt("clk_parkgate2int", kSquare);
-  OpenZone("parkgate2");
+  EXPECT_THAT(WarningsAfterPlanting(ProgressType::kStd, "clk_parkgate2int", ToSaved(std::array<int, 1>{9}),
+                                    [this] {
+                                      Restart();
+                                      OpenZone("parkgate2");
+                                    }),
+              testing::SizeIs(1));
   EXPECT_EQ(KeyInTheLock(), 1);
-  EXPECT_EQ(TakeWarnings(), 1);
   TryKeys(5);
   WaitForStep("clk_parkgate2int");
 }

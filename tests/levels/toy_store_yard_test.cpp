@@ -155,11 +155,14 @@ TEST_F(ToyStoreYardTest, AWonChalkBoardRetriesItsStep) {
 TEST_F(ToyStoreYardTest, ADamagedChalkBoardStartsAgainWithOneWarning) {
   ChalkBoard damaged;
   damaged.Place(9);
-  SaveWith("clk_childrenstown1int", ToSaved(damaged));
   StartAt("clk_childrenstown1int", kYard);
-  OpenZone("childrenstown1");
+  EXPECT_THAT(WarningsAfterPlanting(ProgressType::kStd, "clk_childrenstown1int", ToSaved(damaged),
+                                    [this] {
+                                      Restart();
+                                      OpenZone("childrenstown1");
+                                    }),
+              testing::SizeIs(1));
   EXPECT_FALSE(Shown("obj_childrenstown1_9"));
-  EXPECT_EQ(TakeWarnings(), 1);
   Click("obj_childrenstown1_5_click");
   WaitForStep("clk_childrenstown1int");
 }

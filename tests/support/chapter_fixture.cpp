@@ -23,7 +23,7 @@ std::string ItemObject(const std::string& item) { return item.starts_with("inv_"
 
 }  // namespace
 
-ChapterFixture::ChapterFixture(const Chapter& chapter, WayIn way) : chapter_(chapter), way_(way) {
+ChapterFixture::ChapterFixture(const Chapter& chapter, WayIn way) : chapter_(&chapter), way_(way) {
   if (way_ == WayIn::kThroughMenu) {
     // The fixture's own menu and chapter give way to the game's.
     RegisterLevels(registry);
@@ -61,9 +61,10 @@ void ChapterFixture::SaveAt(const std::string& step, const std::string& room) {
 void ChapterFixture::Begin() {
   if (way_ == WayIn::kStraight) {
     tutorials = true;
-    return StartAt(chapter_.opening_step, chapter_.start_room);
+    return StartAt(chapter_->opening_step, chapter_->start_room);
   }
   MakePlayer();
+  Restart();
 }
 
 void ChapterFixture::Restart() {
@@ -75,12 +76,12 @@ void ChapterFixture::Restart() {
   // The end of the story is told once, on the next start.
   if (Shows("complete_std")) Click("dialog_common_button_center");
   Click("menu_but_play");
-  Click(chapter_.play_choice);
+  Click(chapter_->play_choice);
   play().Settle();
 }
 
-// Through the menu the player is made in the first start's dialog and goes into the chapter once, as a
-// player who has won the chapters before it; straight, the record is written as the menu would.
+// Through the menu the player is made in the first start's dialog, as one who has won the chapters before
+// this one; straight, the record is written as the menu would.
 void ChapterFixture::MakePlayer() {
   has_player_ = true;
   if (way_ == WayIn::kThroughMenu) {
@@ -88,27 +89,27 @@ void ChapterFixture::MakePlayer() {
   } else {
     engine().platform.profiles.AddPlayer(kPlayer);
     common().ProfileSet(kPlayer, /*skip_check=*/true);
-    profile_state().currentprogress = chapter_.progress;
-    ChapterProgress().common.gamestart = true;
-    ChapterProgress().common.chapter = chapter_.level;
+    profile_state().currentprogress = chapter_->progress;
   }
-  for (const ProgressType won : chapter_.won_before) profile_state().Of(won).common.gamewin = true;
-  if (way_ == WayIn::kThroughMenu) Restart();
+  for (const ProgressType won : chapter_->won_before) profile_state().Of(won).common.gamewin = true;
 }
 
 void ChapterFixture::WriteSavedGame(const std::string& step, const std::string& room_name) {
-  std::vector<std::string> done = chapter_.walkthrough;
+  std::vector<std::string> done = chapter_->walkthrough;
   const auto first_open = std::ranges::find(done, step);
   if (first_open == done.end()) throw std::invalid_argument(step + " is not a step of the walkthrough");
   done.erase(first_open, done.end());
   done.insert(done.end(), also_done.begin(), also_done.end());
-  if (!tutorials) done.insert(done.end(), chapter_.tutorials.begin(), chapter_.tutorials.end());
+  if (!tutorials) done.insert(done.end(), chapter_->tutorials.begin(), chapter_->tutorials.end());
 
   Progress& progress = ChapterProgress();
   if (!keep_steps) progress.steps.clear();
   for (const std::string& name : done)
     progress.steps[name] = {.done = true, .start = name.starts_with("win_")};
   for (const std::string& name : not_done) progress.steps.erase(name);
+  // A saved game is of a chapter begun, which the play choice goes on with.
+  progress.common.gamestart = true;
+  progress.common.chapter = chapter_->level;
   if (!room_name.empty()) progress.common.currentroom = room_name;
   if (edit_profile) edit_profile(profile_state());
   common().SaveProfiles();
@@ -222,7 +223,7 @@ void ChapterFixture::Give(const std::string& item) {
 }
 
 std::set<std::string> ChapterFixture::Facts(const std::vector<std::string>& places) const {
-  std::vector<std::string> done = chapter_.walkthrough;
+  std::vector<std::string> done = chapter_->walkthrough;
   std::erase_if(done, [this](const std::string& step) { return !Done(step); });
   return SeenFacts(level().scene, done, play().Items(), places);
 }

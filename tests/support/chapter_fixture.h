@@ -41,6 +41,8 @@ class ChapterFixture : public GameFixture {
   bool keep_steps = false;  // Adds to the steps that the record holds already instead of replacing them.
   std::function<void(ProfileState&)> edit_profile;  // For a game mode or a saved board.
 
+  // Before `StartAt`: another chapter to play, for a table over chapters.
+  void PlayChapter(const Chapter& chapter) { chapter_ = &chapter; }
   // Takes up a saved game in which exactly the walkthrough's steps before `step` are done, standing in
   // `room` ("" keeps the record's). Straight, `StartAt(opening step, start room)` is a new game.
   void StartAt(const std::string& step, const std::string& room = "");
@@ -131,8 +133,8 @@ class ChapterFixture : public GameFixture {
   void ExpectARestartToKeep(const std::vector<std::string>& places,
                             const std::function<void()>& come_back = {});
 
-  const Chapter& chapter() const { return chapter_; }
-  Progress& ChapterProgress() const { return profile_state().Of(chapter_.progress); }
+  const Chapter& chapter() const { return *chapter_; }
+  Progress& ChapterProgress() const { return profile_state().Of(chapter_->progress); }
 
  private:
   void SetUpMenu();
@@ -141,7 +143,7 @@ class ChapterFixture : public GameFixture {
   void ClickWhenReady(const std::string& object);
   void ClickThrough(const std::string& dialog);
 
-  const Chapter& chapter_;
+  const Chapter* chapter_;
   WayIn way_;
   bool has_player_ = false;
   Callback on_next_menu_;

@@ -91,6 +91,15 @@ class GameFixture : public testing::Test {
   // Takes the problems so far and counts their "WARNING:" lines, the mark of a saved state that was checked
   // and set aside; any other problem fails the test.
   int TakeWarnings();
+  // Plants a value in the entry of `step` in the chapter's saved record, as a crash or an old version of the
+  // game may leave it, writes the record, and comes back as `come_back` does (a restart and the way into the
+  // puzzle). Gives the "WARNING:" lines logged on the way back; any other problem fails the test.
+  std::vector<std::string> WarningsAfterPlanting(ProgressType chapter, const std::string& step,
+                                                 const std::function<void(ProgressEntry&)>& plant,
+                                                 const Callback& come_back);
+  // The same for a saved board, which replaces the entry's state.
+  std::vector<std::string> WarningsAfterPlanting(ProgressType chapter, const std::string& step,
+                                                 const SavedValue& board, const Callback& come_back);
 
   // Whether the hit test gives the object, or one of its children, at any point.
   bool CanClick(const std::string& object) const;

@@ -1,5 +1,6 @@
 #include "levels/level/mg_bell2/bell.h"
 
+#include <optional>
 #include <utility>
 
 #include "game/core/names.h"
@@ -68,9 +69,8 @@ void Bell::Build() {
 
 void Bell::BindDrags() {
   const auto drag = [this](const std::string& item, Callback drop) {
-    BindCursor(ld, scene[item], CURSOR_HAND)
-        .On(Event::kStartDrag, [this, item] { RaiseItem(item); })
-        .On(Event::kDrop, std::move(drop));
+    BindCursor(ld, scene[item], CURSOR_HAND);
+    Carried(item).Bind(std::move(drop));
   };
   drag(kLadle, [this] { DropLadle(); });
   drag(kStoveLadle, [this] { PourOut(); });
@@ -152,29 +152,36 @@ void Bell::PlayStep(const std::string& animation, const std::string& clip, const
       sound);
 }
 
-void Bell::RaiseItem(const std::string& item) {
-  ld.SoundSfx("reserved/aud_get");
-  scene[item].SetZ(kCarriedDepth);
-  const float fade = item == kLadle ? kLadleShadowTime : kShadowTime;
-  ld.Anim.Set(ShadowOf(item), {{Prop::kAlpha, 0}}, fade);
+// Every piece is lifted above the bench and lies down where it belongs: the metal on the bench itself, the
+// full ladle on the stove. A brace is carried by its zone in the box, which stays where it was raised. The
+// loose things on the bench cast shadows; the ladle on the stove, the braces and the tongs do not.
+CarriedPiece Bell::Carried(const std::string& item) const {
+  std::optional<float> resting = kLyingDepth;
+  if (item == kOldBell || item == kSilver) resting = kMetalDepth;
+  if (item == kStoveLadle) resting = kStoveLadleDepth;
+  if (item == kBraceZones[0] || item == kBraceZones[1]) resting.reset();
+  const bool casts_shadow = item == kLadle || item == kOldBell || item == kSilver || item == kKey;
+  return CarriedPiece(*this, item,
+                      {.shadow = casts_shadow ? ShadowOf(item) : "",
+                       .shadow_fade = item == kLadle ? kLadleShadowTime : kShadowTime,
+                       .carried_depth = kCarriedDepth,
+                       .resting_depth = resting});
 }
 
 void Bell::Miss(const std::string& item, const std::string& remark) {
-  ld.SoundSfx("reserved/aud_drop");
-  const float fade = item == kLadle ? kLadleShadowTime : kShadowTime;
-  ld.Anim.Set(ShadowOf(item), {{Prop::kAlpha, 1}}, fade);
+  Carried(item).Miss();
   if (!remark.empty()) common_impl.ShowBbt(remark);
 }
 
 void Bell::DropLadle() {
   scene[kFireGlow].SetAlpha(0);
-  scene[kLadle].SetZ(kLyingDepth);
+  Carried(kLadle).PutDown();
   if (!scene[kLadle].Overlaps(kStove) || !CastingRules::Allows(board_, Move::kSetLadle)) return Miss(kLadle);
   PlayMove(Move::kSetLadle);
 }
 
 void Bell::DropKey() {
-  scene[kKey].SetZ(kLyingDepth);
+  Carried(kKey).PutDown();
   if (!scene[kKey].Overlaps(kBox) || !CastingRules::Allows(board_, Move::kOpenBox))
     return Miss(kKey, "bbt_bell2_usekey");
   PlayMove(Move::kOpenBox);
@@ -182,10 +189,11 @@ void Bell::DropKey() {
 
 void Bell::DropMetal(const std::string& item, Move move, bool blocked, const std::string& blocked_remark,
                      const std::string& remark) {
-  scene[item].SetZ(kMetalDepth);
+  const CarriedPiece metal = Carried(item);
+  metal.PutDown();
   const bool on_ladle = scene[item].Overlaps(kStoveLadle);
   if (on_ladle && blocked) {
-    ld.Anim.Set(ShadowOf(item), {{Prop::kAlpha, 1}}, kShadowTime);
+    metal.Land();
     return common_impl.ShowBbt(blocked_remark);
   }
   if (!on_ladle || !CastingRules::Allows(board_, move)) return Miss(item, remark);
@@ -200,14 +208,14 @@ void Bell::DropBrace(const std::string& zone) {
 }
 
 void Bell::DropTongs() {
-  scene[kTongs].SetZ(kLyingDepth);
+  Carried(kTongs).PutDown();
   if (!scene[kTongs].Overlaps(kMould) || !CastingRules::Allows(board_, Move::kQuench)) return Miss(kTongs);
   PlayMove(Move::kQuench);
 }
 
 // The full ladle is poured wherever it is let go.
 void Bell::PourOut() {
-  scene[kStoveLadle].SetZ(kStoveLadleDepth);
+  Carried(kStoveLadle).PutDown();
   if (board_.HoldsMetal()) PlayMove(Move::kPour);
 }
 

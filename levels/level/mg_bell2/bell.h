@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/place_facts.h"
+#include "game/script/carried_piece.h"
 #include "game/script/mini_game.h"
 #include "levels/level/mg_bell2/casting_rules.h"
 
@@ -44,8 +45,9 @@ class Bell : public MiniGame<CastingRules>, PuzzleView<CastingRules> {
   void PourOut();
   void ShowPour(const Board& from, const Board& to, Callback done);
   void ShowQuench(Callback done);
+  // A piece on the bench as the hand carries it.
+  CarriedPiece Carried(const std::string& item) const;
   void Miss(const std::string& item, const std::string& remark = "");
-  void RaiseItem(const std::string& item);
   void GlowFire();
   void ShowRefill();
   void FadeAndShow(const Board& to, Callback done);

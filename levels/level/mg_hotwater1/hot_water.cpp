@@ -79,9 +79,7 @@ void HotWater::Build() {
   for (int valve = 1; valve <= kValves; ++valve) slots_[valve - 1] = scene[Valve(valve)].Pos();
   for (int valve = 1; valve <= kValves; ++valve) {
     BindPiece(*this, Valve(valve), [this] { BeginMove(); });  // The drop ends the move.
-    scene[Valve(valve)]
-        .On(Event::kStartDrag, [this, valve] { PickUp(valve); })
-        .On(Event::kDrop, [this, valve] { Drop(valve); });
+    Carried(valve).Bind([this, valve] { Drop(valve); }, [this, valve] { PickUp(valve); });
   }
   for (int pipe = 0; pipe < ValveRules::kPipes; ++pipe)
     BindPiece(*this, Pipe(pipe), [this, pipe] { PlayMove(ValveRules::Turn{pipe}); });
@@ -129,12 +127,7 @@ void HotWater::ShowMove(const Board& /*from*/, const Move& move, const Board& /*
 void HotWater::ShowRefusal(const Board& /*board*/, const Move& move, Callback done) {
   const auto* swap = std::get_if<ValveRules::Swap>(&move);
   if (!swap) return Invoke(std::move(done));
-  const Obj dropped = scene[Valve(swap->valve)];
-  dropped.SetPos(dropped.Pos());  // Or the end of the drag would put it back at once.
-  Travel(swap->valve, [this, valve = swap->valve, done = std::move(done)] {
-    Snap(valve);
-    Invoke(done);
-  });
+  Travel(swap->valve, std::move(done));
 }
 
 void HotWater::Celebrate(Callback done) {
@@ -143,15 +136,20 @@ void HotWater::Celebrate(Callback done) {
   MiniGame::Celebrate(std::move(done));
 }
 
+CarriedPiece HotWater::Carried(int valve) const {
+  return CarriedPiece(
+      *this, Valve(valve),
+      {.carried_depth = kCarriedDepth, .resting_depth = kRestingDepth, .flight_speed = kValveSpeed});
+}
+
+// A valve in the hand leaves its pipe dry, so its lamps go out.
 void HotWater::PickUp(int valve) {
-  ld.SoundSfx("reserved/aud_get");
   held_ = valve;
-  scene[Valve(valve)].StopAnimation(kPos).SetZ(kCarriedDepth);
   UpdateLamps();
 }
 
 void HotWater::Drop(int valve) {
-  ld.SoundSfx("reserved/aud_drop");
+  Carried(valve).Release();
   held_.reset();
   const Obj dropped = scene[Valve(valve)];
   int target = valve;
@@ -205,10 +203,7 @@ void HotWater::Snap(int valve) {
 }
 
 void HotWater::Travel(int valve, Callback on_arrival) {
-  const Obj wheel = scene[Valve(valve)];
-  const Vec2 slot = slots_[board_.SlotOf(valve) - 1];
-  const float seconds = (slot - wheel.Pos()).Length() / kValveSpeed;
-  wheel.Animate(kPos, Tween(wheel.Pos(), slot, seconds, Ease::kLinear), std::move(on_arrival));
+  Carried(valve).FlyTo(slots_[board_.SlotOf(valve) - 1], std::move(on_arrival));
 }
 
 }  // namespace sb

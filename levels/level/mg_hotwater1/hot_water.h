@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/core/place_facts.h"
+#include "game/script/carried_piece.h"
 #include "game/script/mini_game.h"
 #include "levels/level/mg_hotwater1/valve_rules.h"
 
@@ -33,6 +34,8 @@ class HotWater : public MiniGame<ValveRules>, PuzzleView<ValveRules> {
   void ShowMove(const Board& from, const Move& move, const Board& to, Callback done) override;
   void ShowRefusal(const Board& board, const Move& move, Callback done) override;
 
+  // A valve in the hand or on its way to a slot.
+  CarriedPiece Carried(int valve) const;
   void PickUp(int valve);
   void Drop(int valve);
 
@@ -43,6 +46,7 @@ class HotWater : public MiniGame<ValveRules>, PuzzleView<ValveRules> {
   void Pulse(Callback done);
   void TurnPipe(int pipe, Callback done = {});
   void Snap(int valve);
+  // To the slot that holds it, from where it is; it lies there on arrival.
   void Travel(int valve, Callback on_arrival);
 
   std::array<Vec2, ValveRules::kValves> slots_{};

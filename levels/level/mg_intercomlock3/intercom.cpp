@@ -68,22 +68,28 @@ void Intercom::ShowMove(const Board& /*from*/, const Move& /*move*/, const Board
   Travel(std::move(done));
 }
 
+CarriedPiece Intercom::Carried(int tablet) const {
+  return CarriedPiece(
+      *this, Tablet(tablet),
+      {.carried_depth = kCarriedDepth, .resting_depth = kRestingDepth, .flight_speed = kSpeed});
+}
+
+// One tablet at a time: a second hand on the grille takes nothing.
 void Intercom::PickUp(int tablet) {
   if (held_) return;
   held_ = tablet;
   ld.Anim.Light(Highlight(tablet), false);
-  scene[Tablet(tablet)].StopAnimation(kPos).SetZ(kCarriedDepth);
   Light(false);
   SaveBoard();
-  ld.SoundSfx("reserved/aud_get");
+  Carried(tablet).Lift();
 }
 
+// It travels home from where it fell, not from its socket.
 void Intercom::Drop(int tablet) {
   if (held_ != tablet) return;
-  ld.SoundSfx("reserved/aud_drop");
+  Carried(tablet).Release();
   held_.reset();
   const Obj dropped = scene[Tablet(tablet)];
-  dropped.SetPos(dropped.Pos());  // It travels home from where it fell, not from its socket.
   int target = tablet;
   for (const std::string& child : scene[kTablets].Children()) {
     if (child != dropped.Name() && dropped.Overlaps(child)) {
@@ -127,15 +133,8 @@ void Intercom::Pulse(Callback done) {
 
 void Intercom::Travel(Callback done) {
   float longest = 0;
-  for (int socket = 1; socket <= Rules::kTablets; ++socket) {
-    const Obj tablet = scene[Tablet(board_[socket - 1])];
-    const Vec2 home = sockets_[socket - 1];
-    const float seconds = (home - tablet.Pos()).Length() / kSpeed;
-    longest = std::max(longest, seconds);
-    tablet.SetZ(kCarriedDepth);
-    tablet.Animate(kPos, Tween(tablet.Pos(), home, seconds, Ease::kLinear),
-                   [tablet, home] { tablet.SetPos(home).SetZ(kRestingDepth); });
-  }
+  for (int socket = 1; socket <= Rules::kTablets; ++socket)
+    longest = std::max(longest, Carried(board_[socket - 1]).FlyTo(sockets_[socket - 1]));
   ld.StartTimer(longest, std::move(done));
 }
 

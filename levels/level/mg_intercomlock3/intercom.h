@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/core/place_facts.h"
+#include "game/script/carried_piece.h"
 #include "game/script/mini_game.h"
 #include "levels/level/mg_intercomlock3/tablet_rules.h"
 
@@ -39,6 +40,8 @@ class Intercom : public MiniGame<TabletRules>, PuzzleView<TabletRules> {
   void Pulse(Callback done);
   // Every tablet to the socket that holds it, in a straight line; `done` when the last arrives.
   void Travel(Callback done);
+  // A tablet in the hand or on its way to a socket.
+  CarriedPiece Carried(int tablet) const;
 
   std::array<Vec2, TabletRules::kTablets> sockets_{};
   std::optional<int> held_;  // The tablet on the pointer.

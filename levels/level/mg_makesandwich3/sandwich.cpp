@@ -139,13 +139,14 @@ void Sandwich::Build() {
 }
 
 void Sandwich::BindPiece(const std::string& piece, Callback drop) {
-  BindCursor(ld, scene[piece], CURSOR_GET)
-      .On(Event::kStartDrag,
-          [this, piece] {
-            ld.SoundSfx("reserved/aud_get");
-            ld.Anim.Set(ShadowOf(piece), {{Prop::kAlpha, 0}}, kShadowTime);
-          })
-      .On(Event::kDrop, std::move(drop));
+  BindCursor(ld, scene[piece], CURSOR_GET);
+  Carried(piece).Bind(std::move(drop));
+}
+
+// A piece keeps its depth in the hand. The knife's shadow is the counter's and stays where it is.
+CarriedPiece Sandwich::Carried(const std::string& piece) const {
+  return CarriedPiece(*this, piece,
+                      {.shadow = piece == kKnife ? "" : ShadowOf(piece), .shadow_fade = kShadowTime});
 }
 
 void Sandwich::DropOnto(const std::string& piece, const std::string& place, Move move) {
@@ -162,19 +163,13 @@ void Sandwich::DropKnife() {
 }
 
 void Sandwich::Refuse(const std::string& piece) {
-  ld.SoundSfx("reserved/aud_drop");
+  Carried(piece).Miss();
   ld.ShowBbt("makesandwich3_wrong");
   refusal_said_ = true;
-  Settle(piece);
 }
 
 void Sandwich::DismissRefusal() {
   if (std::exchange(refusal_said_, false)) interface.BBTHide();
-}
-
-// A piece back at rest casts its shadow again.
-void Sandwich::Settle(const std::string& piece) {
-  if (scene[piece].Alpha() > 0) ld.Anim.Set(ShadowOf(piece), {{Prop::kAlpha, 1}}, kShadowTime);
 }
 
 void Sandwich::ShowMove(const Board& from, const Move& /*move*/, const Board& to, Callback done) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/core/place_facts.h"
+#include "game/script/carried_piece.h"
 #include "game/script/mini_game.h"
 #include "levels/level/mg_makesandwich3/recipe_rules.h"
 
@@ -32,13 +33,13 @@ class Sandwich : public MiniGame<RecipeRules>, PuzzleView<RecipeRules> {
   void ShowMove(const Board& from, const Move& move, const Board& to, Callback done) override;
 
   void BindPiece(const std::string& piece, Callback drop);
+  CarriedPiece Carried(const std::string& piece) const;
   void DropOnto(const std::string& piece, const std::string& place, Move move);
   void DropKnife();
   // The answer to a drop that the recipe does not want: the piece goes back, with a word.
   void Refuse(const std::string& piece);
   // A right move answers the refusal, so its word goes rather than stand over the step it was wrong about.
   void DismissRefusal();
-  void Settle(const std::string& piece);
   void FlySideSlice(Callback done);
 
   bool refusal_said_ = false;

@@ -18,6 +18,7 @@ constexpr char kPictures[] = "assets/levels/levelext/mg_placinggiftsext/layers/"
 constexpr char kOwnerDressed[] = "spr_catstownparkext_zz_tallspruceext_mg_end";
 constexpr char kOwnerBare[] = "spr_catstownparkext_zz_tallspruceext_mg_start";
 constexpr float kLifted = 50;
+constexpr float kLying = 0;
 constexpr int kPieceNumberPart = 4;  // "spr_placinggiftsext_box_3" is box 3.
 
 struct PhaseSounds {
@@ -51,25 +52,28 @@ void PlacingGifts::Build() {
   for (int phase = 1; phase <= Rules::kPhases; ++phase) {
     for (const std::string& piece : scene[Loose(phase)].Children()) {
       const int number = NumberOf(piece);
-      scene[piece]
-          .On(Event::kStartDrag, [this, phase, piece] { StartDrag(phase, piece); })
-          .On(Event::kDrop, [this, phase, number, piece] { Drop(phase, number, piece); });
+      Carried(piece).Bind([this, phase, number, piece] { Drop(phase, number, piece); },
+                          [this, phase, piece] { StartDrag(phase, piece); });
     }
   }
   Show(board_);
 }
 
+CarriedPiece PlacingGifts::Carried(const std::string& piece) const {
+  return CarriedPiece(*this, piece,
+                      {.shadow = Shadow(piece), .carried_depth = kLifted, .resting_depth = kLying});
+}
+
+// In the hand a piece goes over every round's, and a box shows its side.
 void PlacingGifts::StartDrag(int phase, const std::string& piece) {
-  ld.SoundSfx("reserved/aud_get");
-  scene[Shadow(piece)].SetVisible(false).SetActive(false).SetInput(false);
-  scene[piece].SetZ(kLifted).AttachTo(PhaseNode(phase));
+  scene[piece].AttachTo(PhaseNode(phase));
   if (phase == Rules::kBoxes)
     scene[piece].SetRes(kPictures + ("box" + std::to_string(NumberOf(piece))) + "_start");
 }
 
 void PlacingGifts::Rest(int phase, const std::string& piece) {
-  scene[piece].AttachTo(Loose(phase)).SetZ(0);
-  scene[Shadow(piece)].SetVisible(true).SetActive(true).SetInput(true);
+  scene[piece].AttachTo(Loose(phase));
+  Carried(piece).Land();
   if (phase == Rules::kBoxes) scene[piece].SetRes(kPictures + ("inv_box" + std::to_string(NumberOf(piece))));
 }
 

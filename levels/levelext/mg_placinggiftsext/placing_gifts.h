@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/place_facts.h"
+#include "game/script/carried_piece.h"
 #include "game/script/mini_game.h"
 #include "levels/levelext/mg_placinggiftsext/gift_rules.h"
 
@@ -28,6 +29,7 @@ class PlacingGifts : public MiniGame<GiftRules>, PuzzleView<GiftRules> {
   void ShowMove(const Board& from, const Move& move, const Board& to, Callback done) override;
   void ShowRefusal(const Board& board, const Move& move, Callback done) override;
 
+  CarriedPiece Carried(const std::string& piece) const;
   void StartDrag(int phase, const std::string& piece);
   void Drop(int phase, int number, const std::string& piece);
   void Rest(int phase, const std::string& piece);

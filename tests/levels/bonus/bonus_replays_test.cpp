@@ -64,10 +64,9 @@ class DamagedBoardTest : public BonusReplayTest, public testing::WithParamInterf
 TEST_P(DamagedBoardTest, StartsAfreshWithOneWarning) {
   StartReplay(GetParam().game);
   const std::string win = steps.front();
-  profile_state().Of(ProgressType::kScr).steps[win].state = GetParam().board;
-  common().SaveProfiles();  // A replay is not saved as it is left.
-  ReplayAgain();
-  EXPECT_EQ(TakeWarnings(), 1);
+  // A replay is not saved as it is left, so the record is written as the board is planted.
+  EXPECT_THAT(WarningsAfterPlanting(ProgressType::kScr, win, GetParam().board, [this] { ReplayAgain(); }),
+              testing::SizeIs(1));
   EXPECT_EQ(play().Room(), GetParam().game);
   EXPECT_FALSE(cmn().IsEventDone(win));
 }

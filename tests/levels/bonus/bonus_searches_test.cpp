@@ -156,9 +156,9 @@ TEST_F(BonusSearchTest, ASavedSearchOutOfShapeStartsAgainWithOneWarning) {
   };
   for (const BadSave& bad : kBadSaves) {
     SCOPED_TRACE(bad.word);
-    saved_win = bad.edit;
     Enter(bad.owner, bad.word);
-    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("WARNING:")));
+    EXPECT_THAT(WarningsAfterPlanting(ProgressType::kExt, "win_" + Word(), bad.edit, [this] { Restart(); }),
+                testing::SizeIs(1));
     EXPECT_TRUE(Record().found.empty());
     if (std::string(bad.word) == "grisellostoryext") {
       EXPECT_EQ(Record().extra["level"].Number(), 1);

@@ -334,13 +334,16 @@ TEST_F(BonusSquareTest, AnUnsoundSavedShelfStartsAfresh) {
   };
   for (const std::vector<FoundRecord>& found : unsound) {
     ResumeAt("opn_mhoropehookext");
-    ProgressEntry& record = profile_state().Of(ProgressType::kExt).steps[kPairsWin];
-    record.start = true;
-    record.found = found;
-    common().SaveProfiles();
-    Restart();
-    Click(kWallGate);
-    EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("WARNING:")));
+    const auto with_these_pairs = [&found](ProgressEntry& pairs) {
+      pairs.start = true;
+      pairs.found = found;
+    };
+    EXPECT_THAT(WarningsAfterPlanting(ProgressType::kExt, kPairsWin, with_these_pairs,
+                                      [this] {
+                                        Restart();
+                                        Click(kWallGate);
+                                      }),
+                testing::SizeIs(1));
     EXPECT_EQ(obj(kCounter).ShownText(), "Match the toys on the shelf in pairs: 8 left");
     EXPECT_TRUE(CanClick(Toy("aaa")) && CanClick(Toy("bbb", true)));
     EXPECT_FALSE(CanClick(Toy("eee")));

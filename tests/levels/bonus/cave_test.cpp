@@ -339,13 +339,13 @@ TEST_F(CaveWithoutEnergyTest, TheAmuletRefusedForWantOfEnergyLeavesTheScissorsOn
 // A saved mosaic that no slide could have left starts from the beginning again, with one warning; the
 // HUD's reset and skip then work on it.
 TEST_F(CaveTest, ADamagedSavedMosaicStartsAfreshAndTheHudResetsAndSkipsIt) {
-  ResumeAt("win_mosaicext", {}, [](Progress& bonus) {
-    MosaicRules::Board swapped = MosaicRules::kSolved;
-    std::swap(swapped[0][0], swapped[0][1]);
-    bonus.steps["win_mosaicext"].state = ToSaved(swapped);
-  });
+  ResumeAt("win_mosaicext");
+  MosaicRules::Board swapped = MosaicRules::kSolved;
+  std::swap(swapped[0][0], swapped[0][1]);
   // The room's picture of the mosaic shows the board, so it is checked as the cave is entered.
-  EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("WARNING:")));
+  EXPECT_THAT(
+      WarningsAfterPlanting(ProgressType::kExt, "win_mosaicext", ToSaved(swapped), [this] { Restart(); }),
+      testing::SizeIs(1));
   EXPECT_TRUE(Laid(MosaicRules::kDefault, MosaicPuzzle::RoomTile));
   Open("mosaicext");
   EXPECT_THAT(TakeProblems(), testing::IsEmpty());

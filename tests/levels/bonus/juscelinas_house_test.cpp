@@ -193,12 +193,14 @@ TEST_F(JuscelinasHouseTest, EachWingAndSkirtAnswersAPressOnItsMiddle) {
 
 TEST_F(JuscelinasHouseTest, ADamagedBoardStartsAfreshWithOneWarning) {
   ResumeAt("win_rockingchairext");
-  profile_state().Of(ProgressType::kExt).steps[kWin].state = ToSaved(std::vector<int>{0, 2, 0, 0, 0, 0});
-  common().SaveProfiles();
-  Return();
-  Click(kChairGate);
-  play().WaitUntil([this] { return CanClick(kGameReset); }, "the puzzle's HUD");
-  EXPECT_EQ(TakeWarnings(), 1);
+  EXPECT_THAT(WarningsAfterPlanting(ProgressType::kExt, kWin, ToSaved(std::vector<int>{0, 2, 0, 0, 0, 0}),
+                                    [this] {
+                                      Return();
+                                      Click(kChairGate);
+                                      play().WaitUntil([this] { return CanClick(kGameReset); },
+                                                       "the puzzle's HUD");
+                                    }),
+              testing::SizeIs(1));
   for (int part = 0; part < AngelRules::kParts; ++part) EXPECT_FLOAT_EQ(Angle(part), 0) << part;
   Press(5);
   EXPECT_EQ(Saved(), (Board{0, 0, 0, 0, 0, 1}));

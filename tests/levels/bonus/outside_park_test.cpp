@@ -40,10 +40,8 @@ class OutsideParkTest : public BonusTest {
   void ResumeAt(const std::string& step, const std::vector<std::string>& more = {}) {
     also_done = more;
     edit_profile = [this](ProfileState&) {
-      Progress& bonus = ChapterProgress();
       // The street's searches were begun when they were won.
-      for (auto& [name, entry] : bonus.steps) entry.start = name.starts_with("win_");
-      if (edit_saved) edit_saved(bonus);
+      for (auto& [name, entry] : ChapterProgress().steps) entry.start = name.starts_with("win_");
     };
     StartAt(step, kStreet);
     ASSERT_EQ(play().Room(), kStreet);
@@ -78,8 +76,6 @@ class OutsideParkTest : public BonusTest {
     }
     return lamps;
   }
-
-  std::function<void(Progress&)> edit_saved;
 };
 
 TEST_F(OutsideParkTest, TheFirstVisitGreetsOnceAndTheWayBackIsOpen) {
@@ -286,15 +282,16 @@ TEST_F(OutsideParkTest, ASavedKeypadIsTakenOnlyAsARightBeginning) {
   for (const Case& each : {Case{{3, 8, 1, 5}, true, false}, Case{{3, 9, -1, -1}, false, true},
                            Case{{3, 8, 1}, false, true}, Case{{12, -1, -1, -1}, false, true}}) {
     SCOPED_TRACE(testing::PrintToString(each.saved));
-    edit_saved = [&each](Progress& bonus) {
-      std::vector<SavedValue> values(each.saved.begin(), each.saved.end());
-      bonus.steps[kKeypadStep].state = SavedValue::List(values);
-    };
     ResumeAt(kKeypadStep);
-    Click(kWall);
-    play().Settle();
+    const std::vector<SavedValue> values(each.saved.begin(), each.saved.end());
+    EXPECT_THAT(WarningsAfterPlanting(ProgressType::kExt, kKeypadStep, SavedValue::List(values),
+                                      [this] {
+                                        Restart();
+                                        Click(kWall);
+                                        play().Settle();
+                                      }),
+                testing::SizeIs(each.warns ? 1 : 0));
     EXPECT_EQ(Done(kKeypadStep), each.opens);
-    EXPECT_EQ(TakeWarnings(), each.warns ? 1 : 0);
     if (!each.opens) {
       EXPECT_EQ(Lamps(), "----");
       Press({3, 8, 1, 5});

@@ -321,14 +321,15 @@ TEST_F(TailorsHouseTest, ADamagedFirefliesBoardStartsAfresh) {
   for (const SavedValue& broken :
        {ToSaved(Board{1, 2, 0, 0, 0, 0, 0, 0}), ToSaved(std::array<int, 3>{1, 1, 1})}) {
     SaveAt("win_sewingmachineext", kRoom);
-    profile_state().Of(ProgressType::kExt).steps[kFireflies].state = broken;
-    common().SaveProfiles();
-    Restart();
-    Click(kMachineGate);
+    EXPECT_THAT(WarningsAfterPlanting(ProgressType::kExt, kFireflies, broken,
+                                      [this] {
+                                        Restart();
+                                        Click(kMachineGate);
+                                      }),
+                testing::SizeIs(1));
     ASSERT_TRUE(obj(kOverlay).Input());
     EXPECT_FLOAT_EQ(obj(kDark).Alpha(), 1);
     EXPECT_EQ(obj("anm_sewingmachineext_static_bug_2").Parent(), "obj_sewingmachineext_static_bug_2");
-    EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("WARNING:")));
   }
 }
 

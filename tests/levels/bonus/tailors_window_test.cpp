@@ -104,10 +104,13 @@ TEST_F(TailorsWindowTest, ASavedCutterIsCheckedAndACircleClosedBeforeTheWindowOp
   for (const BadSave& bad : {BadSave{"before the first point", {0}}, BadSave{"past the last", {7}},
                              BadSave{"two points", {2, 3}}, BadSave{"nothing in it", {}}}) {
     SCOPED_TRACE(bad.what);
-    saved_cut = Cutter(bad.points);
     ResumeAt(kCutStep);
-    Click(kWindowGate);
-    EXPECT_EQ(TakeWarnings(), 1);
+    EXPECT_THAT(WarningsAfterPlanting(ProgressType::kExt, kCutStep, Cutter(bad.points),
+                                      [this] {
+                                        RestartInStreet();
+                                        Click(kWindowGate);
+                                      }),
+                testing::SizeIs(1));
     ExpectAt(kCutter, CutterRules::PointAt(1));
     Cut();
     EXPECT_EQ(SavedPoint(), 2);
