@@ -24,10 +24,19 @@ struct Reference {
   std::string name;
   std::string clip;               // For an animation; "" for any.
   std::vector<std::string> once;  // Steps that must all be done as well for it to happen.
+  // The place whose scene has it, where that is not the row's own: "rm_kiosk2" for a picture of the kiosk
+  // that its bell game shows. Such a name is looked for by the content check, which reads that scene.
+  std::string place;
 
   bool operator==(const Reference&) const = default;
 };
 using References = std::vector<Reference>;
+
+// The same names, as ones of another place's scene: what a game changes of its owner room's look.
+inline References InPlace(const std::string& place, References names) {
+  for (Reference& name : names) name.place = place;
+  return names;
+}
 
 // A row of a place's step table as it registered: a step, or a reaction such as a need remark. The game
 // itself never reads these; they are there so that a typo in a table can be found without playing.

@@ -20,6 +20,12 @@ bool CheckRmMgZz(std::string_view name);
 // The contact shadow that a scene draws under an object: "spr_kiosk2_bell" gives "spr_kiosk2_bell_sh".
 inline std::string ShadowOf(std::string_view object) { return std::string(object) + "_sh"; }
 
+// The gate in a room into one of its mini-games: "kiosk2" and "bell2" give "gmg_kiosk2_bell2". The room opens
+// it, and the game's hint and the content check know their way in by it.
+inline std::string MiniGameGateOf(std::string_view room, std::string_view game) {
+  return "gmg_" + std::string(room) + "_" + std::string(game);
+}
+
 // "assets/levels/<level>/mod_<level>".
 std::string LevelModulePath(const std::string& level);
 // "assets/levels/<level>/rm_kiosk2/mod_kiosk2".

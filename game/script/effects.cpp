@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/core/names.h"
 #include "game/hubs.h"
 
 namespace sb::steps {
@@ -50,7 +51,12 @@ Effect Loop(const std::string& animation, const std::string& clip) {
 
 Effect CloseOwnersGate(const std::string& gate) {
   return Effect(
-      [=](const Stage& stage) { stage.scene[gate].SetVisible(false).SetActive(false).SetInput(false); });
+      [=](const Stage& stage) { stage.scene[gate].SetVisible(false).SetActive(false).SetInput(false); },
+      InPlace("rm_" + NamePart(gate, 2), {{Ref::kObject, gate}}));
+}
+
+Effect OnPlace(const std::string& place, const Effect& effect) {
+  return Effect([effect](const Stage& stage) { effect(stage); }, InPlace(place, effect.Names()));
 }
 
 Effect OpenPassage(const std::string& gate) {

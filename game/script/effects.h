@@ -24,8 +24,12 @@ Effect Rest(const std::string& animation, const std::string& clip, float frame =
 Effect Loop(const std::string& animation, const std::string& clip);
 
 // Switches off, for good, the gate that the owner location draws to a mini-game, from the mini-game whose
-// rewards are all taken. The gate is the owner's picture, so its name is not checked against this place.
+// rewards are all taken. The gate is the owner's, "gmg_<owner>_<game>", and the content check looks for it in
+// the owner's scene.
 Effect CloseOwnersGate(const std::string& gate);
+// The effect, on objects of another place's scene: a game's `OnPlace(Owner(), Hide(...))` hides a picture of
+// its owner room, and the content check looks for it there.
+Effect OnPlace(const std::string& place, const Effect& effect);
 // Enables a "grm_" gate and starts its highlight.
 Effect OpenPassage(const std::string& gate);
 // Puts an item ("snowball") into the inventory from a scene object, as the reward of a win.

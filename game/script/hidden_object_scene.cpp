@@ -39,6 +39,8 @@ void HiddenObjectScene::Define(HoTraits traits) {
     steps::DeclareRow({*this, *this, WinStep()}, WinStep(),
                       {{Ref::kItem, "inv_" + traits_.reward}, {Ref::kObject, ObjectOf("win")}});
   }
+  if (!traits_.owner_pictures.empty())
+    steps::DeclareRow({*this, *this, WinStep()}, WinStep(), InPlace(ExitRoom(), traits_.owner_pictures));
   WireMarkedTasks();
   const auto resume = [this] {
     cur_prg = cmn.ActiveProgressType();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/declared_rows.h"
 #include "game/core/progress.h"
 #include "game/core/step_names.h"
 #include "game/interface/panels/panel_facade.h"
@@ -23,6 +24,9 @@ struct HoTraits {
   std::string ambience;  // A whole sound name; by default the owner's own.
   std::string reward;    // The item that its win picture becomes, if any.
   std::string tutorial;  // Offered at every entry outside a replay, if any.
+  // What the scene's code changes of its owner's look, such as the gates that its win opens there: named
+  // for the content check, which looks for them in the owner's scene.
+  References owner_pictures;
 };
 
 // The base of a hidden-object scene "ho_<word>". Left as it is, it plays a list of twelve words: it writes

@@ -17,6 +17,8 @@ std::string Location::Shadow(const std::string& zone, const std::string& item) {
 
 std::string Location::SearchGate(const std::string& search) const { return "gho_" + Word() + "_" + search; }
 
+std::string Location::MiniGameGate(const std::string& game) const { return MiniGameGateOf(Word(), game); }
+
 void Location::CloseSearchWhenWon(const std::string& search, steps::ReactionRow after) {
   after.step = WinStepOf(search);
   after.end.insert(after.end.begin(), steps::Disable(SearchGate(search)));

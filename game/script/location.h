@@ -45,6 +45,10 @@ class Location : public PlaceModule {
   // The gate into a search of this room closes for good once the search is won. `after` adds what else the
   // win leaves in the room; its step is filled in.
   void CloseSearchWhenWon(const std::string& search, steps::ReactionRow after = {});
+  // The gate into one of the room's mini-games, "gmg_<room>_<game>", opened as a search's gate is. Each room
+  // closes it at its own moment: at the win, after a look back at what the win changed, or once the prizes
+  // left in the game are taken.
+  std::string MiniGameGate(const std::string& game) const;
 
   steps::Section Room();
   // Defines the zone ("saltbox1") when first asked for, which is when the traits count.

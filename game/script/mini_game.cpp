@@ -4,6 +4,7 @@
 #include "game/extras/replay_returns.h"
 #include "game/hubs.h"
 #include "game/script/replay_host.h"
+#include "game/script/row_check.h"
 
 namespace sb {
 namespace {
@@ -23,13 +24,15 @@ steps::Section MiniGameRoom::Define(Setup setup) {
   HintEntry& row = common_impl.hint[WinStep()];
   row.type = HintType::kWin;
   row.use_place = Name();
-  row.room = "rm_" + setup_.owner;
+  row.room = Owner();
   row.zz = Name();
-  row.zz_gate = "gmg_" + setup_.owner + "_" + Word();
+  row.zz_gate = OwnersGate();
   AddAction("Win", [this] { Win(); });
 
   steps::Section section = steps::Section::OfMiniGame(*this, *this, setup_.owner, Word());
   section.React({.step = WinStep(), .end = setup_.end, .enables = setup_.enables, .logic = setup_.logic});
+  if (!setup_.owner_pictures.empty())
+    steps::DeclareRow({*this, *this, WinStep()}, WinStep(), InPlace(Owner(), setup_.owner_pictures));
   return section;
 }
 

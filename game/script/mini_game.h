@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "game/core/names.h"
 #include "game/core/saved_fields.h"
 #include "game/core/step_names.h"
 #include "game/places/place_module.h"
@@ -42,6 +43,9 @@ class MiniGameRoom : public PlaceModule {
     steps::Effects end;          // What the win leaves behind, as in a step's row.
     steps::Names enables;
     steps::Effects logic;
+    // What its code outside the rows changes of its owner's look, such as a door that the win swings open
+    // there: named for the content check, which looks for them in the owner's scene.
+    References owner_pictures;
   };
 
   // The first call of `Init`. Registers the win, and answers the table for the game's own steps.
@@ -61,6 +65,11 @@ class MiniGameRoom : public PlaceModule {
 
   // Its name without "mg_".
   std::string Word() const;
+  // The gate into it in its owner's room, "gmg_<owner>_<name>", once `Define` has named the owner.
+  std::string OwnersGate() const { return MiniGameGateOf(setup_.owner, Word()); }
+  // Its owner, "rm_<owner>", once `Define` has named it: a row that changes the owner's pictures names them
+  // as `InPlace(Owner(), ...)`.
+  std::string Owner() const { return "rm_" + setup_.owner; }
   bool IsWon() const;
   bool IsPlayable() const;  // Its prerequisites are done and it is not won.
   void ShowHud();

@@ -55,6 +55,7 @@ References NamesOf(const Step& step) {
 }
 
 std::string FaultOf(const Context& level, const Reference& name) {
+  if (!name.place.empty()) return "";
   switch (name.kind) {
     case Ref::kObject:
     case Ref::kOpened:

@@ -21,7 +21,8 @@ void DeclareRow(const Stage& stage, const std::string& row, const References& na
 // The text that a remark shows: "need_key" and "bbt_need_key" show "bbt_need_key", a "str_" text itself.
 Reference RemarkText(const std::string& remark);
 
-// One name, checked as `DeclareRow` does it: the fault, or "" when there is none.
+// One name, checked as `DeclareRow` does it: the fault, or "" when there is none. A name of another place's
+// scene is left to the content check, since that place may not be loaded.
 std::string FaultOf(const Context& level, const Reference& name);
 
 }  // namespace sb::steps

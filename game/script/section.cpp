@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "game/core/names.h"
 #include "game/core/step_names.h"
 #include "game/hubs.h"
 #include "game/places/inventory_module.h"
@@ -107,7 +108,7 @@ Section Section::OfMiniGame(const Context& context, Module& owner, const std::st
   const std::string object = "mg_" + mini_game;
   return {context,
           owner,
-          {mini_game, mini_game, object, object, "rm_" + host_room, "gmg_" + host_room + "_" + mini_game}};
+          {mini_game, mini_game, object, object, "rm_" + host_room, MiniGameGateOf(host_room, mini_game)}};
 }
 
 // What every step of this place has: its hint's whereabouts, the removal of what the player acted on,

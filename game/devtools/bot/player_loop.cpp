@@ -10,6 +10,7 @@
 #include "game/devtools/bot/bot_run.h"
 #include "game/hubs.h"
 #include "game/interface/inventory/inventory_names.h"
+#include "game/port/panels/shop_slots.h"
 
 namespace sb {
 namespace {
@@ -18,9 +19,9 @@ constexpr double kPatienceSeconds = 120;
 constexpr std::string_view kHintPointSuffix = "_hint";
 
 // The ways out of the modal windows. The level is paused under them, so they cannot wait for it to settle.
-// The shop's gift comes last: the phone's tutorial over the shop leaves it as the only way on. The phone's
-// question before spending coins on a skip, a hint or a reset is answered yes: the bot's own skip asks it,
-// and turned down the skip would ask again.
+// The shop's gift comes after them: the phone's tutorial over the shop leaves it as the only way on. The
+// phone's question before spending coins on a skip, a hint or a reset is answered yes: the bot's own skip
+// asks it, and turned down the skip would ask again.
 constexpr std::array kWindowExits = {"dialog_common_button_right",
                                      "dialog_common_button_center",
                                      "dialog_togglescreen_button_center",
@@ -28,8 +29,7 @@ constexpr std::array kWindowExits = {"dialog_common_button_right",
                                      "dialog_gamemode_button_right",
                                      "dialog_options_button_right",
                                      "obj_shop_button_close",
-                                     "but_dialog_coincheck_button_ok",
-                                     "but_shop_lot6"};
+                                     "but_dialog_coincheck_button_ok"};
 // What puts away everything else that can lie over the game.
 constexpr std::array kOverlayExits = {"obj_int_blackbartext_transpanent",
                                       "obj_int_tutorial_buttons_left",
@@ -66,7 +66,7 @@ void PlayerLoop::Step() {
 }
 
 void PlayerLoop::Move(const std::string& step) {
-  if (EmptyHand(step) || ChooseCasualMode(step) || PressFirstOf(kWindowExits)) return;
+  if (EmptyHand(step) || ChooseCasualMode(step) || PressFirstOf(kWindowExits) || TakeShopsGift()) return;
   if (!IsLevelSettled(*this) || PressFirstOf(kOverlayExits)) return;
   if (!ld.NoteOpened.empty()) {
     // A close-up opened from the bar lies over the note, which is put away once it is in reach again.
@@ -152,6 +152,11 @@ bool PlayerLoop::PressFirstOf(std::span<const char* const> objects) {
     }
   }
   return false;
+}
+
+bool PlayerLoop::TakeShopsGift() {
+  const std::string free_offer = shop::LotPress(shop::kFreeSlot);
+  return PressFirstOf(std::array{free_offer.c_str()});
 }
 
 void PlayerLoop::Play(const std::string& step, const HintEntry& row) {

@@ -29,6 +29,8 @@ class PlayerLoop : public BotPart {
   bool EmptyHand(const std::string& step);
   bool ChooseCasualMode(const std::string& step);
   bool PressFirstOf(std::span<const char* const> objects);
+  // The free energy in the shop, where the phone's tutorial holds it as the only way on.
+  bool TakeShopsGift();
 
   void Play(const std::string& step, const HintEntry& row);
   void Use(const HintEntry& row);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <set>
 #include <string_view>
 
@@ -22,6 +23,30 @@ constexpr const char* kStepKinds[] = {"get_", "use_", "clk_", "dlg_", "win_", "o
 
 bool IsStep(const std::string& name) {
   return std::ranges::any_of(kStepKinds, [&name](const char* kind) { return name.starts_with(kind); });
+}
+
+// The scene data of another place of the same level: "assets/levels/level/mg_bell2/mod_bell2" and "rm_kiosk2"
+// give "assets/levels/level/rm_kiosk2/mod_kiosk2".
+std::string BesideModule(const std::string& module_path, const std::string& place) {
+  const std::filesystem::path level_folder = std::filesystem::path(module_path).parent_path().parent_path();
+  return (level_folder / place / ("mod_" + GetObjectName(place))).generic_string();
+}
+
+// One name, as the data of the scene that has it draws it: the fault, or "" when there is none.
+std::string FaultInScene(const SceneData& data, const Reference& name) {
+  const auto object = std::ranges::find(data.objects, name.name, &ObjectData::name);
+  const std::string where = " in " + name.place;
+  if (object == data.objects.end()) return "no object " + name.name + where;
+  const bool animation = object->kind == ObjectKind::kAnimation;
+  if (name.kind == Ref::kVideo && object->kind != ObjectKind::kVideo)
+    return name.name + where + " is not a video";
+  if (name.kind != Ref::kAnimation) return "";
+  if (!animation && object->kind != ObjectKind::kVideo)
+    return name.name + where + " is not an animation or a video";
+  if (animation && !name.clip.empty() &&
+      std::ranges::find(object->clips, name.clip, &ClipData::name) == object->clips.end())
+    return name.name + where + " has no clip " + name.clip;
+  return "";
 }
 
 std::string Where(Vec2 point) {
@@ -117,6 +142,19 @@ class PlaceReader {
     }
   }
 
+  // What a row names in another place's scene, such as the pictures of its owner room that a game changes,
+  // is looked for in that place's scene data beside this one's.
+  void ReadOtherScenes(const std::string& module_path) {
+    for (const DeclaredRow& row : content_.rows) {
+      for (const Reference& name : row.names) {
+        if (name.place.empty()) continue;
+        const SceneData* data = level_.engine.Assets().FindScene(BesideModule(module_path, name.place));
+        const std::string fault = data ? FaultInScene(*data, name) : "no place " + name.place;
+        if (!fault.empty()) Report(row.row, fault);
+      }
+    }
+  }
+
   void ReadRows() {
     for (const DeclaredRow& row : content_.rows) {
       for (const Reference& name : row.names) {
@@ -190,6 +228,7 @@ PlaceContent ReadPlace(const Context& level, const std::string& place, const std
     if (place.starts_with("rm_")) reader.ReadRoomPictures(*data);
   }
   reader.ReadRows();
+  reader.ReadOtherScenes(module_path);
   reader.ReadTakes();
   return content;
 }

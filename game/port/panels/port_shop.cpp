@@ -12,6 +12,7 @@
 #include "game/interface/windows/system_windows.h"
 #include "game/port/panels/port_coins_panel.h"
 #include "game/port/panels/port_energy_panel.h"
+#include "game/port/panels/shop_slots.h"
 
 namespace sb {
 namespace {
@@ -25,33 +26,23 @@ constexpr char kTitle[] = "txt_shop_title";
 constexpr char kCoinsTab[] = "obj_shop_button_coins";
 constexpr char kEnergyTab[] = "obj_shop_button_energy";
 constexpr char kCloseButton[] = "obj_shop_button_close";
-constexpr char kFreeTicker[] = "tmr_shop_lot1";
 constexpr char kDragTicker[] = "tmr_shop_drag_scc";
 constexpr char kPurchaseWait[] = "tmr_shop_purchase_wait";
 constexpr char kNotEnoughCoins[] = "not_enough_coins";
 constexpr char kPurchaseFailed[] = "purchase_failed";
 constexpr float kDepth = 6;
-constexpr int kFreeSlot = 6;
-constexpr int kSlots = 9;
 constexpr float kIconGap = 6;  // Between a number and its icon; our icons are drawn without a margin.
 constexpr float kDragTickSeconds = 0.04f;
 constexpr float kReportDelay = 0.5f;
 constexpr float kLitTab = 1;
 constexpr float kDimTab = 0.5f;
-// The lots stand 260 apart, three in view; the energy part begins after the five coin packs.
+// The lots stand 260 apart, three in view; the energy part begins after the coin packs.
 constexpr float kSlotSpacing = 260;
 constexpr int kSlotsInView = 3;
-constexpr float kScrollRange = 5 * kSlotSpacing / PortShop::kEnergyPage;
-constexpr float kLastScroll = (kSlots - kSlotsInView) * kSlotSpacing / kScrollRange;
+constexpr float kScrollRange = shop::kCoinPacks * kSlotSpacing / PortShop::kEnergyPage;
+constexpr float kLastScroll = (shop::kSlots - kSlotsInView) * kSlotSpacing / kScrollRange;
 constexpr Rect kListView{-390, -220, 780, 440};  // Three lots, their gilt trims included.
 constexpr float kFirstSlotX = -kSlotSpacing;     // The strip's x for the first lot in the middle of three.
-
-std::string Slot(const char* kind, int slot, const char* suffix = "") {
-  return fmt::format("{}_shop_lot{}{}", kind, slot, suffix);
-}
-
-// The name of a lot's button: its frame is "grd_" and its press "but_" followed by it.
-std::string ButtonOf(int slot) { return fmt::format("shop_lot{}", slot); }
 
 // The window as the system's dialog set knows it: its stack opens and closes it through the shop.
 class PortShopDialog : public DialogWindow {
@@ -215,14 +206,14 @@ void PortShop::LoadData() {
 }
 
 void PortShop::SetShopValues() {
-  for (int slot = 1; slot <= kSlots; ++slot) {
+  for (int slot = 1; slot <= shop::kSlots; ++slot) {
     const auto row = std::ranges::find(content_, slot, &ShopOffer::id);
     if (row == content_.end()) continue;
-    scene[Slot("txt", slot, "_count")].SetLiteralText(std::to_string(row->currency_count));
-    scene[Slot("txt", slot)].SetLiteralText(row->price);
-    if (slot > kFreeSlot)
-      port_common.SetObjectsCentered({Slot("spr", slot, "_but_icon"), Slot("txt", slot)}, kIconGap);
-    port_common.SetButtonWidth(ButtonOf(slot));
+    scene[shop::LotCount(slot)].SetLiteralText(std::to_string(row->currency_count));
+    scene[shop::LotPrice(slot)].SetLiteralText(row->price);
+    if (shop::IsEnergySlot(slot))
+      port_common.SetObjectsCentered({shop::LotPriceIcon(slot), shop::LotPrice(slot)}, kIconGap);
+    port_common.SetButtonWidth(shop::LotButton(slot));
     FitCount(slot);
     BindOffer(slot);
   }
@@ -230,36 +221,37 @@ void PortShop::SetShopValues() {
 }
 
 void PortShop::FitCount(int slot) const {
-  port_common.SetObjectsCentered({Slot("txt", slot, "_count"), Slot("spr", slot, "_count_icon")}, kIconGap);
+  port_common.SetObjectsCentered({shop::LotCount(slot), shop::LotCountIcon(slot)}, kIconGap);
 }
 
 void PortShop::BindOffer(int slot) {
   const auto row = std::ranges::find(content_, slot, &ShopOffer::id);
   if (row == content_.end()) return;
-  scene[Slot("but", slot)].On(Event::kPress, [this, name = row->name] { MouseDown(name); });
+  scene[shop::LotPress(slot)].On(Event::kPress, [this, name = row->name] { MouseDown(name); });
 }
 
 void PortShop::checkFreeEnergy() {
   if (WindowLeftUnclosed()) Hide();
   if (!show_) return;
   const PhoneBridge& bridge = engine.platform.bridge;
-  ShopOffer& free = content_[kFreeSlot - 1];
-  const std::string button = ButtonOf(kFreeSlot);
+  ShopOffer& free = content_[shop::kFreeSlot - 1];
+  const std::string button = shop::LotButton(shop::kFreeSlot);
+  const Obj press = scene[shop::LotPress(shop::kFreeSlot)];
   if (bridge.IsFreeEnergyReady()) {
     free.price = "FREE";
     port_common.SetButtonColor(button, ButtonColor::kGreen);
-    scene[Slot("but", kFreeSlot)].SetInput(true);
+    press.SetInput(true);
     port_common.SetButtonWidth(button);
     SetShopValues();
     return;
   }
   if (rewrite_hook_) return Invoke(rewrite_hook_);  // The countdown keeps off an offer that a tutorial holds.
   free.price = CountdownText(bridge.SecondsToFreeEnergy());
-  scene[Slot("txt", kFreeSlot)].SetLiteralText(free.price);
-  scene[Slot("but", kFreeSlot)].SetInput(false);
+  scene[shop::LotPrice(shop::kFreeSlot)].SetLiteralText(free.price);
+  press.SetInput(false);
   port_common.SetButtonColor(button, ButtonColor::kGray);
   port_common.SetButtonWidth(button);
-  scene[kFreeTicker].StartTimer(1, [this] { checkFreeEnergy(); });
+  scene[shop::kFreeTicker].StartTimer(1, [this] { checkFreeEnergy(); });
 }
 
 void PortShop::SccButtonDown(ShopPage page) {

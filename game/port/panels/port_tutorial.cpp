@@ -8,6 +8,7 @@
 #include "game/port/panels/port_coins_panel.h"
 #include "game/port/panels/port_energy_panel.h"
 #include "game/port/panels/port_shop.h"
+#include "game/port/panels/shop_slots.h"
 
 namespace sb {
 namespace {
@@ -19,12 +20,9 @@ constexpr char kText[] = "txt_port_tutorial_text";
 constexpr char kIcon[] = "spr_port_tutorial_icon";
 constexpr char kButtonText[] = "txt_port_tutorial_button";
 constexpr char kButtonName[] = "port_tutorial_button";
-constexpr char kFreeButton[] = "but_shop_lot6";
 constexpr char kCoinIcon[] = "assets/levels/common/port/bar_panel/coin_icon";
 constexpr char kEnergyIcon[] = "assets/levels/common/port/tutorial/icon_energy";
 constexpr float kDepth = 7;
-constexpr int kShopSlots = 9;
-constexpr int kFreeSlot = 6;
 constexpr float kDimmed = 0.5f;
 
 constexpr float kButtonHeight = 70;
@@ -57,6 +55,8 @@ constexpr const char* kArrows[] = {"spr_port_tutorial_arrow_shop", "spr_port_tut
 const TutorialRow* RowOf(int tutorial) {
   return tutorial >= 1 && tutorial <= 4 ? &kRows[tutorial - 1] : nullptr;
 }
+
+std::string FreeOfferPress() { return shop::LotPress(shop::kFreeSlot); }
 
 int ToNumber(const std::string& text) {
   int number = 0;
@@ -114,9 +114,9 @@ void PortTutorial::Show(const std::string& argument) {
 
 void PortTutorial::LockShop(bool locked) const {
   const float tint = locked ? kDimmed : 1;
-  for (int slot = 1; slot <= kShopSlots; ++slot) {
-    if (slot == kFreeSlot) continue;
-    scene["obj_shop_lot" + std::to_string(slot)].SetColor({tint, tint, tint}).SetInput(!locked);
+  for (int slot = 1; slot <= shop::kSlots; ++slot) {
+    if (slot == shop::kFreeSlot) continue;
+    scene[shop::Lot(slot)].SetColor({tint, tint, tint}).SetInput(!locked);
   }
   scene["obj_shop_button_close"].SetColor({tint, tint, tint}).SetInput(!locked);
   scene["obj_shop_button_coins"].SetInput(!locked);
@@ -126,26 +126,26 @@ void PortTutorial::LockShop(bool locked) const {
 
 void PortTutorial::PaintGift() const {
   const std::optional<int> gift = engine.platform.bridge.EnergyGift();
-  scene["tmr_shop_lot1"].Stop().SetEndCallback({});
-  scene["txt_shop_lot6_count"].SetLiteralText(std::to_string(gift.value_or(kDefaultGift)));
-  if (const auto* shop = modules.Find<PortShop>()) shop->FitCount(kFreeSlot);
-  scene["txt_shop_lot6"].SetLiteralText("FREE");
-  port_common.SetButtonColor("shop_lot6", ButtonColor::kGreen);
-  port_common.SetButtonWidth("shop_lot6");
-  scene[kFreeButton].SetInput(true);
+  scene[shop::kFreeTicker].Stop().SetEndCallback({});
+  scene[shop::LotCount(shop::kFreeSlot)].SetLiteralText(std::to_string(gift.value_or(kDefaultGift)));
+  if (const auto* open = modules.Find<PortShop>()) open->FitCount(shop::kFreeSlot);
+  scene[shop::LotPrice(shop::kFreeSlot)].SetLiteralText("FREE");
+  port_common.SetButtonColor(shop::LotButton(shop::kFreeSlot), ButtonColor::kGreen);
+  port_common.SetButtonWidth(shop::LotButton(shop::kFreeSlot));
+  scene[shop::LotPress(shop::kFreeSlot)].SetInput(true);
 }
 
 void PortTutorial::StageOverShop() {
   auto* shop = modules.Find<PortShop>();
   if (!shop) return;
-  if (!free_offer_press_) free_offer_press_ = scene[kFreeButton].GetHandler(Event::kPress);
+  if (!free_offer_press_) free_offer_press_ = scene[FreeOfferPress()].GetHandler(Event::kPress);
   const int tutorial = current_;
   const Handler kept = *free_offer_press_;
   // Applied again after each rewrite of the shop, which would otherwise give the offer its own press back.
   const auto hold = [this, tutorial, kept] {
     LockShop(true);
     if (tutorial == 4) PaintGift();
-    scene[kFreeButton].On(Event::kPress, [this, tutorial, kept](const PointerEvent& event) {
+    scene[FreeOfferPress()].On(Event::kPress, [this, tutorial, kept](const PointerEvent& event) {
       if (tutorial == 4) {
         if (auto* open = modules.Find<PortShop>()) open->MouseDown("free_tutorial");
       } else if (kept) {

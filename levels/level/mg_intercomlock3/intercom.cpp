@@ -32,7 +32,11 @@ std::string Highlight(int tablet) { return Tablet(tablet) + "_menter"; }
 
 }  // namespace
 
-void Intercom::Init() { Define({.owner = "outsideentrance3", .ambience = "aud_outsideentrance3_env"}); }
+void Intercom::Init() {
+  Define({.owner = "outsideentrance3",
+          .ambience = "aud_outsideentrance3_env",
+          .owner_pictures = {{Ref::kAnimation, kDoor, "opn_door"}}});
+}
 
 void Intercom::Build() {
   for (int socket = 1; socket <= Rules::kTablets; ++socket)

@@ -119,7 +119,7 @@ void Sandwich::Init() {
                 .begin = {Hide("anm_makesandwich3_sandwich1"), Hide("anm_makesandwich3_sandwich2")}});
   // The sandwiches taken, the kitchen's stand has no more to make: its gate goes, on the next entry.
   Section::OfRoom(*this, *this, "kitchen3")
-      .React({.step = "get_coldsandwiches", .end = {CloseOwnersGate("gmg_kitchen3_makesandwich3")}});
+      .React({.step = "get_coldsandwiches", .end = {CloseOwnersGate(OwnersGate())}});
 }
 
 void Sandwich::Build() {

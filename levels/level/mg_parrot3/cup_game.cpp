@@ -50,7 +50,7 @@ void CupGame::Init() {
   Section::OfRoom(*this, *this, "reception3")
       .React({.step = "get_lollipop5",
               .also_on = {"get_screws"},
-              .end = {When({"get_screws", "get_lollipop5"}, {CloseOwnersGate("gmg_reception3_parrot3")})}});
+              .end = {When({"get_screws", "get_lollipop5"}, {CloseOwnersGate(OwnersGate())})}});
 }
 
 void CupGame::Build() {

@@ -13,7 +13,7 @@ namespace {
 constexpr char kDarkAmbience[] = "aud_autopartsstore1_1_env";
 constexpr char kLitAmbience[] = "aud_autopartsstore1_2_env";
 constexpr char kLitThumbnail[] = "2";
-constexpr char kLightingGate[] = "gmg_autopartsstore1_lighting1";
+constexpr char kLighting[] = "lighting1";
 constexpr char kLightingWon[] = "win_lighting1";
 constexpr float kLightsFade = 0.5f;
 
@@ -33,8 +33,8 @@ void AutoPartsStore::Init() {
   InitLightBoard();
   InitCashRegister();
   InitShelves();
-  Room().React(
-      {.step = kLightingWon, .end = {Disable(kLightingGate), [this] { ld.SoundEnv(kLitAmbience); }}});
+  Room().React({.step = kLightingWon,
+                .end = {Disable(MiniGameGate(kLighting)), [this] { ld.SoundEnv(kLitAmbience); }}});
 }
 
 void AutoPartsStore::PreOpen() {
@@ -114,10 +114,10 @@ void AutoPartsStore::InitLightBoard() {
       .end = {Delete(kWires), Rest(kSwitch, "open_mg"), Delete(RoomPicture("lightboard_switch2")),
               Show(RoomPicture("lightboard_switch3")), Delete(RoomPicture("lightboard_door_cl")),
               Show(RoomPicture("lightboard_door_op")), Show(RoomPicture("lightboard_lamps"))},
-      .enables = {kLightingGate}};
+      .enables = {MiniGameGate(kLighting)}};
   // Taking the button finishes the zone, so that it closes on the way into the mini-game.
-  const Act on_to_the_game =
-      If(powered.steps, {CatchUp(powered.steps, "get_button4"), [this] { ld.Gate_MDown(kLightingGate); }});
+  const Act on_to_the_game = If(powered.steps, {CatchUp(powered.steps, "get_button4"),
+                                                [this] { ld.Gate_MDown(MiniGameGate(kLighting)); }});
   board.Use({.item = "switch",
              .need = {kSwitch, "idle_switch"},
              .clip = {kSwitch, "use_switch"},

@@ -14,6 +14,7 @@ constexpr char kDriver[] = "anm_busstop1_static_driver";
 constexpr char kVanDoor[] = "anm_busstop1_zz_carbodydoor1_open_door";
 constexpr char kStalledAmbience[] = "aud_busstop1_1_env";
 constexpr char kRunningAmbience[] = "aud_busstop1_2_env";
+constexpr char kRepairCar[] = "repaircar1";
 constexpr float kFarewellZoom = 1.3f;
 constexpr float kWaveSeconds = 2;
 
@@ -41,7 +42,7 @@ void BusStop::InitBreakdown() {
              .count = 4,
              .character = {kDriver},
              .handovers = {{.items = {"wires"}, .offered_at = 3, .collected_at = 4}},
-             .enables = {"spr_busstop1_wires", "gmg_busstop1_repaircar1", "gzz_busstop1_stopsign1",
+             .enables = {"spr_busstop1_wires", MiniGameGate(kRepairCar), "gzz_busstop1_stopsign1",
                          "gzz_busstop1_saltbox1", "gzz_busstop1_carbodydoor1"}});
   stop.Take({.item = "wires", .energy = Energy::kNone});
 
@@ -133,7 +134,7 @@ void BusStop::InitHostedScenes() {
                       When({"win_repaircar1"},
                            {Hide(motor + "red_add"), Show(motor + "green_add"), Show(motor + "light")}),
                       When({"get_insulatingtape"}, {Hide(motor + "leverarm"), Hide(motor + "seal_tape")}),
-                      When(repaired, {Disable("gmg_busstop1_repaircar1")})}});
+                      When(repaired, {Disable(MiniGameGate(kRepairCar))})}});
 }
 
 }  // namespace sb

@@ -27,7 +27,7 @@ constexpr char kDeskOutlines[] = "anm_desk2_hh";
 constexpr float kOutlinesSeconds = 0.6f;
 
 constexpr char kDeskGate[] = "gzz_kiosk2_desk2";
-constexpr char kBenchGate[] = "gmg_kiosk2_bell2";
+constexpr char kBell[] = "bell2";
 constexpr char kSecretDoor[] = "secretdoor2";
 
 // One of the three things that the bell is cast from, and how it is laid out on the desk.
@@ -111,7 +111,8 @@ void Kiosk::InitDesk() {
   // With the third in place the desk is a casting bench, and its gate takes the zone's.
   Names laid_out;
   for (const Ingredient& ingredient : kIngredients) laid_out.push_back(std::string("use_") + ingredient.item);
-  const Group all_laid_out = {.steps = laid_out, .enables = {kBenchGate}, .logic = {Disable(kDeskGate)}};
+  const Group all_laid_out = {
+      .steps = laid_out, .enables = {MiniGameGate(kBell)}, .logic = {Disable(kDeskGate)}};
   for (const Ingredient& ingredient : kIngredients) {
     const std::string outline = std::string("spr_desk2_") + ingredient.outline + "_hh";
     desk.Use({.item = ingredient.item,
@@ -129,7 +130,7 @@ void Kiosk::InitHostedScenes() {
                                            Show("spr_kiosk2_ho_secretdoor2_open")}});
 
   // The bench is cleared after the casting: the desk can be looked at again, without what went into the bell.
-  Effects cleared = {Enable(kDeskGate), Disable(kBenchGate)};
+  Effects cleared = {Enable(kDeskGate), Disable(MiniGameGate(kBell))};
   for (const Ingredient& ingredient : kIngredients) {
     cleared.push_back(Hide(ingredient.animation));
     cleared.push_back(Hide(RoomPicture(ingredient.room_picture)));

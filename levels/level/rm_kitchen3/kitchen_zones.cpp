@@ -10,8 +10,8 @@ using namespace steps;
 
 namespace {
 
+constexpr char kSandwich[] = "makesandwich3";
 constexpr char kSandwichGame[] = "mg_makesandwich3";
-constexpr char kSandwichGate[] = "gmg_kitchen3_makesandwich3";
 
 constexpr char kPlate[] = "anm_diningtable3_plate";
 constexpr char kPlatedSandwiches[] = "anm_diningtable3_sandwiches";
@@ -124,7 +124,7 @@ void Kitchen::InitKitchenStands() {
               .need = {.remark = "need_productset"},
               .clip = {"anm_kitchenstands3_use_productset", "use_productset"},
               .end = {Show(RoomPicture("kitchenstands3_mg"))},
-              .enables = {kSandwichGate},
+              .enables = {MiniGameGate(kSandwich)},
               .then = {CloseZone(), [this] { common.GotoRoom(kSandwichGame); }}});
 }
 

@@ -12,7 +12,7 @@ using namespace steps;
 namespace {
 
 constexpr char kDoor[] = "anm_outsideentrance3_opn_door";
-constexpr char kIntercomGate[] = "gmg_outsideentrance3_intercomlock3";
+constexpr char kIntercom[] = "intercomlock3";
 constexpr char kPassage[] = "grm_outsideentrance3_mayusapartment3";
 // How long the sheet is put aside while the pen shows where it wants to go, whatever the clip's length.
 constexpr float kPaperAside = 0.3f;
@@ -53,7 +53,7 @@ void OutsideEntrance::InitIntercom() {
                 .need = {plates, "hh_nameplate"},
                 .clip = {plates, "use_nameplate"},
                 .end = {Show(RoomPicture("intercom3_nameplates"))},
-                .enables = {kIntercomGate}});
+                .enables = {MiniGameGate(kIntercom)}});
 }
 
 // The cast-iron bench: a note tucked in its slats, a locked box under the seat whose dial wants a code, and a
@@ -167,7 +167,7 @@ void OutsideEntrance::InitDoor() {
                 .energy = Energy::kNone,
                 .follows = {"win_intercomlock3"},
                 .show = {Wait(0)},
-                .logic = {OpenPassage(kPassage), Disable(kIntercomGate)}});
+                .logic = {OpenPassage(kPassage), Disable(MiniGameGate(kIntercom))}});
   street.React({.step = "win_intercomlock3",
                 .end = {Show(RoomPicture("intercom3_add_green")), Show(RoomPicture("intercom3_mg_true")),
                         Hide(RoomPicture("intercom3_add_red")), Hide(RoomPicture("intercom3_mg_false")),

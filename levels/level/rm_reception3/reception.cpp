@@ -12,7 +12,7 @@ using namespace steps;
 namespace {
 
 constexpr char kFaxScene[] = "startfax3";
-constexpr char kParrotGate[] = "gmg_reception3_parrot3";
+constexpr char kCupGame[] = "parrot3";
 constexpr char kParrot[] = "anm_cage3_parrot";
 constexpr char kFaxNote[] = "spr_fax3_note_mini";
 constexpr char kFaxNoteAfter[] = "spr_fax3_note_mini_after";
@@ -182,7 +182,7 @@ void Reception::InitCage() {
             .clip = {"anm_cage3_use_cassetterecord", "use_cassetterecord"},
             .show = {Play(kParrot, "reaction_parrot")},
             .end = {Show(RoomPicture("cage_recorder"))},
-            .enables = {kParrotGate},
+            .enables = {MiniGameGate(kCupGame)},
             .then = {CloseZone()}});
 }
 

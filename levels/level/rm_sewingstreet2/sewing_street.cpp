@@ -12,7 +12,7 @@ using namespace steps;
 namespace {
 
 constexpr char kOpenDoor[] = "anm_sewingstreet2_open_door";
-constexpr char kDefrostGate[] = "gmg_sewingstreet2_defrost2";
+constexpr char kDefrost[] = "defrost2";
 
 }  // namespace
 
@@ -39,7 +39,7 @@ void SewingStreet::InitFrozenDoor() {
                 .energy = Energy::kNone,
                 .follows = {"win_defrost2"},
                 .clip = {kOpenDoor, "zz_open_door", "aud_see_zz_open_door_sewingstreet2"},
-                .logic = {OpenPassage("grm_sewingstreet2_tailorshop2"), Disable(kDefrostGate)}});
+                .logic = {OpenPassage("grm_sewingstreet2_tailorshop2"), Disable(MiniGameGate(kDefrost))}});
 }
 
 void SewingStreet::InitTailorShopDoor() {
@@ -50,7 +50,7 @@ void SewingStreet::InitTailorShopDoor() {
             .need = {gun, "hh_hotairgun"},
             .clip = {gun, "use_hotairgun"},
             .end = {Hide(RoomPicture("tailorshop2_ice"))},
-            .enables = {kDefrostGate}});
+            .enables = {MiniGameGate(kDefrost)}});
 }
 
 // The mailbox's flag arm has lost its cord; tied on again with the threads, it lifts the lid.

@@ -13,7 +13,7 @@ namespace {
 
 constexpr char kSnow[] = "spr_snowyalley2_zz_snowplow2_snow";
 constexpr char kRoad[] = "anm_snowyalley2_anim_road_to_tailorshop";
-constexpr char kSnowplowGate[] = "gmg_snowyalley2_snowplowmg2";
+constexpr char kSnowplow[] = "snowplowmg2";
 constexpr char kSnowplowGame[] = "mg_snowplowmg2";
 constexpr char kSnowplowWon[] = "win_snowplowmg2";
 constexpr char kPassage[] = "grm_snowyalley2_sewingstreet2";
@@ -71,7 +71,7 @@ void SnowyAlley::InitCameraMoves() {
                .follows = {kSnowplowWon},
                .show = {CloseZone(), Sound("aud_clk_aftersnowplowmg2_snowyalley2"), Wait(0), ZoomOnSnow(true),
                         Wait(kSnowHold), ZoomOnSnow(false)},
-               .logic = {OpenPassage(kPassage), Disable(kSnowplowGate)}});
+               .logic = {OpenPassage(kPassage), Disable(MiniGameGate(kSnowplow))}});
 }
 
 void SnowyAlley::InitSnowplow() {
@@ -98,7 +98,7 @@ void SnowyAlley::InitSnowplow() {
             .clip = {"anm_snowplow2_nut", "use_nut"},
             .show = {Fade("spr_snowplow2_key", 0, kKeyFade), Play("anm_snowplow2_nut", "use_key")},
             .end = {Show(RoomPicture("snowplow2_nuts")), Set("spr_snowplow2_key", {{Prop::kAlpha, 0.0f}})},
-            .enables = {kSnowplowGate},
+            .enables = {MiniGameGate(kSnowplow)},
             .then = {[this] {
               // Straight into the driving, where a level has the mini-game.
               if (!ld.CheckRequirements(kSnowplowWon) && scene[kSnowplowGame].Exists())
@@ -221,13 +221,14 @@ void SnowyAlley::InitBulletinBoard() {
 
 void SnowyAlley::InitSnowplowWin() {
   const Section alley = Room();
+  const std::string gate = MiniGameGate(kSnowplow);
   alley.React({.step = kSnowplowWon,
                .end = {Hide(kSnow), Hide(kRoad), SetInput("gfx_snowyalley2_clk_aftersnowplowmg2_zone", true)},
                .logic = {Effect(
-                   [](const Stage& stage) {
-                     if (stage.cmn.ActiveProgressType() != ProgressType::kExp) Disable(kSnowplowGate)(stage);
+                   [gate](const Stage& stage) {
+                     if (stage.cmn.ActiveProgressType() != ProgressType::kExp) Disable(gate)(stage);
                    },
-                   {{Ref::kObject, kSnowplowGate}})}});
+                   {{Ref::kObject, gate}})}});
 }
 
 }  // namespace sb

@@ -20,6 +20,20 @@ constexpr std::size_t kTaskKeyLength = 3;
 
 constexpr char kPanelList[] = "obj_int_taskpanel";
 
+// The owner's gates to the park, as the street draws them: the win swings them open and opens the way on.
+constexpr char kOwnerGates[] = "spr_outsideparkext_zz_gatestoparkext_";
+constexpr char kOwnerPassage[] = "grm_outsideparkext_catstownparkext";
+constexpr const char* kOpenGates[] = {"gates1_open", "gates2_open", "gates1_sh_open", "gates2_sh_open"};
+constexpr const char* kClosedGates[] = {
+    "ho", "gates1_closed", "gates2_closed", "gates1_sh_closed", "gates2_sh_closed", "patch_ho2"};
+
+References OwnersGatePictures() {
+  References pictures = {{Ref::kObject, kOwnerPassage}};
+  for (const char* part : kOpenGates) pictures.push_back({Ref::kObject, kOwnerGates + std::string(part)});
+  for (const char* part : kClosedGates) pictures.push_back({Ref::kObject, kOwnerGates + std::string(part)});
+  return pictures;
+}
+
 constexpr std::array<Vec2, SophisticatedLock::kButtons> kSlots = {
     {{249, 134}, {255, 97}, {292, 71}, {335, 84}}};
 
@@ -111,22 +125,19 @@ void SophisticatedLock::Init() {
                            .func_start = [this] { scene[PlacedLook(kBalls)].SetVisible(true); },
                            .item = Piece(kBalls)};
   mark_task_arr[kKeyTask] = {.type_unmark = Unmark::kClick};
-  DefineSearch({.owner = "outsideparkext"}, SearchEnding::kOwn);
+  DefineSearch({.owner = "outsideparkext", .owner_pictures = OwnersGatePictures()}, SearchEnding::kOwn);
 
   cmn.AddSubscriber(WinStep(), [this] {
     if (!cmn.IsEventDone(WinStep())) return;
     scene[OwnerGate()].Delete();
-    scene["grm_outsideparkext_catstownparkext"].SetActive(true).SetVisible(true).SetInput(true);
+    scene[kOwnerPassage].SetActive(true).SetVisible(true).SetInput(true);
   });
   cmn.AddSubscriber(
       WinStep(),
       [this] {
         if (!cmn.IsEventDone(WinStep())) return;
-        for (const std::string part : {"gates1_open", "gates2_open", "gates1_sh_open", "gates2_sh_open"})
-          scene["spr_outsideparkext_zz_gatestoparkext_" + part].SetVisible(true);
-        for (const std::string part :
-             {"ho", "gates1_closed", "gates2_closed", "gates1_sh_closed", "gates2_sh_closed", "patch_ho2"})
-          scene["spr_outsideparkext_zz_gatestoparkext_" + part].SetVisible(false);
+        for (const char* part : kOpenGates) scene[kOwnerGates + std::string(part)].SetVisible(true);
+        for (const char* part : kClosedGates) scene[kOwnerGates + std::string(part)].SetVisible(false);
       },
       Owner());
 

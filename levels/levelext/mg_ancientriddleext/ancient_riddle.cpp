@@ -24,7 +24,6 @@ constexpr char kPressSound[] = "aud_clk_catext_mg_ancientriddleext";
 constexpr char kSwapSound[] = "aud_see_switchext_mg_ancientriddleext";
 constexpr char kOpenSound[] = "aud_see_opendoor_ext_mg_ancientriddleext";
 // The owner's mantelpiece, as the office draws it.
-constexpr char kOwnerGate[] = "gmg_mayorsofficeext_ancientriddleext";
 constexpr char kOwnerPictures[] = "spr_mayorsofficeext_zz_mantelpieceext_";
 
 constexpr float kSwapTime = 0.4f;
@@ -48,25 +47,24 @@ void AncientRiddle::Init() {
                                 .ambience = "aud_mayorsofficeext_env",
                                 .end = won_look,
                                 .enables = {kPointer, kPlate}});
-  const auto owner_picture = [this](const std::string& part) { return scene[kOwnerPictures + part]; };
-  const auto hide_owner_picture = [owner_picture](const std::string& part) {
-    return [owner_picture, part] { owner_picture(part).SetVisible(false); };
+  const auto owner_picture = [this](const std::string& part, bool shown) {
+    const std::string picture = kOwnerPictures + part;
+    return OnPlace(Owner(), shown ? steps::Show(picture) : steps::Hide(picture));
   };
   // The second item taken pulls the lever, and the completion of the last row goes back to the office.
-  const Group both = {
-      .steps = {"get_pointerext", "get_ancientplateext1"},
-      .show = {Play(kLever, "clk_lever", "aud_see_lever_mayorsofficeext")},
-      .end = {Rest(kLever, "clk_lever"), hide_owner_picture("lever"),
-              [owner_picture] { owner_picture("lever_use").SetVisible(true); }, CloseOwnersGate(kOwnerGate)}};
+  const Group both = {.steps = {"get_pointerext", "get_ancientplateext1"},
+                      .show = {Play(kLever, "clk_lever", "aud_see_lever_mayorsofficeext")},
+                      .end = {Rest(kLever, "clk_lever"), owner_picture("lever", false),
+                              owner_picture("lever_use", true), CloseOwnersGate(OwnersGate())}};
   board.Take({.item = "pointerext",
               .energy = Energy::kNone,
               .group = both,
-              .end = {hide_owner_picture("pointerext")}});
+              .end = {owner_picture("pointerext", false)}});
   board.Take({.item = "ancientplateext1",
               .set = "ancientplateext",
               .energy = Energy::kNone,
               .group = both,
-              .end = {hide_owner_picture("ancientplateext1")}});
+              .end = {owner_picture("ancientplateext1", false)}});
   AddAction("ResetSelect", [this] { ResetSelect(); });
 }
 

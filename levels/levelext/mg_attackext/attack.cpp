@@ -37,10 +37,14 @@ std::string Zone(int zone) { return "obj_attackext_zone_" + std::to_string(zone)
 
 void Attack::Init() {
   // The dice and the evidence wash up by the lake; a replay has no park to show them in.
-  const Callback wash_up = [this] {
-    if (!InChapter()) return;
-    for (const char* picture : kWashedUp) scene[picture].SetAlpha(1);
-  };
+  References washed_up;
+  for (const char* picture : kWashedUp) washed_up.push_back({Ref::kObject, picture});
+  const steps::Effect wash_up(
+      [this](const steps::Stage&) {
+        if (!InChapter()) return;
+        for (const char* picture : kWashedUp) scene[picture].SetAlpha(1);
+      },
+      InPlace(kOwner, washed_up));
   Define({.owner = "catstownparkext", .ambience = "aud_catstownparkext_env", .logic = {wash_up}});
   ld.ZRMeventAdd(PlaceEvent::kOpenAfter, kOwner, [this] {
     if (std::exchange(open_lake_, false)) common_impl.GotoZz(kLakeZone);

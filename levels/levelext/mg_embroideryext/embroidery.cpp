@@ -19,7 +19,6 @@ constexpr char kBall[] = "spr_embroideryext_copperballext";
 constexpr char kGem[] = "spr_embroideryext_gemstoneext1";
 constexpr char kStitchSound[] = "aud_see_crossstitch1ext_mg_embroideryext";
 // The owner's sewing box, as the house draws it.
-constexpr char kOwnerGate[] = "gmg_juscelinashouseext_embroideryext";
 constexpr char kOwnerPictures[] = "spr_juscelinashouseext_zz_sewingbox_";
 
 std::string Patch(int patch) { return "spr_embroideryext_" + std::to_string(patch); }
@@ -34,15 +33,15 @@ void Embroidery::Init() {
                                 .end = {Rest(kBox, "win_mg"), SetInput(kNeedle, false), Disable(kPatches)},
                                 .enables = {kBall, kGem}});
   const Names both = {"get_copperballext", "get_gemstoneext1"};
-  const Effect close_gate = When(both, {CloseOwnersGate(kOwnerGate)});
+  const Effect close_gate = When(both, {CloseOwnersGate(OwnersGate())});
   frame.Take({.item = "copperballext",
               .energy = Energy::kNone,
-              .end = {[this] { scene[std::string(kOwnerPictures) + "copperballext"].SetVisible(false); }},
+              .end = {OnPlace(Owner(), Hide(kOwnerPictures + std::string("copperballext")))},
               .logic = {close_gate}});
   frame.Take({.item = "gemstoneext1",
               .set = "gemstoneext",
               .energy = Energy::kNone,
-              .end = {[this] { scene[std::string(kOwnerPictures) + "gemstoneext1"].SetVisible(false); }},
+              .end = {OnPlace(Owner(), Hide(kOwnerPictures + std::string("gemstoneext1")))},
               .logic = {close_gate}});
   AddAction("ResetSelect", [this] { ResetSelect(); });
 }

@@ -14,6 +14,8 @@ using Rules = GiftRules;
 
 constexpr char kSpots[] = "obj_placinggiftsext_dropzones_root";
 constexpr char kPictures[] = "assets/levels/levelext/mg_placinggiftsext/layers/";
+constexpr char kOwner[] = "catstownparkext";
+constexpr char kOwnerRoom[] = "rm_catstownparkext";
 // The owner's close-up of the tall spruce, as the park draws it.
 constexpr char kOwnerDressed[] = "spr_catstownparkext_zz_tallspruceext_mg_end";
 constexpr char kOwnerBare[] = "spr_catstownparkext_zz_tallspruceext_mg_start";
@@ -40,12 +42,14 @@ int NumberOf(const std::string& name) { return std::stoi("0" + NamePart(name, kP
 
 void PlacingGifts::Init() {
   // The park's close-up of the spruce shows the gifts dressed; a replay has no park to dress.
-  const Callback dress_spruce = [this] {
-    if (cmn.ActiveProgressType() == ProgressType::kScr) return;
-    scene[kOwnerDressed].SetAlpha(1);
-    scene[kOwnerBare].Delete();
-  };
-  Define({.owner = "catstownparkext", .ambience = "aud_catstownparkext_env", .logic = {dress_spruce}});
+  const steps::Effect dress_spruce(
+      [this](const steps::Stage&) {
+        if (cmn.ActiveProgressType() == ProgressType::kScr) return;
+        scene[kOwnerDressed].SetAlpha(1);
+        scene[kOwnerBare].Delete();
+      },
+      InPlace(kOwnerRoom, {{Ref::kObject, kOwnerDressed}, {Ref::kObject, kOwnerBare}}));
+  Define({.owner = kOwner, .ambience = "aud_catstownparkext_env", .logic = {dress_spruce}});
 }
 
 void PlacingGifts::Build() {

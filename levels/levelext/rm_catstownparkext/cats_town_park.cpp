@@ -10,11 +10,11 @@ using namespace steps;
 
 namespace {
 
-constexpr char kAttack[] = "mg_attackext";
-constexpr char kAttackGate[] = "gmg_catstownparkext_attackext";
+constexpr char kAttack[] = "attackext";
+constexpr char kAttackGame[] = "mg_attackext";
 constexpr char kAttackWon[] = "win_attackext";
-constexpr char kGifts[] = "mg_placinggiftsext";
-constexpr char kGiftsGate[] = "gmg_catstownparkext_placinggiftsext";
+constexpr char kGifts[] = "placinggiftsext";
+constexpr char kGiftsGame[] = "mg_placinggiftsext";
 constexpr char kGiftsWon[] = "win_placinggiftsext";
 constexpr char kCavePassage[] = "grm_catstownparkext_caveext";
 
@@ -80,10 +80,10 @@ void CatsTownPark::InitFilms() {
               .video = "vid_catstownparkext_vid_push",
               .sound = "aud_vid_pushext_catstownparkext",
               .follows = {kPushTrigger},
-              .enables = {kAttackGate},
+              .enables = {MiniGameGate(kAttack)},
               .then = {[this] {
                 scene[kName].SetColor(Color::kBlack);
-                cmn.GotoRoom(kAttack);
+                cmn.GotoRoom(kAttackGame);
               }}});
   park.Video({.name = "outroext",
               .video = "vid_catstownparkext_vid_outro",
@@ -157,9 +157,9 @@ void CatsTownPark::InitTallSpruce() {
 
   // The gifts and Juscelina's rose go under the tree in either order; the second leads into the placing.
   const Names dressing = {"use_residentsgiftsext", "use_juscelinesroseext"};
-  const Group tree = {.steps = dressing, .enables = {kGiftsGate}};
+  const Group tree = {.steps = dressing, .enables = {MiniGameGate(kGifts)}};
   const Acts into_the_game = {If(dressing, {Wait(kLeadInPause), [this] {
-                                              if (!ld.CheckRequirements(kGiftsWon)) cmn.GotoRoom(kGifts);
+                                              if (!ld.CheckRequirements(kGiftsWon)) cmn.GotoRoom(kGiftsGame);
                                             }})};
   spruce.Use(
       {.item = "residentsgiftsext",
@@ -209,7 +209,7 @@ void CatsTownPark::InitNearLake() {
   lake.React({.step = kAttackWon,
               .end = {Unless({kDice}, {Show(Shadow("nearlakeext", "diceext"))}),
                       Unless({kPiece3}, {Show(Shadow("nearlakeext", "evidenceext3"))})},
-              .logic = {Disable(kAttackGate), Unless({kDice}, {Enable("spr_nearlakeext_diceext")}),
+              .logic = {Disable(MiniGameGate(kAttack)), Unless({kDice}, {Enable("spr_nearlakeext_diceext")}),
                         Unless({kPiece3}, {Enable("spr_nearlakeext_evidenceext3")})}});
   // Closing the lake with both in hand, by itself or by the player, brings Juscelina over.
   lake.OnClose({If(washed_up, {If({kTalk}, {}, {[this] {
@@ -309,6 +309,8 @@ void CatsTownPark::InitChildrensTown() {
   town.Take({.item = "winterfirefliesext"});
 }
 
-void CatsTownPark::InitHostedGames() { Room().React({.step = kGiftsWon, .logic = {Disable(kGiftsGate)}}); }
+void CatsTownPark::InitHostedGames() {
+  Room().React({.step = kGiftsWon, .logic = {Disable(MiniGameGate(kGifts))}});
+}
 
 }  // namespace sb

@@ -23,7 +23,7 @@ constexpr char kPuzzleZone[] = "gfx_rockingchairext_win_rockingchairext_zone";
 
 constexpr char kSewingBoxLid[] = "anm_sewingboxext_use_coil";
 constexpr char kFloss[] = "anm_sewingboxext_use_floss";
-constexpr char kEmbroideryGate[] = "gmg_juscelinashouseext_embroideryext";
+constexpr char kEmbroidery[] = "embroideryext";
 
 constexpr char kFairyBox[] = "anm_roundtableext_box";
 constexpr char kFairyVideo[] = "vid_roundtableext_use_fairy";
@@ -140,7 +140,7 @@ void JuscelinasHouseExt::InitSewingBox() {
            .need = {kFloss, "hh_floss"},
            .clip = {kFloss, "use_floss"},
            .end = {Show(RoomPicture("sewingbox_use_moulinetext")), Show(RoomPicture("sewingbox_mg_start"))},
-           .enables = {kEmbroideryGate}});
+           .enables = {MiniGameGate(kEmbroidery)}});
 
   // The finished embroidery lies in the box from then on, with its two prizes until they are taken; the
   // game takes its own gate away.

@@ -10,7 +10,7 @@ using namespace steps;
 
 namespace {
 
-constexpr char kRiddleGate[] = "gmg_mayorsofficeext_ancientriddleext";
+constexpr char kRiddle[] = "ancientriddleext";
 constexpr char kParkGate[] = "grm_mayorsofficeext_outsideparkext";
 constexpr char kPark[] = "rm_outsideparkext";
 constexpr char kPassage[] = "anm_mayorsofficeext_passage_opens";
@@ -65,7 +65,7 @@ void MayorsOfficeExt::InitOffice() {
                 .follows = kRiddleDone,
                 .clip = {kPassage, "anim_passageopens"},
                 .enables = {"gfx_mayorsofficeext_travelerskitext_zone"},
-                .logic = {Disable(kRiddleGate)}});
+                .logic = {Disable(MiniGameGate(kRiddle))}});
   office.Use({.item = "travelerskitext",
               .need = {.sound = ""},
               .clip = {kLampInPlace, "use_travelerslamp"},
@@ -124,7 +124,7 @@ void MayorsOfficeExt::InitRiddle() {
                When({"get_ancientplateext1"}, {Hide(RoomPicture("mantelpieceext_ancientplateext1"))}),
                When(kRiddlePrizes, {Hide(RoomPicture("mantelpieceext_lever")),
                                     Show(RoomPicture("mantelpieceext_lever_use"))})},
-       .logic = {When(kRiddleDone, {Disable(kRiddleGate)})}});
+       .logic = {When(kRiddleDone, {Disable(MiniGameGate(kRiddle))})}});
 }
 
 }  // namespace sb

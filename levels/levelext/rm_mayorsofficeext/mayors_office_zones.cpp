@@ -11,8 +11,8 @@ using namespace steps;
 
 namespace {
 
-constexpr char kRiddle[] = "mg_ancientriddleext";
-constexpr char kRiddleGate[] = "gmg_mayorsofficeext_ancientriddleext";
+constexpr char kRiddle[] = "ancientriddleext";
+constexpr char kRiddleGame[] = "mg_ancientriddleext";
 // The second figure set down waits this long before the riddle comes up, while the zone closes.
 constexpr float kRiddleDelay = 0.5f;
 
@@ -63,8 +63,8 @@ void MayorsOfficeExt::InitMantelpiece() {
   mantel.Take({.item = "lockrollerext"});
 
   // The figures go on in either order; the second wakes the riddle, which a rebuilt game only shows.
-  const Group figures = {.steps = kFigureSteps, .enables = {kRiddleGate}};
-  const Acts to_the_riddle = {If(kFigureSteps, {Wait(kRiddleDelay), [this] { cmn.GotoRoom(kRiddle); }})};
+  const Group figures = {.steps = kFigureSteps, .enables = {MiniGameGate(kRiddle)}};
+  const Acts to_the_riddle = {If(kFigureSteps, {Wait(kRiddleDelay), [this] { cmn.GotoRoom(kRiddleGame); }})};
   const Need need_figure = {kFigureStand, "hh_mg"};
   for (const auto& [item, figure, picture] :
        {std::tuple{"cityfounderext", "spr_mantelpieceext_cityfounder", "mantelpieceext_figure1"},

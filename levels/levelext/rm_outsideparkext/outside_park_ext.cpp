@@ -17,7 +17,7 @@ namespace {
 
 constexpr char kBox[] = "anm_gatestoparkext_box";
 constexpr char kGate[] = "anm_gatestoparkext_gate";
-constexpr char kLockGate[] = "gho_outsideparkext_sophisticatedlockext";
+constexpr char kLock[] = "sophisticatedlockext";
 constexpr char kWall[] = "anm_brickwallext_wall";
 constexpr char kSafe[] = "anm_brickwallext_safe";
 constexpr char kBag[] = "anm_wallpictureext_bag";
@@ -110,7 +110,7 @@ void OutsideParkExt::InitGatesToPark() {
        .need = {kGate, "hh_gate"},
        .clip = {kGate, "use_oldpattern"},
        .end = {Hide(RoomPicture("gatestoparkext_patch_ho1")), Show(RoomPicture("gatestoparkext_patch_ho2"))},
-       .enables = {kLockGate}});
+       .enables = {SearchGate(kLock)}});
 }
 
 // A sagging balloon is tied in front of a hole in the wall; pumped up, it lifts a loose brick away and lets

@@ -7,6 +7,7 @@
 #include "game/port/panels/port_energy_panel.h"
 #include "game/port/panels/port_shop.h"
 #include "game/port/panels/port_tutorial.h"
+#include "game/port/panels/shop_slots.h"
 #include "tests/support/chapter_fixture.h"
 
 namespace sb {
@@ -42,9 +43,11 @@ class PhoneEconomy : public StoryTest {
   void ExpectTheNoteOverTheShop() const {
     EXPECT_EQ(obj("spr_port_tutorial_icon").Res(), "assets/levels/common/port/tutorial/icon_energy");
     EXPECT_EQ(obj("txt_shop_title").Text(), "str_port_shop_title");
-    for (const char* part : {"txt_shop_title", "obj_shop_lot6", "txt_shop_lot7_title", "txt_shop_lot8_title"})
+    for (const std::string& part : {std::string("txt_shop_title"), shop::Lot(shop::kFreeSlot),
+                                    shop::LotPart("txt", kFirstEnergySlot, "_title"),
+                                    shop::LotPart("txt", kFirstEnergySlot + 1, "_title")})
       EXPECT_TRUE(Apart("obj_port_tutorial_note", part)) << part;
-    EXPECT_TRUE(Apart("txt_shop_lot6_count", "spr_shop_lot6_count_icon"));
+    EXPECT_TRUE(Apart(shop::LotCount(shop::kFreeSlot), shop::LotCountIcon(shop::kFreeSlot)));
   }
 
   // At the clip, past the shop's tutorials: opens the shop from the coin bar and presses its first pack.
@@ -56,13 +59,41 @@ class PhoneEconomy : public StoryTest {
     phone().OpenPanel("coins_panel", "show", 0);
     play().Wait(0.5f);
     Click(PortCoinsPanel::kPanel);
-    play().WaitUntil([&] { return CanClick("but_shop_lot1"); }, "the shop");
-    Click("but_shop_lot1");
+    play().WaitUntil([&] { return CanClick(kFirstPack); }, "the shop");
+    Click(kFirstPack);
     return coins;
   }
 
   static constexpr char kClip[] = "gfx_gripsack1_goldenclip";
+  static constexpr int kFirstEnergySlot = shop::kFreeSlot + 1;
+  // The presses on the first coin pack, the free energy and the first offer of energy for coins, and the
+  // free energy's price.
+  static inline const std::string kFirstPack = shop::LotPress(1);
+  static inline const std::string kGift = shop::LotPress(shop::kFreeSlot);
+  static inline const std::string kFirstEnergy = shop::LotPress(kFirstEnergySlot);
+  static inline const std::string kGiftPrice = shop::LotPrice(shop::kFreeSlot);
 };
+
+// The shop's scene draws every lot that the shop fills, with each part that it writes, the coin packs first,
+// then the free energy and the offers of energy for coins, and no lot more.
+TEST_F(PhoneEconomy, TheShopsSceneDrawsEachOfItsLots) {
+  StartAtTheClip();
+  for (int slot = 1; slot <= shop::kSlots; ++slot) {
+    SCOPED_TRACE(slot);
+    for (const std::string& part :
+         {shop::Lot(slot), shop::LotCount(slot), shop::LotCountIcon(slot), shop::LotPrice(slot),
+          shop::LotPress(slot), "grd_" + shop::LotButton(slot)})
+      EXPECT_TRUE(obj(part).Exists()) << part;
+    EXPECT_EQ(obj(shop::LotPriceIcon(slot)).Exists(), shop::IsEnergySlot(slot));
+    const std::string kind = slot <= shop::kCoinPacks   ? "coins"
+                             : slot == shop::kFreeSlot  ? "free"
+                             : shop::IsEnergySlot(slot) ? "energy"
+                                                        : "none";
+    EXPECT_EQ(obj(shop::LotPart("txt", slot, "_title")).Text(), "str_port_shop_lot_" + kind);
+  }
+  EXPECT_FALSE(obj(shop::Lot(shop::kSlots + 1)).Exists());
+  EXPECT_TRUE(obj(shop::kFreeTicker).Exists());
+}
 
 TEST_F(PhoneEconomy, RunningOutOfEnergyLeadsThroughTheShopToTheGiftAndTheActionThenGoesOn) {
   StartAtTheClip();
@@ -78,17 +109,17 @@ TEST_F(PhoneEconomy, RunningOutOfEnergyLeadsThroughTheShopToTheGiftAndTheActionT
   WaitForTutorial(4);
   ExpectTheNoteOverTheShop();
   EXPECT_TRUE(shop().IsShown() && shop().IsFromTutorial());
-  EXPECT_EQ(obj("txt_shop_lot6").ShownText(), "FREE");
-  EXPECT_FALSE(CanClick("obj_shop_button_coins") || CanClick("but_shop_lot7"))
+  EXPECT_EQ(obj(kGiftPrice).ShownText(), "FREE");
+  EXPECT_FALSE(CanClick("obj_shop_button_coins") || CanClick(kFirstEnergy))
       << "the gift tutorial leaves only the gift to take";
 
-  Click("but_shop_lot6");
+  Click(kGift);
   EXPECT_TRUE(shop().IsLocked()) << "until the phone answers";
   play().Wait(1.5f);
   EXPECT_FALSE(shop().IsLocked());
   EXPECT_EQ(phone().Energy(), PortTutorial::kDefaultGift);
   EXPECT_EQ(phone().FinishedShopTutorials(), 2);
-  EXPECT_TRUE(CanClick("obj_shop_button_coins") && CanClick("but_shop_lot7"))
+  EXPECT_TRUE(CanClick("obj_shop_button_coins") && CanClick(kFirstEnergy))
       << "the tutorial gives the shop back";
 
   Click("obj_shop_button_close");
@@ -164,9 +195,9 @@ TEST_F(PhoneEconomy, LaterRefusalsRemindAndTheShopRefusesAnOfferThatCoinsCannotP
   EXPECT_EQ(obj("txt_port_tutorial_button").Text(), "str_port_tutorial_button");
 
   Click(PortTutorial::kButton);
-  play().WaitUntil([&] { return CanClick("but_shop_lot7"); }, "the shop on its energy page");
+  play().WaitUntil([&] { return CanClick(kFirstEnergy); }, "the shop on its energy page");
   EXPECT_EQ(shop().ScrollPosition(), PortShop::kEnergyPage);
-  Click("but_shop_lot7");
+  Click(kFirstEnergy);
   play().WaitUntil([&] { return CanClick("dialog_common_button_center"); }, "the message");
   EXPECT_EQ(obj("txt_dialog_common").Text(), "str_dialog_common_not_enough_coins");
   Click("dialog_common_button_center");
@@ -281,12 +312,12 @@ TEST_F(PhoneEconomy, TheGiftSurvivesARewriteOfTheShop) {
   WaitForTutorial(4);
   shop().SetShopValues();
   shop().Update();
-  EXPECT_EQ(obj("txt_shop_lot6").ShownText(), "FREE");
-  EXPECT_FALSE(CanClick("but_shop_lot7"));
-  Click("but_shop_lot6");
+  EXPECT_EQ(obj(kGiftPrice).ShownText(), "FREE");
+  EXPECT_FALSE(CanClick(kFirstEnergy));
+  Click(kGift);
   play().Wait(1.5f);
   EXPECT_EQ(phone().Energy(), PortTutorial::kDefaultGift);
-  EXPECT_TRUE(CanClick("but_shop_lot7"));
+  EXPECT_TRUE(CanClick(kFirstEnergy));
 }
 
 TEST_F(PhoneEconomy, AShopWindowClosedAnotherWayOpensAgain) {
@@ -299,7 +330,7 @@ TEST_F(PhoneEconomy, AShopWindowClosedAnotherWayOpensAgain) {
   interface().WindowHide(PortShop::kWindow);
   play().Wait(0.5f);
   Click(PortCoinsPanel::kPanel);
-  play().WaitUntil([&] { return CanClick("but_shop_lot1"); }, "the shop again");
+  play().WaitUntil([&] { return CanClick(kFirstPack); }, "the shop again");
 }
 
 // A shop opened under a lock could not be closed, since the lock lies over it: the panels wait for the lock.
@@ -382,12 +413,12 @@ TEST_F(PhoneEconomy, LeavingTheShopBeforeAnyTutorialShowsTheFreeEnergyFirst) {
   EXPECT_TRUE(shop().IsShown()) << "the shop stays open for the free energy";
   ExpectTheNoteOverTheShop();
   EXPECT_FALSE(CanClick("obj_shop_button_close"));
-  Click("but_shop_lot6");
+  Click(kGift);
   play().Wait(1.5f);
   EXPECT_EQ(phone().Energy(), 10 + 76);
   EXPECT_EQ(phone().FinishedShopTutorials(), 1);
   EXPECT_FALSE(phone().IsFreeEnergyReady());
-  EXPECT_EQ(obj("txt_shop_lot6").ShownText().size(), std::string("03:59:59").size()) << "the countdown runs";
+  EXPECT_EQ(obj(kGiftPrice).ShownText().size(), std::string("03:59:59").size()) << "the countdown runs";
   Click("obj_shop_button_close");
   play().Wait(0.5f);
   EXPECT_FALSE(shop().IsShown());

@@ -13,6 +13,7 @@
 #include "game/places/navigation.h"
 #include "game/script/hidden_object_scene.h"
 #include "game/script/location.h"
+#include "game/script/row_check.h"
 #include "levels/level/inventory/level_inv.h"
 #include "levels/level/places.h"
 #include "levels/level/walkthrough.h"
@@ -302,12 +303,25 @@ class TypoRoom : public Location {
   }
 };
 
+// The clock's win swings the study's door open and shows the key: pictures of its owner room, one of them
+// misspelt and the door without the clip that is named.
+void NameTheStudysPictures(const Context& level, ScriptedPlace& clock) {
+  steps::DeclareRow({level, clock, "win_typosclock"}, "win_typosclock",
+                    InPlace(TypoRoom::kName, {{Ref::kObject, "spr_typos_key"},
+                                              {Ref::kObject, "spr_typos_kye"},
+                                              {Ref::kAnimation, "anm_typos_door", "open"},
+                                              {Ref::kAnimation, "anm_typos_door", "swing"}}));
+}
+
 TEST_F(ContentCheck, ReportsEachSlipWithItsPlaceAndRow) {
   registry.Add<TypoRoom>(PlaceModulePath("level", TypoRoom::kName));
   for (const std::string name : {"ho_typoscrate", "mg_typosclock"}) {
     const auto make = [name](const Context& context) {
       if (!context.scene[name].Exists()) context.scene.Create(name);
-      auto place = std::make_unique<ScriptedPlace>(context, nullptr);
+      ScriptedPlace::Script init;
+      if (name.starts_with("mg_"))
+        init = [context](ScriptedPlace& clock) { NameTheStudysPictures(context, clock); };
+      auto place = std::make_unique<ScriptedPlace>(context, init);
       place->AddAction("TaskComplete", [] {});
       return place;
     };
@@ -342,6 +356,8 @@ TEST_F(ContentCheck, ReportsEachSlipWithItsPlaceAndRow) {
                   "rm_typos: get_ring: spr_typos_ring is not taken at its middle",
                   "ho_typoscrate: spr_typoscrate_bell: no text tsk_typoscrate_bell",
                   "mg_typosclock: mg_typosclock: no text ifo_typosclock_long",
+                  "mg_typosclock: win_typosclock: no object spr_typos_kye in rm_typos",
+                  "mg_typosclock: win_typosclock: anm_typos_door in rm_typos has no clip swing",
                   "walkthrough: get_lmap: no place registers it",
                   "walkthrough: use_pebble: comes before get_pebble, which gives inv_pebble",
                   "walkthrough: clk_lid: comes before clk_door, which opens it",
