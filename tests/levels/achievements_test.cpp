@@ -4,7 +4,7 @@
 
 #include "levels/level/tutorial_records.h"
 #include "tests/support/attic_fixture.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
@@ -20,7 +20,7 @@ struct WithBridge {
 };
 
 // Plays the gripsack scene of the taxi.
-class AchievementsTest : private WithBridge, public StoryFixture {
+class AchievementsTest : private WithBridge, public StoryTest {
  protected:
   AchievementsTest() { options.bridge = &bridge; }
 

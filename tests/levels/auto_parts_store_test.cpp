@@ -1,6 +1,6 @@
 #include <string>
 
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
@@ -13,7 +13,7 @@ constexpr char kShelvesGate[] = "gzz_autopartsstore1_shelveswithgoods1";
 constexpr char kLightingGate[] = "gmg_autopartsstore1_lighting1";
 
 // The auto parts store, each place tried by hand before its item.
-class AutoPartsStoreTest : public StoryFixture {
+class AutoPartsStoreTest : public StoryTest {
  protected:
   // Tries the place with bare hands first, as a player would.
   void TryThenUse(const std::string& item, const std::string& zone) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "levels/level/mg_bell2/bell.h"
-#include "tests/levels/story_game_fixture.h"
+#include "tests/support/chapter_game_fixture.h"
 
 namespace sb {
 namespace {
@@ -27,11 +27,11 @@ constexpr char kTongs[] = "obj_bell2_tongs";
 constexpr Vec2 kBenchTop{620, 200};
 
 // The bell casting, entered from the kiosk, played by drags.
-class BellTest : public StoryGameFixture {
+class BellTest : public StoryGameTest {
  protected:
   void SetUp() override { EnterGame("win_bell2", kOwner, kGate); }
 
-  Board Saved() const { return StoryGameFixture::Saved<Board>(); }
+  Board Saved() const { return StoryGameTest::Saved<Board>(); }
   void Drag(const Target& from, const Target& to) {
     play().Drag(from, to);
     play().Settle();

@@ -6,7 +6,7 @@
 #include "game/hubs.h"
 #include "levels/level/rm_busstop1/salt_box_board.h"
 #include "levels/level/rm_busstop1/salt_box_view.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
@@ -38,7 +38,7 @@ TEST(SaltBoxBoardTest, LoadsOnlyWhatAStrokeCouldLeave) {
 }
 
 // The bus stop, with the salt box's lines and the skip button at hand.
-class BusStopTest : public StoryFixture {
+class BusStopTest : public StoryTest {
  protected:
   void Trace(const std::vector<int>& points) {
     for (const int point : points) Click(SaltBoxView::Stud(point));

@@ -1,14 +1,9 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "game/places/inventory_module.h"
-#include "levels/level/tutorial_records.h"
-#include "levels/level/walkthrough.h"
-#include "levels/levelext/walkthrough.h"
-#include "tests/levels/bonus/bonus_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 
@@ -16,7 +11,7 @@ namespace sb {
 // wherever the player stands; each chapter is continued from the main menu's play choice. The saved game
 // brings the item back; the test hands its parts over rather than playing the places that bring them, and a
 // restart loses what was handed over and not yet spent, as a saved game keeps nothing but done steps.
-class ChapterCloseUps : public BonusFixture {
+class ChapterCloseUps : public BonusTest {
  protected:
   static constexpr char kCloseButton[] = "btn_int_complex_inv_impl_close";
   static constexpr char kStoryRoom[] = "rm_entrypoint";
@@ -24,26 +19,12 @@ class ChapterCloseUps : public BonusFixture {
   // Every walkthrough step of the chapter before `step` done, and the tutorials answered.
   void StartAt(const std::string& step, const std::string& compound_item) {
     item = compound_item;
-    if (chapter == ProgressType::kExt) {
-      BeginBonus();
-      SaveBonusAt(step, {.left_undone = not_done, .also_done = also_done, .keeps_other_steps = true});
-    } else {
-      StartAs(kPlayer);
-      SaveStoryAt(step);
-    }
+    const bool is_story = chapter == ProgressType::kStd;
+    PlayChapter(is_story ? StoryChapter() : BonusChapter());
+    keep_steps = true;
+    SaveAt(step, is_story ? kStoryRoom : "");
     Restart();
   }
-  void Restart() {
-    if (chapter == ProgressType::kExt) {
-      ContinueBonus();
-    } else {
-      StartAgain();
-      Click("menu_but_play");
-      Click("dialog_playchoice_std_button_play");
-      play().Settle();
-    }
-  }
-  bool Done(const std::string& step) const { return profile_state().Of(chapter).IsDone(step); }
 
   std::string Place(const std::string& word) const { return "gfx_" + item + "_" + word + "_zone"; }
   std::string Sprite(const std::string& word) const { return "spr_" + item + "_" + word; }
@@ -68,21 +49,6 @@ class ChapterCloseUps : public BonusFixture {
 
   ProgressType chapter = ProgressType::kExt;  // Before `StartAt`, as are `also_done` and `not_done`.
   std::string item;
-
- private:
-  void SaveStoryAt(const std::string& step) {
-    std::vector<std::string> done = StoryWalkthrough();
-    done.erase(std::ranges::find(done, step), done.end());
-    done.insert(done.end(), also_done.begin(), also_done.end());
-    for (const TutorialRecord& record : StoryTutorials()) done.push_back(record.key);
-    Progress& story = profile_state().Of(ProgressType::kStd);
-    for (const std::string& name : done)
-      story.steps[name] = {.done = true, .start = name.starts_with("win_")};
-    for (const std::string& name : not_done) story.steps.erase(name);
-    story.common.gamestart = true;
-    story.common.currentroom = kStoryRoom;
-    common().SaveProfiles();
-  }
 };
 
 }  // namespace sb

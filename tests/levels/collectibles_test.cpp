@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "levels/level/tutorial_records.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
@@ -16,7 +16,7 @@ constexpr char kMailbox[] = "gzz_warehousedeadend1_mailbox1";
 constexpr char kLastStep[] = "opn_townsquare2";
 
 // The main story's collectibles and the tutorial that points at the first.
-class CollectiblesTest : public StoryFixture {
+class CollectiblesTest : public StoryTest {
  protected:
   AchievementsRecord& Record() const { return profile_state().achievements; }
 

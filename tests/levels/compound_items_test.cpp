@@ -4,8 +4,8 @@
 #include <iterator>
 
 #include "tests/levels/chapter_close_ups_fixture.h"
+#include "tests/support/chapter_fixture.h"
 #include "tests/support/purse.h"
-#include "tests/support/story_fixture.h"
 
 namespace sb {
 namespace {
@@ -385,7 +385,7 @@ TEST_F(CompoundItems, TheRemoteTakesNothingWhileItsCapIsOn) {
   EXPECT_TRUE(Holds("batteries"));
 }
 
-TEST_F(StoryFixture, HardcoreHidesThePlusMarksOfCompoundItemsNotYetFound) {
+TEST_F(StoryTest, HardcoreHidesThePlusMarksOfCompoundItemsNotYetFound) {
   edit_profile = [](ProfileState& profile) { profile.gamemode = GameMode::kHardcore; };
   StartAt("get_musicbox1", kRoom);
   Give("musicbox1");

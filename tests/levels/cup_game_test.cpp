@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "levels/level/mg_parrot3/parrot.h"
-#include "tests/levels/story_game_fixture.h"
+#include "tests/support/chapter_game_fixture.h"
 
 namespace sb {
 namespace {
@@ -42,7 +42,7 @@ TEST(CupRulesTest, ThreeRightAnswersPassTheStagesAndAWrongOneRepeats) {
 
 // The random source is seeded for every run, so each shuffle is the same; the ball lies where it
 // shows, under a cup.
-class CupGameTest : public StoryGameFixture {
+class CupGameTest : public StoryGameTest {
  protected:
   void SetUp() override { EnterGame("win_parrot3", kOwner, kGate); }
 

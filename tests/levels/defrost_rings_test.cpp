@@ -3,7 +3,7 @@
 #include <string>
 
 #include "levels/level/mg_defrost2/defrost.h"
-#include "tests/levels/story_game_fixture.h"
+#include "tests/support/chapter_game_fixture.h"
 
 namespace sb {
 namespace {
@@ -18,7 +18,7 @@ std::string Piece(int piece) { return "spr_defrost2_part" + std::to_string(piece
 std::string Circle(int ring) { return "spr_defrost2_circle_" + std::to_string(ring); }
 
 // The frozen rings, entered from their owner, turned by clicks on their halves.
-class DefrostTest : public StoryGameFixture {
+class DefrostTest : public StoryGameTest {
  protected:
   void SetUp() override { EnterGame("win_defrost2", kOwner, kGate); }
 

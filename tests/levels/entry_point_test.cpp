@@ -1,6 +1,6 @@
 #include "game/hubs.h"
 #include "game/interface/dialogs/int_blackbartext.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
@@ -11,7 +11,7 @@ constexpr char kGlobe[] = "gfx_entrypoint_snowball_zone";
 constexpr char kWayOut[] = "grm_entrypoint_toystoreyard1";
 
 // The taxi, where the story starts, with its papers to read.
-class EntryPointTest : public StoryFixture {
+class EntryPointTest : public StoryTest {
  protected:
   void Read(const std::string& paper, const std::string& opened) {
     Click(paper);

@@ -5,7 +5,7 @@
 #include "game/core/names.h"
 #include "game/interface/dialogs/int_dialog_task.h"
 #include "game/interface/dialogs/reading_time.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
@@ -38,7 +38,7 @@ struct BannerWatch {
   float whole = 0;  // Seconds with the whole goal on it.
 };
 
-class GoalBannerTest : public StoryFixture {
+class GoalBannerTest : public StoryTest {
  protected:
   bool BannerUp() const { return obj(kBanner).Alpha() > 0; }
   // The words of the current goal.

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "game/hubs.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
 
 // A hidden-object scene of the main story, entered through its owner's gate.
-class HiddenObjectSceneTest : public StoryFixture {
+class HiddenObjectSceneTest : public StoryTest {
  protected:
   void Enter(const std::string& owner, const std::string& word) {
     word_ = word;

@@ -7,7 +7,7 @@
 #include "game/core/messages.h"
 #include "game/core/names.h"
 #include "game/hubs.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
@@ -37,7 +37,7 @@ constexpr Page kPages[] = {
 
 // On a wide and a narrow screen, the clicks that close a story or a film, and the clicks a player makes
 // in the same rhythm just after, reach none of the HUD's buttons beneath.
-class PagesOverHudTest : public StoryFixture, public testing::WithParamInterface<std::tuple<Page, float>> {
+class PagesOverHudTest : public StoryTest, public testing::WithParamInterface<std::tuple<Page, float>> {
  protected:
   PagesOverHudTest() { options.screen_size = {std::get<1>(GetParam()), kFieldSize.y}; }
 
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, PagesOverHudTest,
                          });
 
 // A HUD button pressed while an item is carried puts the item home and acts at once.
-class ItemCarriedOntoTheHudTest : public StoryFixture, public testing::WithParamInterface<const char*> {
+class ItemCarriedOntoTheHudTest : public StoryTest, public testing::WithParamInterface<const char*> {
  protected:
   template <class Message>
   void Count(const std::string& button) {

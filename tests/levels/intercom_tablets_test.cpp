@@ -3,7 +3,7 @@
 #include <string>
 
 #include "levels/level/mg_intercomlock3/intercom_lock.h"
-#include "tests/levels/story_game_fixture.h"
+#include "tests/support/chapter_game_fixture.h"
 
 namespace sb {
 namespace {
@@ -32,7 +32,7 @@ TEST(TabletRulesTest, SwapsReachTheOrderFromTheStartBoard) {
 }
 
 // The intercom's tablets, entered from their owner, played by drags.
-class IntercomTest : public StoryGameFixture {
+class IntercomTest : public StoryGameTest {
  protected:
   void SetUp() override { EnterGame("win_intercomlock3", kOwner, kGate); }
 

@@ -6,7 +6,7 @@
 #include "game/interface/map/int_map.h"
 #include "platform/media/bitmap.h"
 #include "platform/media/viewport.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
@@ -50,7 +50,7 @@ constexpr std::array kSights = {
 constexpr double kSameLight = 0.12;
 
 // Jacob's house, with its dark and the reception's place on the map at hand.
-class JacobsHouseTest : public StoryFixture {
+class JacobsHouseTest : public StoryTest {
  protected:
   bool ReceptionLocked() const {
     const MapRoom* reception = modules().Find<IntMapImpl>()->chart.FindRoom("reception3");

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/hubs.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
@@ -21,7 +21,7 @@ const std::vector<std::string> kDeskPlaces = {"gfx_desk2_oldbell_zone", "gfx_des
                                               "gfx_desk2_bullion_zone"};
 
 // The kiosk, with the items that other places give brought along.
-class KioskTest : public StoryFixture {
+class KioskTest : public StoryTest {
  protected:
   void Enter() { StartAt("opn_kiosk2", kKiosk); }
   float Frame(const std::string& animation) const { return obj(animation).Number(Prop::kFrame); }

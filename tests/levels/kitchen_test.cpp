@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/hubs.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
@@ -17,7 +17,7 @@ constexpr char kSandwichGate[] = "gmg_kitchen3_makesandwich3";
 constexpr char kParents[] = "anm_kitchen3_static_parents";
 
 // The kitchen and the small search on its windowsill.
-class KitchenTest : public StoryFixture {
+class KitchenTest : public StoryTest {
  protected:
   void Find(std::initializer_list<const char*> keys) {
     for (const char* key : keys) {

@@ -5,7 +5,7 @@
 #include "game/core/messages.h"
 #include "game/core/saved_fields.h"
 #include "levels/level/rm_mainstreet1/tangle.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
@@ -55,7 +55,7 @@ TEST(TangleTest, ASavedBoardWithOtherRopesIsDropped) {
 }
 
 // The main street, with the rope puzzle in the drain grating played by drags.
-class MainStreetTest : public StoryFixture {
+class MainStreetTest : public StoryTest {
  protected:
   static std::string Knot(int knot) { return "spr_draingrating1_point_" + std::to_string(knot); }
   void DragKnot(int knot, Vec2 to) {

@@ -7,7 +7,7 @@
 #include "levels/level/mg_hotwater1/valve_rules.h"
 #include "levels/level/mg_lighting1/disc_rules.h"
 #include "levels/level/mg_repaircar1/wiring_rules.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
@@ -20,7 +20,7 @@ std::string Disc(int disc) { return "spr_lighting1_circle_" + std::to_string(dis
 std::string Tile(int piece) { return "spr_repaircar1_piece_" + std::to_string(piece); }
 
 // The main story's mini-games, read through their saved boards.
-class MiniGameTest : public StoryFixture {
+class MiniGameTest : public StoryTest {
  protected:
   void DragValve(int valve, const Target& to) {
     play().Drag(Valve(valve), to);

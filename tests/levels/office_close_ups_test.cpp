@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/hubs.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
@@ -18,7 +18,7 @@ std::string Place(const std::string& piece) {
 }
 
 // The close-ups of the items that the office gives.
-class OfficeCloseUpsTest : public StoryFixture {
+class OfficeCloseUpsTest : public StoryTest {
  protected:
 };
 

@@ -52,7 +52,7 @@ class OlderHubTest : public GameFixture {
   }
   // Presses a control and waits for its fades.
   void Press(const std::string& button) {
-    ClickAndSettle(Button(button));
+    Click(Button(button));
     play().Wait(1);
   }
   // The next press leads out of the level.
@@ -197,7 +197,7 @@ TEST_F(OlderHubTest, ResetOfTheSecretGameAsksAndStartsItAgain) {
   StartOnScreen();
   Press("reset");
   ASSERT_TRUE(Shows("resetsgm"));
-  ClickAndSettle("dialog_common_button_left");
+  Click("dialog_common_button_left");
   const Progress& sgm = profile_state().Of(ProgressType::kSgm);
   EXPECT_FALSE(sgm.common.gamestart);
   EXPECT_EQ(sgm.common.time.value_or(0), 0);
@@ -212,7 +212,7 @@ TEST_F(OlderHubTest, TheTimeButtonShowsTheBestTimeOrSaysThereIsNone) {
   StartOnScreen();
   Press("time");
   EXPECT_TRUE(Shows("not_start_sgm"));
-  ClickAndSettle("dialog_common_button_center");
+  Click("dialog_common_button_center");
   EXPECT_FALSE(obj(kTimePanel).IsShown());
 
   Replays().common.extra.Set("time_sgm", 75.4);
@@ -221,7 +221,7 @@ TEST_F(OlderHubTest, TheTimeButtonShowsTheBestTimeOrSaysThereIsNone) {
   EXPECT_EQ(Text("txt_secretroomscr_time_best"), "Best: 01:15");
   EXPECT_FALSE(obj("txt_secretroomscr_time_last").IsShown());
   EXPECT_FALSE(CanClick(Button("reset")));
-  ClickAndSettle("obj_secretroomscr_time_back");
+  Click("obj_secretroomscr_time_back");
   play().Wait(1);
   EXPECT_FALSE(obj(kTimePanel).IsShown());
   EXPECT_TRUE(CanClick(Button("reset")));

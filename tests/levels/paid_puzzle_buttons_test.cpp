@@ -6,7 +6,7 @@
 #include "game/interface/windows/system_windows.h"
 #include "game/services/common_impl.h"
 #include "platform/phone/simulated_phone.h"
-#include "tests/levels/story_game_fixture.h"
+#include "tests/support/chapter_game_fixture.h"
 
 namespace sb {
 namespace {
@@ -30,7 +30,7 @@ constexpr PaidButton kPaidButtons[] = {
 };
 
 // The bell casting on the simulated phone, its coin confirmation answered by the pointer.
-class PaidPuzzleButtonTest : public StoryGameFixture, public testing::WithParamInterface<PaidButton> {
+class PaidPuzzleButtonTest : public StoryGameTest, public testing::WithParamInterface<PaidButton> {
  protected:
   PaidPuzzleButtonTest() {
     options.config.Set("platform", "android");

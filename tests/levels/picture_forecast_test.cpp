@@ -5,13 +5,13 @@
 
 #include "engine/assets/asset_library.h"
 #include "game/core/names.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
 
 // What the game decodes ahead of the player, in the real story.
-class PictureForecastTest : public StoryFixture {
+class PictureForecastTest : public StoryTest {
  protected:
   // The place's backdrop: its largest picture, which no other place shares.
   std::string Backdrop(const std::string& place) const {

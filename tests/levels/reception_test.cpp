@@ -7,7 +7,7 @@
 #include "game/hubs.h"
 #include "game/interface/map/int_map.h"
 #include "game/interface/panels/int_itempanel.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
@@ -20,7 +20,7 @@ constexpr char kOfficeDoor[] = "gho_reception3_startfax3";
 constexpr char kParrotGate[] = "gmg_reception3_parrot3";
 
 // The reception, its zones and the locked places on the map.
-class ReceptionTest : public StoryFixture {
+class ReceptionTest : public StoryTest {
  protected:
   void Enter(const std::string& step = "opn_reception3") { StartAt(step, kReception); }
   bool LockedOnMap(const std::string& room) const {

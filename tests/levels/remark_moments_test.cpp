@@ -5,7 +5,7 @@
 #include "game/hubs.h"
 #include "game/interface/dialogs/int_blackbartext.h"
 #include "game/interface/dialogs/reading_time.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
@@ -27,12 +27,12 @@ struct Moment {
 void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name; }
 
 // What ends a remark, and what leaves it be, played through the pointer in the real chapter.
-class RemarkMomentsTest : public StoryFixture, public testing::WithParamInterface<Moment> {
+class RemarkMomentsTest : public StoryTest, public testing::WithParamInterface<Moment> {
  public:
-  using StoryFixture::Click;
-  using StoryFixture::CloseZone;
-  using StoryFixture::play;
-  using StoryFixture::Use;
+  using StoryTest::Click;
+  using StoryTest::CloseZone;
+  using StoryTest::play;
+  using StoryTest::Use;
 
   bool Says(const std::string& remark) const {
     return modules().Find<IntBlackbartext>()->isalreadyshow && obj("txt_int_blackbartext").Text() == remark;

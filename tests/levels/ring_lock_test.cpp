@@ -8,7 +8,7 @@
 #include "game/core/saved_fields.h"
 #include "game/hubs.h"
 #include "levels/level/ho_unusuallock3/ring_lock.h"
-#include "tests/levels/story_search_fixture.h"
+#include "tests/support/chapter_search_fixture.h"
 
 namespace sb {
 namespace {
@@ -51,7 +51,7 @@ TEST(RingLockTest, PiecesLineUpOnlyAtTheirAnglesAndATurnEndsAtZero) {
 }
 
 // The unusual lock's rings, turned by holding their buttons.
-class RingLockScene : public StorySearch {
+class RingLockScene : public StorySearchTest {
  protected:
   static constexpr char kRing2[] = "spr_unusuallock3_circle2";
   // Holds the button on ring 2 until it has turned to the angle.

@@ -8,8 +8,8 @@
 #include "game/hubs.h"
 #include "levels/level/rm_samsbedroom3/key_lock_rules.h"
 #include "tests/support/board_search.h"
+#include "tests/support/chapter_fixture.h"
 #include "tests/support/seen_on_screen.h"
-#include "tests/support/story_fixture.h"
 
 namespace sb {
 namespace {
@@ -40,7 +40,7 @@ TEST(KeyLockRulesTest, TheOpeningHeightsCanBeReachedFromTheStart) {
 }
 
 // Sam's bedroom, with the items that other places give brought along.
-class SamsBedroomTest : public StoryFixture {
+class SamsBedroomTest : public StoryTest {
  protected:
   void Enter(const std::string& step = "opn_samsbedroom3") { StartAt(step, kBedroom); }
   float Frame(const std::string& animation) const { return obj(animation).Number(Prop::kFrame); }

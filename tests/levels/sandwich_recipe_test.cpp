@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "levels/level/mg_makesandwich3/make_sandwich.h"
-#include "tests/levels/story_game_fixture.h"
+#include "tests/support/chapter_game_fixture.h"
 
 namespace sb {
 namespace {
@@ -47,7 +47,7 @@ TEST(RecipeRulesTest, EveryStepComesInItsTurnAndTheRecipeEndsSolved) {
 }
 
 // The sandwich, entered from its owner, put together by drags.
-class SandwichTest : public StoryGameFixture {
+class SandwichTest : public StoryGameTest {
  protected:
   void SetUp() override { EnterGame("win_makesandwich3", kOwner, kGate); }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/levels/story_search_fixture.h"
+#include "tests/support/chapter_search_fixture.h"
 
 namespace sb {
 namespace {
@@ -23,7 +23,7 @@ void PrintTo(const NarrowSearch& search, std::ostream* out) { *out << search.wor
 // On the narrowest screen, the field's own width, every find is in reach as the search brings it on: none is
 // drawn in the side margins that only a wide screen shows, whether it lies in the scene or in a close-up that
 // the search opens.
-class SearchOnANarrowScreen : public StorySearch, public testing::WithParamInterface<NarrowSearch> {};
+class SearchOnANarrowScreen : public StorySearchTest, public testing::WithParamInterface<NarrowSearch> {};
 
 TEST_P(SearchOnANarrowScreen, KeepsEveryFindInReach) {
   options.screen_size = kFieldSize;

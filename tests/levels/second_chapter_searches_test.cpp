@@ -12,13 +12,13 @@
 #include "game/interface/dialogs/int_blackbartext.h"
 #include "game/interface/panels/int_itempanel.h"
 #include "game/script/hidden_object_scene.h"
-#include "tests/levels/story_search_fixture.h"
+#include "tests/support/chapter_search_fixture.h"
 
 namespace sb {
 namespace {
 
 // A search of the second chapter, played from its owner location.
-using SecondChapterSearch = StorySearch;
+using SecondChapterSearch = StorySearchTest;
 
 TEST_F(SecondChapterSearch, FabricsResumeWithTheirPicturesAndGiveTheRedSatin) {
   Enter("tailorshop2", "fabrics2");

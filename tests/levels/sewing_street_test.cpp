@@ -2,7 +2,7 @@
 #include <string>
 
 #include "game/hubs.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
@@ -14,7 +14,7 @@ constexpr char kDefrostGate[] = "gmg_sewingstreet2_defrost2";
 constexpr char kIntoTheShop[] = "grm_sewingstreet2_tailorshop2";
 
 // The sewing street and the small search behind its basement window.
-class SewingStreetTest : public StoryFixture {
+class SewingStreetTest : public StoryTest {
  protected:
   void Find(std::initializer_list<const char*> keys) {
     for (const char* key : keys) {

@@ -5,7 +5,7 @@
 #include "engine/input/keys.h"
 #include "game/hubs.h"
 #include "game/interface/panels/int_itempanel.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
@@ -17,7 +17,7 @@ constexpr char kReward[] = "tack";
 
 // The small search in the toy chest on the kitchen's windowsill, the frame that the main story's two
 // small searches share. The snowball is the last of the chest's two things to go in.
-class SmallSearchTest : public StoryFixture {
+class SmallSearchTest : public StoryTest {
  protected:
   void OpenTheChest() {
     StartAt("use_snowball3", kKitchen);

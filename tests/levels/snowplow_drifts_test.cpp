@@ -6,7 +6,7 @@
 
 #include "levels/level/mg_snowplowmg2/snowplow_mg.h"
 #include "tests/levels/drift_solver.h"
-#include "tests/levels/story_game_fixture.h"
+#include "tests/support/chapter_game_fixture.h"
 
 namespace sb {
 namespace {
@@ -20,7 +20,7 @@ constexpr char kBackground[] = "obj_snowplowmg2_reset_selct";
 constexpr char kYardCount[] = "txt_snowplowmg2_yard";
 
 // The snowplow's drifts, entered from their owner.
-class SnowplowTest : public StoryGameFixture {
+class SnowplowTest : public StoryGameTest {
  protected:
   void SetUp() override { EnterGame("win_snowplowmg2", kOwner, kGate); }
 

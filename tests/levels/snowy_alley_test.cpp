@@ -2,7 +2,7 @@
 
 #include "game/core/saved_fields.h"
 #include "levels/level/rm_snowyalley2/gear_rules.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
@@ -35,7 +35,7 @@ TEST(GearRulesTest, ADamagedSavedBoardGivesTheStartBoard) {
 }
 
 // The snowy alley, with the frozen puddle's gears.
-class SnowyAlleyTest : public StoryFixture {
+class SnowyAlleyTest : public StoryTest {
  protected:
   void Enter() {
     StartAt("opn_townsquare2", kAlley);

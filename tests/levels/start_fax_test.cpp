@@ -7,7 +7,7 @@
 #include "game/core/saved_fields.h"
 #include "game/hubs.h"
 #include "levels/level/ho_startfax3/start_fax.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
@@ -28,7 +28,7 @@ constexpr Alignment kAligned[] = {{"aaa", {60, 40}},   {"bbb", {620, 60}},  {"cc
                                   {"jjj", {400, 20}},  {"kkk", {150, 160}}, {"lll", {660, 390}}};
 
 // The fax scene behind the reception's door, read through its saved values.
-class StartFaxTest : public StoryFixture {
+class StartFaxTest : public StoryTest {
  protected:
   void Enter() {
     StartAt("opn_startfax3", "rm_reception3");

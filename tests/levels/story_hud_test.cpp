@@ -5,13 +5,13 @@
 #include "game/interface/dialogs/int_dialog_task.h"
 #include "game/interface/map/map_locations.h"
 #include "game/interface/part_names.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
 
 // The map, the task button and the refusals, in the real chapter.
-class StoryHudTest : public StoryFixture {
+class StoryHudTest : public StoryTest {
  protected:
   void OpenMap() {
     Click("obj_int_button_map");

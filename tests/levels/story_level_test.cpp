@@ -6,14 +6,14 @@
 
 #include "game/places/inventory_module.h"
 #include "levels/level/walkthrough.h"
+#include "tests/support/chapter_fixture.h"
 #include "tests/support/goal_endings.h"
-#include "tests/support/story_fixture.h"
 
 namespace sb {
 namespace {
 
 using testing::UnorderedElementsAre;
-using StoryLevelTest = StoryFixture;
+using StoryLevelTest = StoryTest;
 
 // Without "inv_"; "" for a step that gives none.
 std::string ItemGivenBy(const std::string& step) {

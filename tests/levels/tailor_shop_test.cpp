@@ -7,7 +7,7 @@
 #include "game/hubs.h"
 #include "game/interface/dialogs/int_blackbartext.h"
 #include "levels/level/rm_tailorshop2/press_order.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
@@ -29,7 +29,7 @@ std::string Key(int key) { return "spr_sewingmachine2_add_" + std::to_string(key
 std::string Button(int button) { return "spr_greencabinet2_but_" + std::to_string(button); }
 
 // The tailor shop, from the tailor's greeting on.
-class TailorShopTest : public StoryFixture {
+class TailorShopTest : public StoryTest {
  protected:
   // The first visit: the tailor greets the player by himself.
   void Arrive() {

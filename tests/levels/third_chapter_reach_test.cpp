@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/input/input.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
@@ -20,7 +20,7 @@ struct ThinTake {
 };
 void PrintTo(const ThinTake& take, std::ostream* out) { *out << take.picture; }
 
-class ThinTakesTest : public StoryFixture, public testing::WithParamInterface<ThinTake> {};
+class ThinTakesTest : public StoryTest, public testing::WithParamInterface<ThinTake> {};
 
 TEST_P(ThinTakesTest, APressAnywhereOnItsPictureTakesIt) {
   const ThinTake& take = GetParam();
@@ -63,7 +63,7 @@ struct ShownWay {
 };
 void PrintTo(const ShownWay& way, std::ostream* out) { *out << way.step; }
 
-class ShownWaysTest : public StoryFixture, public testing::WithParamInterface<ShownWay> {};
+class ShownWaysTest : public StoryTest, public testing::WithParamInterface<ShownWay> {};
 
 TEST_P(ShownWaysTest, TheItemDroppedWhereTheCloseUpShowsItsWayIsUsed) {
   const ShownWay& way = GetParam();

@@ -9,7 +9,7 @@
 #include "game/core/messages.h"
 #include "game/hubs.h"
 #include "game/script/hidden_object_scene.h"
-#include "tests/levels/story_search_fixture.h"
+#include "tests/support/chapter_search_fixture.h"
 #include "tests/support/seen_on_screen.h"
 
 namespace sb {
@@ -19,7 +19,7 @@ constexpr char kLight[] = "grd_indarkness3_darkness";
 constexpr char kLightTimer[] = "tmr_indarkness3_light_update";
 
 // A search of the third chapter, played from its owner location.
-class ThirdChapterSearch : public StorySearch {
+class ThirdChapterSearch : public StorySearchTest {
  protected:
   // Where the light stands a few updates after the pointer came to rest at `point`.
   Vec2 LightAfterPointerAt(Vec2 point) {

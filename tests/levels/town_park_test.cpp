@@ -8,7 +8,7 @@
 #include "levels/level/rm_townpark2/kiosk_door_lock.h"
 #include "levels/level/rm_townpark2/sliding_picture_rules.h"
 #include "tests/support/board_search.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
@@ -19,7 +19,7 @@ constexpr char kSearch[] = "obj_christmastree2_win_christmastree2_root";
 constexpr char kCloseZone[] = "obj_int_frame_subroom_button_over";
 
 // The town park, with the Christmas tree's search.
-class TownParkTest : public StoryFixture {
+class TownParkTest : public StoryTest {
  protected:
   static std::string Find(const std::string& key) { return "spr_christmastree2_" + key; }
 

@@ -9,7 +9,7 @@
 #include "game/hubs.h"
 #include "levels/level/rm_toystoreyard1/chalk_board.h"
 #include "levels/level/rm_toystoreyard1/painting.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
@@ -18,7 +18,7 @@ constexpr char kYard[] = "rm_toystoreyard1";
 constexpr char kBrush[] = "obj_showcase1_brush_drag";
 
 // The toy store's yard and its zones, with boards saved as a test needs.
-class ToyStoreYardTest : public StoryFixture {
+class ToyStoreYardTest : public StoryTest {
  protected:
   void OpenZone(const std::string& zone) { Click("gzz_toystoreyard1_" + zone); }
   bool InYardPicture(const std::string& part) { return Shown("spr_toystoreyard1_zz_" + part); }

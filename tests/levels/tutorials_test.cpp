@@ -1,6 +1,6 @@
 #include "game/core/level_module.h"
 #include "levels/level/tutorial_records.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
@@ -11,7 +11,7 @@ constexpr char kNo[] = "obj_int_tutorial_buttons_right";
 constexpr char kSkip[] = "obj_int_tutorial_buttons_center";
 
 // Late in the chapter, where nearly every tutorial is due and the room offers none by itself.
-class TutorialsTest : public StoryFixture {
+class TutorialsTest : public StoryTest {
  protected:
   void Begin() {
     tutorials = true;

@@ -1,4 +1,4 @@
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
@@ -6,7 +6,7 @@ namespace {
 constexpr char kWarehouse[] = "rm_warehousedeadend1";
 constexpr char kSnowdriftGate[] = "gzz_warehousedeadend1_snowdrift1";
 
-using WarehouseTest = StoryFixture;
+using WarehouseTest = StoryTest;
 
 TEST_F(WarehouseTest, TheNoteFreesTheRakeAndTheRakeClearsTheTracks) {
   StartAt("opn_warehousedeadend1", kWarehouse);

@@ -1,11 +1,11 @@
 #include "game/hubs.h"
+#include "tests/support/chapter_fixture.h"
 #include "tests/support/pressable_picture.h"
-#include "tests/support/story_fixture.h"
 
 namespace sb {
 namespace {
 
-using ZoneGatesTest = ShownPartTest<StoryFixture>;
+using ZoneGatesTest = ShownPartTest<StoryTest>;
 
 TEST_P(ZoneGatesTest, WhatTheRoomShowsOfAZoneOpensItWherePressed) {
   StartAt(GetParam().step, GetParam().room);

@@ -126,7 +126,7 @@ bool GameFixture::CanClick(const std::string& object) const {
   return engine().GetInput().FindHitPoint(object).has_value();
 }
 
-void GameFixture::ClickAndSettle(const Target& target) {
+void GameFixture::Click(const Target& target) {
   play().Click(target);
   play().Settle();
 }

@@ -49,8 +49,7 @@ class ScriptedPlace : public PlaceModule {
 //     AddPlace("rm_hall", [&](ScriptedPlace& hall) { hall.AddAction("get_key", [&] { ... }); });
 //     set_up_level = [&] { interface().WidgetAdd(InterfaceWidget_Inventory, 10); };
 //     Start();
-//     play().Click("gzz_hall_chest");
-//     play().Settle();
+//     Click("gzz_hall_chest");
 //   }
 //
 // The chapter always has the lock overlay, the window stack, the popup and the zone frame. A place's scene is
@@ -104,7 +103,8 @@ class GameFixture : public testing::Test {
 
   // Whether the hit test gives the object, or one of its children, at any point.
   bool CanClick(const std::string& object) const;
-  void ClickAndSettle(const Target& target);
+  // Through the pointer, and settles.
+  void Click(const Target& target);
 
   // These are replaced with the level, so ask each time. They work inside `Init` and `set_up_level` too.
   Driver& play() const { return *driver_; }

@@ -6,7 +6,6 @@
 #include <iterator>
 
 #include "game/hubs.h"
-#include "levels/level/walkthrough.h"
 
 namespace sb {
 namespace {
@@ -43,20 +42,6 @@ std::string LostAndGained(const std::set<std::string>& before, const std::set<st
   std::ranges::set_difference(after, before, std::back_inserter(gained));
   if (lost.empty() && gained.empty()) return "";
   return "lost " + testing::PrintToString(lost) + ", gained " + testing::PrintToString(gained);
-}
-
-void LocationTest::ExpectARestartToChangeNothing() {
-  if (common().IsInSubRoom()) CloseZone();
-  play().Settle();
-  const std::set<std::string> before = Facts();
-  Restart();
-  EXPECT_EQ(LostAndGained(before, Facts()), "");
-}
-
-std::set<std::string> LocationTest::Facts() {
-  std::vector<std::string> done = StoryWalkthrough();
-  std::erase_if(done, [this](const std::string& step) { return !Done(step); });
-  return SeenFacts(level().scene, done, play().Items(), places_);
 }
 
 }  // namespace sb

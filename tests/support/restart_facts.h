@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 
@@ -19,17 +19,15 @@ std::set<std::string> SeenFacts(const Scene& scene, const std::vector<std::strin
 std::string LostAndGained(const std::set<std::string>& before, const std::set<std::string>& after);
 
 // A story location's play test, which quits and comes back after a step and expects the location as it was.
-class LocationTest : public StoryFixture {
+class LocationTest : public StoryTest {
  protected:
   // The room and its zones.
   explicit LocationTest(std::vector<std::string> places) : places_(std::move(places)) {}
 
   // Closes an open zone first, as a player leaves.
-  void ExpectARestartToChangeNothing();
+  void ExpectARestartToChangeNothing() { ExpectARestartToKeep(places_); }
 
  private:
-  std::set<std::string> Facts();
-
   std::vector<std::string> places_;
 };
 

@@ -44,7 +44,7 @@ TEST_F(Zones, AZoneGrowsInItsFrameOverTheStoppedRoomAndTheFrameClosesIt) {
   EXPECT_TRUE(cmn().ApplyObj("gfx_chest_key_zone", "zz_chest", /*in_zone=*/true));
   EXPECT_FALSE(cmn().ApplyObj("gfx_chest_key_zone", "zz_chest", /*in_zone=*/false));
 
-  ClickAndSettle(kCloseButton);
+  Click(kCloseButton);
   EXPECT_THAT(calls, ElementsAre("chest PreOpen", "chest Open", "chest PreClose", "chest Close"));
   EXPECT_FALSE(cmn().IsInSubRoom());
   EXPECT_TRUE(CanClick("grm_hall_yard"));
@@ -65,7 +65,7 @@ TEST_F(Zones, AZoneClosedWhileItGrowsNeverOpens) {
 
 TEST_F(Zones, AZoneOpenedDuringAShrinkCanBeClosedAgain) {
   for (const std::string second : {"zz_drawer", "zz_chest"}) {
-    ClickAndSettle("gzz_hall_chest");
+    Click("gzz_hall_chest");
     cmn().CloseSubRoom();
     play().Wait(0.2f);
     cmn().GotoSubRoom(second);
@@ -73,16 +73,16 @@ TEST_F(Zones, AZoneOpenedDuringAShrinkCanBeClosedAgain) {
     EXPECT_EQ(cmn().GetCurrentSubRoom(), second);
     EXPECT_FALSE(CanClick("grm_hall_yard"));
 
-    ClickAndSettle(kCloseButton);
+    Click(kCloseButton);
     EXPECT_FALSE(subroom().IsSubRoomOpened());
     EXPECT_TRUE(CanClick("grm_hall_yard"));
   }
 }
 
 TEST_F(Zones, OnlyTheTopOfNestedZonesTakesClicks) {
-  ClickAndSettle("gzz_hall_chest");
+  Click("gzz_hall_chest");
   const Vec2 frame = obj("int_frame_subroom").PosIn();
-  ClickAndSettle("gzz_chest_drawer");
+  Click("gzz_chest_drawer");
   EXPECT_EQ(obj("int_frame_subroom").PosIn(), frame);
   EXPECT_EQ(subroom().GetSubRoomExitButton(), "obj_drawer_exit");
   EXPECT_TRUE(CanClick("obj_drawer_exit"));
@@ -96,7 +96,7 @@ TEST_F(Zones, OnlyTheTopOfNestedZonesTakesClicks) {
   EXPECT_TRUE(CanClick(kCloseButton));
   EXPECT_FALSE(CanClick("grm_hall_yard"));
 
-  ClickAndSettle("gzz_chest_drawer");
+  Click("gzz_chest_drawer");
   subroom().CloseAll();
   play().Settle();
   EXPECT_EQ(cmn().GetCurrentSubRoom(), "");
@@ -104,12 +104,12 @@ TEST_F(Zones, OnlyTheTopOfNestedZonesTakesClicks) {
 }
 
 TEST_F(Zones, DropsReachALowerZoneOnlyOnceTheNestedOneHasClosed) {
-  ClickAndSettle("gzz_hall_chest");
+  Click("gzz_hall_chest");
   const auto takes_drop = [this] {
     return ld().ApplyCheck("zz_chest", "gfx_chest_key_zone", /*in_zone=*/true);
   };
   EXPECT_TRUE(takes_drop());
-  ClickAndSettle("gzz_chest_drawer");
+  Click("gzz_chest_drawer");
   EXPECT_FALSE(takes_drop());
   ld().CloseSubRoom();
   play().Settle();
@@ -118,9 +118,9 @@ TEST_F(Zones, DropsReachALowerZoneOnlyOnceTheNestedOneHasClosed) {
 }
 
 TEST_F(Zones, ClosingAZoneLeavesItsUnfinishedPuzzle) {
-  ClickAndSettle("gzz_hall_chest");
+  Click("gzz_hall_chest");
   cmn().MiniGameShow("chest");
-  ClickAndSettle(kCloseButton);
+  Click(kCloseButton);
   EXPECT_EQ(cmn().current_mg, "");
 }
 

@@ -36,7 +36,7 @@ TEST_F(CheatPanelListsTest, WithEveryStepDoneThePressBeforeTheLastRollsTheLastBa
   Open("progress");
   play().Click("spr_cheater_progress_check_back");  // Show the done steps too.
   ASSERT_EQ(obj("txt_cheater_progress_2").Text(), "get_b");
-  ClickAndSettle("spr_cheater_progress_2");
+  Click("spr_cheater_progress_2");
   EXPECT_TRUE(Done("get_a") && Done("get_b"));
   EXPECT_FALSE(Done("get_c"));
 }
@@ -45,7 +45,7 @@ TEST_F(CheatPanelListsTest, APressOnAStepCompletesEveryUndoneStepUpToIt) {
   Start();
   Open("progress");
   EXPECT_EQ(obj("txt_cheater_progress_2").Text(), "get_b");
-  ClickAndSettle("spr_cheater_progress_2");
+  Click("spr_cheater_progress_2");
   EXPECT_TRUE(Done("get_a") && Done("get_b"));
   EXPECT_FALSE(Done("get_c"));
   EXPECT_FALSE(obj("cheater_progress_list").IsShown());
@@ -96,7 +96,7 @@ TEST_F(CheatPanelListsTest, ARollBackInTheSecretGameStartsItsLevelAgain) {
   profile_state().Current().steps["get_b"].found.push_back({.task = "bell"});
   Open("progress");
   play().Click("spr_cheater_progress_check_back");
-  ClickAndSettle("spr_cheater_progress_1");
+  Click("spr_cheater_progress_1");
   EXPECT_EQ(secret_game_starts, 1);
   const ProgressEntry& rolled_back = profile_state().Of(ProgressType::kSgm).steps.at("get_b");
   EXPECT_FALSE(rolled_back.done);
@@ -120,7 +120,7 @@ TEST_P(RoomListPages, AnArrowLeadsToTheRoomsBeyondTheFirstPage) {
   EXPECT_EQ(obj("txt_cheater_room_176").Text(), "rm_place176");
   EXPECT_TRUE(CanClick("spr_cheater_room_176"));
   EXPECT_FALSE(CanClick("spr_cheater_room_35"));
-  ClickAndSettle("spr_cheater_room_176");
+  Click("spr_cheater_room_176");
   EXPECT_EQ(play().Room(), "rm_place176");
 }
 

@@ -33,12 +33,12 @@ TEST_F(Talk, GoesPhraseByPhraseAndGivesTheRoomBack) {
 
   play().Click(kFieldCentre);
   play().Wait(0.3f);
-  ClickAndSettle(kFieldCentre);  // Too early: neither the panel nor the room takes it.
+  Click(kFieldCentre);  // Too early: neither the panel nor the room takes it.
   EXPECT_EQ(obj(kPhrase).Text(), "str_parlour_nick1_2");
 
-  ClickAndSettle(kFieldCentre);
+  Click(kFieldCentre);
   EXPECT_LE(obj(kPhrase).DrawSize().y, 100);
-  ClickAndSettle("obj_int_dialog_character_input");
+  Click("obj_int_dialog_character_input");
   EXPECT_THAT(calls, ElementsAre("1", "2", "3", "4", "end"));
   EXPECT_FALSE(obj("dlg_parlour_nick1").IsShown());
   EXPECT_FALSE(obj("int_dialog_character").Input());
@@ -58,7 +58,7 @@ TEST_F(Talk, ASkipEndsItOnceAndIsReportedOnPhones) {
   EXPECT_THAT(calls, ElementsAre("1", "end"));
 
   Begin(Plan("nick2", 2));
-  ClickAndSettle(kFieldCentre);
+  Click(kFieldCentre);
   EXPECT_THAT(reports.lines, ElementsAre("StartCutScene nick1", "EndCutScene nick1 yes",
                                          "StartCutScene nick2", "EndCutScene nick2 no"));
 }
@@ -68,10 +68,10 @@ TEST_F(Talk, TheEndFunctionMayStartTheNextOne) {
   ConversationPlan first = Plan("nick1", 2);
   first.end_trigger = [this] { common_impl().Start(Plan("nick2", 2)); };
   Begin(first);
-  ClickAndSettle(kFieldCentre);
+  Click(kFieldCentre);
   EXPECT_EQ(obj(kPhrase).Text(), "str_parlour_nick2_1");
   EXPECT_FALSE(obj("dlg_parlour_nick1").IsShown());
-  ClickAndSettle(kFieldCentre);
+  Click(kFieldCentre);
   EXPECT_THAT(calls, ElementsAre("1", "2", "1", "2", "end"));
 }
 
@@ -87,11 +87,11 @@ TEST_F(Talk, TwoSpeakersTakeTurnsBetweenVideoAndStillFace) {
   EXPECT_TRUE(obj("spr_parlour_pair1_voc_1").IsShown());
   EXPECT_FALSE(obj("spr_parlour_pair1_voc_2").IsShown());
 
-  ClickAndSettle(kFieldCentre);
+  Click(kFieldCentre);
   EXPECT_FALSE(first.IsShown());
   EXPECT_EQ(second.Parent(), "dlg_parlour_pair1_lipsing_root_1");
   EXPECT_TRUE(obj("spr_parlour_pair1_voc_2").IsShown());
-  ClickAndSettle(kSkip);
+  Click(kSkip);
   EXPECT_EQ(second.Parent(), "");
 }
 
@@ -101,11 +101,11 @@ TEST_F(Talk, AChosenQuestionIsAnsweredAndLeavesTheMenu) {
   common_impl().frases = {4, 7};
   common_impl().ShowDialogQuestions(2);
   play().Settle();
-  ClickAndSettle("obj_int_dialog_character_input");
-  ClickAndSettle("spr_int_dialog_character_choise_2");
+  Click("obj_int_dialog_character_input");
+  Click("spr_int_dialog_character_choise_2");
   EXPECT_EQ(obj(kPhrase).Text(), "str_parlour_nick1_answer_7");
   EXPECT_THAT(common_impl().frases, ElementsAre(4));
-  ClickAndSettle(kFieldCentre);
+  Click(kFieldCentre);
   EXPECT_EQ(obj(kPhrase).Text(), "str_parlour_nick1_3");
 }
 
@@ -118,7 +118,7 @@ TEST_F(Talk, ThePanelChangesItsTextInPlaceAndKeepsAvatars) {
   play().Wait(1);
   EXPECT_EQ(obj(kPhrase).Text(), "str_parlour_nick1_2");
   EXPECT_TRUE(obj("spr_int_dialog_character_nick").IsShown());
-  ClickAndSettle(kSkip);
+  Click(kSkip);
   EXPECT_EQ(obj("spr_int_dialog_character_nick").Parent(), "");
 }
 
@@ -126,11 +126,11 @@ TEST_F(Talk, MakesAVideoForEachPhraseThatHasFootage) {
   Start();
   Begin(Plan("nick1", 4));
   EXPECT_FALSE(obj("vid_parlour_vid_parlour_nick1_1_voc").Exists());
-  ClickAndSettle(kFieldCentre);
+  Click(kFieldCentre);
   const Obj video = obj("vid_parlour_vid_parlour_nick1_2_voc");
   EXPECT_TRUE(video.IsShown());
   EXPECT_TRUE(video.Playing());
-  ClickAndSettle(kSkip);
+  Click(kSkip);
   EXPECT_EQ(video.Parent(), "");
 }
 
@@ -151,7 +151,7 @@ TEST_F(Talk, WithAWidgetListItBorrowsTheCharacterOfItsShortId) {
   EXPECT_FALSE(obj("int_inventory").Visible());
   EXPECT_TRUE(obj("int_button_menu").Visible());
 
-  ClickAndSettle(kFieldCentre);
+  Click(kFieldCentre);
   play().Wait(0.5);
   EXPECT_TRUE(character.IsShown());
   EXPECT_FALSE(video.IsShown());
@@ -175,9 +175,9 @@ TEST_F(Talk, TheMotherAndTheSheriffTakeTurnsInFront) {
     EXPECT_GT(speaker.GetColor().r, listener.GetColor().r);
   };
   Begin(Plan("mother_1", 9));
-  for (int phrase = 2; phrase <= 7; ++phrase) ClickAndSettle(kFieldCentre);
+  for (int phrase = 2; phrase <= 7; ++phrase) Click(kFieldCentre);
   expect_in_front(sheriff, mother);
-  ClickAndSettle(kFieldCentre);
+  Click(kFieldCentre);
   expect_in_front(mother, sheriff);
   TakeProblems();  // Its texts.
 }

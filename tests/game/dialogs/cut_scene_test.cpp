@@ -39,7 +39,7 @@ TEST_F(CutScenes, ADelayedSkipPausesTheFilmAndLeavesTheClosingToTheCaller) {
   play().Wait(1.75f);
   EXPECT_THROW(play().Click("obj_int_dialog_video_skip"), PlayError);
   play().Wait(0.3f);
-  ClickAndSettle("obj_int_dialog_video_skip");
+  Click("obj_int_dialog_video_skip");
   EXPECT_THAT(calls, ElementsAre("skip"));
   EXPECT_FALSE(obj(kFilm).Playing());
   EXPECT_TRUE(obj(kFilm).IsShown());
@@ -61,7 +61,7 @@ TEST_F(CutScenes, AStoryOpensOnceAndThenChangesOnlyItsText) {
   EXPECT_EQ(obj("txt_int_dialog_story").Text(), "str_parlour_nick1_3");
 
   play().Click(kFieldCentre);
-  ClickAndSettle("obj_int_dialog_story_skip");
+  Click("obj_int_dialog_story_skip");
   EXPECT_THAT(calls, ElementsAre("continue"));
   EXPECT_FALSE(obj("obj_parlour_story").IsShown());
   EXPECT_EQ(room_presses, 0);
@@ -73,10 +73,10 @@ TEST_F(CutScenes, AFlashbackWithoutVoicesIsReadToItsEnd) {
   ld().FlashbackInit({"obj_parlour_flashback_root", end, "vid_parlour_flashback_", "str_parlour_nick1_"});
   ld().FlashbackShow(1, [this, end] { ld().FlashbackShow(2, end); });
   play().Settle();
-  ClickAndSettle("obj_int_dialog_story_continue");
+  Click("obj_int_dialog_story_continue");
   EXPECT_TRUE(obj("vid_parlour_flashback_2").IsShown());
   EXPECT_EQ(obj("txt_int_dialog_story").Text(), "str_parlour_nick1_2");
-  ClickAndSettle(kFieldCentre);
+  Click(kFieldCentre);
   EXPECT_FALSE(obj("int_dialog_story").IsShown());
   play().Click(kFieldCentre);
   EXPECT_EQ(room_presses, 1);

@@ -87,7 +87,7 @@ TEST_F(NoticeBox, ClosesAtAPressOrWhenItsButtonIsReady) {
   interface().DialogShow("str_parlour_nick1_3", std::nullopt);
   interface().DialogAutoClose("hint");
   EXPECT_EQ(box.Pos(), kFieldCentre);
-  ClickAndSettle("obj_dialog_transpanent");
+  Click("obj_dialog_transpanent");
   EXPECT_FALSE(box.IsShown());
   EXPECT_EQ(room_presses, 0);
 }
@@ -120,7 +120,7 @@ TEST_F(NoticeBox, AnyTextShrinksNoFurtherThanReadable) {
     EXPECT_GE(obj(text).Number(Prop::kFontSize), 10) << text;
   }
   play().Settle();
-  ClickAndSettle(kFieldCentre);
+  Click(kFieldCentre);
   EXPECT_FALSE(obj("int_dialog_character").Input());
 }
 
@@ -134,7 +134,7 @@ TEST_F(TutorialMessage, ABlockingBoxIsAnsweredOnlyByItsButtons) {
     interface().TutorialShow("str_parlour_nick1_2", {.block_input = true});
     play().Settle();
     play().Click(Vec2{20, 20});
-    ClickAndSettle("obj_int_tutorial_buttons_" + side);
+    Click("obj_int_tutorial_buttons_" + side);
   }
   EXPECT_THAT(calls, ElementsAre("yes", "no", "skip"));
   EXPECT_EQ(reports.lines.front(), "Tutorial interactive_help_yes 15");
@@ -254,7 +254,7 @@ TEST_F(Teleport, TravelsByButtonOrPictureAndStaysWhenClosed) {
     common_impl().show_hint.dialog = "get_key";
     interface().DialogHintShow("rm_yard");
     play().Settle();
-    ClickAndSettle(control);
+    Click(control);
     EXPECT_EQ(play().Room(), arrival) << control;
     EXPECT_EQ(common_impl().show_hint.dialog, "");
     EXPECT_FALSE(obj("int_dialog_hint").IsShown());

@@ -59,7 +59,7 @@ class OnThePhone : public Fixture {
 };
 
 // The main story on the simulated phone.
-class PhoneDialogs : public OnThePhone<StoryFixture> {
+class PhoneDialogs : public OnThePhone<StoryTest> {
  protected:
   // At the gripsack of the first street, its zone open.
   void StartInTheStory() {

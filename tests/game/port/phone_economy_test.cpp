@@ -8,13 +8,13 @@
 #include "game/port/panels/port_shop.h"
 #include "game/port/panels/port_tutorial.h"
 #include "game/port/panels/shop_slots.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
 
 // Chapter 1 on the simulated phone, played through the pointer.
-class PhoneEconomy : public StoryFixture {
+class PhoneEconomy : public StoryTest {
  protected:
   PhoneEconomy() {
     options.config.Set("platform", "android");
@@ -504,7 +504,7 @@ TEST_P(PhonePurchase, OnlyASucceedingPurchaseAddsItsCoinsAndTheShopStaysClosable
 
 INSTANTIATE_TEST_SUITE_P(Answers, PhonePurchase, testing::Values("success", "fail", "silent"));
 
-TEST_F(StoryFixture, AnEnergyOfferTakesOnlyItsPriceFromTheCoinTable) {
+TEST_F(StoryTest, AnEnergyOfferTakesOnlyItsPriceFromTheCoinTable) {
   // A store that gives no conversion list: the energy that an offer brings keeps its own value.
   struct NoConversions : SimulatedPhone {
     using SimulatedPhone::SimulatedPhone;
@@ -525,7 +525,7 @@ TEST_F(StoryFixture, AnEnergyOfferTakesOnlyItsPriceFromTheCoinTable) {
 }
 
 // Charged once, however the skip is shown.
-TEST_F(StoryFixture, ASkipIsChargedOnce) {
+TEST_F(StoryTest, ASkipIsChargedOnce) {
   options.config.Set("platform", "android");
   options.config.Set("free_to_play", "1");
   options.config.Set("phone.cost.skip", "20");
@@ -538,7 +538,7 @@ TEST_F(StoryFixture, ASkipIsChargedOnce) {
 
 // The rescale for a screen that would stretch the field: one factor is 1, and the notched phone has a wider
 // reference.
-TEST_F(StoryFixture, TheRescaleKeepsTheLargerFactorAtOne) {
+TEST_F(StoryTest, TheRescaleKeepsTheLargerFactorAtOne) {
   struct NotchedPhone : PhoneBridge {
     std::string DeviceModel() const override { return "iPhone X"; }
   };
@@ -554,7 +554,7 @@ TEST_F(StoryFixture, TheRescaleKeepsTheLargerFactorAtOne) {
 }
 
 // The desktop's form of the bridge shows none of the phone's screens.
-TEST_F(StoryFixture, TheDesktopPlaysWithoutThePhonesScreens) {
+TEST_F(StoryTest, TheDesktopPlaysWithoutThePhonesScreens) {
   StartAt("get_goldenclip", "rm_entrypoint");
   Click("gzz_entrypoint_gripsack1");
   Click("gfx_gripsack1_goldenclip");

@@ -44,7 +44,7 @@ TEST_F(GameFixture, ACatchUpAskedForFirstIsAskedBeforeThePlacesOwnOpen) {
   steps = {"opn_hall", "get_key", "clk_first", "clk_later"};
   AddPlace<CatchingUpHall>();
   Start();
-  ClickAndSettle("spr_hall_key");
+  Click("spr_hall_key");
   EXPECT_EQ(CatchingUpHall::order, "") << "following steps come of themselves only on an opening";
 
   Restart();

@@ -27,16 +27,16 @@ TEST_F(GameFixture, ASmallSearchNamedApartFromItsZoneKeepsItsFindsAndItsOpeningU
   AddPlace<Den>();
   Start();
   EXPECT_FALSE(profile_state().Current().IsDone("opn_mhobookcase"));
-  ClickAndSettle("gzz_den_bookcase");
+  Click("gzz_den_bookcase");
   EXPECT_TRUE(profile_state().Current().IsDone("opn_mhobookcase"));
   EXPECT_EQ(room().CurrentModule()->mini_ho, "mhobookcase");
-  ClickAndSettle("spr_bookcase_aaa");
+  Click("spr_bookcase_aaa");
   EXPECT_TRUE(cmn().IsFindedTask("mhobookcase", "aaa"));
   EXPECT_FALSE(cmn().IsFindedTask("mhobookcase", "bbb"));
 
   // Coming back to the den, the find stays found and its object gone.
   Restart();
-  ClickAndSettle("gzz_den_bookcase");
+  Click("gzz_den_bookcase");
   EXPECT_FALSE(obj("spr_bookcase_aaa").Exists());
   EXPECT_TRUE(CanClick("spr_bookcase_bbb"));
 }

@@ -30,7 +30,7 @@ TEST_F(GameFixture, ATakenThingTakesItsOwnShadowAlongAndItStaysGoneAfterARestart
   AddPlace<Porch>();
   Start();
   const auto shown = [this](const std::string& name) { return obj(name).Exists() && obj(name).Visible(); };
-  ClickAndSettle("spr_porch_mitten");
+  Click("spr_porch_mitten");
   ASSERT_TRUE(profile_state().Current().IsDone("get_mitten"));
 
   for (const bool restarted : {false, true}) {

@@ -29,14 +29,14 @@ class Study : public GameFixture {
 };
 
 TEST_F(Study, ANoteOpensOverItsBackAndAPressBesideItClosesIt) {
-  ClickAndSettle("gzz_study_desk");
+  Click("gzz_study_desk");
   const Vec2 home = obj(kCloseUp).Pos();
-  ClickAndSettle(kNote);
+  Click(kNote);
   EXPECT_EQ(ld().NoteOpened, kCloseUp);
   EXPECT_EQ(obj(kCloseUp).Alpha(), 1);
   EXPECT_TRUE(ld().UseItemLock);
 
-  ClickAndSettle(obj("gfx_desk_win_desk_zone").PosIn());
+  Click(obj("gfx_desk_win_desk_zone").PosIn());
   EXPECT_EQ(story, "open close ");
   EXPECT_FALSE(obj(kPuzzle).Input() || ld().UseItemLock);
   EXPECT_EQ(obj(kNote).Alpha(), 1);
@@ -51,7 +51,7 @@ TEST_F(Study, ANoteHoldsItsPlaceOnceHoweverOftenItIsRegistered) {
 }
 
 TEST_F(Study, AResetDuringTheOpeningLeavesAClosedNoteThatOpensAgain) {
-  ClickAndSettle("gzz_study_desk");
+  Click("gzz_study_desk");
   const Vec2 home = obj(kCloseUp).Pos();
   play().Click(kNote);
   play().Wait(0.2);
@@ -61,21 +61,21 @@ TEST_F(Study, AResetDuringTheOpeningLeavesAClosedNoteThatOpensAgain) {
   EXPECT_EQ(obj(kCloseUp).Alpha(), 0);
   EXPECT_EQ(story, "");
 
-  ClickAndSettle(kNote);
+  Click(kNote);
   EXPECT_EQ(story, "open ");
   EXPECT_EQ(obj(kCloseUp).Pos(), home);
 }
 
 TEST_F(Study, AZonePuzzleTogglesAndIsResetWithItsZone) {
-  ClickAndSettle("gzz_study_desk");
-  ClickAndSettle("gfx_desk_win_desk_zone");
+  Click("gzz_study_desk");
+  Click("gfx_desk_win_desk_zone");
   EXPECT_EQ(obj(kPuzzle).Alpha(), 1);
   EXPECT_EQ(cmn().current_mg, "desk");
-  ClickAndSettle(kPuzzle);
+  Click(kPuzzle);
   EXPECT_FALSE(obj(kPuzzle).Visible() || ld().UseItemLock);
   EXPECT_EQ(cmn().current_mg, "");
 
-  ClickAndSettle("gfx_desk_win_desk_zone");
+  Click("gfx_desk_win_desk_zone");
   cmn().CloseSubRoom();
   play().Settle();
   EXPECT_FALSE(obj(kPuzzle).Input() || ld().UseItemLock);
@@ -92,7 +92,7 @@ TEST_F(Study, ALoopingVideoYieldsToAZoneEvenBetweenTwoPlays) {
   play().Wait(1);
   EXPECT_FALSE(flag.Playing());
 
-  ClickAndSettle("gzz_study_desk");
+  Click("gzz_study_desk");
   play().Wait(2);
   EXPECT_FALSE(flag.Playing());
   cmn().CloseSubRoom();

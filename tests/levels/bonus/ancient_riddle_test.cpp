@@ -7,7 +7,7 @@
 #include "game/hubs.h"
 #include "game/interface/hud/int_panel_notification.h"
 #include "levels/levelext/mg_ancientriddleext/balance_rules.h"
-#include "tests/levels/bonus/bonus_game_fixture.h"
+#include "tests/support/chapter_game_fixture.h"
 
 namespace sb {
 namespace {
@@ -64,13 +64,11 @@ TEST(BalanceRulesTest, NextSwapSolvesFromAnyFigurePressedFirst) {
 }
 
 // The riddle on the mayor's mantelpiece, entered from the office.
-class AncientRiddleTest : public BonusGameFixture {
+class AncientRiddleTest : public BonusGameTest {
  protected:
   void SetUp() override {
     // Both figures stand on the mantelpiece.
-    BeginBonus();
-    ResumeBonusAt(kWin, kOffice);
-    EnterGame(kOffice, kGate);
+    EnterGame(kWin, kOffice, kGate);
   }
   Rules::Board Board() const { return Saved<Rules::Board>(kWin); }
   void Swap(int first, int second) {
@@ -90,7 +88,7 @@ TEST_F(AncientRiddleTest, IsSolvedBySwapsAndItsSecondPrizeLeadsBackToTheOffice) 
   const float ball = obj("spr_ancientriddleext_ball").Y();
 
   // After a restart the maze stands where the cats turn it, so the next press drops nothing by itself.
-  ContinueInGame();
+  Restart();
   EXPECT_FLOAT_EQ(obj(kMaze).Angle(), Rules::MazeAngle(Board().slots));
   EXPECT_FLOAT_EQ(obj("spr_ancientriddleext_ball").Y(), ball);
   Click(Figure(1));
@@ -100,14 +98,14 @@ TEST_F(AncientRiddleTest, IsSolvedBySwapsAndItsSecondPrizeLeadsBackToTheOffice) 
   EXPECT_FALSE(Selected(1));
   Swap(2, 3);
   Swap(2, 3);
-  WaitUntilDone(kWin);
+  WaitForStep(kWin);
   EXPECT_FALSE(CanClick(Figure(1)) || CanClick(kGameReset));
 
   Click(kPointer);
   EXPECT_TRUE(Holds("pointerext"));
   EXPECT_EQ(play().Room(), "mg_ancientriddleext");
   // A prize left behind waits on the opened maze.
-  ContinueInGame();
+  Restart();
   EXPECT_FALSE(CanClick(kPointer));
   WaitFor(kPlate);
   Click(kPlate);
@@ -153,7 +151,7 @@ TEST_F(AncientRiddleTest, AFigureSelectedOverAResetSwapsWithWhereItNowStands) {
   EXPECT_FALSE(level().port.skip_mg);
 
   Click(kGameSkip);
-  WaitUntilDone(kWin);
+  WaitForStep(kWin);
   EXPECT_TRUE(CanClick(kPointer) && CanClick(kPlate));
   EXPECT_EQ(Board().layer, Rules::kWon);
 }

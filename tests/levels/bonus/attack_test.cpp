@@ -3,7 +3,7 @@
 #include <string>
 
 #include "levels/levelext/mg_attackext/route_rules.h"
-#include "tests/levels/bonus/bonus_game_fixture.h"
+#include "tests/support/chapter_game_fixture.h"
 
 namespace sb {
 namespace {
@@ -33,13 +33,11 @@ TEST(RouteRulesTest, TheRouteIsOneChainWithAWayOnAndAWayBack) {
 }
 
 // The swim through the park's ditch, entered from the park.
-class AttackTest : public BonusGameFixture {
+class AttackTest : public BonusGameTest {
  protected:
   void SetUp() override {
-    BeginBonus();
     // The park's gate opens once the story has come so far.
-    ResumeBonusAt(kWin, kPark);
-    EnterGame(kPark, kGate);
+    EnterGame(kWin, kPark, kGate);
   }
   int Zone() const { return Saved<Rules::Board>(kWin); }
   bool Offers(int arrow) const { return CanClick(Arrow(arrow)); }
@@ -53,13 +51,13 @@ TEST_F(AttackTest, IsSwumToTheFarBankAndThenTheLakeOpensInThePark) {
   EXPECT_EQ(Zone(), 4);
   EXPECT_EQ(obj("obj_attackext_character").Pos(), obj("obj_attackext_zone_4").Pos());
 
-  ContinueInGame();
+  Restart();
   WaitForHud();
   EXPECT_FALSE(CanClick(kWayBack));
   EXPECT_EQ(obj("obj_attackext_character").Pos(), obj("obj_attackext_zone_4").Pos());
   EXPECT_TRUE(Offers(1) && Offers(2) && !Offers(3) && !Offers(4));
   for (const int arrow : {2, 1, 4, 3, 4}) Click(Arrow(arrow));
-  WaitUntilDone(kWin);
+  WaitForStep(kWin);
   EXPECT_EQ(play().Room(), kPark);
   // The close-up opens over the park once it is on screen, not while the swim still shows.
   EXPECT_TRUE(subroom().IsSubRoomOpened("zz_nearlakeext"));
@@ -76,7 +74,7 @@ TEST_F(AttackTest, ResetsToTheFirstStakeAndSkipsToTheBank) {
   EXPECT_TRUE(Offers(1) && !Offers(4));
   play().Wait(Driver::kPatienceSeconds);
   Click(kGameSkip);
-  WaitUntilDone(kWin);
+  WaitForStep(kWin);
   EXPECT_EQ(Zone(), Rules::kZones);
   EXPECT_EQ(play().Room(), kPark);
 }

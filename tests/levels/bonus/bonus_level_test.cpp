@@ -1,8 +1,9 @@
 #include "game/core/level_module.h"
 #include "game/interface/hud/int_button_task.h"
 #include "game/places/inventory_module.h"
+#include "levels/levelext/places.h"
 #include "levels/levelext/walkthrough.h"
-#include "tests/levels/bonus/bonus_fixture.h"
+#include "tests/support/chapter_fixture.h"
 #include "tests/support/goal_endings.h"
 #include "tools/playtest/begin_chapter.h"
 
@@ -10,7 +11,7 @@ namespace sb {
 namespace {
 
 using testing::ElementsAre;
-using BonusLevelTest = BonusFixture;
+using BonusLevelTest = BonusTest;
 
 constexpr char kExtPlay[] = "txt_dialog_playchoice_ext_button_play";
 
@@ -46,7 +47,7 @@ TEST_F(BonusLevelTest, AWonStoryUnlocksTheBonusChapterOnceAndThePlayChoiceStarts
 }
 
 TEST_F(BonusLevelTest, EachTaskHasItsTextAndTheLastStaysToTheEnd) {
-  BeginBonus();
+  Begin();
   const auto task = [&] { return modules().Find<IntButtonTask>()->task_current; };
   EXPECT_EQ(task(), "none");
   int number = 0;
@@ -64,7 +65,7 @@ TEST_F(BonusLevelTest, EachTaskHasItsTextAndTheLastStaysToTheEnd) {
   cmn().SetEventDone("clk_outroext");
   EXPECT_EQ(task(), "leveltask_ce_13");
 
-  ContinueBonus();
+  Restart();
   EXPECT_EQ(task(), "leveltask_ce_13");
   EXPECT_EQ(obj("obj_int_dialog_task").Alpha(), 0);
 }
@@ -85,7 +86,7 @@ TEST_F(BonusLevelTest, TheQuestionsAnswersDecideWhatIsLeft) {
     modules().Find<LevelModule>("levelext")->OfferTutorial(tutorial);
     play().Wait(1);
   };
-  BeginBonus();
+  Begin();
   offer("tutorial_mg2");
   EXPECT_FALSE(CanClick("obj_int_tutorial_buttons_left")) << "not before the question";
   for (const Answer& answer : kAnswers) {
@@ -109,7 +110,7 @@ TEST_F(BonusLevelTest, TheQuestionsAnswersDecideWhatIsLeft) {
 }
 
 TEST_F(BonusLevelTest, TheHarderModesOfferNoTutorial) {
-  BeginBonus();
+  Begin();
   profile_state().gamemode = GameMode::kAdvanced;
   modules().Find<LevelModule>("levelext")->OfferTutorial("tutorial_question");
   play().Wait(1);
@@ -118,7 +119,7 @@ TEST_F(BonusLevelTest, TheHarderModesOfferNoTutorial) {
 }
 
 TEST_F(BonusLevelTest, ASetCanBeDraggedOnlyWhenItsLastPieceHasLanded) {
-  BeginBonus();
+  Begin();
   // The chapter's film hides the inventory bar while it plays.
   SkipVideo();
   const auto can_drag = [&] { return obj("inv_evidenceext").Number(Prop::kDrag) != 0; };

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "levels/levelext/walkthrough.h"
-#include "tests/levels/bonus/bonus_fixture.h"
+#include "tests/support/chapter_fixture.h"
 #include "tools/playtest/play_to.h"
 
 namespace sb {
@@ -15,10 +15,10 @@ constexpr char kBonusGoal[] = "clk_outroext";
 // The test bot plays the bonus chapter from its start in the main menu to its closing film, through the
 // pointer alone: every puzzle, mini-game and search is won by its moves, none by the skip button, and
 // nothing is reported amiss. The credits then lead back to the main menu.
-class BonusPlayThrough : public BonusFixture {};
+class BonusPlayThrough : public BonusTest {};
 
 TEST_F(BonusPlayThrough, TheBotPlaysTheBonusChapterThroughThePointerToTheCredits) {
-  BeginBonus();
+  Begin();
   std::vector<std::string> skipped;
   const auto note_skip = [&] {
     const Context& level = LevelOf(play());

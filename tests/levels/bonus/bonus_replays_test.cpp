@@ -44,7 +44,7 @@ TEST_F(BonusReplayTest, AWonReplayGoesBackToTheMenuAndForgetsItsBoard) {
   ASSERT_EQ(play().Room(), "mg_attackext");
   EXPECT_FALSE(obj("spr_int_button_map_button_lock").Visible()) << "the map stays free in a replay";
   for (const int arrow : {1, 4, 3, 2, 1, 4, 3, 4}) {
-    ClickAndSettle("spr_attackext_arrow_" + std::to_string(arrow));
+    Click("spr_attackext_arrow_" + std::to_string(arrow));
     if (BackInMenu()) break;
   }
   EXPECT_TRUE(BackInMenu());

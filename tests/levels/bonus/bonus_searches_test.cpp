@@ -9,14 +9,13 @@
 #include "game/interface/hud/int_button_task.h"
 #include "game/script/hidden_object_scene.h"
 #include "game/toolkit/sound_effects.h"
-#include "tests/levels/bonus/bonus_search_fixture.h"
+#include "tests/support/chapter_search_fixture.h"
 
 namespace sb {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using BonusSearchTest = BonusSearchFixture;
 
 bool IsPlaying(const Engine& engine, const std::string& sound) {
   return engine.audio.IsPlaying(SoundFile(sound));
@@ -183,7 +182,7 @@ struct BonusNarrowSearch {
 
 void PrintTo(const BonusNarrowSearch& search, std::ostream* out) { *out << search.word; }
 
-class BonusSearchOnANarrowScreen : public BonusSearchFixture,
+class BonusSearchOnANarrowScreen : public BonusSearchTest,
                                    public testing::WithParamInterface<BonusNarrowSearch> {};
 
 TEST_P(BonusSearchOnANarrowScreen, KeepsEveryFindInReach) {

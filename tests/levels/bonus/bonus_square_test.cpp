@@ -7,8 +7,9 @@
 #include "game/hubs.h"
 #include "game/interface/dialogs/int_blackbartext.h"
 #include "game/toolkit/sound_effects.h"
+#include "levels/levelext/places.h"
 #include "levels/levelext/walkthrough.h"
-#include "tests/levels/bonus/bonus_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
@@ -36,11 +37,11 @@ std::string SquareToy(const std::string& task, bool twin = false) {
 }
 
 // The square a year on, from the chapter's first start.
-class BonusSquareTest : public BonusFixture {
+class BonusSquareTest : public BonusTest {
  protected:
   void SetUp() override {
-    BonusFixture::SetUp();
-    BeginBonus();
+    BonusTest::SetUp();
+    Begin();
     ASSERT_EQ(play().Room(), kBonusStartRoom);
   }
   void MatchPair(const std::string& task) {
@@ -51,14 +52,17 @@ class BonusSquareTest : public BonusFixture {
   // The panel shows the shelf's counter in place of its list while the shelf is up, and its list otherwise.
   bool ShowsCounter() const { return obj(kCounter).IsShown() && !obj(kPanelList).Visible(); }
   // A saved game with every step before `step` done, and the tutorials answered.
-  void ResumeAt(const std::string& step) { ResumeBonusAt(step, {.keeps_other_steps = true}); }
+  void ResumeAt(const std::string& step) {
+    keep_steps = true;
+    StartAt(step);
+  }
 };
 
 TEST_F(BonusSquareTest, TheFilmPlaysOnceAndTheTownswomanHandsOverHalfAMagnet) {
   EXPECT_TRUE(obj(kIntro).IsShown());
   EXPECT_FALSE(Done("opn_entrypointext"));
   // Quitting during the film plays it again.
-  ContinueBonus();
+  Restart();
   EXPECT_TRUE(obj(kIntro).IsShown());
   play().WaitUntil([&] { return !obj(kIntro).Exists(); }, "the film and its fade");
   EXPECT_TRUE(Done("opn_entrypointext"));
@@ -73,7 +77,7 @@ TEST_F(BonusSquareTest, TheFilmPlaysOnceAndTheTownswomanHandsOverHalfAMagnet) {
   EXPECT_FALSE(CanClick(kTownswoman));
 
   // Neither the film nor the conversation comes back, and she stays gone.
-  ContinueBonus();
+  Restart();
   EXPECT_EQ(play().Room(), kBonusStartRoom);
   EXPECT_FALSE(obj(kIntro).Exists() && obj(kIntro).IsShown());
   EXPECT_FALSE(obj(kStandingFigure).IsShown());
@@ -88,12 +92,12 @@ TEST_F(BonusSquareTest, ContinuingBeforeTheTalkRepeatsTheOpeningRemark) {
            obj("txt_int_blackbartext").Text() == "bbt_opn_entrypointext";
   };
   SkipVideo();
-  ContinueBonus();
+  Restart();
   EXPECT_TRUE(says_opening_remark());
   WaitFor(kTownswoman);
   Click(kTownswoman);
   SkipTalk();
-  ContinueBonus();
+  Restart();
   EXPECT_FALSE(says_opening_remark());
 }
 
@@ -132,7 +136,7 @@ TEST_F(BonusSquareTest, TheMailboxOpensWithTheCatPostmanAndGivesUpTheClawToTheSp
   EXPECT_FALSE(obj("spr_entrypointext_lid").IsShown());
   EXPECT_TRUE(obj("spr_entrypointext_lid_open").IsShown());
 
-  ContinueBonus();
+  Restart();
   EXPECT_TRUE(obj("spr_entrypointext_lid_open").IsShown());
   Click("gzz_entrypointext_mailboxext2");
   EXPECT_TRUE(obj("spr_mailboxext2_lightbulbext_sh").IsShown());
@@ -149,7 +153,7 @@ TEST_F(BonusSquareTest, TheMailboxOpensWithTheCatPostmanAndGivesUpTheClawToTheSp
   EXPECT_FALSE(CanClick("gzz_entrypointext_mailboxext2"));
   EXPECT_FALSE(obj("spr_entrypointext_hookpartext").IsShown());
 
-  ContinueBonus();
+  Restart();
   EXPECT_FALSE(CanClick("gzz_entrypointext_mailboxext2"));
   EXPECT_TRUE(Holds("chiselext") && Holds("lightbulbext") && Holds("hookpartext"));
   EXPECT_FALSE(obj("spr_entrypointext_lid").IsShown() || obj("spr_entrypointext_ovelay_hook").IsShown());
@@ -186,7 +190,7 @@ TEST_F(BonusSquareTest, TheIceSculptureLightsUpWithBulbAndSwitchInEitherOrder) {
     EXPECT_TRUE(obj("spr_entrypointext_sculpturelit").IsShown());
 
     // A save before the frost: lit, with the frost's gate open and the sculpture's shut.
-    ContinueBonus();
+    Restart();
     EXPECT_TRUE(CanClick(kFrostGate));
     EXPECT_FALSE(CanClick(kIceGate));
     EXPECT_TRUE(obj("spr_entrypointext_sculpturelit").IsShown() && obj("spr_entrypointext_bulb").IsShown());
@@ -211,7 +215,7 @@ TEST_F(BonusSquareTest, AfterTheFrostTheBoxOpensOfItselfAndTheBookCompletesTheSc
   EXPECT_TRUE(Holds("nodesbookext"));
   EXPECT_EQ(common().current_zz, "");
   EXPECT_FALSE(CanClick(kIceGate));
-  ContinueBonus();
+  Restart();
   EXPECT_FALSE(CanClick(kIceGate) || CanClick(kFrostGate));
   EXPECT_TRUE(obj("spr_entrypointext_zz_icesculpture_patch").IsShown());
   EXPECT_FALSE(obj("spr_entrypointext_zz_icesculpture_book").Exists() &&
@@ -227,7 +231,7 @@ TEST_F(BonusSquareTest, TheMagnetFishesUpTheDrainAndTheBookOfKnotsFreesTheRope) 
   EXPECT_FALSE(Holds("magnetpartext"));
   EXPECT_FALSE(obj("anm_drainext_magnet1").IsShown() || obj("anm_drainext_magnet2").IsShown());
   Click("spr_drainext_switchext");
-  ContinueBonus();
+  Restart();
   Click(kDrainGate);
   EXPECT_FALSE(obj("anm_drainext_magnet2").IsShown());
   Click("spr_drainext_catpostmanext");
@@ -294,7 +298,7 @@ TEST_F(BonusSquareTest, TheRopeHookLowersTheToyShelfWhosePairsFreeTheMayorsDoor)
   EXPECT_TRUE(CanClick(Toy("eee")) && CanClick(Toy("hhh", true)));
 
   // A restart with the lower pairs taken has the shelf down at once.
-  ContinueBonus();
+  Restart();
   Click(kWallGate);
   EXPECT_EQ(obj(kShelf).Y(), 500);
   EXPECT_FALSE(obj(Toy("aaa")).Exists() || obj(Toy("ddd", true) + "_sh").Exists());
@@ -315,7 +319,7 @@ TEST_F(BonusSquareTest, TheRopeHookLowersTheToyShelfWhosePairsFreeTheMayorsDoor)
   EXPECT_TRUE(level().modules.Find<PlaceModule>(kBonusStartRoom)->mini_ho.empty());
   EXPECT_FALSE(obj("spr_entrypointext_mho").Exists());
 
-  ContinueBonus();
+  Restart();
   EXPECT_TRUE(CanClick(kPassage));
   EXPECT_FALSE(CanClick(kWallGate));
   EXPECT_FALSE(obj("spr_entrypointext_mho").Exists());
@@ -336,7 +340,7 @@ TEST_F(BonusSquareTest, AnUnsoundSavedShelfStartsAfresh) {
     };
     EXPECT_THAT(WarningsAfterPlanting(ProgressType::kExt, kPairsWin, with_these_pairs,
                                       [this] {
-                                        ContinueBonus();
+                                        Restart();
                                         Click(kWallGate);
                                       }),
                 testing::SizeIs(1));

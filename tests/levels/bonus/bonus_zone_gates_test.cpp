@@ -1,21 +1,21 @@
 #include "game/hubs.h"
-#include "tests/levels/bonus/bonus_fixture.h"
+#include "tests/support/chapter_fixture.h"
 #include "tests/support/pressable_picture.h"
 
 namespace sb {
 namespace {
 
 // The shown-part check of the story, run on the bonus chapter begun from the menu's play choice.
-class BonusZoneGatesTest : public ShownPartTest<BonusFixture> {
+class BonusZoneGatesTest : public ShownPartTest<BonusTest> {
  protected:
   void SetUp() override {
-    BonusFixture::SetUp();
-    BeginBonus();
+    BonusTest::SetUp();
+    Begin();
   }
 };
 
 TEST_P(BonusZoneGatesTest, WhatTheRoomShowsOfAZoneOpensItWherePressed) {
-  ResumeBonusAt(GetParam().step, {.room = GetParam().room});
+  StartAt(GetParam().step, GetParam().room);
   ExpectPressable();
 }
 
@@ -34,20 +34,20 @@ INSTANTIATE_TEST_SUITE_P(
 // A thing that a zone offers to take or to read lies whole inside the picture that the close-up's frame
 // leaves open, and answers where a player presses first: at the middle of its drawing, which a coil of rope,
 // a claw, a crescent or a slanting tool leaves bare. `gate` opens the zone, `picture` is the thing.
-class BonusTakesTest : public ShownPartTest<BonusFixture> {
+class BonusTakesTest : public ShownPartTest<BonusTest> {
  protected:
   // How far the frame's carved border reaches in over the edges of a close-up's picture.
   static constexpr float kBorder = 14;
 
   void SetUp() override {
-    BonusFixture::SetUp();
-    BeginBonus();
+    BonusTest::SetUp();
+    Begin();
   }
 };
 
 TEST_P(BonusTakesTest, WhatAZoneOffersLiesWholeInsideItsFrameAndAnswersWherePressed) {
-  ResumeBonusAt(GetParam().step, {.room = GetParam().room});
-  ClickAndSettle(GetParam().gate);
+  StartAt(GetParam().step, GetParam().room);
+  Click(GetParam().gate);
   ASSERT_TRUE(obj(GetParam().picture).IsShown());
   const Rect zone = obj(common().GetCurrentSubRoom()).BoundsIn();
   const Rect thing = obj(GetParam().picture).BoundsIn();
@@ -57,9 +57,9 @@ TEST_P(BonusTakesTest, WhatAZoneOffersLiesWholeInsideItsFrameAndAnswersWherePres
   EXPECT_LE(thing.y + thing.h, zone.y + zone.h - kBorder);
   const Vec2 middle = obj(GetParam().picture).BoundsIn().Centre();
   EXPECT_EQ(engine().GetInput().HitTest(middle), GetParam().picture);
-  ClickAndSettle(middle);
+  Click(middle);
   // A note pressed where it lies is held up to read, and its step is done once it is put down again.
-  if (!Done(GetParam().step)) ClickAndSettle(middle);
+  if (!Done(GetParam().step)) Click(middle);
   EXPECT_TRUE(Done(GetParam().step));
 }
 

@@ -6,6 +6,7 @@
 
 #include "game/hubs.h"
 #include "levels/levelext/mg_placinggiftsext/gift_rules.h"
+#include "levels/levelext/places.h"
 #include "tests/levels/bonus/cats_town_park_fixture.h"
 
 namespace sb {
@@ -49,7 +50,7 @@ TEST_F(CatsTownParkTest, TheSnareUnderTheSpruceFreesTheCaseAndTheShovel) {
   Click("spr_tallspruceext_showelext");
   EXPECT_FALSE(CanClick("gfx_tallspruceext_residentsgiftsext_zone"));
 
-  ContinueBonus();
+  Restart();
   Click(kSpruceGate);
   EXPECT_FALSE(obj("spr_tallspruceext_evidenceext1").Exists() &&
                obj("spr_tallspruceext_evidenceext1").IsShown());
@@ -89,7 +90,7 @@ TEST_F(CatsTownParkTest, TheSandCastleEndsTheSameInAnyOrder) {
         EXPECT_EQ(obj("anm_nearlakeext_anim_showel").Alpha(), castle ? 1 : 0);
       }
       if (used == 2) {
-        ContinueBonus();
+        Restart();
         Hand(order.back());
         Click(kLakeGate);
       }
@@ -99,7 +100,7 @@ TEST_F(CatsTownParkTest, TheSandCastleEndsTheSameInAnyOrder) {
     // The room's sand block from the mould is part of the castle now.
     EXPECT_FALSE(obj("spr_catstownparkext_zz_nearlakeext_use_mouldext").IsShown());
     Click("spr_nearlakeext_lockcodeext");
-    ContinueBonus();
+    Restart();
     Click(kLakeGate);
     EXPECT_EQ(obj("anm_nearlakeext_get_items").Alpha(), 1);
     for (const char* part :
@@ -132,7 +133,7 @@ TEST_F(CatsTownParkTest, TheDetectiveSetLeadsIntoThePushAndTheSwim) {
   EXPECT_EQ(interface().GetDialogVideoActive(), std::optional<std::string>("vid_catstownparkext_vid_push"));
   EXPECT_FALSE(InZone(kLakeZone));
 
-  ContinueBonus();
+  Restart();
   WaitFor("obj_int_dialog_video_skip");
   EXPECT_FALSE(Done("clk_vidushext"));
   SkipVideo();
@@ -169,7 +170,7 @@ TEST_F(CatsTownParkTest, AfterTheSwimTheDiceAndEvidenceWashUpAndJuscelinaHandsOv
     EXPECT_TRUE(Holds("strangenoteext"));
     EXPECT_FALSE(CanClick(kLakeGate) || CanClick(kTalkPlace));
 
-    ContinueBonus();
+    Restart();
     EXPECT_FALSE(InZone(kLakeZone));
     EXPECT_FALSE(CanClick(kTalkPlace) || CanClick("spr_catstownparkext_strangenoteext"));
     for (const char* taken : {"spr_nearlakeext_diceext", "spr_nearlakeext_evidenceext3"})
@@ -237,7 +238,7 @@ TEST_F(CatsTownParkTest, TheDiceOpenTheTowerAndTheCompassOpensTheCave) {
   EXPECT_FALSE(CanClick("spr_childrentownext_coinext"));
   Use("diceext", "gfx_childrentownext_diceext_zone");
   Click("spr_childrentownext_coinext");
-  ContinueBonus();
+  Restart();
   Click(kTownGate);
   EXPECT_FALSE(CanClick("spr_childrentownext_coinext"));
   Click("spr_childrentownext_evidenceext4");
@@ -257,7 +258,7 @@ TEST_F(CatsTownParkTest, TheDiceOpenTheTowerAndTheCompassOpensTheCave) {
   EXPECT_TRUE(obj("spr_catstownparkext_zz_caveentranceext_use_secateursext").IsShown());
   EXPECT_TRUE(obj("spr_catstownparkext_zz_caveentranceext_flintext").IsShown());
   Click("spr_caveentranceext_flintext");
-  ContinueBonus();
+  Restart();
   EXPECT_FALSE(obj("spr_catstownparkext_zz_caveentranceext_flintext").Exists() &&
                obj("spr_catstownparkext_zz_caveentranceext_flintext").IsShown());
   EXPECT_TRUE(obj("spr_catstownparkext_zz_caveentranceext_evidenceext5").IsShown());
@@ -273,7 +274,7 @@ TEST_F(CatsTownParkTest, TheDiceOpenTheTowerAndTheCompassOpensTheCave) {
   Use("magiccompasext", "gfx_caveentranceext_magiccompasext_zone");
   EXPECT_FALSE(InZone("zz_caveentranceext"));
   EXPECT_TRUE(CanClick(kCavePassage));
-  ContinueBonus();
+  Restart();
   EXPECT_TRUE(CanClick(kCavePassage) && !CanClick(kCaveGate));
 }
 
@@ -288,7 +289,7 @@ TEST_F(CatsTownParkTest, TheGiftsGoBackAndTheChapterEndsInTheCredits) {
   Use("juscelinesroseext", "gfx_tallspruceext_juscelinesroseext_zone");
   EXPECT_TRUE(InZone("zz_tallspruceext"));
   EXPECT_FALSE(CanClick(kGiftsGate));
-  ContinueBonus();
+  Restart();
   Hand("residentsgiftsext");
   Click(kSpruceGate);
   Use("residentsgiftsext", "gfx_tallspruceext_residentsgiftsext_zone");

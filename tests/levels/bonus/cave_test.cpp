@@ -104,7 +104,7 @@ TEST_F(CaveTest, TheChainAndTheKeysOpenTheWayToTheHandleThatSpringsTheTrap) {
   EXPECT_TRUE(CanClick("gfx_mechanismext_mechanismhandleext_zone"));
   EXPECT_FALSE(obj("anm_mechanismext_get_items").Exists());
 
-  ContinueBonus();
+  Restart();
   EXPECT_TRUE(Holds("listofmischiefext") && Holds("blackkeyext"));
   EXPECT_TRUE(Shown("spr_caveext_zz_mechanismext_netext_midle"));
   Open("mechanismext");
@@ -150,7 +150,7 @@ TEST_F(CaveTest, TheChainAndTheKeysOpenTheWayToTheHandleThatSpringsTheTrap) {
   EXPECT_TRUE(CanClick(kStoryGate));
   EXPECT_FALSE(CanClick(kSetPlace));
 
-  ContinueBonus();
+  Restart();
   EXPECT_TRUE(obj(kGrisello).IsShown() && CanClick(kStoryGate));
   EXPECT_FALSE(CanClick(kTalkFirst) || CanClick("gzz_caveext_mechanismext") || obj(kTrapFilm).IsShown());
   EXPECT_TRUE(Holds("residentsgiftsext") && Holds("scissorsext") && Holds("spongeext"));
@@ -211,7 +211,7 @@ TEST_F(CaveTest, AfterHisStoryTheAmuletTheFireAndTheSetBringTheMosaicTiles) {
   EXPECT_FALSE(engine().audio.IsPlaying(SoundFile("aud_zz_bonfireext_env")));
   EXPECT_TRUE(Shown(kRoomPot));
 
-  ContinueBonus();
+  Restart();
   EXPECT_TRUE(Holds("scissorsext") && Holds("warmwaterext") && CanClick(kSetPlace));
   EXPECT_TRUE(Shown(kRoomPot));
   EXPECT_FALSE(CanClick("gzz_caveext_bonfireext"));
@@ -227,7 +227,7 @@ TEST_F(CaveTest, AfterHisStoryTheAmuletTheFireAndTheSetBringTheMosaicTiles) {
   play().Settle();
   EXPECT_TRUE(Done("dlg_caveext_griselloext2") && Done("get_mosaicpiecesext"));
   EXPECT_TRUE(Holds("mosaicpiecesext"));
-  ContinueBonus();
+  Restart();
   EXPECT_TRUE(Holds("mosaicpiecesext"));
   EXPECT_FALSE(CanClick(kTalkAgain) || CanClick(kSetPlace));
 }
@@ -256,7 +256,7 @@ TEST_F(CaveTest, TheMosaicIsSlidWholeAndOpensOnTheHacksawForTheRose) {
   for (std::size_t index = 0; index < 4; ++index) halfway = *MosaicRules::Apply(halfway, presses[index]);
   EXPECT_EQ(Board(), halfway);
 
-  ContinueBonus();
+  Restart();
   Open("mosaicext");
   EXPECT_EQ(cmn().current_mg, "mosaicext");
   EXPECT_TRUE(Laid(halfway));
@@ -276,7 +276,7 @@ TEST_F(CaveTest, TheMosaicIsSlidWholeAndOpensOnTheHacksawForTheRose) {
   Click("spr_chestwiththingsext_juscelinesroseext");
   EXPECT_TRUE(Holds("juscelinesroseext"));
   EXPECT_EQ(common().current_zz, "");
-  ContinueBonus();
+  Restart();
   EXPECT_TRUE(Holds("juscelinesroseext") && Holds("residentsgiftsext"));
   EXPECT_FALSE(CanClick("gzz_caveext_mosaicext") || CanClick("gzz_caveext_chestwiththingsext"));
   EXPECT_FALSE(obj("spr_caveext_zz_mosaic_interactive_end").Exists());
@@ -305,7 +305,7 @@ TEST_F(CaveTest, TheRoomsPictureOfTheMosaicFollowsTheBoardAcrossARelaunch) {
   Shut();
   ExpectRoomShows(now);
 
-  ContinueBonus();
+  Restart();
   ExpectRoomShows(now);
   Open("mosaicext");
   for (std::size_t index = 3; index < presses.size(); ++index) Slide(presses[index]);
@@ -343,9 +343,9 @@ TEST_F(CaveTest, ADamagedSavedMosaicStartsAfreshAndTheHudResetsAndSkipsIt) {
   MosaicRules::Board swapped = MosaicRules::kSolved;
   std::swap(swapped[0][0], swapped[0][1]);
   // The room's picture of the mosaic shows the board, so it is checked as the cave is entered.
-  EXPECT_THAT(WarningsAfterPlanting(ProgressType::kExt, "win_mosaicext", ToSaved(swapped),
-                                    [this] { ContinueBonus(); }),
-              testing::SizeIs(1));
+  EXPECT_THAT(
+      WarningsAfterPlanting(ProgressType::kExt, "win_mosaicext", ToSaved(swapped), [this] { Restart(); }),
+      testing::SizeIs(1));
   EXPECT_TRUE(Laid(MosaicRules::kDefault, MosaicPuzzle::RoomTile));
   Open("mosaicext");
   EXPECT_THAT(TakeProblems(), testing::IsEmpty());

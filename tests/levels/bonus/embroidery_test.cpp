@@ -3,7 +3,7 @@
 #include <string>
 
 #include "levels/levelext/mg_embroideryext/stitch_rules.h"
-#include "tests/levels/bonus/bonus_game_fixture.h"
+#include "tests/support/chapter_game_fixture.h"
 
 namespace sb {
 namespace {
@@ -22,14 +22,13 @@ std::string Patch(int patch) { return "spr_embroideryext_" + std::to_string(patc
 std::string Spool(int thread) { return "spr_embroideryext_paint_" + std::to_string(thread); }
 
 // The sampler, entered from Juscelina's house.
-class EmbroideryTest : public BonusGameFixture {
+class EmbroideryTest : public BonusGameTest {
  protected:
   // The floss is in the sewing box at Juscelina's: the game's gate is open.
   void SetUp() override {
-    BeginBonus();
-    SaveBonusAt(kWin, {.keeps_other_steps = true});
-    ContinueBonus();
-    EnterGame(kHouse, kGate);
+    Begin();
+    keep_steps = true;
+    EnterGame(kWin, kHouse, kGate);
   }
   Rules::Board Board() const { return Saved<Rules::Board>(kWin); }
 
@@ -79,7 +78,7 @@ TEST_F(EmbroideryTest, IsStitchedThreadByThreadAndItsSecondPrizeLeadsBackToTheHo
   Stitch(9);
   EXPECT_FALSE(IsStitched(9));
 
-  ContinueInGame();
+  Restart();
   WaitForHud();
   EXPECT_TRUE(IsStitched(7) && IsStitched(8) && !IsStitched(9));
   for (int patch = 1; patch <= Rules::kPatches; ++patch) {
@@ -87,7 +86,7 @@ TEST_F(EmbroideryTest, IsStitchedThreadByThreadAndItsSecondPrizeLeadsBackToTheHo
     NeedleTo(Middle(Spool(Rules::kPatchThreads[patch - 1])));
     Stitch(patch);
   }
-  WaitUntilDone(kWin);
+  WaitForStep(kWin);
   EXPECT_FALSE(CanClick(kNeedle));
   Click(kGem);
   EXPECT_EQ(play().Room(), "mg_embroideryext");
@@ -112,7 +111,7 @@ TEST_F(EmbroideryTest, TheWindowWinsOverTheWallUnderItAndResetKeepsTheThread) {
   play().Wait(Driver::kPatienceSeconds);
   NeedleTo({900, 40});
   Click(kGameSkip);
-  WaitUntilDone(kWin);
+  WaitForStep(kWin);
   EXPECT_EQ(Board(), Rules::kSolved);
   EXPECT_TRUE(CanClick(kBall) && CanClick(kGem));
 }

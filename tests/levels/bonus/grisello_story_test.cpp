@@ -8,7 +8,7 @@
 #include "game/hubs.h"
 #include "game/interface/hud/int_button_task.h"
 #include "game/interface/panels/int_taskpanel_impl.h"
-#include "tests/levels/bonus/bonus_search_fixture.h"
+#include "tests/support/chapter_search_fixture.h"
 
 namespace sb {
 namespace {
@@ -19,9 +19,9 @@ constexpr char kPageText[] = "txt_grisellostoryext_taskpanel";
 constexpr Rect kPagePicture{152, 70, 720, 400};
 
 // Grisello's story book, entered from the cave, read page by page.
-class GriselloStoryTest : public BonusSearchFixture {
+class GriselloStoryTest : public BonusSearchTest {
  protected:
-  void Enter() { BonusSearchFixture::Enter("caveext", "grisellostoryext"); }
+  void Enter() { ChapterSearchFixture::Enter("caveext", "grisellostoryext"); }
   int Page() const { return static_cast<int>(Record().extra["level"].Number()); }
   std::string Clip() const { return obj(kPicture).Get(Prop::kAnimFunc).value_or("").Text(); }
   // The colour tag that the page text puts before a word of the list.

@@ -9,7 +9,7 @@
 #include "game/hubs.h"
 #include "levels/levelext/rm_juscelinashouseext/angel_rules.h"
 #include "levels/levelext/walkthrough.h"
-#include "tests/levels/bonus/bonus_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
@@ -37,23 +37,24 @@ std::string PartObject(int part) {
 }
 
 // Juscelina's house, taken up at any step of the chapter with the steps before it done.
-class JuscelinasHouseTest : public BonusFixture {
+class JuscelinasHouseTest : public BonusTest {
  protected:
   void ResumeAt(const std::string& step) {
-    BeginBonus();
-    SaveBonusAt(step, {.keeps_other_steps = true});
+    Begin();
+    keep_steps = true;
+    SaveAt(step);
     Return();
   }
   // Quits, takes the chapter up again and comes back into the house.
   void Return() {
-    ContinueBonus();
+    Restart();
     if (play().Room() != kHouse) GoTo(kHouse);
   }
   void ExpectARestartToChangeNothing() {
     ExpectARestartToKeep({kHouse, "zz_rockingchairext", "zz_sewingboxext", "zz_roundtableext"},
                          [this] { Return(); });
   }
-  Board Saved() const { return StoryFixture::Saved<Board>(kWin); }
+  Board Saved() const { return ChapterFixture::Saved<Board>(kWin); }
   void Press(int part) {
     Click(PartZone(part));
     play().Settle();

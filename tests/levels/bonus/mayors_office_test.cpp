@@ -7,7 +7,7 @@
 #include "game/hubs.h"
 #include "game/toolkit/sound_effects.h"
 #include "levels/levelext/walkthrough.h"
-#include "tests/levels/bonus/bonus_game_fixture.h"
+#include "tests/support/chapter_game_fixture.h"
 #include "tests/support/purse.h"
 #include "tests/support/restart_along.h"
 #include "tools/playtest/play_to.h"
@@ -30,12 +30,12 @@ constexpr char kStreetGates[] = "gzz_outsideparkext_gatestoparkext";
 std::string Picture(const std::string& part) { return "spr_mayorsofficeext_zz_" + part; }
 
 // The mayor's office, in a saved game taken up at one step of the chapter.
-class MayorsOfficeTest : public BonusGameFixture {
+class MayorsOfficeTest : public BonusGameTest {
  protected:
-  void SetUp() override { BeginBonus(); }
+  void SetUp() override { Begin(); }
   // A saved game in the office with every step before `step` done.
   void ResumeAt(const std::string& step) {
-    ResumeBonusAt(step, kOffice);
+    StartAt(step, kOffice);
     ASSERT_EQ(play().Room(), kOffice);
   }
   bool Shown(const std::string& object) const { return obj(object).Exists() && obj(object).IsShown(); }
@@ -54,7 +54,7 @@ TEST_F(MayorsOfficeTest, TheMayorHandsOverTheOilOnceWhetherHeIsHeardOutOrSkipped
     EXPECT_TRUE(Done("dlg_mayorsofficeext_mayorext1") && Done("get_oilext"));
     EXPECT_TRUE(Holds("oilext"));
     EXPECT_FALSE(CanClick(kMayor));
-    ContinueBonus();
+    Restart();
     EXPECT_TRUE(Holds("oilext"));
     EXPECT_FALSE(CanClick(kMayor));
   }
@@ -96,7 +96,7 @@ TEST_F(MayorsOfficeTest, TheFiguresFromTheSafeAndTheDeskWakeTheRiddleOnTheSecond
   Click(kDesk);
   Use("drawingcompassext", "gfx_deskext_drawingcompassext_zone");
   EXPECT_FALSE(CanClick("spr_deskext_architectext"));
-  ContinueBonus();
+  Restart();
   Click(kDesk);
   EXPECT_FALSE(CanClick("spr_deskext_architectext"));
   EXPECT_TRUE(Shown(Picture("deskext_drawingcompassext")));
@@ -128,8 +128,8 @@ TEST_F(MayorsOfficeTest, TheFiguresFromTheSafeAndTheDeskWakeTheRiddleOnTheSecond
 
 // Read last of all the mantelpiece's rows, the note opens over the zone, which stays open with its gate.
 TEST_F(MayorsOfficeTest, TheNoteReadLastLeavesTheMantelpieceOpen) {
-  BonusFixture::ResumeBonusAt("win_ancientriddleext",
-                              {.room = kOffice, .left_undone = {"clk_mantelpiecenoteext"}});
+  not_done = {"clk_mantelpiecenoteext"};
+  StartAt("win_ancientriddleext", kOffice);
   Click(kMantel);
   Click("gfx_mantelpieceext_clk_mantelpiecenoteext_zone");
   play().Settle();
@@ -147,9 +147,9 @@ TEST_F(MayorsOfficeTest, TheNoteReadLastLeavesTheMantelpieceOpen) {
 // the visit after the second.
 TEST_F(MayorsOfficeTest, PrizesTakenOnSeparateVisitsKeepTheMantelpieceUpToDateAndThenOpenThePassage) {
   ResumeAt("win_ancientriddleext");
-  EnterGame(kOffice, kRiddleGate);
+  GoInto(kOffice, kRiddleGate);
   Click(kGameSkip);
-  WaitUntilDone("win_ancientriddleext");
+  WaitForStep("win_ancientriddleext");
   Click("spr_ancientriddleext_pointerext");
   Click("grm_ancientriddleext_mayorsofficeext");
   play().WaitUntil([&] { return play().Room() == kOffice; }, "the office");
@@ -164,14 +164,14 @@ TEST_F(MayorsOfficeTest, PrizesTakenOnSeparateVisitsKeepTheMantelpieceUpToDateAn
   WaitFor("spr_ancientriddleext_ancientplateext1");
   Click("spr_ancientriddleext_ancientplateext1");
   play().WaitUntil([&] { return play().Room() == kOffice; }, "the office");
-  WaitUntilDone("clk_passageopensext");
+  WaitForStep("clk_passageopensext");
   for (const bool restarted : {false, true}) {
     SCOPED_TRACE(restarted ? "after a restart" : "live");
     EXPECT_TRUE(Shown(Picture("mantelpieceext_lever_use")) && !Shown(Picture("mantelpieceext_lever")));
     EXPECT_FALSE(Shown(Picture("mantelpieceext_ancientplateext1")));
     EXPECT_FALSE(CanClick(kRiddleGate));
     EXPECT_TRUE(CanClick(kKitPlace));
-    ContinueBonus();
+    Restart();
   }
 }
 
@@ -179,7 +179,7 @@ TEST_F(MayorsOfficeTest, PrizesTakenOnSeparateVisitsKeepTheMantelpieceUpToDateAn
 // film again, and the film, watched or skipped, leads out to the park once.
 TEST_F(MayorsOfficeTest, TheLitLampShowsTheWayAndTheFilmLeadsOutToThePark) {
   ResumeAt("clk_passageopensext");
-  WaitUntilDone("clk_passageopensext");
+  WaitForStep("clk_passageopensext");
   EXPECT_FALSE(CanClick(kRiddleGate));
   EXPECT_TRUE(CanClick(kKitPlace));
   Click(kKitPlace);
@@ -250,7 +250,7 @@ TEST_F(MayorsOfficeTest, TheAstrolabeAndThePortraitOpenOnTheirSecondVisits) {
   Click("spr_mayorsportraitext_candleext");
   EXPECT_TRUE(Holds("pumpext") && Holds("candleext"));
   EXPECT_FALSE(CanClick(kPortrait));
-  ContinueBonus();
+  Restart();
   EXPECT_FALSE(CanClick(kPortrait) || CanClick(kAstrolabe) || CanClick(kDesk));
   EXPECT_TRUE(Shown(Picture("mayorsportraitext_portrait_use")) && Shown(Picture("astrolabeext_gear")));
 }
@@ -265,7 +265,7 @@ TEST_F(MayorsOfficeTest, TheFiguresInThePortraitsFrameSwingAwayWithIt) {
   for (const bool restarted : {false, true}) {
     SCOPED_TRACE(restarted ? "after a restart" : "as it swings");
     if (restarted) {
-      ContinueBonus();
+      Restart();
       Click(kPortrait);
     }
     for (const std::string figure : {"moonfigure", "sunfigure"}) {
@@ -328,7 +328,7 @@ TEST_F(MayorsOfficeRestartTest, ChangesNothingAfterAnyStepOfTheFirstVisit) {
        .home = [this] { return play().Room() == kOffice ? std::string(kOffice) : std::string(); },
        .restart =
            [this] {
-             ContinueBonus();
+             Restart();
              return play().Room() == kOffice;
            }});
 }

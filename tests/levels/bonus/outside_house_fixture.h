@@ -12,14 +12,16 @@
 #include "game/core/saved_fields.h"
 #include "game/hubs.h"
 #include "levels/levelext/walkthrough.h"
-#include "tests/levels/bonus/bonus_fixture.h"
+#include "tests/levels/menu/menu_fixture.h"
 #include "tests/support/purse.h"
 
 namespace sb {
 
 // The street outside the houses, taken up from a saved game in it, with the tutorials answered.
-class OutsideHouseFixture : public BonusFixture {
+class OutsideHouseFixture : public MenuFixture {
  protected:
+  OutsideHouseFixture() : MenuFixture(BonusChapter()) {}
+
   static constexpr char kRoom[] = "rm_outsidehouseext";
   static constexpr char kDoorGate[] = "gzz_outsidehouseext_juscelinasdoorext";
   static constexpr char kCellarGate[] = "gzz_outsidehouseext_basemententranceext";
@@ -42,25 +44,19 @@ class OutsideHouseFixture : public BonusFixture {
     std::vector<std::string> reachable;
   };
 
-  void SetUp() override {
-    BonusFixture::SetUp();
-    StartAs(kPlayer);
-    profile_state().Of(ProgressType::kStd).common.gamewin = true;
-  }
-
   // A saved game with every step before `step` done, standing in the street.
   void ResumeAt(const std::string& step) {
-    SaveBonusAt(
-        step,
-        {.room = kRoom, .also_done = {"tutorial_question", "tutorial_mg2"}, .edit = [this](Progress& bonus) {
-           bonus.common.gamestart = true;
-           bonus.common.chapter = "levelext";
-           if (saved_cut) bonus.steps[kCutStep].state = *saved_cut;
-         }});
+    edit_profile = [this](ProfileState&) {
+      Progress& bonus = ChapterProgress();
+      bonus.common.gamestart = true;
+      bonus.common.chapter = "levelext";
+      if (saved_cut) bonus.steps[kCutStep].state = *saved_cut;
+    };
+    SaveAt(step, kRoom);
     RestartInStreet();
   }
   void RestartInStreet() {
-    ContinueBonus();
+    Restart();
     ASSERT_EQ(play().Room(), kRoom);
     WaitFor(kWayBack);
   }

@@ -14,10 +14,7 @@ using OutsideHouseTest = OutsideHouseFixture;
 using OutsideHouseOnPhone = OnPhone<OutsideHouseFixture>;
 
 // The expedition starts from the extras, with no saved game in the street.
-class OutsideHouseInExpedition : public OutsideHouseFixture {
- protected:
-  void SetUp() override { BonusFixture::SetUp(); }
-};
+using OutsideHouseInExpedition = OutsideHouseFixture;
 
 TEST_F(OutsideHouseTest, TheBasementOpensOnThePlateAndTheSnowflakeAndTheKnockerOpensHerDoor) {
   ResumeAt("opn_outsidehouseext");

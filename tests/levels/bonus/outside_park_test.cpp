@@ -10,7 +10,7 @@
 #include "game/hubs.h"
 #include "levels/levelext/rm_outsideparkext/keypad_rules.h"
 #include "levels/levelext/walkthrough.h"
-#include "tests/levels/bonus/bonus_fixture.h"
+#include "tests/support/chapter_fixture.h"
 #include "tests/support/purse.h"
 
 namespace sb {
@@ -29,19 +29,21 @@ std::string Key(int digit) { return "obj_brickwallext_" + std::to_string(digit) 
 std::string Lamp(int position) { return "obj_brickwallext_display_" + std::to_string(position); }
 
 // The street outside the park, taken up from a saved game of the bonus chapter.
-class OutsideParkTest : public BonusFixture {
+class OutsideParkTest : public BonusTest {
  protected:
   void SetUp() override {
-    BonusFixture::SetUp();
-    BeginBonus();
+    BonusTest::SetUp();
+    Begin();
   }
   // A saved game in the street with every step before `step` done, the tutorials answered, and `more`
   // done as well.
   void ResumeAt(const std::string& step, const std::vector<std::string>& more = {}) {
-    ResumeBonusAt(step, {.room = kStreet, .also_done = more, .edit = [](Progress& bonus) {
-                           // The street's searches were begun when they were won.
-                           for (auto& [name, entry] : bonus.steps) entry.start = name.starts_with("win_");
-                         }});
+    also_done = more;
+    edit_profile = [this](ProfileState&) {
+      // The street's searches were begun when they were won.
+      for (auto& [name, entry] : ChapterProgress().steps) entry.start = name.starts_with("win_");
+    };
+    StartAt(step, kStreet);
     ASSERT_EQ(play().Room(), kStreet);
   }
   void Find(std::initializer_list<const char*> keys) {
@@ -114,7 +116,7 @@ TEST_F(OutsideParkTest, TheSatchelsSearchGivesTheWrenchThatOpensTheBoxAtTheGates
   CloseZone();
   EXPECT_TRUE(obj("spr_outsideparkext_zz_wallpictureext_mho").IsShown());
 
-  ContinueBonus();
+  Restart();
   EXPECT_TRUE(obj("spr_outsideparkext_zz_wallpictureext_bag_open").IsShown());
   EXPECT_FALSE(obj("spr_outsideparkext_zz_wallpictureext_flap").IsShown());
   Click(kPicture);
@@ -143,7 +145,7 @@ TEST_F(OutsideParkTest, TheSatchelsSearchGivesTheWrenchThatOpensTheBoxAtTheGates
   EXPECT_TRUE(Done("get_gearext") && Done("get_mouldext"));
   EXPECT_TRUE(Holds("gearext") && Holds("mouldext"));
 
-  ContinueBonus();
+  Restart();
   EXPECT_TRUE(Holds("gearext") && Holds("mouldext"));
   EXPECT_FALSE(obj("spr_outsideparkext_zz_gatestoparkext_box_open").IsShown());
   EXPECT_FALSE(obj("spr_outsideparkext_zz_gatestoparkext_box_closed").IsShown());
@@ -208,7 +210,7 @@ TEST_F(OutsideParkTest, ThePumpLiftsTheBricksAndThePlateOpensTheLock) {
   EXPECT_TRUE(Done("get_ancientplateext3") && Holds("seashellext"));
   EXPECT_EQ(common().current_zz, "zz_brickwallext") << "the safe is still shut";
 
-  ContinueBonus();
+  Restart();
   EXPECT_TRUE(obj("spr_outsideparkext_zz_brickwallext_bricks_after").IsShown());
   EXPECT_FALSE(obj("spr_outsideparkext_zz_brickwallext_flag").Exists());
   EXPECT_FALSE(obj("spr_outsideparkext_zz_brickwallext_balloon").IsShown());
@@ -221,7 +223,7 @@ TEST_F(OutsideParkTest, ThePumpLiftsTheBricksAndThePlateOpensTheLock) {
   Use("ancientplateext", "gfx_gatestoparkext_ancientplateext_zone");
   EXPECT_TRUE(Done("use_ancientplateext"));
   EXPECT_TRUE(obj("spr_outsideparkext_zz_gatestoparkext_patch_ho2").IsShown());
-  ContinueBonus();
+  Restart();
   EXPECT_TRUE(CanClick(kLockGate));
   EXPECT_FALSE(obj("spr_outsideparkext_zz_gatestoparkext_patch_ho1").IsShown());
 }
@@ -244,7 +246,7 @@ TEST_F(OutsideParkTest, TheKeypadOpensToTheNotesCodeAndKeepsARightBeginning) {
   EXPECT_EQ(Lamps(), "gg--");
   EXPECT_THAT(KeypadState(), testing::ElementsAre(3, 8, -1, -1));
 
-  ContinueBonus();
+  Restart();
   Click(kWall);
   EXPECT_EQ(Lamps(), "gg--");
   Press({2});
@@ -264,7 +266,7 @@ TEST_F(OutsideParkTest, TheKeypadOpensToTheNotesCodeAndKeepsARightBeginning) {
   EXPECT_TRUE(Holds("insecticideext") && Holds("glovesext"));
   EXPECT_FALSE(common().IsInSubRoom() || CanClick(kWall));
 
-  ContinueBonus();
+  Restart();
   EXPECT_TRUE(obj("spr_outsideparkext_zz_brickwallext_door_open").IsShown());
   EXPECT_FALSE(CanClick(kWall));
 }
@@ -284,7 +286,7 @@ TEST_F(OutsideParkTest, ASavedKeypadIsTakenOnlyAsARightBeginning) {
     const std::vector<SavedValue> values(each.saved.begin(), each.saved.end());
     EXPECT_THAT(WarningsAfterPlanting(ProgressType::kExt, kKeypadStep, SavedValue::List(values),
                                       [this] {
-                                        ContinueBonus();
+                                        Restart();
                                         Click(kWall);
                                         play().Settle();
                                       }),
@@ -317,7 +319,7 @@ TEST_F(OutsideParkTest, ThePrunerAndThePathOpenTheWayToTheHouses) {
   EXPECT_FALSE(common().IsInSubRoom());
   EXPECT_TRUE(CanClick(kToTheHouses));
 
-  ContinueBonus();
+  Restart();
   EXPECT_TRUE(CanClick(kToTheHouses));
   EXPECT_FALSE(CanClick(kIvy));
   EXPECT_TRUE(obj("spr_outsideparkext_zz_strangeivyext_path").IsShown());
@@ -332,7 +334,7 @@ TEST_F(OutsideParkTest, TheBugSprayClearsTheIvyOfBugs) {
   Click("spr_strangeivyext_loupeext");
   Click("spr_strangeivyext_evidenceext2");
   EXPECT_TRUE(Holds("loupeext") && Done("get_evidenceext2"));
-  ContinueBonus();
+  Restart();
   EXPECT_FALSE(obj("spr_outsideparkext_zz_strangeivyext_ladybug").Exists());
   EXPECT_TRUE(Holds("loupeext"));
   EXPECT_FALSE(obj("spr_outsideparkext_zz_strangeivyext_loupeext").Exists());

@@ -4,7 +4,7 @@
 
 #include "game/core/messages.h"
 #include "levels/levelext/mg_placinggiftsext/gift_rules.h"
-#include "tests/levels/bonus/bonus_game_fixture.h"
+#include "tests/support/chapter_game_fixture.h"
 
 namespace sb {
 namespace {
@@ -23,13 +23,11 @@ std::string Piece(int phase, int number) {
 std::string Spot(int number) { return "gfx_placinggiftsext_zone_" + std::to_string(number); }
 
 // The gifts under the park's tall spruce, entered from the park.
-class PlacingGiftsTest : public BonusGameFixture {
+class PlacingGiftsTest : public BonusGameTest {
  protected:
   void SetUp() override {
-    BeginBonus();
     // The park's gate opens once the story has come so far.
-    ResumeBonusAt(kWin, kPark);
-    EnterGame(kPark, kGate);
+    EnterGame(kWin, kPark, kGate);
   }
   Rules::Board Board() const { return Saved<Rules::Board>(kWin); }
   void Put(int phase, int number, const Target& where) {
@@ -51,14 +49,14 @@ TEST_F(PlacingGiftsTest, IsDressedRoundByRoundAndWonOnceWithTheLastLabel) {
   EXPECT_TRUE(obj("spr_placinggiftsext_boxend_5").Visible() && CanClick(Piece(2, 1)));
   Put(2, 2, Spot(2));
 
-  ContinueInGame();
+  Restart();
   WaitForHud();
   EXPECT_EQ(Board(), (Rules::Board{{0, 1, 0, 0, 0}, Rules::kBows}));
   EXPECT_TRUE(obj("spr_placinggiftsext_bowend_2").Visible() && !CanClick(Piece(2, 2)));
   EXPECT_FALSE(obj(Piece(3, 1)).IsShown());
   for (const int number : {1, 3, 4, 5}) Put(2, number, Spot(number));
   PlaceRound(3);
-  WaitUntilDone(kWin);
+  WaitForStep(kWin);
   EXPECT_EQ(play().Room(), kPark);
   EXPECT_EQ(obj(kDressed).Alpha(), 1);
 }

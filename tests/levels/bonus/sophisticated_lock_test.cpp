@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/hubs.h"
-#include "tests/levels/bonus/bonus_search_fixture.h"
+#include "tests/support/chapter_search_fixture.h"
 #include "tools/playtest/play_to.h"
 
 namespace sb {
@@ -39,10 +39,10 @@ SavedValue SolvedBoards() {
 }
 
 // The lock on the park gates, a search that holds three puzzles, entered from the street.
-class SophisticatedLockTest : public BonusSearchFixture {
+class SophisticatedLockTest : public BonusSearchTest {
  protected:
   // The street outside the park is its owner.
-  void Enter() { BonusSearchFixture::Enter("outsideparkext", "sophisticatedlockext"); }
+  void Enter() { ChapterSearchFixture::Enter("outsideparkext", "sophisticatedlockext"); }
   // Everything found but the plain finds left out, both puzzles solved and their things freed.
   void SaveAllButTheLock(const std::vector<std::string>& left) {
     saved_win = [left](ProgressEntry& win) {
@@ -228,7 +228,7 @@ TEST_F(SophisticatedLockTest, TheBotOpensItFromWhereAPlayerLeftIt) {
   ASSERT_TRUE(sb::PlayTo(play(), kWin));
   EXPECT_TRUE(Solved("fff") && Solved("lll"));
   EXPECT_TRUE(Record().extra["dropkey"].Flag());
-  EXPECT_THAT(Problems(), testing::IsEmpty());
+  EXPECT_THAT(TakeProblems(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "game/hubs.h"
 #include "levels/levelext/rm_tailorshouseext/fireflies_rules.h"
 #include "levels/levelext/walkthrough.h"
-#include "tests/levels/bonus/bonus_fixture.h"
+#include "tests/support/chapter_fixture.h"
 #include "tests/support/purse.h"
 
 namespace sb {
@@ -35,28 +35,16 @@ inline std::string Lamp(int lamp) { return "obj_sewingmachineext_win_check_" + s
 
 // The tailor's house, taken up from saved games of the bonus chapter. The items that other houses and the
 // park hand over are given by the test.
-class TailorsHouseFixture : public BonusFixture {
+class TailorsHouseFixture : public BonusTest {
  protected:
   // A saved game in the house with every step before `step` done, and the tutorials answered.
-  void WriteSaveAt(const std::string& step) {
-    if (!started_) {
-      StartAs(kPlayer);
-      profile_state().Of(ProgressType::kStd).common.gamewin = true;
-      started_ = true;
-    }
-    SaveBonusAt(step, {.room = kRoom});
-  }
   void ResumeAt(const std::string& step) {
-    WriteSaveAt(step);
-    ContinueBonus();
+    SaveAt(step, kRoom);
+    Restart();
     for (const std::string& tutorial : level().game.tutorial_progress) {
       if (!Done(tutorial)) profile_state().Of(ProgressType::kExt).steps[tutorial] = {.done = true};
     }
     ASSERT_EQ(play().Room(), kRoom);
-  }
-  void Hold(const std::string& item) {
-    if (!Holds(item)) Give(item);
-    play().Settle();
   }
   void DropFirefly(int firefly, const std::string& where) {
     play().Drag(PickArea(firefly), where);
@@ -72,11 +60,8 @@ class TailorsHouseFixture : public BonusFixture {
 
   // Quits and comes back, and expects the house as it was: closes an open zone first, as a player leaves.
   void ExpectARestartToChangeNothing() {
-    ExpectARestartToKeep({kRoom, "zz_mannequinext", "zz_sewingmachineext", "zz_bedext"},
-                         [this] { ContinueBonus(); });
+    ExpectARestartToKeep({kRoom, "zz_mannequinext", "zz_sewingmachineext", "zz_bedext"});
   }
-
-  bool started_ = false;
 };
 
 }  // namespace tailors_house

@@ -25,7 +25,7 @@ TEST_F(TailorsHouseTest, PlaysTheWholeHouseAndRestartsAfterEveryStep) {
     ExpectARestartToChangeNothing();
   };
   const auto use = [this](const std::string& gate, const std::string& item, const std::string& place) {
-    Hold(item);
+    Hand(item);
     Click(gate);
     Use(item, place);
     ExpectARestartToChangeNothing();
@@ -52,7 +52,7 @@ TEST_F(TailorsHouseTest, PlaysTheWholeHouseAndRestartsAfterEveryStep) {
   take(kBedGate, "spr_bedext_whitekeyext");
 
   // The fireflies, restarted with half of them in place.
-  Hold("winterfirefliesext");
+  Hand("winterfirefliesext");
   Click(kMachineGate);
   Use("winterfirefliesext", "gfx_sewingmachineext_winterfirefliesext_zone");
   for (const int firefly : {1, 2, 3, 4}) DropFirefly(firefly, Lamp(FirefliesRules::LampOf(firefly)));
@@ -77,7 +77,7 @@ TEST_F(TailorsHouseTest, PlaysTheWholeHouseAndRestartsAfterEveryStep) {
 }
 
 TEST_F(TailorsHouseTest, TheFirstVisitShowsTheRoomCloseUpAndThenDrawsBack) {
-  WriteSaveAt("opn_tailorshouseext");
+  SaveAt("opn_tailorshouseext", kRoom);
   StartAgain();
   if (Shows("complete_std")) Click("dialog_common_button_center");
   Click("menu_but_play");
@@ -92,7 +92,7 @@ TEST_F(TailorsHouseTest, TheFirstVisitShowsTheRoomCloseUpAndThenDrawsBack) {
   EXPECT_TRUE(CanClick("grm_tailorshouseext_outsidehouseext"));
   EXPECT_TRUE(ld().SoundIsPlaying("aud_tailorshouseext_env"));
 
-  ContinueBonus();
+  Restart();
   EXPECT_FLOAT_EQ(obj(kRoom).Scale().x, 1);
   EXPECT_FLOAT_EQ(obj(kRoom).Pos().x, 0);
 }
@@ -118,7 +118,7 @@ TEST_F(TailorsHouseTest, ThePedalRunsTheMachineAndItsDrawerHoldsJuscelinasPhoto)
   EXPECT_TRUE(Holds("juscelinesphotoext") && Holds("hammerext"));
   EXPECT_EQ(Zone(), "zz_sewingmachineext") << "the fireflies are still to come";
 
-  ContinueBonus();
+  Restart();
   EXPECT_TRUE(Holds("juscelinesphotoext") && Holds("hammerext"));
   EXPECT_TRUE(obj("spr_tailorshouseext_zz_sewingmachineext_patch2").IsShown());
   EXPECT_FALSE(obj("spr_tailorshouseext_zz_sewingmachineext_juscelinesphotoext").Exists());
@@ -131,7 +131,7 @@ TEST_F(TailorsHouseTest, BothPhotosInEitherOrderOpenTheNicheWithTheSkeinAndTheCo
   for (const bool tailor_first : {true, false}) {
     SCOPED_TRACE(tailor_first ? "the tailor's photo first" : "Juscelina's photo first");
     ResumeAt("use_tailorphotoext");
-    Hold("tailorphotoext");
+    Hand("tailorphotoext");
     ASSERT_TRUE(Holds("juscelinesphotoext"));
     Click(kBedGate);
     const std::string first = tailor_first ? "tailorphotoext" : "juscelinesphotoext";
@@ -151,7 +151,7 @@ TEST_F(TailorsHouseTest, BothPhotosInEitherOrderOpenTheNicheWithTheSkeinAndTheCo
     EXPECT_TRUE(Holds("moulinetext") && Holds("specialcompassext"));
     EXPECT_EQ(obj("inv_specialcompassext").Number(Prop::kDrag), 0) << "it opens, not drags";
 
-    ContinueBonus();
+    Restart();
     Click(kBedGate);
     EXPECT_TRUE(obj("spr_bedext_photo1").IsShown() && obj("spr_bedext_photo2").IsShown());
     EXPECT_FALSE(obj("spr_bedext_moulinetext3").Exists() || obj("spr_bedext_specialcompassext").Exists());
@@ -162,7 +162,7 @@ TEST_F(TailorsHouseTest, BothPhotosInEitherOrderOpenTheNicheWithTheSkeinAndTheCo
 
 TEST_F(TailorsHouseTest, TheButtonEyeOpensTheDummysMouthOnACrystalAndAGemstone) {
   ResumeAt("use_buttonext");
-  Hold("buttonext");
+  Hand("buttonext");
   Click(kDummyGate);
   EXPECT_FALSE(CanClick("spr_mannequinext_crystalext"));
   Use("buttonext", "gfx_mannequinext_buttonext_zone");
@@ -171,7 +171,7 @@ TEST_F(TailorsHouseTest, TheButtonEyeOpensTheDummysMouthOnACrystalAndAGemstone) 
   Click("spr_mannequinext_crystalext");
   EXPECT_TRUE(Holds("crystalext"));
 
-  ContinueBonus();
+  Restart();
   EXPECT_TRUE(Holds("crystalext"));
   EXPECT_TRUE(obj("spr_tailorshouseext_zz_manequin_eye").IsShown());
   EXPECT_TRUE(obj("spr_tailorshouseext_zz_manequin_gemstoneext3").IsShown());
@@ -200,7 +200,7 @@ TEST_F(TailorsHouseTest, TheFairyWingOpensTheDummysChestAndItsLastTakeClosesTheD
   EXPECT_EQ(Zone(), "");
   EXPECT_FALSE(CanClick(kDummyGate));
 
-  ContinueBonus();
+  Restart();
   EXPECT_FALSE(CanClick(kDummyGate));
   EXPECT_TRUE(Holds("magicpowderext") && Holds("residentsgiftsext"));
   EXPECT_FALSE(obj("spr_tailorshouseext_zz_manequin_residentsgiftsext1").IsShown());
@@ -209,7 +209,7 @@ TEST_F(TailorsHouseTest, TheFairyWingOpensTheDummysChestAndItsLastTakeClosesTheD
 // The heart opens the diary; its letter is read at once, stays to be read again, and keeps the bed open.
 TEST_F(TailorsHouseTest, TheCrystalHeartOpensTheDiaryAndItsLetterLeadsToTheCave) {
   ResumeAt("use_crystalheartext");
-  Hold("crystalheartext");
+  Hand("crystalheartext");
   Click(kBedGate);
   EXPECT_FALSE(CanClick("gfx_bedext_clk_bednoteext_zone"));
   Use("crystalheartext", "gfx_bedext_crystalheartext_zone");
@@ -232,7 +232,7 @@ TEST_F(TailorsHouseTest, TheCrystalHeartOpensTheDiaryAndItsLetterLeadsToTheCave)
   Click(kLetter);
   play().WaitUntil([&] { return !obj(kLetter).Input() && obj(kLetter).Alpha() == 0; },
                    "the letter to be put down again");
-  ContinueBonus();
+  Restart();
   EXPECT_TRUE(CanClick(kBedGate));
   EXPECT_TRUE(Holds("foldingnetext") && Holds("whitekeyext"));
   Click(kBedGate);
@@ -243,7 +243,7 @@ TEST_F(TailorsHouseTest, TheCrystalHeartOpensTheDiaryAndItsLetterLeadsToTheCave)
 // The fireflies, played by dragging them into their lamps, across a closed zone and a restart.
 TEST_F(TailorsHouseTest, TheFirefliesGoToTheLampsOfTheirColourAndLightTheMachine) {
   ResumeAt("use_winterfirefliesext");
-  Hold("winterfirefliesext");
+  Hand("winterfirefliesext");
   Click(kMachineGate);
   EXPECT_TRUE(ld().SoundIsPlaying("aud_zz_sewingmachineext_env"));
   // Without the fireflies the brass one only flickers, and then keeps a glow.
@@ -272,7 +272,7 @@ TEST_F(TailorsHouseTest, TheFirefliesGoToTheLampsOfTheirColourAndLightTheMachine
   Click(kMachineGate);
   EXPECT_TRUE(obj(kOverlay).Input());
   DropFirefly(1, Lamp(1));
-  ContinueBonus();
+  Restart();
   Click(kMachineGate);
   ASSERT_TRUE(obj(kOverlay).Input());
   EXPECT_EQ(obj("anm_sewingmachineext_static_bug_1").Parent(), Lamp(1));
@@ -291,7 +291,7 @@ TEST_F(TailorsHouseTest, TheFirefliesGoToTheLampsOfTheirColourAndLightTheMachine
   EXPECT_FALSE(CanClick(kMachineGate));
   EXPECT_EQ(common().current_mg, "");
 
-  ContinueBonus();
+  Restart();
   EXPECT_FALSE(CanClick(kMachineGate));
   EXPECT_TRUE(Holds("fairywingext"));
 }
@@ -320,10 +320,10 @@ TEST_F(TailorsHouseTest, TheSkipWinsOnceAndAnEnergyRefusalLeavesTheRewardsToTake
 TEST_F(TailorsHouseTest, ADamagedFirefliesBoardStartsAfresh) {
   for (const SavedValue& broken :
        {ToSaved(Board{1, 2, 0, 0, 0, 0, 0, 0}), ToSaved(std::array<int, 3>{1, 1, 1})}) {
-    WriteSaveAt("win_sewingmachineext");
+    SaveAt("win_sewingmachineext", kRoom);
     EXPECT_THAT(WarningsAfterPlanting(ProgressType::kExt, kFireflies, broken,
                                       [this] {
-                                        ContinueBonus();
+                                        Restart();
                                         Click(kMachineGate);
                                       }),
                 testing::SizeIs(1));

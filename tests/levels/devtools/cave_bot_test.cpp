@@ -54,7 +54,7 @@ TEST_F(CaveBotTest, ARestartAfterAnyStepOfTheCaveChangesNothing) {
        .home = [] { return std::string(kCave); },
        .restart =
            [this] {
-             ContinueBonus();
+             Restart();
              return true;
            }});
 }

@@ -6,13 +6,13 @@
 #include "engine/input/keys.h"
 #include "game/devtools/cheater/cheater.h"
 #include "levels/level/walkthrough.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
 
 // The main story in a debug build, with the designers' panel, driven through its keys and the hit test.
-class CheatPanelTest : public StoryFixture {
+class CheatPanelTest : public StoryTest {
  protected:
   CheatPanelTest() {
     options.config.Set("debug", "1");
@@ -40,7 +40,7 @@ class CheatPanelTest : public StoryFixture {
   }
   void PressStep(const std::string& step, bool with_done = false) {
     OpenSteps(with_done);
-    ClickAndSettle(RecordOf(step));
+    Click(RecordOf(step));
   }
   std::string StepBefore(const std::string& step) const {
     const std::vector<std::string> walkthrough = StoryWalkthrough();
@@ -121,7 +121,7 @@ TEST_F(CheatPanelTest, FastTravelReachesEveryRoomOfTheChapter) {
   ASSERT_FALSE(rooms.empty());
   for (const std::string& place : rooms) {
     play().Key('M');
-    ClickAndSettle("cheater_fasttravel_room_" + place);
+    Click("cheater_fasttravel_room_" + place);
     EXPECT_EQ(play().Room(), place);
     EXPECT_FALSE(obj(TravelGrids::kFastTravelRoot).IsShown());
   }
@@ -142,7 +142,7 @@ TEST_F(CheatPanelTest, ARoomRowShowsItsPictureOnTheOtherHalfAndTravelsThere) {
   play().Move("spr_cheater_room_1");
   play().Move(record);
   EXPECT_EQ(obj("cheater_zrm_preview").Res(), "assets/levels/level/rm_busstop1/miniback");
-  ClickAndSettle(record);
+  Click(record);
   EXPECT_EQ(play().Room(), "rm_busstop1");
   EXPECT_FALSE(obj("cheater_room_list").IsShown());
   EXPECT_FALSE(obj("cheater_zrm_preview").IsShown());
@@ -155,7 +155,7 @@ TEST_F(CheatPanelTest, TheInventoryGridGivesAnItemByMovingTheStoryToItsTake) {
   const std::vector<std::string> items = obj("level_inv_hub").Children();
   const auto waxstick = std::ranges::find(items, "inv_waxstick");
   ASSERT_NE(waxstick, items.end());
-  ClickAndSettle("cheater_inventory_item_" + std::to_string(waxstick - items.begin() + 1));
+  Click("cheater_inventory_item_" + std::to_string(waxstick - items.begin() + 1));
   EXPECT_TRUE(Done("get_waxstick"));
   const std::vector<std::string> walkthrough = StoryWalkthrough();
   EXPECT_FALSE(Done(*(std::ranges::find(walkthrough, "get_waxstick") + 1)));

@@ -3,7 +3,7 @@
 
 #include "game/interface/part_names.h"
 #include "levels/level/walkthrough.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
@@ -19,7 +19,7 @@ constexpr int kMostHints = 5;  // Out of a close-up, out of a zone, to another r
 enum class Vantage { kWhereTheLastStepEnded, kItsRoom, kAnotherRoom, kAZone, kAMiniGameOrScene, kACloseUp };
 
 // Before every step of the first chapter, a player does what the hint button says until it shows a step.
-class FollowingTheHint : public StoryFixture, public testing::WithParamInterface<Vantage> {
+class FollowingTheHint : public StoryTest, public testing::WithParamInterface<Vantage> {
  protected:
   // The story has the screen, and the HUD is away or covered.
   bool IsStoryRunning() const {
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(From, FollowingTheHint,
 
 // A press that the globe turns away comes only while it shows its recharge, whatever the hint pointed at
 // (here the gate of a zone).
-using GlobeRecharge = StoryFixture;
+using GlobeRecharge = StoryTest;
 
 TEST_F(GlobeRecharge, LastsAsLongAsPressesAreTurnedAway) {
   StartAt("get_longbranch", "rm_townsquare2");

@@ -9,18 +9,19 @@
 #include "game/hubs.h"
 #include "levels/levelext/rm_juscelinashouseext/angel_rules.h"
 #include "levels/levelext/walkthrough.h"
-#include "tests/levels/bonus/bonus_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
 
 // The bonus chapter taken up in Juscelina's house, with what the street outside gives handed over.
-class JuscelinasHouseBotTest : public BonusFixture {
+class JuscelinasHouseBotTest : public BonusTest {
  protected:
   void ResumeAt(const std::string& step) {
-    BeginBonus();
-    SaveBonusAt(step, {.keeps_other_steps = true});
-    ContinueBonus();
+    Begin();
+    keep_steps = true;
+    SaveAt(step);
+    Restart();
     GoTo("rm_juscelinashouseext");
   }
   void Give(const std::string& item) { interface().InventoryItemAdd("inv_" + item); }

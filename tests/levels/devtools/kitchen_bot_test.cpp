@@ -6,15 +6,15 @@
 
 #include "game/hubs.h"
 #include "levels/level/walkthrough.h"
+#include "tests/support/chapter_fixture.h"
 #include "tests/support/restart_along.h"
-#include "tests/support/story_fixture.h"
 
 namespace sb {
 namespace {
 
 // From a game saved on the way into the kitchen, the test bot plays the kitchen to the closing film, its
 // small search and the sandwich counter included, and the credits take the story back to the menu.
-TEST_F(StoryFixture, TheBotPlaysTheKitchenToTheEndOfTheStory) {
+TEST_F(StoryTest, TheBotPlaysTheKitchenToTheEndOfTheStory) {
   StartAt("opn_kitchen3", "rm_kitchen3");
   PlayTo("clk_outro3");
   std::vector<std::string> kitchen = StoryWalkthrough();
@@ -29,7 +29,7 @@ TEST_F(StoryFixture, TheBotPlaysTheKitchenToTheEndOfTheStory) {
 
 // After every step of Jacob's house and the kitchen a restart brings back the same steps, items and places
 // to press.
-using KitchenRestartTest = RestartAlong<StoryFixture>;
+using KitchenRestartTest = RestartAlong<StoryTest>;
 
 TEST_F(KitchenRestartTest, ChangesNothingAfterAnyStepOfJacobsHouseAndTheKitchen) {
   StartAt("dlg_jacobshouse3_nick4", "rm_jacobshouse3");
@@ -56,7 +56,7 @@ TEST_F(KitchenRestartTest, ChangesNothingAfterAnyStepOfJacobsHouseAndTheKitchen)
 
 // The big ring is set in the chest's lock and nothing more: the bot then plays the lock like any scene, and
 // goes on to the chest, the garland and the light.
-TEST_F(StoryFixture, TheBotPlaysJacobsHouseThroughItsRingLock) {
+TEST_F(StoryTest, TheBotPlaysJacobsHouseThroughItsRingLock) {
   StartAt("opn_jacobshouse3", "rm_jacobshouse3");
   Give("screws");
   PlayTo("use_bigcircle");

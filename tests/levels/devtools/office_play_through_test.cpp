@@ -9,7 +9,7 @@
 
 #include "game/hubs.h"
 #include "levels/level/walkthrough.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
@@ -18,7 +18,7 @@ constexpr std::array kCutScenes = {"int_dialog_character", "int_dialog_story", "
 
 // Sam's bedroom and the office reception, played by the bot from the first step of the bedroom to Sam's going
 // home. What the places before them give is handed over first, as they are another stretch of the chapter.
-class OfficePlayThroughTest : public StoryFixture {
+class OfficePlayThroughTest : public StoryTest {
  protected:
   // A video or a talk covers the room while it plays; after a restart it is offered again by its click place.
   bool IsCutSceneOpen() const {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "levels/level/walkthrough.h"
+#include "tests/support/chapter_fixture.h"
 #include "tests/support/purse.h"
-#include "tests/support/story_fixture.h"
 
 namespace sb {
 namespace {
@@ -39,7 +39,7 @@ std::string EnergyWordOf(const std::string& step) {
 
 // The main story on a phone whose energy runs out, and what a refused action leaves. Its coins pay for
 // every skip.
-class OutOfEnergy : public StoryFixture {
+class OutOfEnergy : public StoryTest {
  protected:
   OutOfEnergy() { purse.spared = "skip"; }
 

@@ -7,7 +7,7 @@
 
 #include "game/devtools/bot/bot_controller.h"
 #include "levels/level/walkthrough.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
@@ -18,7 +18,7 @@ constexpr char kStoryEnd[] = "clk_outro3";
 constexpr char kTaskPrefix[] = "leveltask_";
 
 // The bot playing the main story as a player would, from a new game.
-class PlayThroughTest : public StoryFixture {
+class PlayThroughTest : public StoryTest {
  protected:
   void StartNewGame() { StartAt("opn_entrypoint", "rm_entrypoint"); }
   void ExpectChapterDone(const std::string& last_step = kLastStep) const {

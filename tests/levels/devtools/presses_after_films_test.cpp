@@ -4,8 +4,7 @@
 #include <string>
 
 #include "game/hubs.h"
-#include "tests/levels/bonus/bonus_fixture.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
@@ -80,7 +79,7 @@ bool HasEntered(const Driver& play, bool film_done, const FilmEntry& entry) {
   return film_done && play.Room() == entry.room;
 }
 
-class StoryFilmEntries : public StoryFixture, public testing::WithParamInterface<FilmEntry> {};
+class StoryFilmEntries : public StoryTest, public testing::WithParamInterface<FilmEntry> {};
 
 TEST_P(StoryFilmEntries, TakeTheFirstPressAfterTheFadeIn) {
   const FilmEntry& entry = GetParam();
@@ -92,12 +91,12 @@ TEST_P(StoryFilmEntries, TakeTheFirstPressAfterTheFadeIn) {
 INSTANTIATE_TEST_SUITE_P(Rooms, StoryFilmEntries, testing::ValuesIn(kStoryEntries),
                          [](const auto& info) { return std::string(info.param.room); });
 
-class BonusFilmEntries : public BonusFixture, public testing::WithParamInterface<FilmEntry> {};
+class BonusFilmEntries : public BonusTest, public testing::WithParamInterface<FilmEntry> {};
 
 TEST_P(BonusFilmEntries, TakeTheFirstPressAfterTheFadeIn) {
   const FilmEntry& entry = GetParam();
-  BeginBonus();
-  ResumeBonusAt(entry.start, {.room = entry.from});
+  Begin();
+  StartAt(entry.start, entry.from);
   sb::PlayTo(play(), entry.film, {.interrupt = [&] { return HasEntered(play(), Done(entry.film), entry); }});
   ExpectTheRoomFree(play(), level(), entry);
 }

@@ -3,8 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "tests/levels/bonus/bonus_fixture.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 #include "tools/playtest/play_to.h"
 
 namespace sb {
@@ -22,7 +21,7 @@ std::string NameOf(const testing::TestParamInfo<Puzzle>& info) { return info.par
 // The remark bar holds the last remark said; after the winning move it is the one about the win.
 std::string LastRemark(const Driver& play) { return play["txt_int_blackbartext"].Text(); }
 
-class SolvedStoryPuzzles : public StoryFixture, public testing::WithParamInterface<Puzzle> {};
+class SolvedStoryPuzzles : public StoryTest, public testing::WithParamInterface<Puzzle> {};
 
 // The test bot solves each puzzle through the pointer, and the player hears that it is solved.
 TEST_P(SolvedStoryPuzzles, SayThatTheyAreSolved) {
@@ -42,12 +41,12 @@ INSTANTIATE_TEST_SUITE_P(SecondAndThirdChapters, SolvedStoryPuzzles,
                                          Puzzle{"clk_flowerbed3int", "rm_outsideentrance3"}),
                          NameOf);
 
-class SolvedBonusPuzzles : public BonusFixture, public testing::WithParamInterface<Puzzle> {};
+class SolvedBonusPuzzles : public BonusTest, public testing::WithParamInterface<Puzzle> {};
 
 TEST_P(SolvedBonusPuzzles, SayThatTheyAreSolved) {
   const Puzzle puzzle = GetParam();
-  BeginBonus();
-  ResumeBonusAt(puzzle.win, {.room = puzzle.room});
+  Begin();
+  StartAt(puzzle.win, puzzle.room);
   ASSERT_TRUE(sb::PlayTo(play(), puzzle.win));
   EXPECT_EQ(LastRemark(play()), std::string("bbt_after_") + puzzle.win);
 }

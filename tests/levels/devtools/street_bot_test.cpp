@@ -6,14 +6,14 @@
 
 #include "game/hubs.h"
 #include "levels/levelext/walkthrough.h"
-#include "tests/levels/bonus/bonus_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
 
 // The test bot in the street outside the houses, from a game saved there, as far as the street's own items
 // reach: the basement's doors, and later, with the glass cutter from Juscelina's house, the tailor's window.
-class StreetBotTest : public BonusFixture {
+class StreetBotTest : public BonusTest {
  protected:
   void ResumeAt(const std::string& step) {
     StartAs(kPlayer);
@@ -26,7 +26,7 @@ class StreetBotTest : public BonusFixture {
     bonus.common.chapter = "levelext";
     bonus.common.currentroom = "rm_outsidehouseext";
     common().SaveProfiles();
-    ContinueBonus();
+    Restart();
     ASSERT_EQ(play().Room(), "rm_outsidehouseext");
   }
 };

@@ -5,13 +5,13 @@
 
 #include "game/devtools/touch_menu/touch_menu.h"
 #include "levels/level/walkthrough.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
 
 // The developers' touch menu of a phone build, on the simulated phone, worked by taps through the hit test.
-class TouchMenuTest : public StoryFixture {
+class TouchMenuTest : public StoryTest {
  protected:
   TouchMenuTest() {
     options.config.Set("platform", "android");

@@ -7,7 +7,7 @@
 
 #include "engine/input/script_drags.h"
 #include "game/devtools/bot/bot_controller.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
@@ -30,7 +30,7 @@ TEST(BotSettingsTest, OnlyTrueIsTrueAndABadNumberKeepsItsDefault) {
 }
 
 // The bot of a debug build, which starts by itself and quits the game when it stops.
-class UnattendedBotTest : public StoryFixture {
+class UnattendedBotTest : public StoryTest {
  protected:
   void Launch(const std::string& step, const std::string& room_name,
               std::map<std::string, std::string> settings) {

@@ -11,40 +11,17 @@
 #include "levels/levels.h"
 #include "levels/levelsgm/rm_mastersgm/master_sgm.h"
 #include "levels/menu/rm_extra/extra.h"
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 
-// The whole game as it ships, from the start of the process, through the pointer and the keyboard.
-class MenuFixture : public StoryFixture {
+// The whole game as it ships, from the start of the process, through the pointer and the keyboard. Its
+// chapter is the one that the menu goes on with.
+class MenuFixture : public ChapterFixture {
  protected:
-  MenuFixture() { RegisterLevels(registry); }
+  explicit MenuFixture(const Chapter& chapter = StoryChapter(), WayIn way = WayIn::kThroughMenu)
+      : ChapterFixture(chapter, way) {}
 
-  void SkipCards() {
-    for (int card = 0; card < 2; ++card) {
-      WaitFor("obj_intro_logo");
-      play().Click("obj_intro_logo");
-    }
-  }
-  void WaitForRoom(const std::string& name) {
-    play().WaitUntil([&] { return play().Room() == name; }, name);
-    play().Settle();
-  }
-  void SkipIntro() {
-    SkipCards();
-    SkipVideo();
-    WaitForRoom("rm_menu");
-  }
-  void StartAs(const std::string& player) {
-    Start();
-    SkipIntro();
-    play().Type(player);
-    Click("dialog_addprofile_button_center");
-  }
-  void StartAgain() {
-    GameFixture::Restart();
-    SkipIntro();
-  }
   // A player who has won both stories, and has been told so, in the extras hub; `edit` changes the record
   // before it is saved.
   void StartInExtras(const std::function<void(ProfileState&)>& edit = {}) {
@@ -134,10 +111,6 @@ class MenuFixture : public StoryFixture {
                         << obj("txt_panelsgm_ico_panel").ShownText();
   }
 
-  bool Shows(const std::string& message) const {
-    return modules().Find<SystemDialogs>()->IsShown("common") &&
-           obj("txt_dialog_common").Text() == "str_dialog_common_" + message;
-  }
   std::vector<std::string> OpenedLinks() const {
     std::vector<std::string> links;
     for (const auto& command : play().GetPlatform().launched) links.push_back(command.back());

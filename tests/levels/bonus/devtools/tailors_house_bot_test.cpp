@@ -11,7 +11,7 @@ using namespace tailors_house;
 // the last board saved before the win is the one with seven of them in place.
 TEST_F(TailorsHouseFixture, TheBotCarriesTheFirefliesIntoTheirLamps) {
   ResumeAt("use_winterfirefliesext");
-  Hold("winterfirefliesext");
+  Hand("winterfirefliesext");
   ASSERT_TRUE(PlayTo(kFireflies));
   EXPECT_EQ(FirefliesRules::Placed(Saved()), FirefliesRules::kFireflies - 1);
   EXPECT_TRUE(PlayTo("get_gemstoneext4"));

@@ -1,4 +1,6 @@
-#include "tests/support/search_fixture.h"
+#include "tests/support/chapter_search_fixture.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 
@@ -8,21 +10,33 @@
 
 namespace sb {
 
-void SearchFixture::Find(std::initializer_list<const char*> keys) {
+void ChapterSearchFixture::Enter(const std::string& owner, const std::string& word) {
+  SetScene(owner, word);
+  // A scene with a saved search has been opened before.
+  if (saved_win) also_done.push_back("opn_" + word);
+  edit_profile = [this, word](ProfileState& profile) {
+    if (saved_win) saved_win(profile.Of(chapter().progress).steps["win_" + word]);
+  };
+  StartAt("opn_" + word, Owner());
+  GoTo(Scene());
+  ASSERT_EQ(play().Room(), Scene());
+}
+
+void ChapterSearchFixture::Find(std::initializer_list<const char*> keys) {
   for (const char* key : keys) {
     WaitFor(Object(key));
     Click(Object(key));
   }
 }
 
-void SearchFixture::CloseWinDialog() {
+void ChapterSearchFixture::CloseWinDialog() {
   WaitFor("obj_int_dialog_ho_exit");
   Click("obj_int_dialog_ho_exit");
   play().WaitUntil([this] { return play().Room() != Scene(); }, "the way back");
   play().Settle();
 }
 
-SearchFixture::Reach SearchFixture::PressEveryFindInTurn() {
+ChapterSearchFixture::Reach ChapterSearchFixture::PressEveryFindInTurn() {
   Reach reach;
   const auto pressable = [this](const std::string& key) {
     const Obj find = obj(Object(key));
@@ -59,7 +73,7 @@ SearchFixture::Reach SearchFixture::PressEveryFindInTurn() {
   }
 }
 
-std::vector<std::string> SearchFixture::Hint() {
+std::vector<std::string> ChapterSearchFixture::Hint() {
   std::vector<std::string> names;
   const Subscription heard = engine().bus.Subscribe<Command_Effect_ShowHoHint>([&](const auto& command) {
     for (const HoHintTarget& target : command.hint) names.push_back(target.obj_name);

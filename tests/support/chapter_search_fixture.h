@@ -5,14 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/story_fixture.h"
+#include "tests/support/chapter_fixture.h"
 
 namespace sb {
 
-// A hidden-object scene taken up from a saved game in its chapter: the player stands in its owner location
-// and goes in through its gate. What a chapter's saved game holds is the fixture's that derives from this.
-class SearchFixture : public StoryFixture {
+// A hidden-object scene taken up from a saved game of its chapter in which every step before the scene's
+// opening is done: the player stands in its owner location and goes in.
+class ChapterSearchFixture : public ChapterFixture {
  protected:
+  using ChapterFixture::ChapterFixture;
+
+  // Starts in the owner, `owner` without "rm_", and goes into the scene `word` without "ho_".
+  void Enter(const std::string& owner, const std::string& word);
+
   void Find(std::initializer_list<const char*> keys);
   void CloseWinDialog();
   // What the sparkle points at when the hint button is pressed.
@@ -37,13 +42,17 @@ class SearchFixture : public StoryFixture {
   std::string Gate() const { return "gho_" + owner_ + "_" + word_; }
   std::string Object(const std::string& key) const { return "spr_" + word_ + "_" + key; }
   const std::string& Word() const { return word_; }
+  ProgressEntry& Record() const { return *cmn().FindEntry("win_" + Word()); }
 
-  // Before `Enter`: what the saved game holds of the scene's win step.
+  // Before `Enter`: what the saved game holds of the scene's win step, which then counts as opened.
   std::function<void(ProgressEntry&)> saved_win;
 
  private:
   std::string owner_;
   std::string word_;
 };
+
+using StorySearchTest = InChapter<ChapterSearchFixture, StoryChapter>;
+using BonusSearchTest = InChapter<ChapterSearchFixture, BonusChapter>;
 
 }  // namespace sb
