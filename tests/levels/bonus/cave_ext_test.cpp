@@ -8,7 +8,7 @@
 #include "game/toolkit/sound_effects.h"
 #include "levels/levelext/rm_caveext/mosaic_puzzle.h"
 #include "levels/levelext/rm_caveext/mosaic_rules.h"
-#include "tests/levels/bonus/cave_fixture.h"
+#include "tests/levels/bonus/cave_ext_fixture.h"
 #include "tests/support/board_search.h"
 #include "tests/support/purse.h"
 

@@ -6,7 +6,7 @@
 
 #include "game/hubs.h"
 #include "levels/levelext/walkthrough.h"
-#include "tests/levels/bonus/cave_fixture.h"
+#include "tests/levels/bonus/cave_ext_fixture.h"
 #include "tests/support/restart_along.h"
 
 namespace sb {

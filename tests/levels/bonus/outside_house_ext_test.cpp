@@ -5,7 +5,7 @@
 
 #include "game/toolkit/sound_effects.h"
 #include "levels/levelexp/expedition_places.h"
-#include "tests/levels/bonus/outside_house_fixture.h"
+#include "tests/levels/bonus/outside_house_ext_fixture.h"
 
 namespace sb {
 namespace {

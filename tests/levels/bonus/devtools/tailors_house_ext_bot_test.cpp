@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/levels/bonus/tailors_house_fixture.h"
+#include "tests/levels/bonus/tailors_house_ext_fixture.h"
 
 namespace sb {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/core/saved_fields.h"
 #include "game/toolkit/sound_effects.h"
 #include "levels/levelext/rm_outsidehouseext/glass_cutter.h"
-#include "tests/levels/bonus/outside_house_fixture.h"
+#include "tests/levels/bonus/outside_house_ext_fixture.h"
 
 namespace sb {
 namespace {

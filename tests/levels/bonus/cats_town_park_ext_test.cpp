@@ -7,7 +7,7 @@
 #include "game/hubs.h"
 #include "levels/levelext/mg_placinggiftsext/gift_rules.h"
 #include "levels/levelext/places.h"
-#include "tests/levels/bonus/cats_town_park_fixture.h"
+#include "tests/levels/bonus/cats_town_park_ext_fixture.h"
 
 namespace sb {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/levels/bonus/cats_town_park_fixture.h"
+#include "tests/levels/bonus/cats_town_park_ext_fixture.h"
 
 namespace sb {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/levels/bonus/tailors_house_fixture.h"
+#include "tests/levels/bonus/tailors_house_ext_fixture.h"
 
 namespace sb {
 namespace {
