@@ -13,12 +13,12 @@
 #include "levels/level/mg_bell2/bell.h"
 #include "levels/level/mg_defrost2/defrost.h"
 #include "levels/level/mg_hotwater1/hot_water.h"
-#include "levels/level/mg_intercomlock3/intercom.h"
+#include "levels/level/mg_intercomlock3/intercom_lock.h"
 #include "levels/level/mg_lighting1/lighting.h"
-#include "levels/level/mg_makesandwich3/sandwich.h"
-#include "levels/level/mg_parrot3/cup_game.h"
+#include "levels/level/mg_makesandwich3/make_sandwich.h"
+#include "levels/level/mg_parrot3/parrot.h"
 #include "levels/level/mg_repaircar1/repair_car.h"
-#include "levels/level/mg_snowplowmg2/snowplow.h"
+#include "levels/level/mg_snowplowmg2/snowplow_mg.h"
 #include "levels/level/rm_autopartsstore1/auto_parts_store.h"
 #include "levels/level/rm_busstop1/bus_stop.h"
 #include "levels/level/rm_entrypoint/entry_point.h"
@@ -59,10 +59,10 @@ void RegisterStoryPlaces(ModuleRegistry& registry) {
   registry.AddPlace<RepairCar>(kLevel);
   registry.AddPlace<Defrost>(kLevel);
   registry.AddPlace<Bell>(kLevel);
-  registry.AddPlace<Snowplow>(kLevel);
-  registry.AddPlace<Intercom>(kLevel);
-  registry.AddPlace<CupGame>(kLevel);
-  registry.AddPlace<Sandwich>(kLevel);
+  registry.AddPlace<SnowplowMg>(kLevel);
+  registry.AddPlace<IntercomLock>(kLevel);
+  registry.AddPlace<Parrot>(kLevel);
+  registry.AddPlace<MakeSandwich>(kLevel);
   registry.AddPlace<OutsideEntrance>(kLevel);
   registry.AddPlace<MayusApartment>(kLevel);
   registry.AddPlace<MainStreet>(kLevel);

@@ -4,7 +4,7 @@
 #include "game/core/names.h"
 #include "game/hubs.h"
 #include "game/script/chapter_hud.h"
-#include "levels/levelexp/rm_expeditionexp/expedition_screen.h"
+#include "levels/levelexp/rm_expeditionexp/expedition_exp.h"
 
 namespace sb {
 namespace {
@@ -30,18 +30,18 @@ void ExpeditionLevel::Start(const std::optional<std::string>& param) {
   interface.WidgetSetVisible(InterfaceWidget_BtnMenu, false);
   interface.WidgetSetVisible(InterfaceWidget_BtnHint, false);
   interface.ArrPuzzles();
-  game = {.room_names = {ExpeditionScreen::kName}};
+  game = {.room_names = {ExpeditionExp::kName}};
   port.fixUI();
   // Visits are never recorded, so a level run resumes on the screen whatever the record says.
   profile_state.Of(ProgressType::kExp).common.currentroom.clear();
-  common.LevelLoad(kName, ProgressType::kExp, ExpeditionScreen::kName, param);
+  common.LevelLoad(kName, ProgressType::kExp, ExpeditionExp::kName, param);
   interface.CheckPuzzles();
   interface.CheckMorphing();
 }
 
 void RegisterExpeditionLevel(ModuleRegistry& registry) {
   registry.Add<ExpeditionLevel>(LevelModulePath(ExpeditionLevel::kName));
-  registry.AddPlace<ExpeditionScreen>(ExpeditionLevel::kName);
+  registry.AddPlace<ExpeditionExp>(ExpeditionLevel::kName);
 }
 
 }  // namespace sb

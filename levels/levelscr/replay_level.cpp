@@ -6,8 +6,8 @@
 #include "game/hubs.h"
 #include "game/script/chapter_hud.h"
 #include "levels/levelscr/replay_inventory.h"
-#include "levels/levelscr/rm_masterscr/older_hunt.h"
-#include "levels/levelscr/rm_secretroomscr/replay_host_room.h"
+#include "levels/levelscr/rm_masterscr/master_scr.h"
+#include "levels/levelscr/rm_secretroomscr/secret_room_scr.h"
 
 namespace sb {
 namespace {
@@ -36,7 +36,7 @@ Hud ReplayHud() {
 }  // namespace
 
 std::vector<std::string> ReplayLevel::Walkthrough() {
-  std::vector<std::string> steps{"opn_" + GetObjectName(ReplayHostRoom::kName)};
+  std::vector<std::string> steps{"opn_" + GetObjectName(SecretRoomScr::kName)};
   for (const std::string_view game : kReplayMiniGames) steps.push_back("win_" + GetObjectName(game));
   for (const std::string_view scene : kReplayScenes) steps.push_back("opn_" + GetObjectName(scene));
   for (const std::string_view scene : kReplayScenes) steps.push_back("win_" + GetObjectName(scene));
@@ -45,7 +45,7 @@ std::vector<std::string> ReplayLevel::Walkthrough() {
 
 void ReplayLevel::Start(const std::optional<std::string>& param) {
   AddHud(*this, ReplayHud());
-  game = {.room_names = {ReplayHostRoom::kName}, .progress_names = Walkthrough()};
+  game = {.room_names = {SecretRoomScr::kName}, .progress_names = Walkthrough()};
   if (auto* inventory = dynamic_cast<InventoryModule*>(modules.Load(ReplayInventory::kPath)))
     inventory->Init();
 
@@ -55,7 +55,7 @@ void ReplayLevel::Start(const std::optional<std::string>& param) {
   // The name comes from the record: only the replay lists' own are loaded, and anything else goes back.
   if (!IsReplayable(replayed)) {
     // The host's own name comes from a reset on its screen, which goes back the same way.
-    if (replayed != ReplayHostRoom::kName) engine.log.Trace("WARNING: there is no replay of " + replayed);
+    if (replayed != SecretRoomScr::kName) engine.log.Trace("WARNING: there is no replay of " + replayed);
     common_impl.ReturnToExtras();
     return;
   }
@@ -67,7 +67,7 @@ void ReplayLevel::Start(const std::optional<std::string>& param) {
 void RegisterReplayLevel(ModuleRegistry& registry) {
   registry.Add<ReplayLevel>(LevelModulePath(ReplayLevel::kName));
   registry.Add<ReplayInventory>(ReplayInventory::kPath);
-  registry.AddPlace<ReplayHostRoom>(ReplayLevel::kName);
+  registry.AddPlace<SecretRoomScr>(ReplayLevel::kName);
   // Registered for whoever would load it; the level lists it nowhere.
   RegisterOlderHunt(registry);
 }

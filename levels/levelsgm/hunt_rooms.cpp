@@ -5,15 +5,15 @@
 #include "game/core/level_module.h"
 #include "game/core/module_registry.h"
 #include "game/hubs.h"
-#include "levels/levelsgm/rm_mastersgm/hunt.h"
+#include "levels/levelsgm/rm_mastersgm/master_sgm.h"
 
 namespace sb {
 namespace {
 
 constexpr char kLevel[] = "levelsgm";
 
-const std::array<HuntRoom::Traits, Hunt::kRooms>& Rooms() {
-  static const std::array<HuntRoom::Traits, Hunt::kRooms> rooms = {{
+const std::array<HuntRoom::Traits, MasterSgm::kRooms>& Rooms() {
+  static const std::array<HuntRoom::Traits, MasterSgm::kRooms> rooms = {{
       {"rm_entrypointsgm", "aud_avenue_env", true},
       {"rm_outsideentrancesgm", "aud_secondmemoryfirst_env"},
       {"rm_mayorsofficesgm", "aud_treasury_env"},
@@ -43,7 +43,7 @@ void HuntRoom::Open() {
 }
 
 std::vector<std::string> HuntRoomNames() {
-  std::vector<std::string> names{Hunt::kName};
+  std::vector<std::string> names{MasterSgm::kName};
   for (const HuntRoom::Traits& traits : Rooms()) names.push_back(traits.name);
   return names;
 }
@@ -59,8 +59,8 @@ void RegisterMorphRooms(ModuleRegistry& registry, const std::string& level, cons
 }
 
 void RegisterHuntRooms(ModuleRegistry& registry) {
-  registry.AddPlace<Hunt>(kLevel);
-  RegisterMorphRooms(registry, kLevel, Hunt::kName, Rooms());
+  registry.AddPlace<MasterSgm>(kLevel);
+  RegisterMorphRooms(registry, kLevel, MasterSgm::kName, Rooms());
 }
 
 }  // namespace sb

@@ -6,7 +6,7 @@
 #include "game/hubs.h"
 #include "game/script/chapter_hud.h"
 #include "levels/levelsgm/hunt_rooms.h"
-#include "levels/levelsgm/rm_mastersgm/hunt.h"
+#include "levels/levelsgm/rm_mastersgm/master_sgm.h"
 
 namespace sb {
 namespace {
@@ -48,13 +48,13 @@ void SecretGameLevel::Start(const std::optional<std::string>& param) {
   InitTutorials();
   interface.ArrPuzzles();
   // The rooms come from the record: only the hunt's own are entered.
-  const std::string start = param && Hunt::IsHuntRoom(*param) ? *param : Hunt::kStartRoom;
+  const std::string start = param && MasterSgm::IsHuntRoom(*param) ? *param : MasterSgm::kStartRoom;
   ProgressCommon& sgm = profile_state.Of(ProgressType::kSgm).common;
-  for (const std::string& saved : {param.value_or(Hunt::kStartRoom), sgm.currentroom}) {
-    if (!saved.empty() && !Hunt::IsHuntRoom(saved))
+  for (const std::string& saved : {param.value_or(MasterSgm::kStartRoom), sgm.currentroom}) {
+    if (!saved.empty() && !MasterSgm::IsHuntRoom(saved))
       engine.log.Trace("WARNING: the saved hunt room " + saved + " is no hunt room");
   }
-  if (!Hunt::IsHuntRoom(sgm.currentroom)) sgm.currentroom.clear();
+  if (!MasterSgm::IsHuntRoom(sgm.currentroom)) sgm.currentroom.clear();
   common.LevelLoad(kName, ProgressType::kSgm, start);
   interface.KeyUpdate();
   if (const Obj phrase = scene["txt_int_dialog_character"]; phrase.Exists())
@@ -110,14 +110,14 @@ void SecretGameLevel::TutorialDisable() {
 
 bool SecretGameLevel::FirstTipsAhead(const std::string& room_name) const {
   const GameMode mode = profile_state.gamemode;
-  if (room_name != Hunt::kStartRoom || mode == GameMode::kAdvanced || mode == GameMode::kHardcore)
+  if (room_name != MasterSgm::kStartRoom || mode == GameMode::kAdvanced || mode == GameMode::kHardcore)
     return false;
   if (mode == GameMode::kCustom && !profile_state.gamemode_custom.tutorial) return false;
   return !ld.CheckRequirements(kLastFirstTip);
 }
 
 void SecretGameLevel::StartClock() {
-  if (auto* hunt = modules.Find<Hunt>(Hunt::kName)) hunt->RunClock();
+  if (auto* hunt = modules.Find<MasterSgm>(MasterSgm::kName)) hunt->RunClock();
 }
 
 bool SecretGameLevel::ModeAllows(const std::string& step) {

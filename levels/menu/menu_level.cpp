@@ -4,14 +4,14 @@
 
 #include "game/core/module_registry.h"
 #include "game/hubs.h"
-#include "levels/menu/rm_achievements/achievements_wall.h"
+#include "levels/menu/rm_achievements/achievements.h"
 #include "levels/menu/rm_collectibles/collectibles_screen.h"
 #include "levels/menu/rm_credits/credits.h"
-#include "levels/menu/rm_extra/extras_hub.h"
+#include "levels/menu/rm_extra/extra.h"
 #include "levels/menu/rm_intro/intro.h"
-#include "levels/menu/rm_menu/main_menu.h"
+#include "levels/menu/rm_menu/menu.h"
 #include "levels/menu/rm_moregames/more_games.h"
-#include "levels/menu/rm_screensaver/jigsaw_gallery.h"
+#include "levels/menu/rm_screensaver/screensaver.h"
 #include "levels/menu/rm_sequel/sequel.h"
 
 namespace sb {
@@ -47,8 +47,8 @@ void MenuLevel::Start(const std::optional<std::string>& param) {
 
 void RegisterMenuLevel(ModuleRegistry& registry) {
   registry.Add<MenuLevel>(LevelModulePath(MenuLevel::kName));
-  AddScreens<Intro, MainMenu, MoreGames, Credits, Sequel, ExtrasHub, AchievementsWall, CollectiblesScreen,
-             JigsawGallery>(registry);
+  AddScreens<Intro, Menu, MoreGames, Credits, Sequel, Extra, Achievements, CollectiblesScreen, Screensaver>(
+      registry);
 }
 
 }  // namespace sb

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -31,13 +32,18 @@ struct Chapter {
 
 void PrintTo(const Chapter& chapter, std::ostream* out) { *out << chapter.level; }
 
-// The tests run in the build folder, somewhere below the project's own.
-fs::path ChapterFolder(const std::string& level) {
+// The project's levels folder, above the build folder that the tests run in.
+fs::path LevelsFolder() {
   for (fs::path folder = fs::current_path(); !folder.empty(); folder = folder.parent_path()) {
-    if (fs::exists(folder / "levels" / level / "places.cpp")) return folder / "levels" / level;
+    if (fs::exists(folder / "levels" / "levels.h")) return folder / "levels";
     if (folder == folder.parent_path()) break;
   }
   return {};
+}
+
+fs::path ChapterFolder(const std::string& level) {
+  const fs::path levels = LevelsFolder();
+  return !levels.empty() && fs::exists(levels / level / "places.cpp") ? levels / level : fs::path{};
 }
 
 std::string Read(const fs::path& path) {
@@ -163,6 +169,67 @@ TEST_P(PlaceFoldersTest, EachStatedFactNamesWhatThePlaceHas) {
       EXPECT_TRUE(std::find(opening, steps.end(), asked) != steps.end()) << asked << " after the opening";
     }
   }
+}
+
+// A place whose class would take a name that the game gives to something else.
+const std::set<std::string> kOwnClassNames = {"rm_collectibles"};  // `Collectibles` is the tracker
+
+// "rm_snowplowmg2" -> "snowplowmg": without the kind and, in the story, without the chapter's number.
+std::string PlaceWord(const std::string& level, const std::string& place) {
+  std::string word = place.substr(place.find('_') + 1);
+  if (level == "level") {
+    while (!word.empty() && std::isdigit(static_cast<unsigned char>(word.back()))) word.pop_back();
+  }
+  return word;
+}
+
+// "snowplow_mg" -> "SnowplowMg"
+std::string ClassOfFile(const std::string& stem) {
+  std::string name;
+  bool capital = true;
+  for (const char letter : stem) {
+    if (letter == '_') {
+      capital = true;
+      continue;
+    }
+    name += capital ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter;
+    capital = false;
+  }
+  return name;
+}
+
+// A place's folder names its main files and its class, in every level, so that one finds the other.
+TEST(PlaceNamesTest, EachPlaceWithCodeHasItsFolderWordsFilesAndClass) {
+  const fs::path levels = LevelsFolder();
+  ASSERT_FALSE(levels.empty());
+  int places = 0;
+  for (const auto& level : fs::directory_iterator(levels)) {
+    if (!level.is_directory()) continue;
+    for (const auto& entry : fs::directory_iterator(level.path())) {
+      const std::string place = entry.path().filename().string();
+      if (!entry.is_directory() || !IsPlaceFolder(place) || kOwnClassNames.contains(place)) continue;
+      std::vector<std::string> stems;
+      for (const auto& file : fs::directory_iterator(entry.path())) {
+        if (file.path().extension() == ".h") stems.push_back(file.path().stem().string());
+      }
+      if (stems.empty()) continue;  // a room drawn only, played by its level's code
+      SCOPED_TRACE(level.path().filename().string() + "/" + place);
+      ++places;
+      const std::string word = PlaceWord(level.path().filename().string(), place);
+      const auto main = std::ranges::find_if(stems, [&](std::string stem) {
+        std::erase(stem, '_');
+        return stem == word;
+      });
+      if (main == stems.end()) {
+        ADD_FAILURE() << "no header named " << word << " with its words apart";
+        continue;
+      }
+      EXPECT_TRUE(fs::exists(entry.path() / (*main + ".cpp"))) << *main << ".cpp";
+      EXPECT_TRUE(Has(Read(entry.path() / (*main + ".h")), "class " + ClassOfFile(*main) + " "))
+          << *main << ".h";
+    }
+  }
+  EXPECT_GT(places, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, PlaceFoldersTest,

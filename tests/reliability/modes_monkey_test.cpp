@@ -9,7 +9,7 @@
 #include <string>
 
 #include "game/core/names.h"
-#include "levels/levelexp/rm_expeditionexp/expedition_screen.h"
+#include "levels/levelexp/rm_expeditionexp/expedition_exp.h"
 #include "tests/levels/menu/menu_fixture.h"
 #include "tests/reliability/monkey.h"
 #include "tests/reliability/seeded_test.h"
@@ -73,7 +73,7 @@ class ModesMonkeyTest : public MenuFixture, public MonkeyHost, public testing::W
         Click("spr_extra_button_exp");
         WaitForRoom(kExpeditionScreen);
         // The bus stop, the first place of the second page; the screen opens where it was left.
-        while (modules().Find<ExpeditionScreen>()->CurrentPage() != 2) {
+        while (modules().Find<ExpeditionExp>()->CurrentPage() != 2) {
           Click("spr_expeditionexp_button_rooms_arrow_right");
           play().Wait(1);
         }
@@ -112,15 +112,15 @@ class ModesMonkeyTest : public MenuFixture, public MonkeyHost, public testing::W
         if (InMenu()) return;
         play().WaitUntil([this] { return CanClick(kSkip); }, "the skip button");
         Click(kSkip);
-        return WaitForRoom(ExtrasHub::kName);
+        return WaitForRoom(Extra::kName);
       case Mode::kReplayedScene:
         if (InMenu()) return;
         Click(kSceneExit);
-        return WaitForRoom(ExtrasHub::kName);
+        return WaitForRoom(Extra::kName);
       case Mode::kSecretGame:
         if (InMenu()) BackIntoPlay();
         HuntUntil([this] { return InMenu(); });
-        return WaitForRoom(ExtrasHub::kName);
+        return WaitForRoom(Extra::kName);
       case Mode::kExpedition:
         if (play().Room() == kExpeditionScreen) return;
         if (InMenu()) BackIntoPlay();

@@ -7,7 +7,7 @@
 #include <iostream>
 
 #include "levels/make_game.h"
-#include "levels/menu/rm_extra/extras_hub.h"
+#include "levels/menu/rm_extra/extra.h"
 #include "tests/reliability/monkey.h"
 
 namespace sb {
@@ -125,7 +125,7 @@ class ModeRun : public PointRun, public MonkeyHost {
   void Launch() {
     const Context& menu = level();
     if (!menu.common.LoadProfile()) throw PlayError("there is no player to lead into the mode");
-    auto* hub = menu.modules.Find<ExtrasHub>();
+    auto* hub = menu.modules.Find<Extra>();
     if (!hub) throw PlayError("the menu has no extras hub");
     switch (way_) {
       case Way::kReplayedGame:

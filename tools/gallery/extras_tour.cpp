@@ -1,8 +1,8 @@
 #include "game/core/achievements_record.h"
 #include "game/interface/interface.h"
-#include "levels/levelexp/rm_expeditionexp/expedition_screen.h"
-#include "levels/levelsgm/rm_mastersgm/hunt.h"
-#include "levels/menu/rm_extra/extras_hub.h"
+#include "levels/levelexp/rm_expeditionexp/expedition_exp.h"
+#include "levels/levelsgm/rm_mastersgm/master_sgm.h"
+#include "levels/menu/rm_extra/extra.h"
 #include "tools/gallery/tours.h"
 #include "tools/playtest/begin_chapter.h"
 
@@ -40,7 +40,7 @@ constexpr std::array kScreenHovers = {ScreenHover{"rm_achievements", "spr_achiev
 // Long enough for the reveals of the miniatures found since the last visit.
 constexpr float kRevealSeconds = 3;
 
-ExtrasHub& Hub(const Driver& driver) { return *LevelOf(driver).modules.Find<ExtrasHub>(); }
+Extra& Hub(const Driver& driver) { return *LevelOf(driver).modules.Find<Extra>(); }
 
 void WaitForRoom(Driver& driver, const std::string& room) {
   driver.WaitUntil([&] { return !driver.GetEngine().IsLevelSwitchPending() && driver.Room() == room; }, room);
@@ -63,7 +63,7 @@ void OpenHub(Driver& driver) {
   driver.Wait(kEntranceSeconds);
   PutAwayNotices(driver);
   driver.Click("menu_but_extra");
-  WaitForRoom(driver, ExtrasHub::kName);
+  WaitForRoom(driver, Extra::kName);
 }
 
 void TourTabs(Driver& driver, Album& album) {
@@ -127,8 +127,8 @@ void TourScreens(Driver& driver, Album& album) {
       driver.Wait(kFadeSeconds);
       album.Take("extras-" + driver.Room() + "-hover");
     }
-    LevelOf(driver).cmn.GotoRoom(ExtrasHub::kName);
-    WaitForRoom(driver, ExtrasHub::kName);
+    LevelOf(driver).cmn.GotoRoom(Extra::kName);
+    WaitForRoom(driver, Extra::kName);
   }
   LevelOf(driver).profile_state.achievements = before;
   LevelOf(driver).common.SaveProfiles();
@@ -150,7 +150,7 @@ void TourReplays(Driver& driver, Album& album) {
 
 void TourSecretGame(Driver& driver, Album& album) {
   driver.Click("spr_extra_button_secretroom");
-  driver.WaitUntil([&] { return Hunt::IsHuntRoom(driver.Room()); }, "a room of the secret game");
+  driver.WaitUntil([&] { return MasterSgm::IsHuntRoom(driver.Room()); }, "a room of the secret game");
   driver.Settle();
   for (int page = 0; page < kMostPages && driver["obj_int_tutorial_buttons_left"].IsShown(); ++page) {
     album.Take("sgm-page-" + std::to_string(page + 1));
@@ -161,20 +161,20 @@ void TourSecretGame(Driver& driver, Album& album) {
   driver.Wait(kHuntRoomSeconds);
   album.Take("sgm-" + driver.Room());
   for (const std::string& room : driver[RoomManager::hub].Children()) {
-    if (!Hunt::IsHuntRoom(room) || album.Has("sgm-" + room)) continue;
+    if (!MasterSgm::IsHuntRoom(room) || album.Has("sgm-" + room)) continue;
     LevelOf(driver).cmn.GotoRoom(room);
     WaitForRoom(driver, room);
     driver.Wait(kHuntRoomSeconds);
     album.Take("sgm-" + room);
   }
   driver.Click("spr_panelsgm_panel_close");
-  WaitForRoom(driver, ExtrasHub::kName);
+  WaitForRoom(driver, Extra::kName);
 }
 
 void TourExpedition(Driver& driver, Album& album) {
   driver.Click("spr_extra_button_exp");
   WaitForRoom(driver, kExpeditionScreen);
-  const auto& screen = *LevelOf(driver).modules.Find<ExpeditionScreen>();
+  const auto& screen = *LevelOf(driver).modules.Find<ExpeditionExp>();
   for (int page = 0; page < screen.MaxPage(); ++page) {
     album.Take("exp-page-" + std::to_string(screen.CurrentPage()));
     driver.Click("spr_expeditionexp_button_rooms_arrow_right");
@@ -182,7 +182,7 @@ void TourExpedition(Driver& driver, Album& album) {
   }
   // A visit, to the first place of the page it came back to.
   driver.Click("spr_expeditionexp_room_back_" +
-               std::to_string((screen.CurrentPage() - 1) * ExpeditionScreen::kSlots + 1));
+               std::to_string((screen.CurrentPage() - 1) * ExpeditionExp::kSlots + 1));
   driver.Wait(kFadeSeconds);
   PutAwayNotices(driver);
   driver.WaitUntil([&] { return driver.Room() != kExpeditionScreen; }, "a place of the expedition");
@@ -192,7 +192,7 @@ void TourExpedition(Driver& driver, Album& album) {
   driver.Click("grm_expeditionexp_expeditionexp");
   WaitForRoom(driver, kExpeditionScreen);
   driver.Click("spr_expeditionexp_back");
-  WaitForRoom(driver, ExtrasHub::kName);
+  WaitForRoom(driver, Extra::kName);
 }
 
 }  // namespace

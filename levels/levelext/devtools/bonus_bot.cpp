@@ -9,7 +9,7 @@
 #include "game/devtools/bot/bot_run.h"
 #include "game/hubs.h"
 #include "game/script/puzzle_tools.h"
-#include "levels/levelext/ho_sophisticatedlockext/sophisticated_lock.h"
+#include "levels/levelext/ho_sophisticatedlockext/sophisticated_lock_ext.h"
 #include "levels/levelext/mg_ancientriddleext/balance_rules.h"
 #include "levels/levelext/mg_attackext/route_rules.h"
 #include "levels/levelext/mg_embroideryext/stitch_rules.h"
@@ -178,7 +178,7 @@ bool BonusBot::SwapFigures(BotRun& bot) {
 // place, and the key, once it comes, into the keyhole and then from arrow to arrow of each gem. False when
 // none of them has a move, and the finds are next.
 bool BonusBot::OpenLock(BotRun& bot) {
-  using Lock = SophisticatedLock;
+  using Lock = SophisticatedLockExt;
   const ProgressEntry* win = cmn.FindEntry(kLockStep);
   if (!win || win->state.IsNothing()) return false;
   const SavedValue& boards = win->state;

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "levels/levelext/ho_sophisticatedlockext/sophisticated_lock.h"
+#include "levels/levelext/ho_sophisticatedlockext/sophisticated_lock_ext.h"
 
 // The names and saved fields that the lock's scene shares with its key and arrows.
 namespace sb::sophisticated_lock {
@@ -19,8 +19,8 @@ inline constexpr char kPanelPiece[] = "obj_sophisticatedlockext_taskpanel";
 inline constexpr char kWinTableField[] = "wintable";
 inline constexpr char kDropKeyField[] = "dropkey";
 
-// Which pairs of arrows are joined, in the order of `SophisticatedLock::kArrowPairs`.
-using WinTable = std::array<bool, SophisticatedLock::kArrowPairs.size()>;
+// Which pairs of arrows are joined, in the order of `SophisticatedLockExt::kArrowPairs`.
+using WinTable = std::array<bool, SophisticatedLockExt::kArrowPairs.size()>;
 
 inline std::string RemarkZone(const std::string& task) {
   return "obj_" + std::string(kWord) + "_" + task + "_bbt";

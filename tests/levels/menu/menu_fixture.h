@@ -9,8 +9,8 @@
 #include "game/extras/replay_lists.h"
 #include "game/hubs.h"
 #include "levels/levels.h"
-#include "levels/levelsgm/rm_mastersgm/hunt.h"
-#include "levels/menu/rm_extra/extras_hub.h"
+#include "levels/levelsgm/rm_mastersgm/master_sgm.h"
+#include "levels/menu/rm_extra/extra.h"
 #include "tests/support/chapter_fixture.h"
 
 namespace sb {
@@ -46,7 +46,7 @@ class MenuFixture : public ChapterFixture {
     Click("dialog_gamemode_button_center");
   }
 
-  ExtrasHub& hub() const { return *modules().Find<ExtrasHub>(); }
+  Extra& hub() const { return *modules().Find<Extra>(); }
   // Opens the tab of "mg" or "ho", browses to the module and presses Play.
   void Replay(const std::string& tab, const std::string& module) {
     const auto& list = tab == "mg" ? kReplayMiniGames : kReplayScenes;
@@ -70,7 +70,7 @@ class MenuFixture : public ChapterFixture {
       play().Settle();
     }
     Click("spr_extra_button_secretroom");
-    play().WaitUntil([this] { return Hunt::IsHuntRoom(play().Room()); }, "a hunt room");
+    play().WaitUntil([this] { return MasterSgm::IsHuntRoom(play().Room()); }, "a hunt room");
     play().Settle();
     while (CanClick("obj_int_tutorial_buttons_left")) ConfirmTutorial();
   }

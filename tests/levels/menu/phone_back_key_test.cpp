@@ -1,7 +1,7 @@
 #include "engine/input/keys.h"
 #include "game/port/panels/port_coins_panel.h"
 #include "game/port/panels/port_energy_panel.h"
-#include "levels/menu/rm_extra/extras_hub.h"
+#include "levels/menu/rm_extra/extra.h"
 #include "tests/levels/menu/menu_fixture.h"
 
 namespace sb {
@@ -22,9 +22,9 @@ TEST_F(PhoneBackKeyInMenus, LeadsFromTheExtrasScreensToTheHubThenTheMenuWhichAsk
   for (const char* button : {"spr_extra_button_achievments", "spr_extra_button_collectibles"}) {
     Click(button);
     play().Settle();
-    ASSERT_NE(play().Room(), ExtrasHub::kName) << button;
+    ASSERT_NE(play().Room(), Extra::kName) << button;
     Back();
-    EXPECT_EQ(play().Room(), ExtrasHub::kName) << "back from " << button;
+    EXPECT_EQ(play().Room(), Extra::kName) << "back from " << button;
   }
   Back();
   EXPECT_EQ(play().Room(), "rm_menu");

@@ -7,7 +7,7 @@
 
 #include "game/extras/replay_lists.h"
 #include "levels/levelext/mg_placinggiftsext/gift_rules.h"
-#include "levels/menu/rm_extra/extras_hub.h"
+#include "levels/menu/rm_extra/extra.h"
 #include "tests/levels/menu/menu_fixture.h"
 
 namespace sb {
@@ -34,7 +34,7 @@ class ReplaysTest : public MenuFixture {
   }
 
   void BackInHub() {
-    WaitForRoom(ExtrasHub::kName);
+    WaitForRoom(Extra::kName);
     EXPECT_TRUE(InMenu());
     EXPECT_FALSE(profile_state().is_scr);
     EXPECT_EQ(profile_state().MOD_MASTERSCR_GOTO_ROOM, "");
@@ -147,7 +147,7 @@ TEST_F(ReplaysTest, AMiniGameSolvedByItsMovesIsNamedOnceInTheHub) {
   Click("spr_extra_button_menu");
   WaitForRoom("rm_menu");
   Click("menu_but_extra");
-  WaitForRoom(ExtrasHub::kName);
+  WaitForRoom(Extra::kName);
   EXPECT_FALSE(Shows("replay_solved"));
 }
 
@@ -206,7 +206,7 @@ TEST_F(ReplaysTest, ReplaysWaitForBothStoriesWhileTheBonusChapterWaitsForTheFirs
     Click(std::string("spr_extra_button_close") + tab);
     play().Wait(1);
   }
-  EXPECT_EQ(play().Room(), ExtrasHub::kName);
+  EXPECT_EQ(play().Room(), Extra::kName);
   EXPECT_EQ(profile_state().MOD_MASTERSCR_GOTO_ROOM, "");
 
   PlayBonusChapter();
@@ -277,7 +277,7 @@ TEST_F(ReplaysTest, AWonSecretGameRunShowsItsTimeOnceAndKeepsTheBest) {
     Click("spr_extra_button_menu");
     WaitForRoom("rm_menu");
     Click("menu_but_extra");
-    WaitForRoom(ExtrasHub::kName);
+    WaitForRoom(Extra::kName);
   };
   for (const Case& run :
        {Case{{}, 65, "This run: 01:05", {}, 65}, Case{65, 80, "This run: 01:20", "Previous best: 01:05", 65},

@@ -1,0 +1,9 @@
+#include "levels/levelext/ho_basementext/basement_ext.h"
+
+namespace sb {
+
+void BasementExt::Init() {
+  DefineSearch({.owner = "outsidehouseext", .reward = "doorknockerext"}, SearchEnding::kDialog);
+}
+
+}  // namespace sb

@@ -1,0 +1,237 @@
+#include "levels/menu/rm_extra/extra.h"
+
+#include <set>
+#include <string>
+
+#include "tests/levels/menu/menu_fixture.h"
+
+namespace sb {
+namespace {
+
+// The extras hub, for a player who has or has not finished a story, on a desktop or on the phone.
+template <class Fixture>
+class ExtrasHubOn : public Fixture {
+ protected:
+  using Fixture::Click;
+  using Fixture::play;
+  // A player who has finished the main story.
+  void StartFinished() {
+    this->StartAs("Ann");
+    this->profile_state().Current().common.gamewin = true;
+    this->common().SaveProfiles();
+    this->StartAgain();
+    play().Wait(2);
+    while (this->Shows("complete_std")) Click("dialog_common_button_center");
+  }
+  void OpenHub() {
+    Click("menu_but_extra");
+    this->WaitForRoom(Extra::kName);
+  }
+  void OpenTab(const std::string& button) {
+    Click("spr_extra_button_" + button);
+    play().Wait(1);
+  }
+};
+
+using ExtrasHubTest = ExtrasHubOn<MenuFixture>;
+using PhoneExtrasHubTest = ExtrasHubOn<PhoneMenuFixture>;
+
+TEST_F(ExtrasHubTest, EachTabOpensBrowsesAndCloses) {
+  StartFinished();
+  OpenHub();
+  EXPECT_FALSE(CanClick("spr_extra_button_saveart"));
+
+  struct Case {
+    const char* button;
+    const char* tab;
+    int count;
+  };
+  for (const Case& tab : {Case{"wallpaper", "wallpaper", 5}, Case{"mg", "mg", 13}, Case{"ho", "ho", 13},
+                          Case{"gallery", "art", 12}}) {
+    OpenTab(tab.button);
+    ASSERT_TRUE(obj(std::string("obj_extra_") + tab.tab).IsShown()) << tab.tab;
+    // The tab's ribbon is the only one at the top: the hub's and its picture's frame give way to it.
+    for (const char* heading : {"obj_extra_heading", "spr_extra_button_gallery"})
+      EXPECT_EQ(obj(heading).Alpha(), 0) << heading << " under " << tab.tab;
+    const std::string arrows = std::string("spr_extra_button_") + tab.tab + "_arrow_";
+    Click(arrows + "left");
+    play().Wait(1);
+    EXPECT_EQ(obj(std::string("txt_extra_") + tab.tab + "_counter").ShownText(),
+              std::to_string(tab.count) + "/" + std::to_string(tab.count));
+    Click(arrows + "right");
+    play().Wait(1);
+    Click(arrows + "right");
+    play().Wait(1);
+    EXPECT_EQ(hub().Current(tab.tab), 2);
+    EXPECT_EQ(obj(std::string("spr_extra_") + tab.tab + "_2").Alpha(), 1);
+    EXPECT_EQ(obj(std::string("spr_extra_") + tab.tab + "_1").Alpha(), 0);
+    Click(std::string("spr_extra_button_close") + tab.tab);
+    play().Wait(1);
+    EXPECT_FALSE(obj(std::string("obj_extra_") + tab.tab).IsShown()) << tab.tab;
+    EXPECT_EQ(obj("obj_extra_heading").Alpha(), 1);
+    EXPECT_TRUE(CanClick("spr_extra_button_gallery"));
+  }
+  // The disabled door opens no tab.
+  Click("spr_extra_button_art");
+  play().Settle();
+  EXPECT_FALSE(obj("obj_extra_art").IsShown());
+
+  // The replay lists keep their place over a restart.
+  StartAgain();
+  play().Wait(2);
+  while (Shows("complete_std")) Click("dialog_common_button_center");
+  OpenHub();
+  EXPECT_EQ(hub().Current("mg"), 2);
+  EXPECT_EQ(hub().Current("wallpaper"), 1);
+}
+
+// A door's label comes up where it covers no door and no name plate, and not the way back either.
+TEST_F(ExtrasHubTest, ADoorsLabelCoversNoDoor) {
+  StartFinished();
+  OpenHub();
+  const std::vector<std::string> doors{"art",         "music",       "wallpaper",    "playextra",
+                                       "screensaver", "achievments", "collectibles", "mg",
+                                       "ho",          "exp",         "secretroom",   "menu"};
+  for (const std::string& door : doors) {
+    if (door == "menu") continue;
+    play().Move("spr_extra_button_" + door);
+    play().Wait(1);
+    ASSERT_TRUE(obj("int_popup_impl").IsShown()) << door;
+    const Rect label = obj("grd_int_popup").BoundsIn();
+    for (const std::string& other : doors) {
+      EXPECT_TRUE(label.Intersection(obj("spr_extra_button_" + other).BoundsIn()).Empty())
+          << "the label of " << door << " over " << other;
+    }
+  }
+}
+
+TEST_F(ExtrasHubTest, ATrackPlaysStopsAndIsSavedToTheMusicFolder) {
+  StartFinished();
+  OpenHub();
+  EXPECT_TRUE(hub().IsTrackPlaying());
+  OpenTab("music");
+  Click("spr_extra_button_music_track3_play");
+  EXPECT_EQ(hub().CurrentTrack(), 3);
+  EXPECT_TRUE(obj("spr_extra_button_music_track1_play").IsInputEnabled());
+  EXPECT_TRUE(engine().audio.IsPlaying("assets/audio/reserved/aud_soundtrack_3_mus"));
+  Click("spr_extra_button_music_track3_pause");
+  EXPECT_FALSE(hub().IsTrackPlaying());
+  EXPECT_FALSE(engine().audio.IsPlaying("assets/audio/reserved/aud_soundtrack_3_mus"));
+
+  Click("spr_extra_button_savemusic");
+  play().Settle();
+  ASSERT_TRUE(Shows("save_music"));
+  Click("dialog_common_button_left");
+  play().Settle();
+  ASSERT_TRUE(Shows("saved_to"));
+  const Path copy = play().GetPlatform().folders.music / "Snowbound soundtrack_3.ogg";
+  EXPECT_TRUE(exists(copy));
+  EXPECT_EQ(obj("txt_dialog_common").ShownText(), "Saved to " + copy.string());
+}
+
+TEST_F(ExtrasHubTest, ADoorFinishesItsSwingBeforeItFollowsThePointer) {
+  StartFinished();
+  OpenHub();
+  const Obj door = obj("anm_extra_mg");
+  play().Move("spr_extra_button_mg");
+  ASSERT_TRUE(door.Playing());
+  play().Move("spr_extra_button_menu");
+  EXPECT_EQ(door.Get(Prop::kAnimFunc).value_or("").Text(), "mg1");
+  play().WaitUntil([&] { return door.Get(Prop::kAnimFunc).value_or("").Text() == "mg2"; },
+                   "the door closing");
+  play().Move("spr_extra_button_mg");
+  play().WaitUntil([&] { return !door.Playing(); }, "the door at rest");
+  EXPECT_EQ(door.Get(Prop::kAnimFunc).value_or("").Text(), "mg1");
+}
+
+TEST_F(ExtrasHubTest, ASketchIsSavedToThePicturesAndAWallpaperSetOnTheDesktop) {
+  StartFinished();
+  OpenHub();
+  OpenTab("gallery");
+  Click("spr_extra_button_art_arrow_left");
+  play().Wait(1);
+  Click("spr_extra_button_saveart");
+  play().Wait(1);
+  ASSERT_TRUE(Shows("save_conceptart"));
+  Click("dialog_common_button_left");
+  play().Wait(1);
+  EXPECT_TRUE(Shows("saved_to"));
+  EXPECT_TRUE(exists(play().GetPlatform().folders.pictures / "Snowbound art_12.jpg"));
+  Click("dialog_common_button_center");
+  play().Wait(1);
+  Click("spr_extra_button_closeart");
+  play().Wait(1);
+
+  OpenTab("wallpaper");
+  Click("spr_extra_button_setwallpaper");
+  play().Wait(1);
+  Click("dialog_common_button_left");
+  play().Wait(1);
+  EXPECT_TRUE(Shows("wallpaper_set"));
+  ASSERT_FALSE(play().GetPlatform().launched.empty());
+  EXPECT_THAT(play().GetPlatform().launched.back().back(), testing::EndsWith("wallpaper_1.jpg"));
+}
+
+TEST_F(ExtrasHubTest, TheScreensaverPicturesAreBrowsedAndTheirControlSaysThereIsNone) {
+  StartFinished();
+  OpenHub();
+  OpenTab("wallpaper");
+  OpenTab("screensavers");
+  ASSERT_TRUE(obj("obj_extra_screensaver").IsShown());
+  // Its ribbon names what the button that opened it says.
+  EXPECT_EQ(obj("txt_extra_screensaver").ShownText(), obj("txt_extra_button_screensavers").ShownText());
+  Click("spr_extra_button_screensaver_arrow_left");
+  play().Wait(1);
+  EXPECT_EQ(obj("txt_extra_screensaver_counter").ShownText(), "3/3");
+  Click("spr_extra_button_setscreensaver");
+  play().Wait(1);
+  EXPECT_TRUE(Shows("setscreensaver"));
+  Click("dialog_common_button_center");
+  play().Wait(1);
+  Click("spr_extra_button_closescreensaver");
+  play().Wait(1);
+  EXPECT_TRUE(CanClick("spr_extra_button_setwallpaper"));
+}
+
+// A phone has a wallpaper but neither a desktop nor screensavers, and the hub's notices say so there.
+TEST_F(PhoneExtrasHubTest, TheWallpaperAndScreensaverNoticesSpeakOfThePhone) {
+  StartFinished();
+  OpenHub();
+  const auto notice = [&] { return obj("txt_dialog_common").ShownText(); };
+  OpenTab("wallpaper");
+  Click("spr_extra_button_setwallpaper");
+  play().Wait(1);
+  EXPECT_EQ(notice(), "Make this picture the wallpaper of your phone?");
+  Click("dialog_common_button_left");
+  play().Wait(1);
+  EXPECT_THAT(notice(), testing::Not(testing::HasSubstr("desktop")));
+  Click("dialog_common_button_center");
+  play().Wait(1);
+
+  OpenTab("screensavers");
+  Click("spr_extra_button_setscreensaver");
+  play().Wait(1);
+  EXPECT_EQ(notice(), "A phone has no screensavers to set.");
+}
+
+TEST_F(ExtrasHubTest, EachReplayShowsTheNameOfItsGameOrSceneUnderItsPicture) {
+  StartFinished();
+  OpenHub();
+  for (const std::string tab : {"mg", "ho"}) {
+    OpenTab(tab);
+    std::set<std::string> names;
+    for (int entry = 1; entry <= 13; ++entry) {
+      const std::string name = obj("txt_extra_" + tab + "_name").ShownText();
+      EXPECT_FALSE(name.empty() || name.starts_with("str_")) << tab << " " << entry << ": " << name;
+      names.insert(name);
+      Click("spr_extra_button_" + tab + "_arrow_right");
+      play().Wait(1);
+    }
+    EXPECT_EQ(names.size(), 13u) << tab;
+    Click("spr_extra_button_close" + tab);
+    play().Wait(1);
+  }
+}
+
+}  // namespace
+}  // namespace sb

@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "game/extras/int_panelsgm.h"
+#include "game/extras/run_time.h"
+#include "levels/levelsgm/rm_mastersgm/master_sgm.h"
+#include "levels/menu/rm_extra/extra.h"
+#include "tests/levels/menu/menu_fixture.h"
+
+namespace sb {
+namespace {
+
+constexpr float kWakeTime = 7;  // Every awakened thing can be found by then.
+
+// The secret game, from the extras hub to its win, through the pointer.
+class SecretGameTest : public MenuFixture {
+ protected:
+  void StartInHub() {
+    StartInExtras([this](ProfileState&) { Invoke(before_restart); });
+  }
+  MasterSgm& hunt() const { return *modules().Find<MasterSgm>(); }
+  IntPanelsgm& panel() const { return *modules().Find<IntPanelsgm>(); }
+  const ProgressCommon& Run() const { return profile_state().Of(ProgressType::kSgm).common; }
+  std::string Quest() const { return Run().extra["cur_quest"].Text(); }
+
+  Callback before_restart;
+};
+
+TEST_F(SecretGameTest, AHuntRunsFromTheHubToItsWinAndResumesAfterARestart) {
+  StartInHub();
+  EnterSecretGame();
+  EXPECT_EQ(play().Room(), "rm_entrypointsgm");
+  EXPECT_EQ(Quest(), "1perroom");
+  EXPECT_EQ(obj("txt_panelsgm_ico_panel").ShownText(), "0/4");
+  EXPECT_TRUE(profile_state().Of(ProgressType::kSgm).IsDone("tutorial_countersgm"));
+  // The hint points at what is awake in this room.
+  play().Wait(kWakeTime);
+  WaitFor("obj_int_button_hint");
+  Click("obj_int_button_hint");
+  EXPECT_FALSE(CanClick("obj_int_dialog_hint_teleport"));
+
+  HuntUntil([this] { return Quest() == "2perroom"; });
+  EXPECT_EQ(panel().PrgBarStep(), 2);
+  HuntUntil([this] { return obj("txt_panelsgm_ico_panel").ShownText() == "2/8"; });
+  // Leaving mid-hunt by the panel's close button, and starting the game again, keeps the quest, its finds and
+  // the time.
+  play().Wait(1);
+  Click("spr_panelsgm_panel_close");
+  WaitForRoom(Extra::kName);
+  const float time = Run().time.value_or(0);
+  EXPECT_GT(time, 0);
+  OpenExtrasAgain();
+  EnterSecretGame();
+  EXPECT_EQ(Quest(), "2perroom");
+  EXPECT_EQ(obj("txt_panelsgm_ico_panel").ShownText(), "2/8");
+  EXPECT_EQ(obj("txt_panelsgm_timer").ShownText(), FormatRunTime(time));
+
+  HuntUntil([this] { return InMenu(); });
+  WaitForRoom(Extra::kName);
+  EXPECT_TRUE(obj("obj_extra_time").IsShown());
+  EXPECT_FALSE(Run().gamewin || Run().gamestart);
+  for (const std::string& step : MasterSgm::Steps())
+    EXPECT_FALSE(profile_state().Of(ProgressType::kSgm).IsDone(step));
+}
+
+// The player cannot hunt while the first tips are up, so their reading is no part of the run's time.
+TEST_F(SecretGameTest, TheClockStartsWhenTheFirstTipsHaveBeenRead) {
+  constexpr float kReading = 4;
+  StartInHub();
+  Click("spr_extra_button_secretroom");
+  play().WaitUntil([this] { return MasterSgm::IsHuntRoom(play().Room()); }, "a hunt room");
+  for (int tip = 0; tip < 3; ++tip) {
+    WaitFor("obj_int_tutorial_buttons_left");
+    play().Wait(kReading);
+    ConfirmTutorial();
+  }
+  play().Settle();
+  EXPECT_LT(Run().time.value_or(0), 1);
+  play().Wait(kReading);
+  EXPECT_GE(Run().time.value_or(0), kReading - 1);
+}
+
+// Beside the quest's count, a tray shows a picture of each thing that the quest wakes in this room, as the
+// searches list what they hide, and each goes once it is found. With nothing of the quest left here, the
+// tray says so, inside its frame and clear of the quest's card.
+TEST_F(SecretGameTest, TheQuestShowsWhatToLookForInThisRoom) {
+  StartInHub();
+  EnterSecretGame();
+  const auto expect_tray = [this] {
+    std::multiset<std::string> awake;
+    for (const std::string& child : obj(play().Room()).Children()) {
+      if (child.starts_with("anm_") && child.ends_with("sgm") && obj("obj_" + child.substr(4)).Input())
+        awake.insert(obj("spr_" + child.substr(4)).Res());
+    }
+    EXPECT_TRUE(obj("spr_panelsgm_lookfor").IsShown());
+    EXPECT_EQ(obj("txt_panelsgm_lookfor_none").IsShown(), awake.empty())
+        << Quest() << " in " << play().Room();
+    std::multiset<std::string> shown;
+    for (int slot = 1; slot <= IntPanelsgm::kLookForSlots; ++slot) {
+      const Obj copy = obj("spr_panelsgm_lookfor_" + std::to_string(slot));
+      if (copy.Exists() && copy.IsShown()) shown.insert(copy.Res());
+    }
+    EXPECT_EQ(shown, awake) << Quest() << " in " << play().Room();
+    return awake.size();
+  };
+  EXPECT_EQ(expect_tray(), 1U);
+  play().Wait(kWakeTime);
+  ASSERT_TRUE(CanClick("spr_1perroom1sgm"));
+  const auto expect_in_tray = [this](const std::string& name) {
+    const Rect shown = obj(name).BoundsIn();
+    EXPECT_TRUE(shown.Intersection(obj("spr_panelsgm_ico_panel_quest").BoundsIn()).Empty()) << name;
+    const Rect tray = obj("grd_panelsgm_lookfor").BoundsIn();
+    EXPECT_TRUE(shown.x >= tray.x && shown.y >= tray.y && shown.x + shown.w <= tray.x + tray.w &&
+                shown.y + shown.h <= tray.y + tray.h)
+        << name << " inside its tray";
+  };
+  expect_in_tray("spr_panelsgm_lookfor_1");
+  Click("spr_1perroom1sgm");
+  play().Wait(1);
+  EXPECT_EQ(expect_tray(), 0U);
+  EXPECT_EQ(obj("txt_panelsgm_lookfor_none").ShownText(), "None here: try another room");
+  expect_in_tray("txt_panelsgm_lookfor_none");
+
+  HuntUntil([this] { return Quest() == "3perroom"; });
+  play().Wait(1);
+  EXPECT_GT(expect_tray(), 0U);
+}
+
+// The tips of the clock and of the bar point at them, in their corner and along the top.
+TEST_F(SecretGameTest, TheTipsArrowsPointAtTheClockAndTheBar) {
+  // Whether the arrow of the tip on screen, followed from where it rests, meets the drawn `target`.
+  const auto points_at = [this](const std::string& target) {
+    constexpr float kReach = 200;
+    const Obj arrow = obj("spr_int_tutorial_arrow_1");
+    const float angle = arrow.AngleIn();
+    const Vec2 way{-std::sin(angle), -std::cos(angle)};
+    const Rect box = obj(target).BoundsIn();
+    for (float step = 0; step <= kReach; step += 4) {
+      if (box.Contains(arrow.PosIn() + way * step)) return true;
+    }
+    return false;
+  };
+  StartInHub();
+  Click("spr_extra_button_secretroom");
+  play().WaitUntil([this] { return MasterSgm::IsHuntRoom(play().Room()); }, "a hunt room");
+  for (const char* tip : {"tutorial_opnsgm", "tutorial_countersgm"}) {
+    WaitFor("obj_int_tutorial_buttons_left");
+    EXPECT_EQ(obj("txt_int_tutorial").Text(), std::string("str_") + tip);
+    ConfirmTutorial();
+  }
+  WaitFor("obj_int_tutorial_buttons_left");
+  ASSERT_EQ(obj("txt_int_tutorial").Text(), "str_tutorial_timersgm");
+  play().Wait(1);
+  EXPECT_TRUE(points_at("spr_panelsgm_timer_back"));
+  ConfirmTutorial();
+
+  HuntUntil([this] { return CanClick("obj_int_tutorial_buttons_left"); });
+  ASSERT_EQ(obj("txt_int_tutorial").Text(), "str_tutorial_prgbar");
+  play().Wait(1);
+  EXPECT_TRUE(points_at("spr_panelsgm_progress_bar"));
+}
+
+TEST_F(SecretGameTest, AHuntSavedAfterItsLastFindEndsInItsWin) {
+  before_restart = [this] {
+    Progress& sgm = profile_state().Of(ProgressType::kSgm);
+    sgm.common.gamestart = true;
+    sgm.common.time = 300;
+    sgm.common.extra.Set("cur_quest", "last");
+    sgm.common.extra.Set("cur_room", "rm_townparksgm");
+    for (const std::string& step : MasterSgm::Steps()) sgm.steps[step] = {.done = true, .start = true};
+  };
+  StartInHub();
+  Click("spr_extra_button_secretroom");
+  WaitFor("spr_extra_button_time");
+  EXPECT_EQ(play().Room(), Extra::kName);
+  EXPECT_EQ(obj("txt_extra_new_time").ShownText(), "This run: 05:00");
+  // The first won run has no earlier best to show, and becomes the best.
+  EXPECT_FALSE(obj("txt_extra_old_time").IsShown());
+  EXPECT_FALSE(Run().gamestart || Run().gamewin);
+  EXPECT_EQ(profile_state().Of(ProgressType::kScr).common.extra["time_sgm"].Number(), 300);
+}
+
+}  // namespace
+}  // namespace sb
