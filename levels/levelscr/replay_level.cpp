@@ -69,7 +69,7 @@ void RegisterReplayLevel(ModuleRegistry& registry) {
   registry.Add<ReplayInventory>(ReplayInventory::kPath);
   registry.AddPlace<SecretRoomScr>(ReplayLevel::kName);
   // Registered for whoever would load it; the level lists it nowhere.
-  RegisterOlderHunt(registry);
+  RegisterMasterScr(registry);
 }
 
 }  // namespace sb

@@ -18,9 +18,9 @@ constexpr float kWakeTime = 7;  // Every woken object is awake by then.
 
 // The replay level's older hunt in its own four rooms, which nothing in the game reaches: the test lists
 // them, and the hunt first, as the level would.
-class OlderHuntTest : public GameFixture {
+class MasterScrTest : public GameFixture {
  protected:
-  OlderHuntTest() {
+  MasterScrTest() {
     progress_type = ProgressType::kScr;
     places_level = "levelscr";
     places = MasterScr::OlderNames().rooms;
@@ -81,7 +81,7 @@ class OlderHuntTest : public GameFixture {
   int menu_visits_ = 0;
 };
 
-TEST_F(OlderHuntTest, AMouseIsCaughtOnlyInTheMiddleOfItsMorphAndFourOfThemOpenTheNextQuest) {
+TEST_F(MasterScrTest, AMouseIsCaughtOnlyInTheMiddleOfItsMorphAndFourOfThemOpenTheNextQuest) {
   Start();
   EXPECT_EQ(play().Room(), kEntry);
   EXPECT_EQ(Quest(), "mouse");
@@ -119,7 +119,7 @@ TEST_F(OlderHuntTest, AMouseIsCaughtOnlyInTheMiddleOfItsMorphAndFourOfThemOpenTh
   EXPECT_FALSE(Found("sock3"));
 }
 
-TEST_F(OlderHuntTest, TheLastQuestWakesTheGoodieAwayFromThePlayerAndItsFindWinsWithTheAwardsEarned) {
+TEST_F(MasterScrTest, TheLastQuestWakesTheGoodieAwayFromThePlayerAndItsFindWinsWithTheAwardsEarned) {
   SaveAtGoodie(kEntry);
   before_load = [this, save = before_load] {
     save();
@@ -157,7 +157,7 @@ TEST_F(OlderHuntTest, TheLastQuestWakesTheGoodieAwayFromThePlayerAndItsFindWinsW
   EXPECT_TRUE(Found("candy20"));
 }
 
-TEST_F(OlderHuntTest, ARestoreWithNothingLeftEndsInTheWinAndAForeignSavedRoomIsRefused) {
+TEST_F(MasterScrTest, ARestoreWithNothingLeftEndsInTheWinAndAForeignSavedRoomIsRefused) {
   before_load = [this] {
     Progress& run = Run();
     run.common.gamestart = true;
@@ -173,7 +173,7 @@ TEST_F(OlderHuntTest, ARestoreWithNothingLeftEndsInTheWinAndAForeignSavedRoomIsR
   EXPECT_EQ(TakeWarnings(), 1);
 }
 
-TEST_F(OlderHuntTest, FailedAwardsAreSetOnceAndGoingBackReopensTheReplayedGame) {
+TEST_F(MasterScrTest, FailedAwardsAreSetOnceAndGoingBackReopensTheReplayedGame) {
   Start();
   hunt().FailedWithoutHint();
   hunt().FailedWithoutHint();
@@ -192,7 +192,7 @@ TEST_F(OlderHuntTest, FailedAwardsAreSetOnceAndGoingBackReopensTheReplayedGame) 
   EXPECT_EQ(profile_state().MOD_MASTERSCR_GOTO_ROOM, "");
 }
 
-TEST_F(OlderHuntTest, AHuntPastTwelveMinutesRestoresItsWatchStandingAtThem) {
+TEST_F(MasterScrTest, AHuntPastTwelveMinutesRestoresItsWatchStandingAtThem) {
   before_load = [this] {
     Run().common.gamestart = true;
     Run().common.time = 50;

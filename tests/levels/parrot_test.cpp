@@ -42,7 +42,7 @@ TEST(CupRulesTest, ThreeRightAnswersPassTheStagesAndAWrongOneRepeats) {
 
 // The random source is seeded for every run, so each shuffle is the same; the ball lies where it
 // shows, under a cup.
-class CupGameTest : public StoryGameTest {
+class ParrotTest : public StoryGameTest {
  protected:
   void SetUp() override { EnterGame("win_parrot3", kOwner, kGate); }
 
@@ -57,7 +57,7 @@ class CupGameTest : public StoryGameTest {
   bool Lit(int stage, const std::string& colour) const { return obj(Light(stage, colour)).Alpha() == 1; }
 };
 
-TEST_F(CupGameTest, IsWonByFollowingTheBallThroughThreeShuffles) {
+TEST_F(ParrotTest, IsWonByFollowingTheBallThroughThreeShuffles) {
   EXPECT_TRUE(Lit(1, "blue") && !Lit(1, "green") && !Lit(2, "blue"));
   Click(Cup(WrongPlace()));
   EXPECT_EQ(Board(), Rules::kDefault);
@@ -90,7 +90,7 @@ TEST_F(CupGameTest, IsWonByFollowingTheBallThroughThreeShuffles) {
   EXPECT_FALSE(obj(kGate).Visible() || obj(kGate).Input());
 }
 
-TEST_F(CupGameTest, ResetsAndSkips) {
+TEST_F(ParrotTest, ResetsAndSkips) {
   Click(Cup(BallPlace()));
   Click(kGameReset);  // Back to the first stage, against the ball where it lies.
   EXPECT_EQ(Board(), Rules::kDefault);
@@ -106,7 +106,7 @@ TEST_F(CupGameTest, ResetsAndSkips) {
 }
 
 // The lit stage is kept though the game is quit while the next shuffle still plays.
-TEST_F(CupGameTest, KeepsAStagePassedOverARelaunchDuringTheNextShuffle) {
+TEST_F(ParrotTest, KeepsAStagePassedOverARelaunchDuringTheNextShuffle) {
   constexpr float kIntoTheShuffleSeconds = 2;
   WaitFor(Cup(1));
   play().Click(Cup(BallPlace()));
@@ -120,7 +120,7 @@ TEST_F(CupGameTest, KeepsAStagePassedOverARelaunchDuringTheNextShuffle) {
 // Wherever two cups of a swap overlap, the one drawn over the other stands nearer, lower on the cloth, by
 // enough that the one behind still shows its top: no cup hides another, and none is drawn in front of one
 // it passes behind. The outer cups' swap is the one that crosses the middle cup.
-TEST_F(CupGameTest, EverySwapKeepsTheCupsApartOrOneBehindTheOther) {
+TEST_F(ParrotTest, EverySwapKeepsTheCupsApartOrOneBehindTheOther) {
   constexpr char kCups[] = "anm_parrot3_cups";
   constexpr float kTopShowing = 40;
   std::vector<std::string> cups;  // In drawing order.
@@ -146,7 +146,7 @@ TEST_F(CupGameTest, EverySwapKeepsTheCupsApartOrOneBehindTheOther) {
   }
 }
 
-TEST_F(CupGameTest, StartsAfreshFromABoardThatPlayCannotReach) {
+TEST_F(ParrotTest, StartsAfreshFromABoardThatPlayCannotReach) {
   EXPECT_THAT(WarningsAfterPlanting(ProgressType::kStd, "win_parrot3", ToSaved(Rules::Board{0, 1, 0}),
                                     [this] { Restart(); }),
               testing::SizeIs(1));

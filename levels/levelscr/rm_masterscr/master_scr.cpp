@@ -183,7 +183,7 @@ void MasterScr::go_back() {
   common.LevelSwitch("menu", "game");
 }
 
-void RegisterOlderHunt(ModuleRegistry& registry) {
+void RegisterMasterScr(ModuleRegistry& registry) {
   registry.AddPlace<MasterScr>(kLevel);
   RegisterMorphRooms(registry, kLevel, MasterScr::kName, Rooms());
 }

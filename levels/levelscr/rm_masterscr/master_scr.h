@@ -60,6 +60,6 @@ class MasterScr : public MorphHunt {
   bool FailOnce(const std::string& flag);
 };
 
-void RegisterOlderHunt(ModuleRegistry& registry);
+void RegisterMasterScr(ModuleRegistry& registry);
 
 }  // namespace sb

@@ -10,7 +10,7 @@ namespace {
 
 // The extras hub, for a player who has or has not finished a story, on a desktop or on the phone.
 template <class Fixture>
-class ExtrasHubOn : public Fixture {
+class ExtraOn : public Fixture {
  protected:
   using Fixture::Click;
   using Fixture::play;
@@ -33,10 +33,10 @@ class ExtrasHubOn : public Fixture {
   }
 };
 
-using ExtrasHubTest = ExtrasHubOn<MenuFixture>;
-using PhoneExtrasHubTest = ExtrasHubOn<PhoneMenuFixture>;
+using ExtraTest = ExtraOn<MenuFixture>;
+using PhoneExtraTest = ExtraOn<PhoneMenuFixture>;
 
-TEST_F(ExtrasHubTest, EachTabOpensBrowsesAndCloses) {
+TEST_F(ExtraTest, EachTabOpensBrowsesAndCloses) {
   StartFinished();
   OpenHub();
   EXPECT_FALSE(CanClick("spr_extra_button_saveart"));
@@ -86,7 +86,7 @@ TEST_F(ExtrasHubTest, EachTabOpensBrowsesAndCloses) {
 }
 
 // A door's label comes up where it covers no door and no name plate, and not the way back either.
-TEST_F(ExtrasHubTest, ADoorsLabelCoversNoDoor) {
+TEST_F(ExtraTest, ADoorsLabelCoversNoDoor) {
   StartFinished();
   OpenHub();
   const std::vector<std::string> doors{"art",         "music",       "wallpaper",    "playextra",
@@ -105,7 +105,7 @@ TEST_F(ExtrasHubTest, ADoorsLabelCoversNoDoor) {
   }
 }
 
-TEST_F(ExtrasHubTest, ATrackPlaysStopsAndIsSavedToTheMusicFolder) {
+TEST_F(ExtraTest, ATrackPlaysStopsAndIsSavedToTheMusicFolder) {
   StartFinished();
   OpenHub();
   EXPECT_TRUE(hub().IsTrackPlaying());
@@ -129,7 +129,7 @@ TEST_F(ExtrasHubTest, ATrackPlaysStopsAndIsSavedToTheMusicFolder) {
   EXPECT_EQ(obj("txt_dialog_common").ShownText(), "Saved to " + copy.string());
 }
 
-TEST_F(ExtrasHubTest, ADoorFinishesItsSwingBeforeItFollowsThePointer) {
+TEST_F(ExtraTest, ADoorFinishesItsSwingBeforeItFollowsThePointer) {
   StartFinished();
   OpenHub();
   const Obj door = obj("anm_extra_mg");
@@ -144,7 +144,7 @@ TEST_F(ExtrasHubTest, ADoorFinishesItsSwingBeforeItFollowsThePointer) {
   EXPECT_EQ(door.Get(Prop::kAnimFunc).value_or("").Text(), "mg1");
 }
 
-TEST_F(ExtrasHubTest, ASketchIsSavedToThePicturesAndAWallpaperSetOnTheDesktop) {
+TEST_F(ExtraTest, ASketchIsSavedToThePicturesAndAWallpaperSetOnTheDesktop) {
   StartFinished();
   OpenHub();
   OpenTab("gallery");
@@ -172,7 +172,7 @@ TEST_F(ExtrasHubTest, ASketchIsSavedToThePicturesAndAWallpaperSetOnTheDesktop) {
   EXPECT_THAT(play().GetPlatform().launched.back().back(), testing::EndsWith("wallpaper_1.jpg"));
 }
 
-TEST_F(ExtrasHubTest, TheScreensaverPicturesAreBrowsedAndTheirControlSaysThereIsNone) {
+TEST_F(ExtraTest, TheScreensaverPicturesAreBrowsedAndTheirControlSaysThereIsNone) {
   StartFinished();
   OpenHub();
   OpenTab("wallpaper");
@@ -194,7 +194,7 @@ TEST_F(ExtrasHubTest, TheScreensaverPicturesAreBrowsedAndTheirControlSaysThereIs
 }
 
 // A phone has a wallpaper but neither a desktop nor screensavers, and the hub's notices say so there.
-TEST_F(PhoneExtrasHubTest, TheWallpaperAndScreensaverNoticesSpeakOfThePhone) {
+TEST_F(PhoneExtraTest, TheWallpaperAndScreensaverNoticesSpeakOfThePhone) {
   StartFinished();
   OpenHub();
   const auto notice = [&] { return obj("txt_dialog_common").ShownText(); };
@@ -214,7 +214,7 @@ TEST_F(PhoneExtrasHubTest, TheWallpaperAndScreensaverNoticesSpeakOfThePhone) {
   EXPECT_EQ(notice(), "A phone has no screensavers to set.");
 }
 
-TEST_F(ExtrasHubTest, EachReplayShowsTheNameOfItsGameOrSceneUnderItsPicture) {
+TEST_F(ExtraTest, EachReplayShowsTheNameOfItsGameOrSceneUnderItsPicture) {
   StartFinished();
   OpenHub();
   for (const std::string tab : {"mg", "ho"}) {

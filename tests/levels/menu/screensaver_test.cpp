@@ -6,7 +6,7 @@ namespace sb {
 namespace {
 
 // The jigsaw gallery, reached from the main menu through the extras.
-class JigsawGalleryTest : public MenuFixture {
+class ScreensaverTest : public MenuFixture {
  protected:
   void OpenGallery() {
     Click("menu_but_extra");
@@ -37,7 +37,7 @@ class JigsawGalleryTest : public MenuFixture {
   const AchievementsRecord& record() const { return profile_state().achievements; }
 };
 
-TEST_F(JigsawGalleryTest, ElevenPiecesWaitBesideTheOutlineOfTheLast) {
+TEST_F(ScreensaverTest, ElevenPiecesWaitBesideTheOutlineOfTheLast) {
   StartAs("Ann");
   FindPieces(11);
   OpenGallery();
@@ -50,7 +50,7 @@ TEST_F(JigsawGalleryTest, ElevenPiecesWaitBesideTheOutlineOfTheLast) {
 
 // An empty box shows each missing piece as the empty outline of its own slot in the picture, upright, so the
 // twelve never lie on one another.
-TEST_F(JigsawGalleryTest, AnEmptyBoxShowsEachMissingPieceAsItsEmptySlot) {
+TEST_F(ScreensaverTest, AnEmptyBoxShowsEachMissingPieceAsItsEmptySlot) {
   StartAs("Ann");
   OpenGallery();
   EXPECT_EQ(obj("txt_screensaver_screen1").ShownText(), "0/12");
@@ -63,7 +63,7 @@ TEST_F(JigsawGalleryTest, AnEmptyBoxShowsEachMissingPieceAsItsEmptySlot) {
 }
 
 // A gallery of one picture offers no page to turn to.
-TEST_F(JigsawGalleryTest, OnePictureShowsNoPageArrows) {
+TEST_F(ScreensaverTest, OnePictureShowsNoPageArrows) {
   StartAs("Ann");
   OpenGallery();
   EXPECT_EQ(obj("txt_screensaver_counter").ShownText(), "1/1");
@@ -72,7 +72,7 @@ TEST_F(JigsawGalleryTest, OnePictureShowsNoPageArrows) {
 }
 
 // The pile of found pieces and the outlines of the missing ones lie inside the frame's opening.
-TEST_F(JigsawGalleryTest, ThePileAndTheOutlinesLieInsideTheFrame) {
+TEST_F(ScreensaverTest, ThePileAndTheOutlinesLieInsideTheFrame) {
   StartAs("Ann");
   FindPieces(6);
   OpenGallery();
@@ -90,7 +90,7 @@ TEST_F(JigsawGalleryTest, ThePileAndTheOutlinesLieInsideTheFrame) {
   }
 }
 
-TEST_F(JigsawGalleryTest, AllTwelveAreAssembledByDragsAndTurnsAndKeptAfterARestart) {
+TEST_F(ScreensaverTest, AllTwelveAreAssembledByDragsAndTurnsAndKeptAfterARestart) {
   StartAs("Ann");
   FindPieces(12);
   OpenGallery();
