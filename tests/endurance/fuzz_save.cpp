@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -101,7 +102,9 @@ void Load(std::string_view record) {
     Play(play);
   }
   // A record that the game refuses is set aside as damaged, and never kept as the version before a save.
-  if (!ProfileState::FromJson(record) && Contents(Path(file) += ".previous") == record) {
+  // A missing copy reads as empty, which an empty record would match.
+  const Path previous = Path(file) += ".previous";
+  if (!ProfileState::FromJson(record) && std::filesystem::exists(previous) && Contents(previous) == record) {
     fmt::print(stderr, "A refused record became the version before a save.\n");
     std::abort();
   }
