@@ -80,6 +80,42 @@ void Location::EndStory(const std::string& analytics_event, const std::string& f
   common.MenuCredits("game");
 }
 
+void Location::OpenWithFilm(const OpeningFilm& film) {
+  if (ld.CheckRequirements("opn_" + Word())) {
+    StartAmbience();
+  } else {
+    PlayFilm(film);
+  }
+}
+
+void Location::PlayFilm(const OpeningFilm& film) {
+  ld.SetWidgetsVisible(WidgetPreset::kDialogVideoShow, false, /*fast=*/true);
+  scene[film.video].AttachTo(Name());
+  interface.DialogVideoShow("", {.block_input = true, .skip_func = [this, film] { EndFilm(film); }});
+  Invoke(film.started);
+  ld.StartTimer(0, [this, film] {
+    scene[film.video].PlayVideo([this, film] { EndFilm(film); });
+    if (!film.voice.empty()) ld.SoundVoice(film.voice);
+    ld.SoundVid(film.sound);
+  });
+}
+
+void Location::EndFilm(const OpeningFilm& film) {
+  const std::string step = "opn_" + Word();
+  cmn.SetEventDone(step);
+  cmn.CallEventHandler(step);
+  interface.DialogVideoHide();
+  Invoke(film.ended);
+
+  scene[film.video].SetPlaying(false);
+  steps::Acts acts = {steps::Locked({steps::Fade(film.video, 0, film.fade, Ease::kIn)}),
+                      steps::Delete(film.video), steps::Remark(step)};
+  acts.insert(acts.end(), film.after.begin(), film.after.end());
+  Do(acts);
+  ld.SetWidgetsVisible(WidgetPreset::kDialogVideoHide, true);
+  StartAmbience();
+}
+
 void Location::FirstVisit() {
   const std::string step = "opn_" + Word();
   if (ld.CheckRequirements(step)) return;

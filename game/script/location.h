@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/callback.h"
 #include "game/places/place_module.h"
 #include "game/script/section.h"
 #include "game/script/zone_puzzle.h"
@@ -62,6 +63,20 @@ class Location : public PlaceModule {
   void RemarkOnPress(const std::string& object, const std::string& remark);
 
   void StartAmbience();
+  // The film that opens a chapter in its first room. It lies in the room, so that it fades in with it and
+  // the room is never seen first. The first visit, "opn_<room>", is marked at the film's end, seen or
+  // skipped, so a quit during the film plays it again.
+  struct OpeningFilm {
+    std::string video;
+    std::string sound;
+    std::string voice;  // None if empty.
+    float fade = 0;     // Seconds the film takes to fade out over the room.
+    Callback started;   // Once the film is on screen, before it plays.
+    Callback ended;     // Once the film's frame is gone, before it fades.
+    steps::Acts after;  // What follows the first visit's remark.
+  };
+  // For `PreOpen`: the film on the first visit, the ambience on every later one and after the film.
+  void OpenWithFilm(const OpeningFilm& film);
   // For `PreOpen`: the room is black while a video that follows `trigger` has yet to be seen to its end.
   void BlackOutUntilVideo(const std::string& trigger, const std::string& video_step);
   // For `PreOpen` of a room whose arrival film is its first sight of it: black from the first arrival until
@@ -83,6 +98,8 @@ class Location : public PlaceModule {
 
  private:
   void ResetSkip(void (ZonePuzzle::*command)());
+  void PlayFilm(const OpeningFilm& film);
+  void EndFilm(const OpeningFilm& film);
 
   std::vector<std::unique_ptr<ZonePuzzle>> puzzles_;
 };

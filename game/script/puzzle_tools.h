@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/context.h"
 #include "game/core/saved_fields.h"
@@ -31,5 +32,10 @@ typename Rules::Board LoadPuzzleBoard(const Context& context, const std::string&
 
 // Gives a piece its press handler and the hand cursor.
 void BindPiece(const Context& context, const std::string& object, Callback press);
+
+// The answer to a reset that finds nothing to undo: every piece swells and settles at once, so the player
+// sees that the press was taken. `done` follows the last piece; `settled`, when given, each of the others.
+void PulsePieces(const Context& context, const std::vector<std::string>& pieces, Callback done,
+                 const Callback& settled = {});
 
 }  // namespace sb

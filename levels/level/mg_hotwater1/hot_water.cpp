@@ -4,9 +4,11 @@
 #include <numbers>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/platform/phone_bridge.h"
 #include "game/hubs.h"
+#include "game/script/puzzle_tools.h"
 
 namespace sb {
 namespace {
@@ -24,8 +26,6 @@ constexpr float kRestingDepth = 3;
 constexpr float kCarriedDepth = 5;
 constexpr float kValveSpeed = 1600;
 constexpr float kTurnTime = 0.3f;
-constexpr float kPulseTime = 0.25f;
-constexpr float kPulseScale = 1.2f;
 constexpr float kSteamTime = 3;
 
 std::string Valve(int valve) { return "spr_hotwater1_valve_" + std::to_string(valve); }
@@ -185,11 +185,9 @@ void HotWater::SetLamps(int valve, bool lit) {
 
 // The answer to a reset that has nothing to undo.
 void HotWater::Pulse(Callback done) {
-  const Keys pulse = {{0, Ease::kLinear, 1, 1},
-                      {kPulseTime, Ease::kLinear, kPulseScale, kPulseScale},
-                      {2 * kPulseTime, Ease::kLinear, 1, 1}};
-  for (const int valve : board_.valves)
-    scene[Valve(valve)].Animate(kScale, pulse, valve == board_.valves.back() ? std::move(done) : Callback());
+  std::vector<std::string> valves;
+  for (const int valve : board_.valves) valves.push_back(Valve(valve));
+  PulsePieces(*this, valves, std::move(done));
 }
 
 void HotWater::TurnPipe(int pipe, Callback done) {

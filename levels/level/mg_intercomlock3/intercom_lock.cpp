@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/hubs.h"
+#include "game/script/puzzle_tools.h"
 #include "game/toolkit/handlers.h"
 
 namespace sb {
@@ -21,8 +23,6 @@ constexpr char kLampSound[] = "aud_move_plate_mg_intercomelock3";
 constexpr float kSpeed = 1200;  // Field pixels a second.
 constexpr float kLampTime = 0.4f;
 constexpr float kDoorDelay = 0.5f;
-constexpr float kPulseTime = 0.25f;
-constexpr float kPulseScale = 1.2f;
 constexpr float kCarriedDepth = 50;
 constexpr float kRestingDepth = 0;
 
@@ -126,13 +126,9 @@ void IntercomLock::Light(bool solved) {
 
 // The answer to a reset that finds nothing to undo: each tablet swells and settles, and the lamp answers.
 void IntercomLock::Pulse(Callback done) {
-  const Keys pulse = {{0, Ease::kLinear, 1, 1},
-                      {kPulseTime, Ease::kLinear, kPulseScale, kPulseScale},
-                      {2 * kPulseTime, Ease::kLinear, 1, 1}};
-  for (int tablet = 1; tablet <= Rules::kTablets; ++tablet) {
-    const bool last = tablet == Rules::kTablets;
-    scene[Tablet(tablet)].Animate(kScale, pulse, last ? std::move(done) : Callback([this] { Light(false); }));
-  }
+  std::vector<std::string> tablets;
+  for (int tablet = 1; tablet <= Rules::kTablets; ++tablet) tablets.push_back(Tablet(tablet));
+  PulsePieces(*this, tablets, std::move(done), [this] { Light(false); });
 }
 
 void IntercomLock::Travel(Callback done) {

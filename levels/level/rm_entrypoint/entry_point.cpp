@@ -6,7 +6,6 @@
 namespace sb {
 namespace {
 
-constexpr char kFirstVisit[] = "opn_entrypoint";
 constexpr char kIntro[] = "vid_entrypoint_vid_intro";
 constexpr float kIntroFade = 0.5f;
 
@@ -20,11 +19,13 @@ constexpr int kTaxiLeft = 46;
 using namespace steps;
 
 void EntryPoint::PreOpen() {
-  if (ld.CheckRequirements(kFirstVisit)) {
-    StartAmbience();
-  } else {
-    PlayIntro();
-  }
+  OpenWithFilm({.video = kIntro,
+                .sound = "aud_vid_intro",
+                .voice = "aud_vid_intro1_voc",
+                .fade = kIntroFade,
+                .started = [this] { ReportTutorialStep("prehistory_play", kIntroStarted); },
+                .ended = [this] { ReportTutorialStep("prehistory_skip", kIntroOver); },
+                .after = {Tutorial("question")}});
 }
 
 // The first visit is marked by the intro's end, so quitting during the intro plays it again.
@@ -41,32 +42,6 @@ void EntryPoint::Open() {
 void EntryPoint::PreClose() { ld.SoundEnv(kSoundOff); }
 
 void EntryPoint::Close() { ReportTutorialStep("start_second_location", kTaxiLeft); }
-
-// Unlike other cut-scenes it lies in the room, so that it fades in with it and the cab is never seen first.
-void EntryPoint::PlayIntro() {
-  ld.SetWidgetsVisible(WidgetPreset::kDialogVideoShow, false, /*fast=*/true);
-  scene[kIntro].AttachTo(kName);
-  interface.DialogVideoShow("", {.block_input = true, .skip_func = [this] { EndIntro(); }});
-  ReportTutorialStep("prehistory_play", kIntroStarted);
-  ld.StartTimer(0, [this] {
-    scene[kIntro].PlayVideo([this] { EndIntro(); });
-    ld.SoundVoice("aud_vid_intro1_voc");
-    ld.SoundVid("aud_vid_intro");
-  });
-}
-
-void EntryPoint::EndIntro() {
-  cmn.SetEventDone(kFirstVisit);
-  cmn.CallEventHandler(kFirstVisit);
-  interface.DialogVideoHide();
-  ReportTutorialStep("prehistory_skip", kIntroOver);
-
-  scene[kIntro].SetPlaying(false);
-  Do({Locked({Fade(kIntro, 0, kIntroFade, Ease::kIn)}), Delete(kIntro), Remark(kFirstVisit),
-      Tutorial("question")});
-  ld.SetWidgetsVisible(WidgetPreset::kDialogVideoHide, true);
-  StartAmbience();
-}
 
 void EntryPoint::ReportTutorialStep(const std::string& id, int number) {
   engine.platform.bridge.SendAnalytics("Tutorial",

@@ -34,8 +34,6 @@ class EntryPoint : public Location {
   void InitVisorFrame();
   void InitDashboard();
 
-  void PlayIntro();
-  void EndIntro();
   void ReportTutorialStep(const std::string& id, int number);
 };
 

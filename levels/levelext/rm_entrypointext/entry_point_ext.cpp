@@ -12,7 +12,6 @@ using namespace steps;
 
 namespace {
 
-constexpr char kFirstVisit[] = "opn_entrypointext";
 constexpr char kIntro[] = "vid_entrypointext_vid_intro";
 constexpr char kIntroSound[] = "aud_vid_preintroext";
 // The film fades out over the square rather than cutting to it.
@@ -56,11 +55,7 @@ void EntryPointExt::Init() {
 void EntryPointExt::PreOpen() {
   // A zone's zoom may have left the room scaled or moved.
   scene[kName].SetScale(1.f).SetPos({0, 0});
-  if (ld.CheckRequirements(kFirstVisit)) {
-    StartAmbience();
-  } else {
-    PlayIntro();
-  }
+  OpenWithFilm({.video = kIntro, .sound = kIntroSound, .fade = kIntroFade});
 }
 
 // The first visit is marked by the film's end, so quitting during the film plays it again.
@@ -204,27 +199,6 @@ void EntryPointExt::InitWall() {
 void EntryPointExt::InitHostedScenes() {
   // The frost takes its own gate away; the sculpture can be looked at again, with its box to open.
   CloseSearchWhenWon(kFrost, {.enables = {kIceGate}});
-}
-
-// Unlike other films it lies in the room, so that it fades in with it and the square is never seen first.
-void EntryPointExt::PlayIntro() {
-  ld.SetWidgetsVisible(WidgetPreset::kDialogVideoShow, false, /*fast=*/true);
-  scene[kIntro].AttachTo(kName);
-  interface.DialogVideoShow("", {.block_input = true, .skip_func = [this] { EndIntro(); }});
-  ld.StartTimer(0, [this] {
-    scene[kIntro].PlayVideo([this] { EndIntro(); });
-    ld.SoundVid(kIntroSound);
-  });
-}
-
-void EntryPointExt::EndIntro() {
-  cmn.SetEventDone(kFirstVisit);
-  cmn.CallEventHandler(kFirstVisit);
-  interface.DialogVideoHide();
-  scene[kIntro].SetPlaying(false);
-  Do({Locked({Fade(kIntro, 0, kIntroFade, Ease::kIn)}), Delete(kIntro), Remark(kFirstVisit)});
-  ld.SetWidgetsVisible(WidgetPreset::kDialogVideoHide, true);
-  StartAmbience();
 }
 
 }  // namespace sb

@@ -30,9 +30,6 @@ class EntryPointExt : public Location {
   void InitDrain();
   void InitWall();
   void InitHostedScenes();
-
-  void PlayIntro();
-  void EndIntro();
 };
 
 }  // namespace sb
