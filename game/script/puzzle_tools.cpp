@@ -36,10 +36,10 @@ void PulsePieces(const Context& context, const std::vector<std::string>& pieces,
   const Keys pulse = {{0, Ease::kLinear, 1, 1},
                       {kPulseTime, Ease::kLinear, kPulseScale, kPulseScale},
                       {2 * kPulseTime, Ease::kLinear, 1, 1}};
-  for (std::size_t piece = 0; piece < pieces.size(); ++piece) {
-    const bool last = piece + 1 == pieces.size();
-    context.scene[pieces[piece]].Animate(kScale, pulse, last ? std::move(done) : settled);
-  }
+  if (pieces.empty()) return;
+  for (std::size_t piece = 0; piece + 1 < pieces.size(); ++piece)
+    context.scene[pieces[piece]].Animate(kScale, pulse, settled);
+  context.scene[pieces.back()].Animate(kScale, pulse, std::move(done));
 }
 
 }  // namespace sb
