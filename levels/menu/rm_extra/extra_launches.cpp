@@ -19,8 +19,8 @@ constexpr char kTimeWindow[] = "obj_extra_time";
 constexpr char kTabParking[] = "hub_extra";
 constexpr char kClick[] = "reserved/aud_click_menu";
 constexpr float kTimeFade = 0.5f;
-constexpr float kNewTimeAlone = -60;
-constexpr float kNewTimeWithBest = -113;
+constexpr float kNewTimeAlone = -6;
+constexpr float kNewTimeWithBest = -59;
 
 }  // namespace
 

@@ -297,7 +297,7 @@ TEST_F(ReplaysTest, AWonSecretGameRunShowsItsTimeOnceAndKeepsTheBest) {
               run.old_text.value_or(obj("txt_extra_old_time").ShownText()));
     EXPECT_FALSE(obj("txt_extra_cur_time").IsShown());
     // A time alone has the window's middle to itself.
-    EXPECT_EQ(obj("txt_extra_new_time").Y(), run.old_text ? -113 : -60);
+    EXPECT_EQ(obj("txt_extra_new_time").Y(), run.old_text ? -59 : -6);
     Click("spr_extra_button_time");
     play().Wait(1);
     EXPECT_FALSE(obj("obj_extra_time").IsShown());
