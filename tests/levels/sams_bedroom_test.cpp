@@ -140,9 +140,8 @@ TEST_F(SamsBedroomTest, TheWolfBoxOpensWithPawAndLegAndTheShelfWaitsForItsPuzzle
   Bring("metalleg", "gfx_awards3_metalleg_zone");
   EXPECT_FALSE(Shown("anm_awards3_paw") || Shown("anm_awards3_leg"));
   EXPECT_TRUE(Shown("spr_samsbedroom3_zz_awards3_open"));
-  // The room's box agrees with the close-up's: open, with no paw or leg left outside it.
-  EXPECT_FALSE(Shown("spr_samsbedroom3_zz_awards3_metalpaw") ||
-               Shown("spr_samsbedroom3_zz_awards3_metalleg"));
+  // The room's box agrees with the close-up's: open, and the wolf on its front whole, paw and leg in place.
+  EXPECT_TRUE(Shown("spr_samsbedroom3_zz_awards3_metalpaw") && Shown("spr_samsbedroom3_zz_awards3_metalleg"));
   Click("spr_awards3_bulb");
   EXPECT_TRUE(Holds("bulb") && Holds("powerbutton3"));
   EXPECT_TRUE(IsZoneOpen("zz_awards3")) << "the puzzle piece still lies on the shelf";
@@ -152,8 +151,7 @@ TEST_F(SamsBedroomTest, TheWolfBoxOpensWithPawAndLegAndTheShelfWaitsForItsPuzzle
   Restart();
   EXPECT_FALSE(CanClick(kShelfGate));
   EXPECT_TRUE(Shown("spr_samsbedroom3_zz_awards3_open") && Holds("powerbutton3"));
-  EXPECT_FALSE(Shown("spr_samsbedroom3_zz_awards3_metalpaw") ||
-               Shown("spr_samsbedroom3_zz_awards3_metalleg"));
+  EXPECT_TRUE(Shown("spr_samsbedroom3_zz_awards3_metalpaw") && Shown("spr_samsbedroom3_zz_awards3_metalleg"));
 }
 
 TEST_F(SamsBedroomTest, TheKeyLockOpensOnlyOnATryWithEveryKeyRightAndResumesMidSolve) {

@@ -137,7 +137,7 @@ void OutsideEntrance::InitFlowerbed() {
                                 NeedReaction(pen, "hh_pen", "need_fountainpen",
                                              "aud_xx_fountainpen_outsideentrance3")}},
            .clip = {pen, "use_pen"},
-           .end = {Hide(pen)},
+           .end = {Hide(pen), Show(RoomPicture("flowerbed_pen"))},
            .enables = {"obj_flowerbed3_interactive_root"},
            .logic = {rubbing.Unlock()}});
   rubbing.Define({.end = {Hide(RoomPicture("flowerbed_lockcode")), Show(RoomPicture("flowerbed_lockcode2"))},
@@ -145,7 +145,7 @@ void OutsideEntrance::InitFlowerbed() {
   bed.Take({.item = "lockcode",
             .show = {Fade(paper, 0, 0.3f)},
             .end = {Hide(paper), Hide("obj_flowerbed3_interactive_root"),
-                    Hide(RoomPicture("flowerbed_lockcode2"))}});
+                    Hide(RoomPicture("flowerbed_lockcode2")), Hide(RoomPicture("flowerbed_pen"))}});
   bed.Use({.item = "pump",
            .need = {pump, "hh_waterpump"},
            .clip = {pump, "use_waterpump"},

@@ -129,9 +129,9 @@ void SamsBedroom::InitAwards() {
   const Group paw_and_leg = {
       .steps = {"use_metalpaw", "use_metalleg"},
       .show = {Hide(kPaw), Hide(kLeg), Play(kAwardBox, "open_box", "aud_see_open_wolfbox_samsbedroom3")},
-      // The paw and the leg go into the open box, in the room as in the close-up.
-      .end = {Hide(kPaw), Hide(kLeg), Rest(kAwardBox, "open_box"), Show(RoomPicture("awards3_open")),
-              Hide(RoomPicture("awards3_metalpaw")), Hide(RoomPicture("awards3_metalleg"))},
+      // The open box's picture carries the wolf whole, its paw and leg in their sockets, so the close-up's
+      // pieces give way to it; in the room the pieces stay where they were put, beside the opened lid.
+      .end = {Hide(kPaw), Hide(kLeg), Rest(kAwardBox, "open_box"), Show(RoomPicture("awards3_open"))},
       .enables = {"spr_awards3_powerbutton3", "spr_awards3_bulb"}};
   for (const auto& [item, animation] : {std::tuple{"metalpaw", kPaw}, std::tuple{"metalleg", kLeg}}) {
     shelf.Use({.item = item,
