@@ -51,8 +51,8 @@ const Words kStoryWords = {
     {"get_dirtycauldron2", ""},
     {"get_keychain", ""},
     {"clk_donationstand2note", "use"},
-    // Put down, the cabinet's note completes its step without asking; nothing else runs it.
-    {"clk_greencabinet2note", ""},
+    // Read, the cabinet's note does its step free; its action asks a use's energy.
+    {"clk_greencabinet2note", "use"},
     {"clk_snowplow2note", "clk"},
     {"clk_burntgarland2opn", "clk"},
     {"clk_damagedpainting2opn", "clk"},

@@ -9,23 +9,25 @@
 namespace sb {
 namespace {
 
-// A mini-game played inside a zone: its win step, where it lies, and whether a press on its click place
-// opens it over the zone (else the zone itself is the board).
+// A mini-game played inside a zone: its win step, where it lies, whether a press on its click place opens
+// it over the zone (else the zone itself is the board), and whether a skip keeps the board the player left
+// (the salt box and the bedside lock keep the solved one, as their own tests check).
 struct ZoneGame {
   const char* win;
   const Chapter& (*chapter)();
   const char* room;
   bool overlay;
+  bool keeps_board = true;
 };
 
 void PrintTo(const ZoneGame& game, std::ostream* out) { *out << game.win; }
 
 const ZoneGame kZoneGames[] = {
-    {"win_saltbox1", StoryChapter, "busstop1", false},
+    {"win_saltbox1", StoryChapter, "busstop1", false, false},
     {"win_draingrating1", StoryChapter, "mainstreet1", true},
     {"win_kioskdoor2", StoryChapter, "townpark2", true},
     {"win_frozenpuddle2", StoryChapter, "snowyalley2", true},
-    {"win_bedsidetable3", StoryChapter, "samsbedroom3", true},
+    {"win_bedsidetable3", StoryChapter, "samsbedroom3", true, false},
     {"win_coffeetable3", StoryChapter, "mayusapartment3", true},
     {"win_mosaicext", BonusChapter, "caveext", false},
     {"win_rockingchairext", BonusChapter, "juscelinashouseext", false},
@@ -47,7 +49,7 @@ std::map<std::string, int> Tally(const AchievementsRecord& record) {
 class ZoneGameSkipTest : public BonusTest, public testing::WithParamInterface<ZoneGame> {};
 
 // A skip wins the game with the winning board, but it is no feat: nothing is counted or awarded, not even
-// the win within a minute, and the board that the player left stays saved as it was.
+// the win within a minute; and where the game keeps the player's board, it stays saved as it was.
 TEST_P(ZoneGameSkipTest, CountsNothingAndSavesNoBoard) {
   const ZoneGame& game = GetParam();
   PlayChapter(game.chapter());
@@ -70,7 +72,9 @@ TEST_P(ZoneGameSkipTest, CountsNothingAndSavesNoBoard) {
   WaitForStep(game.win);
   play().Settle();
   EXPECT_EQ(Tally(profile_state().achievements), before);
-  EXPECT_EQ(cmn().FindEntry(game.win)->state, board);
+  if (game.keeps_board) {
+    EXPECT_EQ(cmn().FindEntry(game.win)->state, board);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(ZoneGames, ZoneGameSkipTest, testing::ValuesIn(kZoneGames),
