@@ -69,7 +69,9 @@ void ZoneMiniGameBase::Reset() {
 }
 
 void ZoneMiniGameBase::Skip() {
-  if (IsBuilt() && !IsWon() && common_impl.Lock(true)) SkipBoard();
+  if (!IsBuilt() || IsWon() || !common_impl.Lock(true)) return;
+  skip_won_ = true;
+  SkipBoard();
 }
 
 void ZoneMiniGameBase::ShowHudInPlace() {
@@ -77,7 +79,7 @@ void ZoneMiniGameBase::ShowHudInPlace() {
 }
 
 void ZoneMiniGameBase::PutAway() {
-  interface_impl.ShowMgAchievements();
+  if (!WonBySkip()) interface_impl.ShowMgAchievements();
   if (setting_ == Setting::kInPlace) {
     cmn.MiniGameHide(Word(), WinSound::kPlay);
   } else if (scene["obj_" + Word() + "_" + StepName() + "_zoom"].Input()) {
@@ -100,8 +102,16 @@ void InteractivePuzzleBase::Define(steps::ClickRow completion) {
   completion.hint = [this] {
     if (IsBuilt()) ShowHint();
   };
+  completion.energy = completion.energy.value_or(steps::Energy::kNone);
   completion.logic.push_back(steps::SetInput(Root(), false));
   Zone().Click(completion);
+  Zone().OnOpen({[this] { EndIfSolved(); }});
+}
+
+void InteractivePuzzleBase::EndIfSolved() {
+  if (cmn.ActiveProgressType() == ProgressType::kExp) return;
+  BuildIfReady();
+  if (IsBuilt() && AtAnswer() && IsPlayable() && TakeLock()) Finish();
 }
 
 steps::Effect InteractivePuzzleBase::Unlock() {

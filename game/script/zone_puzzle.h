@@ -87,17 +87,21 @@ class ZoneMiniGameBase : public ZonePuzzle {
   // Both start with the general lock taken, and release it or go on to `Win`, which releases it at its end.
   virtual void ResetBoard() = 0;
   virtual void SkipBoard() = 0;
+  bool WonBySkip() const { return skip_won_; }
 
  private:
   void ShowHudInPlace();
   void PutAway();
 
   Setting setting_;
+  bool skip_won_ = false;  // A skip leads straight to the win, and such a win is no feat.
 };
 
 // What a puzzle played on the zone's picture without HUD buttons is besides its board: finished by
 // "clk_<zone>int", with its pieces under "obj_<zone>_interactive_root", which takes input from the build
-// until the step is done. A puzzle derives from `InteractivePuzzle<Rules>` below.
+// until the step is done. The step asks no energy unless its row says so. A board left solved with the
+// step not done (refused for want of energy, or the game quit while it ended) is ended as its zone next
+// opens, since no piece may be left to move. A puzzle derives from `InteractivePuzzle<Rules>` below.
 class InteractivePuzzleBase : public ZonePuzzle {
  public:
   // The step and the root where a chapter names them otherwise ("clk_<zone stem>intext").
@@ -119,9 +123,15 @@ class InteractivePuzzleBase : public ZonePuzzle {
 
   // Points at the next piece to act on. Never called before `Build`.
   virtual void ShowHint() = 0;
+  // Whether the board stands at the answer.
+  virtual bool AtAnswer() const = 0;
+  // Ends a solved board: starts with the general lock taken, and releases it right before the step.
+  virtual void Finish() = 0;
   const std::string& Root() const { return root_; }
 
  private:
+  void EndIfSolved();
+
   std::string root_;
 };
 
@@ -161,12 +171,18 @@ class ZoneBoard : public Kind {
 };
 
 // A puzzle with the mini-game HUD. A reset and a skip lay out the default and the solved board through
-// the view. A move's end wins on a solved board, which is saved only after the win, so that quitting
-// during it leaves a move to be made; any other board is saved and the lock released.
+// the view; a skip's win reports nothing to the achievements and saves no board. A move's end wins on a
+// solved board, which is saved only after the win, so that quitting during it leaves a move to be made; any
+// other board is saved and the lock released.
 template <PuzzleRules Rules>
 class ZoneMiniGame : public ZoneBoard<Rules, ZoneMiniGameBase> {
  protected:
   using ZoneBoard<Rules, ZoneMiniGameBase>::ZoneBoard;
+
+  // A skipped game keeps the board that the player left.
+  void SaveBoard() const {
+    if (!this->WonBySkip()) ZoneBoard<Rules, ZoneMiniGameBase>::SaveBoard();
+  }
 
   void EndMove() override {
     if (this->IsSolved()) return this->Win();
@@ -186,12 +202,12 @@ class InteractivePuzzle : public ZoneBoard<Rules, InteractivePuzzleBase> {
  protected:
   using ZoneBoard<Rules, InteractivePuzzleBase>::ZoneBoard;
 
-  // Starts with the lock taken, and ends by releasing it right before the step, which may be refused for
-  // want of energy and would then leave the lock on. By default at once.
-  virtual void Finish() {
+  // By default the step follows at once.
+  void Finish() override {
     this->ReleaseLock();
     this->Win();
   }
+  bool AtAnswer() const final { return this->IsSolved(); }
 
   void EndMove() override {
     this->SaveBoard();
