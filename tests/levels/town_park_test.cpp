@@ -250,6 +250,26 @@ TEST_F(KioskDoorTest, TheSecondEyeOpensThePictureWhichIsSolvedAcrossARestart) {
 }
 
 // The glass eyes stay in the cat's face once they are in, as the park's picture of the door shows them.
+// The solved picture stays up for a moment under the lock before its overlay fades away and the compartment
+// opens behind it.
+TEST_F(KioskDoorTest, TheSolvedPictureStaysUpBeforeItsOverlayCloses) {
+  PutInTheEyes();
+  const Obj overlay = obj("obj_kioskdoor2_win_kioskdoor2_zoom");
+  for (const auto& [direction, line] : std::vector<std::pair<std::string, int>>{
+           {"up", 1}, {"left", 2}, {"up", 3}, {"left", 1}, {"left", 2}}) {
+    Click(Arrow(direction, line));
+  }
+  play().Click(Arrow("up", 2));
+  play().Wait(0.6f);  // The last slide takes 0.2 s.
+  EXPECT_TRUE(overlay.IsShown());
+  EXPECT_FLOAT_EQ(overlay.Alpha(), 1);
+  EXPECT_TRUE(interface().IsInputLocked());
+  EXPECT_FALSE(Done("win_kioskdoor2"));
+  play().Settle();
+  EXPECT_FALSE(overlay.IsShown());
+  EXPECT_TRUE(Done("win_kioskdoor2"));
+}
+
 TEST_F(KioskDoorTest, TheCatKeepsItsEyesAcrossARestart) {
   const auto eye_shown = [this](const std::string& eye) {
     return PartShown("anm_kioskdoor2_" + eye + "_eye", "eye");
