@@ -315,6 +315,22 @@ TEST_F(KioskDoorTest, TheLockOpensOnThePlateNumberAndKeepsItsWheelsAcrossARestar
   EXPECT_TRUE(CanClick("grm_townpark2_kiosk2") && obj("spr_townpark2_zz_kioskdoor2_open").Visible());
 }
 
+// The open door has no rollers left to turn, also after a restart; the bunny still to take keeps the zone
+// open to look at.
+TEST_F(KioskDoorTest, TheOpenedLockHidesItsRollers) {
+  not_done = {"get_rightbunny"};
+  PutInTheRollers();
+  Turn(1, 4);
+  Turn(2, 4);
+  Turn(3, 5);
+  Turn(4, 2);
+  ASSERT_TRUE(Done("clk_kioskdoor2int") && common().IsInSubRoom());
+  EXPECT_FALSE(obj("obj_kioskdoor_2_interactive_root").Visible());
+  EXPECT_FALSE(obj(Wheel(1)).IsShown());
+  Restart();
+  EXPECT_FALSE(obj("obj_kioskdoor_2_interactive_root").Visible());
+}
+
 TEST_F(TownParkTest, TheBirdIsFedAndTheAmuletsOpenTheDrawerInEitherOrder) {
   StartAt("use_corn", kPark);
   Click("gzz_townpark2_feeder2");

@@ -14,7 +14,7 @@ struct KioskLockRules : DialRules<KioskLockRules, 4, 9> {
 
 // The combination lock on the kiosk door, played on the zone's picture once the rollers are in. A turn spins
 // the roller's drum and shows the next digit behind the blur; the door opens on the plate's number. It is its
-// own view.
+// own view. Once the door is open the rollers are gone from it, root and all.
 class KioskDoorLock : public InteractivePuzzle<KioskLockRules>, PuzzleView<KioskLockRules> {
  public:
   explicit KioskDoorLock(const steps::Section& zone);
@@ -22,6 +22,7 @@ class KioskDoorLock : public InteractivePuzzle<KioskLockRules>, PuzzleView<Kiosk
  private:
   void Build() override;
   void ShowHint() override;
+  void Finish() override;
 
   PuzzleView<KioskLockRules>& View() override { return *this; }
   void Show(const Board& board) override;
