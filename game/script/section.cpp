@@ -231,6 +231,7 @@ void Section::Click(const ClickRow& row) const {
   Step step = ClickStep("clk_" + row.name, row);
   step.energy = row.energy.value_or(Energy::kClick);
   step.marks_itself = !row.done_by_later_step;
+  step.repeatable = row.repeatable;
   Fill(step, row);
   LeadIntoTalk(step, row.leads_into_talk);
   if (row.pressable) BindPress(stage_, step.hint.use_place, step.name, CURSOR_HAND);

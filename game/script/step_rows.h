@@ -126,6 +126,8 @@ struct ClickRow {
   // False for a click that leaves its zone open even as the zone's last row, such as a note that opens
   // for reading: closing the zone first would take the note away unread.
   bool finishes_place = true;
+  // Its action runs again once it is done, as that of a note that runs its step at every reading.
+  bool repeatable = false;
   Effects end;
   Names enables;
   Effects logic;
