@@ -195,6 +195,7 @@ void Section::Use(const UseRow& row) const {
   step.hint.inv_obj = "inv_" + row.item;
   step.hint.use_place = drop_place;
   step.energy = row.energy;
+  step.ahead = row.ahead;
   step.marks_itself = !row.done_by_later_step;
   step.inventory.emplace_back(
       [item = row.item, use](const Stage& stage) { stage.ld.ProcessMultiUseAll(item, use); });

@@ -86,6 +86,8 @@ struct UseRow {
   Energy energy = Energy::kUse;
   Need need;
   Names takes_along;  // Items of the same place that it picks up if the player has not.
+  // Before its energy gate, whatever that answers: a take that the use brings along, with a check of its own.
+  Effects ahead;
   Acts before;
   Effects begin;
   Clip clip;
