@@ -19,7 +19,7 @@ std::string Drum(int wheel) { return "anm_kioskdoor2_wheel_" + std::to_string(wh
 
 KioskDoorLock::KioskDoorLock(const steps::Section& zone)
     : InteractivePuzzle(zone, {"use_lockroller"},
-                        {.step = "clk_kioskdoor2int", .root = "obj_kioskdoor_2_interactive_root"}) {}
+                        {.step = "clk_kioskdoor2int", .root = kRoot}) {}
 
 void KioskDoorLock::Build() {
   LoadBoard();
@@ -27,11 +27,6 @@ void KioskDoorLock::Build() {
     OnPress(Digit(wheel), [this, wheel] { PlayMove(wheel); });
   Show(board_);
   scene[Root()].SetVisible(!IsWon());
-}
-
-void KioskDoorLock::Finish() {
-  scene[Root()].SetVisible(false).SetInput(false);
-  InteractivePuzzle::Finish();
 }
 
 void KioskDoorLock::ShowHint() {

@@ -14,15 +14,16 @@ struct KioskLockRules : DialRules<KioskLockRules, 4, 9> {
 
 // The combination lock on the kiosk door, played on the zone's picture once the rollers are in. A turn spins
 // the roller's drum and shows the next digit behind the blur; the door opens on the plate's number. It is its
-// own view. Once the door is open the rollers are gone from it, root and all.
+// own view. Once the door opens the rollers are gone from it, root and all.
 class KioskDoorLock : public InteractivePuzzle<KioskLockRules>, PuzzleView<KioskLockRules> {
  public:
+  static constexpr char kRoot[] = "obj_kioskdoor_2_interactive_root";
+
   explicit KioskDoorLock(const steps::Section& zone);
 
  private:
   void Build() override;
   void ShowHint() override;
-  void Finish() override;
 
   PuzzleView<KioskLockRules>& View() override { return *this; }
   void Show(const Board& board) override;
