@@ -9,6 +9,7 @@
 #include "levels/level/rm_townpark2/sliding_picture_rules.h"
 #include "tests/support/board_search.h"
 #include "tests/support/chapter_fixture.h"
+#include "tests/support/purse.h"
 
 namespace sb {
 namespace {
@@ -329,6 +330,25 @@ TEST_F(KioskDoorTest, TheOpenedLockHidesItsRollers) {
   EXPECT_FALSE(obj(Wheel(1)).IsShown());
   Restart();
   EXPECT_FALSE(obj("obj_kioskdoor_2_interactive_root").Visible());
+}
+
+// On a phone with an empty purse, an opening of the door that is turned away leaves the rollers in place.
+class KioskDoorWithoutEnergyTest : public KioskDoorTest {
+ protected:
+  KioskDoorWithoutEnergyTest() { options.bridge = &purse; }
+  Purse purse;
+};
+
+TEST_F(KioskDoorWithoutEnergyTest, ARefusedOpeningLeavesTheRollers) {
+  PutInTheRollers();
+  purse.full = false;
+  Turn(1, 4);
+  Turn(2, 4);
+  Turn(3, 5);
+  Turn(4, 2);
+  EXPECT_FALSE(Done("clk_kioskdoor2int"));
+  EXPECT_TRUE(obj("obj_kioskdoor_2_interactive_root").Visible());
+  EXPECT_TRUE(obj(Wheel(1)).IsShown());
 }
 
 TEST_F(TownParkTest, TheBirdIsFedAndTheAmuletsOpenTheDrawerInEitherOrder) {
