@@ -333,11 +333,7 @@ TEST_F(KioskDoorTest, TheOpenedLockHidesItsRollers) {
 }
 
 // On a phone with an empty purse, an opening of the door that is turned away leaves the rollers in place.
-class KioskDoorWithoutEnergyTest : public KioskDoorTest {
- protected:
-  KioskDoorWithoutEnergyTest() { options.bridge = &purse; }
-  Purse purse;
-};
+using KioskDoorWithoutEnergyTest = WithoutEnergy<KioskDoorTest>;
 
 TEST_F(KioskDoorWithoutEnergyTest, ARefusedOpeningLeavesTheRollers) {
   PutInTheRollers();

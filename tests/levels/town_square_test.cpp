@@ -62,6 +62,14 @@ class TownSquareTest : public LocationTest {
   void TryKeys(int count) {
     for (int i = 0; i < count; ++i) Click(kLock);
   }
+  // The warnings from a saved key board of `next_key`, found on coming back to the gate after a restart.
+  std::vector<std::string> WarningsAfterPlantingKeys(int next_key) {
+    return WarningsAfterPlanting(ProgressType::kStd, "clk_parkgate2int",
+                                 ToSaved(std::array<int, 1>{next_key}), [this] {
+                                   Restart();
+                                   OpenZone("parkgate2");
+                                 });
+  }
 };
 
 // The whole square through the pointer; the things that other places make are handed over as they would be.
@@ -243,12 +251,7 @@ TEST_F(TownSquareTest, TheGateZoneStaysOpenUntilTheBranchIsTaken) {
 
 TEST_F(TownSquareTest, ADamagedKeyBoardStartsAgainWithOneWarning) {
   StartAt("clk_parkgate2int", kSquare);
-  EXPECT_THAT(WarningsAfterPlanting(ProgressType::kStd, "clk_parkgate2int", ToSaved(std::array<int, 1>{9}),
-                                    [this] {
-                                      Restart();
-                                      OpenZone("parkgate2");
-                                    }),
-              testing::SizeIs(1));
+  EXPECT_THAT(WarningsAfterPlantingKeys(9), testing::SizeIs(1));
   EXPECT_EQ(KeyInTheLock(), 1);
   TryKeys(5);
   WaitForStep("clk_parkgate2int");
@@ -271,12 +274,7 @@ TEST_F(TownSquareTest, TheOpenGateKeepsTheFifthKeyAndTheSavedBoardStaysWithinThe
   EXPECT_EQ(KeyInTheLock(), 5);
   EXPECT_EQ(TakeWarnings(), 0);
 
-  EXPECT_THAT(WarningsAfterPlanting(ProgressType::kStd, "clk_parkgate2int", ToSaved(std::array<int, 1>{6}),
-                                    [this] {
-                                      Restart();
-                                      OpenZone("parkgate2");
-                                    }),
-              testing::SizeIs(1));
+  EXPECT_THAT(WarningsAfterPlantingKeys(6), testing::SizeIs(1));
   EXPECT_EQ(KeyInTheLock(), 5);
   EXPECT_TRUE(Done("clk_parkgate2int"));
   EXPECT_FALSE(CanClick(kLock));

@@ -256,11 +256,7 @@ TEST_F(JuscelinasHouseTest, TheSewingBoxGivesUpTheDancerAndTheMusicBoxItsNotes) 
 }
 
 // The house on a phone whose purse can be emptied.
-class JuscelinasHouseWithoutEnergyTest : public JuscelinasHouseTest {
- protected:
-  JuscelinasHouseWithoutEnergyTest() { options.bridge = &purse; }
-  Purse purse;
-};
+using JuscelinasHouseWithoutEnergyTest = WithoutEnergy<JuscelinasHouseTest>;
 
 // The second note names the tailor: every time it is put down its step runs again, energy, lock and all,
 // and a refusal for want of energy only puts the note down.
