@@ -195,6 +195,7 @@ void Section::Use(const UseRow& row) const {
   step.hint.inv_obj = "inv_" + row.item;
   step.hint.use_place = drop_place;
   step.energy = row.energy;
+  step.ahead = row.ahead;
   step.marks_itself = !row.done_by_later_step;
   step.inventory.emplace_back(
       [item = row.item, use](const Stage& stage) { stage.ld.ProcessMultiUseAll(item, use); });
@@ -231,6 +232,7 @@ void Section::Click(const ClickRow& row) const {
   Step step = ClickStep("clk_" + row.name, row);
   step.energy = row.energy.value_or(Energy::kClick);
   step.marks_itself = !row.done_by_later_step;
+  step.repeatable = row.repeatable;
   Fill(step, row);
   LeadIntoTalk(step, row.leads_into_talk);
   if (row.pressable) BindPress(stage_, step.hint.use_place, step.name, CURSOR_HAND);

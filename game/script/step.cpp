@@ -41,6 +41,7 @@ class LiveStep : public std::enable_shared_from_this<LiveStep> {
   void Start(const ActionCall& call) {
     if (running_ || (!step_.repeatable && stage_.ld.CheckRequirements(step_.name))) return;
     if (!stage_.ld.CheckRequirements(step_.requires_steps)) return Perform(stage_, step_.otherwise);
+    Apply(stage_, step_.ahead);
     if (!PassesEnergyGate(stage_, step_.energy)) return;
     running_ = true;
     stage_.interface.BBTStepPlayed(step_.name);

@@ -23,6 +23,7 @@ struct Step {
   Energy energy = Energy::kNone;
   Names requires_steps;
   Acts otherwise;
+  Effects ahead;  // Before the energy gate, whatever it answers.
   Acts before;
   bool instant = false;  // No phases and no lock: it is marked done and its bare name raised.
   bool locks = true;

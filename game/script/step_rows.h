@@ -86,6 +86,8 @@ struct UseRow {
   Energy energy = Energy::kUse;
   Need need;
   Names takes_along;  // Items of the same place that it picks up if the player has not.
+  // Before its energy gate, whatever that answers: a take that the use brings along, with a check of its own.
+  Effects ahead;
   Acts before;
   Effects begin;
   Clip clip;
@@ -126,6 +128,8 @@ struct ClickRow {
   // False for a click that leaves its zone open even as the zone's last row, such as a note that opens
   // for reading: closing the zone first would take the note away unread.
   bool finishes_place = true;
+  // Its action runs again once it is done, as that of a note that runs its step at every reading.
+  bool repeatable = false;
   Effects end;
   Names enables;
   Effects logic;

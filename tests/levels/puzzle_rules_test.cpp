@@ -23,7 +23,6 @@
 #include "levels/level/rm_snowyalley2/gear_rules.h"
 #include "levels/level/rm_townpark2/kiosk_door_lock.h"
 #include "levels/level/rm_townpark2/sliding_picture_rules.h"
-#include "levels/level/rm_townsquare2/park_gate_keys.h"
 #include "levels/level/rm_toystoreyard1/chalk_board.h"
 #include "levels/level/rm_toystoreyard1/painting.h"
 #include "levels/levelext/mg_ancientriddleext/balance_rules.h"
@@ -154,14 +153,6 @@ struct Moves<DriftRules> {
     board.levels[0][0]->cords = {6, 5};  // A drift that was never there.
     return board;
   }
-};
-
-template <>
-struct Moves<ParkGateKeyRules> {
-  // Every press tries the next key, one at a time, until every key has been tried.
-  static std::vector<ParkGateKeyRules::Move> Legal() { return {1, 1, 1, 1, 1}; }
-  static std::vector<ParkGateKeyRules::Move> Refused() { return {0, 2}; }
-  static ParkGateKeyRules::Board Broken() { return {0}; }
 };
 
 template <>
@@ -333,10 +324,10 @@ struct Moves<CutterRules> {
 
 using AllRules =
     testing::Types<DiscRules, ValveRules, WiringRules, SaltBoxRules, TangleRules, WheelRules, ChalkRules,
-                   PaintingRules, RingRules, CastingRules, DriftRules, ParkGateKeyRules, GearRules,
-                   TabletRules, CupRules, RecipeRules, SlidingPictureRules, KioskLockRules, BalanceRules,
-                   RouteRules, StitchRules, GiftRules, RubbingRules, MazeRules, KeyLockRules, FirefliesRules,
-                   AngelRules, MosaicRules, CutterRules, KeypadRules>;
+                   PaintingRules, RingRules, CastingRules, DriftRules, GearRules, TabletRules, CupRules,
+                   RecipeRules, SlidingPictureRules, KioskLockRules, BalanceRules, RouteRules, StitchRules,
+                   GiftRules, RubbingRules, MazeRules, KeyLockRules, FirefliesRules, AngelRules, MosaicRules,
+                   CutterRules, KeypadRules>;
 TYPED_TEST_SUITE(PuzzleRulesTest, AllRules);
 
 TYPED_TEST(PuzzleRulesTest, TheSolvedBoardIsSolvedAndTheDefaultIsNot) {

@@ -107,6 +107,25 @@ TEST_F(SewingStreetTest, TheThreeBallsSpillTheSackForASearchThatSurvivesLeavingA
   EXPECT_TRUE(obj("spr_sewingstreet2_zz_basementwindow2_window_open").IsShown());
 }
 
+// At every opening of the window the search comes up out of nothing over half a second, under the lock.
+TEST_F(SewingStreetTest, TheSearchFadesInFromNothingAtEveryOpening) {
+  StartAt("win_basementwindow2", kStreet);
+  const auto fades_in = [this] {
+    const Obj root = obj("obj_basementwindow2_win_basementwindow2_root");
+    play().Click("gzz_sewingstreet2_basementwindow2");
+    play().WaitUntil([&] { return root.IsShown(); }, "the search");
+    EXPECT_LT(root.Alpha(), 0.1f);
+    play().Wait(0.25f);
+    EXPECT_GT(root.Alpha(), 0.3f);
+    EXPECT_LT(root.Alpha(), 0.8f);
+    play().Settle();
+    EXPECT_FLOAT_EQ(root.Alpha(), 1);
+  };
+  fades_in();
+  CloseZone();
+  fades_in();
+}
+
 // Back from the won thawing game the door swings open by itself, also after quitting before it did.
 TEST_F(SewingStreetTest, TheThawedDoorOpensIntoTheTailorShop) {
   StartAt("clk_aftermgdefrost2", kStreet);

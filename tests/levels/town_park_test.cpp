@@ -9,6 +9,7 @@
 #include "levels/level/rm_townpark2/sliding_picture_rules.h"
 #include "tests/support/board_search.h"
 #include "tests/support/chapter_fixture.h"
+#include "tests/support/purse.h"
 
 namespace sb {
 namespace {
@@ -250,6 +251,26 @@ TEST_F(KioskDoorTest, TheSecondEyeOpensThePictureWhichIsSolvedAcrossARestart) {
 }
 
 // The glass eyes stay in the cat's face once they are in, as the park's picture of the door shows them.
+// The solved picture stays up for a moment under the lock before its overlay fades away and the compartment
+// opens behind it.
+TEST_F(KioskDoorTest, TheSolvedPictureStaysUpBeforeItsOverlayCloses) {
+  PutInTheEyes();
+  const Obj overlay = obj("obj_kioskdoor2_win_kioskdoor2_zoom");
+  for (const auto& [direction, line] : std::vector<std::pair<std::string, int>>{
+           {"up", 1}, {"left", 2}, {"up", 3}, {"left", 1}, {"left", 2}}) {
+    Click(Arrow(direction, line));
+  }
+  play().Click(Arrow("up", 2));
+  play().Wait(0.6f);  // The last slide takes 0.2 s.
+  EXPECT_TRUE(overlay.IsShown());
+  EXPECT_FLOAT_EQ(overlay.Alpha(), 1);
+  EXPECT_TRUE(interface().IsInputLocked());
+  EXPECT_FALSE(Done("win_kioskdoor2"));
+  play().Settle();
+  EXPECT_FALSE(overlay.IsShown());
+  EXPECT_TRUE(Done("win_kioskdoor2"));
+}
+
 TEST_F(KioskDoorTest, TheCatKeepsItsEyesAcrossARestart) {
   const auto eye_shown = [this](const std::string& eye) {
     return PartShown("anm_kioskdoor2_" + eye + "_eye", "eye");
@@ -293,6 +314,37 @@ TEST_F(KioskDoorTest, TheLockOpensOnThePlateNumberAndKeepsItsWheelsAcrossARestar
   EXPECT_TRUE(Done("clk_kioskdoor2int") && CanClick("grm_townpark2_kiosk2"));
   Restart();
   EXPECT_TRUE(CanClick("grm_townpark2_kiosk2") && obj("spr_townpark2_zz_kioskdoor2_open").Visible());
+}
+
+// The open door has no rollers left to turn, also after a restart; the bunny still to take keeps the zone
+// open to look at.
+TEST_F(KioskDoorTest, TheOpenedLockHidesItsRollers) {
+  not_done = {"get_rightbunny"};
+  PutInTheRollers();
+  Turn(1, 4);
+  Turn(2, 4);
+  Turn(3, 5);
+  Turn(4, 2);
+  ASSERT_TRUE(Done("clk_kioskdoor2int") && common().IsInSubRoom());
+  EXPECT_FALSE(obj("obj_kioskdoor_2_interactive_root").Visible());
+  EXPECT_FALSE(obj(Wheel(1)).IsShown());
+  Restart();
+  EXPECT_FALSE(obj("obj_kioskdoor_2_interactive_root").Visible());
+}
+
+// On a phone with an empty purse, an opening of the door that is turned away leaves the rollers in place.
+using KioskDoorWithoutEnergyTest = WithoutEnergy<KioskDoorTest>;
+
+TEST_F(KioskDoorWithoutEnergyTest, ARefusedOpeningLeavesTheRollers) {
+  PutInTheRollers();
+  purse.full = false;
+  Turn(1, 4);
+  Turn(2, 4);
+  Turn(3, 5);
+  Turn(4, 2);
+  EXPECT_FALSE(Done("clk_kioskdoor2int"));
+  EXPECT_TRUE(obj("obj_kioskdoor_2_interactive_root").Visible());
+  EXPECT_TRUE(obj(Wheel(1)).IsShown());
 }
 
 TEST_F(TownParkTest, TheBirdIsFedAndTheAmuletsOpenTheDrawerInEitherOrder) {

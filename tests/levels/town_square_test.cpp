@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,16 +20,25 @@ constexpr char kSceneGate[] = "gho_townsquare2_forgottenstuff2";
 const std::vector<std::string> kPlaces = {kSquare, "zz_parkgate2", "zz_donationstand2", "zz_darkarchway2",
                                           "zz_parkingcolumn2"};
 
-TEST(ParkGateKeyRulesTest, TheFifthKeyOpensAndNothingIsTriedAfterIt) {
-  ParkGateKeyRules::Board board = ParkGateKeyRules::kDefault;
+TEST(ParkGateKeyRulesTest, TheFifthKeyTurnsAndStaysTheNextKeyWithinTheRing) {
+  using Rules = ParkGateKeyRules;
+  Rules::Board board = Rules::kDefault;
   std::vector<int> shown;
-  while (const auto next = ParkGateKeyRules::Apply(board, 1)) {
+  std::vector<bool> turns;
+  for (int tries = 0; tries < Rules::kKeys; ++tries) {
+    turns.push_back(Rules::Turns(board));
+    const auto next = Rules::Apply(board, 1);
+    ASSERT_TRUE(next);
     board = *next;
-    shown.push_back(ParkGateKeyRules::KeyShown(board));
+    shown.push_back(Rules::KeyShown(board));
   }
-  EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4, 5}));
-  EXPECT_TRUE(ParkGateKeyRules::IsSolved(board));
-  EXPECT_EQ(ParkGateKeyRules::KeyShown(ParkGateKeyRules::kDefault), 1);
+  EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4, 4}));
+  EXPECT_EQ(turns, (std::vector<bool>{false, false, false, false, true}));
+  EXPECT_EQ(board, (Rules::Board{Rules::kKeys}));
+  EXPECT_EQ(Rules::KeyShown(Rules::kDefault), 1);
+  for (const int key : {1, 2, 3, 4, 5}) EXPECT_TRUE(Rules::IsValid({key})) << key;
+  for (const int key : {0, 6, 9}) EXPECT_FALSE(Rules::IsValid({key})) << key;
+  for (const int keys : {0, 2}) EXPECT_EQ(Rules::Apply(Rules::kDefault, keys), std::nullopt) << keys;
 }
 
 // The town square and its zones, with the park gate's keys saved as a test needs.
@@ -51,6 +61,14 @@ class TownSquareTest : public LocationTest {
   }
   void TryKeys(int count) {
     for (int i = 0; i < count; ++i) Click(kLock);
+  }
+  // The warnings from a saved key board of `next_key`, found on coming back to the gate after a restart.
+  std::vector<std::string> WarningsAfterPlantingKeys(int next_key) {
+    return WarningsAfterPlanting(ProgressType::kStd, "clk_parkgate2int",
+                                 ToSaved(std::array<int, 1>{next_key}), [this] {
+                                   Restart();
+                                   OpenZone("parkgate2");
+                                 });
   }
 };
 
@@ -233,15 +251,33 @@ TEST_F(TownSquareTest, TheGateZoneStaysOpenUntilTheBranchIsTaken) {
 
 TEST_F(TownSquareTest, ADamagedKeyBoardStartsAgainWithOneWarning) {
   StartAt("clk_parkgate2int", kSquare);
-  EXPECT_THAT(WarningsAfterPlanting(ProgressType::kStd, "clk_parkgate2int", ToSaved(std::array<int, 1>{9}),
-                                    [this] {
-                                      Restart();
-                                      OpenZone("parkgate2");
-                                    }),
-              testing::SizeIs(1));
+  EXPECT_THAT(WarningsAfterPlantingKeys(9), testing::SizeIs(1));
   EXPECT_EQ(KeyInTheLock(), 1);
   TryKeys(5);
   WaitForStep("clk_parkgate2int");
+}
+
+// The key that turns is not counted on: the saved board stays at the fifth key, an open gate shows that key,
+// and a board past the ring, as earlier versions saved an open gate, is set aside with one warning.
+TEST_F(TownSquareTest, TheOpenGateKeepsTheFifthKeyAndTheSavedBoardStaysWithinTheRing) {
+  not_done = {"get_longbranch"};  // So that the zone keeps its gate.
+  StartAt("use_keychain", kSquare);
+  OpenZone("parkgate2");
+  Use("keychain", "gfx_parkgate2_keychain_zone");
+  TryKeys(5);
+  WaitForStep("clk_parkgate2int");
+  EXPECT_EQ(KeyInTheLock(), 5);
+  EXPECT_EQ(ChapterProgress().steps.at("clk_parkgate2int").state, ToSaved(std::array<int, 1>{5}));
+
+  Restart();
+  OpenZone("parkgate2");
+  EXPECT_EQ(KeyInTheLock(), 5);
+  EXPECT_EQ(TakeWarnings(), 0);
+
+  EXPECT_THAT(WarningsAfterPlantingKeys(6), testing::SizeIs(1));
+  EXPECT_EQ(KeyInTheLock(), 5);
+  EXPECT_TRUE(Done("clk_parkgate2int"));
+  EXPECT_FALSE(CanClick(kLock));
 }
 
 // Both amulets in place open the chest, but its zone keeps its gate while the solder still lies there.

@@ -26,4 +26,12 @@ struct Purse : PhoneBridge {
   std::vector<std::string> asked;  // Every kind asked for, in order.
 };
 
+// A test's fixture played on a phone with a purse that the test empties and fills.
+template <class Fixture>
+class WithoutEnergy : public Fixture {
+ protected:
+  WithoutEnergy() { this->options.bridge = &purse; }
+  Purse purse;
+};
+
 }  // namespace sb

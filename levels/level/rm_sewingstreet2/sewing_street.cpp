@@ -82,7 +82,8 @@ void SewingStreet::InitBasementWindow() {
   auto& search = Host<MiniScene>(
       window, MiniSceneTraits{.prerequisites = {"use_blueball", "use_redball", "use_greenball"},
                               .pictures = "assets/levels/level/rm_sewingstreet2/zz_basementwindow2/layers/",
-                              .reward = "sieve"});
+                              .reward = "sieve",
+                              .fades_in = true});
 
   Effects spilled = {Hide(balls),
                      Show(bag),

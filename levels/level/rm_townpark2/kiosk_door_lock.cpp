@@ -17,13 +17,16 @@ std::string Drum(int wheel) { return "anm_kioskdoor2_wheel_" + std::to_string(wh
 
 }  // namespace
 
-KioskDoorLock::KioskDoorLock(const steps::Section& zone) : InteractivePuzzle(zone, {"use_lockroller"}) {}
+KioskDoorLock::KioskDoorLock(const steps::Section& zone)
+    : InteractivePuzzle(zone, {"use_lockroller"},
+                        {.step = "clk_kioskdoor2int", .root = kRoot}) {}
 
 void KioskDoorLock::Build() {
   LoadBoard();
   for (int wheel = 1; wheel <= KioskLockRules::kWheels; ++wheel)
     OnPress(Digit(wheel), [this, wheel] { PlayMove(wheel); });
   Show(board_);
+  scene[Root()].SetVisible(!IsWon());
 }
 
 void KioskDoorLock::ShowHint() {

@@ -14,9 +14,11 @@ struct KioskLockRules : DialRules<KioskLockRules, 4, 9> {
 
 // The combination lock on the kiosk door, played on the zone's picture once the rollers are in. A turn spins
 // the roller's drum and shows the next digit behind the blur; the door opens on the plate's number. It is its
-// own view.
+// own view. Once the door opens the rollers are gone from it, root and all.
 class KioskDoorLock : public InteractivePuzzle<KioskLockRules>, PuzzleView<KioskLockRules> {
  public:
+  static constexpr char kRoot[] = "obj_kioskdoor_2_interactive_root";
+
   explicit KioskDoorLock(const steps::Section& zone);
 
  private:

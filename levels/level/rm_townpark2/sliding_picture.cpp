@@ -16,6 +16,7 @@ constexpr float kLightTime = 0.3f;
 constexpr float kHalfChange = 0.6f;      // Out, then in, for a reset or a skip.
 constexpr float kPieceChange = 1.f / 3;  // Each piece takes this long...
 constexpr float kStagger = 1.f / 30;     // ...and starts this much after the one before it.
+constexpr float kSolvedShown = 0.5f;     // The whole picture stays up this long before its overlay closes.
 constexpr int kMoveSounds = 3;
 constexpr char kWrap[] = "spr_kioskdoor2_picture0";
 
@@ -57,6 +58,12 @@ void SlidingPicture::Build() {
     for (int line = 1; line <= Rules::kSize; ++line) BindArrow(direction, line);
   }
   Show(board_);
+}
+
+// The player sees the picture whole before the overlay goes; the lock of the last move holds meanwhile.
+void SlidingPicture::EndMove() {
+  if (!IsSolved()) return ZoneMiniGame::EndMove();
+  ld.StartTimer(kSolvedShown, [this] { ZoneMiniGame::EndMove(); });
 }
 
 void SlidingPicture::BindArrow(Direction direction, int line) {

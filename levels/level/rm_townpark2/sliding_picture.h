@@ -24,6 +24,7 @@ class SlidingPicture : public ZoneMiniGame<SlidingPictureRules>, PuzzleView<Slid
   void Show(const Board& board) override;
   void ShowMove(const Board& from, const Move& move, const Board& to, Callback done) override;
   void ShowBoard(const Board& from, const Board& to, Callback done) override;
+  void EndMove() override;
 
   void BindArrow(Direction direction, int line);
   void Press(const std::string& arrow) const;

@@ -140,8 +140,11 @@ void TownPark::InitKioskDoor() {
                     Show(RoomPicture("kioskdoor2_lockroller2")), Show(RoomPicture("kioskdoor2_lockroller3"))},
             .enables = {"gfx_kioskdoor2_clk_kioskdoor2int_zone"},
             .logic = {lock.Unlock()}});
+  // The rollers go as the door starts to open: only once the step runs, so that a lock whose opening is
+  // turned away can still be turned.
   lock.Define(
-      {.clip = {kDoorLock, "open_door", "aud_see_open_door_townpark2"},
+      {.begin = {Hide(KioskDoorLock::kRoot), SetInput(KioskDoorLock::kRoot, false)},
+       .clip = {kDoorLock, "open_door", "aud_see_open_door_townpark2"},
        .end = {Hide(RoomPicture("kioskdoor2_lock")), Hide(RoomPicture("kioskdoor2_lockroller1")),
                Hide(RoomPicture("kioskdoor2_lockroller2")), Hide(RoomPicture("kioskdoor2_lockroller3")),
                Hide(RoomPicture("kioskdoor2_closed")), Show(RoomPicture("kioskdoor2_open"))},

@@ -1,5 +1,6 @@
 #include "levels/level/rm_townsquare2/park_gate_keys.h"
 
+#include <string>
 #include <utility>
 
 #include "game/hubs.h"
@@ -24,18 +25,29 @@ void ParkGateKeys::Build() {
 
 void ParkGateKeys::ShowHint() { common_impl.HintShowAnm(kLock); }
 
-void ParkGateKeys::Show(const Board& board) { ShowOnly(ParkGateKeyRules::KeyShown(board)); }
+// An open gate keeps the key that turned in its lock.
+void ParkGateKeys::Show(const Board& board) {
+  ShowOnly(IsWon() ? ParkGateKeyRules::kKeys : ParkGateKeyRules::KeyShown(board));
+}
 
 // The key slides in and is tried; the clip leaves it where its picture stands.
-void ParkGateKeys::ShowMove(const Board& from, const Move& /*move*/, const Board& to, Callback done) {
+void ParkGateKeys::ShowMove(const Board& from, const Move& /*move*/, const Board& /*to*/, Callback done) {
   const int key = from[0];
+  turned_ = ParkGateKeyRules::Turns(from);
   ShowOnly(0);
   ld.SoundSfx("aud_clk_key" + std::to_string(key) + "_mmg_parkgate2int");
-  ld.AnimPlay(kTries, "try" + std::to_string(key), [this, to, done = std::move(done)] {
+  ld.AnimPlay(kTries, "try" + std::to_string(key), [this, key, done = std::move(done)] {
     scene[kTries].PoseClip("try1", 0);
-    Show(to);
+    ShowOnly(key);
     done();
   });
+}
+
+// A key that did not turn is saved as the next one to try; the one that turned saves nothing, so that a
+// quit before the gate has swung leaves its try to be made again.
+void ParkGateKeys::EndMove() {
+  if (!std::exchange(turned_, false) || !IsPlayable()) return InteractivePuzzle::EndMove();
+  Finish();
 }
 
 void ParkGateKeys::ShowOnly(int key) const {

@@ -13,6 +13,7 @@ constexpr char kNeedle[] = "obj_embroideryext_brush_drag";
 constexpr char kTip[] = "obj_embroideryext_brush_tip";
 constexpr char kSpools[] = "anm_embroideryext_paints";
 constexpr char kPatches[] = "obj_embroideryext_patch";
+constexpr char kStitched[] = "obj_embroideryext_patch_colored";
 constexpr char kStitching[] = "anm_embroideryext_brush";
 constexpr char kBox[] = "anm_embroideryext_win_mg";
 constexpr char kBall[] = "spr_embroideryext_copperballext";
@@ -28,10 +29,11 @@ std::string ThreadOnNeedle(int thread) { return "spr_embroideryext_color_" + std
 
 void EmbroideryExt::Init() {
   using namespace steps;
-  const Section frame = Define({.owner = "juscelinashouseext",
-                                .ambience = "aud_juscelinashouseext_env",
-                                .end = {Rest(kBox, "win_mg"), SetInput(kNeedle, false), Disable(kPatches)},
-                                .enables = {kBall, kGem}});
+  const Section frame =
+      Define({.owner = "juscelinashouseext",
+              .ambience = "aud_juscelinashouseext_env",
+              .end = {Rest(kBox, "win_mg"), SetInput(kNeedle, false), Disable(kPatches), Disable(kStitched)},
+              .enables = {kBall, kGem}});
   const Names both = {"get_copperballext", "get_gemstoneext1"};
   const Effect close_gate = When(both, {CloseOwnersGate(OwnersGate())});
   frame.Take({.item = "copperballext",
@@ -141,6 +143,10 @@ void EmbroideryExt::Celebrate(Callback done) {
   if (engine.GetInput().Dragged() == kNeedle) engine.GetInput().StopDrag();
   scene[kNeedle].Set(Prop::kDrag, false).SetInput(false);
   for (const char* item : {kBall, kGem}) scene[item].SetVisible(true).SetActive(true).SetInput(true);
+  // The finished sampler comes off its frame, and the sewing box beside it opens.
+  for (const char* layer : {kPatches, kStitched})
+    scene[layer].SetVisible(false).SetActive(false).SetInput(false);
+  scene[kBox].SetVisible(true).SetActive(true).SetInput(true);
   if (!skipped_) ld.SoundSfx("aud_win_mg_embroideryext");
   ld.AnimPlay(kBox, "win_mg",
               [this, done = std::move(done)]() mutable { MiniGame::Celebrate(std::move(done)); });

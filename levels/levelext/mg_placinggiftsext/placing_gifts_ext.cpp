@@ -81,15 +81,17 @@ void PlacingGiftsExt::Rest(int phase, const std::string& piece) {
   if (phase == Rules::kBoxes) scene[piece].SetRes(kPictures + ("inv_box" + std::to_string(NumberOf(piece))));
 }
 
-// A drop while the lock is held, as during a skip or the win, or after the win, changes nothing.
+// A drop takes no lock of its own: the lock keeps drags from starting while a reset, a skip or the win
+// runs, and the end of the move lets it go. A piece of a round that is over, or any piece once the board is
+// solved, as one held through a skip, changes nothing.
 void PlacingGiftsExt::Drop(int phase, int number, const std::string& piece) {
   Rest(phase, piece);
-  if (IsWon() || phase != board_.phase) return;
+  if (IsWon() || IsSolved() || phase != board_.phase) return;
   std::vector<int> spots;
   for (const std::string& spot : scene[kSpots].Children()) {
     if (scene[piece].Overlaps(spot)) spots.push_back(NumberOf(spot));
   }
-  if (BeginMove()) PlayMoveLocked({number, std::move(spots)});
+  PlayMoveLocked({number, std::move(spots)});
 }
 
 void PlacingGiftsExt::ShowRefusal(const Board& board, const Move& move, Callback done) {

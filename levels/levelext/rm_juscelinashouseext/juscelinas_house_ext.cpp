@@ -172,9 +172,11 @@ void JuscelinasHouseExt::InitRoundTable() {
   table.Click({.name = "roundtablenoteext",
                .end = unfold(kNote1),
                .enables = {"gfx_roundtableext_clk_roundtablenote2ext_zone", kNote2}});
+  // The second, which names the tailor, runs its step at every reading, energy and all.
   table.Readable({.closed = kNote2, .remark = "roundtableext_note2"},
-                 [this] { RunUnlessDone("clk_roundtablenote2ext"); });
+                 [this] { RunAction("clk_roundtablenote2ext"); });
   table.Click({.name = "roundtablenote2ext",
+               .repeatable = true,
                .end = unfold(kNote2),
                .enables = {"spr_roundtableext_goldenglueext", "spr_roundtableext_tailorphotoext"}});
   table.Take({.item = "goldenglueext"});

@@ -31,6 +31,45 @@ constexpr int kTaskNamePart = 3;
 constexpr int kLabelText = 3;
 // The box fades as the gear and the mould are lifted out of it.
 constexpr float kBoxFade = 0.5f;
+// The wrench on the box's nut, filmed close in the zone before the box opens.
+constexpr char kKeyFilm[] = "vid_gatestoparkext_gatespark_key_use";
+constexpr char kGatesZone[] = "zz_gatestoparkext";
+constexpr char kWrenchPlace[] = "gfx_gatestoparkext_wrenchext_zone";
+// Once the hairpin is gone, the wrench's drop place lies over everything that the zone shows there.
+constexpr float kWrenchPlaceDepth = 30;
+
+// The film hides as it ends, and the step's final look removes it, so that a rebuilt game shows the open
+// box and no film.
+Act KeyFilm() {
+  return Act(
+      [](const Stage& stage, const Callback& next) {
+        stage.ld.Anim.PlayVid(kKeyFilm, kGatesZone, [stage, next] {
+          stage.scene[kKeyFilm].SetVisible(false);
+          next();
+        });
+      },
+      {{Ref::kVideo, kKeyFilm}});
+}
+
+// A take that a use brings along runs as its own step, with its own energy; a refusal leaves the thing
+// where it lies, and the use goes on.
+Effect TakeFirst(const std::string& take) {
+  return Effect([take](const Stage& stage) {
+    if (!stage.ld.CheckRequirements(take)) stage.owner.RunAction(take);
+  });
+}
+
+// The pump's reach past the flag asks a take's energy whether or not the flag still lies there, and brings
+// the flag along when it passes; the use's own energy is asked after it, whatever it answered.
+Effect FlagAlong() {
+  return Effect([](const Stage& stage) {
+    const std::string take = "get_flagext";
+    if (stage.port_common.CheckEnergy("get") && !stage.ld.CheckRequirements(take)) {
+      stage.cmn.SetEventDone(take);
+      stage.cmn.CallEventHandler(take);
+    }
+  });
+}
 
 }  // namespace
 
@@ -84,12 +123,14 @@ void OutsideParkExt::InitStreet() {
 // lock's own puzzles can be tried.
 void OutsideParkExt::InitGatesToPark() {
   const Section gates = Zone("gatestoparkext");
-  gates.Take({.item = "hairpinext", .room_picture = RoomPicture("gatestoparkext_hairpin")});
+  gates.Take({.item = "hairpinext",
+              .room_picture = RoomPicture("gatestoparkext_hairpin"),
+              .end = {Set(kWrenchPlace, {{Prop::kPosZ, kWrenchPlaceDepth}})}});
   gates.Use({.item = "wrenchext",
              .need = {kBox, "hh_box"},
-             .takes_along = {"hairpinext"},
-             .clip = {kBox, "opn_box"},
-             .end = {Hide(RoomPicture("gatestoparkext_box_closed")),
+             .ahead = {TakeFirst("get_hairpinext")},
+             .show = {Sound("aud_use_wrenchext_outsideparkext"), KeyFilm(), Play(kBox, "opn_box")},
+             .end = {Rest(kBox, "opn_box"), Delete(kKeyFilm), Hide(RoomPicture("gatestoparkext_box_closed")),
                      Unless({"get_gearext"}, {Show(RoomPicture("gatestoparkext_box_open")),
                                               Show(RoomPicture("gatestoparkext_gearext")),
                                               Show(RoomPicture("gatestoparkext_mouldext"))})},
@@ -121,7 +162,7 @@ void OutsideParkExt::InitBrickWall() {
   wall.Take({.item = "flagext", .room_picture = RoomPicture("brickwallext_flag")});
   wall.Use({.item = "pumpext",
             .need = {kWall, "hh_wall"},
-            .takes_along = {"flagext"},
+            .ahead = {FlagAlong()},
             .clip = {kWall, "use_pump"},
             .end = {Hide(RoomPicture("brickwallext_balloon")), Hide(RoomPicture("brickwallext_patch_back")),
                     Show(RoomPicture("brickwallext_bricks_after")),

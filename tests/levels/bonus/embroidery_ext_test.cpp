@@ -116,5 +116,28 @@ TEST_F(EmbroideryTest, TheWindowWinsOverTheWallUnderItAndResetKeepsTheThread) {
   EXPECT_TRUE(CanClick(kBall) && CanClick(kGem));
 }
 
+// The finished sampler gives way to the open sewing box: neither the bare patches nor the stitched picture
+// stays over it, from the winning stitch on and after a restart.
+TEST_F(EmbroideryTest, TheWinPutsThePictureAwayForTheBox) {
+  const auto picture_gone = [this] {
+    return !obj("obj_embroideryext_patch").IsShown() && !obj("obj_embroideryext_patch_colored").IsShown();
+  };
+  for (int patch = 1; patch < Rules::kPatches; ++patch) {
+    NeedleTo(Middle(Spool(Rules::kPatchThreads[patch - 1])));
+    Stitch(patch);
+  }
+  NeedleTo(Middle(Spool(Rules::kPatchThreads[Rules::kPatches - 1])));
+  const Vec2 grip = *engine().GetInput().FindHitPoint(kNeedle);
+  play().Drag(grip, Corner(Rules::kPatches) + (grip - obj(kTip).PosIn()));
+  play().WaitUntil([this] { return obj(kBall).IsShown(); }, "the prizes");
+  EXPECT_FALSE(Done(kWin));
+  EXPECT_TRUE(picture_gone());
+  WaitForStep(kWin);
+  EXPECT_TRUE(picture_gone());
+  Restart();
+  ASSERT_EQ(play().Room(), "mg_embroideryext");
+  EXPECT_TRUE(picture_gone());
+}
+
 }  // namespace
 }  // namespace sb

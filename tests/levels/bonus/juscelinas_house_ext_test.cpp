@@ -10,6 +10,7 @@
 #include "levels/levelext/rm_juscelinashouseext/angel_rules.h"
 #include "levels/levelext/walkthrough.h"
 #include "tests/support/chapter_fixture.h"
+#include "tests/support/purse.h"
 
 namespace sb {
 namespace {
@@ -252,6 +253,44 @@ TEST_F(JuscelinasHouseTest, TheSewingBoxGivesUpTheDancerAndTheMusicBoxItsNotes) 
   EXPECT_TRUE(CanClick("spr_roundtableext_note1"));
   ExpectARestartToChangeNothing();
   EXPECT_TRUE(CanClick(kTableGate));
+}
+
+// The house on a phone whose purse can be emptied.
+using JuscelinasHouseWithoutEnergyTest = WithoutEnergy<JuscelinasHouseTest>;
+
+// The second note names the tailor: every time it is put down its step runs again, energy, lock and all,
+// and a refusal for want of energy only puts the note down.
+TEST_F(JuscelinasHouseWithoutEnergyTest, TheSecondNoteRunsItsStepAtEveryClose) {
+  ResumeAt("clk_roundtablenote2ext");
+  int ends = 0;
+  cmn().AddSubscriber(
+      "clk_roundtablenote2ext_end", [&] { ++ends; }, "instant");
+  const auto read_note = [this] {
+    Click("spr_roundtableext_note2");
+    WaitFor("spr_roundtableext_note2_big");
+    purse.asked.clear();
+    Click("spr_roundtableext_note2_big");
+    play().Settle();
+  };
+  Click(kTableGate);
+  read_note();
+  EXPECT_TRUE(Done("clk_roundtablenote2ext"));
+  EXPECT_EQ(ends, 1);
+  Click("spr_roundtableext_goldenglueext");
+  Click("spr_roundtableext_tailorphotoext");
+  read_note();
+  EXPECT_EQ(ends, 2);
+  EXPECT_THAT(purse.asked, testing::ElementsAre("clk"));
+  EXPECT_FALSE(CanClick("spr_roundtableext_goldenglueext") || CanClick("spr_roundtableext_tailorphotoext"))
+      << "what it gave stays taken";
+
+  purse.full = false;
+  read_note();
+  EXPECT_EQ(purse.refused, "clk");
+  EXPECT_EQ(ends, 2);
+  EXPECT_EQ(obj("spr_roundtableext_note2_big").Alpha(), 0);
+  EXPECT_TRUE(Done("clk_roundtablenote2ext") && CanClick("spr_roundtableext_note2"));
+  EXPECT_FALSE(interface().IsInputLocked());
 }
 
 // The floss comes from three places, the copper ball from the embroidery; the test hands them over.

@@ -195,6 +195,79 @@ TEST_F(OutsideParkEnergyTest, OneReachIntoTheBoxPaysOnceForBoth) {
   }
 }
 
+// The wrench brings the hairpin along as a take of its own: a refusal of the take's energy leaves the
+// hairpin lying, and the use goes on with its own.
+TEST_F(OutsideParkEnergyTest, TheWrenchTakesTheHairpinWithItsOwnEnergy) {
+  for (const bool hairpin_paid : {false, true}) {
+    SCOPED_TRACE(hairpin_paid ? "paid" : "refused");
+    ResumeAt("get_hairpinext");
+    Give("wrenchext");
+    Click(kGates);
+    purse.refuses = hairpin_paid ? "" : "get";
+    purse.asked.clear();
+    Use("wrenchext", "gfx_gatestoparkext_wrenchext_zone");
+    EXPECT_EQ(purse.asked, (std::vector<std::string>{"get", "use"}));
+    EXPECT_TRUE(Done("use_wrenchext"));
+    EXPECT_EQ(Done("get_hairpinext"), hairpin_paid);
+    EXPECT_EQ(Holds("hairpinext"), hairpin_paid);
+    EXPECT_EQ(CanClick("spr_gatestoparkext_hairpinext"), !hairpin_paid);
+    purse.refuses.clear();
+  }
+}
+
+// The wrench on the nut is filmed close in the zone, then the box's lid swings; the film is gone after it,
+// also from a rebuilt game. Taken, the hairpin leaves the wrench's drop place on top.
+TEST_F(OutsideParkTest, TheWrenchIsFilmedOnTheNutBeforeTheBoxOpens) {
+  ResumeAt("get_hairpinext");
+  Click(kGates);
+  Click("spr_gatestoparkext_hairpinext");
+  EXPECT_EQ(obj("gfx_gatestoparkext_wrenchext_zone").Z(), 30);
+  Restart();
+  EXPECT_EQ(obj("gfx_gatestoparkext_wrenchext_zone").Z(), 30);
+
+  Click(kGates);
+  Give("wrenchext");
+  const Obj film = obj("vid_gatestoparkext_gatespark_key_use");
+  play().Drag("inv_wrenchext", "gfx_gatestoparkext_wrenchext_zone");
+  play().WaitUntil([&] { return film.IsShown(); }, "the film");
+  EXPECT_EQ(obj("anm_gatestoparkext_box").Number(Prop::kFrame), 0) << "the lid waits for the film";
+  play().WaitUntil([&] { return !film.Exists() || !film.IsShown(); }, "the film's end");
+  EXPECT_FALSE(Done("use_wrenchext"));
+  WaitForStep("use_wrenchext");
+  EXPECT_FALSE(film.Exists());
+  Restart();
+  EXPECT_FALSE(obj("vid_gatestoparkext_gatespark_key_use").Exists());
+}
+
+// The pump asks a take's energy for the flag whether it still stands there or not, and its own after that,
+// whatever the first answer was.
+TEST_F(OutsideParkEnergyTest, ThePumpAsksForTheFlagAndThenForItself) {
+  struct Case {
+    const char* name;
+    bool flag_taken;
+    const char* refused;
+    bool flag_after;
+    bool pumped;
+  };
+  for (const Case& each :
+       {Case{"both paid", false, "", true, true}, Case{"flag refused", false, "get", false, true},
+        Case{"use refused", false, "use", true, false}, Case{"flag gone", true, "", true, true}}) {
+    SCOPED_TRACE(each.name);
+    ResumeAt("get_flagext", {"use_gearext", "get_moonfigureext", "get_ancientplateext2"});
+    Give("pumpext");
+    Click(kWall);
+    if (each.flag_taken) Click("spr_brickwallext_flagext");
+    purse.refuses = each.refused;
+    purse.asked.clear();
+    Use("pumpext", "gfx_brickwallext_pumpext_zone");
+    EXPECT_EQ(purse.asked, (std::vector<std::string>{"get", "use"}));
+    EXPECT_EQ(Done("get_flagext"), each.flag_after);
+    EXPECT_EQ(Holds("flagext"), each.flag_after);
+    EXPECT_EQ(Done("use_pumpext"), each.pumped);
+    purse.refuses.clear();
+  }
+}
+
 // The pump fills the balloon, which lifts the loose bricks away; the flag is taken on the way if it still
 // stands there. The three thirds of the plate then open the lock scene's gate.
 TEST_F(OutsideParkTest, ThePumpLiftsTheBricksAndThePlateOpensTheLock) {

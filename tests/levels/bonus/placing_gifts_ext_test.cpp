@@ -85,5 +85,18 @@ TEST_F(PlacingGiftsTest, ResetGoesBackToTheBoxesAndADropUnderTheSkipChangesNothi
   EXPECT_EQ(Board(), Rules::kSolved);
 }
 
+// A drop is no scripted sequence and takes no lock of its own: a box let go on its spot while the general
+// lock is held elsewhere lands all the same, and the end of its move lets the lock go.
+TEST_F(PlacingGiftsTest, ADropTakesNoLockOfItsOwn) {
+  const Vec2 spot = obj(Spot(2)).ToField(obj(Spot(2)).InputRect()->Centre());
+  play().Press(Piece(1, 2));
+  play().Move(spot);
+  ASSERT_TRUE(common_impl().Lock(true));
+  play().Release(spot);
+  play().Wait(0.5f);
+  EXPECT_EQ(Board(), (Rules::Board{{0, 1, 0, 0, 0}, Rules::kBoxes}));
+  EXPECT_FALSE(interface().IsInputLocked());
+}
+
 }  // namespace
 }  // namespace sb
