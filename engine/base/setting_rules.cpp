@@ -16,6 +16,8 @@ constexpr double kSecondsPerDay = 86400;
 constexpr double kHour = 3600;
 constexpr int kMostInventorySlots = 10;  // More would reach past the bar's ends.
 constexpr int kFunctionKeys = 12;
+// Ten years: the wait for free energy is counted in whole seconds, which must fit in an int.
+constexpr double kMostFreeEnergyHours = 10 * 365 * 24;
 
 constexpr SettingRule Flag(std::string_view key) { return {.key = key, .kind = kFlag}; }
 // Read as on only when it says "true", as the test bot's and the phone's own switches always were.
@@ -84,7 +86,7 @@ constexpr std::array kRules{
     // The simulated phone.
     Whole("phone.energy_max", 1, kMillion),
     Whole("phone.energy_seconds", 1, kSecondsPerDay),
-    Number("phone.free_energy_hours", 0, kMillion),
+    Number("phone.free_energy_hours", 0, kMostFreeEnergyHours),
     Whole("phone.gift", 0, kMillion),
     Whole("phone.energy_start", 0, kMillion),
     Whole("phone.coins_start", 0, kMillion),

@@ -57,6 +57,9 @@ class ProfileStore {
   virtual bool SaveSettings(const Settings& settings) = 0;
 
   virtual std::string LastError() const = 0;
+  // A save found that the data folder is no longer the one this copy of the game holds: something put another
+  // in its place while the game ran, and another copy may be playing there. Nothing more is saved in it.
+  virtual bool IsFolderReplaced() const { return false; }
 };
 
 }  // namespace sb

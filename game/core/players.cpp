@@ -1,10 +1,13 @@
 #include "game/core/players.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <utility>
 
 #include "engine/platform/phone_bridge.h"
 #include "engine/platform/profile_store.h"
+#include "engine/platform/saved_bounds.h"
 #include "game/core/messages.h"
 #include "game/core/optional_modules.h"
 #include "game/core/process_state.h"
@@ -13,11 +16,22 @@
 namespace sb {
 namespace {
 
+void ReportSaveFailure(Engine& engine, const std::string& reason) {
+  engine.log.Trace("ERROR! The game could not be saved: " + reason);
+  engine.bus.Send(Event_Save_Failed{reason});
+}
+
 void WriteRecord(Engine& engine, const ProfileState& record) {
   ProfileStore& store = engine.platform.profiles;
-  if (store.SaveAll(record.ToJson())) return;
-  engine.log.Trace("ERROR! The game could not be saved: " + store.LastError());
-  engine.bus.Send(Event_Save_Failed{store.LastError()});
+  const std::string json = record.ToJson();
+  // A record past the bound would be read as damaged, so the store keeps the one on disk and saves the rest.
+  const bool saved = store.SaveAll(json);
+  if (json.size() > kLargestRecordBytes) {
+    return ReportSaveFailure(
+        engine, fmt::format("the record has grown to {} bytes, past the {} that a record may take",
+                            json.size(), kLargestRecordBytes));
+  }
+  if (!saved) ReportSaveFailure(engine, store.LastError());
 }
 
 void ShowPlayerName(const Modules& modules, const std::string& player) {

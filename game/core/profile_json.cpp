@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/platform/saved_bounds.h"
 #include "game/core/profile_state.h"
 #include "game/core/saved_fields.h"
 
@@ -15,8 +16,6 @@ constexpr char kTaskKeyPrefix[] = "task_current_";
 constexpr char kReplayKey[] = "MOD_MASTERSCR_GOTO_ROOM";
 constexpr int kShortestRecharge = 15;
 constexpr int kLongestRecharge = 90;
-// Far beyond a whole game's record, which is some tens of kilobytes.
-constexpr std::size_t kLargestRecord = 4 * 1024 * 1024;
 
 // No step is started more often than this, however often it is played.
 constexpr double kMostStarts = 1e9;
@@ -342,7 +341,7 @@ void MendRanges(ProfileState& state) {
 }  // namespace
 
 std::optional<ProfileState> ProfileState::FromJson(std::string_view json) {
-  if (json.size() > kLargestRecord) return std::nullopt;
+  if (json.size() > kLargestRecordBytes) return std::nullopt;
   const std::optional<SavedValue> saved = SavedValue::FromJson(json);
   if (!saved || saved->GetKind() != SavedValue::Kind::kRecord) return std::nullopt;
   ProfileState state;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/saved_bounds.h"
 #include "game/core/saved_value.h"
 #include "game/core/saved_value_parser.h"
 
@@ -11,8 +12,8 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr SavedValueLimits kSavedGameLimits = {
-    .depth = 64,               // Keeps a hostile file from overflowing the stack.
-    .text_length = 64 * 1024,  // Names and words; no saved game holds a text a fraction of this long.
+    .depth = 64,  // Keeps a hostile file from overflowing the stack.
+    .text_length = kLongestSavedText,
 };
 constexpr double kLargestExactInteger = 9007199254740992.0;
 

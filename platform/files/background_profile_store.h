@@ -34,6 +34,8 @@ class BackgroundProfileStore : public ProfileStore {
   }
   void FinishSaving() override { Idle(); }
   std::optional<std::string> TakeLateFailure() override;
+  // Without waiting: the answer only ever turns true, and the notice that asks comes after the failure.
+  bool IsFolderReplaced() const override { return store_.IsFolderReplaced(); }
 
   Settings LoadSettings() override { return Idle().LoadSettings(); }
   bool SaveSettings(const Settings& settings) override { return Idle().SaveSettings(settings); }

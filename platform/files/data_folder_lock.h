@@ -28,6 +28,10 @@ class DataFolderLock {
   DataFolderLock& operator=(const DataFolderLock&) = delete;
   ~DataFolderLock();
 
+  // Whether the folder's lock file is still the one held here. It is not once the folder has been replaced
+  // while the game runs (a backup or a sync tool restoring it), which lets a second copy start on it.
+  bool IsStillHeld(const Path& folder) const;
+
  private:
   int fd_ = -1;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/files/held_folder_file_system.h"
 #include "platform/files/settings_json.h"
 
 namespace sb {
@@ -142,6 +143,7 @@ SafeFile& FileProfileStore::RecordFile(int number) {
 bool FileProfileStore::Save(SafeFile& file, std::string_view contents) {
   const std::error_code error = file.Save(contents);
   if (error) last_error_ = "cannot save " + file.path().string() + ": " + error.message();
+  if (IsFolderReplacedError(error)) is_folder_replaced_ = true;
   return !error;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <utility>
 
@@ -38,6 +39,7 @@ class FileProfileStore : public ProfileStore {
   bool SaveSettings(const Settings& settings) override;
 
   std::string LastError() const override { return last_error_; }
+  bool IsFolderReplaced() const override { return is_folder_replaced_; }
 
  private:
   Path RecordPath(int number) const;
@@ -59,6 +61,7 @@ class FileProfileStore : public ProfileStore {
   std::string stored_settings_;
   SafeFile::Validator is_usable_;
   std::string last_error_;
+  std::atomic<bool> is_folder_replaced_ = false;  // Asked from the game's thread while a save runs.
 };
 
 }  // namespace sb

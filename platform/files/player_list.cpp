@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/saved_bounds.h"
+
 namespace sb {
 
 using nlohmann::json;
@@ -27,7 +29,9 @@ std::optional<PlayerList> PlayerList::FromJson(std::string_view text) try {
   PlayerList list;
   for (const json& entry : document.at("players").get_ref<const json::array_t&>()) {
     Player player{entry.at("number").get<int>(), entry.at("name").get<std::string>()};
-    if (player.number < 1 || player.name.empty() || list.Find(player.number) || list.Find(player.name))
+    // A name past the bound of a saved text is damage: drawn in the menu, it would hold up every start.
+    if (player.number < 1 || player.name.empty() || player.name.size() > kLongestSavedText ||
+        list.Find(player.number) || list.Find(player.name))
       return std::nullopt;
     list.players.push_back(std::move(player));
   }

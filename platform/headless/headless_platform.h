@@ -8,6 +8,7 @@
 #include "platform/files/data_folder_lock.h"
 #include "platform/files/desktop_services.h"
 #include "platform/files/file_profile_store.h"
+#include "platform/files/held_folder_file_system.h"
 #include "platform/headless/headless_display.h"
 #include "platform/headless/silent_audio.h"
 #include "platform/media/font_book.h"
@@ -47,6 +48,7 @@ class HeadlessPlatform {
 
  private:
   DataFolderLock data_lock_;
+  HeldFolderFileSystem held_disk_;  // What the game saves goes through it, never to the disk straight.
 
  public:
   AssetFolder assets;

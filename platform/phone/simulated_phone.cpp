@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <ctime>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace sb {
@@ -46,7 +47,10 @@ constexpr int kFreeEnergy = 76;
 const std::map<std::string, int> kEnergyCosts = {{"get", 2}, {"use", 2}, {"clk", 1}, {"openho", 5}};
 const std::map<std::string, int> kCoinCosts = {{"hint", 10}, {"skip", 20}, {"reset", 5}};
 
-bool IsCount(const json& value) { return value.is_number_integer() && value.get<std::int64_t>() >= 0; }
+// A count that an int cannot hold is damage, which reading it as one would wrap to some small amount.
+bool IsCount(const json& value) {
+  return value.is_number_integer() && value >= 0 && value <= std::numeric_limits<int>::max();
+}
 
 // Energy and coins are what is saved; every other member may be missing, but none may be of another type.
 bool IsAccountsRecord(std::string_view contents) {

@@ -25,10 +25,11 @@ SdlPlatform::SdlPlatform(const UserFolders& folders, const Config& config)
       fonts_(assets_.Root()),
       display_(fonts_, assets_.Root(), IsSimulatedPhone(config) ? std::optional(kPhoneAspect) : std::nullopt),
       audio_(assets_.Root()),
-      profile_files_(disk_, folders),
+      held_disk_(disk_, data_lock_, folders.data),
+      profile_files_(held_disk_, folders),
       profiles_(profile_files_),
       desktop_(assets_.Root(), folders, CurrentDesktop(), LaunchDetached),
-      phone_(MakeSimulatedPhone(config, disk_, folders.data)) {}
+      phone_(MakeSimulatedPhone(config, held_disk_, folders.data)) {}
 
 void ShowStartFailure(const std::string& text) {
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Snowbound", text.c_str(), nullptr);

@@ -7,6 +7,7 @@
 #include "platform/files/data_folder_lock.h"
 #include "platform/files/desktop_services.h"
 #include "platform/files/file_profile_store.h"
+#include "platform/files/held_folder_file_system.h"
 #include "platform/phone/simulated_phone.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_display.h"
@@ -35,6 +36,7 @@ class SdlPlatform {
   SdlDisplay display_;
   SdlAudio audio_;
   DiskFileSystem disk_;
+  HeldFolderFileSystem held_disk_;  // What the game saves goes through it, never to the disk straight.
   FileProfileStore profile_files_;
   BackgroundProfileStore profiles_;
   DesktopServices desktop_;

@@ -45,6 +45,11 @@ TEST(SettingFlags, ABadValueIsRefusedWithItsKeyAndRangeAndAnUnknownKeyIsWarnedOf
   EXPECT_EQ(phone.code, 2);
   EXPECT_THAT(phone.errors,
               testing::HasSubstr("phone.energy_seconds must be a whole number from 1 to 86400"));
+  // Hours whose seconds an int cannot hold.
+  const Outcome free_energy = Start({"--set", "phone.free_energy_hours=1000000"});
+  EXPECT_EQ(free_energy.code, 2);
+  EXPECT_THAT(free_energy.errors,
+              testing::HasSubstr("phone.free_energy_hours must be a number from 0 to 87600"));
 
   const Outcome unknown = Start({"--set", "inventory_slot=6", "--set", "inventory_slots=6"});
   EXPECT_EQ(unknown.code, 0);

@@ -121,6 +121,9 @@ TEST_F(SimulatedPhoneTest, DamagedAccountsGiveWayToTheOnesBeforeAndSaySo) {
       {R"({"coins": 3})", true, 4, Repair::kRestored},
       {R"({"energy": -5, "coins": 3})", true, 4, Repair::kRestored},
       {R"({"energy": 2, "coins": 3, "consent": "yes"})", true, 4, Repair::kRestored},
+      // Past what an int holds, so read as one they would wrap to 0 and to 100.
+      {R"({"energy": 2, "coins": 4294967296})", true, 4, Repair::kRestored},
+      {R"({"energy": 4294967396, "coins": 3})", true, 4, Repair::kRestored},
       {"{}", false, 10, Repair::kStartedAfresh},
   };
   const std::string before = [&] {

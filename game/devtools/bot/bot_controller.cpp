@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/input/keys.h"
+#include "engine/platform/profile_store.h"
 #include "game/devtools/bot/bot_run.h"
 #include "game/devtools/level_names.h"
 #include "game/hubs.h"
@@ -14,6 +15,8 @@ constexpr int kToggleKey = 'B';
 constexpr float kAutoStartDelay = 0.5f;
 // A brisk player. Nothing is gained by waiting longer, since the bot sees when the game is busy.
 constexpr float kPlayerStepWait = 0.1f;
+// The player whose game the unattended bot plays when the folder holds the players' own.
+constexpr char kBotPlayer[] = "Test Bot";
 
 }  // namespace
 
@@ -97,8 +100,18 @@ void BotController::BotTryForceStart() {
   } else if (restart && IsChapterLevel(restart->level)) {
     common.LevelSwitch(restart->level);  // That level's own bot goes on.
   } else if (settings_.start > 0) {
+    PlayAsOwnPlayer();
     engine.GetInput().Key(keys::kF1 - 1 + static_cast<int>(settings_.start));
   }
+}
+
+// The jump key starts its chapter over in the current player's record, so on a folder that holds players the
+// bot plays in a player of its own, listed beside them, rather than refusing a developer's usual folder.
+void BotController::PlayAsOwnPlayer() {
+  ProfileStore& store = engine.platform.profiles;
+  if (store.Players().empty() || store.CurrentPlayer() == kBotPlayer) return;
+  const bool is_new = store.AddPlayer(kBotPlayer);
+  common.ProfileSet(kBotPlayer, /*skip_check=*/is_new);
 }
 
 void BotController::BotStart(const BotSettings& settings) {

@@ -59,6 +59,8 @@ class BotController : public Module, public TestBot {
 
  private:
   void BotTryForceStart();
+  // Before the unattended start, so that it never plays over a player's game.
+  void PlayAsOwnPlayer();
   void BotStart(const BotSettings& settings);
 
   BotSettings settings_;

@@ -31,7 +31,8 @@ void MessageBoxDialog::AddRow(const std::string& name, Row row) { buttons_[name]
 
 void MessageBoxDialog::Init() {
   for (const char* row : {"emptyfield", "existprofile", "complete_std", "complete_ext", "thxplaying",
-                          "savefailed", "restored", "playersrestored", "accountsrestored", "accountsreset"})
+                          "savefailed", "recordtoolarge", "folderreplaced", "restored", "playersrestored",
+                          "accountsrestored", "accountsreset"})
     AddRow(row, Notice());
   AddRow("noaudio", Notice([this] { NoAudio(); }));
   AddRow("corrupt", Notice([this] { Corrupt(); }));
