@@ -11,6 +11,13 @@
 namespace sb {
 namespace {
 
+// A purse near the top of an int stays full rather than wrapping round past it: a purchase must never leave
+// the player poorer than before it.
+int AddWithoutWrapping(int held, int added) {
+  const long long sum = static_cast<long long>(held) + added;
+  return static_cast<int>(std::min<long long>(sum, std::numeric_limits<int>::max()));
+}
+
 using nlohmann::json;
 
 constexpr char kAccountsFile[] = "phone_accounts.json";
@@ -276,7 +283,7 @@ void SimulatedPhone::Buy(const std::string& name, int number) {
 bool SimulatedPhone::Deliver(const std::string& name) {
   for (const CoinPack& pack : kCoinPacks) {
     if (name == pack.name) {
-      SetCoins(coins_ + pack.coins);
+      SetCoins(AddWithoutWrapping(coins_, pack.coins));
       return true;
     }
   }
@@ -284,15 +291,15 @@ bool SimulatedPhone::Deliver(const std::string& name) {
     if (name != lot.name) continue;
     if (coins_ < lot.coins) return false;
     SetCoins(coins_ - lot.coins);
-    SetEnergy(Energy() + lot.energy);
+    SetEnergy(AddWithoutWrapping(Energy(), lot.energy));
     return true;
   }
   if (name == "free") {
-    SetEnergy(Energy() + kFreeEnergy);
+    SetEnergy(AddWithoutWrapping(Energy(), kFreeEnergy));
     return true;
   }
   if (name == "free_tutorial") {
-    SetEnergy(Energy() + gift_);
+    SetEnergy(AddWithoutWrapping(Energy(), gift_));
     return true;
   }
   return false;

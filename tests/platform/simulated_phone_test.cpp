@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -158,6 +159,17 @@ TEST_F(SimulatedPhoneTest, APurchaseAnswersLaterAndAnEnergyLotIsPaidWithCoins) {
   level.RunUntil(4);
   EXPECT_EQ(level.purchases.back(), "energy_3 failed");
   EXPECT_EQ(phone->Coins(), 60);
+}
+
+TEST_F(SimulatedPhoneTest, APurchaseIntoAFullPurseLeavesItFullNotEmpty) {
+  config.Set("phone.coins_start", std::to_string(std::numeric_limits<int>::max() - 10));
+  const auto phone = Open();
+  phone->Buy("lot_2", 1);
+  level.RunUntil(1);
+  EXPECT_EQ(phone->Coins(), std::numeric_limits<int>::max());
+  phone->Buy("energy_1", 0);
+  level.RunUntil(2);
+  EXPECT_EQ(phone->Coins(), std::numeric_limits<int>::max() - 60);
 }
 
 TEST_F(SimulatedPhoneTest, TheLocalFormSignsInOnlyWithTheAccountsPasswordAndNeverWritesIt) {
