@@ -15,7 +15,6 @@ constexpr int kLongestStride = 4;
 constexpr int kLongestHeadStartFrames = 90;
 // Enough that no action or skip is ever refused: the phone's shop is not what is tried here.
 constexpr char kBottomless[] = "1000000";
-constexpr char kBonusChapterEnd[] = "clk_outroext";
 // Each seed's run is played in so many stretches side by side, so that none takes long. The story's last two
 // steps, on which the monkey plays on through the credits into the menu, cost as much as forty others, and
 // make its last stretch alone.

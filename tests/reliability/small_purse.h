@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/base/config.h"
+
+namespace sb {
+
+// The simulated phone with a purse that runs dry every few actions and refills on the game clock a point a
+// second: a full purse pays three takes or a search's first opening, and refills in a minute. The shop's
+// free energy comes back every few minutes, so the bot's purchases are sometimes the free energy and
+// sometimes energy bought with coins, which it buys first when they run short, as it does when a skip is
+// refused. The bot buys off one refusal in four, drawn from `seed` and the step, and waits for the others.
+Config SmallPurse(int seed);
+
+}  // namespace sb
