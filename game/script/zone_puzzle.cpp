@@ -100,8 +100,16 @@ void InteractivePuzzleBase::Define(steps::ClickRow completion) {
   completion.hint = [this] {
     if (IsBuilt()) ShowHint();
   };
+  completion.energy = completion.energy.value_or(steps::Energy::kNone);
   completion.logic.push_back(steps::SetInput(Root(), false));
   Zone().Click(completion);
+  Zone().OnOpen({[this] { EndIfSolved(); }});
+}
+
+void InteractivePuzzleBase::EndIfSolved() {
+  if (cmn.ActiveProgressType() == ProgressType::kExp) return;
+  BuildIfReady();
+  if (IsBuilt() && AtAnswer() && IsPlayable() && TakeLock()) Finish();
 }
 
 steps::Effect InteractivePuzzleBase::Unlock() {

@@ -97,7 +97,9 @@ class ZoneMiniGameBase : public ZonePuzzle {
 
 // What a puzzle played on the zone's picture without HUD buttons is besides its board: finished by
 // "clk_<zone>int", with its pieces under "obj_<zone>_interactive_root", which takes input from the build
-// until the step is done. A puzzle derives from `InteractivePuzzle<Rules>` below.
+// until the step is done. The step asks no energy unless its row says so. A board left solved with the
+// step not done (refused for want of energy, or the game quit while it ended) is ended as its zone next
+// opens, since no piece may be left to move. A puzzle derives from `InteractivePuzzle<Rules>` below.
 class InteractivePuzzleBase : public ZonePuzzle {
  public:
   // The step and the root where a chapter names them otherwise ("clk_<zone stem>intext").
@@ -119,9 +121,15 @@ class InteractivePuzzleBase : public ZonePuzzle {
 
   // Points at the next piece to act on. Never called before `Build`.
   virtual void ShowHint() = 0;
+  // Whether the board stands at the answer.
+  virtual bool AtAnswer() const = 0;
+  // Ends a solved board: starts with the general lock taken, and releases it right before the step.
+  virtual void Finish() = 0;
   const std::string& Root() const { return root_; }
 
  private:
+  void EndIfSolved();
+
   std::string root_;
 };
 
@@ -186,12 +194,12 @@ class InteractivePuzzle : public ZoneBoard<Rules, InteractivePuzzleBase> {
  protected:
   using ZoneBoard<Rules, InteractivePuzzleBase>::ZoneBoard;
 
-  // Starts with the lock taken, and ends by releasing it right before the step, which may be refused for
-  // want of energy and would then leave the lock on. By default at once.
-  virtual void Finish() {
+  // By default the step follows at once.
+  void Finish() override {
     this->ReleaseLock();
     this->Win();
   }
+  bool AtAnswer() const final { return this->IsSolved(); }
 
   void EndMove() override {
     this->SaveBoard();

@@ -191,7 +191,8 @@ void MainStreet::InitLockedDoor() {
             .need = {handle, "hh_lock", "aud_xx_lockwheel_mainstreet1"},
             .clip = {"anm_lockeddoor1_combination", "use_combination"},
             .logic = {lock.Unlock()}});
-  lock.Define({.end = {Show(RoomPicture("lockeddoor_open")), Hide(RoomPicture("lockeddoor_lock")),
+  lock.Define({.energy = Energy::kClick,
+               .end = {Show(RoomPicture("lockeddoor_open")), Hide(RoomPicture("lockeddoor_lock")),
                        Hide(RoomPicture("lockeddoor_closed"))},
                .enables = {"grm_mainstreet1_autopartsstore1"}});
 }

@@ -35,16 +35,7 @@ Keys RedFlashes() {
 
 }  // namespace
 
-GreenCabinetLock::GreenCabinetLock(const steps::Section& zone) : InteractivePuzzle(zone, {"use_painting"}) {
-  // The last press is saved before the door opens: a game quit while it swung, or refused the step for want
-  // of energy, opens it at the next visit, since no button is left to press.
-  zone.OnOpen({[this] { FinishIfSolved(); }});
-}
-
-void GreenCabinetLock::FinishIfSolved() {
-  BuildIfReady();
-  if (IsBuilt() && IsSolved() && IsPlayable() && TakeLock()) Finish();
-}
+GreenCabinetLock::GreenCabinetLock(const steps::Section& zone) : InteractivePuzzle(zone, {"use_painting"}) {}
 
 void GreenCabinetLock::Build() {
   LoadBoard();

@@ -24,7 +24,6 @@ class GreenCabinetLock : public InteractivePuzzle<PressOrderRules>, PuzzleView<P
   void ShowMove(const Board& from, const Move& button, const Board& to, Callback done) override;
 
   void ShowWrong(const Board& pressed, Callback done);
-  void FinishIfSolved();
 };
 
 }  // namespace sb

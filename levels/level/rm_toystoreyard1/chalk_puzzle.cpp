@@ -24,8 +24,7 @@ ChalkPuzzle::ChalkPuzzle(const steps::Section& zone) : InteractivePuzzle(zone, {
   zone.OnPreOpen({show_start, [this] { BuildIfReady(); }});
   zone.OnPreClose({show_start});
 
-  // The step can be refused for want of energy, so a solved board tries again at each opening and press.
-  zone.OnOpen({[this] { FinishIfSolved(); }});
+  // The step can be refused for want of energy, so a solved board also tries again at a press on it.
   OnPress(ClickPlace(), [this] { FinishIfSolved(); });
 }
 

@@ -28,8 +28,6 @@ std::string Numbered(const std::string& prefix, Number number) {
 
 PaintingPuzzle::PaintingPuzzle(const steps::Section& zone)
     : InteractivePuzzle(zone, {"use_paints", "use_softbrush", "use_gnomeimage"}) {
-  // The game may have been saved between the last stroke and the end of the step.
-  zone.OnOpen({[this] { FinishIfPainted(); }});
   zone.OnPreClose({[this] {
     if (IsBuilt()) PutBrushAway();
   }});

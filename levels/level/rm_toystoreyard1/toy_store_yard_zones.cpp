@@ -39,7 +39,8 @@ void ToyStoreYard::InitChildrensTown() {
             .clip = {ChalkPuzzle::kAnimation, ChalkPuzzle::kStartClip},
             .end = {Show(RoomPicture("childrenstown_chalk"))},
             .logic = {puzzle.Unlock()}});
-  puzzle.Define({.end = {Rest(ChalkPuzzle::kAnimation, ChalkPuzzle::kFinishClip),
+  puzzle.Define({.energy = Energy::kClick,
+                 .end = {Rest(ChalkPuzzle::kAnimation, ChalkPuzzle::kFinishClip),
                          Show(RoomPicture("childrenstown_button")), Show(RoomPicture("childrenstown_board2")),
                          Hide(RoomPicture("childrenstown_man"))},
                  .enables = {"spr_childrenstown1_cassettebutton"}});
@@ -119,8 +120,7 @@ void ToyStoreYard::InitShowcase() {
   set_out("softbrush", {"anm_showcase1_brush", "use_brush"});
   set_out("gnomeimage", {"anm_showcase1_art", "use_art"});
 
-  puzzle.Define({.energy = Energy::kNone,
-                 .begin = {Delete("gfx_showcase1_hh_coin_zone")},
+  puzzle.Define({.begin = {Delete("gfx_showcase1_hh_coin_zone")},
                  .clip = {kFist, "get_coin", "aud_get_coin_toystoreyard1"},
                  .end = {Show(RoomPicture("showcase_arm_open")), Hide(RoomPicture("showcase_colorpatch")),
                          Hide(RoomPicture("showcase_arm")), Enable("gfx_showcase1_goldcoin")},

@@ -51,10 +51,6 @@ void GlassCutter::PrepareWindow() {
   if (cmn.ActiveProgressType() != ProgressType::kExp) BuildIfReady();
 }
 
-void GlassCutter::FinishClosedCircle() {
-  if (IsBuilt() && IsSolved() && IsPlayable() && TakeLock()) Finish();
-}
-
 void GlassCutter::PlaceCutter(int point) const {
   scene[kCutter].SetPos(CutterRules::PointAt(point));
   scene[kCutterShadow].SetPos(CutterRules::PointAt(point) + kShadowOffset);

@@ -26,9 +26,6 @@ class GlassCutter : public InteractivePuzzle<CutterRules>, PuzzleView<CutterRule
   // For the window's opening: a cut that was never made leaves no saved position; one that was made is
   // built, except on an expedition, which has no puzzles.
   void PrepareWindow();
-  // For the window's opening once it is open: a position saved as the circle closed, before the window
-  // opened, finishes the opening.
-  void FinishClosedCircle();
 
  private:
   void Build() override;

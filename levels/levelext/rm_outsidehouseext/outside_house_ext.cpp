@@ -139,14 +139,12 @@ void OutsideHouseExt::InitTailorsWindow() {
               .logic = {cutter.Unlock()}});
   // The window opens as the circle closes; nothing is asked of the energy for it.
   cutter.Define(
-      {.energy = Energy::kNone,
-       .clip = {kWindow, "opn_window", "aud_see_open_windowext_outsidehouseext"},
+      {.clip = {kWindow, "opn_window", "aud_see_open_windowext_outsidehouseext"},
        .end = {Hide(kCutter), Show(RoomPicture("tailorswindow_op")), Hide(RoomPicture("tailorswindow")),
                Hide(RoomPicture("tailorswindow_glass")), Delete(RoomPicture("tailorswindow_shadow"))},
        .enables = {kTailorsHouse},
        .logic = {Disable("obj_tailorswindiwext_interactive_root")}});
   window.OnPreOpen({[&cutter] { cutter.PrepareWindow(); }});
-  window.OnOpen({[&cutter] { cutter.FinishClosedCircle(); }});
 }
 
 void OutsideHouseExt::InitHostedScene() { CloseSearchWhenWon(kBasement); }

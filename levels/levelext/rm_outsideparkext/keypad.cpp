@@ -34,14 +34,7 @@ Keys Flicker() {
 
 Keypad::Keypad(const steps::Section& zone)
     : InteractivePuzzle(zone, {"use_lockcodeext"},
-                        {.step = "clk_brickwallintext", .root = "obj_brickwallext_interactive_root"}) {
-  zone.OnOpen({[this] { FinishIfSolved(); }});
-}
-
-void Keypad::FinishIfSolved() {
-  BuildIfReady();
-  if (IsBuilt() && IsSolved() && IsPlayable() && TakeLock()) Finish();
-}
+                        {.step = "clk_brickwallintext", .root = "obj_brickwallext_interactive_root"}) {}
 
 void Keypad::Build() {
   LoadBoard();

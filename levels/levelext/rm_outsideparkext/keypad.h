@@ -25,7 +25,6 @@ class Keypad : public InteractivePuzzle<KeypadRules>, PuzzleView<KeypadRules> {
 
   void ShowWrong(Callback done);
   // A code keyed in whole but not yet opened, as when the game was left during the last fade.
-  void FinishIfSolved();
 };
 
 }  // namespace sb
