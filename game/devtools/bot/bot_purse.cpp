@@ -1,6 +1,7 @@
 #include "game/devtools/bot/bot_purse.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "game/devtools/bot/bot_run.h"
 #include "game/hubs.h"
@@ -36,12 +37,16 @@ std::uint64_t HashOf(const std::string& text) {
 bool BotPurse::Tend(const std::string& step) {
   if (errand_) return Shop();
   if (ReadNote(step)) return true;
-  if (!waiting_) return false;
-  const PhoneBridge& bridge = engine.platform.bridge;
-  if (bridge.Energy() < bridge.MaxEnergy()) return true;
-  waiting_ = false;
-  bot.BotLog("the energy has refilled");
-  return false;
+  if (waiting_) {
+    const PhoneBridge& bridge = engine.platform.bridge;
+    if (bridge.Energy() < bridge.MaxEnergy()) return true;
+    waiting_ = false;
+    steps_out_ = true;
+    bot.BotLog("the energy has refilled");
+  }
+  if (!std::exchange(steps_out_, false) || !common.IsInSubRoom()) return false;
+  bot.travel.BotZzClose();
+  return true;
 }
 
 bool BotPurse::ReadNote(const std::string& step) {
@@ -79,7 +84,10 @@ bool BotPurse::Shop() {
   if (!shop || !shop->IsShown()) {
     // The note's button opens the shop at once; once it has closed again, play goes on.
     const bool opening = !errand_->shop_seen && Press(PortTutorial::kButton);
-    if (!opening) errand_.reset();
+    if (!opening) {
+      steps_out_ = errand_->shop_seen;
+      errand_.reset();
+    }
     return opening;
   }
   errand_->shop_seen = true;

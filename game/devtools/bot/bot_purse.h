@@ -14,7 +14,9 @@ namespace sb {
 // game clock has refilled the energy, or follows it into the shop and buys: the free energy when it is
 // ready, else the smallest energy offer, and a coin pack first when the coins cannot pay for that. Coins do
 // not refill, so a lack of them is always bought off. Which way it goes is drawn from `bot.seed` and the
-// step being played; one refusal in `bot.buy_one_in` is bought off, none when it is 0.
+// step being played; one refusal in `bot.buy_one_in` is bought off, none when it is 0. Afterwards it steps
+// out of the zone it stands in, as a player who comes back to the place: a puzzle there whose end was
+// refused ends as its zone opens again.
 class BotPurse : public BotPart {
  public:
   using BotPart::BotPart;
@@ -41,6 +43,7 @@ class BotPurse : public BotPart {
   bool Press(const std::string& object);
 
   bool waiting_ = false;
+  bool steps_out_ = false;
   std::optional<Errand> errand_;
   std::optional<Random> choices_;
 };
