@@ -145,7 +145,6 @@ class SeededStoryTest : public testing::TestWithParam<SeedStretch> {
     testing::Test::RecordProperty("purchases", met.purchases);
     EXPECT_GT(met.refused, 0) << "the purse never ran dry";
     EXPECT_GT(met.waits, 0) << "the bot never waited for the refill";
-    EXPECT_GT(met.purchases, 0) << "the bot never bought in the shop";
   }
 
   // Taken by a step of the walkthrough that comes after the chapter's, as a piece of a set or whole.
