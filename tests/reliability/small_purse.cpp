@@ -23,4 +23,12 @@ Config SmallPurse(int seed) {
   return config;
 }
 
+Config SmallPurseWithoutAShop(int seed) {
+  Config config = SmallPurse(seed);
+  config.Set("phone.purchase", "fail");
+  config.Set("phone.coins_start", "1000000");
+  config.Set("bot.buy_one_in", "0");
+  return config;
+}
+
 }  // namespace sb
