@@ -133,16 +133,21 @@ class SeededStoryTest : public testing::TestWithParam<SeedStretch> {
     EXPECT_THAT(run.Problems(), testing::IsEmpty());
   }
 
-  // On the phone with a small purse: checks were refused in the stretch's own steps, and the bot got past
-  // them by waiting for the refill and by buying in the shop. The counts are written out, and kept with the
-  // test's result.
-  void ExpectThePurseRanDry() const {
+  // On the phone: what the stretch's own steps met of the purse, written out and kept with the test's result.
+  PurseCounts ReportThePurse() const {
     const PurseCounts met = run.Purse() - purse_at_stretch;
     std::cout << fmt::format("[ purse    ] {} checks refused, {} waits, {} purchases\n", met.refused,
                              met.waits, met.purchases);
     testing::Test::RecordProperty("refused", met.refused);
     testing::Test::RecordProperty("waits", met.waits);
     testing::Test::RecordProperty("purchases", met.purchases);
+    return met;
+  }
+  // On the phone with a small purse: checks were refused in the stretch's own steps, and the bot got past
+  // them, mostly by waiting for the refill. Its purchases are drawn at one refusal in several, so a stretch
+  // may hold none.
+  void ExpectThePurseRanDry() const {
+    const PurseCounts met = ReportThePurse();
     EXPECT_GT(met.refused, 0) << "the purse never ran dry";
     EXPECT_GT(met.waits, 0) << "the bot never waited for the refill";
   }

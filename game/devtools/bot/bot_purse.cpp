@@ -1,6 +1,6 @@
 #include "game/devtools/bot/bot_purse.h"
 
-#include <cstdlib>
+#include <charconv>
 #include <utility>
 
 #include "game/devtools/bot/bot_run.h"
@@ -97,12 +97,15 @@ bool BotPurse::Shop() {
                                                  : bridge.Energy() > errand_->energy_before;
   if (got) {
     // A first closing with the free energy untaken shows it over the shop, held as the only way on.
-    return Press(kShopClose) || Press(shop::LotPress(shop::kFreeSlot)) || true;
+    if (!Press(kShopClose)) Press(shop::LotPress(shop::kFreeSlot));
+    return true;
   }
   if (errand_->want == Want::kCoins) return PressLot(kSmallestCoinPack);
   if (bridge.IsFreeEnergyReady() && PressLot(shop::kFreeSlot)) return true;
   const ShopOffer& offer = shop->Content()[kSmallestEnergyOffer - 1];
-  const bool affords = bridge.Coins() >= std::atoi(offer.price.c_str());
+  int price = 0;
+  std::from_chars(offer.price.data(), offer.price.data() + offer.price.size(), price);
+  const bool affords = bridge.Coins() >= price;
   return PressLot(affords ? kSmallestEnergyOffer : kSmallestCoinPack);
 }
 
