@@ -69,7 +69,9 @@ void ZoneMiniGameBase::Reset() {
 }
 
 void ZoneMiniGameBase::Skip() {
-  if (IsBuilt() && !IsWon() && common_impl.Lock(true)) SkipBoard();
+  if (!IsBuilt() || IsWon() || !common_impl.Lock(true)) return;
+  skip_won_ = true;
+  SkipBoard();
 }
 
 void ZoneMiniGameBase::ShowHudInPlace() {
@@ -77,7 +79,7 @@ void ZoneMiniGameBase::ShowHudInPlace() {
 }
 
 void ZoneMiniGameBase::PutAway() {
-  interface_impl.ShowMgAchievements();
+  if (!WonBySkip()) interface_impl.ShowMgAchievements();
   if (setting_ == Setting::kInPlace) {
     cmn.MiniGameHide(Word(), WinSound::kPlay);
   } else if (scene["obj_" + Word() + "_" + StepName() + "_zoom"].Input()) {

@@ -87,12 +87,14 @@ class ZoneMiniGameBase : public ZonePuzzle {
   // Both start with the general lock taken, and release it or go on to `Win`, which releases it at its end.
   virtual void ResetBoard() = 0;
   virtual void SkipBoard() = 0;
+  bool WonBySkip() const { return skip_won_; }
 
  private:
   void ShowHudInPlace();
   void PutAway();
 
   Setting setting_;
+  bool skip_won_ = false;  // A skip leads straight to the win, and such a win is no feat.
 };
 
 // What a puzzle played on the zone's picture without HUD buttons is besides its board: finished by
@@ -169,12 +171,18 @@ class ZoneBoard : public Kind {
 };
 
 // A puzzle with the mini-game HUD. A reset and a skip lay out the default and the solved board through
-// the view. A move's end wins on a solved board, which is saved only after the win, so that quitting
-// during it leaves a move to be made; any other board is saved and the lock released.
+// the view; a skip's win reports nothing to the achievements and saves no board. A move's end wins on a
+// solved board, which is saved only after the win, so that quitting during it leaves a move to be made; any
+// other board is saved and the lock released.
 template <PuzzleRules Rules>
 class ZoneMiniGame : public ZoneBoard<Rules, ZoneMiniGameBase> {
  protected:
   using ZoneBoard<Rules, ZoneMiniGameBase>::ZoneBoard;
+
+  // A skipped game keeps the board that the player left.
+  void SaveBoard() const {
+    if (!this->WonBySkip()) ZoneBoard<Rules, ZoneMiniGameBase>::SaveBoard();
+  }
 
   void EndMove() override {
     if (this->IsSolved()) return this->Win();

@@ -8,6 +8,7 @@
 #include "game/interface/dialogs/int_blackbartext.h"
 #include "levels/level/rm_tailorshop2/press_order.h"
 #include "tests/support/chapter_fixture.h"
+#include "tests/support/purse.h"
 
 namespace sb {
 namespace {
@@ -392,6 +393,28 @@ TEST_F(TailorShopTest, TheWonSearchLeavesTheCabinetEmpty) {
   StartAt("use_redsatin", kShop);
   EXPECT_FALSE(CanClick("gho_tailorshop2_fabrics2") || obj("spr_tailorshop2_items_ho").IsShown());
   EXPECT_TRUE(obj("spr_tailorshop2_back_ho").IsShown());
+}
+
+// The shop on a phone whose energy has run out.
+class TailorShopWithoutEnergyTest : public TailorShopTest {
+ protected:
+  TailorShopWithoutEnergyTest() {
+    purse.full = false;
+    options.bridge = &purse;
+  }
+  Purse purse;
+};
+
+// Reading the cabinet's note asks for nothing, so it opens the niches on an empty phone too.
+TEST_F(TailorShopWithoutEnergyTest, TheCabinetsNoteIsReadFree) {
+  StartAt("clk_greencabinet2note", kShop);
+  Click(kCabinetGate);
+  Click("gfx_greencabinet2_clk_greencabinet2note_zone");
+  WaitFor("spr_greencabinet2_note_big");
+  Click("spr_greencabinet2_note_big");
+  WaitForStep("clk_greencabinet2note");
+  EXPECT_TRUE(purse.asked.empty()) << testing::PrintToString(purse.asked);
+  EXPECT_TRUE(CanClick("gfx_greencabinet2_goldenangel_zone"));
 }
 
 TEST_F(TailorShopTest, UsingTheCopperRodStartsWithEveryKeyUp) {

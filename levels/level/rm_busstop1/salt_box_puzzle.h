@@ -12,7 +12,8 @@ class SaltBoxPuzzle : public ZoneMiniGame<SaltBoxRules> {
  public:
   explicit SaltBoxPuzzle(const steps::Section& zone);
 
-  void Save() const { SaveBoard(); }
+  // After the win, a skipped one too: the solved board is kept.
+  void Save() const { ZonePuzzle::SaveBoard(board_); }
 
  private:
   void Build() override;

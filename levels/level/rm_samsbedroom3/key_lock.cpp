@@ -79,9 +79,10 @@ void KeyLock::ShowMove(const Board& /*from*/, const Move& key, const Board& to, 
                                    std::move(done));
 }
 
-// A move or a reset only saves; the skip goes on to open the drawer, with the lock still taken.
+// A move or a reset only saves; the skip saves the keys as it laid them out too, and goes on to open the
+// drawer, with the lock still taken.
 void KeyLock::EndMove() {
-  SaveBoard();
+  ZonePuzzle::SaveBoard(board_);
   if (std::exchange(skipped_, false)) return OpenDrawer();
   ReleaseLock();
 }

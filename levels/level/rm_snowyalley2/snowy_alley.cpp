@@ -74,6 +74,13 @@ void SnowyAlley::InitCameraMoves() {
                .logic = {OpenPassage(kPassage), Disable(MiniGameGate(kSnowplow))}});
 }
 
+void SnowyAlley::OpenFrozenCap() {
+  constexpr char kCap[] = "clk_snowplow2note";
+  if (ld.CheckRequirements(kCap)) return;
+  cmn.SetEventDone(kCap);
+  cmn.CallEventHandler(kCap);
+}
+
 void SnowyAlley::InitSnowplow() {
   const Section plow = Zone("snowplow2");
   plow.Readable({.closed = "spr_snowplow2_note_close", .opened = "spr_snowplow2_note_big", .released = true});
@@ -84,10 +91,9 @@ void SnowyAlley::InitSnowplow() {
             .clip = {kFire, "use_fire"},
             .end = {Show(RoomPicture("snowplow2_fire_amulet")), Show("spr_snowplow2_fire_amulet")},
             .enables = {"gfx_snowplow2_clk_snowplow2note_zone"},
-            .then = {Run("clk_snowplow2note")}});
-  // The amulet's heat opens the frozen cap at once; the click is only the catch-up after a quit.
+            .then = {[this] { OpenFrozenCap(); }}});
+  // The amulet's heat opens the frozen cap at once, free; a press on the cap is the way after a quit.
   plow.Click({.name = "snowplow2note",
-              .energy = Energy::kNone,
               .follows = {"use_amuletfire"},
               .end = {Hide(RoomPicture("snowplow2_note")), Hide(RoomPicture("snowplow2_cap_open")),
                       Show(RoomPicture("snowplow2_cap_close")), Show(RoomPicture("snowplow2_solderingiron"))},

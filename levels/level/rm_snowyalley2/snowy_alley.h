@@ -23,6 +23,8 @@ class SnowyAlley : public Location {
  private:
   void InitCameraMoves();
   void InitSnowplow();
+  // The cap's step done on the amulet's behalf: its handlers run without a clip or the energy gate.
+  void OpenFrozenCap();
   void InitChristmasInstallation();
   void InitFrozenPuddle();
   void InitBulletinBoard();

@@ -25,6 +25,8 @@ class TailorShop : public Location {
   void InitSewingMachine();
   void InitTailorsTable();
   void InitGreenCabinet();
+  // Marks the cabinet note's step done as the player puts the note down, without asking energy.
+  void PutCabinetNoteDown();
   void InitHostedScene();
   // The tailor greets a newcomer himself, a moment after the shop begins to show.
   void GreetNewcomer();

@@ -1,6 +1,8 @@
 #include <string>
 #include <tuple>
 
+#include "game/hubs.h"
+#include "game/script/step.h"
 #include "levels/level/rm_tailorshop2/green_cabinet_lock.h"
 #include "levels/level/rm_tailorshop2/sewing_machine_lock.h"
 #include "levels/level/rm_tailorshop2/tailor_shop.h"
@@ -8,6 +10,18 @@
 namespace sb {
 
 using namespace steps;
+
+namespace {
+
+constexpr char kCabinetNote[] = "clk_greencabinet2note";
+
+}  // namespace
+
+void TailorShop::PutCabinetNoteDown() {
+  if (ld.CheckRequirements(kCabinetNote)) return;
+  cmn.SetEventDone(kCabinetNote);
+  cmn.CallEventHandler(kCabinetNote);
+}
 
 // The old machine by the window: a damaged painting left on its table, a hand wheel rusted fast over the
 // table's lost handle, and a stitch selector that needs its copper rod before its four keys will move.
@@ -98,13 +112,20 @@ void TailorShop::InitGreenCabinet() {
                                Show(RoomPicture("greencabinet2_copperrod")),
                                Show(RoomPicture("greencabinet2_angels"))};
 
-  cabinet.Note({.paper = {.closed = "spr_greencabinet2_hint",
-                          .opened = "spr_greencabinet2_note_big",
-                          .released = true},
-                .energy = Energy::kNone,
-                .end = {Delete("spr_greencabinet2_hint")},
-                .enables = {"gfx_greencabinet2_goldenangel_zone", "gfx_greencabinet2_silverangel_zone",
-                            "gfx_greencabinet2_painting_zone"}});
+  // Reading the note is free: putting it down does its step. The step's own action, for whatever does the
+  // step directly, asks a use's energy.
+  const std::string note = "spr_greencabinet2_hint";
+  cabinet.Readable({.closed = note, .opened = "spr_greencabinet2_note_big", .released = true},
+                   [this] { PutCabinetNoteDown(); });
+  cabinet.Click({.name = "greencabinet2note",
+                 .pressable = false,
+                 .energy = Energy::kUse,
+                 .end = {Delete(note)},
+                 .enables = {"gfx_greencabinet2_goldenangel_zone", "gfx_greencabinet2_silverangel_zone",
+                             "gfx_greencabinet2_painting_zone"}});
+  AddAction("read_greencabinet2note", [this, note] { scene[note].Call(Event::kPress); });
+  BindPress(cabinet.GetStage(), common_impl.hint.at(kCabinetNote).use_place, "read_greencabinet2note",
+            CURSOR_LOUPE);
   const Group pair = {.steps = {"use_goldenangel", "use_silverangel"},
                       .show = {Play("anm_greencabinet2_get_objects", "get_objects",
                                     "aud_see_golden_silverangel_tailorshop2")},

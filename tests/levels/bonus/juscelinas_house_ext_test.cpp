@@ -173,7 +173,7 @@ TEST_F(JuscelinasHouseTest, ResetAndSkipWorkOnlyWhileTheAngelsArePlayable) {
   Click(kGameSkip);
   play().WaitUntil([this] { return Done(kWin); }, "the skip's win");
   play().Settle();
-  EXPECT_EQ(Saved(), AngelRules::kSolved);
+  EXPECT_EQ(Saved(), AngelRules::kDefault) << "a skip saves no board: the reset's stays";
   EXPECT_TRUE(CanClick("spr_rockingchairext_cutterext") && CanClick("spr_rockingchairext_heartbaseext"));
   EXPECT_TRUE(Done("win_rockingchairext"));
 }

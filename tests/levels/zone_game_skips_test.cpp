@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "game/core/achievements_record.h"
+#include "tests/support/chapter_fixture.h"
+
+namespace sb {
+namespace {
+
+// A mini-game played inside a zone: its win step, where it lies, whether a press on its click place opens
+// it over the zone (else the zone itself is the board), and whether a skip keeps the board the player left
+// (the salt box and the bedside lock keep the solved one, as their own tests check).
+struct ZoneGame {
+  const char* win;
+  const Chapter& (*chapter)();
+  const char* room;
+  bool overlay;
+  bool keeps_board = true;
+};
+
+void PrintTo(const ZoneGame& game, std::ostream* out) { *out << game.win; }
+
+const ZoneGame kZoneGames[] = {
+    {"win_saltbox1", StoryChapter, "busstop1", false, false},
+    {"win_draingrating1", StoryChapter, "mainstreet1", true},
+    {"win_kioskdoor2", StoryChapter, "townpark2", true},
+    {"win_frozenpuddle2", StoryChapter, "snowyalley2", true},
+    {"win_bedsidetable3", StoryChapter, "samsbedroom3", true, false},
+    {"win_coffeetable3", StoryChapter, "mayusapartment3", true},
+    {"win_mosaicext", BonusChapter, "caveext", false},
+    {"win_rockingchairext", BonusChapter, "juscelinashouseext", false},
+    {"win_sewingmachineext", BonusChapter, "tailorshouseext", true},
+};
+
+// What the achievements have counted and awarded, by name.
+std::map<std::string, int> Tally(const AchievementsRecord& record) {
+  std::map<std::string, int> tally;
+  for (const auto& [name, won] : record.flag) tally["flag " + name] = won ? 1 : 0;
+  for (const auto& [name, count] : record.counter) tally["counter " + name] = count;
+  for (const auto& [name, score] : record.counter_std) tally["story " + name] = score.count;
+  for (const auto& [name, score] : record.counter_ext) tally["bonus " + name] = score.count;
+  for (const auto& [name, memory] : record.data) tally["kept " + name] = memory.counter.value_or(0);
+  return tally;
+}
+
+// Each zone's mini-game of either chapter, entered through its gate with the skip button charged.
+class ZoneGameSkipTest : public BonusTest, public testing::WithParamInterface<ZoneGame> {};
+
+// A skip wins the game with the winning board, but it is no feat: nothing is counted or awarded, not even
+// the win within a minute; and where the game keeps the player's board, it stays saved as it was.
+TEST_P(ZoneGameSkipTest, CountsNothingAndSavesNoBoard) {
+  const ZoneGame& game = GetParam();
+  PlayChapter(game.chapter());
+  edit_profile = [&game](ProfileState& profile) {
+    ProgressEntry& win = profile.Of(game.chapter().progress).steps[game.win];
+    win.start = true;
+    win.skiptimer = 0;
+  };
+  StartAt(game.win, std::string("rm_") + game.room);
+  Click(common_impl().hint.at(game.win).zz_gate);
+  const std::string zone = std::string(game.win).substr(std::string_view("win_").size());
+  // Some zones open straight into their game once it has been begun.
+  if (const std::string opener = "gfx_" + zone + "_" + game.win + "_zone"; game.overlay && CanClick(opener))
+    Click(opener);
+  WaitForHud();
+
+  const std::map<std::string, int> before = Tally(profile_state().achievements);
+  const SavedValue board = cmn().FindEntry(game.win)->state;
+  Click(kGameSkip);
+  WaitForStep(game.win);
+  play().Settle();
+  EXPECT_EQ(Tally(profile_state().achievements), before);
+  if (game.keeps_board) {
+    EXPECT_EQ(cmn().FindEntry(game.win)->state, board);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ZoneGames, ZoneGameSkipTest, testing::ValuesIn(kZoneGames),
+                         [](const auto& info) { return std::string(info.param.win); });
+
+}  // namespace
+}  // namespace sb
