@@ -82,6 +82,8 @@ constexpr std::array kRules{
     Text("bot.screenshot_folder"),
     TrueOrFalse("bot.as_player"),
     TrueOrFalse("bot.in_order"),
+    Whole("bot.buy_one_in", 0, kMillion),
+    Whole("bot.seed", 0, kMillion),
     Text("bot.clicker."),
     // The simulated phone.
     Whole("phone.energy_max", 1, kMillion),

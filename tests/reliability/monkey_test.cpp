@@ -1,8 +1,10 @@
 #include "tests/reliability/monkey.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "tests/reliability/seeded_test.h"
+#include "tests/reliability/small_purse.h"
 #include "tests/reliability/story_facts.h"
 
 namespace sb {
@@ -11,11 +13,12 @@ namespace {
 constexpr int kEventsPerChapter = 100'000;
 constexpr int kChapters = 3;
 constexpr int kSeeds = 8;
+// With a small purse, one seed, which plays on the phone whatever its number.
+constexpr int kPhoneSeeds = 1;
 constexpr int kLongestStride = 4;
 constexpr int kLongestHeadStartFrames = 90;
 // Enough that no action or skip is ever refused: the phone's shop is not what is tried here.
 constexpr char kBottomless[] = "1000000";
-constexpr char kBonusChapterEnd[] = "clk_outroext";
 // Each seed's run is played in so many stretches side by side, so that none takes long. The story's last two
 // steps, on which the monkey plays on through the credits into the menu, cost as much as forty others, and
 // make its last stretch alone.
@@ -43,7 +46,7 @@ class MonkeyTestOf : public SeededStoryTest<kStory> {
   using Base = SeededStoryTest<kStory>;
   using Base::run;
 
-  MonkeyTestOf() : Base(ConfigFor(Base::Seed())) {}
+  explicit MonkeyTestOf(Config config = ConfigFor(Base::Seed())) : Base(std::move(config)) {}
   std::string LastStep() const override { return kStory == Story::kBonus ? kBonusChapterEnd : kStoryEnd; }
 
   // Monkey and bot take turns over the chapters. The bot has to get out of whatever the monkey left, so a
@@ -68,6 +71,7 @@ class MonkeyTestOf : public SeededStoryTest<kStory> {
     for (std::size_t index = 0; index < stretch.end; ++index) {
       const std::string& step = steps[index];
       SCOPED_TRACE("on the way to " + step);
+      if (index == stretch.begin) this->purse_at_stretch = run.Purse();
       if (index < stretch.begin) {
         ASSERT_NO_THROW(run.PlayTo(step));
         if (is_turn(index)) events = events_by(index);
@@ -98,10 +102,34 @@ TEST_P(BonusMonkeyTest, LeavesTheBonusChapterThatCanBeFinished) {
   ExpectMonkeyLeavesAStoryThatCanBeFinished(1);
 }
 
+// On the phone with a purse that runs dry and a shop that sells nothing: the monkey spends what it finds,
+// and after each of its turns the bot waits its way on. The monkey's long turns give the purse time to
+// refill, so a stretch may meet few refusals: they are counted, not required.
+template <Story kStory>
+class PhoneMonkeyTestOf : public MonkeyTestOf<kStory> {
+ protected:
+  PhoneMonkeyTestOf() : MonkeyTestOf<kStory>(SmallPurseWithoutAShop(MonkeyTestOf<kStory>::Seed())) {}
+};
+using PhoneMonkeyTest = PhoneMonkeyTestOf<Story::kMain>;
+using BonusPhoneMonkeyTest = PhoneMonkeyTestOf<Story::kBonus>;
+
+TEST_P(PhoneMonkeyTest, LeavesAStoryThatCanBeFinished) {
+  ExpectMonkeyLeavesAStoryThatCanBeFinished(kChapters);
+  ReportThePurse();
+}
+TEST_P(BonusPhoneMonkeyTest, LeavesTheBonusChapterThatCanBeFinished) {
+  ExpectMonkeyLeavesAStoryThatCanBeFinished(1);
+  ReportThePurse();
+}
+
 INSTANTIATE_TEST_SUITE_P(WholeStory, MonkeyTest, SeededTest::Seeds(kSeeds, kStoryStretches),
                          SeededTest::NameOf);
 INSTANTIATE_TEST_SUITE_P(BonusChapter, BonusMonkeyTest, SeededTest::Seeds(kSeeds, kBonusStretches),
                          SeededTest::NameOf);
+INSTANTIATE_TEST_SUITE_P(PhoneStory, PhoneMonkeyTest, SeededTest::Seeds(kPhoneSeeds, kStoryStretches),
+                         SeededTest::NameOf);
+INSTANTIATE_TEST_SUITE_P(PhoneBonusChapter, BonusPhoneMonkeyTest,
+                         SeededTest::Seeds(kPhoneSeeds, kBonusStretches), SeededTest::NameOf);
 
 }  // namespace
 }  // namespace sb

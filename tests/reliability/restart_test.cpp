@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/reliability/seeded_test.h"
+#include "tests/reliability/small_purse.h"
 #include "tests/reliability/story_facts.h"
 
 namespace sb {
@@ -18,14 +19,18 @@ constexpr int kMomentSeeds = 4;
 constexpr int kRestartsPerPowerCut = 6;
 constexpr int kLongestMoveFrames = 150;
 constexpr float kLongestWatchSeconds = 6;
-constexpr char kBonusChapterEnd[] = "clk_outroext";
 // Each seed's run is played in so many stretches side by side, so that none takes long.
 constexpr int kStoryStretches = 7;
 constexpr int kBonusStretches = 2;
+// On the phone, one seed, whose refusals and the bot's answers to them are drawn anew at every step.
+constexpr int kPhoneSeeds = 1;
+constexpr int kPhoneStoryStretches = 7;
+constexpr int kPhoneBonusStretches = 2;
 
 template <Story kStory>
 class RestartTest : public SeededStoryTest<kStory> {
  protected:
+  using SeededStoryTest<kStory>::SeededStoryTest;
   std::string LastStep() const override { return kStory == Story::kBonus ? kBonusChapterEnd : kStoryEnd; }
   // After the story's last step the credits mark it won, and a restart rightly begins afresh.
   static bool IsEnd(const std::string& step) { return step == kStoryEnd || step == kBonusChapterEnd; }
@@ -35,6 +40,8 @@ class RestartTest : public SeededStoryTest<kStory> {
 template <Story kStory>
 class RestartAfterStep : public RestartTest<kStory> {
  protected:
+  using RestartTest<kStory>::RestartTest;
+
   // The seeds share the steps among them, so that several steps are played live between two restarts.
   void ExpectRestartsChangeNothing() {
     const std::vector<std::string> steps = ChapterSteps(this->LastStep(), kStory);
@@ -42,6 +49,7 @@ class RestartAfterStep : public RestartTest<kStory> {
     for (std::size_t index = 0; index < stretch.end; ++index) {
       const std::string& step = steps[index];
       SCOPED_TRACE("at " + step);
+      if (index == stretch.begin) this->purse_at_stretch = this->run.Purse();
       ASSERT_NO_THROW(this->run.PlayTo(step));
       const bool restarts = (this->Seed() + index) % kShares == 0 && !this->IsEnd(step);
       if (index >= stretch.begin && restarts) {
@@ -56,6 +64,25 @@ using BonusRestartAfterStepTest = RestartAfterStep<Story::kBonus>;
 
 TEST_P(RestartAfterStepTest, ChangesNothing) { ExpectRestartsChangeNothing(); }
 TEST_P(BonusRestartAfterStepTest, ChangesNothing) { ExpectRestartsChangeNothing(); }
+
+// The same on the phone, whose purse runs dry every few actions: what a refusal left, and what the bot's
+// waits and purchases changed, a restart keeps.
+template <Story kStory>
+class PhoneRestartAfterStep : public RestartAfterStep<kStory> {
+ protected:
+  PhoneRestartAfterStep() : RestartAfterStep<kStory>(SmallPurse(RestartAfterStep<kStory>::Seed())) {}
+};
+using PhoneRestartAfterStepTest = PhoneRestartAfterStep<Story::kMain>;
+using BonusPhoneRestartAfterStepTest = PhoneRestartAfterStep<Story::kBonus>;
+
+TEST_P(PhoneRestartAfterStepTest, ChangesNothing) {
+  ExpectRestartsChangeNothing();
+  ExpectThePurseRanDry();
+}
+TEST_P(BonusPhoneRestartAfterStepTest, ChangesNothing) {
+  ExpectRestartsChangeNothing();
+  ExpectThePurseRanDry();
+}
 
 // The kinds of moment that a run of a seed must meet: most in each of its stretches, a rare one in the
 // stretch that holds its step.
@@ -145,6 +172,10 @@ INSTANTIATE_TEST_SUITE_P(WholeStory, RestartInMidStepTest, SeededTest::Seeds(kMo
                          SeededTest::NameOf);
 INSTANTIATE_TEST_SUITE_P(BonusChapter, BonusRestartAfterStepTest, SeededTest::Seeds(kShares, kBonusStretches),
                          SeededTest::NameOf);
+INSTANTIATE_TEST_SUITE_P(PhoneStory, PhoneRestartAfterStepTest,
+                         SeededTest::Seeds(kPhoneSeeds, kPhoneStoryStretches), SeededTest::NameOf);
+INSTANTIATE_TEST_SUITE_P(PhoneBonusChapter, BonusPhoneRestartAfterStepTest,
+                         SeededTest::Seeds(kPhoneSeeds, kPhoneBonusStretches), SeededTest::NameOf);
 INSTANTIATE_TEST_SUITE_P(BonusChapter, BonusRestartInMidStepTest,
                          SeededTest::Seeds(kMomentSeeds, kBonusStretches), SeededTest::NameOf);
 

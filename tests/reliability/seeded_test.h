@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <iostream>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -132,6 +133,25 @@ class SeededStoryTest : public testing::TestWithParam<SeedStretch> {
     EXPECT_THAT(run.Problems(), testing::IsEmpty());
   }
 
+  // On the phone: what the stretch's own steps met of the purse, written out and kept with the test's result.
+  PurseCounts ReportThePurse() const {
+    const PurseCounts met = run.Purse() - purse_at_stretch;
+    std::cout << fmt::format("[ purse    ] {} checks refused, {} waits, {} purchases\n", met.refused,
+                             met.waits, met.purchases);
+    testing::Test::RecordProperty("refused", met.refused);
+    testing::Test::RecordProperty("waits", met.waits);
+    testing::Test::RecordProperty("purchases", met.purchases);
+    return met;
+  }
+  // On the phone with a small purse: checks were refused in the stretch's own steps, and the bot got past
+  // them, mostly by waiting for the refill. Its purchases are drawn at one refusal in several, so a stretch
+  // may hold none.
+  void ExpectThePurseRanDry() const {
+    const PurseCounts met = ReportThePurse();
+    EXPECT_GT(met.refused, 0) << "the purse never ran dry";
+    EXPECT_GT(met.waits, 0) << "the bot never waited for the refill";
+  }
+
   // Taken by a step of the walkthrough that comes after the chapter's, as a piece of a set or whole.
   bool IsFromTheNextChapter(const std::string& item) const {
     const std::vector<std::string> walkthrough = ChapterSteps("", kStory);
@@ -147,6 +167,7 @@ class SeededStoryTest : public testing::TestWithParam<SeedStretch> {
   }
 
   StoryRun run;
+  PurseCounts purse_at_stretch;  // What the run had met before the stretch's first step.
 };
 
 using SeededTest = SeededStoryTest<Story::kMain>;

@@ -15,6 +15,12 @@ namespace sb {
 namespace {
 
 constexpr char kPlayer[] = "Tester";
+// What the debug log says at each refusal of a check that charges, and where the bot gets past one.
+constexpr std::string_view kRefused = ": refused";
+constexpr std::string_view kCheckOnly = " only: refused";
+constexpr std::string_view kPhoneCheck = "[PHONE] check ";
+constexpr std::string_view kWait = "BotLog: waits for the energy to refill";
+constexpr std::string_view kPurchase = "CallPurchaseItem->itemName:";
 
 }  // namespace
 
@@ -31,7 +37,11 @@ StoryRun::StoryRun(std::uint64_t seed, const Path& data_dir, Config config, Stor
                .seed = seed,
                .config = std::move(config)} {
   std::filesystem::create_directories(options_.data_dir);
-  if (std::getenv("SNOWBOUND_TRACE")) options_.log_sink = [](auto line) { std::cerr << line << '\n'; };
+  const bool traces = std::getenv("SNOWBOUND_TRACE") != nullptr;
+  options_.log_sink = [this, traces](std::string_view line) {
+    Count(line);
+    if (traces) std::cerr << line << '\n';
+  };
   Start();
 }
 
@@ -73,6 +83,13 @@ void StoryRun::EnterStory() {
     story_ == Story::kBonus ? BeginBonusChapter(play(), kPlayer) : BeginStory(level(), kPlayer);
   }
   await_level();
+}
+
+void StoryRun::Count(std::string_view line) {
+  if (line.starts_with(kPhoneCheck) && line.ends_with(kRefused) && !line.ends_with(kCheckOnly))
+    ++purse_.refused;
+  if (line == kWait) ++purse_.waits;
+  if (line.starts_with(kPurchase)) ++purse_.purchases;
 }
 
 bool StoryRun::IsDone(const std::string& step) const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/files/folders.h"
@@ -17,6 +18,7 @@ inline constexpr std::array kCutScenes = {"int_dialog_character", "int_dialog_st
 inline constexpr char kChapterOneEnd[] = "clk_outro1";
 inline constexpr char kChapterTwoEnd[] = "clk_outro2";
 inline constexpr char kStoryEnd[] = "clk_outro3";
+inline constexpr char kBonusChapterEnd[] = "clk_outroext";
 
 // What a run plays: the main story, or the bonus chapter that a won main story opens.
 enum class Story { kMain, kBonus };
@@ -24,6 +26,18 @@ enum class Story { kMain, kBonus };
 // The steps of the story up to `last_step`, in the walkthrough's order; all of them when it is not one.
 std::vector<std::string> ChapterSteps(const std::string& last_step = kChapterOneEnd,
                                       Story story = Story::kMain);
+
+// What a run on the phone met of its purse, over all its starts: the checks that the phone refused, and the
+// bot's ways past them, waiting for the energy to refill or buying in the shop (energy, or the coins for it).
+struct PurseCounts {
+  int refused = 0;
+  int waits = 0;
+  int purchases = 0;
+
+  PurseCounts operator-(const PurseCounts& earlier) const {
+    return {refused - earlier.refused, waits - earlier.waits, purchases - earlier.purchases};
+  }
+};
 
 // One player's way through the whole game, real menu included, over any number of starts of the process.
 // Setting the environment variable SNOWBOUND_TRACE copies the debug log to standard error.
@@ -52,6 +66,7 @@ class StoryRun : public MonkeyHost {
   std::string OpenCutScene() const;  // One of `kCutScenes`, or "".
   // Of every start so far.
   std::vector<std::string> Problems() const;
+  const PurseCounts& Purse() const { return purse_; }
 
   // Replaced by a start, and the second with every level.
   Driver& play() const override { return *driver_; }
@@ -59,12 +74,14 @@ class StoryRun : public MonkeyHost {
 
  private:
   void Start();
+  void Count(std::string_view line);
 
   Story story_;
   TemporaryFolder scratch_;
   DriverOptions options_;
   std::unique_ptr<Driver> driver_;
   std::vector<std::string> earlier_problems_;
+  PurseCounts purse_;
 };
 
 }  // namespace sb

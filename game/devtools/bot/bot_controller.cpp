@@ -44,7 +44,9 @@ void BotController::PlayTo(const std::string& step, Order order) {
             .speed = 1,
             .goal = step,
             .as_player = true,
-            .in_order = order == Order::kWalkthrough});
+            .in_order = order == Order::kWalkthrough,
+            .buy_one_in = settings_.buy_one_in,
+            .seed = settings_.seed});
 }
 
 void BotController::BotStop() {

@@ -27,6 +27,7 @@ BotRun::BotRun(const Context& context, BotSettings run_settings, BotMemory& leve
       hints(context, *this),
       detours(context, *this),
       moves(context, *this),
+      purse(context, *this),
       step_loop_(context, *this),
       player_loop_(context, *this) {}
 

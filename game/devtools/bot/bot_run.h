@@ -11,6 +11,7 @@
 #include "game/devtools/bot/bot_items.h"
 #include "game/devtools/bot/bot_locks.h"
 #include "game/devtools/bot/bot_memory.h"
+#include "game/devtools/bot/bot_purse.h"
 #include "game/devtools/bot/bot_settings.h"
 #include "game/devtools/bot/bot_survey.h"
 #include "game/devtools/bot/bot_travel.h"
@@ -57,6 +58,7 @@ class BotRun : public Service, public std::enable_shared_from_this<BotRun> {
   BotHints hints;
   BotDetours detours;
   StepMoves moves;
+  BotPurse purse;
 
  private:
   void GiveGameBack();

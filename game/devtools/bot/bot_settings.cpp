@@ -41,6 +41,8 @@ BotSettings BotSettings::Read(const Config& config) {
   read("screenshot_folder", settings.screenshot_folder);
   read("as_player", settings.as_player);
   read("in_order", settings.in_order);
+  read("buy_one_in", settings.buy_one_in);
+  read("seed", settings.seed);
   return settings;
 }
 

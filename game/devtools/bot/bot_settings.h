@@ -35,6 +35,9 @@ struct BotSettings {
   std::string screenshot_folder = ".";
   bool as_player = false;  // Only what a player could do: see `PlayerLoop`.
   bool in_order = false;   // Takes the steps as the walkthrough lists them, not the nearest first.
+  // On a phone, how it meets a lack of energy: see `BotPurse`.
+  float buy_one_in = 0;
+  float seed = 0;
 };
 
 }  // namespace sb

@@ -66,7 +66,9 @@ void PlayerLoop::Step() {
 }
 
 void PlayerLoop::Move(const std::string& step) {
-  if (EmptyHand(step) || ChooseCasualMode(step) || PressFirstOf(kWindowExits) || TakeShopsGift()) return;
+  if (EmptyHand(step) || bot.purse.Tend(step) || ChooseCasualMode(step) || PressFirstOf(kWindowExits) ||
+      TakeShopsGift())
+    return;
   if (!IsLevelSettled(*this) || PressFirstOf(kOverlayExits)) return;
   if (!ld.NoteOpened.empty()) {
     // A close-up opened from the bar lies over the note, which is put away once it is in reach again.
@@ -117,7 +119,7 @@ bool PlayerLoop::IsSearchEnding() const {
 bool PlayerLoop::IsOutOfPatience() {
   const long done =
       std::ranges::count_if(cmn.ActiveProgress().steps, [](const auto& step) { return step.second.done; });
-  if (std::exchange(steps_done_, done) != done) last_progress_time_ = engine.Now();
+  if (std::exchange(steps_done_, done) != done || bot.purse.IsWaiting()) last_progress_time_ = engine.Now();
   return engine.Now() - last_progress_time_ > kPatienceSeconds;
 }
 

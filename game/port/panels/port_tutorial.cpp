@@ -214,6 +214,15 @@ void PortTutorial::Hide() {
   });
 }
 
+void PortTutorial::MouseDown() {
+  const TutorialRow* row = RowOf(current_);
+  const bool over_panels = row && !row->over_shop;
+  Hide();
+  if (!over_panels) return;
+  for (const char* panel : {"energy_panel", "coins_panel"})
+    engine.platform.bridge.OpenPanel(panel, "hide", 0);
+}
+
 bool PortTutorial::VeilsTheGame() const {
   const TutorialRow* row = RowOf(current_);
   return show_ && row && row->need_block;

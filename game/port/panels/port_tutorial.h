@@ -25,7 +25,10 @@ class PortTutorial : public PortModule {
   void Init() override;
   void Show(const std::string& argument) override;
   void Hide() override;
-  void MouseDown() { Hide(); }
+  // The press on its close picture, or the back key. A note over the game also takes away the two bars that
+  // it brought up: left there they would lie over the game, and over what a player has to reach, until a
+  // shop that a note opened was closed.
+  void MouseDown();
 
   int Current() const { return current_; }
   bool IsShown() const { return show_; }

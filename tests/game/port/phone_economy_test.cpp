@@ -230,10 +230,30 @@ TEST_F(PhoneEconomy, ATutorialEndedByItsPictureGivesThePanelsBackAndLeadsNowhere
   EXPECT_EQ(tutorial().Current(), 0) << "no gift without the shop";
   EXPECT_FALSE(shop().IsShown());
 
+  phone().OpenPanel("energy_panel", "show", 0);
+  play().Wait(0.5f);
   Click(PortEnergyPanel::kPanel);
   play().WaitUntil([&] { return shop().IsShown(); }, "the shop");
   EXPECT_FALSE(shop().IsFromTutorial()) << "the panel has its own press back";
   EXPECT_EQ(shop().ScrollPosition(), PortShop::kEnergyPage);
+}
+
+// The note of an empty lantern brings up the two bars, which would lie over the game, over its top edge
+// where a zone's close button and many a find lie; putting the note away takes them with it, by its picture
+// as by the back key.
+TEST_F(PhoneEconomy, PuttingTheNoteAwayTakesItsBarsOffTheGame) {
+  for (const bool by_back_key : {false, true}) {
+    SCOPED_TRACE(by_back_key ? "by the back key" : "by its picture");
+    StartAtTheClip();
+    phone().SetEnergy(0);
+    Click(kClip);
+    WaitForTutorial(2);
+    by_back_key ? play().Key(keys::kEscape) : Click(PortTutorial::kClose);
+    play().Wait(1);
+    EXPECT_FALSE(CanClick(PortEnergyPanel::kPanel));
+    EXPECT_FALSE(CanClick(PortCoinsPanel::kPanel));
+    EXPECT_TRUE(CanClick(kClip));
+  }
 }
 
 // The note of an empty lantern lies over the zone: the back key puts the note away, and the zone stays.
@@ -259,6 +279,7 @@ TEST_F(PhoneEconomy, TheEnergyBarCountsThePointsThatComeBack) {
   Click(kClip);
   WaitForTutorial(2);
   Click(PortTutorial::kClose);
+  phone().OpenPanel("energy_panel", "show", 0);
   play().Wait(6);
   EXPECT_EQ(phone().Energy(), 1);
   EXPECT_EQ(obj("txt_energy_panel").ShownText(), "1");

@@ -121,6 +121,55 @@ TEST_F(PlayThroughTest, AnswersThePhonesQuestionBeforeSpendingCoins) {
   EXPECT_TRUE(PlayTo("win_bedsidetable3"));
 }
 
+// On the phone with an empty purse the bot gets past a refusal as a player does: it waits for the refill,
+// or buys energy in the shop, and a skip that the coins cannot pay it always buys off with a coin pack. It
+// reads the note of the refusal rather than press on while it comes up, so one refusal is all it meets.
+class EmptyPurseTest : public PlayThroughTest {
+ protected:
+  void OnAPhone(const char* buy_one_in, const char* coins = "50") {
+    options.config.Set("platform", "android");
+    options.config.Set("free_to_play", "true");
+    options.config.Set("phone.consent", "true");
+    options.config.Set("phone.energy_start", "0");
+    options.config.Set("phone.energy_max", "4");
+    options.config.Set("phone.energy_seconds", "1");
+    options.config.Set("phone.coins_start", coins);
+    options.config.Set("bot.buy_one_in", buy_one_in);
+    options.log_sink = [this](std::string_view line) {
+      if (line.starts_with("[PHONE] check") && line.ends_with(": refused")) ++refusals;
+    };
+  }
+  SimulatedPhone& phone() const { return *play().GetPlatform().Phone(); }
+
+  int refusals = 0;
+};
+
+TEST_F(EmptyPurseTest, WaitsForTheRefill) {
+  OnAPhone("0");
+  StartAt("get_goldenclip", "rm_entrypoint");
+  EXPECT_TRUE(PlayTo("get_goldenclip"));
+  EXPECT_EQ(refusals, 1);
+  EXPECT_EQ(phone().FinishedShopTutorials(), 0) << "it never went to the shop";
+  EXPECT_EQ(phone().Coins(), 50);
+}
+
+TEST_F(EmptyPurseTest, BuysEnergyInTheShop) {
+  OnAPhone("1");
+  StartAt("get_goldenclip", "rm_entrypoint");
+  EXPECT_TRUE(PlayTo("get_goldenclip"));
+  EXPECT_EQ(refusals, 1);
+  EXPECT_EQ(phone().FinishedShopTutorials(), 2) << "it took the gift that the shop gives a first time";
+  EXPECT_FALSE(CanClick("obj_shop_button_close")) << "and left the shop";
+}
+
+TEST_F(EmptyPurseTest, BuysCoinsForASkip) {
+  OnAPhone("0", "0");
+  StartAt("win_bedsidetable3", "rm_samsbedroom3");
+  EXPECT_TRUE(PlayTo("win_bedsidetable3"));
+  EXPECT_EQ(refusals, 1);
+  EXPECT_EQ(phone().Coins(), 10) << "a pack of 30 coins, less the skip's 20";
+}
+
 TEST_F(PlayThroughTest, LeavesAGameModeThatHasNoSkipButton) {
   edit_profile = [](ProfileState& profile) { profile.gamemode = GameMode::kHardcore; };
   StartAt("win_draingrating1", "rm_mainstreet1");
