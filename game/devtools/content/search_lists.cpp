@@ -5,7 +5,6 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <ranges>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -51,11 +50,11 @@ std::string ReadFile(const fs::path& path) {
   return text.str();
 }
 
-std::string Trim(std::string text) {
-  const auto space = [](unsigned char c) { return std::isspace(c) != 0; };
-  text.erase(text.begin(), std::ranges::find_if_not(text, space));
-  text.erase(std::ranges::find_if_not(text | std::views::reverse, space).base(), text.end());
-  return text;
+std::string Trim(const std::string& text) {
+  constexpr char kSpace[] = " \t\r";
+  const std::size_t first = text.find_first_not_of(kSpace);
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
 }
 
 // "Pocket Watch" and "pocket watches" are one thing; so are "Acorn" and "Acorns".
@@ -149,7 +148,8 @@ std::vector<ListedThing> ReadSearchLists(const fs::path& levels) {
 
   std::vector<ListedThing> things;
   for (const auto& [task, name] : names) {
-    const auto& [scene, key] = task;
+    const std::string& scene = task.first;
+    const std::string& key = task.second;
     ListedThing thing{.scene = scene, .key = key, .name = name};
     const std::vector<Use>& uses = uses_of[FindsWord(scene)];
     const auto own = [&](const Use& use) {
