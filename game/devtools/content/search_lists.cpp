@@ -23,6 +23,8 @@ namespace fs = std::filesystem;
 const std::regex kTaskText(R"(^tsk_([a-z0-9]+)_(([a-m])\3\3)$)");
 const std::regex kFindId(R"(^([a-z]+)_([a-z0-9]+)_((?:[a-z0-9]+_)*?)(([a-m])\5\5|win)(\d+|_.*)?$)");
 const std::regex kAttribute(R"re(\b(id|href|data-res)="([^"]*)")re");
+// A small search that lists its things by their pictures alone shows each as its zone's layer "<key>_shadow".
+const std::regex kSilhouette(R"(/zz_([a-z0-9]+)/layers/(([a-m])\3\3)_shadow$)");
 
 struct Owner {
   std::string scene;
@@ -36,6 +38,27 @@ struct Use {
   std::string picture;
   std::optional<Owner> owner;
 };
+
+// A thing listed by its picture: "thing-pocket-watch" on the panel of the search "widewindowsill3".
+struct Silhouette {
+  std::string scene;
+  std::string key;
+  std::string picture;
+};
+
+// What one scene file draws.
+struct SceneFile {
+  std::vector<Use> uses;
+  std::vector<Silhouette> silhouettes;
+};
+
+// The name a thing listed by its picture goes by: "thing-pocket-watch" is "Pocket watch".
+std::string NameOfPicture(const std::string& picture) {
+  std::string name = picture.substr(picture.find('-') + 1);
+  std::ranges::replace(name, '-', ' ');
+  if (!name.empty()) name.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(name.front())));
+  return name;
+}
 
 // A small search inside a zone lists its things as "tsk_mho<zone>_<key>" and names its finds after the zone.
 std::string FindsWord(const std::string& scene) {
@@ -88,9 +111,9 @@ std::map<std::pair<std::string, std::string>, std::string> ReadNames(const fs::p
 }
 
 // Every use of a drawing in one scene file, with the find that holds it. A find drawn by a `<use>` of its
-// own holds that one. A named picture is shown elsewhere, not drawn where it stands.
-std::vector<Use> ReadUses(const std::string& svg) {
-  std::vector<Use> uses;
+// own holds that one. A named picture is shown elsewhere, not drawn where it stands; a silhouette is one.
+SceneFile ReadSceneFile(const std::string& svg) {
+  SceneFile file;
   std::vector<std::optional<Owner>> open;  // The owner in force inside each open element.
   for (std::size_t at = svg.find('<'); at != std::string::npos; at = svg.find('<', at + 1)) {
     if (svg.compare(at, 4, "<!--") == 0) {
@@ -108,7 +131,7 @@ std::vector<Use> ReadUses(const std::string& svg) {
     if (tag.starts_with("<?") || tag.starts_with("<!")) continue;
     std::optional<Owner> owner = open.empty() ? std::nullopt : open.back();
     std::string href;
-    bool named = false;  // A picture that the list or a script shows, such as a find's silhouette.
+    std::string named;  // A picture that the list or a script shows, such as a find's silhouette.
     for (auto it = std::sregex_iterator(tag.begin(), tag.end(), kAttribute); it != std::sregex_iterator();
          ++it) {
       const std::string name = (*it)[1].str();
@@ -118,32 +141,51 @@ std::vector<Use> ReadUses(const std::string& svg) {
         owner = Owner{match[2].str(), match[4].str(),
                       match[1] == "spr" && match[3].length() == 0 && !match[6].matched};
       if (name == "href" && value.starts_with('#')) href = value.substr(1);
-      if (name == "data-res") named = true;
+      if (name == "data-res") named = value;
     }
-    if (!href.empty() && !named) uses.push_back({href, owner});
+    std::smatch silhouette;
+    if (!href.empty() && std::regex_search(named, silhouette, kSilhouette))
+      file.silhouettes.push_back({silhouette[1].str(), silhouette[2].str(), href});
+    if (!href.empty() && named.empty()) file.uses.push_back({href, owner});
     if (!tag.ends_with("/>")) open.push_back(owner);
   }
-  return uses;
+  return file;
 }
 
 }  // namespace
 
 std::vector<ListedThing> ReadSearchLists(const fs::path& levels) {
-  const auto names = ReadNames(levels);
+  auto names = ReadNames(levels);
   std::set<std::string> scenes;
   for (const auto& [task, name] : names) scenes.insert(FindsWord(task.first));
 
+  std::vector<std::pair<fs::path, SceneFile>> files;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(levels)) {
+    if (entry.path().extension() == ".svg")
+      files.emplace_back(entry.path(), ReadSceneFile(ReadFile(entry.path())));
+  }
+  // A list of pictures alone, where no texts name the things.
+  std::map<std::pair<std::string, std::string>, std::string> pictured;
+  for (const auto& [path, file] : files) {
+    for (const Silhouette& silhouette : file.silhouettes) {
+      if (scenes.contains(silhouette.scene)) continue;
+      pictured[{silhouette.scene, silhouette.key}] = silhouette.picture;
+    }
+  }
+  for (const auto& [task, picture] : pictured) {
+    names[task] = NameOfPicture(picture);
+    scenes.insert(task.first);
+  }
+
   // Each scene's uses, from every file that draws one of its finds.
   std::map<std::string, std::vector<Use>> uses_of;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(levels)) {
-    if (entry.path().extension() != ".svg") continue;
-    const std::vector<Use> uses = ReadUses(ReadFile(entry.path()));
+  for (const auto& [path, file] : files) {
     std::set<std::string> drawn;
-    for (const Use& use : uses) {
+    for (const Use& use : file.uses) {
       if (use.owner && scenes.contains(use.owner->scene)) drawn.insert(use.owner->scene);
     }
     for (const std::string& scene : drawn)
-      uses_of[scene].insert(uses_of[scene].end(), uses.begin(), uses.end());
+      uses_of[scene].insert(uses_of[scene].end(), file.uses.begin(), file.uses.end());
   }
 
   std::vector<ListedThing> things;

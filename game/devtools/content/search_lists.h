@@ -23,7 +23,8 @@ struct ListedThing {
 
 // Reads every list of the game from its sources under `levels`: the names from "tsk_<word>_<key>" in the
 // texts (a counter's line such as "Pairs left: {0}" is no thing), and each find's drawing and decoys from
-// the scenes that hold "spr_<word>_<key>".
+// the scenes that hold "spr_<word>_<key>". A small search that shows its things as silhouettes on the panel,
+// the layers "zz_<word>/layers/<key>_shadow", lists them by their pictures, named after their drawings.
 std::vector<ListedThing> ReadSearchLists(const std::filesystem::path& levels);
 
 // A thing (by its name, and by its drawing) listed by more than `kMostScenesPerThing` searches, and a thing

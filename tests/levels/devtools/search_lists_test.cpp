@@ -29,8 +29,9 @@ void Write(const fs::path& path, const std::string& text) {
   std::ofstream(path) << text;
 }
 
-// Three small searches: a thing that all three list, once as "Acorns"; a twin of a find, which is the find
-// itself; a decoy drawn twice beside its find; and a counter's line, which is no thing.
+// Four small searches: a thing that all four list, once as "Acorns" and once by its silhouette alone; a twin
+// of a find and a panel picture, which are the find itself; a decoy drawn twice beside its find; and a
+// counter's line, which is no thing.
 TEST(SearchLists, ReportEachCrowdedThingAndEachDecoyOfAFind) {
   const fs::path root = fs::temp_directory_path() / "search_lists_test";
   fs::remove_all(root);
@@ -47,14 +48,19 @@ TEST(SearchLists, ReportEachCrowdedThingAndEachDecoyOfAFind) {
       root / "ho_b/b.svg",
       R"svg(<svg><g><g id="spr_b_aaa_1"><use href="#thing-oak"/></g><use id="spr_b_bbb" href="#thing-bell"/><use id="spr_b_panel_bbb" href="#thing-bell"/></g></svg>)svg");
   Write(root / "ho_c/c.svg", R"svg(<svg><use id="spr_c_aaa" href="#thing-acorn"/></svg>)svg");
+  Write(
+      root / "rm_d/zz_d.svg",
+      R"svg(<svg><defs><use href="#thing-acorn" data-res="assets/levels/level/rm_d/zz_d/layers/aaa_shadow"/></defs>
+             <g id="zz_d"><use id="spr_d_aaa" href="#thing-acorn"/></g></svg>)svg");
 
   const std::vector<content::ListedThing> things = content::ReadSearchLists(root);
-  EXPECT_EQ(things.size(), 5u);
+  EXPECT_EQ(things.size(), 6u);
   EXPECT_THAT(content::CheckSearchLists(things),
-              UnorderedElementsAre("name: acorn: listed in 3 searches: a b c",
+              UnorderedElementsAre("name: acorn: listed in 4 searches: a b c d",
+                                   "picture: thing-acorn: listed in 3 searches: a c d",
                                    "a: bbb: Key also lies about 2 times"));
   EXPECT_THAT(content::DescribeSearchLists(things),
-              testing::StartsWith("Acorn (thing-acorn thing-oak): 3: a b c\n"));
+              testing::StartsWith("Acorn (thing-acorn thing-oak): 4: a b c d\n"));
   fs::remove_all(root);
 }
 
