@@ -137,9 +137,11 @@ SceneFile ReadSceneFile(const std::string& svg) {
       const std::string name = (*it)[1].str();
       const std::string value = (*it)[2].str();
       std::smatch match;
-      if (name == "id" && std::regex_match(value, match, kFindId))
-        owner = Owner{match[2].str(), match[4].str(),
-                      match[1] == "spr" && match[3].length() == 0 && !match[6].matched};
+      if (name == "id" && std::regex_match(value, match, kFindId)) {
+        const bool whole = match[1] == "spr" && match[3].length() == 0 && !match[6].matched;
+        // Only the win picture itself is the win: "obj_<word>_win_<word>_root" is what the win opens.
+        if (match[4] != "win" || whole) owner = Owner{match[2].str(), match[4].str(), whole};
+      }
       if (name == "href" && value.starts_with('#')) href = value.substr(1);
       if (name == "data-res") named = value;
     }

@@ -30,8 +30,8 @@ void Write(const fs::path& path, const std::string& text) {
 }
 
 // Four small searches: a thing that all four list, once as "Acorns" and once by its silhouette alone; a twin
-// of a find and a panel picture, which are the find itself; a decoy drawn twice beside its find; and a
-// counter's line, which is no thing.
+// of a find, a panel picture and the win picture, which are the find itself; a decoy drawn three times beside
+// its find, once in what the win opens; and a counter's line, which is no thing.
 TEST(SearchLists, ReportEachCrowdedThingAndEachDecoyOfAFind) {
   const fs::path root = fs::temp_directory_path() / "search_lists_test";
   fs::remove_all(root);
@@ -43,7 +43,8 @@ TEST(SearchLists, ReportEachCrowdedThingAndEachDecoyOfAFind) {
              <g id="spr_a_aaa" transform="translate(1 2)"><ellipse rx="3"/><use href="#thing-acorn"/></g>
              <g id="spr_a_aaa_double"><use href="#thing-acorn"/></g>
              <use id="spr_a_bbb" href="#thing-key"/>
-             <g><use href="#thing-key"/><use href="#thing-key" x="4"/></g></g></svg>)svg");
+             <g><use href="#thing-key"/><use href="#thing-key" x="4"/></g><g id="obj_a_win_a_root"><use href="#thing-key"/></g>
+             <use id="spr_a_win" href="#thing-key"/></g></svg>)svg");
   Write(
       root / "ho_b/b.svg",
       R"svg(<svg><g><g id="spr_b_aaa_1"><use href="#thing-oak"/></g><use id="spr_b_bbb" href="#thing-bell"/><use id="spr_b_panel_bbb" href="#thing-bell"/></g></svg>)svg");
@@ -58,7 +59,7 @@ TEST(SearchLists, ReportEachCrowdedThingAndEachDecoyOfAFind) {
   EXPECT_THAT(content::CheckSearchLists(things),
               UnorderedElementsAre("name: acorn: listed in 4 searches: a b c d",
                                    "picture: thing-acorn: listed in 3 searches: a c d",
-                                   "a: bbb: Key also lies about 2 times"));
+                                   "a: bbb: Key also lies about 3 times"));
   EXPECT_THAT(content::DescribeSearchLists(things),
               testing::StartsWith("Acorn (thing-acorn thing-oak): 4: a b c d\n"));
   fs::remove_all(root);
