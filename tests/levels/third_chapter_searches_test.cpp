@@ -9,6 +9,7 @@
 #include "game/core/messages.h"
 #include "game/hubs.h"
 #include "game/script/hidden_object_scene.h"
+#include "levels/level/ho_indarkness3/in_darkness.h"
 #include "tests/support/chapter_search_fixture.h"
 #include "tests/support/seen_on_screen.h"
 
@@ -28,6 +29,21 @@ class ThirdChapterSearch : public StorySearchTest {
     return obj(kLight).Pos();
   }
 };
+
+// The torch's beam runs from the hand at the door to the middle of the light, wherever the pointer takes it.
+TEST_F(ThirdChapterSearch, TheDarkStoreroomsBeamReachesFromTheDoorToThePointer) {
+  Enter("mayusapartment3", "indarkness3");
+  const Obj beam = obj(InDarkness::kBeam);
+  const Vec2 hand = beam.Pos();
+  for (const Vec2 point : {Vec2{512, 384}, Vec2{100, 600}, Vec2{960, 120}}) {
+    LightAfterPointerAt(point);
+    // The tip of the beam as drawn, straight up from the hand.
+    const Vec2 end = beam.ToField({0, -InDarkness::kBeamLength});
+    EXPECT_NEAR(end.x, point.x, 1) << point.x << "," << point.y;
+    EXPECT_NEAR(end.y, point.y, 1) << point.x << "," << point.y;
+  }
+  EXPECT_EQ(beam.Pos(), hand);
+}
 
 TEST_F(ThirdChapterSearch, TheDarkStoreroomIsSearchedByTheLightAndGivesTheMetalLeg) {
   Enter("mayusapartment3", "indarkness3");

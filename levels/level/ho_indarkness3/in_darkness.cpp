@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "game/hubs.h"
@@ -91,8 +92,20 @@ void InDarkness::StartDarkness() {
 void InDarkness::UpdateLight(bool start_up) {
   ld.CancelTimer(kLightTimer);
   if (!start_up && !(init_ && in_ho_)) return;
-  scene[kLight].SetPos(engine.GetInput().Pointer() - kLightCentre);
+  const Vec2 pointer = engine.GetInput().Pointer();
+  scene[kLight].SetPos(pointer - kLightCentre);
+  AimBeam(pointer);
   ld.StartTimer(kLightTimer, kLightPeriod, [this] { UpdateLight(false); });
+}
+
+void InDarkness::AimBeam(Vec2 target) const {
+  const Obj beam = scene[kBeam];
+  const Vec2 reach = target - beam.Pos();
+  // A pointer at the hand itself still leaves a sliver of beam, pointing up.
+  constexpr float kShortest = 1;
+  const float length = std::max(std::hypot(reach.x, reach.y), kShortest);
+  // A positive angle turns an object counter-clockwise on the screen.
+  beam.SetAngle(std::atan2(-reach.x, -reach.y)).SetScale(length / kBeamLength);
 }
 
 }  // namespace sb

@@ -6,12 +6,17 @@
 namespace sb {
 
 // The storeroom under the stairs of Mayu's apartment house, with the power out. Everything lies under a dark
-// layer whose lit centre follows the pointer. Twelve words; three finds are shut away behind a toy train, in
-// a nesting doll and in a notebook, each freed by a click. The metal leg is the reward.
+// layer whose lit centre follows the pointer, lit by a torch's beam from the door, so that the light shows at
+// once where it comes from and that it goes where the pointer goes. Twelve words; three finds are shut away
+// behind a toy train, in a nesting doll and in a notebook, each freed by a click. The metal leg is the
+// reward.
 class InDarkness : public HiddenObjectScene {
  public:
   static constexpr char kName[] = "ho_indarkness3";
   static inline const PlaceFacts kFacts = {.exits = {{"mayusapartment3"}}};
+  // The torch's beam as drawn, pointing straight up from the hand that holds it.
+  static constexpr char kBeam[] = "spr_indarkness3_beam";
+  static constexpr float kBeamLength = 600;
 
   using HiddenObjectScene::HiddenObjectScene;
 
@@ -27,6 +32,8 @@ class InDarkness : public HiddenObjectScene {
   // Keeps the lit centre under the pointer, on its own timer rather than every frame. The start-up update
   // runs before the entry is finished, so it may move the light when the others may not.
   void UpdateLight(bool start_up);
+  // Turns and stretches the beam from where it is held to `target`.
+  void AimBeam(Vec2 target) const;
 
   bool ho_load_ = false;
   bool init_ = false;

@@ -1,0 +1,274 @@
+#include "game/devtools/content/search_lists.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string_view>
+#include <utility>
+
+namespace sb::content {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A list's task names its find "spr_<word>_<key>"; keys are three of one letter, "aaa" to "mmm". What shows
+// the find elsewhere, its pieces, twins, clips and its picture on the panel, names the key as a part of
+// its own name: "spr_<word>_<key>2", "anm_<word>_<key>_1_click", "spr_<word>_taskpanel_<key>". So does the
+// win picture, "spr_<word>_win", which shows a find as the reward.
+const std::regex kTaskText(R"(^tsk_([a-z0-9]+)_(([a-m])\3\3)$)");
+const std::regex kFindId(R"(^([a-z]+)_([a-z0-9]+)_((?:[a-z0-9]+_)*?)(([a-m])\5\5|win)(\d+|_.*)?$)");
+const std::regex kAttribute(R"re(\b(id|href|data-res)="([^"]*)")re");
+// A small search that lists its things by their pictures alone shows each as its zone's layer "<key>_shadow".
+const std::regex kSilhouette(R"(/zz_([a-z0-9]+)/layers/(([a-m])\3\3)_shadow$)");
+
+struct Owner {
+  std::string scene;
+  std::string key;
+  bool whole = false;  // The element named exactly after the task, not one of its parts.
+  auto operator<=>(const Owner&) const = default;
+};
+
+// One use of a library drawing, and the find it is drawn inside, if any.
+struct Use {
+  std::string picture;
+  std::optional<Owner> owner;
+};
+
+// A thing listed by its picture: "thing-pocket-watch" on the panel of the search "widewindowsill3".
+struct Silhouette {
+  std::string scene;
+  std::string key;
+  std::string picture;
+};
+
+// What one scene file draws.
+struct SceneFile {
+  std::vector<Use> uses;
+  std::vector<Silhouette> silhouettes;
+};
+
+// The name a thing listed by its picture goes by: "thing-pocket-watch" is "Pocket watch".
+std::string NameOfPicture(const std::string& picture) {
+  std::string name = picture.substr(picture.find('-') + 1);
+  std::ranges::replace(name, '-', ' ');
+  if (!name.empty()) name.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(name.front())));
+  return name;
+}
+
+// A small search inside a zone lists its things as "tsk_mho<zone>_<key>" and names its finds after the zone.
+std::string FindsWord(const std::string& scene) {
+  constexpr std::string_view kSmallSearch = "mho";
+  return scene.starts_with(kSmallSearch) ? scene.substr(kSmallSearch.size()) : scene;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string Trim(const std::string& text) {
+  constexpr char kSpace[] = " \t\r";
+  const std::size_t first = text.find_first_not_of(kSpace);
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
+// "Pocket Watch" and "pocket watches" are one thing; so are "Acorn" and "Acorns".
+std::string SameThing(const std::string& name) {
+  std::string word;
+  for (const char c : name) word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (word.ends_with("es") && (word.ends_with("ches") || word.ends_with("shes") || word.ends_with("xes")))
+    return word.substr(0, word.size() - 2);
+  if (word.size() > 3 && word.ends_with('s') && !word.ends_with("ss")) word.pop_back();
+  return word;
+}
+
+// The names of every list, from the texts.
+std::map<std::pair<std::string, std::string>, std::string> ReadNames(const fs::path& levels) {
+  std::map<std::pair<std::string, std::string>, std::string> names;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(levels)) {
+    const std::string file = entry.path().filename().string();
+    if (!file.ends_with(".strings") || file.ends_with("_ce.strings")) continue;
+    std::istringstream lines(ReadFile(entry.path()));
+    for (std::string line; std::getline(lines, line);) {
+      const std::size_t equals = line.find('=');
+      if (line.starts_with('#') || equals == std::string::npos) continue;
+      const std::string id = Trim(line.substr(0, equals));
+      const std::string text = Trim(line.substr(equals + 1));
+      std::smatch match;
+      if (std::regex_match(id, match, kTaskText) && text.find('{') == std::string::npos)
+        names[{match[1].str(), match[2].str()}] = text;
+    }
+  }
+  return names;
+}
+
+// Every use of a drawing in one scene file, with the find that holds it. A find drawn by a `<use>` of its
+// own holds that one. A named picture is shown elsewhere, not drawn where it stands; a silhouette is one.
+SceneFile ReadSceneFile(const std::string& svg) {
+  SceneFile file;
+  std::vector<std::optional<Owner>> open;  // The owner in force inside each open element.
+  for (std::size_t at = svg.find('<'); at != std::string::npos; at = svg.find('<', at + 1)) {
+    if (svg.compare(at, 4, "<!--") == 0) {
+      at = svg.find("-->", at);
+      if (at == std::string::npos) break;
+      continue;
+    }
+    const std::size_t end = svg.find('>', at);
+    if (end == std::string::npos) break;
+    const std::string tag = svg.substr(at, end - at + 1);
+    if (tag.starts_with("</")) {
+      if (!open.empty()) open.pop_back();
+      continue;
+    }
+    if (tag.starts_with("<?") || tag.starts_with("<!")) continue;
+    std::optional<Owner> owner = open.empty() ? std::nullopt : open.back();
+    std::string href;
+    std::string named;  // A picture that the list or a script shows, such as a find's silhouette.
+    for (auto it = std::sregex_iterator(tag.begin(), tag.end(), kAttribute); it != std::sregex_iterator();
+         ++it) {
+      const std::string name = (*it)[1].str();
+      const std::string value = (*it)[2].str();
+      std::smatch match;
+      if (name == "id" && std::regex_match(value, match, kFindId)) {
+        const bool whole = match[1] == "spr" && match[3].length() == 0 && !match[6].matched;
+        // Only the win picture itself is the win: "obj_<word>_win_<word>_root" is what the win opens.
+        if (match[4] != "win" || whole) owner = Owner{match[2].str(), match[4].str(), whole};
+      }
+      if (name == "href" && value.starts_with('#')) href = value.substr(1);
+      if (name == "data-res") named = value;
+    }
+    std::smatch silhouette;
+    if (!href.empty() && std::regex_search(named, silhouette, kSilhouette))
+      file.silhouettes.push_back({silhouette[1].str(), silhouette[2].str(), href});
+    if (!href.empty() && named.empty()) file.uses.push_back({href, owner});
+    if (!tag.ends_with("/>")) open.push_back(owner);
+  }
+  return file;
+}
+
+}  // namespace
+
+std::vector<ListedThing> ReadSearchLists(const fs::path& levels) {
+  auto names = ReadNames(levels);
+  std::set<std::string> scenes;
+  for (const auto& [task, name] : names) scenes.insert(FindsWord(task.first));
+
+  std::vector<std::pair<fs::path, SceneFile>> files;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(levels)) {
+    if (entry.path().extension() == ".svg")
+      files.emplace_back(entry.path(), ReadSceneFile(ReadFile(entry.path())));
+  }
+  // A list of pictures alone, where no texts name the things.
+  std::map<std::pair<std::string, std::string>, std::string> pictured;
+  for (const auto& [path, file] : files) {
+    for (const Silhouette& silhouette : file.silhouettes) {
+      if (scenes.contains(silhouette.scene)) continue;
+      pictured[{silhouette.scene, silhouette.key}] = silhouette.picture;
+    }
+  }
+  for (const auto& [task, picture] : pictured) {
+    names[task] = NameOfPicture(picture);
+    scenes.insert(task.first);
+  }
+
+  // Each scene's uses, from every file that draws one of its finds.
+  std::map<std::string, std::vector<Use>> uses_of;
+  for (const auto& [path, file] : files) {
+    std::set<std::string> drawn;
+    for (const Use& use : file.uses) {
+      if (use.owner && scenes.contains(use.owner->scene)) drawn.insert(use.owner->scene);
+    }
+    for (const std::string& scene : drawn)
+      uses_of[scene].insert(uses_of[scene].end(), file.uses.begin(), file.uses.end());
+  }
+
+  std::vector<ListedThing> things;
+  for (const auto& [task, name] : names) {
+    const std::string& scene = task.first;
+    const std::string& key = task.second;
+    ListedThing thing{.scene = scene, .key = key, .name = name};
+    const std::vector<Use>& uses = uses_of[FindsWord(scene)];
+    const auto own = [&](const Use& use) {
+      return use.owner && use.owner->scene == FindsWord(scene) && use.owner->key == key;
+    };
+    // The find's own element first; a find drawn only in pieces is its first piece.
+    auto first = std::ranges::find_if(uses, [&](const Use& use) { return own(use) && use.owner->whole; });
+    if (first == uses.end()) first = std::ranges::find_if(uses, own);
+    if (first != uses.end()) thing.picture = first->picture;
+    if (!thing.picture.empty()) {
+      thing.decoys = static_cast<int>(std::ranges::count_if(
+          uses, [&](const Use& use) { return use.picture == thing.picture && !use.owner; }));
+    }
+    things.push_back(thing);
+  }
+  return things;
+}
+
+namespace {
+
+// The scenes of each thing, under the key that makes two entries one thing.
+template <class KeyOf>
+std::map<std::string, std::set<std::string>> ScenesBy(const std::vector<ListedThing>& things, KeyOf key_of) {
+  std::map<std::string, std::set<std::string>> scenes;
+  for (const ListedThing& thing : things) {
+    const std::string key = key_of(thing);
+    if (!key.empty()) scenes[key].insert(thing.scene);
+  }
+  return scenes;
+}
+
+std::string Joined(const std::set<std::string>& words) {
+  std::string line;
+  for (const std::string& word : words) line += (line.empty() ? "" : " ") + word;
+  return line;
+}
+
+}  // namespace
+
+Findings CheckSearchLists(const std::vector<ListedThing>& things) {
+  Findings findings;
+  const auto report_crowded = [&](const auto& scenes, const std::string& what) {
+    for (const auto& [thing, where] : scenes) {
+      if (static_cast<int>(where.size()) > kMostScenesPerThing)
+        findings.push_back(
+            Line(what, thing, "listed in " + std::to_string(where.size()) + " searches: " + Joined(where)));
+    }
+  };
+  report_crowded(ScenesBy(things, [](const ListedThing& thing) { return SameThing(thing.name); }), "name");
+  report_crowded(ScenesBy(things, [](const ListedThing& thing) { return thing.picture; }), "picture");
+  for (const ListedThing& thing : things) {
+    if (thing.decoys > 0)
+      findings.push_back(Line(thing.scene, thing.key,
+                              thing.name + " also lies about " + std::to_string(thing.decoys) + " times"));
+  }
+  return findings;
+}
+
+std::string DescribeSearchLists(const std::vector<ListedThing>& things) {
+  std::map<std::string, std::vector<const ListedThing*>> by_name;
+  for (const ListedThing& thing : things) by_name[SameThing(thing.name)].push_back(&thing);
+  std::vector<std::pair<std::string, std::vector<const ListedThing*>>> rows(by_name.begin(), by_name.end());
+  std::ranges::stable_sort(rows, std::ranges::greater{}, [](const auto& row) { return row.second.size(); });
+  std::ostringstream text;
+  for (const auto& [name, entries] : rows) {
+    std::set<std::string> scenes;
+    std::set<std::string> pictures;
+    for (const ListedThing* thing : entries) {
+      scenes.insert(thing->scene);
+      if (!thing->picture.empty()) pictures.insert(thing->picture);
+    }
+    text << entries.front()->name << " (" << Joined(pictures) << "): " << scenes.size() << ": "
+         << Joined(scenes) << "\n";
+  }
+  return text.str();
+}
+
+}  // namespace sb::content

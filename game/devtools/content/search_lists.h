@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/devtools/content/findings.h"
+
+// The check that every search of the game asks for things of its own place. A thing that one search after
+// another lists, or that a search lists and also scatters among its clutter, turns finding into reading.
+namespace sb::content {
+
+using Findings = std::vector<std::string>;
+
+// One entry of a search's list, as the player sees it: its words and the drawing of the library that it is.
+struct ListedThing {
+  std::string scene;    // The search's word: "frostext".
+  std::string key;      // Its task: "aaa".
+  std::string name;     // Its shown name: "Pocket watch".
+  std::string picture;  // The drawing it is made of: "thing-pocket-watch", or "" when drawn in place.
+  int decoys = 0;       // How often that drawing lies about in the same scene, outside every find.
+};
+
+// Reads every list of the game from its sources under `levels`: the names from "tsk_<word>_<key>" in the
+// texts (a counter's line such as "Pairs left: {0}" is no thing), and each find's drawing and decoys from
+// the scenes that hold "spr_<word>_<key>". A small search that shows its things as silhouettes on the panel,
+// the layers "zz_<word>/layers/<key>_shadow", lists them by their pictures, named after their drawings.
+std::vector<ListedThing> ReadSearchLists(const std::filesystem::path& levels);
+
+// A thing (by its name, and by its drawing) listed by more than `kMostScenesPerThing` searches, and a thing
+// that also lies about as a decoy where it is listed.
+inline constexpr int kMostScenesPerThing = 2;
+Findings CheckSearchLists(const std::vector<ListedThing>& things);
+
+// Each thing with the searches that list it, the most listed first: "Butterfly (thing-butterfly): 6:
+// forgottenstuff2 route1 ...".
+std::string DescribeSearchLists(const std::vector<ListedThing>& things);
+
+}  // namespace sb::content

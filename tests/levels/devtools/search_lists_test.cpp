@@ -1,0 +1,69 @@
+#include "game/devtools/content/search_lists.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace sb {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::UnorderedElementsAre;
+
+// The tests run in the build folder, two levels below the sources, wherever they are checked out.
+fs::path Levels() { return fs::path(__FILE__).parent_path() / "../../../levels"; }
+
+// No thing stands in more than two searches of the whole game, by its name or by its drawing, and none lies
+// about as a decoy where it is listed. The lists are printed for whoever reads the log.
+TEST(SearchLists, ListEachThingInTwoSearchesAtMostAndNeverAsADecoyBeside) {
+  const std::vector<content::ListedThing> things = content::ReadSearchLists(Levels());
+  std::cout << content::DescribeSearchLists(things);
+  EXPECT_GT(things.size(), 100u);
+  EXPECT_THAT(content::CheckSearchLists(things), testing::IsEmpty());
+}
+
+void Write(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path) << text;
+}
+
+// Four small searches: a thing that all four list, once as "Acorns" and once by its silhouette alone; a twin
+// of a find, a panel picture and the win picture, which are the find itself; a decoy drawn three times beside
+// its find, once in what the win opens; and a counter's line, which is no thing.
+TEST(SearchLists, ReportEachCrowdedThingAndEachDecoyOfAFind) {
+  const fs::path root = fs::temp_directory_path() / "search_lists_test";
+  fs::remove_all(root);
+  Write(root / "ho_a/a.strings", "tsk_a_aaa = Acorn\ntsk_a_bbb = Key\ntsk_a_ccc = Finds left: {0}\n");
+  Write(root / "ho_b/b.strings", "tsk_b_aaa = Acorns\ntsk_b_bbb = Bell\n");
+  Write(root / "ho_c/c.strings", "# notes\ntsk_c_aaa = acorn\n");
+  Write(root / "ho_a/a.svg",
+        R"svg(<svg><g id="ho_a"><!-- <use href="#thing-bell"/> -->
+             <g id="spr_a_aaa" transform="translate(1 2)"><ellipse rx="3"/><use href="#thing-acorn"/></g>
+             <g id="spr_a_aaa_double"><use href="#thing-acorn"/></g>
+             <use id="spr_a_bbb" href="#thing-key"/>
+             <g><use href="#thing-key"/><use href="#thing-key" x="4"/></g><g id="obj_a_win_a_root"><use href="#thing-key"/></g>
+             <use id="spr_a_win" href="#thing-key"/></g></svg>)svg");
+  Write(
+      root / "ho_b/b.svg",
+      R"svg(<svg><g><g id="spr_b_aaa_1"><use href="#thing-oak"/></g><use id="spr_b_bbb" href="#thing-bell"/><use id="spr_b_panel_bbb" href="#thing-bell"/></g></svg>)svg");
+  Write(root / "ho_c/c.svg", R"svg(<svg><use id="spr_c_aaa" href="#thing-acorn"/></svg>)svg");
+  Write(
+      root / "rm_d/zz_d.svg",
+      R"svg(<svg><defs><use href="#thing-acorn" data-res="assets/levels/level/rm_d/zz_d/layers/aaa_shadow"/></defs>
+             <g id="zz_d"><use id="spr_d_aaa" href="#thing-acorn"/></g></svg>)svg");
+
+  const std::vector<content::ListedThing> things = content::ReadSearchLists(root);
+  EXPECT_EQ(things.size(), 6u);
+  EXPECT_THAT(content::CheckSearchLists(things),
+              UnorderedElementsAre("name: acorn: listed in 4 searches: a b c d",
+                                   "picture: thing-acorn: listed in 3 searches: a c d",
+                                   "a: bbb: Key also lies about 3 times"));
+  EXPECT_THAT(content::DescribeSearchLists(things),
+              testing::StartsWith("Acorn (thing-acorn thing-oak): 4: a b c d\n"));
+  fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace sb
