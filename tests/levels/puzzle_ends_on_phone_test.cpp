@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/core/saved_fields.h"
@@ -43,7 +45,6 @@ const PuzzleEnd kPuzzleEnds[] = {
     {"clk_lockeddoor1int", StoryChapter, "mainstreet1", "lockeddoor1", Solved<WheelRules>, true},
     {"clk_childrenstown1int", StoryChapter, "toystoreyard1", "childrenstown1", Solved<ChalkRules>, true},
     {"clk_showcase1int", StoryChapter, "toystoreyard1", "showcase1", Solved<PaintingRules>},
-    {"clk_parkgate2int", StoryChapter, "townsquare2", "parkgate2", Solved<ParkGateKeyRules>},
     {"clk_kioskdoor2int", StoryChapter, "townpark2", "kioskdoor2", Solved<KioskLockRules>},
     {"clk_sewingmachine2int", StoryChapter, "tailorshop2", "sewingmachine2", Solved<PressOrderRules>},
     {"clk_greencabinet2int", StoryChapter, "tailorshop2", "greencabinet2", Solved<PressOrderRules>},
@@ -78,7 +79,9 @@ class PuzzleEndOnPhoneTest : public BonusTest {
 // The sewing machine's keys, pressed in the sampler's order with no energy left, open its drawer: the end
 // of the order asks for none, and the keys stay down for good once pressed.
 TEST_F(PuzzleEndOnPhoneTest, TheSewingMachineOpensWithNoEnergyLeft) {
-  const PuzzleEnd& machine = kPuzzleEnds[5];
+  const PuzzleEnd& machine =
+      *std::ranges::find(kPuzzleEnds, std::string_view("clk_sewingmachine2int"),
+                         [](const PuzzleEnd& end) { return std::string_view(end.step); });
   TakeUp(machine, ToSaved(PressOrderRules::Default()));
   ASSERT_EQ(phone().Energy(), 0);
   Click(Gate(machine));
@@ -87,6 +90,19 @@ TEST_F(PuzzleEndOnPhoneTest, TheSewingMachineOpensWithNoEnergyLeft) {
   WaitForStep(machine.step);
   play().Settle();
   EXPECT_TRUE(CanClick("spr_sewingmachine2_fluffytail"));
+}
+
+// The park gate has no solved board: the gate opens on the try of the fifth key itself. A board waiting at
+// the fifth key, as a quit during that try leaves it, still has the try to make, and with no energy left the
+// try opens the gate, since the end of the keys asks for none.
+TEST_F(PuzzleEndOnPhoneTest, TheParkGateOpensAtTheFifthKeyWithNoEnergyLeft) {
+  const PuzzleEnd gate{"clk_parkgate2int", StoryChapter, "townsquare2", "parkgate2", nullptr};
+  TakeUp(gate, ToSaved(ParkGateKeyRules::Board{ParkGateKeyRules::kKeys}));
+  ASSERT_EQ(phone().Energy(), 0);
+  Click(Gate(gate));
+  Click("obj_parkgate2_player_input");
+  WaitForStep(gate.step);
+  EXPECT_TRUE(Done(gate.step));
 }
 
 class SolvedBoardTest : public PuzzleEndOnPhoneTest, public testing::WithParamInterface<PuzzleEnd> {};

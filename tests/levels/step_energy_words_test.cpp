@@ -87,6 +87,9 @@ const Words kBonusWords = {
     {"get_dungeonmapext", "use"},
     {"get_mouldext", "use"},
     {"get_showelext", "use"},
+    // The pump asks a take's energy for the flag it brings up before its own use's, whatever the first
+    // answer.
+    {"use_pumpext", "get"},
     {"clk_afterhofrostext", "clk"},
     {"clk_brokenprunerextopn", "clk"},
     {"clk_mantelpiecenoteext", ""},
