@@ -140,6 +140,25 @@ TEST_F(PlayerDialogs, ADamagedRecordIsSetAsideAndHarmsNobodyElse) {
   EXPECT_EQ(profile_state().hint_counter, 7);
 }
 
+// Both copies of the list deleted, or only the records taken to a new machine: the players are found again by
+// their records as when the list is damaged, rather than a new player being asked for over Ann's game.
+TEST_F(PlayerDialogs, ALostListIsFoundAgainFromTheRecords) {
+  StartAs("Ann");
+  profile_state().hint_counter = 7;
+  Menu(&MenuActions::MenuProfile);
+  AddPlayer("Bob");
+  engine().Shutdown();
+  for (const auto& file : std::filesystem::directory_iterator(DataFile(""))) {
+    if (!file.path().filename().string().starts_with("player-")) std::filesystem::remove(file.path());
+  }
+  RestartAtMenu();
+  EXPECT_EQ(Notice(), "playersrestored");
+  Button("common", "center");
+  EXPECT_TRUE(NoDialog());
+  EXPECT_THAT(play().GetPlatform().profiles->Players(), ElementsAre("Player 1", "Player 2"));
+  EXPECT_EQ(profile_state().hint_counter, 7);
+}
+
 TEST_F(PlayerDialogs, AFailedSaveIsToldOnceEvenWhenItsLevelHasEnded) {
   StartAs("Ann");
   std::filesystem::create_directories(DataFile("player-1.json.new") / "in the way");
