@@ -70,16 +70,22 @@ TEST(DamagedFiles, ASharedFileThatIsMissingOrDamagedStopsTheGameNamingIt) {
     CommandLine flags("snowbound", "");
     std::array<const char*, 1> argv{"snowbound"};
     std::ostringstream errors;
+    std::string box;
     std::streambuf* const standard_error = std::cerr.rdbuf(errors.rdbuf());
-    const int code = flags.Run(1, const_cast<char**>(argv.data()), [&] {
-      Driver copy(MakeGame, {.assets = &assets});
-      for (int frame = 0; frame < 60; ++frame) copy.Step();
-      return 0;
-    });
+    const int code = flags.Run(
+        1, const_cast<char**>(argv.data()),
+        [&] {
+          Driver copy(MakeGame, {.assets = &assets});
+          for (int frame = 0; frame < 60; ++frame) copy.Step();
+          return 0;
+        },
+        [&box](const std::string& text) { box += text; });
     std::cerr.rdbuf(standard_error);
     EXPECT_NE(code, 0) << damage.said;
-    EXPECT_EQ(errors.str(), "snowbound: the game's file " + damage.said +
-                                (damage.contents ? " or belongs to another version of the game\n" : "\n"));
+    const std::string said = "the game's file " + damage.said +
+                             (damage.contents ? " or belongs to another version of the game" : "");
+    EXPECT_EQ(errors.str(), "snowbound: " + said + "\n");
+    EXPECT_EQ(box, CommandLine::AsSentence(said));
   }
 }
 
