@@ -10,6 +10,8 @@
 #include <array>
 #include <functional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "app/command_line.h"
 #include "game/core/story_shortcuts.h"
@@ -26,6 +28,7 @@ namespace {
 constexpr uid_t kNobody = 65534;
 constexpr mode_t kReadOnlyFolder = 0555;
 constexpr mode_t kReadOnlyFile = 0444;
+constexpr mode_t kWritableFolder = 0755;
 
 bool IsSuperuser() { return geteuid() == 0; }
 
@@ -107,6 +110,20 @@ void MakeReadOnly(const Path& path, mode_t mode) {
   }
 }
 
+// Gives the folders their writing back as a case ends, so that they can be removed.
+class WritableAgain {
+ public:
+  explicit WritableAgain(std::vector<Path> folders) : folders_(std::move(folders)) {}
+  WritableAgain(const WritableAgain&) = delete;
+  WritableAgain& operator=(const WritableAgain&) = delete;
+  ~WritableAgain() {
+    for (const Path& folder : folders_) chmod(folder.c_str(), kWritableFolder);
+  }
+
+ private:
+  std::vector<Path> folders_;
+};
+
 // The lock once stopped every one of these games at its start. Where the lock file cannot be made, as on a
 // read-only folder or a disk out of room for one more file, the game plays unlocked and tells each failed
 // save; where it can only be read, the lock is taken on it read as it is.
@@ -116,6 +133,7 @@ TEST(RefusedFolder, AFolderThatCannotBeWrittenStillPlaysAndTellsEachFailedSave) 
     const TemporaryFolder home;
     const Path folder = home.path() / "players";
     std::filesystem::create_directories(folder);
+    const WritableAgain writable({home.path(), folder});
     MakeReadOnly(home.path(), kReadOnlyFolder);
     MakeReadOnly(folder, kReadOnlyFolder);
     EXPECT_EQ(PlayAsAnotherUser(folder, Begin), "rm_entrypoint" + failed);
@@ -123,6 +141,7 @@ TEST(RefusedFolder, AFolderThatCannotBeWrittenStillPlaysAndTellsEachFailedSave) 
   {  // Read-only, over a saved game and the lock file of its last run.
     const TemporaryFolder folder;
     SaveAGame(folder.path());
+    const WritableAgain writable({folder.path()});
     for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
       MakeReadOnly(file.path(), kReadOnlyFile);
     }
