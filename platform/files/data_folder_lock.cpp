@@ -46,7 +46,7 @@ DataFolderLock::DataFolderLock(const Path& folder) {
 }
 
 DataFolderLock::~DataFolderLock() {
-  if (IsHeld()) close(fd_);
+  if (fd_ >= 0) close(fd_);
 }
 
 }  // namespace sb

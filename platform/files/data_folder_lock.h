@@ -22,14 +22,12 @@ class DataFolderLock {
  public:
   static constexpr char kFileName[] = "running.lock";
 
-  // Makes the folder if it is missing. Throws DataFolderInUse.
+  // Makes the folder if it is missing. Throws DataFolderInUse. Holds nothing where the folder or its lock
+  // file cannot be made.
   explicit DataFolderLock(const Path& folder);
   DataFolderLock(const DataFolderLock&) = delete;
   DataFolderLock& operator=(const DataFolderLock&) = delete;
   ~DataFolderLock();
-
-  // False where the folder or its lock file could not be made.
-  bool IsHeld() const { return fd_ >= 0; }
 
  private:
   int fd_ = -1;
