@@ -1,6 +1,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -27,8 +28,13 @@ class CommandLine : public CLI::App {
     add_flag("--log", wants_log, "Copy the debug log to standard error");
   }
 
-  // Reads the flags and answers the exit code of `run`.
-  int Run(int argc, char** argv, const std::function<int()>& run) {
+  // Tells the player why the game did not start or ended, besides the line on standard error, where they
+  // will see it: a game started from the desktop has nobody reading its standard error.
+  using FailureNotice = std::function<void(const std::string& text)>;
+
+  // Reads the flags and answers the exit code of `run`. A bad flag is only told on standard error, where it
+  // was typed.
+  int Run(int argc, char** argv, const std::function<int()>& run, const FailureNotice& notice = {}) {
     try {
       parse(argc, argv);
       return run();
@@ -39,8 +45,16 @@ class CommandLine : public CLI::App {
       return 2;
     } catch (const std::exception& error) {
       std::cerr << get_name() << ": " << error.what() << '\n';
+      if (notice) notice(AsSentence(error.what()));
       return 1;
     }
+  }
+
+  // "the game's file ... is missing" as a box says it.
+  static std::string AsSentence(std::string text) {
+    if (!text.empty())
+      text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+    return text + ".";
   }
 
   std::function<void(std::string_view)> LogSink() const {

@@ -29,15 +29,8 @@ int PlayOn(SdlPlatform& platform, const CommandLine& flags, std::optional<bool> 
 int Play(const CommandLine& flags, std::optional<bool> fullscreen) {
   const UserFolders folders =
       flags.data_dir.empty() ? UserFolders::Standard() : UserFolders::Below(flags.data_dir);
-  std::optional<SdlPlatform> platform;
-  try {
-    platform.emplace(folders, flags.config);
-  } catch (const DataFolderInUse& in_use) {
-    // A double click starts a second copy from the desktop, where standard error is read by nobody.
-    ShowStartFailure(std::string(in_use.what()) + ".");
-    throw;
-  }
-  return PlayOn(*platform, flags, fullscreen);
+  SdlPlatform platform(folders, flags.config);
+  return PlayOn(platform, flags, fullscreen);
 }
 
 }  // namespace
@@ -55,5 +48,6 @@ int main(int argc, char** argv) {
       .add_flag_callback(
           "--windowed", [&] { fullscreen = false; }, "Start in a window")
       ->excludes(full);
-  return flags.Run(argc, argv, [&] { return sb::Play(flags, fullscreen); });
+  return flags.Run(
+      argc, argv, [&] { return sb::Play(flags, fullscreen); }, sb::ShowStartFailure);
 }

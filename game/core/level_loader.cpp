@@ -6,12 +6,18 @@
 #include <utility>
 
 #include "engine/assets/asset_library.h"
+#include "game/core/shared_files.h"
 #include "game/core/step_names.h"
 #include "game/hubs.h"
 #include "game/interface/windows/message_box.h"
 #include "game/places/place_module.h"
 
 namespace sb {
+namespace {
+
+constexpr char kMenuLevel[] = "menu";
+
+}  // namespace
 
 void LevelLoader::LevelLoad(const std::string& level, ProgressType type, const std::string& start_room,
                             const std::optional<std::string>& debug_key) {
@@ -44,10 +50,15 @@ void LevelLoader::LevelLoad(const std::string& level, ProgressType type, const s
 
 PlaceModule* LevelLoader::InitPlaceModule(const std::string& level, const std::string& place) {
   const std::string path = PlaceModulePath(level, place);
+  // The menu loads all of its screens at every start, and the damaged-place notice leads there.
+  const bool is_menu_screen = level == kMenuLevel;
   PlaceModule* script = nullptr;
   try {
+    if (is_menu_screen && modules.IsRegistered(path) && !scene.HasSceneData(path))
+      StopForMissingFile(path + std::string(kSceneExtension));
     script = dynamic_cast<PlaceModule*>(modules.Load(path));
   } catch (const DamagedAsset& damaged) {
+    if (is_menu_screen) StopForDamagedFile(damaged);
     ReportDamagedPlace(damaged.what());
     return nullptr;
   }

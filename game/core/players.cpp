@@ -11,6 +11,7 @@
 #include "game/core/messages.h"
 #include "game/core/optional_modules.h"
 #include "game/core/process_state.h"
+#include "game/core/story_sense.h"
 #include "game/hubs.h"
 
 namespace sb {
@@ -129,7 +130,7 @@ bool Players::LoadProfile() {
   // Read and checked in one pass: the check is the conversion itself.
   std::optional<ProfileState> stored;
   const ProfileStore::RecordCopy copy = store.ReadRecord([&stored](std::string_view record) {
-    stored = ProfileState::FromJson(record);
+    stored = ResumableRecord(record);
     return stored.has_value();
   });
   if (!stored) return false;

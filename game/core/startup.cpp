@@ -6,6 +6,7 @@
 #include "engine/platform/phone_bridge.h"
 #include "game/core/level_module.h"
 #include "game/core/optional_modules.h"
+#include "game/core/shared_files.h"
 #include "game/hubs.h"
 
 namespace sb {
@@ -29,7 +30,7 @@ void Startup::Start(const std::optional<std::string>& level, const std::optional
     script = dynamic_cast<LevelModule*>(modules.Load(path));
   } catch (const DamagedAsset& damaged) {
     // Every level is made of these, so no other level could take the player in.
-    throw SharedAssetFailure(std::string("the game's file ") + damaged.what());
+    StopForDamagedFile(damaged);
   }
   common.LogTrace(name, param, path);
   if (script) {

@@ -14,15 +14,16 @@ struct DataFolderInUse : std::runtime_error {
 // Holds the data folder for one copy of the game, for as long as it lives, so that a second copy started on
 // the same folder cannot write its older game over the first one's. The hold is an advisory lock on a file in
 // the folder, which the system lets go of when the process ends in any way, a crash included, so no stale
-// lock is ever left behind to keep the player out.
+// lock is ever left behind to keep the player out. Where no lock file can be made, nothing is held, and the
+// game plays on as it would without the lock.
 //
 //   const DataFolderLock lock(folders.data);  // throws DataFolderInUse while another copy runs there
 class DataFolderLock {
  public:
   static constexpr char kFileName[] = "running.lock";
 
-  // Makes the folder if it is missing. Throws DataFolderInUse, or std::system_error when the folder cannot be
-  // made or its lock file opened.
+  // Makes the folder if it is missing. Throws DataFolderInUse. Holds nothing where the folder or its lock
+  // file cannot be made.
   explicit DataFolderLock(const Path& folder);
   DataFolderLock(const DataFolderLock&) = delete;
   DataFolderLock& operator=(const DataFolderLock&) = delete;

@@ -29,13 +29,13 @@ FileProfileStore::FileProfileStore(FileSystem& files, const UserFolders& folders
       settings_file_(files, folders.config / "settings.json", IsJsonObject) {
   const SafeFile::Loaded loaded = list_file_.Load();
   list_ = PlayerList::FromJson(loaded.contents).value_or(PlayerList{});
-  if (loaded.state == SafeFile::State::kAbsent ||
-      (loaded.state == SafeFile::State::kLoaded && !loaded.is_earlier))
-    return;
-  // A version before may lack the players added since, whose records are still on disk.
+  if (loaded.state == SafeFile::State::kLoaded && !loaded.is_earlier) return;
+  // A version before may lack the players added since, whose records are still on disk. With no list at
+  // all, the records are those of a list that was deleted, or of a game copied from another machine
+  // without it: a first start finds none.
   const std::size_t listed = list_.players.size();
   ListUnlistedRecords();
-  is_list_broken_ = list_.players.empty();
+  is_list_broken_ = loaded.state != SafeFile::State::kAbsent && list_.players.empty();
   is_list_repaired_ = loaded.is_earlier || list_.players.size() > listed;
 }
 

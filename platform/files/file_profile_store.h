@@ -13,7 +13,8 @@ namespace sb {
 
 // The profile store on disk: "players.json" lists the players, "player-<number>.json" is one's record, and
 // "settings.json" holds the settings. A name is only ever text inside the list, never part of a path. The
-// list always keeps a version before it; when neither can be read, the records on disk are listed again.
+// list always keeps a version before it; when neither can be read, or both are missing, the records on disk
+// are listed again.
 class FileProfileStore : public ProfileStore {
  public:
   FileProfileStore(FileSystem& files, const UserFolders& folders);

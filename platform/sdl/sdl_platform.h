@@ -44,8 +44,8 @@ class SdlPlatform {
   std::unique_ptr<SimulatedPhone> phone_;
 };
 
-// Tells the player in a box of the system's own, which needs no window of the game's: what stops the game
-// before its window opens. Without a screen to show it on, it shows nothing.
+// Tells the player in a box of the system's own, which needs no window of the game's: what stops the game,
+// before its window opens or once it has closed. Without a screen to show it on, it shows nothing.
 void ShowStartFailure(const std::string& text);
 
 }  // namespace sb

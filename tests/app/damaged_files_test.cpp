@@ -50,8 +50,15 @@ std::string Contents(const Path& file) {
   return contents.str();
 }
 
+// The first half of a baked file, as a copy cut short leaves it.
+std::string Truncated(const std::string& file) {
+  const std::string whole = AssetFolder(FindAssetRoot()).Read(file).value();
+  return whole.substr(0, whole.size() / 2);
+}
+
 // A file that every level needs stops the game at once with one line that names it, and a failing exit, as a
-// missing font does, instead of leaving a black window running.
+// missing font does, instead of leaving a black window running: the core's and the widgets' scenes, which the
+// story's first level shows, and the menu's screens, to which a damaged place leads.
 TEST(DamagedFiles, ASharedFileThatIsMissingOrDamagedStopsTheGameNamingIt) {
   const struct {
     std::string file;
@@ -64,26 +71,43 @@ TEST(DamagedFiles, ASharedFileThatIsMissingOrDamagedStopsTheGameNamingIt) {
       {"assets/strings_ce.table", kGarbage, "assets/strings_ce.table is damaged"},
       {"assets/levels/common/mod_common_impl.scene", kGarbage,
        "assets/levels/common/mod_common_impl.scene is damaged"},
+      {"assets/interface/int_inventory_impl.scene", Truncated("assets/interface/int_inventory_impl.scene"),
+       "assets/interface/int_inventory_impl.scene is damaged"},
+      {"assets/shared/interface/int_window.scene", Truncated("assets/shared/interface/int_window.scene"),
+       "assets/shared/interface/int_window.scene is damaged"},
+      {"assets/levels/menu/rm_menu/mod_menu.scene", Truncated("assets/levels/menu/rm_menu/mod_menu.scene"),
+       "assets/levels/menu/rm_menu/mod_menu.scene is damaged"},
+      {"assets/levels/menu/rm_extra/mod_extra.scene", std::nullopt,
+       "assets/levels/menu/rm_extra/mod_extra.scene is missing"},
   };
   for (const auto& damage : cases) {
     DamagedAssets assets(DamagedAssets::Files{{damage.file, damage.contents}});
     CommandLine flags("snowbound", "");
     std::array<const char*, 1> argv{"snowbound"};
     std::ostringstream errors;
+    std::string box;
     std::streambuf* const standard_error = std::cerr.rdbuf(errors.rdbuf());
-    const int code = flags.Run(1, const_cast<char**>(argv.data()), [&] {
-      Driver copy(MakeGame, {.assets = &assets});
-      for (int frame = 0; frame < 60; ++frame) copy.Step();
-      return 0;
-    });
+    const int code = flags.Run(
+        1, const_cast<char**>(argv.data()),
+        [&] {
+          Driver copy(MakeGame, {.assets = &assets});
+          for (int frame = 0; frame < 60; ++frame) copy.Step();
+          BeginStory(LevelOf(copy), "Player");
+          for (int frame = 0; frame < 60; ++frame) copy.Step();
+          return 0;
+        },
+        [&box](const std::string& text) { box += text; });
     std::cerr.rdbuf(standard_error);
     EXPECT_NE(code, 0) << damage.said;
-    EXPECT_EQ(errors.str(), "snowbound: the game's file " + damage.said +
-                                (damage.contents ? " or belongs to another version of the game\n" : "\n"));
+    const std::string said = "the game's file " + damage.said +
+                             (damage.contents ? " or belongs to another version of the game" : "");
+    EXPECT_EQ(errors.str(), "snowbound: " + said + "\n");
+    EXPECT_EQ(box, CommandLine::AsSentence(said));
   }
 }
 
-// A room that cannot be read says so and leads back to the menu, and the saved game stays as it was.
+// A room that cannot be read says so and leads back to the menu, where the game can be played on, and the
+// saved game stays as it was.
 TEST(DamagedFiles, APlaceThatCannotBeReadSaysSoAndReturnsToTheMenuWithTheRecordUntouched) {
   const TemporaryFolder folder;
   {
@@ -109,6 +133,10 @@ TEST(DamagedFiles, APlaceThatCannotBeReadSaysSoAndReturnsToTheMenuWithTheRecordU
     play.Click("dialog_common_button_center");
     SettleAfterSwitch(play);
     EXPECT_EQ(play.Room(), "rm_menu");
+    // A menu that works: its screens are files that stop the game when damaged.
+    play.Click("menu_but_play");
+    play.Settle();
+    EXPECT_NO_THROW(play.PointOf("dialog_playchoice_std_button_play"));
   }
   EXPECT_EQ(Contents(record), saved);
 }

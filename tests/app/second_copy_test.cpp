@@ -30,19 +30,29 @@ std::map<Path, std::string> FilesBelow(const Path& folder) {
   return files;
 }
 
-// Runs a copy of the game on the folder as its program would, and answers its exit code and standard error.
-std::pair<int, std::string> RunCopy(const Path& folder) {
+struct CopyRun {
+  int code = 0;
+  std::string errors;  // Its standard error.
+  std::string box;     // What the desktop's box said.
+};
+
+// Runs a copy of the game on the folder as its program would.
+CopyRun RunCopy(const Path& folder) {
   CommandLine flags("snowbound", "");
   const std::string folder_text = folder.string();
   std::array<const char*, 3> argv{"snowbound", "--data-dir", folder_text.c_str()};
   std::ostringstream errors;
+  std::string box;
   std::streambuf* const standard_error = std::cerr.rdbuf(errors.rdbuf());
-  const int code = flags.Run(static_cast<int>(argv.size()), const_cast<char**>(argv.data()), [&] {
-    Driver copy(MakeGame, {.data_dir = flags.data_dir});
-    return 0;
-  });
+  const int code = flags.Run(
+      static_cast<int>(argv.size()), const_cast<char**>(argv.data()),
+      [&] {
+        Driver copy(MakeGame, {.data_dir = flags.data_dir});
+        return 0;
+      },
+      [&box](const std::string& text) { box += text; });
   std::cerr.rdbuf(standard_error);
-  return {code, errors.str()};
+  return {code, errors.str(), box};
 }
 
 // Two copies started on one folder, as a double click does: the second ends at once, says why in one line and
@@ -58,14 +68,17 @@ TEST(SecondCopy, EndsWithOneLineAndWritesNothing) {
     const std::map<Path, std::string> before = FilesBelow(folder.path());
     ASSERT_THAT(before, Not(IsEmpty()));
 
-    const auto [code, errors] = RunCopy(folder.path());
-    EXPECT_NE(code, 0);
-    EXPECT_EQ(errors,
-              "snowbound: the game is already running on the folder " + folder.path().string() + "\n");
+    const CopyRun second = RunCopy(folder.path());
+    EXPECT_NE(second.code, 0);
+    const std::string said = "the game is already running on the folder " + folder.path().string();
+    EXPECT_EQ(second.errors, "snowbound: " + said + "\n");
+    // Started from the desktop, where nobody reads standard error, it says so in a box.
+    EXPECT_EQ(second.box, CommandLine::AsSentence(said));
     EXPECT_EQ(FilesBelow(folder.path()), before);
   }
-  const auto [code, errors] = RunCopy(folder.path());
-  EXPECT_EQ(code, 0) << errors;
+  const CopyRun alone = RunCopy(folder.path());
+  EXPECT_EQ(alone.code, 0) << alone.errors;
+  EXPECT_EQ(alone.box, "");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "game/core/profile_state.h"
+#include "game/core/story_sense.h"
 #include "levels/make_game.h"
 #include "platform/files/folders.h"
 #include "tools/playtest/play_to.h"
@@ -104,7 +105,7 @@ void Load(std::string_view record) {
   // A record that the game refuses is set aside as damaged, and never kept as the version before a save.
   // A missing copy reads as empty, which an empty record would match.
   const Path previous = Path(file) += ".previous";
-  if (!ProfileState::FromJson(record) && std::filesystem::exists(previous) && Contents(previous) == record) {
+  if (!ResumableRecord(record) && std::filesystem::exists(previous) && Contents(previous) == record) {
     fmt::print(stderr, "A refused record became the version before a save.\n");
     std::abort();
   }

@@ -7,9 +7,11 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <span>
 #include <sstream>
 
 #include "game/core/profile_state.h"
+#include "game/core/story_sense.h"
 #include "tests/reliability/save_points.h"
 
 namespace sb {
@@ -87,10 +89,8 @@ bool IsSetAside(const Path& folder, const std::string& damaged) {
   return false;
 }
 
-class DamagedRecordTest : public testing::TestWithParam<SavePoint> {};
-
-TEST_P(DamagedRecordTest, TheGameSavedBeforeTheDamageIsResumedAndKept) {
-  const SavePoint& point = GetParam();
+// Each damage in turn, on a copy of the point's save that was saved over once.
+void ExpectTheGameBeforeTheDamageResumedAndKept(const SavePoint& point, std::span<const Damage> damages) {
   const TemporaryFolder scratch;
   const Path saved = scratch.path() / "saved";
   WriteSave(point, saved);
@@ -104,12 +104,12 @@ TEST_P(DamagedRecordTest, TheGameSavedBeforeTheDamageIsResumedAndKept) {
   ASSERT_TRUE(before);
   const std::set<std::string> steps = StoryStepsDone(*before);
 
-  for (const Damage& damage : kDamages) {
+  for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.name);
     const Path folder = scratch.path() / damage.name;
     std::filesystem::copy(saved, folder, std::filesystem::copy_options::recursive);
     const std::string damaged = damage.apply(ReadFile(folder / kRecord));
-    EXPECT_FALSE(ProfileState::FromJson(damaged));
+    EXPECT_FALSE(ResumableRecord(damaged));
     std::ofstream(folder / kRecord, std::ios::binary | std::ios::trunc) << damaged;
     {
       const std::unique_ptr<PointRun> run = StartAt(point, 2, folder);
@@ -120,6 +120,45 @@ TEST_P(DamagedRecordTest, TheGameSavedBeforeTheDamageIsResumedAndKept) {
     EXPECT_TRUE(SomeCopyHasDone(folder, steps));
     EXPECT_TRUE(IsSetAside(folder, damaged));
   }
+}
+
+class DamagedRecordTest : public testing::TestWithParam<SavePoint> {};
+
+TEST_P(DamagedRecordTest, TheGameSavedBeforeTheDamageIsResumedAndKept) {
+  ExpectTheGameBeforeTheDamageResumedAndKept(GetParam(), kDamages);
+}
+
+const SavePoint& PointNamed(std::string_view name) {
+  return *std::ranges::find(SavePoints(), name, &SavePoint::name);
+}
+
+SavedValue StoryOf(const std::string& record) {
+  return SavedValue::FromJson(record).value()["progress"]["std"];
+}
+
+std::string WithStory(const std::string& record, SavedValue story) {
+  SavedValue progress = SavedValue::FromJson(record).value()["progress"];
+  progress.Set("std", std::move(story));
+  return WithMember(record, "progress", std::move(progress));
+}
+
+// A record that keeps its shape but contradicts its own story: the story that has lost every step but its
+// common record, and the story that resumes in a chapter that its steps have not reached.
+TEST(DamagedRecord, AStoryThatContradictsItselfIsDamaged) {
+  const Damage lost_steps[] = {{"only the common record left", [](const std::string& record) {
+                                  SavedValue story;
+                                  story.Set("common", StoryOf(record)["common"]);
+                                  return WithStory(record, std::move(story));
+                                }}};
+  ExpectTheGameBeforeTheDamageResumedAndKept(PointNamed("chapter 3"), lost_steps);
+  const Damage later_chapter[] = {{"resumes in the last chapter", [](const std::string& record) {
+                                     SavedValue story = StoryOf(record);
+                                     SavedValue common = story["common"];
+                                     common.Set("currentroom", "rm_kitchen3");
+                                     story.Set("common", std::move(common));
+                                     return WithStory(record, std::move(story));
+                                   }}};
+  ExpectTheGameBeforeTheDamageResumedAndKept(PointNamed("chapter 2"), later_chapter);
 }
 
 std::string NameOf(const testing::TestParamInfo<SavePoint>& point) {

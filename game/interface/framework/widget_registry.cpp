@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "game/core/shared_files.h"
 #include "game/hubs.h"
 #include "game/interface/framework/fades.h"
 #include "game/interface/framework/widget.h"
@@ -64,7 +65,7 @@ void WidgetRegistry::WidgetAdd(WidgetType type, std::optional<float> layer, cons
   if (!modules.IsRegistered(source)) return;
 
   WidgetRemove(type);
-  auto* widget = dynamic_cast<Widget*>(modules.Load(source));
+  auto* widget = dynamic_cast<Widget*>(LoadSharedModule(modules, source));
   if (!widget) {
     engine.log.Error("Error: " + source + " is not a widget");
     return;
@@ -113,7 +114,7 @@ void WidgetRegistry::WidgetSetVisible(WidgetType type, bool visible, bool fade) 
 void WidgetRegistry::LoadImplementation(const std::string& name, const std::string& impl_module_name) {
   const std::string impl_name = ImplementationName(name);
   const std::string path = kGameWidgetFolder + (impl_module_name.empty() ? impl_name : impl_module_name);
-  auto* impl = dynamic_cast<WidgetImpl*>(modules.Load(path));
+  auto* impl = dynamic_cast<WidgetImpl*>(LoadSharedModule(modules, path));
   if (!impl) throw std::logic_error(path + " is not a widget's implementation");
   EnsureNode(scene, impl_name);
   impl->Init();

@@ -22,6 +22,8 @@ class StrategyGuide : public Parlour {
 };
 
 TEST_F(StrategyGuide, PagesGoRoundThroughTheContentsAndTheLastOneIsRemembered) {
+  // A story resumed after a restart has a walkthrough: a begun one without steps has lost them.
+  steps = {"opn_parlour"};
   Start();
   Open();
   EXPECT_EQ(Button("prev"), "The yard 4");

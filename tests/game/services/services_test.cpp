@@ -14,6 +14,8 @@ TEST_F(ServicesTest, RemarkVariantsRotateAcrossARestartUnlessTextsAreOff) {
     ld().ShowBbt(text, 3);
     return profile_state().bbt["bbt_wrongapply"];
   };
+  // A story resumed after a restart has a walkthrough: a begun one without steps has lost them.
+  steps = {"opn_hall"};
   Start();
   EXPECT_EQ(remark("wrongapply"), 2);
   EXPECT_EQ(remark("bbt_wrongapply"), 3);

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "tests/game/windows/windows_fixture.h"
 
@@ -14,6 +15,11 @@ class PlayerDialogs : public WindowsFixture {
   void Tap(const std::string& key) { play().Click("wnd_dialog_addprofile_" + key); }
   std::string Field() const { return obj("ted_dialog_addprofile").Text(); }
   Path DataFile(const std::string& name) const { return play().GetPlatform().folders.data / name; }
+  static std::string Contents(const Path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+  }
   // Closes the game, ruins a file and its earlier copy, and starts again.
   void RestartWithDamaged(const std::string& file) {
     engine().Shutdown();
@@ -138,6 +144,50 @@ TEST_F(PlayerDialogs, ADamagedRecordIsSetAsideAndHarmsNobodyElse) {
   EXPECT_TRUE(NoDialog());
   EXPECT_THAT(play().GetPlatform().profiles->Players(), ElementsAre("Player 1", "Player 2"));
   EXPECT_EQ(profile_state().hint_counter, 7);
+}
+
+// Both copies of the list deleted, or only the records taken to a new machine: the players are found again by
+// their records as when the list is damaged, rather than a new player being asked for over Ann's game.
+TEST_F(PlayerDialogs, ALostListIsFoundAgainFromTheRecords) {
+  StartAs("Ann");
+  profile_state().hint_counter = 7;
+  Menu(&MenuActions::MenuProfile);
+  AddPlayer("Bob");
+  engine().Shutdown();
+  for (const auto& file : std::filesystem::directory_iterator(DataFile(""))) {
+    if (!file.path().filename().string().starts_with("player-")) std::filesystem::remove(file.path());
+  }
+  RestartAtMenu();
+  EXPECT_EQ(Notice(), "playersrestored");
+  Button("common", "center");
+  EXPECT_TRUE(NoDialog());
+  EXPECT_THAT(play().GetPlatform().profiles->Players(), ElementsAre("Player 1", "Player 2"));
+  EXPECT_EQ(profile_state().hint_counter, 7);
+}
+
+// A record that keeps its shape but has lost every step of its begun story, its common record left, is
+// damaged too: the save before it is resumed, and the player is told so as for a record that cannot be read.
+TEST_F(PlayerDialogs, ARecordThatHasLostItsStepsGivesWayToTheOneBefore) {
+  steps = {"opn_hall"};
+  StartAs("Ann");
+  BeginGame();
+  for (const int hints : {7, 8}) {
+    profile_state().hint_counter = hints;
+    common().SaveProfiles();
+  }
+  engine().Shutdown();
+  SavedValue record = SavedValue::FromJson(Contents(DataFile("player-1.json"))).value();
+  SavedValue progress = record["progress"];
+  SavedValue story;
+  story.Set("common", progress["std"]["common"]);
+  progress.Set("std", std::move(story));
+  record.Set("progress", std::move(progress));
+  std::ofstream(DataFile("player-1.json"), std::ios::trunc) << record.ToJson();
+  RestartAtMenu();
+  EXPECT_EQ(Notice(), "restored");
+  Button("common", "center");
+  EXPECT_EQ(profile_state().hint_counter, 7);
+  EXPECT_TRUE(profile_state().Of(ProgressType::kStd).Find("opn_hall"));
 }
 
 TEST_F(PlayerDialogs, AFailedSaveIsToldOnceEvenWhenItsLevelHasEnded) {
