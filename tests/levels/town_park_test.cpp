@@ -332,19 +332,21 @@ TEST_F(KioskDoorTest, TheOpenedLockHidesItsRollers) {
   EXPECT_FALSE(obj("obj_kioskdoor_2_interactive_root").Visible());
 }
 
-// On a phone with an empty purse, an opening of the door that is turned away leaves the rollers in place.
+// On a phone with an empty purse the lock still opens at the plate's number, since the end of a puzzle played
+// on a zone's picture asks no energy, and its rollers go as it opens.
 using KioskDoorWithoutEnergyTest = WithoutEnergy<KioskDoorTest>;
 
-TEST_F(KioskDoorWithoutEnergyTest, ARefusedOpeningLeavesTheRollers) {
+TEST_F(KioskDoorWithoutEnergyTest, TheLockOpensAndItsRollersGoWithNoEnergyLeft) {
   PutInTheRollers();
   purse.full = false;
   Turn(1, 4);
   Turn(2, 4);
   Turn(3, 5);
   Turn(4, 2);
-  EXPECT_FALSE(Done("clk_kioskdoor2int"));
-  EXPECT_TRUE(obj("obj_kioskdoor_2_interactive_root").Visible());
-  EXPECT_TRUE(obj(Wheel(1)).IsShown());
+  WaitForStep("clk_kioskdoor2int");
+  EXPECT_TRUE(Done("clk_kioskdoor2int"));
+  EXPECT_FALSE(obj("obj_kioskdoor_2_interactive_root").Visible());
+  EXPECT_FALSE(obj(Wheel(1)).IsShown());
 }
 
 TEST_F(TownParkTest, TheBirdIsFedAndTheAmuletsOpenTheDrawerInEitherOrder) {

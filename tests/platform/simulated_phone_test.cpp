@@ -162,8 +162,10 @@ TEST_F(SimulatedPhoneTest, APurchaseAnswersLaterAndAnEnergyLotIsPaidWithCoins) {
 }
 
 TEST_F(SimulatedPhoneTest, APurchaseIntoAFullPurseLeavesItFullNotEmpty) {
-  config.Set("phone.coins_start", std::to_string(std::numeric_limits<int>::max() - 10));
+  std::ofstream(folder.path() / "phone_accounts.json")
+      << R"({"energy": 2, "coins": )" << std::numeric_limits<int>::max() - 10 << "}";
   const auto phone = Open();
+  ASSERT_EQ(phone->Coins(), std::numeric_limits<int>::max() - 10);
   phone->Buy("lot_2", 1);
   level.RunUntil(1);
   EXPECT_EQ(phone->Coins(), std::numeric_limits<int>::max());
