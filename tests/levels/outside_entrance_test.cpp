@@ -192,6 +192,23 @@ TEST_F(OutsideEntranceTest, TheLockNamesTheRubbingOnceItHasShownTheCode) {
   EXPECT_NE(engine().strings.Get("bbt_need_lockcode_rubbed").find("4719"), std::string::npos);
 }
 
+// As the front door opens, its remark and the new goal come together: the goal's toast waits for the bar to
+// clear, and then is read whole.
+TEST_F(OutsideEntranceTest, TheOpenDoorsGoalWaitsForItsRemark) {
+  StartAt("clk_aftermgintercomlock3", kStreet);
+  const Obj bar = obj("int_blackbartext_impl");
+  const Obj toast = obj("obj_int_dialog_task");
+  play().WaitUntil([&] { return Done("clk_aftermgintercomlock3") && bar.Alpha() == 1; }, "the remark");
+  ASSERT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_clk_aftermgintercomlock3");
+  while (bar.Alpha() > 0) {
+    EXPECT_EQ(toast.Alpha(), 0);
+    play().Wait(0.25f);
+  }
+  const std::string goal = engine().strings.Get("str_dialog_task_leveltask_42");
+  play().WaitUntil([&] { return obj("txt_int_dialog_task_description").ShownText() == goal; }, "the goal");
+  EXPECT_EQ(bar.Alpha(), 0);
+}
+
 TEST_F(OutsideEntranceTest, TheRemarkAfterTheNamesSendsThePlayerToTheDoor) {
   StartAt("use_nameplate", kStreet);
   cmn().SetEventDone("clk_vidintro3lvl");  // Sets the street's goal again.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/hubs.h"
+#include "game/interface/dialogs/int_blackbartext.h"
 #include "game/interface/dialogs/int_tutorial.h"
 #include "game/interface/dialogs/reading_time.h"
 #include "game/interface/framework/fades.h"
@@ -151,8 +152,10 @@ void IntDialogTask::RoomEntered() {
 }
 
 bool IntDialogTask::IsCovered(const TaskToastRecord& record) const {
+  const auto* remark = modules.Find<IntBlackbartext>();
+  const bool remark_up = remark && remark->isalreadyshow;
   return talking_ || IsTipUp() ||
-         ((common.IsInSubRoom() || IsItemOpen() || IsOnBoard()) && record.state != kAskedState);
+         ((common.IsInSubRoom() || IsItemOpen() || IsOnBoard() || remark_up) && record.state != kAskedState);
 }
 
 bool IntDialogTask::IsOnBoard() const {
