@@ -58,7 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
                              "spr_castironbench3_note_big", "gfx_castironbench3_turntable_zone"},
                     ZoneNote{"clk_coffeetable3note", "rm_mayusapartment3", "gzz_mayusapartment3_coffeetable3",
                              "gfx_coffeetable3_clk_coffeetable3note_zone", "spr_coffeetable3_note_big",
-                             "gfx_coffeetable3_fabricpouch_zone"}));
+                             "gfx_coffeetable3_fabricpouch_zone"},
+                    ZoneNote{"clk_bedsidetable3note", "rm_samsbedroom3", "gzz_samsbedroom3_bedsidetable3",
+                             "gfx_bedsidetable3_clk_bedsidetable3note_zone", "obj_bedsidetable3_note_big",
+                             "spr_bedsidetable3_samdiary"}));
 
 }  // namespace
 }  // namespace sb

@@ -195,6 +195,12 @@ TEST_F(StoryHudTest, TheGoalKeepsClearOfAnItemsCloseUp) {
   EXPECT_EQ(ToastAlpha(), 0);
   Click(kCloseUpCloseButton);
   ASSERT_EQ(interface().GetCurrentComplexInv(), "");
+  // The box's remark is still up, and the goal waits for it.
+  const Obj bar = obj("int_blackbartext_impl");
+  play().Wait(1);
+  ASSERT_EQ(bar.Alpha(), 1);
+  EXPECT_EQ(ToastAlpha(), 0);
+  play().WaitUntil([&] { return bar.Alpha() == 0; }, "the remark to go");
   play().Wait(1);
   EXPECT_EQ(ToastAlpha(), 1);
   WaitForGoalTyped(25);
