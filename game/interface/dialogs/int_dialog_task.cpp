@@ -11,6 +11,7 @@
 #include "game/interface/dialogs/reading_time.h"
 #include "game/interface/framework/fades.h"
 #include "game/interface/framework/fitting.h"
+#include "game/interface/hud/int_panel_notification.h"
 #include "game/interface/inventory/int_complex_inv.h"
 
 namespace sb {
@@ -153,9 +154,11 @@ void IntDialogTask::RoomEntered() {
 
 bool IntDialogTask::IsCovered(const TaskToastRecord& record) const {
   const auto* remark = modules.Find<IntBlackbartext>();
-  const bool remark_up = remark && remark->isalreadyshow;
+  const auto* card = modules.Find<IntPanelNotification>();
+  const bool said_beside = (remark && remark->isalreadyshow) || (card && card->IsUp());
   return talking_ || IsTipUp() ||
-         ((common.IsInSubRoom() || IsItemOpen() || IsOnBoard() || remark_up) && record.state != kAskedState);
+         ((common.IsInSubRoom() || IsItemOpen() || IsOnBoard() || said_beside) &&
+          record.state != kAskedState);
 }
 
 bool IntDialogTask::IsOnBoard() const {
