@@ -95,8 +95,9 @@ std::optional<float> Notes::NoteMDown(const std::string& closed, const std::stri
   }
   scene[kDarkBack].SetColor(QuickTable::GetColor(0));
   if (reset) {
-    // A note whose place closes under it has been read all the same, and is put down as a press would.
-    const bool was_open = NoteOpened == opened;
+    // A note whose place closes under it once it lies open has been read all the same, and is put down as a
+    // press would put it down; one still on its way up has not been read.
+    const bool was_open = scene[opened].Input();
     ResetNote({closed, opened});
     if (was_open) {
       Invoke(options.func_preclose);
