@@ -66,8 +66,11 @@ void EntryPointExt::PreOpen() {
 void EntryPointExt::Open() {
   TraceStrayItemInput("levelext_inv_hub");
   if (common.GetPrevRoom() == FrostExt::kName && ld.CheckRequirements("win_" + std::string(kFrost)) &&
-      !ld.CheckRequirements(kAfterFrost))
+      !ld.CheckRequirements(kAfterFrost)) {
     cmn.GotoSubRoom(kIceZone);
+    // Said again in the close-up, whose opening would end it.
+    ld.ShowBbt("after_win_" + std::string(kFrost));
+  }
 }
 
 void EntryPointExt::InitSquare() {

@@ -103,6 +103,7 @@ TEST_F(BonusSearchTest, TheFrostsEndOpensTheReindeersBoxInView) {
   EXPECT_EQ(common().current_zz, "zz_icesculptureext");
   EXPECT_TRUE(Done("clk_afterhofrostext"));
   EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_win_frostext");
+  EXPECT_EQ(obj("int_blackbartext_impl").Alpha(), 1);
   EXPECT_THAT(engine().strings.Get("bbt_after_win_frostext"), HasSubstr("book"));
   Click("gfx_icesculptureext_nodesbookext");
   EXPECT_TRUE(Holds("nodesbookext"));
