@@ -67,7 +67,7 @@ bool HintDispatch::IsInSamePlace(const HintEntry& row) const {
 void HintDispatch::ShowInSamePlace(const HintEntry& row) {
   const std::string here = room.GetCurrent();
   if (row.zz == here) {
-    ShowOwnHint(row);
+    if (!PointOutOfCloseUp()) ShowOwnHint(row);
   } else if (row.zz == kCasketRoom) {
     common_impl.HintShowAnm(kCasketButton);
   } else if (!row.zz.empty()) {
@@ -130,8 +130,10 @@ void HintDispatch::ShowOwnHint(const HintEntry& row) {
 void HintDispatch::CheckHintType(const HintEntry& row, bool in_compound) {
   ld.NoteHide();
   if (row.type == HintType::kGet) {
-    const std::string click_zone = "gfx_" + GetObjectName(row.get_obj);
-    common_impl.HintShowAnm(scene[click_zone].Exists() ? click_zone : row.get_obj, in_compound);
+    // A thing may be taken through a larger click zone; one that takes no press yet is not the way.
+    const Obj click_zone = scene["gfx_" + GetObjectName(row.get_obj)];
+    const bool through_zone = click_zone.Exists() && (click_zone.Input() || !scene[row.get_obj].Input());
+    common_impl.HintShowAnm(through_zone ? click_zone.Name() : row.get_obj, in_compound);
   } else if (row.type != HintType::kNone) {
     if (row.type == HintType::kUse) common_impl.HintShowAnm(row.inv_obj);
     common_impl.HintShowAnm(row.use_place, in_compound);

@@ -52,7 +52,11 @@ Vec2 PointedPosition(const Scene& scene, const Obj& target, const std::string& p
   const bool on_animated_part = target.Name().starts_with("gfx_") &&
                                 !parent.Get(Prop::kAnimTag).value_or("").Text().empty() &&
                                 !scene[parent.Parent()].Clips().empty();
-  return on_animated_part ? parent.PosIn(place) + target.Pos() : target.PosIn(place);
+  if (on_animated_part) return parent.PosIn(place) + target.Pos();
+  // The middle of what is drawn or pressed, which a zone's rectangle or a picture's own offset can put away
+  // from its origin.
+  const Rect bounds = target.BoundsIn(place);
+  return bounds.w > 0 && bounds.h > 0 ? bounds.Centre() : target.PosIn(place);
 }
 
 }  // namespace

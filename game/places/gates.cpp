@@ -20,6 +20,13 @@ std::string TargetKind(const std::string& gate) {
   return prefix.empty() ? "" : prefix.substr(1);
 }
 
+// A lit exit pulses by itself, and hovering it leaves its highlight to the pulse.
+bool IsPulsing(Port& port, const std::string& focus) {
+  return std::ranges::any_of(port.GetCurListGates(), [&focus](const GateLightEntry& entry) {
+    return entry.lit && entry.focus == focus;
+  });
+}
+
 }  // namespace
 
 void Gates::Gate_MDown(const std::string& gate, std::optional<Vec2> start) {
@@ -45,7 +52,7 @@ void Gates::Gate_MEnter(const std::string& gate, std::optional<CursorKind> curso
     cursor = UsualCursor(gate);
     if (const std::optional<std::string> place = PlaceNamed(gate)) common_impl.PopupShow(*place);
   }
-  if (const Obj focus = scene[gate + "_focus"]; focus.Exists()) {
+  if (const Obj focus = scene[gate + "_focus"]; focus.Exists() && !IsPulsing(port, focus.Name())) {
     focus.AnimateTo(Prop::kAlpha, 1, std::sqrt(std::max(0.f, 1 - focus.Alpha())) * kFocusInTime, Ease::kOut);
   }
   if (cursor) ld.ShCur(*cursor);
@@ -71,7 +78,7 @@ std::optional<std::string> Gates::PlaceNamed(const std::string& gate) const {
 void Gates::Gate_MLeave(const std::string& gate, std::optional<CursorKind> cursor) {
   common_impl.PopupHide();
   ld.ShCur(cursor.value_or(CURSOR_DEFAULT));
-  if (const Obj focus = scene[gate + "_focus"]; focus.Exists()) {
+  if (const Obj focus = scene[gate + "_focus"]; focus.Exists() && !IsPulsing(port, focus.Name())) {
     focus.AnimateTo(Prop::kAlpha, 0, focus.Alpha(), Ease::kOut);
   }
 }

@@ -52,7 +52,6 @@ void GateLights::GrmLightOn(const std::string& room_name) {
       SetRunning(scene[entry.focus], true);
       StartPulse(entry.focus);
     }
-    ClearHover(scene[entry.focus.substr(0, entry.focus.size() - kFocusSuffix.size())]);
   }
 }
 

@@ -95,7 +95,14 @@ std::optional<float> Notes::NoteMDown(const std::string& closed, const std::stri
   }
   scene[kDarkBack].SetColor(QuickTable::GetColor(0));
   if (reset) {
+    // A note whose place closes under it once it lies open has been read all the same, and is put down as a
+    // press would put it down; one still on its way up has not been read.
+    const bool was_open = scene[opened].Input();
     ResetNote({closed, opened});
+    if (was_open) {
+      Invoke(options.func_preclose);
+      Invoke(options.func_close);
+    }
     return std::nullopt;
   }
 
@@ -108,13 +115,12 @@ std::optional<float> Notes::NoteMDown(const std::string& closed, const std::stri
   return kMoveTime;
 }
 
-// A note belongs to the place in which it is first opened, and is reset whenever that closes.
+// A note belongs to the place in which it is first opened.
 std::string Notes::NotePlace(const NotePair& note) {
   const auto [entry, is_new] = note_places_.try_emplace(note, common_impl.GetCurrentPlace());
   const std::string& place = entry->second;
   if (!is_new) return place;
 
-  ld.ZRMeventAdd(PlaceEvent::kCloseAfter, place, [this, note] { NoteMDown(note.first, note.second, true); });
   if (place.starts_with("zz_"))
     scene[kOverlayBack].SetInputRect(Rect::Around({}, scene[place].DrawSize() + kOverlayBackMargin));
   return place;
@@ -142,7 +148,13 @@ void Notes::DetachNoteBacks() {
 void Notes::OpenNote(const NotePair& note, const NoteOptions& options) {
   const Obj closed = scene[note.first];
   const Obj opened = scene[note.second];
+  // The note is reset whenever its place closes, with what it does as it is put down.
+  const bool is_first_opening = !note_places_.contains(note);
   const std::string place = NotePlace(note);
+  if (is_first_opening) {
+    ld.ZRMeventAdd(PlaceEvent::kCloseAfter, place,
+                   [this, note, options] { NoteMDown(note.first, note.second, true, options); });
+  }
   Invoke(options.func_preopen);
   NoteOpened = opened.Name();
   ShowNoteBacks(place, opened.Z() - kBackBelowNote);

@@ -173,6 +173,42 @@ TEST_F(OutsideEntranceTest, TheWonIntercomLeavesTheDoorOpenAndTheWayInOpen) {
 
 // Once the names are back the intercom has nothing left to open, and its lock is reached through the door:
 // the remark must send the player there, not to the intercom.
+// The bench's lock asks for its code until the rubbing has shown it, and then says where the code is, with
+// the paper taken or not.
+TEST_F(OutsideEntranceTest, TheLockNamesTheRubbingOnceItHasShownTheCode) {
+  const struct {
+    const char* step;
+    const char* remark;
+  } cases[] = {{"use_turntable", "bbt_need_lockcode"},
+               {"get_lockcode", "bbt_need_lockcode_rubbed"},
+               {"use_lockcode", "bbt_need_lockcode_rubbed"}};
+  for (const auto& [step, remark] : cases) {
+    SCOPED_TRACE(step);
+    StartAt(step, kStreet);
+    OpenZone("castironbench3");
+    Click("gfx_castironbench3_lockcode_zone");
+    EXPECT_EQ(obj("txt_int_blackbartext").Text(), remark);
+  }
+  EXPECT_NE(engine().strings.Get("bbt_need_lockcode_rubbed").find("4719"), std::string::npos);
+}
+
+// As the front door opens, its remark and the new goal come together: the goal's toast waits for the bar to
+// clear, and then is read whole.
+TEST_F(OutsideEntranceTest, TheOpenDoorsGoalWaitsForItsRemark) {
+  StartAt("clk_aftermgintercomlock3", kStreet);
+  const Obj bar = obj("int_blackbartext_impl");
+  const Obj toast = obj("obj_int_dialog_task");
+  play().WaitUntil([&] { return Done("clk_aftermgintercomlock3") && bar.Alpha() == 1; }, "the remark");
+  ASSERT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_clk_aftermgintercomlock3");
+  while (bar.Alpha() > 0) {
+    EXPECT_EQ(toast.Alpha(), 0);
+    play().Wait(0.25f);
+  }
+  const std::string goal = engine().strings.Get("str_dialog_task_leveltask_42");
+  play().WaitUntil([&] { return obj("txt_int_dialog_task_description").ShownText() == goal; }, "the goal");
+  EXPECT_EQ(bar.Alpha(), 0);
+}
+
 TEST_F(OutsideEntranceTest, TheRemarkAfterTheNamesSendsThePlayerToTheDoor) {
   StartAt("use_nameplate", kStreet);
   cmn().SetEventDone("clk_vidintro3lvl");  // Sets the street's goal again.

@@ -134,6 +134,19 @@ TEST_F(ReceptionTest, TheRecordedWishWakesTheParrotAndTheCageKeepsItsPass) {
   EXPECT_EQ(play().Room(), "mg_parrot3");
 }
 
+// Without the tape the parrot answers a press on itself with a hop and the remark that says what it wants.
+TEST_F(ReceptionTest, TheParrotAnswersAPressThatCanBeSeen) {
+  Enter("get_passbase3");
+  Click(kCageGate);
+  Click("anm_cage3_parrot");
+  play().Wait(0.2f);
+  EXPECT_EQ(obj("anm_cage3_parrot").Get(Prop::kAnimFunc).value_or("").Text(), "hh_parrot");
+  EXPECT_NE(engine().Cursor(), CURSOR_TALK);
+  play().Wait(0.5f);
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_need_readycassetterecorder");
+  EXPECT_EQ(obj("int_blackbartext_impl").Alpha(), 1);
+}
+
 // The diary's page and the pass go into the fax in either order; the second opens the office door.
 TEST_F(ReceptionTest, TheDiaryAndThePassOpenTheOfficeDoorInEitherOrder) {
   for (const bool diary_first : {true, false}) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -292,6 +293,27 @@ TEST_F(SamsBedroomTest, TheDiaryAndTheCassetteSendTheStoryToTheOffice) {
   Restart();
   EXPECT_EQ(play().Room(), "rm_reception3");
   EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+}
+
+// The film on the way to the office has its captions, and the office shows the goal it sets once its own
+// opening remark is over.
+TEST_F(SamsBedroomTest, TheFilmToTheOfficeTellsWhereAndTheGoalFollows) {
+  Enter("get_samdiary");
+  Click(kTableGate);
+  Click("spr_bedsidetable3_samdiary");
+  const Obj caption = obj("txt_int_dialog_video_subtitle");
+  std::set<std::string> said;
+  play().WaitUntil(
+      [&] {
+        if (caption.Alpha() > 0) said.insert(caption.Text());
+        return play().Room() == "rm_reception3";
+      },
+      "the office");
+  EXPECT_THAT(said,
+              testing::IsSupersetOf({"str_samsbedroom3_vidgoforsam_1", "str_samsbedroom3_vidgoforsam_2"}));
+  const std::string goal = engine().strings.Get("str_dialog_task_leveltask_45");
+  play().WaitUntil([&] { return obj("txt_int_dialog_task_description").ShownText() == goal; }, "the goal");
+  EXPECT_EQ(obj("int_blackbartext_impl").Alpha(), 0);
 }
 
 // Quitting before the video: the bedroom plays it again as it opens.

@@ -3,6 +3,7 @@
 
 #include "game/core/level_module.h"
 #include "game/interface/dialogs/int_dialog_task.h"
+#include "game/interface/hud/int_panel_notification.h"
 #include "game/interface/map/map_locations.h"
 #include "game/interface/part_names.h"
 #include "tests/support/chapter_fixture.h"
@@ -195,9 +196,34 @@ TEST_F(StoryHudTest, TheGoalKeepsClearOfAnItemsCloseUp) {
   EXPECT_EQ(ToastAlpha(), 0);
   Click(kCloseUpCloseButton);
   ASSERT_EQ(interface().GetCurrentComplexInv(), "");
+  // The box's remark is still up, and the goal waits for it.
+  const Obj bar = obj("int_blackbartext_impl");
+  play().Wait(1);
+  ASSERT_EQ(bar.Alpha(), 1);
+  EXPECT_EQ(ToastAlpha(), 0);
+  play().WaitUntil([&] { return bar.Alpha() == 0; }, "the remark to go");
   play().Wait(1);
   EXPECT_EQ(ToastAlpha(), 1);
   WaitForGoalTyped(25);
+}
+
+// A goal that comes while a find's card slides in waits for the card to go, and is then read whole.
+TEST_F(StoryHudTest, TheGoalWaitsForAFindsCard) {
+  StartAt("get_turntable", "rm_outsideentrance3");
+  play().Settle();
+  Click("gzz_outsideentrance3_castironbench3");
+  Click("spr_puzzle_12");
+  CloseZone();
+  const auto* card = level().modules.Find<IntPanelNotification>();
+  ASSERT_TRUE(card && card->IsUp());
+  interface().SetTask("leveltask_42");
+  while (card->IsUp()) {
+    EXPECT_EQ(ToastAlpha(), 0);
+    play().Wait(0.25f);
+  }
+  play().Wait(1);
+  EXPECT_EQ(ToastAlpha(), 1);
+  WaitForGoalTyped(42);
 }
 
 // Placing the tailor's advertisement is what his goal asks for; its toast goes then, well before its time.

@@ -12,6 +12,7 @@
 #include "game/devtools/content/findings.h"
 #include "game/hubs.h"
 #include "game/script/location.h"
+#include "game/services/cursor_kind.h"
 #include "game/toolkit/sound_effects.h"
 
 namespace sb::content {
@@ -129,6 +130,20 @@ class PlaceReader {
     }
   }
 
+  // Every way out of a room shows the cursor of a way while the pointer is over it, after all that entering
+  // the room does to its ways out.
+  void ReadPassages(const SceneData& data) {
+    level_.port.GrmLightOn(content_.place);
+    for (const ObjectData& object : data.objects) {
+      if (!object.name.starts_with("grm_") || object.kind != ObjectKind::kNode) continue;
+      const Obj passage = level_.scene[object.name];
+      level_.engine.SetCursor(CURSOR_DEFAULT);
+      passage.Call(Event::kEnter);
+      if (level_.engine.Cursor() == CURSOR_DEFAULT) Report(object.name, "shows no cursor");
+      passage.Call(Event::kLeave);
+    }
+  }
+
   // A take is taken by a press on its drawn middle, even where that falls between the strokes of keys or
   // inside a ring.
   void ReadTakes() {
@@ -225,7 +240,10 @@ PlaceContent ReadPlace(const Context& level, const std::string& place, const std
   reader.ReadConventions();
   if (const SceneData* data = level.engine.Assets().FindScene(module_path)) {
     reader.ReadScene(*data);
-    if (place.starts_with("rm_")) reader.ReadRoomPictures(*data);
+    if (place.starts_with("rm_")) {
+      reader.ReadRoomPictures(*data);
+      reader.ReadPassages(*data);
+    }
   }
   reader.ReadRows();
   reader.ReadOtherScenes(module_path);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/hubs.h"
+#include "game/interface/dialogs/int_dialog_task.h"
 #include "game/interface/dialogs/reading_time.h"
 #include "game/interface/framework/fades.h"
 #include "game/interface/framework/fitting.h"
@@ -202,7 +203,10 @@ void IntBlackbartext::LeaveZone(const std::string& zone) {
   if (isalreadyshow && zone == said_in_zone_) Hide();
 }
 
+// The goal's toast is not read under a remark: one that comes up sends it away, and it comes back whole once
+// the bar is clear.
 void IntBlackbartext::Open(const std::string& text_id) {
+  if (auto* toast = modules.Find<IntDialogTask>()) toast->GiveWay();
   isalreadyshow = true;
   Root().SetInput(false);
   hold_.Then(Name(), [this, text_id] {
@@ -219,7 +223,8 @@ void IntBlackbartext::Close(const std::optional<std::string>& replacement) {
   ld.CancelTimer(kReadingTimer);
   Root().SetInput(false);
   ExpectEnd(kHideEvent, [this, replacement] {
-    if (replacement) Open(*replacement);
+    if (replacement) return Open(*replacement);
+    if (auto* toast = modules.Find<IntDialogTask>()) toast->WayCleared();
   });
   GetLook().HideAnim(kHideEvent);
 }

@@ -6,10 +6,12 @@
 #include <utility>
 
 #include "game/hubs.h"
+#include "game/interface/dialogs/int_blackbartext.h"
 #include "game/interface/dialogs/int_tutorial.h"
 #include "game/interface/dialogs/reading_time.h"
 #include "game/interface/framework/fades.h"
 #include "game/interface/framework/fitting.h"
+#include "game/interface/hud/int_panel_notification.h"
 #include "game/interface/inventory/int_complex_inv.h"
 
 namespace sb {
@@ -151,8 +153,12 @@ void IntDialogTask::RoomEntered() {
 }
 
 bool IntDialogTask::IsCovered(const TaskToastRecord& record) const {
+  const auto* remark = modules.Find<IntBlackbartext>();
+  const auto* card = modules.Find<IntPanelNotification>();
+  const bool said_beside = (remark && remark->isalreadyshow) || (card && card->IsUp());
   return talking_ || IsTipUp() ||
-         ((common.IsInSubRoom() || IsItemOpen() || IsOnBoard()) && record.state != kAskedState);
+         ((common.IsInSubRoom() || IsItemOpen() || IsOnBoard() || said_beside) &&
+          record.state != kAskedState);
 }
 
 bool IntDialogTask::IsOnBoard() const {

@@ -5,6 +5,7 @@
 #include "game/core/level_module.h"
 #include "game/core/messages.h"
 #include "game/hubs.h"
+#include "game/interface/dialogs/int_dialog_task.h"
 #include "game/interface/framework/fitting.h"
 #include "game/interface/hud/hud_layout.h"
 #include "game/interface/part_names.h"
@@ -116,6 +117,7 @@ void IntPanelNotification::Hide() {
     state_ = State::kHide;
     scene[LayoutPart("obj", current_type_)].AttachTo(kStorage);
     ServeQueue();
+    if (auto* toast = modules.Find<IntDialogTask>(); toast && state_ == State::kHide) toast->WayCleared();
   });
   GetLook().HideAnim(kHideEvent);
 }
@@ -127,6 +129,8 @@ void IntPanelNotification::MouseDown() {
 
 void IntPanelNotification::ServeQueue() {
   if (state_ != State::kHide || queue_.empty()) return;
+  // The goal's toast is not read beside a card: it comes back whole once the cards are done.
+  if (auto* toast = modules.Find<IntDialogTask>()) toast->GiveWay();
   state_ = State::kShowing;
   const Entry entry = std::move(queue_.front());
   queue_.pop_front();

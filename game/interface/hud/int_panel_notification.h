@@ -51,6 +51,7 @@ class IntPanelNotification : public PairedWidget<IntPanelNotificationImpl> {
   // Does nothing unless the panel is fully shown.
   void Hide();
   void MouseDown();
+  bool IsUp() const { return state_ != State::kHide; }
 
  private:
   enum class State { kHide, kShowing, kShow, kHiding };

@@ -63,6 +63,13 @@ void SnowplowMg::Build() {
   scene[kBackground].On(Event::kPress, [this] { PressBackground(); });
   BuildLevel(board_, true);
   ShowProgressAtOnce(Progress());
+  SayIfStuck(board_);
+}
+
+// A yard can be left where no two drifts of a kind meet any more; only a reset gets it going again. It says
+// so as it gets stuck, when it is come back to, and whenever a drift is pressed in it.
+void SnowplowMg::SayIfStuck(const Board& board) {
+  if (DriftRules::DriftCount(board.Current()) > 0 && !DriftRules::HasMove(board)) ld.ShowBbt(kStuckRemark);
 }
 
 void SnowplowMg::Reset() {
@@ -140,6 +147,7 @@ void SnowplowMg::PressDrift(const Drift& drift) {
   OutlinesOffBut(Outline(drift.idx));
   ParkPlough();
   if (move) return PlayMoveLocked(*move);
+  SayIfStuck(board_);
   EndMove();
 }
 
@@ -213,8 +221,7 @@ void SnowplowMg::ShowMove(const Board& from, const Move& move, const Board& to, 
     ld.SoundSfxStop(kCleaning, kSoundFade);
     if (to.header.current_lvl != from.header.current_lvl) BuildLevel(to, true);
     DropSelection();
-    // A yard can be left where no two drifts of a kind meet any more; only a reset gets it going again.
-    if (DriftRules::DriftCount(to.Current()) > 0 && !DriftRules::HasMove(to)) ld.ShowBbt(kStuckRemark);
+    SayIfStuck(to);
     done();
   });
 }

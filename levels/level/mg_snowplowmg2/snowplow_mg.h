@@ -39,6 +39,7 @@ class SnowplowMg : public MiniGame<DriftRules>, PuzzleView<DriftRules> {
   // The field of the level being played, built afresh.
   void BuildLevel(const Board& board, bool with_sound);
   void ShowYardCount(const Board& board);
+  void SayIfStuck(const Board& board);
   void CreateDrifts(const Board& board);
   void CreateDrift(const Drift& drift);
   void DeleteDrifts();

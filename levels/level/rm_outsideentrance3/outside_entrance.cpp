@@ -72,10 +72,15 @@ void OutsideEntrance::InitBench() {
                Hide(RoomPicture("castironbench_l_pocket_cl")), Show(RoomPicture("castironbench_dial"))},
        .enables = {"spr_castironbench3_stencil"}});
   bench.Take({.item = "stencil", .room_picture = RoomPicture("castironbench_stencil")});
-  // The code is dialled first, and then the lock springs.
+  // The code is dialled first, and then the lock springs. Once the rubbing has shown the code, a press on the
+  // lock says where it is.
+  const auto lock_need = [&](const std::string& remark) {
+    return NeedReaction(lock, "hh_code", remark, "aud_xx_lockcode_outsideentrance3");
+  };
   bench.Use(
       {.item = "lockcode",
-       .need = {lock, "hh_code"},
+       .need = {.instead = {If({"clk_flowerbed3int"}, {lock_need("need_lockcode_rubbed")},
+                               {lock_need("need_lockcode")})}},
        .clip = {lock, "use_code", "aud_use_lockcode_outsideentrance3"},
        .show = {Play(lock, "open_lock", "aud_use_lockcode_outsideentrance3")},
        .end = {Rest(lock, "open_lock"), Hide(RoomPicture("castironbench_r_pocket_cl")),

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/hubs.h"
+#include "game/toolkit/handlers.h"
 #include "levels/level/small_search.h"
 
 namespace sb {
@@ -184,6 +185,13 @@ void Reception::InitCage() {
             .end = {Show(RoomPicture("cage_recorder"))},
             .enables = {MiniGameGate(kCupGame)},
             .then = {CloseZone()}});
+  // The bird itself answers a press as its stand does, with a hop and what it wants, which a player who
+  // hears nothing can see.
+  const Obj parrot = scene[kParrot];
+  parrot.SetInputRect(parrot.BoundsIn(kParrot));
+  BindCursor(ld, parrot, CURSOR_USE).On(Event::kPress, [this] {
+    if (scene["gfx_cage3_readycassetterecorder_zone"].Input()) RunAction("need_readycassetterecorder");
+  });
 }
 
 // The children's sweet stand by the door: its jar wants the whole lollipop back before it lets anyone at the

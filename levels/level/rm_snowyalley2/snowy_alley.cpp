@@ -17,6 +17,7 @@ constexpr char kSnowplow[] = "snowplowmg2";
 constexpr char kSnowplowGame[] = "mg_snowplowmg2";
 constexpr char kSnowplowWon[] = "win_snowplowmg2";
 constexpr char kPassage[] = "grm_snowyalley2_sewingstreet2";
+constexpr char kWayOn[] = "spr_snowyalley2_way_on";  // Its arrow.
 constexpr char kFire[] = "anm_snowplow2_fire";
 constexpr char kMouth[] = "anm_christmasinstallation2_mouth";
 constexpr char kGarland[] = "anm_christmasinstallation2_garland";
@@ -71,7 +72,7 @@ void SnowyAlley::InitCameraMoves() {
                .follows = {kSnowplowWon},
                .show = {CloseZone(), Sound("aud_clk_aftersnowplowmg2_snowyalley2"), Wait(0), ZoomOnSnow(true),
                         Wait(kSnowHold), ZoomOnSnow(false)},
-               .logic = {OpenPassage(kPassage), Disable(MiniGameGate(kSnowplow))}});
+               .logic = {OpenPassage(kPassage), Show(kWayOn), Disable(MiniGameGate(kSnowplow))}});
 }
 
 void SnowyAlley::OpenFrozenCap() {

@@ -4,6 +4,7 @@
 
 #include "game/hubs.h"
 #include "game/toolkit/scene_helpers.h"
+#include "levels/levelext/ho_frostext/frost_ext.h"
 #include "levels/levelext/rm_entrypointext/rope_hook_pairs.h"
 
 namespace sb {
@@ -27,6 +28,8 @@ constexpr char kMagnetHalf1[] = "anm_drainext_magnet1";
 constexpr char kMagnetHalf2[] = "anm_drainext_magnet2";
 
 constexpr char kIceGate[] = "gzz_entrypointext_icesculptureext";
+constexpr char kIceZone[] = "zz_icesculptureext";
+constexpr char kAfterFrost[] = "clk_afterhofrostext";
 constexpr char kIceCrust[] = "anm_icesculptureext_use_chisel";
 constexpr char kLamp[] = "anm_icesculptureext_use_bulb_switch";
 constexpr char kBox[] = "anm_icesculptureext_opn_box";
@@ -58,8 +61,17 @@ void EntryPointExt::PreOpen() {
   OpenWithFilm({.video = kIntro, .sound = kIntroSound, .fade = kIntroFade});
 }
 
-// The first visit is marked by the film's end, so quitting during the film plays it again.
-void EntryPointExt::Open() { TraceStrayItemInput("levelext_inv_hub"); }
+// The first visit is marked by the film's end, so quitting during the film plays it again. Back from the
+// frost, the sculpture's close-up opens by itself, so that its box is seen to open.
+void EntryPointExt::Open() {
+  TraceStrayItemInput("levelext_inv_hub");
+  if (common.GetPrevRoom() == FrostExt::kName && ld.CheckRequirements("win_" + std::string(kFrost)) &&
+      !ld.CheckRequirements(kAfterFrost)) {
+    cmn.GotoSubRoom(kIceZone);
+    // Said again in the close-up, whose opening would end it.
+    ld.ShowBbt("after_win_" + std::string(kFrost));
+  }
+}
 
 void EntryPointExt::InitSquare() {
   const Section square = Room();

@@ -66,6 +66,19 @@ TEST_F(Study, AResetDuringTheOpeningLeavesAClosedNoteThatOpensAgain) {
   EXPECT_EQ(obj(kCloseUp).Pos(), home);
 }
 
+// A note that lies open when its zone closes is put down as a press on it would put it down.
+TEST_F(Study, AZoneThatClosesUnderAnOpenNotePutsItDown) {
+  Click("gzz_study_desk");
+  Click(kNote);
+  play().Settle();
+  ASSERT_EQ(story, "open ");
+  ld().CloseSubRoom();
+  play().Settle();
+  EXPECT_EQ(story, "open close ");
+  EXPECT_EQ(ld().NoteOpened, "");
+  EXPECT_FALSE(obj(kCloseUp).Input() || ld().UseItemLock);
+}
+
 TEST_F(Study, AZonePuzzleTogglesAndIsResetWithItsZone) {
   Click("gzz_study_desk");
   Click("gfx_desk_win_desk_zone");

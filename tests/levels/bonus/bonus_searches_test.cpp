@@ -93,6 +93,22 @@ TEST_F(BonusSearchTest, TheFrostLeavesAnIceTwinForEachFindAndEndsByItselfWithIts
   EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_win_frostext");
 }
 
+// Back from the frost, the reindeer's close-up opens by itself and its box opens in view, with the book of
+// knots to take, while the remark says so.
+TEST_F(BonusSearchTest, TheFrostsEndOpensTheReindeersBoxInView) {
+  Enter("entrypointext", "frostext");
+  Find({"aaa", "bbb", "ccc", "ddd", "eee", "fff", "ggg", "hhh", "iii", "jjj", "kkk", "lll"});
+  play().WaitUntil([&] { return play().Room() == "rm_entrypointext"; }, "the way back");
+  play().Settle();
+  EXPECT_EQ(common().current_zz, "zz_icesculptureext");
+  EXPECT_TRUE(Done("clk_afterhofrostext"));
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_win_frostext");
+  EXPECT_EQ(obj("int_blackbartext_impl").Alpha(), 1);
+  EXPECT_THAT(engine().strings.Get("bbt_after_win_frostext"), HasSubstr("book"));
+  Click("gfx_icesculptureext_nodesbookext");
+  EXPECT_TRUE(Holds("nodesbookext"));
+}
+
 // A saved search out of shape, and where it is found.
 struct BadSave {
   const char* owner;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "game/interface/part_names.h"
 #include "levels/level/walkthrough.h"
@@ -18,9 +19,11 @@ constexpr int kMostHints = 5;  // Out of a close-up, out of a zone, to another r
 // Where the player has wandered off to before asking.
 enum class Vantage { kWhereTheLastStepEnded, kItsRoom, kAnotherRoom, kAZone, kAMiniGameOrScene, kACloseUp };
 
-// Before every step of the first chapter, a player does what the hint button says until it shows a step.
-class FollowingTheHint : public StoryTest, public testing::WithParamInterface<Vantage> {
+// Before a step, a player who has wandered off does what the hint button says until it shows a step.
+class HintFollower : public StoryTest {
  protected:
+  virtual Vantage GetVantage() const = 0;
+
   // The story has the screen, and the HUD is away or covered.
   bool IsStoryRunning() const {
     return std::ranges::any_of(
@@ -30,7 +33,7 @@ class FollowingTheHint : public StoryTest, public testing::WithParamInterface<Va
 
   void Wander(const HintEntry& next) {
     const bool in_compound_item = next.room == kCompoundItemRoom;
-    switch (GetParam()) {
+    switch (GetVantage()) {
       case Vantage::kWhereTheLastStepEnded:
         return;
       case Vantage::kItsRoom:
@@ -91,7 +94,9 @@ class FollowingTheHint : public StoryTest, public testing::WithParamInterface<Va
       const Vec2 at = pointer.PosIn();
       EXPECT_TRUE(pointer.IsShown()) << target;
       EXPECT_TRUE(at.x >= box.x && at.x <= box.x + box.w && at.y >= box.y && at.y <= box.y + box.h)
-          << "the pointer misses " << target;
+          << "the pointer at " << at.x << "," << at.y << " misses " << target << " at " << box.x << ","
+          << box.y << " in " << common_impl().GetCurrentPlace() << ", zone " << common().GetCurrentSubRoom()
+          << (obj(play().Room()).IsInputEnabled() ? "" : ", the room shut");
     }
     return targets;
   }
@@ -105,11 +110,21 @@ class FollowingTheHint : public StoryTest, public testing::WithParamInterface<Va
       if (Done(step)) return false;
       // A puzzle may point at a marker that takes no press.
       if (row.customhint) return row.zz == common_impl().GetCurrentPlace();
-      if (!in_reach) return false;
-      if (row.type == HintType::kUse) return targets == std::set{row.inv_obj, row.use_place};
-      if (row.type != HintType::kGet) return targets.contains(row.use_place);
-      return targets.contains(row.get_obj) || targets.contains("gfx_" + GetObjectName(row.get_obj));
+      if (row.type == HintType::kUse) return in_reach && targets == std::set{row.inv_obj, row.use_place};
+      if (row.type != HintType::kGet) return in_reach && targets.contains(row.use_place);
+      // A take's click zone may lie under its own picture, which a press there takes.
+      return (in_reach || CanClick(row.get_obj)) &&
+             (targets.contains(row.get_obj) || targets.contains("gfx_" + GetObjectName(row.get_obj)));
     });
+  }
+
+  // What a press at the middle of each target reaches, for a failure's message.
+  std::string Reach(const std::set<std::string>& targets) const {
+    std::string reach;
+    for (const std::string& target : targets) {
+      reach += "; " + target + " gives " + engine().GetInput().HitTest(obj(target).BoundsIn().Centre());
+    }
+    return reach;
   }
 
   // What to press for a pointer that shows the way; "" when it shows something else.
@@ -145,7 +160,7 @@ class FollowingTheHint : public StoryTest, public testing::WithParamInterface<Va
         if (way.starts_with("grm_")) return;  // A first visit is a step of its own.
       } else {
         EXPECT_TRUE(is_searching ? !obj("int_effects_impl").Children().empty() : ShowsDoableStep(targets))
-            << trail;
+            << trail << Reach(targets);
         ++steps_shown;
         return;
       }
@@ -157,6 +172,12 @@ class FollowingTheHint : public StoryTest, public testing::WithParamInterface<Va
 
  private:
   std::size_t turn_ = 0;
+};
+
+// Before every step of the first chapter.
+class FollowingTheHint : public HintFollower, public testing::WithParamInterface<Vantage> {
+ protected:
+  Vantage GetVantage() const override { return GetParam(); }
 };
 
 TEST_P(FollowingTheHint, LeadsToSomethingDoableAtEveryStep) {
@@ -178,6 +199,51 @@ INSTANTIATE_TEST_SUITE_P(From, FollowingTheHint,
                          testing::Values(Vantage::kWhereTheLastStepEnded, Vantage::kItsRoom,
                                          Vantage::kAnotherRoom, Vantage::kAZone, Vantage::kAMiniGameOrScene,
                                          Vantage::kACloseUp));
+
+// A stretch of the story played in the order the hint itself leads, which takes up whatever is nearest and so
+// reaches states that the walkthrough's order never does: other things done first, other things left over.
+struct Stretch {
+  const char* first;  // Where it starts, as a saved game.
+  const char* room;
+  const char* last;
+};
+
+void PrintTo(const Stretch& stretch, std::ostream* out) { *out << stretch.first; }
+
+class FollowingTheHintInOtherOrders : public HintFollower,
+                                      public testing::WithParamInterface<std::tuple<Stretch, Vantage>> {
+ protected:
+  Vantage GetVantage() const override { return std::get<1>(GetParam()); }
+  const Stretch& GetStretch() const { return std::get<0>(GetParam()); }
+};
+
+TEST_P(FollowingTheHintInOtherOrders, LeadsToSomethingDoableAtEveryStep) {
+  const Stretch& stretch = GetStretch();
+  StartAt(stretch.first, stretch.room);
+  const std::vector<std::string> walkthrough = StoryWalkthrough();
+  const auto begin = std::ranges::find(walkthrough, stretch.first);
+  const auto end = std::ranges::find(walkthrough, stretch.last);
+  ASSERT_TRUE(begin < end && end != walkthrough.end());
+  int asked = 0;
+  for (auto step = begin; step <= end; ++step) {
+    SCOPED_TRACE("before " + *step);
+    play().Wait(1);
+    if (!Done(*step) && !IsStoryRunning()) {
+      if (const HintEntry* row = common_impl().FindHint(*step)) Wander(*row);
+      Follow();
+      ++asked;
+    }
+    PlayTo(*step, {.order = TestBot::Order::kNearestFirst});
+  }
+  EXPECT_GT(steps_shown, asked / 2) << "too many steps were passed over for this to prove anything";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    From, FollowingTheHintInOtherOrders,
+    testing::Combine(testing::Values(Stretch{"opn_townsquare2", "rm_townsquare2", "clk_outro2"},
+                                     Stretch{"opn_outsideentrance3", "rm_outsideentrance3", "clk_vidgohome"}),
+                     testing::Values(Vantage::kWhereTheLastStepEnded, Vantage::kItsRoom, Vantage::kAZone,
+                                     Vantage::kACloseUp)));
 
 // A press that the globe turns away comes only while it shows its recharge, whatever the hint pointed at
 // (here the gate of a zone).
