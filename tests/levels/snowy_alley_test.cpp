@@ -1,6 +1,8 @@
 #include <string>
 
+#include "engine/assets/asset_library.h"
 #include "game/core/saved_fields.h"
+#include "game/places/room_thumbnail.h"
 #include "levels/level/rm_snowyalley2/gear_rules.h"
 #include "tests/support/chapter_fixture.h"
 
@@ -166,6 +168,26 @@ TEST_F(SnowyAlleyTest, TheNewGarlandLightsTheSoldierAndFreesTheKeyAndANut) {
   EXPECT_TRUE(obj("spr_snowyalley2_zz_christmasinstallation2_arms2").IsShown());
   EXPECT_FALSE(obj("spr_snowyalley2_zz_christmasinstallation2_arms1").IsShown());
   EXPECT_TRUE(CanClick("gzz_snowyalley2_christmasinstallation2")) << "its note keeps the zone";
+}
+
+// The small picture that the hint and Continue show of the alley keeps up with it: the soldier lit once the
+// new garland is hung, the road clear once the plough has been through, each drawn.
+TEST_F(SnowyAlleyTest, TheAlleysSmallPictureShowsItAsItStands) {
+  also_done = {"clk_christmasinstallation2note"};
+  Enter();
+  const auto picture = [this] { return RoomThumbnail(level(), kAlley, ProgressType::kStd); };
+  EXPECT_EQ(picture(), "assets/levels/level/rm_snowyalley2/miniback");
+  Give("garland");
+  Click("gzz_snowyalley2_christmasinstallation2");
+  Use("garland", "gfx_christmasinstallation2_garland_zone");
+  EXPECT_EQ(picture(), "assets/levels/level/rm_snowyalley2/miniback3");
+  Restart();
+  EXPECT_EQ(picture(), "assets/levels/level/rm_snowyalley2/miniback3");
+  for (const char* variant : {"", "2", "3", "4"}) {
+    EXPECT_TRUE(
+        engine().Assets().FindPicture(std::string("assets/levels/level/rm_snowyalley2/miniback") + variant))
+        << variant;
+  }
 }
 
 // The middle of the latch on the notice case's right edge, in the case's own coordinates.

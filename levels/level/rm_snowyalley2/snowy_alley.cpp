@@ -16,6 +16,9 @@ constexpr char kRoad[] = "anm_snowyalley2_anim_road_to_tailorshop";
 constexpr char kSnowplow[] = "snowplowmg2";
 constexpr char kSnowplowGame[] = "mg_snowplowmg2";
 constexpr char kSnowplowWon[] = "win_snowplowmg2";
+constexpr char kClearedThumbnail[] = "2";
+constexpr char kLitThumbnail[] = "3";
+constexpr char kClearedAndLitThumbnail[] = "4";
 constexpr char kPassage[] = "grm_snowyalley2_sewingstreet2";
 constexpr char kWayOn[] = "spr_snowyalley2_way_on";  // Its arrow.
 constexpr char kFire[] = "anm_snowplow2_fire";
@@ -73,6 +76,18 @@ void SnowyAlley::InitCameraMoves() {
                .show = {CloseZone(), Sound("aud_clk_aftersnowplowmg2_snowyalley2"), Wait(0), ZoomOnSnow(true),
                         Wait(kSnowHold), ZoomOnSnow(false)},
                .logic = {OpenPassage(kPassage), Show(kWayOn), Disable(MiniGameGate(kSnowplow))}});
+}
+
+// The small picture that the hint and Continue show of the alley follows its two changes: the road cleared by
+// the plough, and the soldier's new lights.
+void SnowyAlley::ShowAlleyAsItStands() {
+  const bool cleared = ld.CheckRequirements(kSnowplowWon);
+  const bool lit = ld.CheckRequirements("use_garland");
+  const char* variant = cleared && lit ? kClearedAndLitThumbnail
+                        : cleared      ? kClearedThumbnail
+                        : lit          ? kLitThumbnail
+                                       : "";
+  ld.SetMinibackPostfixForRoom(kName, variant, cmn.ActiveProgressType());
 }
 
 void SnowyAlley::OpenFrozenCap() {
@@ -158,7 +173,8 @@ void SnowyAlley::InitChristmasInstallation() {
                       Show(RoomPicture("christmasinstallation2_nut3")),
                       Hide(RoomPicture("christmasinstallation2_arms1")), Rest(kGarland, "use_garland"),
                       Set(kNewGarland, {{Prop::kVisible, true}, {Prop::kAlpha, kNewGarlandAlpha}})},
-              .enables = {"spr_christmasinstallation2_flatkey", "spr_christmasinstallation2_nut3"}});
+              .enables = {"spr_christmasinstallation2_flatkey", "spr_christmasinstallation2_nut3"},
+              .logic = {[this] { ShowAlleyAsItStands(); }}});
   figure.Take({.item = "flatkey"});
   figure.Take({.item = "nut3", .set = "nut"});
   // The broken garland flickers while it waits for a new one.
@@ -232,10 +248,11 @@ void SnowyAlley::InitSnowplowWin() {
   alley.React({.step = kSnowplowWon,
                .end = {Hide(kSnow), Hide(kRoad), SetInput("gfx_snowyalley2_clk_aftersnowplowmg2_zone", true)},
                .logic = {Effect(
-                   [gate](const Stage& stage) {
-                     if (stage.cmn.ActiveProgressType() != ProgressType::kExp) Disable(gate)(stage);
-                   },
-                   {{Ref::kObject, gate}})}});
+                             [gate](const Stage& stage) {
+                               if (stage.cmn.ActiveProgressType() != ProgressType::kExp) Disable(gate)(stage);
+                             },
+                             {{Ref::kObject, gate}}),
+                         [this] { ShowAlleyAsItStands(); }}});
 }
 
 }  // namespace sb

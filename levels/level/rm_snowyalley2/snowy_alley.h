@@ -25,6 +25,7 @@ class SnowyAlley : public Location {
   void InitSnowplow();
   // The cap's step done on the amulet's behalf: its handlers run without a clip or the energy gate.
   void OpenFrozenCap();
+  void ShowAlleyAsItStands();
   void InitChristmasInstallation();
   void InitFrozenPuddle();
   void InitBulletinBoard();

@@ -154,8 +154,10 @@ TEST_F(PlayerDialogs, ALostListIsFoundAgainFromTheRecords) {
   Menu(&MenuActions::MenuProfile);
   AddPlayer("Bob");
   engine().Shutdown();
+  // The folder's lock stays: the game that holds it would take a folder without it for one replaced under it.
   for (const auto& file : std::filesystem::directory_iterator(DataFile(""))) {
-    if (!file.path().filename().string().starts_with("player-")) std::filesystem::remove(file.path());
+    const std::string name = file.path().filename().string();
+    if (!name.starts_with("player-") && name != "running.lock") std::filesystem::remove(file.path());
   }
   RestartAtMenu();
   EXPECT_EQ(Notice(), "playersrestored");

@@ -44,6 +44,9 @@ class SaveBounds : public WindowsFixture {
 TEST_F(SaveBounds, ARecordPastTheBoundKeepsTheOneOnDiskAndTheBoxSaysSo) {
   StartAs("Ann");
   BeginGame();
+  // A begun story holds the steps of its walkthrough, as a chapter's start gives them; one without is
+  // damaged.
+  profile_state().Of(ProgressType::kStd).steps["opn_entrypoint"];
   PadRecordTo(kLargestRecordBytes - 1000);
   Save();
   EXPECT_EQ(Notice(), "");
