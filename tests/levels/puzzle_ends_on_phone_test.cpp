@@ -10,7 +10,6 @@
 #include "levels/level/rm_outsideentrance3/rubbing_rules.h"
 #include "levels/level/rm_tailorshop2/press_order.h"
 #include "levels/level/rm_townpark2/kiosk_door_lock.h"
-#include "levels/level/rm_townsquare2/park_gate_keys.h"
 #include "levels/level/rm_toystoreyard1/chalk_board.h"
 #include "levels/level/rm_toystoreyard1/painting.h"
 #include "levels/levelext/rm_outsidehouseext/glass_cutter.h"
@@ -43,7 +42,6 @@ const PuzzleEnd kPuzzleEnds[] = {
     {"clk_lockeddoor1int", StoryChapter, "mainstreet1", "lockeddoor1", Solved<WheelRules>, true},
     {"clk_childrenstown1int", StoryChapter, "toystoreyard1", "childrenstown1", Solved<ChalkRules>, true},
     {"clk_showcase1int", StoryChapter, "toystoreyard1", "showcase1", Solved<PaintingRules>},
-    {"clk_parkgate2int", StoryChapter, "townsquare2", "parkgate2", Solved<ParkGateKeyRules>},
     {"clk_kioskdoor2int", StoryChapter, "townpark2", "kioskdoor2", Solved<KioskLockRules>},
     {"clk_sewingmachine2int", StoryChapter, "tailorshop2", "sewingmachine2", Solved<PressOrderRules>},
     {"clk_greencabinet2int", StoryChapter, "tailorshop2", "greencabinet2", Solved<PressOrderRules>},
