@@ -18,8 +18,8 @@ namespace {
 constexpr char kLight[] = "grd_indarkness3_darkness";
 constexpr char kLightTimer[] = "tmr_indarkness3_light_update";
 
-// A search of the third chapter, played from its owner location.
-class ThirdChapterSearch : public StorySearchTest {
+// The dark storeroom off Mayu's apartment, searched by the light.
+class InDarknessTest : public StorySearchTest {
  protected:
   // Where the light stands a few updates after the pointer came to rest at `point`.
   Vec2 LightAfterPointerAt(Vec2 point) {
@@ -29,7 +29,7 @@ class ThirdChapterSearch : public StorySearchTest {
   }
 };
 
-TEST_F(ThirdChapterSearch, TheDarkStoreroomIsSearchedByTheLightAndGivesTheMetalLeg) {
+TEST_F(InDarknessTest, TheDarkStoreroomIsSearchedByTheLightAndGivesTheMetalLeg) {
   Enter("mayusapartment3", "indarkness3");
   EXPECT_TRUE(Done("opn_indarkness3"));
   EXPECT_TRUE(CanClick("grm_indarkness3_mayusapartment3"));
@@ -99,7 +99,7 @@ TEST_F(ThirdChapterSearch, TheDarkStoreroomIsSearchedByTheLightAndGivesTheMetalL
 }
 
 // The compass hangs by a ring above its case; a press there is a press on the compass.
-TEST_F(ThirdChapterSearch, TheCompassIsFoundByItsRing) {
+TEST_F(InDarknessTest, TheCompassIsFoundByItsRing) {
   Enter("mayusapartment3", "indarkness3");
   play().Click(Vec2{645, 509});
   play().Settle();
@@ -107,7 +107,7 @@ TEST_F(ThirdChapterSearch, TheCompassIsFoundByItsRing) {
   EXPECT_EQ(Record().found.front().task, "bbb");
 }
 
-TEST_F(ThirdChapterSearch, TheDarkStoreroomOffersItsTutorialOnEntry) {
+TEST_F(InDarknessTest, TheDarkStoreroomOffersItsTutorialOnEntry) {
   tutorials = true;
   also_done = {"tutorial_question"};
   Enter("mayusapartment3", "indarkness3");
@@ -119,7 +119,7 @@ TEST_F(ThirdChapterSearch, TheDarkStoreroomOffersItsTutorialOnEntry) {
 }
 
 // A saved list naming anything but the scene's own finds, or one twice, would have the scene delete it.
-TEST_F(ThirdChapterSearch, TheDarkStoreroomThrowsAwayFindsThatAreNotItsOwn) {
+TEST_F(InDarknessTest, TheDarkStoreroomThrowsAwayFindsThatAreNotItsOwn) {
   Enter("mayusapartment3", "indarkness3");
   const auto twice = [](ProgressEntry& win) {
     win.start = true;
