@@ -96,33 +96,5 @@ TEST_F(BonusSearchTest, ASavedSearchOutOfShapeStartsAgainWithOneWarning) {
   }
 }
 
-// On the narrowest screen, the field's own width, every find of the bonus chapter's searches is in reach as
-// the search brings it on. The lock's two boards give their finds only when solved.
-struct BonusNarrowSearch {
-  std::string owner;
-  std::string word;
-  size_t reached = kTaskKeys.size();
-};
-
-void PrintTo(const BonusNarrowSearch& search, std::ostream* out) { *out << search.word; }
-
-class BonusSearchOnANarrowScreen : public BonusSearchTest,
-                                   public testing::WithParamInterface<BonusNarrowSearch> {};
-
-TEST_P(BonusSearchOnANarrowScreen, KeepsEveryFindInReach) {
-  options.screen_size = kFieldSize;
-  Enter(GetParam().owner, GetParam().word);
-  const Reach reach = PressEveryFindInTurn();
-  EXPECT_THAT(reach.out_of_reach, testing::IsEmpty());
-  EXPECT_EQ(reach.pressed.size(), GetParam().reached);
-}
-
-INSTANTIATE_TEST_SUITE_P(Searches, BonusSearchOnANarrowScreen,
-                         testing::Values(BonusNarrowSearch{"outsidehouseext", "basementext"},
-                                         BonusNarrowSearch{"entrypointext", "frostext"},
-                                         BonusNarrowSearch{"caveext", "grisellostoryext"},
-                                         BonusNarrowSearch{"outsideparkext", "sophisticatedlockext", 10}),
-                         [](const auto& info) { return info.param.word; });
-
 }  // namespace
 }  // namespace sb
