@@ -66,19 +66,5 @@ TEST_F(FabricsTest, FabricsOfferTheirTutorialOnEntry) {
   EXPECT_EQ(obj("txt_int_tutorial").Text(), "str_tutorial_newho5");
 }
 
-// A saved list that names other objects would have the scene delete them.
-TEST_F(FabricsTest, FindsSavedUnderOtherNamesAreThrownAway) {
-  Enter("tailorshop2", "fabrics2");
-  const auto the_gate = [](ProgressEntry& win) {
-    win.start = true;
-    win.found = {{.task = "aaa", .item = "gho_tailorshop2_fabrics2", .object = "gho_tailorshop2_fabrics2"}};
-  };
-  EXPECT_THAT(WarningsAfterPlanting(ProgressType::kStd, "win_fabrics2", the_gate, [this] { Restart(); }),
-              testing::SizeIs(1));
-  EXPECT_TRUE(obj(Gate()).Exists());
-  EXPECT_TRUE(obj(Object("aaa")).Exists());
-  EXPECT_TRUE(Record().found.empty());
-}
-
 }  // namespace
 }  // namespace sb

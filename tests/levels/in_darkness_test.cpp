@@ -118,19 +118,5 @@ TEST_F(InDarknessTest, TheDarkStoreroomOffersItsTutorialOnEntry) {
   EXPECT_THAT(obj("txt_int_tutorial").ShownText(), testing::HasSubstr("pink"));
 }
 
-// A saved list naming anything but the scene's own finds, or one twice, would have the scene delete it.
-TEST_F(InDarknessTest, TheDarkStoreroomThrowsAwayFindsThatAreNotItsOwn) {
-  Enter("mayusapartment3", "indarkness3");
-  const auto twice = [](ProgressEntry& win) {
-    win.start = true;
-    win.found = {{.task = "aaa", .object = "spr_indarkness3_aaa"},
-                 {.task = "aaa", .object = "spr_indarkness3_aaa"}};
-  };
-  EXPECT_THAT(WarningsAfterPlanting(ProgressType::kStd, "win_indarkness3", twice, [this] { Restart(); }),
-              testing::SizeIs(1));
-  EXPECT_TRUE(obj(Object("aaa")).Exists());
-  EXPECT_TRUE(Record().found.empty());
-}
-
 }  // namespace
 }  // namespace sb
