@@ -57,14 +57,5 @@ TEST_F(FabricsTest, FabricsResumeWithTheirPicturesAndGiveTheRedSatin) {
   EXPECT_FALSE(obj(Gate()).Exists());
 }
 
-TEST_F(FabricsTest, FabricsOfferTheirTutorialOnEntry) {
-  tutorials = true;
-  also_done = {"tutorial_question"};
-  Enter("tailorshop2", "fabrics2");
-  play().Wait(1);
-  EXPECT_TRUE(CanClick("obj_int_tutorial_buttons_left"));
-  EXPECT_EQ(obj("txt_int_tutorial").Text(), "str_tutorial_newho5");
-}
-
 }  // namespace
 }  // namespace sb

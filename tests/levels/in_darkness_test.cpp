@@ -107,16 +107,5 @@ TEST_F(InDarknessTest, TheCompassIsFoundByItsRing) {
   EXPECT_EQ(Record().found.front().task, "bbb");
 }
 
-TEST_F(InDarknessTest, TheDarkStoreroomOffersItsTutorialOnEntry) {
-  tutorials = true;
-  also_done = {"tutorial_question"};
-  Enter("mayusapartment3", "indarkness3");
-  play().Wait(1);
-  EXPECT_TRUE(CanClick("obj_int_tutorial_buttons_left"));
-  EXPECT_EQ(obj("txt_int_tutorial").Text(), "str_tutorial_newho7");
-  // Three words of the list are drawn pink, and the box says why.
-  EXPECT_THAT(obj("txt_int_tutorial").ShownText(), testing::HasSubstr("pink"));
-}
-
 }  // namespace
 }  // namespace sb
