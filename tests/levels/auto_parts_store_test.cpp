@@ -145,6 +145,7 @@ TEST_F(AutoPartsStoreTest, ALightsStepCutShortByQuittingRunsOnTheNextVisit) {
   StartAt("clk_aftermglighting1", kStore);
   WaitForStep("clk_aftermglighting1");
   WaitFor(kShelvesGate);
+  EXPECT_TRUE(Done("clk_aftermglighting1") && CanClick(kShelvesGate));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST(TabletRulesTest, SwapsReachTheOrderFromTheStartBoard) {
 }
 
 // The intercom's tablets, entered from their owner, played by drags.
-class IntercomTest : public StoryGameTest {
+class IntercomLockTest : public StoryGameTest {
  protected:
   void SetUp() override { EnterGame("win_intercomlock3", kOwner, kGate); }
 
@@ -52,7 +52,7 @@ class IntercomTest : public StoryGameTest {
   }
 };
 
-TEST_F(IntercomTest, IsWonBySwappingTabletsIntoOrder) {
+TEST_F(IntercomLockTest, IsWonBySwappingTabletsIntoOrder) {
   EXPECT_TRUE(CanClick(kGameReset) && CanClick(kGameSkip));
   EXPECT_TRUE(AtSocket(2, 2) && AtSocket(6, 6) && AtSocket(8, 1));
 
@@ -83,7 +83,7 @@ TEST_F(IntercomTest, IsWonBySwappingTabletsIntoOrder) {
 
 // The winning drop keeps the lock into the win: a press in the lamp's time does nothing, and the win runs
 // once.
-TEST_F(IntercomTest, APressAfterTheWinningDropIsHeldOff) {
+TEST_F(IntercomLockTest, APressAfterTheWinningDropIsHeldOff) {
   SaveBoard(ToSaved(Rules::Board{1, 2, 3, 4, 5, 6, 7, 8, 10, 9}));
   Restart();
   play().Drag(Tablet(9), Tablet(10));
@@ -95,7 +95,7 @@ TEST_F(IntercomTest, APressAfterTheWinningDropIsHeldOff) {
 }
 
 // The winning drop saves its board: a quit before the win's end wins on the next entry.
-TEST_F(IntercomTest, AQuitBeforeTheWinEndsWinsOnTheNextEntry) {
+TEST_F(IntercomLockTest, AQuitBeforeTheWinEndsWinsOnTheNextEntry) {
   SaveBoard(ToSaved(Rules::Board{1, 2, 3, 4, 5, 6, 7, 8, 10, 9}));
   Restart();
   play().Drag(Tablet(9), Tablet(10));
@@ -106,7 +106,7 @@ TEST_F(IntercomTest, AQuitBeforeTheWinEndsWinsOnTheNextEntry) {
   EXPECT_EQ(play().Room(), kOwner);
 }
 
-TEST_F(IntercomTest, ResetsAndSkips) {
+TEST_F(IntercomLockTest, ResetsAndSkips) {
   Drag(8, Tablet(1));
   Click(kGameReset);
   EXPECT_EQ(Board(), Rules::kDefault);
@@ -120,7 +120,7 @@ TEST_F(IntercomTest, ResetsAndSkips) {
   EXPECT_TRUE(AtSocket(9, 9));
 }
 
-TEST_F(IntercomTest, StartsAfreshFromABoardThatPlayCannotReach) {
+TEST_F(IntercomLockTest, StartsAfreshFromABoardThatPlayCannotReach) {
   EXPECT_THAT(
       WarningsAfterPlanting(ProgressType::kStd, "win_intercomlock3",
                             ToSaved(Rules::Board{1, 1, 3, 4, 5, 6, 7, 8, 9, 10}), [this] { Restart(); }),

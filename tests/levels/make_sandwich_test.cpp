@@ -47,7 +47,7 @@ TEST(RecipeRulesTest, EveryStepComesInItsTurnAndTheRecipeEndsSolved) {
 }
 
 // The sandwich, entered from its owner, put together by drags.
-class SandwichTest : public StoryGameTest {
+class MakeSandwichTest : public StoryGameTest {
  protected:
   void SetUp() override { EnterGame("win_makesandwich3", kOwner, kGate); }
 
@@ -72,7 +72,7 @@ class SandwichTest : public StoryGameTest {
   }
 };
 
-TEST_F(SandwichTest, IsWonByMakingBothSandwichesAndTheirTakeReturnsToTheKitchen) {
+TEST_F(MakeSandwichTest, IsWonByMakingBothSandwichesAndTheirTakeReturnsToTheKitchen) {
   EXPECT_FALSE(CanClick(Place("clk_mixer")));
   MakeBasilButter();
   EXPECT_TRUE(Board()[Rules::kClkMixerButter]);
@@ -112,7 +112,7 @@ TEST_F(SandwichTest, IsWonByMakingBothSandwichesAndTheirTakeReturnsToTheKitchen)
 
 // "That doesn't go there yet" answers the wrong drop; the right cut after it ends the remark at once, long
 // before its reading time would.
-TEST_F(SandwichTest, ARefusalsRemarkGoesWithTheNextRightMove) {
+TEST_F(MakeSandwichTest, ARefusalsRemarkGoesWithTheNextRightMove) {
   const Obj bar = obj("int_blackbartext_impl");
   const std::string refusal = engine().strings.Get("bbt_makesandwich3_wrong");
   Drag(kKnife, "use_butter");
@@ -125,7 +125,7 @@ TEST_F(SandwichTest, ARefusalsRemarkGoesWithTheNextRightMove) {
   EXPECT_EQ(bar.Alpha(), 0);
 }
 
-TEST_F(SandwichTest, ResetsAndSkipsUnderTheVeil) {
+TEST_F(MakeSandwichTest, ResetsAndSkipsUnderTheVeil) {
   MakeBasilButter();
   Click(kGameReset);
   EXPECT_EQ(Board(), Rules::Default());
@@ -139,7 +139,7 @@ TEST_F(SandwichTest, ResetsAndSkipsUnderTheVeil) {
   EXPECT_TRUE(CanClick("spr_makesandwich3_coldsandwiches"));
 }
 
-TEST_F(SandwichTest, StartsAfreshFromABoardThatPlayCannotReach) {
+TEST_F(MakeSandwichTest, StartsAfreshFromABoardThatPlayCannotReach) {
   Rules::Board board = Rules::Default();
   board.done[Rules::kCheese1] = true;  // On a slice never cut.
   EXPECT_THAT(

@@ -198,10 +198,33 @@ std::string ClassOfFile(const std::string& stem) {
   return name;
 }
 
-// A place's folder names its main files and its class, in every level, so that one finds the other.
+// Every test file below `tests/` by its name, and every test suite that one of them declares.
+struct TestNames {
+  std::set<std::string> files;
+  std::set<std::string> suites;
+};
+
+TestNames ReadTestNames(const fs::path& tests) {
+  TestNames names;
+  const std::regex suite(R"(\bTEST(?:_F|_P)?\(\s*(\w+)\s*,)");
+  for (const auto& file : fs::recursive_directory_iterator(tests)) {
+    if (file.path().extension() != ".cpp") continue;
+    names.files.insert(file.path().filename().string());
+    const std::string text = Read(file.path());
+    for (std::sregex_iterator found(text.begin(), text.end(), suite), end; found != end; ++found) {
+      names.suites.insert((*found)[1].str());
+    }
+  }
+  return names;
+}
+
+// A place's folder names its main files, its class and its tests, in every level, so that one finds the
+// others: its play tests are `<word>_test.cpp`, and `ctest -R <Class>` runs a suite of them.
 TEST(PlaceNamesTest, EachPlaceWithCodeHasItsFolderWordsFilesAndClass) {
   const fs::path levels = LevelsFolder();
   ASSERT_FALSE(levels.empty());
+  const TestNames tests = ReadTestNames(levels.parent_path() / "tests");
+  ASSERT_FALSE(tests.suites.empty());
   int places = 0;
   for (const auto& level : fs::directory_iterator(levels)) {
     if (!level.is_directory()) continue;
@@ -224,9 +247,13 @@ TEST(PlaceNamesTest, EachPlaceWithCodeHasItsFolderWordsFilesAndClass) {
         ADD_FAILURE() << "no header named " << word << " with its words apart";
         continue;
       }
+      const std::string name = ClassOfFile(*main);
       EXPECT_TRUE(fs::exists(entry.path() / (*main + ".cpp"))) << *main << ".cpp";
-      EXPECT_TRUE(Has(Read(entry.path() / (*main + ".h")), "class " + ClassOfFile(*main) + " "))
-          << *main << ".h";
+      EXPECT_TRUE(Has(Read(entry.path() / (*main + ".h")), "class " + name + " ")) << *main << ".h";
+      EXPECT_TRUE(tests.files.contains(*main + "_test.cpp")) << "no " << *main << "_test.cpp";
+      EXPECT_TRUE(
+          std::ranges::any_of(tests.suites, [&](const std::string& suite) { return Has(suite, name); }))
+          << "no test suite named after " << name;
     }
   }
   EXPECT_GT(places, 0);

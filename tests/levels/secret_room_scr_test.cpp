@@ -22,9 +22,9 @@ std::string Button(const std::string& name) { return "spr_secretroomscr_button_"
 
 // The replay level's own replay screen, which nothing in the game enters: the test starts the replay
 // progress in it, as the level would start a replay in its module.
-class OlderHubTest : public GameFixture {
+class SecretRoomScrTest : public GameFixture {
  protected:
-  OlderHubTest() {
+  SecretRoomScrTest() {
     progress_type = ProgressType::kScr;
     places_level = "levelscr";
     places = {kScreen};
@@ -77,7 +77,7 @@ class OlderHubTest : public GameFixture {
   bool leaving_ = false;
 };
 
-TEST_F(OlderHubTest, TheArrowsWrapAndTheTabsCrossFadeAndEveryPlaceIsKeptOverARestart) {
+TEST_F(SecretRoomScrTest, TheArrowsWrapAndTheTabsCrossFadeAndEveryPlaceIsKeptOverARestart) {
   StartOnScreen();
   EXPECT_EQ(Text("txt_secretroomscr_title"), "Mini-Games");
   EXPECT_EQ(Text(kCounterMg), "1/13");
@@ -120,7 +120,7 @@ TEST_F(OlderHubTest, TheArrowsWrapAndTheTabsCrossFadeAndEveryPlaceIsKeptOverARes
   EXPECT_EQ(obj("spr_secretroomscr_minigames_2").Alpha(), 1);
 }
 
-TEST_F(OlderHubTest, PlayEntersTheMiniGameShownWithoutItsHint) {
+TEST_F(SecretRoomScrTest, PlayEntersTheMiniGameShownWithoutItsHint) {
   before_load = [this] { Replays().steps["opn_secretroomscr"].state = ToSaved(OlderHubState{}); };
   StartOnScreen();
   play().Click(Button("play"));
@@ -134,7 +134,7 @@ TEST_F(OlderHubTest, PlayEntersTheMiniGameShownWithoutItsHint) {
   EXPECT_EQ(profile_state().Of(ProgressType::kScr).common.currentroom, "");
 }
 
-TEST_F(OlderHubTest, PlayEntersTheSceneShownWithItsWinStepQueued) {
+TEST_F(SecretRoomScrTest, PlayEntersTheSceneShownWithItsWinStepQueued) {
   before_load = [this] {
     Replays().steps["opn_secretroomscr"].state =
         ToSaved(OlderHubState{.tab_current = 2, .hogames_current = 4});
@@ -148,7 +148,7 @@ TEST_F(OlderHubTest, PlayEntersTheSceneShownWithItsWinStepQueued) {
   EXPECT_TRUE(Replays().IsDone("opn_forgottenstuff2"));
 }
 
-TEST_F(OlderHubTest, PlayOnTheSecretGameTabBeginsARunInItsFirstRoom) {
+TEST_F(SecretRoomScrTest, PlayOnTheSecretGameTabBeginsARunInItsFirstRoom) {
   before_load = [this] {
     Replays().steps["opn_secretroomscr"].state = ToSaved(OlderHubState{.tab_current = 3});
   };
@@ -160,7 +160,7 @@ TEST_F(OlderHubTest, PlayOnTheSecretGameTabBeginsARunInItsFirstRoom) {
   EXPECT_EQ(sgm.extra["cur_quest"].Text(), "1perroom");
 }
 
-TEST_F(OlderHubTest, ResetForgetsTheGameOrSceneShownAndLeavesTheScreen) {
+TEST_F(SecretRoomScrTest, ResetForgetsTheGameOrSceneShownAndLeavesTheScreen) {
   struct Case {
     int tab;
     const char* win;
@@ -186,7 +186,7 @@ TEST_F(OlderHubTest, ResetForgetsTheGameOrSceneShownAndLeavesTheScreen) {
   }
 }
 
-TEST_F(OlderHubTest, ResetOfTheSecretGameAsksAndStartsItAgain) {
+TEST_F(SecretRoomScrTest, ResetOfTheSecretGameAsksAndStartsItAgain) {
   before_load = [this] {
     Replays().steps["opn_secretroomscr"].state = ToSaved(OlderHubState{.tab_current = 3});
     Progress& sgm = profile_state().Of(ProgressType::kSgm);
@@ -205,7 +205,7 @@ TEST_F(OlderHubTest, ResetOfTheSecretGameAsksAndStartsItAgain) {
   EXPECT_EQ(play().Room(), kScreen);
 }
 
-TEST_F(OlderHubTest, TheTimeButtonShowsTheBestTimeOrSaysThereIsNone) {
+TEST_F(SecretRoomScrTest, TheTimeButtonShowsTheBestTimeOrSaysThereIsNone) {
   before_load = [this] {
     Replays().steps["opn_secretroomscr"].state = ToSaved(OlderHubState{.tab_current = 3});
   };
@@ -227,7 +227,7 @@ TEST_F(OlderHubTest, TheTimeButtonShowsTheBestTimeOrSaysThereIsNone) {
   EXPECT_TRUE(CanClick(Button("reset")));
 }
 
-TEST_F(OlderHubTest, AWonRunIsTimedOnceWhenTheScreenOpens) {
+TEST_F(SecretRoomScrTest, AWonRunIsTimedOnceWhenTheScreenOpens) {
   before_load = [this] {
     ProgressCommon& sgm = profile_state().Of(ProgressType::kSgm).common;
     sgm.gamewin = true;
@@ -244,7 +244,7 @@ TEST_F(OlderHubTest, AWonRunIsTimedOnceWhenTheScreenOpens) {
   EXPECT_FALSE(Replays().common.extra["ShowTime"].Flag());
 }
 
-TEST_F(OlderHubTest, TheExitSavesAndReturnsToTheExtras) {
+TEST_F(SecretRoomScrTest, TheExitSavesAndReturnsToTheExtras) {
   StartOnScreen();
   Press("arrow_right");
   PressToLeave("exit");
@@ -253,7 +253,7 @@ TEST_F(OlderHubTest, TheExitSavesAndReturnsToTheExtras) {
 
 // The level keeps the tutorials of its screen, which its start does not set up: the test sets them up as the
 // level would, and answers each box through its button.
-TEST_F(OlderHubTest, TheFirstTutorialOpensTheWayAndEachAnswerOffersTheNext) {
+TEST_F(SecretRoomScrTest, TheFirstTutorialOpensTheWayAndEachAnswerOffersTheNext) {
   set_up_level = [this, set_up = set_up_level] {
     interface().WidgetAdd(InterfaceWidget_Tutorial, 30);
     dynamic_cast<ReplayLevel&>(*modules().Load(LevelModulePath(ReplayLevel::kName))).TutorInit();
@@ -282,7 +282,7 @@ TEST_F(OlderHubTest, TheFirstTutorialOpensTheWayAndEachAnswerOffersTheNext) {
   EXPECT_TRUE(Replays().IsDone("tutorial_prgbar"));
 }
 
-TEST_F(OlderHubTest, ABadSavedStateBecomesTheStartStateWithOneWarning) {
+TEST_F(SecretRoomScrTest, ABadSavedStateBecomesTheStartStateWithOneWarning) {
   SavedValue out_of_range = ToSaved(OlderHubState{.hogames_current = 14});
   for (const SavedValue& bad : {out_of_range, SavedValue("tab 2"), SavedValue::List({2, 1, 1, 1})}) {
     SCOPED_TRACE(bad.ToJson());

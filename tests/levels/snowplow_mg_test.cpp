@@ -20,7 +20,7 @@ constexpr char kBackground[] = "obj_snowplowmg2_reset_selct";
 constexpr char kYardCount[] = "txt_snowplowmg2_yard";
 
 // The snowplow's drifts, entered from their owner.
-class SnowplowTest : public StoryGameTest {
+class SnowplowMgTest : public StoryGameTest {
  protected:
   void SetUp() override { EnterGame("win_snowplowmg2", kOwner, kGate); }
 
@@ -44,7 +44,7 @@ class SnowplowTest : public StoryGameTest {
   }
 };
 
-TEST_F(SnowplowTest, ClearsTheThreeYardsByHand) {
+TEST_F(SnowplowMgTest, ClearsTheThreeYardsByHand) {
   EXPECT_EQ(obj(kCar).Y(), 506);
   EXPECT_EQ(obj(kYardCount).ShownText(), "Yard 1 of 3");
   Click(DriftAt({2, 1}));
@@ -81,7 +81,7 @@ TEST_F(SnowplowTest, ClearsTheThreeYardsByHand) {
 // The field takes no presses while the plough drives, and says so: no drift lights up or offers the hand.
 // Joining (3, 3) with (5, 5) first strands the form-1 drifts at (1, 1) and (6, 3): once nothing else is
 // left to join, the yard says so and points at the reset.
-TEST_F(SnowplowTest, AYardWithNoMoveLeftSaysSo) {
+TEST_F(SnowplowMgTest, AYardWithNoMoveLeftSaysSo) {
   const Obj remark = obj("txt_int_blackbartext");
   Join({{3, 3}, {5, 5}});
   while (DriftRules::HasMove(Board())) {
@@ -113,7 +113,7 @@ TEST_F(SnowplowTest, AYardWithNoMoveLeftSaysSo) {
   EXPECT_EQ(remark.Text(), "bbt_snowplowmg2_stuck");
 }
 
-TEST_F(SnowplowTest, WhileThePloughDrivesNoDriftOffersAPress) {
+TEST_F(SnowplowMgTest, WhileThePloughDrivesNoDriftOffersAPress) {
   const DriftRules::Move first = SolveYard(Board())->front();
   const DriftBoard before = Board();
   const auto path = *DriftRules::Path(before, first);
@@ -140,7 +140,7 @@ TEST_F(SnowplowTest, WhileThePloughDrivesNoDriftOffersAPress) {
   EXPECT_EQ(engine().Cursor(), CURSOR_HAND);  // Once it is parked, the drifts answer again.
 }
 
-TEST_F(SnowplowTest, SkipsToTheWin) {
+TEST_F(SnowplowMgTest, SkipsToTheWin) {
   play().Wait(Driver::kPatienceSeconds);
   Click(kGameSkip);
   EXPECT_TRUE(Won());
@@ -148,7 +148,7 @@ TEST_F(SnowplowTest, SkipsToTheWin) {
   EXPECT_EQ(obj(kYardCount).ShownText(), "Yard 3 of 3");  // The cleared field is the last yard's.
 }
 
-TEST_F(SnowplowTest, StartsAfreshFromABoardThatPlayCannotReach) {
+TEST_F(SnowplowMgTest, StartsAfreshFromABoardThatPlayCannotReach) {
   DriftBoard moved = DriftRules::Default();
   moved.levels[0][0]->cords = {6, 5};
   EXPECT_THAT(

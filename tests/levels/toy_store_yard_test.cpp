@@ -150,6 +150,7 @@ TEST_F(ToyStoreYardTest, AWonChalkBoardRetriesItsStep) {
   OpenZone("childrenstown1");
   WaitForStep("clk_childrenstown1int");
   WaitFor("spr_childrenstown1_cassettebutton");
+  EXPECT_TRUE(Done("clk_childrenstown1int") && CanClick("spr_childrenstown1_cassettebutton"));
 }
 
 TEST_F(ToyStoreYardTest, ADamagedChalkBoardStartsAgainWithOneWarning) {
@@ -282,6 +283,7 @@ TEST_F(ToyStoreYardTest, APortraitSavedFinishedIsWonWhenTheWindowOpens) {
   OpenZone("showcase1");
   WaitForStep("clk_showcase1int");
   WaitFor("spr_showcase1_goldcoin");
+  EXPECT_TRUE(Done("clk_showcase1int") && CanClick("spr_showcase1_goldcoin"));
 }
 
 }  // namespace

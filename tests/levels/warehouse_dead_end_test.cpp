@@ -6,9 +6,9 @@ namespace {
 constexpr char kWarehouse[] = "rm_warehousedeadend1";
 constexpr char kSnowdriftGate[] = "gzz_warehousedeadend1_snowdrift1";
 
-using WarehouseTest = StoryTest;
+using WarehouseDeadEndTest = StoryTest;
 
-TEST_F(WarehouseTest, TheNoteFreesTheRakeAndTheRakeClearsTheTracks) {
+TEST_F(WarehouseDeadEndTest, TheNoteFreesTheRakeAndTheRakeClearsTheTracks) {
   StartAt("opn_warehousedeadend1", kWarehouse);
   Click(kSnowdriftGate);
   EXPECT_FALSE(CanClick("spr_snowdrift1_childrenrake"));
@@ -34,7 +34,7 @@ TEST_F(WarehouseTest, TheNoteFreesTheRakeAndTheRakeClearsTheTracks) {
 
 // The depot's remark speaks of the yard as a whole: a close look at the snowdrift ends it, and it does not
 // come back over the yard once the close-up has closed.
-TEST_F(WarehouseTest, TheDepotsRemarkEndsAtACloserLook) {
+TEST_F(WarehouseDeadEndTest, TheDepotsRemarkEndsAtACloserLook) {
   StartAt("opn_warehousedeadend1", kWarehouse);
   const auto remark_shown = [this] { return obj("int_blackbartext_impl").Alpha() > 0; };
   ASSERT_EQ(obj("txt_int_blackbartext").Text(), "bbt_opn_warehousedeadend1");
@@ -45,7 +45,7 @@ TEST_F(WarehouseTest, TheDepotsRemarkEndsAtACloserLook) {
   EXPECT_FALSE(remark_shown());
 }
 
-TEST_F(WarehouseTest, HotWaterThawsTheBunny) {
+TEST_F(WarehouseDeadEndTest, HotWaterThawsTheBunny) {
   StartAt("use_waterbucket", kWarehouse);
   Click(kSnowdriftGate);
   Use("waterbucket", "gfx_snowdrift1_waterbucket_zone");
@@ -53,7 +53,7 @@ TEST_F(WarehouseTest, HotWaterThawsTheBunny) {
   EXPECT_TRUE(Holds("bunny"));
 }
 
-TEST_F(WarehouseTest, TheDogLeavesWithTheSecondThingTakenEvenAfterARestart) {
+TEST_F(WarehouseDeadEndTest, TheDogLeavesWithTheSecondThingTakenEvenAfterARestart) {
   StartAt("use_bone", kWarehouse);
   Click(kSnowdriftGate);
   Use("bone", "gfx_snowdrift1_bone_zone");
@@ -68,7 +68,7 @@ TEST_F(WarehouseTest, TheDogLeavesWithTheSecondThingTakenEvenAfterARestart) {
   EXPECT_TRUE(CanClick(kSnowdriftGate)) << "the note keeps the zone open to visits";
 }
 
-TEST_F(WarehouseTest, UnlockingTheMailboxTakesTheInvoiceAlong) {
+TEST_F(WarehouseDeadEndTest, UnlockingTheMailboxTakesTheInvoiceAlong) {
   not_done = {"get_invoicecopy"};
   StartAt("use_smallkey", kWarehouse);
   Click("gzz_warehousedeadend1_mailbox1");

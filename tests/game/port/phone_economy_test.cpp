@@ -352,6 +352,7 @@ TEST_F(PhoneEconomy, AShopWindowClosedAnotherWayOpensAgain) {
   play().Wait(0.5f);
   Click(PortCoinsPanel::kPanel);
   play().WaitUntil([&] { return CanClick(kFirstPack); }, "the shop again");
+  EXPECT_TRUE(shop().IsShown());
 }
 
 // A shop opened under a lock could not be closed, since the lock lies over it: the panels wait for the lock.

@@ -64,7 +64,7 @@ TEST(BalanceRulesTest, NextSwapSolvesFromAnyFigurePressedFirst) {
 }
 
 // The riddle on the mayor's mantelpiece, entered from the office.
-class AncientRiddleTest : public BonusGameTest {
+class AncientRiddleExtTest : public BonusGameTest {
  protected:
   void SetUp() override {
     // Both figures stand on the mantelpiece.
@@ -82,7 +82,7 @@ class AncientRiddleTest : public BonusGameTest {
   }
 };
 
-TEST_F(AncientRiddleTest, IsSolvedBySwapsAndItsSecondPrizeLeadsBackToTheOffice) {
+TEST_F(AncientRiddleExtTest, IsSolvedBySwapsAndItsSecondPrizeLeadsBackToTheOffice) {
   Swap(1, 4);
   EXPECT_EQ(Board(), (Rules::Board{2, {4, 2, 3, 1}}));
   const float ball = obj("spr_ancientriddleext_ball").Y();
@@ -117,7 +117,7 @@ TEST_F(AncientRiddleTest, IsSolvedBySwapsAndItsSecondPrizeLeadsBackToTheOffice) 
 
 // Each drop is drawn: the swap that lets the ball down a ring turns that ring's gap, the innermost the notch
 // round the keyhole, to straight under the ball.
-TEST_F(AncientRiddleTest, EachDropHappensAtAGapDrawnUnderTheBall) {
+TEST_F(AncientRiddleExtTest, EachDropHappensAtAGapDrawnUnderTheBall) {
   const Rules::Move solution[] = {{1, 4}, {1, 4}, {2, 3}, {2, 3}};
   for (int ring = 1; ring <= Rules::kLayers; ++ring) {
     SCOPED_TRACE(ring);
@@ -132,7 +132,7 @@ TEST_F(AncientRiddleTest, EachDropHappensAtAGapDrawnUnderTheBall) {
   }
 }
 
-TEST_F(AncientRiddleTest, AFigureSelectedOverAResetSwapsWithWhereItNowStands) {
+TEST_F(AncientRiddleExtTest, AFigureSelectedOverAResetSwapsWithWhereItNowStands) {
   Swap(1, 4);
   Click(Figure(4));  // Now on the first pan.
   Click(kGameReset);
@@ -158,7 +158,7 @@ TEST_F(AncientRiddleTest, AFigureSelectedOverAResetSwapsWithWhereItNowStands) {
 
 // A reset that leaves the ring where it stands still holds the figures until they are home: a swap pressed
 // while they fade out was stopped by their placing, and the game never let go of its lock.
-TEST_F(AncientRiddleTest, ASwapPressedDuringAResetIsDroppedAndTheGameGoesOn) {
+TEST_F(AncientRiddleExtTest, ASwapPressedDuringAResetIsDroppedAndTheGameGoesOn) {
   Swap(1, 2);  // Both on the left: the ring does not turn.
   EXPECT_EQ(Board(), (Rules::Board{1, {2, 1, 3, 4}}));
   play().Click(kGameReset);
@@ -172,7 +172,7 @@ TEST_F(AncientRiddleTest, ASwapPressedDuringAResetIsDroppedAndTheGameGoesOn) {
 
 // An achievement won over the riddle stands wholly on the wide screen, its snow cap too, and below the
 // mayor's oval portrait on the wall beside it.
-TEST_F(AncientRiddleTest, AnAchievementsCardStandsOnScreenClearOfTheMayorsPortrait) {
+TEST_F(AncientRiddleExtTest, AnAchievementsCardStandsOnScreenClearOfTheMayorsPortrait) {
   // The portrait's frame and shadow, as the riddle's wall draws them.
   constexpr Rect kPortrait{8, 116, 109, 135};
   interface().PanelNotificationShow("achievement", {.text = "str_achievement_ho_complete_task_5"});

@@ -33,7 +33,7 @@ TEST(RouteRulesTest, TheRouteIsOneChainWithAWayOnAndAWayBack) {
 }
 
 // The swim through the park's ditch, entered from the park.
-class AttackTest : public BonusGameTest {
+class AttackExtTest : public BonusGameTest {
  protected:
   void SetUp() override {
     // The park's gate opens once the story has come so far.
@@ -43,7 +43,7 @@ class AttackTest : public BonusGameTest {
   bool Offers(int arrow) const { return CanClick(Arrow(arrow)); }
 };
 
-TEST_F(AttackTest, IsSwumToTheFarBankAndThenTheLakeOpensInThePark) {
+TEST_F(AttackExtTest, IsSwumToTheFarBankAndThenTheLakeOpensInThePark) {
   EXPECT_FALSE(obj(kWayBack).Visible());
   EXPECT_TRUE(obj(kMapLock).Visible());
   EXPECT_TRUE(Offers(1) && !Offers(2) && !Offers(3) && !Offers(4));
@@ -65,7 +65,7 @@ TEST_F(AttackTest, IsSwumToTheFarBankAndThenTheLakeOpensInThePark) {
   EXPECT_FALSE(obj(kMapLock).Visible());
 }
 
-TEST_F(AttackTest, ResetsToTheFirstStakeAndSkipsToTheBank) {
+TEST_F(AttackExtTest, ResetsToTheFirstStakeAndSkipsToTheBank) {
   Click(Arrow(1));
   Click(Arrow(4));
   Click(kGameReset);

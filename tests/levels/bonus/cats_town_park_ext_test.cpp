@@ -23,13 +23,13 @@ constexpr char kTalkPlace[] = "gfx_catstownparkext_dlg_catstownparkext_juscelina
 constexpr char kLakeZone[] = "zz_nearlakeext";
 
 // The park through the pointer, from saved games at each of its stages.
-class CatsTownParkTest : public CatsTownParkFixture {
+class CatsTownParkExtTest : public CatsTownParkFixture {
  protected:
   bool Black() const { return obj(kPark).GetColor() == Color{0, 0, 0}; }
   bool InZone(const std::string& zone) const { return common().current_zz == zone; }
 };
 
-TEST_F(CatsTownParkTest, TheSnareUnderTheSpruceFreesTheCaseAndTheShovel) {
+TEST_F(CatsTownParkExtTest, TheSnareUnderTheSpruceFreesTheCaseAndTheShovel) {
   ResumeAt("get_wirecuttersext");
   EXPECT_TRUE(Done("opn_catstownparkext"));
   EXPECT_FALSE(CanClick(kCavePassage));
@@ -65,7 +65,7 @@ TEST_F(CatsTownParkTest, TheSnareUnderTheSpruceFreesTheCaseAndTheShovel) {
 // The four things go on the sand in any order; the castle rises with the second of shovel and mould, and
 // the last of the four finishes it, whatever came first. The outside of the park gives the mould, the
 // seashell and the flag.
-TEST_F(CatsTownParkTest, TheSandCastleEndsTheSameInAnyOrder) {
+TEST_F(CatsTownParkExtTest, TheSandCastleEndsTheSameInAnyOrder) {
   const std::vector<std::vector<std::string>> orders = {
       {"showelext", "mouldext", "seashellext", "flagext"},
       {"flagext", "mouldext", "seashellext", "showelext"},
@@ -116,7 +116,7 @@ TEST_F(CatsTownParkTest, TheSandCastleEndsTheSameInAnyOrder) {
 // The footprints lead to the water, the push plays, and the swim begins: the park stays dark until it
 // is won. A game left before the film plays it on the next entry.
 // Once the castle stands, a seashell dropped on it trims it, instead of being refused as meant for elsewhere.
-TEST_F(CatsTownParkTest, TheSeashellIsTakenWhereDroppedOnTheCastle) {
+TEST_F(CatsTownParkExtTest, TheSeashellIsTakenWhereDroppedOnTheCastle) {
   ResumeAt("use_seashellext");
   Click(kLakeGate);
   ASSERT_EQ(obj("anm_nearlakeext_anim_showel").Alpha(), 1);
@@ -124,7 +124,7 @@ TEST_F(CatsTownParkTest, TheSeashellIsTakenWhereDroppedOnTheCastle) {
   EXPECT_TRUE(Done("use_seashellext"));
 }
 
-TEST_F(CatsTownParkTest, TheDetectiveSetLeadsIntoThePushAndTheSwim) {
+TEST_F(CatsTownParkExtTest, TheDetectiveSetLeadsIntoThePushAndTheSwim) {
   ResumeAt("use_detectivesetext");
   Click(kLakeGate);
   Use("detectivesetext", "gfx_nearlakeext_detectivesetext_zone");
@@ -152,7 +152,7 @@ TEST_F(CatsTownParkTest, TheDetectiveSetLeadsIntoThePushAndTheSwim) {
 
 // After the swim the lake opens by itself; either find picks up the other, and closing the lake with
 // both in hand brings Juscelina with the note. Nothing of it comes back after a restart.
-TEST_F(CatsTownParkTest, AfterTheSwimTheDiceAndEvidenceWashUpAndJuscelinaHandsOverTheNote) {
+TEST_F(CatsTownParkExtTest, AfterTheSwimTheDiceAndEvidenceWashUpAndJuscelinaHandsOverTheNote) {
   for (const std::string first : {"diceext", "evidenceext3"}) {
     SCOPED_TRACE(first);
     ResumeAt("get_evidenceext3");
@@ -181,7 +181,7 @@ TEST_F(CatsTownParkTest, AfterTheSwimTheDiceAndEvidenceWashUpAndJuscelinaHandsOv
 
 // What washed up shows in the park on the lake's sand, and a press on its drawn middle opens the lake,
 // never the children's town beside it.
-TEST_F(CatsTownParkTest, APressOnWhatWashedUpOpensTheLake) {
+TEST_F(CatsTownParkExtTest, APressOnWhatWashedUpOpensTheLake) {
   ResumeAt("get_evidenceext3");
   CloseZone();
   for (const char* picture :
@@ -197,7 +197,7 @@ TEST_F(CatsTownParkTest, APressOnWhatWashedUpOpensTheLake) {
 
 // With a row of the lake still open, the talk waits until the player closes the lake, and a skipped talk
 // still hands the note over.
-TEST_F(CatsTownParkTest, WithTheLakeUnfinishedJuscelinaComesWhenItIsClosed) {
+TEST_F(CatsTownParkExtTest, WithTheLakeUnfinishedJuscelinaComesWhenItIsClosed) {
   ResumeAt("get_evidenceext3", {"get_screwext"});
   ASSERT_TRUE(InZone(kLakeZone));
   Click("spr_nearlakeext_diceext");
@@ -218,7 +218,7 @@ TEST_F(CatsTownParkTest, WithTheLakeUnfinishedJuscelinaComesWhenItIsClosed) {
 }
 
 // Leaving the park with the lake still open does not bring her over in the square; she waits by the lake.
-TEST_F(CatsTownParkTest, LeavingWithTheLakeOpenLeavesTheTalkInThePark) {
+TEST_F(CatsTownParkExtTest, LeavingWithTheLakeOpenLeavesTheTalkInThePark) {
   ResumeAt("get_evidenceext3", {"get_screwext"});
   Click("spr_nearlakeext_evidenceext3");
   ASSERT_TRUE(InZone(kLakeZone) && Done("get_diceext"));
@@ -232,7 +232,7 @@ TEST_F(CatsTownParkTest, LeavingWithTheLakeOpenLeavesTheTalkInThePark) {
   EXPECT_TRUE(Done("dlg_catstownparkext_juscelinaext1") && Holds("strangenoteext"));
 }
 
-TEST_F(CatsTownParkTest, TheDiceOpenTheTowerAndTheCompassOpensTheCave) {
+TEST_F(CatsTownParkExtTest, TheDiceOpenTheTowerAndTheCompassOpensTheCave) {
   ResumeAt("use_diceext");
   Click(kTownGate);
   EXPECT_FALSE(CanClick("spr_childrentownext_coinext"));
@@ -281,7 +281,7 @@ TEST_F(CatsTownParkTest, TheDiceOpenTheTowerAndTheCompassOpensTheCave) {
 // From a save just before the gifts go back: the rose and the gifts lead into the placing, its win brings
 // the player back to the park for the closing film, and the credits end in the main menu, which says once
 // that the extras' modes are open.
-TEST_F(CatsTownParkTest, TheGiftsGoBackAndTheChapterEndsInTheCredits) {
+TEST_F(CatsTownParkExtTest, TheGiftsGoBackAndTheChapterEndsInTheCredits) {
   ResumeAt("use_residentsgiftsext");
   Hand("juscelinesroseext");
   Hand("residentsgiftsext");

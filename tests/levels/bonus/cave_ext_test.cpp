@@ -46,7 +46,7 @@ TEST(MosaicRulesTest, TheStartReachesThePictureWholeInEightSlidesAndOnlyBesideTh
 }
 
 // The cave and its zones, with the mosaic's saved board at hand.
-class CaveTest : public CaveFixture {
+class CaveExtTest : public CaveFixture {
  protected:
   void Open(const std::string& zone) { Click("gzz_caveext_" + zone); }
   void Shut() {
@@ -79,7 +79,7 @@ class CaveTest : public CaveFixture {
   bool Shown(const std::string& name) const { return obj(name).Exists() && obj(name).IsShown(); }
 };
 
-TEST_F(CaveTest, TheChainAndTheKeysOpenTheWayToTheHandleThatSpringsTheTrap) {
+TEST_F(CaveExtTest, TheChainAndTheKeysOpenTheWayToTheHandleThatSpringsTheTrap) {
   ResumeAt("opn_caveext", {}, WhiteKeyUsed);
   EXPECT_TRUE(Done("opn_caveext"));
   EXPECT_TRUE(engine().audio.IsPlaying(SoundFile("aud_caveext_env")));
@@ -158,7 +158,7 @@ TEST_F(CaveTest, TheChainAndTheKeysOpenTheWayToTheHandleThatSpringsTheTrap) {
 }
 
 // Quitting before the film or the release leaves them to the next visit, never undone.
-TEST_F(CaveTest, TheTrapsFilmAndTheReleaseCatchUpOnTheNextVisit) {
+TEST_F(CaveExtTest, TheTrapsFilmAndTheReleaseCatchUpOnTheNextVisit) {
   ResumeAt("clk_vidtrapext");
   EXPECT_TRUE(obj(kTrapFilm).IsShown());
   SkipVideo();
@@ -173,7 +173,7 @@ TEST_F(CaveTest, TheTrapsFilmAndTheReleaseCatchUpOnTheNextVisit) {
 
 // Freed, Grisello stands on the cave floor by the fire: his feet and the place that answers a press on him
 // lie above the inventory bar, not under it.
-TEST_F(CaveTest, GriselloStandsClearOfTheInventoryBar) {
+TEST_F(CaveExtTest, GriselloStandsClearOfTheInventoryBar) {
   ResumeAt("win_grisellostoryext");
   ASSERT_TRUE(obj(kGrisello).IsShown() && obj("int_inventory").IsShown());
   const float bar_top = obj("int_inventory").BoundsIn().y;
@@ -186,7 +186,7 @@ TEST_F(CaveTest, GriselloStandsClearOfTheInventoryBar) {
 
 // Back from his story: the amulet opens the chest, taking the scissors off its lid if they are still
 // there, the thawed cauldron gives water and a gift, and the set makes Grisello amends.
-TEST_F(CaveTest, AfterHisStoryTheAmuletTheFireAndTheSetBringTheMosaicTiles) {
+TEST_F(CaveExtTest, AfterHisStoryTheAmuletTheFireAndTheSetBringTheMosaicTiles) {
   ResumeAt("use_amuletchefext", {"get_scissorsext"});
   EXPECT_TRUE(CanClick(kSetPlace));
   EXPECT_FALSE(CanClick(kStoryGate));
@@ -234,7 +234,7 @@ TEST_F(CaveTest, AfterHisStoryTheAmuletTheFireAndTheSetBringTheMosaicTiles) {
 
 // The tiles go in and the picture is slid whole by the player's presses, with a restart in mid-solve;
 // after the winning slide the tiles answer nothing, and the opened mosaic gives the hacksaw for the box.
-TEST_F(CaveTest, TheMosaicIsSlidWholeAndOpensOnTheHacksawForTheRose) {
+TEST_F(CaveExtTest, TheMosaicIsSlidWholeAndOpensOnTheHacksawForTheRose) {
   ResumeAt("use_mosaicpiecesext");
   Open("mosaicext");
   EXPECT_FALSE(obj(MosaicPuzzle::Tile(1)).IsShown());
@@ -286,7 +286,7 @@ TEST_F(CaveTest, TheMosaicIsSlidWholeAndOpensOnTheHacksawForTheRose) {
 // The room's small picture of the mosaic is the board as it stands: the three tiles come back with the
 // use, follow every slide, come back so after a relaunch before the zone is opened, and give way to the
 // picture whole on the win.
-TEST_F(CaveTest, TheRoomsPictureOfTheMosaicFollowsTheBoardAcrossARelaunch) {
+TEST_F(CaveExtTest, TheRoomsPictureOfTheMosaicFollowsTheBoardAcrossARelaunch) {
   ResumeAt("use_mosaicpiecesext");
   EXPECT_TRUE(Laid(MosaicRules::kDefault, MosaicPuzzle::RoomTile));
   EXPECT_FALSE(Shown(MosaicPuzzle::RoomTile(1)));
@@ -315,15 +315,15 @@ TEST_F(CaveTest, TheRoomsPictureOfTheMosaicFollowsTheBoardAcrossARelaunch) {
 }
 
 // The cave on a phone whose purse can be emptied.
-class CaveWithoutEnergyTest : public CaveTest {
+class CaveExtWithoutEnergyTest : public CaveExtTest {
  protected:
-  CaveWithoutEnergyTest() { options.bridge = &purse; }
+  CaveExtWithoutEnergyTest() { options.bridge = &purse; }
   Purse purse;
 };
 
 // Refused, the amulet leaves the scissors on the lid and takes nothing; with energy it takes them along
 // and both steps are done.
-TEST_F(CaveWithoutEnergyTest, TheAmuletRefusedForWantOfEnergyLeavesTheScissorsOnTheLid) {
+TEST_F(CaveExtWithoutEnergyTest, TheAmuletRefusedForWantOfEnergyLeavesTheScissorsOnTheLid) {
   ResumeAt("use_amuletchefext", {"get_scissorsext"});
   Open("chestwiththingsext");
   purse.full = false;
@@ -338,7 +338,7 @@ TEST_F(CaveWithoutEnergyTest, TheAmuletRefusedForWantOfEnergyLeavesTheScissorsOn
 
 // A saved mosaic that no slide could have left starts from the beginning again, with one warning; the
 // HUD's reset and skip then work on it.
-TEST_F(CaveTest, ADamagedSavedMosaicStartsAfreshAndTheHudResetsAndSkipsIt) {
+TEST_F(CaveExtTest, ADamagedSavedMosaicStartsAfreshAndTheHudResetsAndSkipsIt) {
   ResumeAt("win_mosaicext");
   MosaicRules::Board swapped = MosaicRules::kSolved;
   std::swap(swapped[0][0], swapped[0][1]);

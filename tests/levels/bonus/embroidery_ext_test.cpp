@@ -22,7 +22,7 @@ std::string Patch(int patch) { return "spr_embroideryext_" + std::to_string(patc
 std::string Spool(int thread) { return "spr_embroideryext_paint_" + std::to_string(thread); }
 
 // The sampler, entered from Juscelina's house.
-class EmbroideryTest : public BonusGameTest {
+class EmbroideryExtTest : public BonusGameTest {
  protected:
   // The floss is in the sewing box at Juscelina's: the game's gate is open.
   void SetUp() override {
@@ -54,7 +54,7 @@ class EmbroideryTest : public BonusGameTest {
 };
 
 // A player takes the needle up by the middle of its shank as readily as by its point; the point still leads.
-TEST_F(EmbroideryTest, TheNeedleIsTakenUpAnywhereAlongIt) {
+TEST_F(EmbroideryExtTest, TheNeedleIsTakenUpAnywhereAlongIt) {
   const Vec2 shank = Middle("spr_embroideryext_brush");
   ASSERT_EQ(engine().GetInput().HitTest(shank), kNeedle);
   play().Drag(shank, Middle(Spool(2)) + (shank - obj(kTip).PosIn()));
@@ -63,7 +63,7 @@ TEST_F(EmbroideryTest, TheNeedleIsTakenUpAnywhereAlongIt) {
   EXPECT_TRUE(IsStitched(7));
 }
 
-TEST_F(EmbroideryTest, IsStitchedThreadByThreadAndItsSecondPrizeLeadsBackToTheHouse) {
+TEST_F(EmbroideryExtTest, IsStitchedThreadByThreadAndItsSecondPrizeLeadsBackToTheHouse) {
   Stitch(7);  // No thread on the needle yet: nothing happens, and the move is kept.
   EXPECT_FALSE(IsStitched(7));
   EXPECT_EQ(Board(), Rules::kDefault);
@@ -96,7 +96,7 @@ TEST_F(EmbroideryTest, IsStitchedThreadByThreadAndItsSecondPrizeLeadsBackToTheHo
   EXPECT_FALSE(obj(kGate).Visible());
 }
 
-TEST_F(EmbroideryTest, TheWindowWinsOverTheWallUnderItAndResetKeepsTheThread) {
+TEST_F(EmbroideryExtTest, TheWindowWinsOverTheWallUnderItAndResetKeepsTheThread) {
   NeedleTo(Middle(Spool(3)));
   NeedleTo(Middle(Patch(9)));  // Over the wall and its window.
   EXPECT_TRUE(IsStitched(9) && !IsStitched(2));
@@ -118,7 +118,7 @@ TEST_F(EmbroideryTest, TheWindowWinsOverTheWallUnderItAndResetKeepsTheThread) {
 
 // The finished sampler gives way to the open sewing box: neither the bare patches nor the stitched picture
 // stays over it, from the winning stitch on and after a restart.
-TEST_F(EmbroideryTest, TheWinPutsThePictureAwayForTheBox) {
+TEST_F(EmbroideryExtTest, TheWinPutsThePictureAwayForTheBox) {
   const auto picture_gone = [this] {
     return !obj("obj_embroideryext_patch").IsShown() && !obj("obj_embroideryext_patch_colored").IsShown();
   };

@@ -37,7 +37,7 @@ std::string SquareToy(const std::string& task, bool twin = false) {
 }
 
 // The square a year on, from the chapter's first start.
-class BonusSquareTest : public BonusTest {
+class EntryPointExtTest : public BonusTest {
  protected:
   void SetUp() override {
     BonusTest::SetUp();
@@ -58,7 +58,7 @@ class BonusSquareTest : public BonusTest {
   }
 };
 
-TEST_F(BonusSquareTest, TheFilmPlaysOnceAndTheTownswomanHandsOverHalfAMagnet) {
+TEST_F(EntryPointExtTest, TheFilmPlaysOnceAndTheTownswomanHandsOverHalfAMagnet) {
   EXPECT_TRUE(obj(kIntro).IsShown());
   EXPECT_FALSE(Done("opn_entrypointext"));
   // Quitting during the film plays it again.
@@ -86,7 +86,7 @@ TEST_F(BonusSquareTest, TheFilmPlaysOnceAndTheTownswomanHandsOverHalfAMagnet) {
 }
 
 // Quit before the first talk, a player who continues is told again whom to talk to; after it, never again.
-TEST_F(BonusSquareTest, ContinuingBeforeTheTalkRepeatsTheOpeningRemark) {
+TEST_F(EntryPointExtTest, ContinuingBeforeTheTalkRepeatsTheOpeningRemark) {
   const auto says_opening_remark = [&] {
     return modules().Find<IntBlackbartext>()->isalreadyshow &&
            obj("txt_int_blackbartext").Text() == "bbt_opn_entrypointext";
@@ -101,7 +101,7 @@ TEST_F(BonusSquareTest, ContinuingBeforeTheTalkRepeatsTheOpeningRemark) {
   EXPECT_FALSE(says_opening_remark());
 }
 
-TEST_F(BonusSquareTest, SkippingTheFilmAndTheTalkStillHandsTheMagnetOverOnce) {
+TEST_F(EntryPointExtTest, SkippingTheFilmAndTheTalkStillHandsTheMagnetOverOnce) {
   SkipVideo();
   EXPECT_TRUE(Done("opn_entrypointext"));
   WaitFor(kTownswoman);
@@ -114,7 +114,7 @@ TEST_F(BonusSquareTest, SkippingTheFilmAndTheTalkStillHandsTheMagnetOverOnce) {
 }
 
 // The cat postman and the spoke come up from the drain; the test hands them over.
-TEST_F(BonusSquareTest, TheMailboxOpensWithTheCatPostmanAndGivesUpTheClawToTheSpoke) {
+TEST_F(EntryPointExtTest, TheMailboxOpensWithTheCatPostmanAndGivesUpTheClawToTheSpoke) {
   SkipVideo();
   WaitFor(kTownswoman);
   Click(kTownswoman);
@@ -162,7 +162,7 @@ TEST_F(BonusSquareTest, TheMailboxOpensWithTheCatPostmanAndGivesUpTheClawToTheSp
 
 // The bulb and the switch go in either order; whichever comes second lights the reindeer and calls up the
 // frost. The mailbox and the drain bring them; the test hands them over.
-TEST_F(BonusSquareTest, TheIceSculptureLightsUpWithBulbAndSwitchInEitherOrder) {
+TEST_F(EntryPointExtTest, TheIceSculptureLightsUpWithBulbAndSwitchInEitherOrder) {
   for (const bool switch_first : {true, false}) {
     SCOPED_TRACE(switch_first ? "switch first" : "bulb first");
     ResumeAt("get_brokenhookext");
@@ -201,7 +201,7 @@ TEST_F(BonusSquareTest, TheIceSculptureLightsUpWithBulbAndSwitchInEitherOrder) {
 }
 
 // A saved game taken up after the frost: the sculpture opens again and its box opens by itself.
-TEST_F(BonusSquareTest, AfterTheFrostTheBoxOpensOfItselfAndTheBookCompletesTheSculpture) {
+TEST_F(EntryPointExtTest, AfterTheFrostTheBoxOpensOfItselfAndTheBookCompletesTheSculpture) {
   ResumeAt("clk_afterhofrostext");
   EXPECT_FALSE(CanClick(kFrostGate));
   EXPECT_TRUE(CanClick(kIceGate));
@@ -222,7 +222,7 @@ TEST_F(BonusSquareTest, AfterTheFrostTheBoxOpensOfItselfAndTheBookCompletesTheSc
                obj("spr_entrypointext_zz_icesculpture_book").IsShown());
 }
 
-TEST_F(BonusSquareTest, TheMagnetFishesUpTheDrainAndTheBookOfKnotsFreesTheRope) {
+TEST_F(EntryPointExtTest, TheMagnetFishesUpTheDrainAndTheBookOfKnotsFreesTheRope) {
   ResumeAt("use_magnetpartext");
   ASSERT_TRUE(Holds("magnetpartext"));
   Click(kDrainGate);
@@ -255,7 +255,7 @@ TEST_F(BonusSquareTest, TheMagnetFishesUpTheDrainAndTheBookOfKnotsFreesTheRope) 
 
 // The rope hook lets the toy shelf down; the toys go in pairs, the lower four first, and the eighth pair
 // frees the mayor's door. Leaving and coming back keeps the pairs taken and the toy pressed first.
-TEST_F(BonusSquareTest, TheRopeHookLowersTheToyShelfWhosePairsFreeTheMayorsDoor) {
+TEST_F(EntryPointExtTest, TheRopeHookLowersTheToyShelfWhosePairsFreeTheMayorsDoor) {
   ResumeAt("use_ropehookext");
   ASSERT_TRUE(Holds("ropehookext"));
   EXPECT_FALSE(CanClick(kPassage));
@@ -326,7 +326,7 @@ TEST_F(BonusSquareTest, TheRopeHookLowersTheToyShelfWhosePairsFreeTheMayorsDoor)
 }
 
 // A saved list of pairs that play could not have left goes back to a full shelf, with one warning.
-TEST_F(BonusSquareTest, AnUnsoundSavedShelfStartsAfresh) {
+TEST_F(EntryPointExtTest, AnUnsoundSavedShelfStartsAfresh) {
   const std::vector<std::vector<FoundRecord>> unsound = {
       {{.task = "aaa", .object = Toy("aaa")}},                                               // half a pair
       {{.task = "eee", .object = Toy("eee")}, {.task = "eee", .object = Toy("eee", true)}},  // upper first

@@ -19,7 +19,7 @@ constexpr char kPageText[] = "txt_grisellostoryext_taskpanel";
 constexpr Rect kPagePicture{152, 70, 720, 400};
 
 // Grisello's story book, entered from the cave, read page by page.
-class GriselloStoryTest : public BonusSearchTest {
+class GriselloStoryExtTest : public BonusSearchTest {
  protected:
   void Enter() { ChapterSearchFixture::Enter("caveext", "grisellostoryext"); }
   int Page() const { return static_cast<int>(Record().extra["level"].Number()); }
@@ -34,7 +34,7 @@ class GriselloStoryTest : public BonusSearchTest {
   std::string PageText() const { return obj(kPageText).Text(); }
 };
 
-TEST_F(GriselloStoryTest, APageTurnsWhenItsLastThingIsFoundAndTheStoryResumesOnItsPage) {
+TEST_F(GriselloStoryExtTest, APageTurnsWhenItsLastThingIsFoundAndTheStoryResumesOnItsPage) {
   Enter();
   EXPECT_EQ(Page(), 1);
   EXPECT_EQ(Clip(), "static_sc1");
@@ -76,7 +76,7 @@ TEST_F(GriselloStoryTest, APageTurnsWhenItsLastThingIsFoundAndTheStoryResumesOnI
 
 // The things to find on one page lie apart, each with its shadow, and inside the page's picture, so that none
 // is taken for another or overhangs the book.
-TEST_F(GriselloStoryTest, EachPagesFindsLieApartInsideThePicture) {
+TEST_F(GriselloStoryExtTest, EachPagesFindsLieApartInsideThePicture) {
   const std::array<std::vector<std::string>, 6> pages = {
       {{"aaa", "bbb", "ccc"}, {"ddd", "eee", "fff"}, {"ggg"}, {"hhh", "iii"}, {"jjj", "kkk"}, {"lll"}}};
   Enter();
@@ -92,7 +92,7 @@ TEST_F(GriselloStoryTest, EachPagesFindsLieApartInsideThePicture) {
   }
 }
 
-TEST_F(GriselloStoryTest, TheLastTurnDipsIntoDawnAndTheLastFindWinsAndSetsTheLastTask) {
+TEST_F(GriselloStoryExtTest, TheLastTurnDipsIntoDawnAndTheLastFindWinsAndSetsTheLastTask) {
   saved_win = [](ProgressEntry& win) {
     win.start = true;
     for (const std::string task : {"aaa", "bbb", "ccc", "ddd", "eee", "fff", "ggg", "hhh", "iii"})

@@ -38,7 +38,7 @@ std::string PartObject(int part) {
 }
 
 // Juscelina's house, taken up at any step of the chapter with the steps before it done.
-class JuscelinasHouseTest : public BonusTest {
+class JuscelinasHouseExtTest : public BonusTest {
  protected:
   void ResumeAt(const std::string& step) {
     Begin();
@@ -63,7 +63,7 @@ class JuscelinasHouseTest : public BonusTest {
   float Angle(int part) const { return obj(PartObject(part)).Angle(); }
 };
 
-TEST_F(JuscelinasHouseTest, TheEvidenceClearsHerAndSheHandsOverTheGnome) {
+TEST_F(JuscelinasHouseExtTest, TheEvidenceClearsHerAndSheHandsOverTheGnome) {
   ResumeAt("opn_juscelinashouseext");
   EXPECT_TRUE(Done("opn_juscelinashouseext"));
   Click(kTalk2);
@@ -87,7 +87,7 @@ TEST_F(JuscelinasHouseTest, TheEvidenceClearsHerAndSheHandsOverTheGnome) {
   ExpectARestartToChangeNothing();
 }
 
-TEST_F(JuscelinasHouseTest, ASkippedOrCutOffTalkStillHandsTheGnomeOverOnce) {
+TEST_F(JuscelinasHouseExtTest, ASkippedOrCutOffTalkStillHandsTheGnomeOverOnce) {
   ResumeAt("use_evidenceext");
   Give("evidenceext");
   Use("evidenceext", kEvidenceZone);
@@ -106,7 +106,7 @@ TEST_F(JuscelinasHouseTest, ASkippedOrCutOffTalkStillHandsTheGnomeOverOnce) {
 }
 
 // The second angel and the halo come from the street outside; the test hands them over.
-TEST_F(JuscelinasHouseTest, TheAngelsOpenTheChestAndAQuitInMidSolveKeepsTheirWings) {
+TEST_F(JuscelinasHouseExtTest, TheAngelsOpenTheChestAndAQuitInMidSolveKeepsTheirWings) {
   ResumeAt("get_coilext");
   Click(kChairGate);
   Click("spr_rockingchairext_coilext");
@@ -160,7 +160,7 @@ TEST_F(JuscelinasHouseTest, TheAngelsOpenTheChestAndAQuitInMidSolveKeepsTheirWin
   EXPECT_FALSE(CanClick(kGameReset));
 }
 
-TEST_F(JuscelinasHouseTest, ResetAndSkipWorkOnlyWhileTheAngelsArePlayable) {
+TEST_F(JuscelinasHouseExtTest, ResetAndSkipWorkOnlyWhileTheAngelsArePlayable) {
   ResumeAt("use_nimbusext");
   Click(kChairGate);
   Give("nimbusext");
@@ -181,7 +181,7 @@ TEST_F(JuscelinasHouseTest, ResetAndSkipWorkOnlyWhileTheAngelsArePlayable) {
 
 // The two angels stand apart on the chest: a press on the middle of either's wing turns that wing, and
 // never a wing of the other angel drawn over it.
-TEST_F(JuscelinasHouseTest, EachWingAndSkirtAnswersAPressOnItsMiddle) {
+TEST_F(JuscelinasHouseExtTest, EachWingAndSkirtAnswersAPressOnItsMiddle) {
   ResumeAt("use_nimbusext");
   Click(kChairGate);
   Give("nimbusext");
@@ -192,7 +192,7 @@ TEST_F(JuscelinasHouseTest, EachWingAndSkirtAnswersAPressOnItsMiddle) {
   }
 }
 
-TEST_F(JuscelinasHouseTest, ADamagedBoardStartsAfreshWithOneWarning) {
+TEST_F(JuscelinasHouseExtTest, ADamagedBoardStartsAfreshWithOneWarning) {
   ResumeAt("win_rockingchairext");
   EXPECT_THAT(WarningsAfterPlanting(ProgressType::kExt, kWin, ToSaved(std::vector<int>{0, 2, 0, 0, 0, 0}),
                                     [this] {
@@ -209,7 +209,7 @@ TEST_F(JuscelinasHouseTest, ADamagedBoardStartsAfreshWithOneWarning) {
 
 // The coil comes from the chair; the music box's dancer from the sewing box. Both notes are read, the
 // first by a press where it lies and the second by opening it.
-TEST_F(JuscelinasHouseTest, TheSewingBoxGivesUpTheDancerAndTheMusicBoxItsNotes) {
+TEST_F(JuscelinasHouseExtTest, TheSewingBoxGivesUpTheDancerAndTheMusicBoxItsNotes) {
   ResumeAt("use_coilext");
   Click(kBoxGate);
   EXPECT_FALSE(CanClick("spr_sewingboxext_elfgirlext"));
@@ -256,11 +256,11 @@ TEST_F(JuscelinasHouseTest, TheSewingBoxGivesUpTheDancerAndTheMusicBoxItsNotes) 
 }
 
 // The house on a phone whose purse can be emptied.
-using JuscelinasHouseWithoutEnergyTest = WithoutEnergy<JuscelinasHouseTest>;
+using JuscelinasHouseExtWithoutEnergyTest = WithoutEnergy<JuscelinasHouseExtTest>;
 
 // The second note names the tailor: every time it is put down its step runs again, energy, lock and all,
 // and a refusal for want of energy only puts the note down.
-TEST_F(JuscelinasHouseWithoutEnergyTest, TheSecondNoteRunsItsStepAtEveryClose) {
+TEST_F(JuscelinasHouseExtWithoutEnergyTest, TheSecondNoteRunsItsStepAtEveryClose) {
   ResumeAt("clk_roundtablenote2ext");
   int ends = 0;
   cmn().AddSubscriber(
@@ -294,7 +294,7 @@ TEST_F(JuscelinasHouseWithoutEnergyTest, TheSecondNoteRunsItsStepAtEveryClose) {
 }
 
 // The floss comes from three places, the copper ball from the embroidery; the test hands them over.
-TEST_F(JuscelinasHouseTest, TheFlossOpensTheEmbroideryAndTheCopperBallTheChairsDrawer) {
+TEST_F(JuscelinasHouseExtTest, TheFlossOpensTheEmbroideryAndTheCopperBallTheChairsDrawer) {
   ResumeAt("use_moulinetext");
   Give("moulinetext");
   Click(kBoxGate);

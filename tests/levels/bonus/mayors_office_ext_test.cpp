@@ -30,7 +30,7 @@ constexpr char kStreetGates[] = "gzz_outsideparkext_gatestoparkext";
 std::string Picture(const std::string& part) { return "spr_mayorsofficeext_zz_" + part; }
 
 // The mayor's office, in a saved game taken up at one step of the chapter.
-class MayorsOfficeTest : public BonusGameTest {
+class MayorsOfficeExtTest : public BonusGameTest {
  protected:
   void SetUp() override { Begin(); }
   // A saved game in the office with every step before `step` done.
@@ -41,7 +41,7 @@ class MayorsOfficeTest : public BonusGameTest {
   bool Shown(const std::string& object) const { return obj(object).Exists() && obj(object).IsShown(); }
 };
 
-TEST_F(MayorsOfficeTest, TheMayorHandsOverTheOilOnceWhetherHeIsHeardOutOrSkipped) {
+TEST_F(MayorsOfficeExtTest, TheMayorHandsOverTheOilOnceWhetherHeIsHeardOutOrSkipped) {
   for (const bool skip : {false, true}) {
     SCOPED_TRACE(skip ? "skipped" : "heard out");
     ResumeAt("opn_mayorsofficeext");
@@ -62,7 +62,7 @@ TEST_F(MayorsOfficeTest, TheMayorHandsOverTheOilOnceWhetherHeIsHeardOutOrSkipped
 
 // The spring from the astrolabe opens the music box; its roller opens the safe; the compass and the ink
 // open the desk's box; and the two figures on the mantelpiece wake the riddle. The ink comes from the square.
-TEST_F(MayorsOfficeTest, TheFiguresFromTheSafeAndTheDeskWakeTheRiddleOnTheSecondPlacement) {
+TEST_F(MayorsOfficeExtTest, TheFiguresFromTheSafeAndTheDeskWakeTheRiddleOnTheSecondPlacement) {
   ResumeAt("get_springext");
   Click(kAstrolabe);
   Click("spr_astrolabeext_springext");
@@ -127,7 +127,7 @@ TEST_F(MayorsOfficeTest, TheFiguresFromTheSafeAndTheDeskWakeTheRiddleOnTheSecond
 }
 
 // Read last of all the mantelpiece's rows, the note opens over the zone, which stays open with its gate.
-TEST_F(MayorsOfficeTest, TheNoteReadLastLeavesTheMantelpieceOpen) {
+TEST_F(MayorsOfficeExtTest, TheNoteReadLastLeavesTheMantelpieceOpen) {
   not_done = {"clk_mantelpiecenoteext"};
   StartAt("win_ancientriddleext", kOffice);
   Click(kMantel);
@@ -145,7 +145,7 @@ TEST_F(MayorsOfficeTest, TheNoteReadLastLeavesTheMantelpieceOpen) {
 
 // The riddle's prizes taken on two visits leave the mantelpiece as both at once would; the passage opens on
 // the visit after the second.
-TEST_F(MayorsOfficeTest, PrizesTakenOnSeparateVisitsKeepTheMantelpieceUpToDateAndThenOpenThePassage) {
+TEST_F(MayorsOfficeExtTest, PrizesTakenOnSeparateVisitsKeepTheMantelpieceUpToDateAndThenOpenThePassage) {
   ResumeAt("win_ancientriddleext");
   GoInto(kOffice, kRiddleGate);
   Click(kGameSkip);
@@ -177,7 +177,7 @@ TEST_F(MayorsOfficeTest, PrizesTakenOnSeparateVisitsKeepTheMantelpieceUpToDateAn
 
 // A game saved after the prizes plays the passage's opening on entry; one saved during its film plays the
 // film again, and the film, watched or skipped, leads out to the park once.
-TEST_F(MayorsOfficeTest, TheLitLampShowsTheWayAndTheFilmLeadsOutToThePark) {
+TEST_F(MayorsOfficeExtTest, TheLitLampShowsTheWayAndTheFilmLeadsOutToThePark) {
   ResumeAt("clk_passageopensext");
   WaitForStep("clk_passageopensext");
   EXPECT_FALSE(CanClick(kRiddleGate));
@@ -209,7 +209,7 @@ TEST_F(MayorsOfficeTest, TheLitLampShowsTheWayAndTheFilmLeadsOutToThePark) {
 // The pointer opens the astrolabe's dome, the paw print opens the desk's drawer and the sun goes into the
 // portrait's frame; on a later visit the gear turns the astrolabe, and its moon opens the portrait. The gear
 // comes from the park gates.
-TEST_F(MayorsOfficeTest, TheAstrolabeAndThePortraitOpenOnTheirSecondVisits) {
+TEST_F(MayorsOfficeExtTest, TheAstrolabeAndThePortraitOpenOnTheirSecondVisits) {
   ResumeAt("use_pointerext");
   ASSERT_TRUE(Holds("pointerext"));
   Click(kAstrolabe);
@@ -258,7 +258,7 @@ TEST_F(MayorsOfficeTest, TheAstrolabeAndThePortraitOpenOnTheirSecondVisits) {
 
 // The sun and the moon sit in the portrait's frame, and leave with it when it swings open: nothing of them is
 // left hanging on the wall, in the close-up or in the room, then or after a restart.
-TEST_F(MayorsOfficeTest, TheFiguresInThePortraitsFrameSwingAwayWithIt) {
+TEST_F(MayorsOfficeExtTest, TheFiguresInThePortraitsFrameSwingAwayWithIt) {
   ResumeAt("use_moonfigureext");
   Click(kPortrait);
   Use("moonfigureext", "gfx_mayorsportraitext_moonfigureext_zone");
@@ -278,17 +278,17 @@ TEST_F(MayorsOfficeTest, TheFiguresInThePortraitsFrameSwingAwayWithIt) {
 }
 
 // The office on a phone whose purse can be emptied.
-class MayorsOfficeEnergyTest : public MayorsOfficeTest {
+class MayorsOfficeExtEnergyTest : public MayorsOfficeExtTest {
  protected:
   void SetUp() override {
     options.bridge = &purse;
-    MayorsOfficeTest::SetUp();
+    MayorsOfficeExtTest::SetUp();
   }
   Purse purse;
 };
 
 // The dungeon map is paid for as a use, the other takes as takes; the mantelpiece's note costs nothing.
-TEST_F(MayorsOfficeEnergyTest, TheMapCostsAUseAndTheNoteNothing) {
+TEST_F(MayorsOfficeExtEnergyTest, TheMapCostsAUseAndTheNoteNothing) {
   ResumeAt("get_dungeonmapext");
   Click(kDesk);
   purse.refuses = "use";
@@ -312,9 +312,9 @@ TEST_F(MayorsOfficeEnergyTest, TheMapCostsAUseAndTheNoteNothing) {
 // The office's first visit, from its arrival to the passage's film, in the chapter's play order: the test bot
 // plays it through the pointer, the riddle included, and a restart after every step brings back the same
 // steps, items and places to press.
-using MayorsOfficeRestartTest = RestartAlong<MayorsOfficeTest>;
+using MayorsOfficeExtRestartTest = RestartAlong<MayorsOfficeExtTest>;
 
-TEST_F(MayorsOfficeRestartTest, ChangesNothingAfterAnyStepOfTheFirstVisit) {
+TEST_F(MayorsOfficeExtRestartTest, ChangesNothingAfterAnyStepOfTheFirstVisit) {
   ResumeAt("opn_mayorsofficeext");
   std::vector<std::string> stretch = BonusWalkthrough();
   stretch.erase(stretch.begin(), std::ranges::find(stretch, "dlg_mayorsofficeext_mayorext1"));

@@ -10,13 +10,13 @@
 namespace sb {
 namespace {
 
-using OutsideHouseTest = OutsideHouseFixture;
-using OutsideHouseOnPhone = OnPhone<OutsideHouseFixture>;
+using OutsideHouseExtTest = OutsideHouseFixture;
+using OutsideHouseExtOnPhone = OnPhone<OutsideHouseFixture>;
 
 // The expedition starts from the extras, with no saved game in the street.
-using OutsideHouseInExpedition = OutsideHouseFixture;
+using OutsideHouseExtInExpedition = OutsideHouseFixture;
 
-TEST_F(OutsideHouseTest, TheBasementOpensOnThePlateAndTheSnowflakeAndTheKnockerOpensHerDoor) {
+TEST_F(OutsideHouseExtTest, TheBasementOpensOnThePlateAndTheSnowflakeAndTheKnockerOpensHerDoor) {
   ResumeAt("opn_outsidehouseext");
   EXPECT_TRUE(Done("opn_outsidehouseext"));
   EXPECT_TRUE(engine().audio.IsPlaying(SoundFile("aud_outsidehouseext_env")));
@@ -119,7 +119,7 @@ TEST_F(OutsideHouseTest, TheBasementOpensOnThePlateAndTheSnowflakeAndTheKnockerO
 }
 
 // His front door is drawn with his house, 92 by 190 about this point of the street, and is never opened.
-TEST_F(OutsideHouseTest, APressOnTheTailorsDoorSaysItIsLockedAndLeavesTheStreetAsItWas) {
+TEST_F(OutsideHouseExtTest, APressOnTheTailorsDoorSaysItIsLockedAndLeavesTheStreetAsItWas) {
   constexpr Vec2 kTailorsDoor{1040, 505};
   ResumeAt("opn_outsidehouseext");
   Click(obj(kRoom).ToField(kTailorsDoor));
@@ -128,7 +128,7 @@ TEST_F(OutsideHouseTest, APressOnTheTailorsDoorSaysItIsLockedAndLeavesTheStreetA
   EXPECT_TRUE(common().current_zz.empty());
 }
 
-TEST_F(OutsideHouseOnPhone, WithoutEnergyForTheTakeTheLiftedSnowflakeWaitsToBeTakenByHand) {
+TEST_F(OutsideHouseExtOnPhone, WithoutEnergyForTheTakeTheLiftedSnowflakeWaitsToBeTakenByHand) {
   ResumeAt("use_tweezersext");
   Click(kDoorGate);
   purse.refuses = "get";
@@ -149,7 +149,7 @@ TEST_F(OutsideHouseOnPhone, WithoutEnergyForTheTakeTheLiftedSnowflakeWaitsToBeTa
   purse.refuses.clear();
 }
 
-TEST_F(OutsideHouseTest, WithThePlateFirstOrTheSnowflakeFirstTheBasementOpensOnTheSecond) {
+TEST_F(OutsideHouseExtTest, WithThePlateFirstOrTheSnowflakeFirstTheBasementOpensOnTheSecond) {
   // The snowflake can only go in once the plate is there, so the plate always opens the keyhole; the gate
   // waits for both whichever way a save was left.
   ResumeAt("use_lockplateext");
@@ -167,7 +167,7 @@ TEST_F(OutsideHouseTest, WithThePlateFirstOrTheSnowflakeFirstTheBasementOpensOnT
   EXPECT_TRUE(CanClick(kBasementGate));
 }
 
-TEST_F(OutsideHouseTest, TheGrumblerOpensTheAppleOnTheHaloAndTheSecondSkein) {
+TEST_F(OutsideHouseExtTest, TheGrumblerOpensTheAppleOnTheHaloAndTheSecondSkein) {
   ResumeAt("use_grumblergnomeext");
   Give("grumblergnomeext");
   Click(kGnomesGate);
@@ -187,7 +187,7 @@ TEST_F(OutsideHouseTest, TheGrumblerOpensTheAppleOnTheHaloAndTheSecondSkein) {
 }
 
 // The expedition comes back to the street: everything stands finished, the window open and nothing to cut.
-TEST_F(OutsideHouseInExpedition, FindsTheStreetFinishedWithTheWindowOpenAndNoCutter) {
+TEST_F(OutsideHouseExtInExpedition, FindsTheStreetFinishedWithTheWindowOpenAndNoCutter) {
   StartInExtras();
   Click("spr_extra_button_exp");
   WaitForRoom("rm_expeditionexp");

@@ -29,7 +29,7 @@ std::string Key(int digit) { return "obj_brickwallext_" + std::to_string(digit) 
 std::string Lamp(int position) { return "obj_brickwallext_display_" + std::to_string(position); }
 
 // The street outside the park, taken up from a saved game of the bonus chapter.
-class OutsideParkTest : public BonusTest {
+class OutsideParkExtTest : public BonusTest {
  protected:
   void SetUp() override {
     BonusTest::SetUp();
@@ -78,7 +78,7 @@ class OutsideParkTest : public BonusTest {
   }
 };
 
-TEST_F(OutsideParkTest, TheFirstVisitGreetsOnceAndTheWayBackIsOpen) {
+TEST_F(OutsideParkExtTest, TheFirstVisitGreetsOnceAndTheWayBackIsOpen) {
   ResumeAt("opn_outsideparkext");
   play().Settle();
   EXPECT_TRUE(Done("opn_outsideparkext"));
@@ -93,7 +93,7 @@ TEST_F(OutsideParkTest, TheFirstVisitGreetsOnceAndTheWayBackIsOpen) {
 
 // The hairpin from the gates picks the satchel's clasp; its search survives leaving and a restart, and its
 // wrench opens the box at the gates, which gives up the gear and the mould in one reach.
-TEST_F(OutsideParkTest, TheSatchelsSearchGivesTheWrenchThatOpensTheBoxAtTheGates) {
+TEST_F(OutsideParkExtTest, TheSatchelsSearchGivesTheWrenchThatOpensTheBoxAtTheGates) {
   ResumeAt("get_hairpinext");
   Click(kGates);
   Click("spr_gatestoparkext_hairpinext");
@@ -153,7 +153,7 @@ TEST_F(OutsideParkTest, TheSatchelsSearchGivesTheWrenchThatOpensTheBoxAtTheGates
 }
 
 // Used before the hairpin is picked up, the wrench picks it up on the way.
-TEST_F(OutsideParkTest, TheWrenchTakesTheHairpinAlongWhenItStillLiesThere) {
+TEST_F(OutsideParkExtTest, TheWrenchTakesTheHairpinAlongWhenItStillLiesThere) {
   ResumeAt("get_hairpinext");
   Give("wrenchext");
   Click(kGates);
@@ -165,18 +165,18 @@ TEST_F(OutsideParkTest, TheWrenchTakesTheHairpinAlongWhenItStillLiesThere) {
 }
 
 // The street on a phone whose purse can be emptied.
-class OutsideParkEnergyTest : public OutsideParkTest {
+class OutsideParkExtEnergyTest : public OutsideParkExtTest {
  protected:
   void SetUp() override {
     options.bridge = &purse;
-    OutsideParkTest::SetUp();
+    OutsideParkExtTest::SetUp();
   }
   Purse purse;
 };
 
 // Either of the box's two things brings out both in one reach, paid once: as a take for the gear, as a use
 // for the mould. A refused payment leaves both lying.
-TEST_F(OutsideParkEnergyTest, OneReachIntoTheBoxPaysOnceForBoth) {
+TEST_F(OutsideParkExtEnergyTest, OneReachIntoTheBoxPaysOnceForBoth) {
   for (const auto& [thing, kind] : {std::pair{"gearext", "get"}, std::pair{"mouldext", "use"}}) {
     SCOPED_TRACE(thing);
     const std::string sprite = std::string("spr_gatestoparkext_") + thing;
@@ -197,7 +197,7 @@ TEST_F(OutsideParkEnergyTest, OneReachIntoTheBoxPaysOnceForBoth) {
 
 // The wrench brings the hairpin along as a take of its own: a refusal of the take's energy leaves the
 // hairpin lying, and the use goes on with its own.
-TEST_F(OutsideParkEnergyTest, TheWrenchTakesTheHairpinWithItsOwnEnergy) {
+TEST_F(OutsideParkExtEnergyTest, TheWrenchTakesTheHairpinWithItsOwnEnergy) {
   for (const bool hairpin_paid : {false, true}) {
     SCOPED_TRACE(hairpin_paid ? "paid" : "refused");
     ResumeAt("get_hairpinext");
@@ -217,7 +217,7 @@ TEST_F(OutsideParkEnergyTest, TheWrenchTakesTheHairpinWithItsOwnEnergy) {
 
 // The wrench on the nut is filmed close in the zone, then the box's lid swings; the film is gone after it,
 // also from a rebuilt game. Taken, the hairpin leaves the wrench's drop place on top.
-TEST_F(OutsideParkTest, TheWrenchIsFilmedOnTheNutBeforeTheBoxOpens) {
+TEST_F(OutsideParkExtTest, TheWrenchIsFilmedOnTheNutBeforeTheBoxOpens) {
   ResumeAt("get_hairpinext");
   Click(kGates);
   Click("spr_gatestoparkext_hairpinext");
@@ -241,7 +241,7 @@ TEST_F(OutsideParkTest, TheWrenchIsFilmedOnTheNutBeforeTheBoxOpens) {
 
 // The pump asks a take's energy for the flag whether it still stands there or not, and its own after that,
 // whatever the first answer was.
-TEST_F(OutsideParkEnergyTest, ThePumpAsksForTheFlagAndThenForItself) {
+TEST_F(OutsideParkExtEnergyTest, ThePumpAsksForTheFlagAndThenForItself) {
   struct Case {
     const char* name;
     bool flag_taken;
@@ -270,7 +270,7 @@ TEST_F(OutsideParkEnergyTest, ThePumpAsksForTheFlagAndThenForItself) {
 
 // The pump fills the balloon, which lifts the loose bricks away; the flag is taken on the way if it still
 // stands there. The three thirds of the plate then open the lock scene's gate.
-TEST_F(OutsideParkTest, ThePumpLiftsTheBricksAndThePlateOpensTheLock) {
+TEST_F(OutsideParkExtTest, ThePumpLiftsTheBricksAndThePlateOpensTheLock) {
   // The astrolabe in the mayor's office has had its gear and given up the second third of the plate.
   ResumeAt("get_flagext", {"use_gearext", "get_moonfigureext", "get_ancientplateext2"});
   Give("pumpext");
@@ -303,7 +303,7 @@ TEST_F(OutsideParkTest, ThePumpLiftsTheBricksAndThePlateOpensTheLock) {
 
 // The note's code is keyed in digit by digit; a restart keeps the right beginning, a wrong digit clears it,
 // and the fourth right one opens the safe.
-TEST_F(OutsideParkTest, TheKeypadOpensToTheNotesCodeAndKeepsARightBeginning) {
+TEST_F(OutsideParkExtTest, TheKeypadOpensToTheNotesCodeAndKeepsARightBeginning) {
   ResumeAt("use_lockcodeext");
   Give("lockcodeext");
   Click(kWall);
@@ -346,7 +346,7 @@ TEST_F(OutsideParkTest, TheKeypadOpensToTheNotesCodeAndKeepsARightBeginning) {
 
 // A code keyed in whole and saved before the door moved opens the door at the next visit; a saved state
 // that is not a right beginning of the code starts afresh with one warning.
-TEST_F(OutsideParkTest, ASavedKeypadIsTakenOnlyAsARightBeginning) {
+TEST_F(OutsideParkExtTest, ASavedKeypadIsTakenOnlyAsARightBeginning) {
   struct Case {
     std::vector<int> saved;
     bool opens;
@@ -375,7 +375,7 @@ TEST_F(OutsideParkTest, ASavedKeypadIsTakenOnlyAsARightBeginning) {
 
 // Back from the park once Juscelina has been accused, the street has a thought about her path. The pruner
 // and her path open the way to the houses in either order.
-TEST_F(OutsideParkTest, ThePrunerAndThePathOpenTheWayToTheHouses) {
+TEST_F(OutsideParkExtTest, ThePrunerAndThePathOpenTheWayToTheHouses) {
   ResumeAt("clk_open_after_dlg_juscelina1");
   play().Settle();
   EXPECT_TRUE(Done("clk_open_after_dlg_juscelina1"));
@@ -399,7 +399,7 @@ TEST_F(OutsideParkTest, ThePrunerAndThePathOpenTheWayToTheHouses) {
 }
 
 // The insecticide drives the bugs off the ivy; the loupe and the evidence can then be picked out of it.
-TEST_F(OutsideParkTest, TheBugSprayClearsTheIvyOfBugs) {
+TEST_F(OutsideParkExtTest, TheBugSprayClearsTheIvyOfBugs) {
   ResumeAt("use_insecticideext");
   Click(kIvy);
   EXPECT_FALSE(CanClick("spr_strangeivyext_loupeext"));

@@ -23,7 +23,7 @@ std::string Piece(int phase, int number) {
 std::string Spot(int number) { return "gfx_placinggiftsext_zone_" + std::to_string(number); }
 
 // The gifts under the park's tall spruce, entered from the park.
-class PlacingGiftsTest : public BonusGameTest {
+class PlacingGiftsExtTest : public BonusGameTest {
  protected:
   void SetUp() override {
     // The park's gate opens once the story has come so far.
@@ -39,7 +39,7 @@ class PlacingGiftsTest : public BonusGameTest {
   }
 };
 
-TEST_F(PlacingGiftsTest, IsDressedRoundByRoundAndWonOnceWithTheLastLabel) {
+TEST_F(PlacingGiftsExtTest, IsDressedRoundByRoundAndWonOnceWithTheLastLabel) {
   Put(1, 3, Spot(4));  // Another box's spot.
   Put(1, 3, Vec2{100, 200});
   EXPECT_EQ(Board(), Rules::kDefault);
@@ -61,7 +61,7 @@ TEST_F(PlacingGiftsTest, IsDressedRoundByRoundAndWonOnceWithTheLastLabel) {
   EXPECT_EQ(obj(kDressed).Alpha(), 1);
 }
 
-TEST_F(PlacingGiftsTest, ResetGoesBackToTheBoxesAndADropUnderTheSkipChangesNothing) {
+TEST_F(PlacingGiftsExtTest, ResetGoesBackToTheBoxesAndADropUnderTheSkipChangesNothing) {
   PlaceRound(1);
   Put(2, 1, Spot(1));
   Click(kGameReset);
@@ -87,7 +87,7 @@ TEST_F(PlacingGiftsTest, ResetGoesBackToTheBoxesAndADropUnderTheSkipChangesNothi
 
 // A drop is no scripted sequence and takes no lock of its own: a box let go on its spot while the general
 // lock is held elsewhere lands all the same, and the end of its move lets the lock go.
-TEST_F(PlacingGiftsTest, ADropTakesNoLockOfItsOwn) {
+TEST_F(PlacingGiftsExtTest, ADropTakesNoLockOfItsOwn) {
   const Vec2 spot = obj(Spot(2)).ToField(obj(Spot(2)).InputRect()->Centre());
   play().Press(Piece(1, 2));
   play().Move(spot);

@@ -39,7 +39,7 @@ SavedValue SolvedBoards() {
 }
 
 // The lock on the park gates, a search that holds three puzzles, entered from the street.
-class SophisticatedLockTest : public BonusSearchTest {
+class SophisticatedLockExtTest : public BonusSearchTest {
  protected:
   // The street outside the park is its owner.
   void Enter() { ChapterSearchFixture::Enter("outsideparkext", "sophisticatedlockext"); }
@@ -67,7 +67,7 @@ class SophisticatedLockTest : public BonusSearchTest {
   bool Solved(const char* task) const { return Record().state[task]["win"].Flag(); }
 };
 
-TEST_F(SophisticatedLockTest, TheColourButtonsOpenThePlateOnlyInTheOrderOfTheStrip) {
+TEST_F(SophisticatedLockExtTest, TheColourButtonsOpenThePlateOnlyInTheOrderOfTheStrip) {
   Enter();
   const std::vector<std::string> hinted = Hint();
   ASSERT_EQ(hinted.size(), 1U);
@@ -106,7 +106,7 @@ TEST_F(SophisticatedLockTest, TheColourButtonsOpenThePlateOnlyInTheOrderOfTheStr
 
 // What the lock says about a shut panel is answered when the panel opens, so it goes then rather than stay
 // over the open panel for the rest of its reading time.
-TEST_F(SophisticatedLockTest, APanelsRemarkGoesWhenThePanelOpens) {
+TEST_F(SophisticatedLockExtTest, APanelsRemarkGoesWhenThePanelOpens) {
   Enter();
   const Obj bar = obj("int_blackbartext_impl");
   const std::vector<std::pair<const char*, std::vector<std::string>>> panels = {
@@ -123,7 +123,7 @@ TEST_F(SophisticatedLockTest, APanelsRemarkGoesWhenThePanelOpens) {
   }
 }
 
-TEST_F(SophisticatedLockTest, TheHintPointsAtPlainThingsFirstThenAtTheNextColourOfTheStrip) {
+TEST_F(SophisticatedLockExtTest, TheHintPointsAtPlainThingsFirstThenAtTheNextColourOfTheStrip) {
   saved_win = [](ProgressEntry& win) {
     win.start = true;
     for (const std::string& key : kPlainFinds)
@@ -145,7 +145,7 @@ TEST_F(SophisticatedLockTest, TheHintPointsAtPlainThingsFirstThenAtTheNextColour
   EXPECT_EQ(Hint(), (std::vector<std::string>{Button(4)}));
 }
 
-TEST_F(SophisticatedLockTest, TheBallsSwapTwoAtATimeAndOpenTheCapInTheCupsOfTheirPips) {
+TEST_F(SophisticatedLockExtTest, TheBallsSwapTwoAtATimeAndOpenTheCapInTheCupsOfTheirPips) {
   Enter();
   Click(Ball(2));
   EXPECT_EQ(obj("spr_sophisticatedlockext_unmark_lll2_button_add").Alpha(), 1);
@@ -170,7 +170,7 @@ TEST_F(SophisticatedLockTest, TheBallsSwapTwoAtATimeAndOpenTheCapInTheCupsOfThei
   EXPECT_EQ(Record().found.back().object, Object("lll"));
 }
 
-TEST_F(SophisticatedLockTest, TheKeyJoinsTheArrowsOfOneGemAndTheWinIsRaisedOnce) {
+TEST_F(SophisticatedLockExtTest, TheKeyJoinsTheArrowsOfOneGemAndTheWinIsRaisedOnce) {
   SaveAllButTheLock({"kkk"});
   Enter();
   EXPECT_FALSE(obj(kKey).Visible());
@@ -221,7 +221,7 @@ TEST_F(SophisticatedLockTest, TheKeyJoinsTheArrowsOfOneGemAndTheWinIsRaisedOnce)
 
 // The test bot opens the lock by the pointer from where a player left it: the colour strip begun and a ball
 // chosen that does not swap next.
-TEST_F(SophisticatedLockTest, TheBotOpensItFromWhereAPlayerLeftIt) {
+TEST_F(SophisticatedLockExtTest, TheBotOpensItFromWhereAPlayerLeftIt) {
   Enter();
   Click(Button(2));
   Click(Ball(4));

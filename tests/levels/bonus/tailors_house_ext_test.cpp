@@ -11,11 +11,11 @@ namespace sb {
 namespace {
 
 using namespace tailors_house;
-using TailorsHouseTest = TailorsHouseFixture;
+using TailorsHouseExtTest = TailorsHouseFixture;
 
 // The whole house through the pointer, in the chapter's order; after every step a restart changes nothing.
 // What the other houses and the park bring is handed over just before its use.
-TEST_F(TailorsHouseTest, PlaysTheWholeHouseAndRestartsAfterEveryStep) {
+TEST_F(TailorsHouseExtTest, PlaysTheWholeHouseAndRestartsAfterEveryStep) {
   ResumeAt("opn_tailorshouseext");
   EXPECT_TRUE(Done("clk_tailorshousezoomext"));
   ExpectARestartToChangeNothing();
@@ -76,7 +76,7 @@ TEST_F(TailorsHouseTest, PlaysTheWholeHouseAndRestartsAfterEveryStep) {
   EXPECT_TRUE(CanClick(kBedGate)) << "the letter can always be read again";
 }
 
-TEST_F(TailorsHouseTest, TheFirstVisitShowsTheRoomCloseUpAndThenDrawsBack) {
+TEST_F(TailorsHouseExtTest, TheFirstVisitShowsTheRoomCloseUpAndThenDrawsBack) {
   SaveAt("opn_tailorshouseext", kRoom);
   StartAgain();
   if (Shows("complete_std")) Click("dialog_common_button_center");
@@ -98,7 +98,7 @@ TEST_F(TailorsHouseTest, TheFirstVisitShowsTheRoomCloseUpAndThenDrawsBack) {
 }
 
 // The pedal lies at the dummy's foot; with it the machine's drawer gives up Juscelina's photo.
-TEST_F(TailorsHouseTest, ThePedalRunsTheMachineAndItsDrawerHoldsJuscelinasPhoto) {
+TEST_F(TailorsHouseExtTest, ThePedalRunsTheMachineAndItsDrawerHoldsJuscelinasPhoto) {
   ResumeAt("get_sewingpedalext");
   Click(kDummyGate);
   Click("spr_mannequinext_sewingpedalext");
@@ -127,7 +127,7 @@ TEST_F(TailorsHouseTest, ThePedalRunsTheMachineAndItsDrawerHoldsJuscelinasPhoto)
 }
 
 // Either photo may go first; only the second opens the headboard's niche, and the look is the same.
-TEST_F(TailorsHouseTest, BothPhotosInEitherOrderOpenTheNicheWithTheSkeinAndTheCompass) {
+TEST_F(TailorsHouseExtTest, BothPhotosInEitherOrderOpenTheNicheWithTheSkeinAndTheCompass) {
   for (const bool tailor_first : {true, false}) {
     SCOPED_TRACE(tailor_first ? "the tailor's photo first" : "Juscelina's photo first");
     ResumeAt("use_tailorphotoext");
@@ -160,7 +160,7 @@ TEST_F(TailorsHouseTest, BothPhotosInEitherOrderOpenTheNicheWithTheSkeinAndTheCo
   }
 }
 
-TEST_F(TailorsHouseTest, TheButtonEyeOpensTheDummysMouthOnACrystalAndAGemstone) {
+TEST_F(TailorsHouseExtTest, TheButtonEyeOpensTheDummysMouthOnACrystalAndAGemstone) {
   ResumeAt("use_buttonext");
   Hand("buttonext");
   Click(kDummyGate);
@@ -184,7 +184,7 @@ TEST_F(TailorsHouseTest, TheButtonEyeOpensTheDummysMouthOnACrystalAndAGemstone) 
 
 // The fairy wing undoes the charm on the dummy's chest; the powder and the first of the gifts are the last of
 // it.
-TEST_F(TailorsHouseTest, TheFairyWingOpensTheDummysChestAndItsLastTakeClosesTheDummy) {
+TEST_F(TailorsHouseExtTest, TheFairyWingOpensTheDummysChestAndItsLastTakeClosesTheDummy) {
   ResumeAt("use_fairywingext");
   ASSERT_TRUE(Holds("fairywingext"));
   Click(kDummyGate);
@@ -207,7 +207,7 @@ TEST_F(TailorsHouseTest, TheFairyWingOpensTheDummysChestAndItsLastTakeClosesTheD
 }
 
 // The heart opens the diary; its letter is read at once, stays to be read again, and keeps the bed open.
-TEST_F(TailorsHouseTest, TheCrystalHeartOpensTheDiaryAndItsLetterLeadsToTheCave) {
+TEST_F(TailorsHouseExtTest, TheCrystalHeartOpensTheDiaryAndItsLetterLeadsToTheCave) {
   ResumeAt("use_crystalheartext");
   Hand("crystalheartext");
   Click(kBedGate);
@@ -241,7 +241,7 @@ TEST_F(TailorsHouseTest, TheCrystalHeartOpensTheDiaryAndItsLetterLeadsToTheCave)
 }
 
 // The fireflies, played by dragging them into their lamps, across a closed zone and a restart.
-TEST_F(TailorsHouseTest, TheFirefliesGoToTheLampsOfTheirColourAndLightTheMachine) {
+TEST_F(TailorsHouseExtTest, TheFirefliesGoToTheLampsOfTheirColourAndLightTheMachine) {
   ResumeAt("use_winterfirefliesext");
   Hand("winterfirefliesext");
   Click(kMachineGate);
@@ -297,7 +297,7 @@ TEST_F(TailorsHouseTest, TheFirefliesGoToTheLampsOfTheirColourAndLightTheMachine
 }
 
 // The skip lays every firefly in its lamp and wins; after the win neither the reset nor the skip reaches it.
-TEST_F(TailorsHouseTest, TheSkipWinsOnceAndAnEnergyRefusalLeavesTheRewardsToTake) {
+TEST_F(TailorsHouseExtTest, TheSkipWinsOnceAndAnEnergyRefusalLeavesTheRewardsToTake) {
   static Purse purse;
   options.bridge = &purse;
   ResumeAt("win_sewingmachineext");
@@ -317,7 +317,7 @@ TEST_F(TailorsHouseTest, TheSkipWinsOnceAndAnEnergyRefusalLeavesTheRewardsToTake
   EXPECT_TRUE(Holds("fairywingext") && Holds("gemstoneext"));
 }
 
-TEST_F(TailorsHouseTest, ADamagedFirefliesBoardStartsAfresh) {
+TEST_F(TailorsHouseExtTest, ADamagedFirefliesBoardStartsAfresh) {
   for (const SavedValue& broken :
        {ToSaved(Board{1, 2, 0, 0, 0, 0, 0, 0}), ToSaved(std::array<int, 3>{1, 1, 1})}) {
     SaveAt("win_sewingmachineext", kRoom);

@@ -9,8 +9,9 @@
 namespace sb {
 namespace {
 
-// A room that a film leads into. The bot plays from `start`, in `from`, through the film.
+// A room of either chapter that a film leads into. The bot plays from `start`, in `from`, through the film.
 struct FilmEntry {
+  const Chapter& (*chapter)();
   const char* start;
   const char* from;
   const char* film;  // The last film before the room is the player's: some rooms open with one of their own.
@@ -20,18 +21,18 @@ struct FilmEntry {
 void PrintTo(const FilmEntry& entry, std::ostream* out) { *out << entry.film; }
 
 constexpr FilmEntry kStoryEntries[] = {
-    {"opn_entrypoint", "rm_entrypoint", "opn_entrypoint", "rm_entrypoint"},
-    {"win_route1", "rm_mainstreet1", "clk_afterhoroute1", "rm_busstop1"},
-    {"use_box", "rm_toystoreyard1", "clk_vidbob", "rm_townsquare2"},
-    {"use_ringingbell", "rm_townsquare2", "clk_vidintro3lvl", "rm_outsideentrance3"},
-    {"get_samdiary", "rm_samsbedroom3", "clk_vidgoforsam", "rm_reception3"},
-    {"dlg_reception3_sam1", "rm_reception3", "clk_vidgohome", "rm_jacobshouse3"},
+    {StoryChapter, "opn_entrypoint", "rm_entrypoint", "opn_entrypoint", "rm_entrypoint"},
+    {StoryChapter, "win_route1", "rm_mainstreet1", "clk_afterhoroute1", "rm_busstop1"},
+    {StoryChapter, "use_box", "rm_toystoreyard1", "clk_vidbob", "rm_townsquare2"},
+    {StoryChapter, "use_ringingbell", "rm_townsquare2", "clk_vidintro3lvl", "rm_outsideentrance3"},
+    {StoryChapter, "get_samdiary", "rm_samsbedroom3", "clk_vidgoforsam", "rm_reception3"},
+    {StoryChapter, "dlg_reception3_sam1", "rm_reception3", "clk_vidgohome", "rm_jacobshouse3"},
 };
 
 constexpr FilmEntry kBonusEntries[] = {
-    {"opn_entrypointext", "rm_entrypointext", "opn_entrypointext", "rm_entrypointext"},
-    {"use_travelerskitext", "rm_mayorsofficeext", "clk_secretpassageext", "rm_outsideparkext"},
-    {"use_detectivesetext", "rm_catstownparkext", "clk_vidushext", "mg_attackext"},
+    {BonusChapter, "opn_entrypointext", "rm_entrypointext", "opn_entrypointext", "rm_entrypointext"},
+    {BonusChapter, "use_travelerskitext", "rm_mayorsofficeext", "clk_secretpassageext", "rm_outsideparkext"},
+    {BonusChapter, "use_detectivesetext", "rm_catstownparkext", "clk_vidushext", "mg_attackext"},
 };
 
 constexpr float kSamplingStep = 12;
@@ -79,30 +80,20 @@ bool HasEntered(const Driver& play, bool film_done, const FilmEntry& entry) {
   return film_done && play.Room() == entry.room;
 }
 
-class StoryFilmEntries : public StoryTest, public testing::WithParamInterface<FilmEntry> {};
+class FilmEntries : public StoryTest, public testing::WithParamInterface<FilmEntry> {};
 
-TEST_P(StoryFilmEntries, TakeTheFirstPressAfterTheFadeIn) {
+TEST_P(FilmEntries, TakeTheFirstPressAfterTheFadeIn) {
   const FilmEntry& entry = GetParam();
+  PlayChapter(entry.chapter());
   StartAt(entry.start, entry.from);
   PlayTo(entry.film, {.interrupt = [&] { return HasEntered(play(), Done(entry.film), entry); }});
   ExpectTheRoomFree(play(), level(), entry);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, StoryFilmEntries, testing::ValuesIn(kStoryEntries),
-                         [](const auto& info) { return std::string(info.param.room); });
+std::string RoomOf(const testing::TestParamInfo<FilmEntry>& info) { return info.param.room; }
 
-class BonusFilmEntries : public BonusTest, public testing::WithParamInterface<FilmEntry> {};
-
-TEST_P(BonusFilmEntries, TakeTheFirstPressAfterTheFadeIn) {
-  const FilmEntry& entry = GetParam();
-  Begin();
-  StartAt(entry.start, entry.from);
-  sb::PlayTo(play(), entry.film, {.interrupt = [&] { return HasEntered(play(), Done(entry.film), entry); }});
-  ExpectTheRoomFree(play(), level(), entry);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rooms, BonusFilmEntries, testing::ValuesIn(kBonusEntries),
-                         [](const auto& info) { return std::string(info.param.room); });
+INSTANTIATE_TEST_SUITE_P(StoryRooms, FilmEntries, testing::ValuesIn(kStoryEntries), RoomOf);
+INSTANTIATE_TEST_SUITE_P(BonusRooms, FilmEntries, testing::ValuesIn(kBonusEntries), RoomOf);
 
 }  // namespace
 }  // namespace sb

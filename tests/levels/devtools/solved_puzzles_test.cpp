@@ -9,8 +9,9 @@
 namespace sb {
 namespace {
 
-// A puzzle in a close-up or a mini-game, and the room that the player stands in before it.
+// A puzzle in a close-up or a mini-game of either chapter, and the room that the player stands in before it.
 struct Puzzle {
+  const Chapter& (*chapter)();
   const char* win;
   const char* room;
 };
@@ -21,43 +22,34 @@ std::string NameOf(const testing::TestParamInfo<Puzzle>& info) { return info.par
 // The remark bar holds the last remark said; after the winning move it is the one about the win.
 std::string LastRemark(const Driver& play) { return play["txt_int_blackbartext"].Text(); }
 
-class SolvedStoryPuzzles : public StoryTest, public testing::WithParamInterface<Puzzle> {};
+class SolvedPuzzles : public StoryTest, public testing::WithParamInterface<Puzzle> {};
 
 // The test bot solves each puzzle through the pointer, and the player hears that it is solved.
-TEST_P(SolvedStoryPuzzles, SayThatTheyAreSolved) {
+TEST_P(SolvedPuzzles, SayThatTheyAreSolved) {
   const Puzzle puzzle = GetParam();
+  PlayChapter(puzzle.chapter());
   StartAt(puzzle.win, puzzle.room);
   ASSERT_TRUE(PlayTo(puzzle.win));
   EXPECT_EQ(LastRemark(play()), std::string("bbt_after_") + puzzle.win);
 }
 
-INSTANTIATE_TEST_SUITE_P(SecondAndThirdChapters, SolvedStoryPuzzles,
-                         testing::Values(Puzzle{"win_frozenpuddle2", "rm_snowyalley2"},
-                                         Puzzle{"win_kioskdoor2", "rm_townpark2"},
-                                         Puzzle{"win_coffeetable3", "rm_mayusapartment3"},
-                                         Puzzle{"clk_parkgate2int", "rm_townsquare2"},
-                                         Puzzle{"clk_sewingmachine2int", "rm_tailorshop2"},
-                                         Puzzle{"clk_greencabinet2int", "rm_tailorshop2"},
-                                         Puzzle{"clk_flowerbed3int", "rm_outsideentrance3"}),
+INSTANTIATE_TEST_SUITE_P(SecondAndThirdChapters, SolvedPuzzles,
+                         testing::Values(Puzzle{StoryChapter, "win_frozenpuddle2", "rm_snowyalley2"},
+                                         Puzzle{StoryChapter, "win_kioskdoor2", "rm_townpark2"},
+                                         Puzzle{StoryChapter, "win_coffeetable3", "rm_mayusapartment3"},
+                                         Puzzle{StoryChapter, "clk_parkgate2int", "rm_townsquare2"},
+                                         Puzzle{StoryChapter, "clk_sewingmachine2int", "rm_tailorshop2"},
+                                         Puzzle{StoryChapter, "clk_greencabinet2int", "rm_tailorshop2"},
+                                         Puzzle{StoryChapter, "clk_flowerbed3int", "rm_outsideentrance3"}),
                          NameOf);
 
-class SolvedBonusPuzzles : public BonusTest, public testing::WithParamInterface<Puzzle> {};
-
-TEST_P(SolvedBonusPuzzles, SayThatTheyAreSolved) {
-  const Puzzle puzzle = GetParam();
-  Begin();
-  StartAt(puzzle.win, puzzle.room);
-  ASSERT_TRUE(sb::PlayTo(play(), puzzle.win));
-  EXPECT_EQ(LastRemark(play()), std::string("bbt_after_") + puzzle.win);
-}
-
-INSTANTIATE_TEST_SUITE_P(BonusChapter, SolvedBonusPuzzles,
-                         testing::Values(Puzzle{"win_ancientriddleext", "rm_mayorsofficeext"},
-                                         Puzzle{"win_attackext", "rm_catstownparkext"},
-                                         Puzzle{"win_rockingchairext", "rm_juscelinashouseext"},
-                                         Puzzle{"win_embroideryext", "rm_juscelinashouseext"},
-                                         Puzzle{"win_sewingmachineext", "rm_tailorshouseext"},
-                                         Puzzle{"win_mosaicext", "rm_caveext"}),
+INSTANTIATE_TEST_SUITE_P(BonusChapter, SolvedPuzzles,
+                         testing::Values(Puzzle{BonusChapter, "win_ancientriddleext", "rm_mayorsofficeext"},
+                                         Puzzle{BonusChapter, "win_attackext", "rm_catstownparkext"},
+                                         Puzzle{BonusChapter, "win_rockingchairext", "rm_juscelinashouseext"},
+                                         Puzzle{BonusChapter, "win_embroideryext", "rm_juscelinashouseext"},
+                                         Puzzle{BonusChapter, "win_sewingmachineext", "rm_tailorshouseext"},
+                                         Puzzle{BonusChapter, "win_mosaicext", "rm_caveext"}),
                          NameOf);
 
 }  // namespace

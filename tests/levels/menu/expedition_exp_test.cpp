@@ -18,7 +18,7 @@ constexpr char kScreen[] = "rm_expeditionexp";
 constexpr char kBack[] = "grm_expeditionexp_expeditionexp";
 
 // The expedition, from the extras hub through a visited place and back, through the pointer.
-class ExpeditionTest : public MenuFixture {
+class ExpeditionExpTest : public MenuFixture {
  protected:
   void StartOnScreen(const std::function<void(ProfileState&)>& edit = {}) {
     StartInExtras(edit);
@@ -34,7 +34,7 @@ class ExpeditionTest : public MenuFixture {
   }
 };
 
-TEST_F(ExpeditionTest, EveryRowNamesAPlaceOfItsChapter) {
+TEST_F(ExpeditionExpTest, EveryRowNamesAPlaceOfItsChapter) {
   StartOnScreen();
   constexpr float kPlateWidth = 184;  // Inside the plate's rounded ends.
   int row = 0;
@@ -47,7 +47,7 @@ TEST_F(ExpeditionTest, EveryRowNamesAPlaceOfItsChapter) {
   }
 }
 
-TEST_F(ExpeditionTest, APlaceIsVisitedFinishedItsMiniatureTakenAndTheScreenMarksIt) {
+TEST_F(ExpeditionExpTest, APlaceIsVisitedFinishedItsMiniatureTakenAndTheScreenMarksIt) {
   StartOnScreen();
   const std::string pages = std::to_string((ExpeditionPlaces().size() + 3) / 4);  // Four places a page.
   EXPECT_EQ(obj("txt_expeditionexp_rooms_counter").ShownText(), "1/" + pages);
@@ -94,7 +94,7 @@ TEST_F(ExpeditionTest, APlaceIsVisitedFinishedItsMiniatureTakenAndTheScreenMarks
   EXPECT_EQ(profile_state().expeditionexp_rooms_current, 2);
 }
 
-TEST_F(ExpeditionTest, APlaceWithNothingLeftIsGreyedAndAsksBeforeAVisit) {
+TEST_F(ExpeditionExpTest, APlaceWithNothingLeftIsGreyedAndAsksBeforeAVisit) {
   StartOnScreen([](ProfileState& profile) {
     profile.achievements.puzzle.fill(true);
     profile.achievements.miniature.fill(true);
@@ -120,7 +120,7 @@ namespace {
 
 // Each place loaded raises the steps of its walkthrough again, and a later film may open a gate: the first
 // place's gates must stay shut when it is visited after another.
-TEST_F(ExpeditionTest, APlaceVisitedAfterAnotherStillLeadsNowhereButBack) {
+TEST_F(ExpeditionExpTest, APlaceVisitedAfterAnotherStillLeadsNowhereButBack) {
   StartOnScreen();
   TurnTo(2);
   Click("spr_expeditionexp_room_back_5");
@@ -139,7 +139,7 @@ TEST_F(ExpeditionTest, APlaceVisitedAfterAnotherStillLeadsNowhereButBack) {
 
 // Each place of the expedition, visited from its page: it shows its finished look with nothing missing, and
 // its way back leads to the screen.
-class EveryExpeditionPlace : public ExpeditionTest, public testing::WithParamInterface<std::size_t> {};
+class EveryExpeditionPlace : public ExpeditionExpTest, public testing::WithParamInterface<std::size_t> {};
 
 TEST_P(EveryExpeditionPlace, IsVisitedInItsFinishedLookAndLeftByItsWayBack) {
   const std::size_t row = GetParam();

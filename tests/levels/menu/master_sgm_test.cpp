@@ -17,7 +17,7 @@ namespace {
 constexpr float kWakeTime = 7;  // Every awakened thing can be found by then.
 
 // The secret game, from the extras hub to its win, through the pointer.
-class SecretGameTest : public MenuFixture {
+class MasterSgmTest : public MenuFixture {
  protected:
   void StartInHub() {
     StartInExtras([this](ProfileState&) { Invoke(before_restart); });
@@ -30,7 +30,7 @@ class SecretGameTest : public MenuFixture {
   Callback before_restart;
 };
 
-TEST_F(SecretGameTest, AHuntRunsFromTheHubToItsWinAndResumesAfterARestart) {
+TEST_F(MasterSgmTest, AHuntRunsFromTheHubToItsWinAndResumesAfterARestart) {
   StartInHub();
   EnterSecretGame();
   EXPECT_EQ(play().Room(), "rm_entrypointsgm");
@@ -68,7 +68,7 @@ TEST_F(SecretGameTest, AHuntRunsFromTheHubToItsWinAndResumesAfterARestart) {
 }
 
 // The player cannot hunt while the first tips are up, so their reading is no part of the run's time.
-TEST_F(SecretGameTest, TheClockStartsWhenTheFirstTipsHaveBeenRead) {
+TEST_F(MasterSgmTest, TheClockStartsWhenTheFirstTipsHaveBeenRead) {
   constexpr float kReading = 4;
   StartInHub();
   Click("spr_extra_button_secretroom");
@@ -87,7 +87,7 @@ TEST_F(SecretGameTest, TheClockStartsWhenTheFirstTipsHaveBeenRead) {
 // Beside the quest's count, a tray shows a picture of each thing that the quest wakes in this room, as the
 // searches list what they hide, and each goes once it is found. With nothing of the quest left here, the
 // tray says so, inside its frame and clear of the quest's card.
-TEST_F(SecretGameTest, TheQuestShowsWhatToLookForInThisRoom) {
+TEST_F(MasterSgmTest, TheQuestShowsWhatToLookForInThisRoom) {
   StartInHub();
   EnterSecretGame();
   const auto expect_tray = [this] {
@@ -131,7 +131,7 @@ TEST_F(SecretGameTest, TheQuestShowsWhatToLookForInThisRoom) {
 }
 
 // The tips of the clock and of the bar point at them, in their corner and along the top.
-TEST_F(SecretGameTest, TheTipsArrowsPointAtTheClockAndTheBar) {
+TEST_F(MasterSgmTest, TheTipsArrowsPointAtTheClockAndTheBar) {
   // Whether the arrow of the tip on screen, followed from where it rests, meets the drawn `target`.
   const auto points_at = [this](const std::string& target) {
     constexpr float kReach = 200;
@@ -164,7 +164,7 @@ TEST_F(SecretGameTest, TheTipsArrowsPointAtTheClockAndTheBar) {
   EXPECT_TRUE(points_at("spr_panelsgm_progress_bar"));
 }
 
-TEST_F(SecretGameTest, AHuntSavedAfterItsLastFindEndsInItsWin) {
+TEST_F(MasterSgmTest, AHuntSavedAfterItsLastFindEndsInItsWin) {
   before_restart = [this] {
     Progress& sgm = profile_state().Of(ProgressType::kSgm);
     sgm.common.gamestart = true;

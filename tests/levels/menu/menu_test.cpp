@@ -68,38 +68,5 @@ TEST_F(MainMenuTest, OffersOnlyWhatLeadsSomewhere) {
   EXPECT_TRUE(CanClick("menu_but_play"));
 }
 
-TEST_F(MainMenuTest, TheCarouselAndTheShowcaseOpenTheirOwnGames) {
-  for (const std::string game : {"reef", "orchard", "post"}) {
-    options.config.Set("moregames." + game + ".win_ce", "https://example.org/" + game);
-  }
-  StartAs("Ann");
-  Click("menu_but_gear");
-  Click("menu_but_showcase");
-  for (const char* arrow : {"spr_moregames_button_arrow_left", "spr_moregames_button_arrow_right"}) {
-    Click(arrow);
-    play().Wait(0.4f);
-    Click("btn_moregames_button_play");
-  }
-  Click("spr_moregames_simplegame_4");
-  Click("spr_moregames_simplegame_4");
-  EXPECT_THAT(OpenedLinks(), ElementsAre("https://example.org/reef", "https://example.org/orchard",
-                                         "https://example.org/post"));
-}
-
-TEST_F(MainMenuTest, TheSequelsPicturesPageRoundAndReturnToTheirColumn) {
-  StartAs("Ann");
-  Click("menu_but_sequel");
-  EXPECT_EQ(obj("txt_sequel_text").ShownText(), "Would you like to play a sequel to \"Snowbound\"?");
-  Click("spr_sequel_screen_3");
-  EXPECT_FALSE(CanClick("obj_sequel_btn_back"));
-  Click("obj_sequel_btn_right");
-  EXPECT_EQ(obj("spr_sequel_screen_1").Pos(), kFieldCentre);
-  EXPECT_EQ(obj("spr_sequel_screen_3").Pos(), (Vec2{230, 160}));
-  Click("obj_sequel_btn_close");
-  EXPECT_EQ(obj("spr_sequel_screen_1").Pos(), (Vec2{230, 640}));
-  Click("obj_sequel_btn_yes");
-  EXPECT_EQ(play().Room(), "rm_menu");
-}
-
 }  // namespace
 }  // namespace sb

@@ -157,6 +157,7 @@ TEST_F(ReplaysTest, ASearchThatEndsWithoutItsDialogIsNamedInTheHub) {
   Replay("ho", "ho_frostext");
   Find("frostext", {"aaa", "bbb", "ccc", "ddd", "eee", "fff", "ggg", "hhh", "iii", "jjj", "kkk", "lll"});
   BackInHubSolved("The Frozen Fountain");
+  EXPECT_FALSE(Replays().IsDone("win_frostext"));
 }
 
 // A saved name of nothing on the replay lists is no word to give.

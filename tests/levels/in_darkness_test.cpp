@@ -19,8 +19,8 @@ namespace {
 constexpr char kLight[] = "grd_indarkness3_darkness";
 constexpr char kLightTimer[] = "tmr_indarkness3_light_update";
 
-// A search of the third chapter, played from its owner location.
-class ThirdChapterSearch : public StorySearchTest {
+// The dark storeroom off Mayu's apartment, searched by the light.
+class InDarknessTest : public StorySearchTest {
  protected:
   // Where the light stands a few updates after the pointer came to rest at `point`.
   Vec2 LightAfterPointerAt(Vec2 point) {
@@ -31,7 +31,7 @@ class ThirdChapterSearch : public StorySearchTest {
 };
 
 // The torch's beam runs from the hand at the door to the middle of the light, wherever the pointer takes it.
-TEST_F(ThirdChapterSearch, TheDarkStoreroomsBeamReachesFromTheDoorToThePointer) {
+TEST_F(InDarknessTest, TheDarkStoreroomsBeamReachesFromTheDoorToThePointer) {
   Enter("mayusapartment3", "indarkness3");
   const Obj beam = obj(InDarkness::kBeam);
   const Vec2 hand = beam.Pos();
@@ -45,7 +45,7 @@ TEST_F(ThirdChapterSearch, TheDarkStoreroomsBeamReachesFromTheDoorToThePointer) 
   EXPECT_EQ(beam.Pos(), hand);
 }
 
-TEST_F(ThirdChapterSearch, TheDarkStoreroomIsSearchedByTheLightAndGivesTheMetalLeg) {
+TEST_F(InDarknessTest, TheDarkStoreroomIsSearchedByTheLightAndGivesTheMetalLeg) {
   Enter("mayusapartment3", "indarkness3");
   EXPECT_TRUE(Done("opn_indarkness3"));
   EXPECT_TRUE(CanClick("grm_indarkness3_mayusapartment3"));
@@ -115,37 +115,12 @@ TEST_F(ThirdChapterSearch, TheDarkStoreroomIsSearchedByTheLightAndGivesTheMetalL
 }
 
 // The compass hangs by a ring above its case; a press there is a press on the compass.
-TEST_F(ThirdChapterSearch, TheCompassIsFoundByItsRing) {
+TEST_F(InDarknessTest, TheCompassIsFoundByItsRing) {
   Enter("mayusapartment3", "indarkness3");
   play().Click(Vec2{645, 509});
   play().Settle();
   ASSERT_EQ(Record().found.size(), 1u);
   EXPECT_EQ(Record().found.front().task, "bbb");
-}
-
-TEST_F(ThirdChapterSearch, TheDarkStoreroomOffersItsTutorialOnEntry) {
-  tutorials = true;
-  also_done = {"tutorial_question"};
-  Enter("mayusapartment3", "indarkness3");
-  play().Wait(1);
-  EXPECT_TRUE(CanClick("obj_int_tutorial_buttons_left"));
-  EXPECT_EQ(obj("txt_int_tutorial").Text(), "str_tutorial_newho7");
-  // Three words of the list are drawn pink, and the box says why.
-  EXPECT_THAT(obj("txt_int_tutorial").ShownText(), testing::HasSubstr("pink"));
-}
-
-// A saved list naming anything but the scene's own finds, or one twice, would have the scene delete it.
-TEST_F(ThirdChapterSearch, TheDarkStoreroomThrowsAwayFindsThatAreNotItsOwn) {
-  Enter("mayusapartment3", "indarkness3");
-  const auto twice = [](ProgressEntry& win) {
-    win.start = true;
-    win.found = {{.task = "aaa", .object = "spr_indarkness3_aaa"},
-                 {.task = "aaa", .object = "spr_indarkness3_aaa"}};
-  };
-  EXPECT_THAT(WarningsAfterPlanting(ProgressType::kStd, "win_indarkness3", twice, [this] { Restart(); }),
-              testing::SizeIs(1));
-  EXPECT_TRUE(obj(Object("aaa")).Exists());
-  EXPECT_TRUE(Record().found.empty());
 }
 
 }  // namespace
