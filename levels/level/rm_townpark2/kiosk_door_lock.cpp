@@ -18,8 +18,7 @@ std::string Drum(int wheel) { return "anm_kioskdoor2_wheel_" + std::to_string(wh
 }  // namespace
 
 KioskDoorLock::KioskDoorLock(const steps::Section& zone)
-    : InteractivePuzzle(zone, {"use_lockroller"},
-                        {.step = "clk_kioskdoor2int", .root = kRoot}) {}
+    : InteractivePuzzle(zone, {"use_lockroller"}, {.step = "clk_kioskdoor2int", .root = kRoot}) {}
 
 void KioskDoorLock::Build() {
   LoadBoard();
