@@ -107,10 +107,11 @@ TEST_F(SnowplowMgTest, AYardWithNoMoveLeftSaysSo) {
   play().Wait(1);
   EXPECT_EQ(bar.Alpha(), 1);
   EXPECT_EQ(remark.Text(), "bbt_snowplowmg2_stuck");
+  // A restart builds the scene anew, so its objects are looked up again.
   Restart();
   play().Wait(1);
-  EXPECT_EQ(bar.Alpha(), 1);
-  EXPECT_EQ(remark.Text(), "bbt_snowplowmg2_stuck");
+  EXPECT_EQ(obj("int_blackbartext_impl").Alpha(), 1);
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_snowplowmg2_stuck");
 }
 
 TEST_F(SnowplowMgTest, WhileThePloughDrivesNoDriftOffersAPress) {
