@@ -68,6 +68,15 @@ TEST_F(SecretGameTest, AHuntRunsFromTheHubToItsWinAndResumesAfterARestart) {
     EXPECT_FALSE(profile_state().Of(ProgressType::kSgm).IsDone(step));
 }
 
+// The hint globe's stand stands whole on the screen, its foot on the lower edge and not below it.
+TEST_F(SecretGameTest, TheHintGlobeStandsWholeOnScreen) {
+  StartInHub();
+  EnterSecretGame();
+  const Rect stand = obj("spr_int_button_hint_button_back").BoundsIn();
+  EXPECT_LE(stand.y + stand.h, 770);  // Its shadow may reach a pixel past it.
+  EXPECT_GT(stand.y + stand.h, 760);
+}
+
 // Each hunt room shows its things of every round at once, the later ones still: no two of them look alike, so
 // that what the tray asks for is one thing in sight and not one of several.
 TEST_F(SecretGameTest, NoTwoThingsInARoomLookAlike) {
