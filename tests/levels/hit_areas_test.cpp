@@ -96,6 +96,19 @@ TEST_P(HitAreasTest, APressReachesWhatIsDrawnThere) {
 INSTANTIATE_TEST_SUITE_P(Chapters, HitAreasTest, testing::ValuesIn(kHitPoints),
                          [](const testing::TestParamInfo<HitPoint>& info) { return info.param.name; });
 
+// Sam's note lies over the lollipop piece until it is read: the press there is plainly the note's. Read, the
+// note lets the piece lie on top, where the press takes it, and a reload keeps it there.
+TEST_F(StoryTest, SamsNoteLiesOverTheLollipopUntilItIsRead) {
+  constexpr char kPiece[] = "spr_desk3_lollipop2";
+  constexpr char kNote[] = "obj_desk3_note_mini";
+  StartAt("clk_desk3note", "rm_samsbedroom3");
+  Click("gzz_samsbedroom3_desk3");
+  EXPECT_LE(obj(kPiece).Z(), obj(kNote).Z());
+  StartAt("get_lollipop2", "rm_samsbedroom3");
+  Click("gzz_samsbedroom3_desk3");
+  EXPECT_GT(obj(kPiece).Z(), obj(kNote).Z());
+}
+
 // An item dropped on the thing it mends.
 struct MendingDrop {
   const char* name;
