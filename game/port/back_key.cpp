@@ -79,11 +79,9 @@ void BackKey::ActOnRoom(const std::string& room_name) {
     const std::string recorded = cmn.GetCurrentRoom();
     return cmn.GotoRoom(recorded.empty() || recorded == room_name ? kExtrasRoom : recorded);
   }
+  // A screen that knows its own way back takes it.
+  if (auto* screen = modules.Find<BackKeyScreen>(room_name)) return screen->AndroidBack();
   if (LeadsToMenu(room_name)) return cmn.GotoRoom(kMenuRoom);
-  if (room_name == "rm_credits" || room_name == kMenuRoom) {
-    if (auto* screen = modules.Find<BackKeyScreen>(room_name)) screen->AndroidBack();
-    return;
-  }
   if (FindIndexAndroid(game.room_names, room_name) > 0) open_game_menu();
 }
 

@@ -28,9 +28,10 @@ Hud StoryChapterHud(const StoryHudLayers& layers) {
       HudWidget(InterfaceWidget_BtnMenu, layers.btn_menu),
       HudWidget(InterfaceWidget_BtnHint, layers.btn_hint),
       HudWidget(InterfaceWidget_BtnSkip, layers.btn_skip),
+      // The bar before the rules on their common layer: a puzzle's rules fade in over the bar, not under it.
+      HudWidget(InterfaceWidget_Inventory, 9),
       HudWidget(InterfaceWidget_BtnInfo, 9),
       HudWidget(InterfaceWidget_BtnReset, 10),
-      HudWidget(InterfaceWidget_Inventory, 9),
       HudWidget(InterfaceWidget_TaskPanel, 9),
       HudWidget(InterfaceWidget_Effects),
       HudWidget(InterfaceWidget_DialogHo, 30),

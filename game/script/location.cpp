@@ -6,6 +6,23 @@
 #include "game/script/row_check.h"
 
 namespace sb {
+namespace {
+
+// A room switch that is not a cross-fade: half a second out to black and half a second in.
+constexpr float kSwitchThroughBlack = 1;
+// How often a film that has come on meanwhile is asked whether it is over.
+constexpr float kFilmRecheck = 0.25f;
+
+// The bar and the buttons come back once no film is on: a film that the room starts on arrival keeps them
+// away until its end.
+void ReturnHudAfterFilms(const Context& level, float delay) {
+  level.ld.StartTimer(delay, [level] {
+    if (level.interface.GetDialogVideoActive()) return ReturnHudAfterFilms(level, kFilmRecheck);
+    level.ld.SetWidgetsVisible(WidgetPreset::kDialogVideoHide, true);
+  });
+}
+
+}  // namespace
 
 std::string Location::Word() const { return GetObjectName(Name()); }
 
@@ -65,8 +82,14 @@ steps::Effect Location::Daylight() {
   return [this] { scene[Name()].SetColor(Color{1, 1, 1}); };
 }
 
+// Leaving blacked out, as a chapter's end does, the bar and the buttons keep away over the dark, and over the
+// film that the next room may open with.
 void Location::MoveOnTo(const std::string& room, Leaving look) {
-  if (look == Leaving::kBlackedOut) scene[Name()].SetColor(Color{0, 0, 0});
+  if (look == Leaving::kBlackedOut) {
+    scene[Name()].SetColor(Color{0, 0, 0});
+    ld.SetWidgetsVisible(WidgetPreset::kDialogVideoShow, false, /*fast=*/true);
+    ReturnHudAfterFilms(*this, kSwitchThroughBlack + kFilmRecheck);
+  }
   cmn.ActiveProgress().common.currentroom = room;
   common.GotoRoom(room);
 }

@@ -90,7 +90,7 @@ TEST_F(CollectiblesTest, TheTwelfthOfEachKindEarnsItsAchievementAfterItsOwnNotic
   StartAt(kLastStep, kDeadEnd);
   Click("anm_morphcollect_1");
   play().Wait(0.7f);
-  EXPECT_EQ(obj(kNotice).ShownText(), "Miniature found!\n12 of 12");
+  EXPECT_EQ(obj(kNotice).ShownText(), "Miniatures found:\n12 of 12");
   play().Wait(4);
   EXPECT_EQ(obj(kNotice).Text(), "str_achievement_coll_all");
   EXPECT_FALSE(Record().flag.at("puzz_all"));
@@ -107,7 +107,7 @@ TEST_F(CollectiblesTest, CardsCountFromNothingInARecordWithoutTheirList) {
   scene().Create("spr_card_7", ObjectKind::kSprite, kDeadEnd);
   interface().GetCard("spr_card_7");
   EXPECT_TRUE(ld().CheckRequirements("card7"));
-  EXPECT_EQ(obj(kNotice).ShownText(), "Greeting card found!\n1 of 12");
+  EXPECT_EQ(obj(kNotice).ShownText(), "Greeting cards found:\n1 of 12");
 }
 
 TEST_F(CollectiblesTest, ThePiecesTutorialPointsAtIt) {

@@ -118,5 +118,26 @@ TEST_F(StoryLevelTest, TheSecondChapterLeadsIntoTheThirdChaptersFirstStreet) {
   EXPECT_EQ(profile_state().Of(ProgressType::kStd).common.currentroom, "rm_outsideentrance3");
 }
 
+// Between the second chapter's last film and the third chapter's first, the screen goes dark: the bar and
+// the buttons keep away from it, and are there again once the next film is over.
+TEST_F(StoryLevelTest, TheHudKeepsAwayFromTheDarkBetweenTwoChaptersFilms) {
+  StartAt("clk_outro2", "rm_townsquare2");
+  const auto film_on = [this] { return interface().GetDialogVideoActive().has_value(); };
+  play().WaitUntil(film_on, "the chapter's last film");
+  play().WaitUntil([&] { return !film_on(); }, "its end");
+  bool over_the_dark = false;
+  play().WaitUntil(
+      [&] {
+        const Obj bar = obj(interface().WidgetName(InterfaceWidget_Inventory));
+        over_the_dark = over_the_dark || (!film_on() && bar.IsShown() && bar.Alpha() > 0);
+        return film_on();
+      },
+      "the next chapter's first film");
+  EXPECT_FALSE(over_the_dark);
+  SkipVideo();
+  play().Wait(1);
+  EXPECT_TRUE(obj(interface().WidgetName(InterfaceWidget_Inventory)).IsShown());
+}
+
 }  // namespace
 }  // namespace sb

@@ -47,6 +47,10 @@ void IntButtonHintImpl::UpdateInSecretRoom() {
        {Part("obj", "active"), Part("obj", "hardcore"), Part("obj", "button"), Part("spr", "back_add")}) {
     part.SetY(part.Y() + kSecretRoomDrop);
   }
+  // The stand's foot rests on the screen's lower edge: the globe rises as far as its button dropped, so that
+  // the foot is not cut off.
+  const Obj globe = scene["obj_int_button_hint"];
+  globe.SetY(globe.Y() - kSecretRoomDrop);
 }
 
 void IntButtonHint::Init(float layer) {

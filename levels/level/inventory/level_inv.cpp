@@ -20,6 +20,9 @@ LevelInv::LevelInv(const Context& context) : InventoryModule(context), sets_(con
       {"inv_scarf", {{"gfx_toycar1_mitten_zone", "bbt_wrong_scarf"}}},
       {"inv_fabricpouch", {{"gfx_undersofa3_toyfish_zone", "bbt_wrong_fabricpouch"}}},
       {"inv_seamripper", {{"gfx_bedsidetable3_samkey_zone", "bbt_wrong_seamripper"}}},
+      {"inv_wirecutters",
+       {{"gfx_burntgarland2_clk_burntgarland2_zone", "bbt_wrong_wirecutters_sleeve",
+         "inv_complex_burntgarland2"}}},
   };
 }
 

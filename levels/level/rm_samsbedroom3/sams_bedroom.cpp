@@ -26,6 +26,10 @@ constexpr char kDiaryNote[] = "spr_bedsidetable3_diary_note";
 
 constexpr char kDoor[] = "anm_desk3_open_door";
 constexpr char kBulb[] = "anm_desk3_bulb";
+constexpr char kDeskPiece[] = "spr_desk3_lollipop2";
+// Sam's note lies over the lollipop piece until it is read; then the piece lies on top, where a press takes
+// it.
+constexpr float kPieceOverNote = 5;
 constexpr char kAwardBox[] = "anm_awards3_box";
 constexpr char kPaw[] = "anm_awards3_paw";
 constexpr char kLeg[] = "anm_awards3_leg";
@@ -84,7 +88,8 @@ void SamsBedroom::InitBedsideTable() {
 void SamsBedroom::InitDesk() {
   const Section desk = Zone("desk3");
   desk.Note({.paper = {.closed = "obj_desk3_note_mini", .opened = "spr_desk3_note_1", .released = true},
-             .enables = {"spr_desk3_lollipop2", "gfx_desk3_santadummy_zone", "gfx_desk3_deerdummy_zone",
+             .end = {Set(kDeskPiece, {{Prop::kPosZ, kPieceOverNote}})},
+             .enables = {kDeskPiece, "gfx_desk3_santadummy_zone", "gfx_desk3_deerdummy_zone",
                          "gfx_desk3_bulb_zone"}});
   desk.Take({.item = "lollipop2", .set = "lollipop", .room_picture = RoomPicture("desk_lollipop2")});
 

@@ -44,6 +44,7 @@ void SewingStreet::InitFrozenDoor() {
 
 void SewingStreet::InitTailorShopDoor() {
   const Section door = Zone("tailorshopdoor2");
+  RemarkOnPress("obj_tailorshopdoor2_plate_bbt", "tailorshopdoor2_plate");
   const std::string gun = "anm_tailorshopdoor2_hotairgun";
   door.Take({.item = "threads", .room_picture = RoomPicture("tailorshop2_threads")});
   door.Use({.item = "hotairgun",

@@ -168,6 +168,7 @@ void SnowyAlley::InitChristmasInstallation() {
               .show = {[this] { scene[kNewGarland].SetVisible(true).SetAlpha(0); },
                        Fade(kNewGarland, kNewGarlandAlpha, kNewGarlandFade)},
               .end = {Show(RoomPicture("christmasinstallation2_garland_use")),
+                      Hide(RoomPicture("christmasinstallation2_garland_broken")),
                       Show(RoomPicture("christmasinstallation2_arms2")),
                       Show(RoomPicture("christmasinstallation2_flatkey")),
                       Show(RoomPicture("christmasinstallation2_nut3")),

@@ -36,6 +36,8 @@ void TownSquare::InitArrival() {
   const Section square = Room();
   RemarkOnPress("obj_townsquare2_atm_bbt", "townsquare2_atm");
   RemarkOnPress("obj_townsquare2_az_bbt", "townsquare2_bob_cold");
+  RemarkOnPress("obj_townsquare2_bankdoor_bbt", "townsquare2_bankdoor");
+  RemarkOnPress("obj_townsquare2_fir_bbt", "townsquare2_fir");
   square.Video({.name = "vidbob",
                 .video = "vid_townsquare2_vid_bob",
                 .sound = "aud_vid_bob_1",

@@ -111,6 +111,7 @@ void TownSquare::InitDarkArchway() {
 
 void TownSquare::InitParkingColumn() {
   const Section column = Zone("parkingcolumn2");
+  RemarkOnPress("spr_parkingcolumn2_cheque", "parkingcolumn2_cheque");
   column.Use({.item = "coin",
               .need = {kColumnDoor, "hh_door"},
               .clip = {kColumnDoor, "use_coin"},

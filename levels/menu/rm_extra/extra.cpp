@@ -17,7 +17,7 @@ constexpr std::array<const char*, 7> kTabs{"art", "music", "wallpaper",  "playex
                                            "mg",  "ho",    "screensaver"};
 constexpr std::array<std::pair<const char*, int>, 5> kLists{
     {{"art", 12}, {"wallpaper", 5}, {"mg", 13}, {"ho", 13}, {"screensaver", 3}}};
-// A main button that opens a tab; "art" and "secretroom" answer no press.
+// A main button that opens a tab of its own name.
 constexpr std::array kTabButtons{"music", "wallpaper", "playextra", "mg", "ho"};
 constexpr std::array kMainButtons{"art",         "music",       "wallpaper",    "playextra",
                                   "screensaver", "achievments", "collectibles", "secretroom",
@@ -95,9 +95,9 @@ void Extra::Init() {
   // The painting over the doors opens the sketches, and the wallpapers lead on to the screensaver pictures.
   BindButton("gallery", [this] { UpdateExtraScr(1); });
   BindButton("screensavers", [this] { UpdateExtraScr(7); });
-  // Nothing behind the sketches' door; it still opens under the pointer. So do the doors of modes that
-  // this build has no level for.
-  BindButton("art", {});
+  // The sketches' door opens them as the painting does. The doors of modes that this build has no level for
+  // still open under the pointer, and a press does nothing.
+  BindButton("art", [this] { UpdateExtraScr(1); });
   const auto if_level = [this](const char* level, Callback press) {
     return modules.IsRegistered(LevelModulePath(level)) ? std::move(press) : Callback{};
   };

@@ -110,6 +110,7 @@ void Menu::PreOpen() {
   ld.SoundEnv(kAmbience);
   ld.SoundTheme(kMainTheme, /*loop=*/true);
   ShowSubMenu(false);
+  if (std::exchange(back_to_gear_page_, false)) OpenGearPage();
   is_gear_pausing_ = false;
   gearOverAngle();
 
@@ -123,7 +124,7 @@ void Menu::PreOpen() {
 
 void Menu::Open() {
   ShowCompletionNotice();
-  RequestFreeToPlayPanels("show");
+  RequestFreeToPlayPanels(sub_menu_active ? "hide" : "show");
   // Naming no dialog only makes the port set its dialogs up.
   engine.platform.bridge.OpenPanel("dialog", "show", 0);
 }
@@ -204,19 +205,23 @@ void Menu::OfferAvailableButtons() {
   for (const std::string& row : rows) scene[row].SetY(std::exchange(y, y + kRowSpacing));
 }
 
+void Menu::BackFromOurGames() { back_to_gear_page_ = true; }
+
 void Menu::openGearSubMenu() {
-  PressAndWait(Button("gear"), [this] {
-    std::string account;
-    if (engine.config.IsFreeToPlay()) {
-      // Without the start-up service the phone itself still knows whose game it is.
-      const auto* phone = modules.Find<PhoneStartUp>();
-      account = "UserId:" + (phone ? phone->GetInfo().user_id : port_common.GetUserId()) + ", ";
-    }
-    scene[kVersion].SetLiteralText(account + VersionLine()).SetVisible(true);
-    ShowSubMenu(true);
-    // The phone's panels along the top would lie over the sub-menu's back button.
-    RequestFreeToPlayPanels("hide");
-  });
+  PressAndWait(Button("gear"), [this] { OpenGearPage(); });
+}
+
+void Menu::OpenGearPage() {
+  std::string account;
+  if (engine.config.IsFreeToPlay()) {
+    // Without the start-up service the phone itself still knows whose game it is.
+    const auto* phone = modules.Find<PhoneStartUp>();
+    account = "UserId:" + (phone ? phone->GetInfo().user_id : port_common.GetUserId()) + ", ";
+  }
+  scene[kVersion].SetLiteralText(account + VersionLine()).SetVisible(true);
+  ShowSubMenu(true);
+  // The phone's panels along the top would lie over the sub-menu's back button.
+  RequestFreeToPlayPanels("hide");
 }
 
 void Menu::closeGearSubMenu() {

@@ -31,6 +31,8 @@ class Menu : public MenuScreen,
   // The phone's back key: closes the sub-menu, or asks whether to quit.
   void AndroidBack() override;
 
+  // Our games are shown from the gear's page: the back key from them opens it again over the menu.
+  void BackFromOurGames();
   void openGearSubMenu();
   void closeGearSubMenu();
   void gearOverAngle();
@@ -48,6 +50,7 @@ class Menu : public MenuScreen,
 
   void OfferAvailableButtons();
   void ShowSubMenu(bool shown);
+  void OpenGearPage();
   std::string VersionLine() const;
   void RequestFreeToPlayPanels(const std::string& request);
 
@@ -55,6 +58,7 @@ class Menu : public MenuScreen,
   void ShowCompletionNotice();
 
   bool is_gear_pausing_ = false;
+  bool back_to_gear_page_ = false;
 };
 
 }  // namespace sb

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/hubs.h"
+#include "levels/menu/rm_menu/menu.h"
 
 namespace sb {
 namespace {
@@ -137,6 +138,11 @@ std::string MoreGames::LinkKey(int row) const {
 void MoreGames::ChangeURL(int row) {
   common.button_click_sound();
   OpenLink(LinkKey(row));
+}
+
+void MoreGames::AndroidBack() {
+  if (auto* menu = modules.Find<Menu>(kMainMenu)) menu->BackFromOurGames();
+  common.GotoRoom(kMainMenu);
 }
 
 }  // namespace sb

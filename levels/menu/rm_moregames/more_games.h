@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "game/core/optional_modules.h"
 #include "levels/menu/menu_screen.h"
 
 namespace sb {
 
 // Four other games of the studio: the first two in a carousel, and all of them in a showcase below it.
 // A game's store page is the configuration value "moregames.<game>.mac_ce" or "moregames.<game>.win_ce".
-class MoreGames : public MenuScreen {
+class MoreGames : public MenuScreen, public BackKeyScreen {
  public:
   static constexpr char kName[] = "rm_moregames";
 
@@ -16,6 +17,8 @@ class MoreGames : public MenuScreen {
 
   void Init() override;
   void PreOpen() override;
+  // The phone's back key leads to the gear's page of the main menu, where these games were opened.
+  void AndroidBack() override;
 
   // Moves the carousel by one slot: -1 or 1.
   void Next(int step);

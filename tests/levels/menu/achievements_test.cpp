@@ -39,7 +39,10 @@ TEST_F(AchievementsWallTest, ShowsWhatTheSaveHoldsAndSparklesOnlyOnTheFirstVisit
   }
   // Dim badges answer too; an incomplete collection tells how far it has got.
   Click("spr_achievements_coll_all");
-  EXPECT_EQ(obj("txt_achievements_description").ShownText(), "Miniature found!\n5 of 12");
+  EXPECT_EQ(obj("txt_achievements_description").ShownText(), "Miniatures found:\n5 of 12");
+  // With none found yet, the count says so, and does not read as a find.
+  Click("spr_achievements_puzz_all");
+  EXPECT_EQ(obj("txt_achievements_description").ShownText(), "Jigsaw pieces found:\n0 of 12");
   play().Wait(1);
   EXPECT_FLOAT_EQ(obj("spr_achievements_achievement_back").Scale().x, 0.4f);
   // The grown panel lies beside the way back, not under it.

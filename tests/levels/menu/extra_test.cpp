@@ -71,10 +71,11 @@ TEST_F(ExtraTest, EachTabOpensBrowsesAndCloses) {
     EXPECT_EQ(obj("obj_extra_heading").Alpha(), 1);
     EXPECT_TRUE(CanClick("spr_extra_button_gallery"));
   }
-  // The disabled door opens no tab.
-  Click("spr_extra_button_art");
-  play().Settle();
-  EXPECT_FALSE(obj("obj_extra_art").IsShown());
+  // The sketches' door opens them as the painting does.
+  OpenTab("art");
+  EXPECT_TRUE(obj("obj_extra_art").IsShown());
+  Click("spr_extra_button_closeart");
+  play().Wait(1);
 
   // The replay lists keep their place over a restart.
   StartAgain();
@@ -83,6 +84,22 @@ TEST_F(ExtraTest, EachTabOpensBrowsesAndCloses) {
   OpenHub();
   EXPECT_EQ(hub().Current("mg"), 2);
   EXPECT_EQ(hub().Current("wallpaper"), 1);
+}
+
+// An open tab stays open under a press on its bare board, and closes under a press on the dark around it.
+TEST_F(ExtraTest, ATabClosesOnlyFromBeyondItsBoard) {
+  StartFinished();
+  OpenHub();
+  for (const std::string tab : {"music", "wallpaper", "playextra", "mg", "ho"}) {
+    OpenTab(tab);
+    ASSERT_TRUE(obj("obj_extra_" + tab).IsShown()) << tab;
+    Click(Vec2{140, 400});
+    play().Wait(1);
+    EXPECT_TRUE(obj("obj_extra_" + tab).IsShown()) << "a press on the board of " << tab;
+    Click(Vec2{60, 400});
+    play().Wait(1);
+    EXPECT_FALSE(obj("obj_extra_" + tab).IsShown()) << "a press beside the board of " << tab;
+  }
 }
 
 // A door's label comes up where it covers no door and no name plate, and not the way back either.

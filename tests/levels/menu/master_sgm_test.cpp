@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -65,6 +66,33 @@ TEST_F(MasterSgmTest, AHuntRunsFromTheHubToItsWinAndResumesAfterARestart) {
   EXPECT_FALSE(Run().gamewin || Run().gamestart);
   for (const std::string& step : MasterSgm::Steps())
     EXPECT_FALSE(profile_state().Of(ProgressType::kSgm).IsDone(step));
+}
+
+// The hint globe's stand stands whole on the screen, its foot on the lower edge and not below it.
+TEST_F(SecretGameTest, TheHintGlobeStandsWholeOnScreen) {
+  StartInHub();
+  EnterSecretGame();
+  const Rect stand = obj("spr_int_button_hint_button_back").BoundsIn();
+  EXPECT_LE(stand.y + stand.h, 770);  // Its shadow may reach a pixel past it.
+  EXPECT_GT(stand.y + stand.h, 760);
+}
+
+// Each hunt room shows its things of every round at once, the later ones still: no two of them look alike, so
+// that what the tray asks for is one thing in sight and not one of several.
+TEST_F(SecretGameTest, NoTwoThingsInARoomLookAlike) {
+  StartInHub();
+  EnterSecretGame();
+  for (const std::string room :
+       {"rm_entrypointsgm", "rm_outsideentrancesgm", "rm_mayorsofficesgm", "rm_townparksgm"}) {
+    std::map<std::string, std::string> pictures;
+    for (const std::string& child : obj(room).Children()) {
+      if (!child.starts_with("anm_") || !child.ends_with("sgm")) continue;
+      const std::string picture = obj("spr_" + child.substr(4)).Res();
+      const auto [earlier, first] = pictures.emplace(picture, child);
+      EXPECT_TRUE(first) << room << ": " << child << " looks like " << earlier->second;
+    }
+    EXPECT_GT(pictures.size(), 10U) << room;
+  }
 }
 
 // The player cannot hunt while the first tips are up, so their reading is no part of the run's time.

@@ -32,6 +32,23 @@ TEST_F(PhoneBackKeyInMenus, LeadsFromTheExtrasScreensToTheHubThenTheMenuWhichAsk
   EXPECT_TRUE(Shows("quit"));
 }
 
+// Our games are opened from the gear's page, and the back key leads there again before the main menu.
+TEST_F(PhoneBackKeyInMenus, LeadsFromOurGamesBackToTheGearsPage) {
+  StartAs("Ann");
+  Click("menu_but_gear");
+  play().Settle();
+  Click("menu_but_showcase");
+  play().Settle();
+  ASSERT_EQ(play().Room(), "rm_moregames");
+  Back();
+  EXPECT_EQ(play().Room(), "rm_menu");
+  EXPECT_TRUE(obj("menu_port_hub_sub_menu").IsShown());
+  EXPECT_FALSE(obj(PortEnergyPanel::kPanel).IsShown());
+  Back();
+  EXPECT_FALSE(obj("menu_port_hub_sub_menu").IsShown());
+  EXPECT_FALSE(Shows("quit"));
+}
+
 // Declining with the back key to leave the story for the menu is the question's "No": the options stay open,
 // and the energy and coin bars that gave way to the question come back over them.
 TEST_F(PhoneBackKeyInMenus, DecliningToLeaveTheStoryBringsTheBarsBackOverTheOptions) {
