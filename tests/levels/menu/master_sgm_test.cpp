@@ -69,7 +69,7 @@ TEST_F(MasterSgmTest, AHuntRunsFromTheHubToItsWinAndResumesAfterARestart) {
 }
 
 // The hint globe's stand stands whole on the screen, its foot on the lower edge and not below it.
-TEST_F(SecretGameTest, TheHintGlobeStandsWholeOnScreen) {
+TEST_F(MasterSgmTest, TheHintGlobeStandsWholeOnScreen) {
   StartInHub();
   EnterSecretGame();
   const Rect stand = obj("spr_int_button_hint_button_back").BoundsIn();
@@ -79,7 +79,7 @@ TEST_F(SecretGameTest, TheHintGlobeStandsWholeOnScreen) {
 
 // Each hunt room shows its things of every round at once, the later ones still: no two of them look alike, so
 // that what the tray asks for is one thing in sight and not one of several.
-TEST_F(SecretGameTest, NoTwoThingsInARoomLookAlike) {
+TEST_F(MasterSgmTest, NoTwoThingsInARoomLookAlike) {
   StartInHub();
   EnterSecretGame();
   for (const std::string room :
