@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -19,6 +20,12 @@ using testing::HasSubstr;
 
 bool IsPlaying(const Engine& engine, const std::string& sound) {
   return engine.audio.IsPlaying(SoundFile(sound));
+}
+
+// How often the sound device was asked to start a sound whose file name holds `sound`.
+long Starts(const std::vector<std::string>& started, const std::string& sound) {
+  return std::ranges::count_if(
+      started, [&](const std::string& file) { return file.find(sound) != std::string::npos; });
 }
 
 TEST_F(BonusSearchTest, TheBasementResumesWithItsFindsGoneAndOnlyTheDialogsCloseGivesTheKnocker) {
@@ -49,6 +56,19 @@ TEST_F(BonusSearchTest, TheBasementResumesWithItsFindsGoneAndOnlyTheDialogsClose
   EXPECT_EQ(play().Room(), "rm_outsidehouseext");
   EXPECT_TRUE(Holds("inv_doorknockerext"));
   EXPECT_FALSE(obj(Gate()).Exists());
+}
+
+TEST_F(BonusSearchTest, ASearchThatEndsWithItsDialogPlaysItsFanfareOnce) {
+  Enter("outsidehouseext", "basementext");
+  Find({"aaa", "bbb", "ccc", "ddd", "eee", "fff", "ggg", "hhh", "iii", "jjj", "kkk"});
+  const std::vector<std::string>& started = play().GetPlatform().audio.started;
+  EXPECT_EQ(Starts(started, "aud_ho_win"), 0);
+  Find({"lll"});
+  WaitFor("obj_int_dialog_ho_exit");
+  play().Settle();
+  EXPECT_EQ(Starts(started, "aud_ho_win"), 1);
+  CloseWinDialog();
+  EXPECT_EQ(Starts(started, "aud_ho_win"), 1);
 }
 
 TEST_F(BonusSearchTest, TheFrostLeavesAnIceTwinForEachFindAndEndsByItselfWithItsFanfare) {
