@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "game/hubs.h"
-#include "game/script/search_frame.h"
+#include "game/script/hidden_object_scene.h"
 
 namespace sb {
 namespace {
