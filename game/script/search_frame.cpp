@@ -35,12 +35,6 @@ void SearchFrame::PreOpen() {
 void SearchFrame::HoComplete() {
   // The completion dialog plays the fanfare as it shows; an announced ending has none to play it.
   if (ending_ == SearchEnding::kAnnounced) common_impl.PlayAudio(AudioChannel::kSfx, kCompletionSound);
-  if (ending_ != SearchEnding::kDialog) return;
-  // The dialog sets the win's flag alone. The win is marked through the store as the dialog closes, just
-  // before it is raised, so that the task list and the "+" marks hear of it.
-  cmn.AddSubscriber("DialogHo_Hide_Event", [this] {
-    if (IsStory(cur_prg) && cmn.IsEventDone(WinStep())) cmn.SetEventDone(WinStep());
-  });
 }
 
 std::map<std::string, std::vector<std::string>> SearchFrame::TaskObjects() const {
