@@ -34,7 +34,6 @@ constexpr char kCounter[] = "txt_secretdoor2_taskpanel_text";
 constexpr char kPairsLeftText[] = "tsk_secretdoor2_task1";
 constexpr char kLastTaskText[] = "tsk_secretdoor2_task2";
 
-
 }  // namespace
 
 std::string SecretDoor::Piece::Click() const { return "obj_secretdoor2_" + task + "_" + piece + "_click"; }
