@@ -1,7 +1,5 @@
 #include "game/script/hidden_object_scene.h"
 
-#include <algorithm>
-#include <set>
 #include <utility>
 
 #include "game/core/names.h"
@@ -121,16 +119,6 @@ void HiddenObjectScene::EndDirectly() {
     common.GotoRoom(ExitRoom());
     interface_impl.ShowHoAchievements();
   });
-}
-
-void HiddenObjectScene::DropUnsoundFinds(const std::function<bool(const FoundRecord&)>& is_own) {
-  ProgressEntry& record = Record();
-  std::set<std::string> tasks;
-  const bool sound = std::ranges::all_of(
-      record.found, [&](const FoundRecord& find) { return is_own(find) && tasks.insert(find.task).second; });
-  if (sound) return;
-  engine.log.Trace("WARNING: the saved finds of " + Name() + " are not its own; the search starts again");
-  record.found.clear();
 }
 
 std::string HiddenObjectScene::Word() const { return GetObjectName(Name()); }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,9 +28,10 @@ struct HoTraits {
   References owner_pictures;
 };
 
-// The base of a hidden-object scene "ho_<word>". Left as it is, it plays a list of twelve words: it writes
-// the hint row, keeps the finds in "win_<word>", restores a half-played picture, and gives the reward.
-// A scene calls `Define` from its `Init`, and overrides only the steps of a visit that it does differently.
+// The play of a hidden-object scene "ho_<word>", under `SearchFrame`, which every scene derives from. Left as
+// it is, it plays a list of twelve words: it writes the hint row, keeps the finds in "win_<word>", restores a
+// half-played picture, and gives the reward. A scene overrides only the steps of a visit that it does
+// differently.
 // The scene data binds each "spr_<word>_<task>" with data-press="TaskComplete:<task>".
 class HiddenObjectScene : public PlaceModule {
  public:
@@ -59,9 +59,6 @@ class HiddenObjectScene : public PlaceModule {
 
   // Wins the scene and leaves it without the completion dialog.
   void EndDirectly();
-  // A saved list of finds that names anything but this scene's own finds, or one twice, is thrown away
-  // before a visit uses it: the search starts again.
-  void DropUnsoundFinds(const std::function<bool(const FoundRecord&)>& is_own);
 
   std::string Word() const;
   std::string WinStep() const { return WinStepOf(Word()); }

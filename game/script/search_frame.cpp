@@ -18,13 +18,13 @@ void SearchFrame::DefineSearch(HoTraits traits, SearchEnding ending) {
   owner_ = traits.owner;
   ending_ = ending;
   Define(std::move(traits));
+  if (ending_ != SearchEnding::kDialog) DialogHo_Show_Custom = [this] { EndWithoutDialog(); };
+}
+
+void SearchFrame::EndWithoutDialog() {
+  EndDirectly();
   // Without the completion dialog, a remark is the word that the search is over.
-  if (ending_ == SearchEnding::kOwn) {
-    DialogHo_Show_Custom = [this] {
-      EndDirectly();
-      ld.ShowBbtAfter(WinStep());
-    };
-  }
+  if (ending_ == SearchEnding::kAnnounced) ld.ShowBbtAfter(WinStep());
 }
 
 void SearchFrame::PreOpen() {
@@ -33,13 +33,8 @@ void SearchFrame::PreOpen() {
 }
 
 void SearchFrame::HoComplete() {
-  if (ending_ != SearchEnding::kDialogSilent) common_impl.PlayAudio(AudioChannel::kSfx, kCompletionSound);
-  if (ending_ == SearchEnding::kOwn) return;
-  // The dialog sets the win's flag alone. The win is marked through the store as the dialog closes, just
-  // before it is raised, so that the task list and the "+" marks hear of it.
-  cmn.AddSubscriber("DialogHo_Hide_Event", [this] {
-    if (IsStory(cur_prg) && cmn.IsEventDone(WinStep())) cmn.SetEventDone(WinStep());
-  });
+  // The completion dialog plays the fanfare as it shows; an announced ending has none to play it.
+  if (ending_ == SearchEnding::kAnnounced) common_impl.PlayAudio(AudioChannel::kSfx, kCompletionSound);
 }
 
 std::map<std::string, std::vector<std::string>> SearchFrame::TaskObjects() const {

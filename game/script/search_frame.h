@@ -10,15 +10,15 @@ namespace sb {
 
 // How a framed search ends.
 enum class SearchEnding {
-  kDialog,        // The completion dialog, with the reward picture.
-  kDialogSilent,  // The same, without the completion sound.
-  kOwn,           // No dialog: the scene marks its win and takes the player back by itself.
+  kDialog,     // The completion dialog, with the reward picture; the dialog plays the fanfare.
+  kDirect,     // No dialog: the scene marks its win and takes the player back by itself, in silence.
+  kAnnounced,  // The same, with the fanfare, and a remark that says the search is over.
 };
 
-// A hidden-object scene of any chapter, framed: over `HiddenObjectScene` it plays the completion sound,
-// ends either through the completion dialog or by itself, and checks a saved search before a visit uses
-// it: finds that are not the scene's own, or a scene's own saved fields out of shape, start the search
-// again with one warning. A plain search is one line, `DefineSearch({.owner = ..., .reward = ...}, ending)`.
+// Every hidden-object scene of every chapter, framed: over `HiddenObjectScene` it ends either through the
+// completion dialog or by itself, and checks a saved search before a visit uses it: finds that are not the
+// scene's own, or a scene's own saved fields out of shape, start the search again with one warning. A plain
+// search is one line, `DefineSearch({.owner = ..., .reward = ...}, ending)`.
 class SearchFrame : public HiddenObjectScene {
  public:
   using HiddenObjectScene::HiddenObjectScene;
@@ -35,6 +35,8 @@ class SearchFrame : public HiddenObjectScene {
   virtual bool OwnStateIsSound() const { return true; }
   // Puts the scene's own saved fields back to their start.
   virtual void ResetOwnState() {}
+  // An ending without the dialog, once the last find is made. By default the scene is won and left.
+  virtual void EndWithoutDialog();
 
   std::string Owner() const { return "rm_" + owner_; }
   std::string OwnerGate() const { return "gho_" + owner_ + "_" + Word(); }

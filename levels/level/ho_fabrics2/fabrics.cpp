@@ -16,18 +16,26 @@ constexpr float kHangerDepth = 31.1f;
 
 }  // namespace
 
-void Fabrics::Init() { Define({.owner = "tailorshop2", .reward = "redsatin", .tutorial = "newho5"}); }
+void Fabrics::Init() {
+  DefineSearch({.owner = "tailorshop2", .reward = "redsatin", .tutorial = "newho5"}, SearchEnding::kDialog);
+}
 
 void Fabrics::PreOpen() {
   if (!std::exchange(pictures_made_, true)) MakePictures();
-  DropUnsoundFinds([this](const FoundRecord& find) {
-    const bool listed = std::ranges::find(kTaskKeys, find.task) != kTaskKeys.end();
-    return listed && find.object == ObjectOf(find.task) && find.item == find.object;
-  });
-  HiddenObjectScene::PreOpen();
+  SearchFrame::PreOpen();
 }
 
-void Fabrics::HoComplete() { common_impl.DialogHo_Show(); }
+// The item panel opens no dialog for a full scene: the scene asks for it.
+void Fabrics::HoComplete() {
+  SearchFrame::HoComplete();
+  common_impl.DialogHo_Show();
+}
+
+// A find by picture names the object pressed as its item too.
+bool Fabrics::OwnStateIsSound() const {
+  return std::ranges::all_of(Record().found,
+                             [](const FoundRecord& find) { return find.item == find.object; });
+}
 
 void Fabrics::ShowPanel() {
   std::vector<ItemPanelEntry> list;

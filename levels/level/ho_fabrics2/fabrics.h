@@ -3,18 +3,18 @@
 #include <string>
 
 #include "game/core/place_facts.h"
-#include "game/script/hidden_object_scene.h"
+#include "game/script/search_frame.h"
 
 namespace sb {
 
 // The tailor's cutting table and the shelves of cloth behind it. The list is twelve pictures on the item
 // panel, and the win dialog opens with the last find; the red satin is the reward.
-class Fabrics : public HiddenObjectScene {
+class Fabrics : public SearchFrame {
  public:
   static constexpr char kName[] = "ho_fabrics2";
   static inline const PlaceFacts kFacts = {.exits = {{"tailorshop2"}}};
 
-  using HiddenObjectScene::HiddenObjectScene;
+  using SearchFrame::SearchFrame;
 
   void Init() override;
   void PreOpen() override;
@@ -23,6 +23,7 @@ class Fabrics : public HiddenObjectScene {
  private:
   void ShowPanel() override;
   void HidePanel() override;
+  bool OwnStateIsSound() const override;
   void TaskComplete(const std::string& task) override;
 
   // Once a level: the pictures of the panel, and the presses on the finds and on all their parts.

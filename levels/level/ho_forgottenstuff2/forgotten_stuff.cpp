@@ -1,6 +1,5 @@
 #include "levels/level/ho_forgottenstuff2/forgotten_stuff.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -27,17 +26,11 @@ void ForgottenStuff::Init() {
                            .sfx = std::string("aud_use_") + shut.tool + "_ho_townsquare2",
                            .item = "spr_" + Word() + "_drag_" + task};
   }
-  Define({.owner = "townsquare2", .ambience = "aud_ho_townsquare2_env", .reward = "electricaltape"});
+  DefineSearch({.owner = "townsquare2", .ambience = "aud_ho_townsquare2_env", .reward = "electricaltape"},
+               SearchEnding::kDialog);
   ItemFound = [this](const std::string& task) {
     if (const Obj shadow = scene[ObjectOf(task) + "_sh"]; shadow.Exists()) shadow.Delete();
   };
-}
-
-void ForgottenStuff::PreOpen() {
-  DropUnsoundFinds([this](const FoundRecord& find) {
-    return std::ranges::find(kTaskKeys, find.task) != kTaskKeys.end() && find.object == ObjectOf(find.task);
-  });
-  HiddenObjectScene::PreOpen();
 }
 
 }  // namespace sb

@@ -56,7 +56,8 @@ void InDarkness::Init() {
                            .animfunc = clip,
                            .sfx = "aud_" + clip + "_ho_mayusapartment3"};
   }
-  Define({.owner = "mayusapartment3", .reward = "metalleg", .tutorial = "newho7"});
+  DefineSearch({.owner = "mayusapartment3", .reward = "metalleg", .tutorial = "newho7"},
+               SearchEnding::kDialog);
   init_ = true;
 }
 
@@ -67,17 +68,14 @@ void InDarkness::Load() {
 
 void InDarkness::PreOpen() {
   if (!ho_load_) Load();
-  DropUnsoundFinds([this](const FoundRecord& find) {
-    return std::ranges::find(kTaskKeys, find.task) != kTaskKeys.end() && find.object == ObjectOf(find.task);
-  });
-  HiddenObjectScene::PreOpen();
+  SearchFrame::PreOpen();
   StartDarkness();
 }
 
 void InDarkness::PreClose() {
   ld.CancelTimer(kLightTimer);
   in_ho_ = false;
-  HiddenObjectScene::PreClose();
+  SearchFrame::PreClose();
 }
 
 void InDarkness::StartDarkness() {

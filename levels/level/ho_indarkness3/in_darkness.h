@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/place_facts.h"
-#include "game/script/hidden_object_scene.h"
+#include "game/script/search_frame.h"
 
 namespace sb {
 
@@ -10,7 +10,7 @@ namespace sb {
 // once where it comes from and that it goes where the pointer goes. Twelve words; three finds are shut away
 // behind a toy train, in a nesting doll and in a notebook, each freed by a click. The metal leg is the
 // reward.
-class InDarkness : public HiddenObjectScene {
+class InDarkness : public SearchFrame {
  public:
   static constexpr char kName[] = "ho_indarkness3";
   static inline const PlaceFacts kFacts = {.exits = {{"mayusapartment3"}}};
@@ -18,7 +18,7 @@ class InDarkness : public HiddenObjectScene {
   static constexpr char kBeam[] = "spr_indarkness3_beam";
   static constexpr float kBeamLength = 600;
 
-  using HiddenObjectScene::HiddenObjectScene;
+  using SearchFrame::SearchFrame;
 
   void Init() override;
   void PreOpen() override;

@@ -18,7 +18,7 @@ void NicksStuff::Init() {
                            .animfunc = "click_" + task,
                            .sfx = "aud_clk_" + task + "_ho_entrypoint"};
   }
-  Define({.owner = "entrypoint", .reward = "snowball", .tutorial = "ho"});
+  DefineSearch({.owner = "entrypoint", .reward = "snowball", .tutorial = "ho"}, SearchEnding::kDialog);
 }
 
 }  // namespace sb

@@ -24,7 +24,7 @@ bool IsValid(const RouteState& state) { return state.level >= 0 && state.level <
 }  // namespace
 
 void Route::Init() {
-  Define({.owner = "mainstreet1", .tutorial = "newho2"});
+  DefineSearch({.owner = "mainstreet1", .tutorial = "newho2"}, SearchEnding::kDirect);
   for (int stage = kRouteStages; stage >= 1; --stage) {
     ZoneRecord& zone = subroom.Define(RouteZone(stage));
     zone.PreOpen = [this, stage] { view_.SetZoneOpened(stage, true); };
@@ -34,12 +34,11 @@ void Route::Init() {
     view_.ShowCollected();
     if (IsStageFound()) EndStage();
   };
-  DialogHo_Show_Custom = [this] { SkipToEnd(); };
 }
 
 void Route::PreOpen() {
   view_.Build();
-  HiddenObjectScene::PreOpen();
+  SearchFrame::PreOpen();
   stage_ = LoadBoard<RouteState>(Record().state, IsValid).level;
   view_.ShowPath(stage_);
   view_.ShowCollected();
@@ -52,7 +51,7 @@ void Route::Open() {
   } else if (stage_ == kRouteEnd) {
     EndDirectly();
   }
-  HiddenObjectScene::Open();
+  SearchFrame::Open();
 }
 
 void Route::Close() { interface.TaskPanelShowTextPanel(Word()); }
@@ -68,7 +67,7 @@ std::vector<TaskPanelEntry> Route::TaskList() const {
 }
 
 void Route::ShowPanel() {
-  HiddenObjectScene::ShowPanel();
+  SearchFrame::ShowPanel();
   interface.TaskPanelHideTextPanel(Word());
 }
 
@@ -109,8 +108,9 @@ void Route::Arrive() {
   ld.StartTimer(0, [this, gate = RouteGate(stage_)] { ld.Gate_MDown(gate, scene[gate].Pos()); });
 }
 
-// The panel asks for this after the twelfth find too, when the last stretch is under way already.
-void Route::SkipToEnd() {
+// The panel asks for this after the twelfth find too, when the last stretch is under way already. The
+// route's end wins the scene.
+void Route::EndWithoutDialog() {
   if (std::exchange(completion_requested_, true) || stage_ >= kRouteStages) return;
   ld.SubRoom.Close();
   stage_ = kRouteStages;

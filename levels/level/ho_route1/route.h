@@ -3,19 +3,19 @@
 #include <vector>
 
 #include "game/core/place_facts.h"
-#include "game/script/hidden_object_scene.h"
+#include "game/script/search_frame.h"
 #include "levels/level/ho_route1/route_view.h"
 
 namespace sb {
 
 // The walk across the town map to the bus stop. The route halts at four shop windows; each opens by itself
 // and holds three pictured objects, and finding them sends the route on. Its end wins the scene.
-class Route : public HiddenObjectScene {
+class Route : public SearchFrame {
  public:
   static constexpr char kName[] = "ho_route1";
   static inline const PlaceFacts kFacts = {.exits = {{"mainstreet1"}}};
 
-  explicit Route(const Context& context) : HiddenObjectScene(context), view_(context) {}
+  explicit Route(const Context& context) : SearchFrame(context), view_(context) {}
 
   void Init() override;
   void PreOpen() override;
@@ -25,13 +25,13 @@ class Route : public HiddenObjectScene {
  private:
   std::vector<TaskPanelEntry> TaskList() const override;
   void ShowPanel() override;
+  void EndWithoutDialog() override;
 
   bool IsStageFound() const;
   // Both do nothing while the general lock is on.
   void EndStage();
   void NextStage();
   void Arrive();
-  void SkipToEnd();
 
   RouteView view_;
   int stage_ = 0;

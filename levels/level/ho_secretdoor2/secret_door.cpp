@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <utility>
 
 #include "game/core/messages.h"
@@ -33,8 +34,6 @@ constexpr char kCounter[] = "txt_secretdoor2_taskpanel_text";
 constexpr char kPairsLeftText[] = "tsk_secretdoor2_task1";
 constexpr char kLastTaskText[] = "tsk_secretdoor2_task2";
 
-bool IsPairTask(const std::string& task) { return std::ranges::find(kPairTasks, task) != kPairTasks.end(); }
-
 }  // namespace
 
 std::string SecretDoor::Piece::Click() const { return "obj_secretdoor2_" + task + "_" + piece + "_click"; }
@@ -47,7 +46,7 @@ std::string SecretDoor::Piece::PickSound() const { return "aud_get_" + task + pi
 std::string SecretDoor::Piece::PutBackSound() const { return "aud_drop_" + task + piece + "_ho_kiosk2"; }
 
 void SecretDoor::Init() {
-  Define({.owner = "kiosk2", .reward = "goldenstar"});
+  DefineSearch({.owner = "kiosk2", .reward = "goldenstar"}, SearchEnding::kDialog);
   AddAction("Clk_Pair", [this](const ActionCall& call) { ClickPiece(call.sender); });
   ItemFound = [this](const std::string&) { UpdateCounter(); };
   CustomHint = [this](const std::string&) { ShowHint(); };
@@ -55,14 +54,25 @@ void SecretDoor::Init() {
 }
 
 void SecretDoor::PreOpen() {
-  DropUnsoundFinds([](const FoundRecord& find) {
-    if (find.task == kKeysTask) return find.object == Piece{kKeysTask, kKeysPiece}.Picture();
-    return IsPairTask(find.task) &&
-           (find.object == Piece{find.task, "1"}.Picture() || find.object == Piece{find.task, "2"}.Picture());
-  });
-  HiddenObjectScene::PreOpen();
+  SearchFrame::PreOpen();
   EnableKeysOnceAllPaired();
   UpdateCounter();
+}
+
+// A pair is found by either of its doors, the keys by themselves.
+std::map<std::string, std::vector<std::string>> SecretDoor::TaskObjects() const {
+  std::map<std::string, std::vector<std::string>> objects = {
+      {kKeysTask, {Piece{kKeysTask, kKeysPiece}.Picture()}}};
+  for (const std::string task : kPairTasks)
+    objects[task] = {Piece{task, "1"}.Picture(), Piece{task, "2"}.Picture()};
+  return objects;
+}
+
+// A pair is taken once: its second door is no find of its own.
+bool SecretDoor::OwnStateIsSound() const {
+  std::set<std::string> tasks;
+  return std::ranges::all_of(Record().found,
+                             [&](const FoundRecord& find) { return tasks.insert(find.task).second; });
 }
 
 void SecretDoor::Close() { interface.TaskPanelShowTextPanel(Word()); }
@@ -78,11 +88,11 @@ std::vector<TaskPanelEntry> SecretDoor::TaskList() const {
 
 void SecretDoor::ShowPanel() {
   interface.TaskPanelHideTextPanel(Word());
-  HiddenObjectScene::ShowPanel();
+  SearchFrame::ShowPanel();
 }
 
 void SecretDoor::RestoreFind(const FoundRecord& find) {
-  HiddenObjectScene::RestoreFind(find);
+  SearchFrame::RestoreFind(find);
   for (const char* number : {"1", "2"}) {
     const Piece piece{find.task, number};
     if (const Obj animation = scene[piece.Animation()]; animation.Exists())

@@ -1,23 +1,24 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game/core/place_facts.h"
-#include "game/script/hidden_object_scene.h"
+#include "game/script/search_frame.h"
 
 namespace sb {
 
 // The back of the kiosk, where twelve little doors in the walls of pigeonholes hide six pairs. Opening two
 // of a kind takes the pair; two that differ close again. Once all six are taken, the ring of keys on its nail
 // opens the door in the middle, and the golden star is the reward.
-class SecretDoor : public HiddenObjectScene {
+class SecretDoor : public SearchFrame {
  public:
   static constexpr char kName[] = "ho_secretdoor2";
   static inline const PlaceFacts kFacts = {.exits = {{"kiosk2"}}};
 
-  using HiddenObjectScene::HiddenObjectScene;
+  using SearchFrame::SearchFrame;
 
   void Init() override;
   void PreOpen() override;
@@ -37,6 +38,8 @@ class SecretDoor : public HiddenObjectScene {
   };
 
   std::vector<TaskPanelEntry> TaskList() const override;
+  std::map<std::string, std::vector<std::string>> TaskObjects() const override;
+  bool OwnStateIsSound() const override;
   void ShowPanel() override;
   void RestoreFind(const FoundRecord& find) override;
 

@@ -8,7 +8,6 @@
 #include "game/core/messages.h"
 #include "game/core/saved_fields.h"
 #include "game/hubs.h"
-#include "game/script/puzzle_tools.h"
 
 namespace sb {
 namespace {
@@ -73,7 +72,7 @@ Vec2 StartFax::BackgroundAt(const Values& values) {
 }
 
 void StartFax::Init() {
-  Define({.owner = "reception3", .tutorial = "newho8"});
+  DefineSearch({.owner = "reception3", .tutorial = "newho8"}, SearchEnding::kDirect);
   ItemFound = [this](const std::string& task) {
     scene[Glow(task)].SetVisible(false);
     scene[Counterpart(task)].SetVisible(false);
@@ -85,23 +84,23 @@ void StartFax::Init() {
   InitSliders();
 }
 
-void StartFax::Load() {
-  DialogHo_Show_Custom = [this] { EndDirectly(); };
-}
-
 void StartFax::BeginRecord() {
-  HiddenObjectScene::BeginRecord();
+  SearchFrame::BeginRecord();
   Record().state = ToSaved(kMiddle);
 }
 
 // The saved values are read whole; a damaged pair puts both sliders back in the middle.
+bool StartFax::OwnStateIsSound() const {
+  Values values{};
+  return FromSaved(Record().state, values) && IsValid(values);
+}
+
+void StartFax::ResetOwnState() { Record().state = ToSaved(kMiddle); }
+
 void StartFax::PreOpen() {
-  HiddenObjectScene::PreOpen();
+  SearchFrame::PreOpen();
   values_ = kMiddle;
-  if (!FromSaved(Record().state, values_) || !IsValid(values_)) {
-    WarnOfDamagedBoard(*this, WinStep());
-    values_ = kMiddle;
-  }
+  FromSaved(Record().state, values_);
   for (const FoundRecord& find : Record().found) ItemFound(find.task);
   PlaceSliders();
   UpdateField();

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/core/place_facts.h"
-#include "game/script/hidden_object_scene.h"
+#include "game/script/search_frame.h"
 
 namespace sb {
 
@@ -13,11 +13,11 @@ namespace sb {
 // the wall of pinned-up papers and keepsakes behind it. A thing can be picked only while it lies under its
 // own outline, which then lights up. The sliders' values are the saved state; the scene ends without its
 // dialog.
-class StartFax : public HiddenObjectScene {
+class StartFax : public SearchFrame {
  public:
   static constexpr char kName[] = "ho_startfax3";
   static inline const PlaceFacts kFacts = {.exits = {{"reception3"}}};
-  using HiddenObjectScene::HiddenObjectScene;
+  using SearchFrame::SearchFrame;
 
   // How far each slider runs, and where both stand at the first visit.
   using Values = std::array<float, 2>;
@@ -27,11 +27,12 @@ class StartFax : public HiddenObjectScene {
   static Vec2 BackgroundAt(const Values& values);
 
   void Init() override;
-  void Load() override;
   void PreOpen() override;
 
  private:
   void BeginRecord() override;
+  bool OwnStateIsSound() const override;
+  void ResetOwnState() override;
   void InitSliders();
   void StartDrag(int slider);
   void Drag(int slider);

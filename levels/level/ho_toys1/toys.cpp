@@ -49,8 +49,9 @@ std::string CoverAnimation(const std::string& key) { return "anm_toys1_click_" +
 }  // namespace
 
 void Toys::Init() {
-  Define(
-      {.owner = "busstop1", .ambience = "aud_ho_busstop1_env", .reward = "lostbox1", .tutorial = "newho4"});
+  DefineSearch(
+      {.owner = "busstop1", .ambience = "aud_ho_busstop1_env", .reward = "lostbox1", .tutorial = "newho4"},
+      SearchEnding::kDialog);
   for (const std::string key : kTaskKeys) {
     scene[ObjectOf(key)].On(Event::kPress, [this, key] { TaskComplete(key); });
     scene.Create("obj_toys1_" + key + "_end", ObjectKind::kNode, ObjectOf(key) + "_end");
@@ -64,7 +65,7 @@ void Toys::Init() {
 }
 
 void Toys::PreOpen() {
-  HiddenObjectScene::PreOpen();
+  SearchFrame::PreOpen();
   UpdateTaskText();
   for (const std::string& key : LoadState(Record().state).unmarked) SetFreed(key);
   ItemFound6Check(false);
@@ -85,13 +86,13 @@ std::vector<TaskPanelEntry> Toys::TaskList() const {
 }
 
 void Toys::ShowPanel() {
-  HiddenObjectScene::ShowPanel();
+  SearchFrame::ShowPanel();
   interface.TaskPanelHideTextPanel(Word());
 }
 
 void Toys::RestoreFind(const FoundRecord& find) {
   if (find.task == kToyTask) scene[find.object + "_end"].SetAlpha(1);
-  HiddenObjectScene::RestoreFind(find);
+  SearchFrame::RestoreFind(find);
 }
 
 void Toys::TaskComplete(const std::string& key) {
@@ -104,8 +105,15 @@ void Toys::TaskComplete(const std::string& key) {
   UpdateTaskText();
 }
 
+// Every toy counts towards the one task; the lost box is a task of its own.
+std::map<std::string, std::vector<std::string>> Toys::TaskObjects() const {
+  std::map<std::string, std::vector<std::string>> objects = {{kLostBox, {ObjectOf(kLostBox)}}};
+  for (const std::string key : kTaskKeys) objects[kToyTask].push_back(ObjectOf(key));
+  return objects;
+}
+
 void Toys::GiveReward() {
-  HiddenObjectScene::GiveReward();
+  SearchFrame::GiveReward();
   // The lost box is opened by a press, never dropped. A replay has no such item.
   if (const Obj item = scene["inv_lostbox1"]; item.Exists()) item.Set(Prop::kDrag, false);
 }

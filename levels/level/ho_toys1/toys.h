@@ -1,22 +1,23 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "game/core/place_facts.h"
-#include "game/script/hidden_object_scene.h"
+#include "game/script/search_frame.h"
 
 namespace sb {
 
 // The back of the delivery van, where the load has spilled. Twelve toys count towards one task and fly into
 // two boxes, six each. Closing the first clears the way deeper into the van; closing the second uncovers
 // Jonathan's lost box, which is the last find.
-class Toys : public HiddenObjectScene {
+class Toys : public SearchFrame {
  public:
   static constexpr char kName[] = "ho_toys1";
   static inline const PlaceFacts kFacts = {.exits = {{"busstop1"}}};
 
-  using HiddenObjectScene::HiddenObjectScene;
+  using SearchFrame::SearchFrame;
 
   void Init() override;
   void PreOpen() override;
@@ -28,6 +29,7 @@ class Toys : public HiddenObjectScene {
   // The key is a toy's or the lost box's.
   void TaskComplete(const std::string& key) override;
   void GiveReward() override;
+  std::map<std::string, std::vector<std::string>> TaskObjects() const override;
 
   void FreeCoveredToy();
   void SetFreed(const std::string& key);

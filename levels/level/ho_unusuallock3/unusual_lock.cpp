@@ -25,18 +25,15 @@ constexpr std::array<const char*, RingLock::kRings> kRingSounds = {
 }  // namespace
 
 void UnusualLock::Init() {
-  Define({.owner = "jacobshouse3", .ambience = "aud_jacobshouse3_env", .tutorial = "newho9"});
+  DefineSearch({.owner = "jacobshouse3", .ambience = "aud_jacobshouse3_env", .tutorial = "newho9"},
+               SearchEnding::kDirect);
   ItemFound = [this](const std::string& task) { Found(task); };
   clk_hint = [this] { ShowHint(); };
-  DialogHo_Show_Custom = [this] { EndDirectly(); };
 }
 
 void UnusualLock::PreOpen() {
-  DropUnsoundFinds([](const FoundRecord& find) {
-    return RingLock::ConnectionOf(find.task).has_value() && find.object == "spr_unusuallock3_" + find.task;
-  });
   found_.clear();
-  HiddenObjectScene::PreOpen();
+  SearchFrame::PreOpen();
   common_impl.hint[WinStep()].customhint = clk_hint;
   if (!rings_set_up_) SetUpRings();
   UpdatePieces();
@@ -44,7 +41,7 @@ void UnusualLock::PreOpen() {
 
 void UnusualLock::PreClose() {
   StopTurning();
-  HiddenObjectScene::PreClose();
+  SearchFrame::PreClose();
 }
 
 std::vector<TaskPanelEntry> UnusualLock::TaskList() const {
@@ -54,7 +51,7 @@ std::vector<TaskPanelEntry> UnusualLock::TaskList() const {
 }
 
 void UnusualLock::RestoreFind(const FoundRecord& find) {
-  HiddenObjectScene::RestoreFind(find);
+  SearchFrame::RestoreFind(find);
   if (!IsWhole(find.task)) SetEnabled(scene[SecondPiece(find.task)], false);
   found_.insert(find.task);
 }

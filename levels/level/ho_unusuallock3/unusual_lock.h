@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/core/place_facts.h"
-#include "game/script/hidden_object_scene.h"
+#include "game/script/search_frame.h"
 #include "levels/level/ho_unusuallock3/ring_lock.h"
 
 namespace sb {
@@ -14,12 +14,12 @@ namespace sb {
 // the button on them. Eleven of the twelve words are things cut in two across neighbouring rings, which
 // can be picked only once their halves line up again; the twelfth is whole. It gives nothing: the chest
 // opens once the lock is empty, and the scene ends without its dialog.
-class UnusualLock : public HiddenObjectScene {
+class UnusualLock : public SearchFrame {
  public:
   static constexpr char kName[] = "ho_unusuallock3";
   static inline const PlaceFacts kFacts = {.exits = {{"jacobshouse3"}}};
 
-  using HiddenObjectScene::HiddenObjectScene;
+  using SearchFrame::SearchFrame;
 
   void Init() override;
   void PreOpen() override;

@@ -8,7 +8,7 @@ constexpr float kGlitterSeconds = 1;
 }  // namespace
 
 void FrostExt::Init() {
-  DefineSearch({.owner = "entrypointext"}, SearchEnding::kOwn);
+  DefineSearch({.owner = "entrypointext"}, SearchEnding::kAnnounced);
   ItemFound = [this](const std::string& task) { ShowDouble(ObjectOf(task), false); };
 }
 

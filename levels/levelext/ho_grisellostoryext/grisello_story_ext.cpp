@@ -73,7 +73,7 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 }  // namespace
 
 void GriselloStoryExt::Init() {
-  DefineSearch({.owner = "caveext", .reward = "amuletchefext"}, SearchEnding::kDialogSilent);
+  DefineSearch({.owner = "caveext", .reward = "amuletchefext"}, SearchEnding::kDialog);
   ItemFound = [this](const std::string&) {
     const std::vector<std::string>& tasks = PageOf(level).tasks;
     const auto on_page = std::ranges::count_if(Record().found, [&](const FoundRecord& find) {

@@ -125,7 +125,7 @@ void SophisticatedLockExt::Init() {
                            .func_start = [this] { scene[PlacedLook(kBalls)].SetVisible(true); },
                            .item = Piece(kBalls)};
   mark_task_arr[kKeyTask] = {.type_unmark = Unmark::kClick};
-  DefineSearch({.owner = "outsideparkext", .owner_pictures = OwnersGatePictures()}, SearchEnding::kOwn);
+  DefineSearch({.owner = "outsideparkext", .owner_pictures = OwnersGatePictures()}, SearchEnding::kAnnounced);
 
   cmn.AddSubscriber(WinStep(), [this] {
     if (!cmn.IsEventDone(WinStep())) return;

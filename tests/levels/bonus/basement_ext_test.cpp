@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -16,6 +17,12 @@ namespace {
 
 // The basement below the bonus chapter's house, searched from outside it.
 using BasementExtTest = BonusSearchTest;
+
+// How often the sound device was asked to start a sound whose file name holds `sound`.
+long Starts(const std::vector<std::string>& started, const std::string& sound) {
+  return std::ranges::count_if(
+      started, [&](const std::string& file) { return file.find(sound) != std::string::npos; });
+}
 
 TEST_F(BasementExtTest, TheBasementResumesWithItsFindsGoneAndOnlyTheDialogsCloseGivesTheKnocker) {
   Enter("outsidehouseext", "basementext");
@@ -45,6 +52,19 @@ TEST_F(BasementExtTest, TheBasementResumesWithItsFindsGoneAndOnlyTheDialogsClose
   EXPECT_EQ(play().Room(), "rm_outsidehouseext");
   EXPECT_TRUE(Holds("inv_doorknockerext"));
   EXPECT_FALSE(obj(Gate()).Exists());
+}
+
+TEST_F(BasementExtTest, ASearchThatEndsWithItsDialogPlaysItsFanfareOnce) {
+  Enter("outsidehouseext", "basementext");
+  Find({"aaa", "bbb", "ccc", "ddd", "eee", "fff", "ggg", "hhh", "iii", "jjj", "kkk"});
+  const std::vector<std::string>& started = play().GetPlatform().audio.started;
+  EXPECT_EQ(Starts(started, "aud_ho_win"), 0);
+  Find({"lll"});
+  WaitFor("obj_int_dialog_ho_exit");
+  play().Settle();
+  EXPECT_EQ(Starts(started, "aud_ho_win"), 1);
+  CloseWinDialog();
+  EXPECT_EQ(Starts(started, "aud_ho_win"), 1);
 }
 
 }  // namespace
