@@ -66,9 +66,11 @@ void RepairCar::Build() {
 
 void RepairCar::EndMove() {
   StartFlow();
-  SaveBoard();
-  common_impl.Lock(false);
+  MiniGame::EndMove();
 }
+
+// The power that the move set flowing wins once it reaches the engine; the flow holds input till then.
+void RepairCar::FollowWinningMove() { common_impl.Lock(false); }
 
 void RepairCar::Celebrate(Callback done) {
   ld.AnimPlay(kEngine, kOpenClip, std::move(done), "aud_win_mg_repaircar1");

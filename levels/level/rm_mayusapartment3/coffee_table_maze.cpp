@@ -41,9 +41,11 @@ std::optional<MazeRules::Move> CoffeeTableMaze::StepTowards(Vec2 offset) {
 }
 
 // Every build starts the knob on the start point with the doors as a new game has them, so that the two
-// always match; nothing of a maze in progress outlasts the level.
+// always match; nothing of a maze in progress outlasts the level. Only a board saved at the answer, as a
+// quit during the win leaves it, is kept, for the zone to win as it opens.
 void CoffeeTableMaze::Build() {
-  board_ = Rules::Default();
+  LoadBoard();
+  if (!IsSolved()) board_ = Rules::Default();
   scene[kGrip]
       .Set(Prop::kDrag, true)
       .On(Event::kPress, [this] { ld.SoundSfx(kPressSound); })

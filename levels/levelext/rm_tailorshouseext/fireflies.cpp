@@ -37,7 +37,8 @@ Fireflies::Fireflies(const steps::Section& zone)
 
 steps::Act Fireflies::Reopen() {
   return [this] {
-    if (IsPlayable() && !winning_ && !scene[kOverlay].Input()) steps::Perform(Zone().GetStage(), {Enter()});
+    if (IsPlayable() && !IsWinning() && !scene[kOverlay].Input())
+      steps::Perform(Zone().GetStage(), {Enter()});
   };
 }
 
@@ -58,7 +59,7 @@ void Fireflies::Build() {
 
 // A placed firefly can be lifted out again; it comes back to its lamp at the drop.
 void Fireflies::PickUp(int firefly) {
-  if (winning_ || IsWon() || carried_ != 0) return;
+  if (IsWinning() || IsWon() || carried_ != 0) return;
   ld.SoundSfx("reserved/aud_get");
   const Obj node = scene[kDragNode];
   node.SetPos(scene[kOverlay].FromField(scene[Firefly(firefly)].PosIn()));
@@ -72,9 +73,9 @@ void Fireflies::Drop() {
   if (firefly == 0) return;
   scene[Firefly(firefly)].SetPos({0, 0});
   const int lamp = LampUnder(firefly);
-  if (lamp == FirefliesRules::LampOf(firefly) && !winning_) ld.SoundSfx(kPlacedSound);
+  if (lamp == FirefliesRules::LampOf(firefly) && !IsWinning()) ld.SoundSfx(kPlacedSound);
   ld.SoundSfx("reserved/aud_drop");
-  if (winning_ || IsWon() || !TakeLock()) return Show(board_);
+  if (IsWinning() || IsWon() || !TakeLock()) return Show(board_);
   PlayMoveLocked({firefly, lamp});
 }
 
@@ -110,16 +111,6 @@ void Fireflies::Show(const Board& board) {
 void Fireflies::ShowRefusal(const Board& board, const Move& /*move*/, Callback done) {
   Show(board);
   Invoke(std::move(done));
-}
-
-// The lock taken by the winning drop stays on through the win, which runs once.
-void Fireflies::EndMove() {
-  if (IsSolved()) {
-    if (std::exchange(winning_, true)) return;
-    return Win();
-  }
-  SaveBoard();
-  ReleaseLock();
 }
 
 }  // namespace sb
