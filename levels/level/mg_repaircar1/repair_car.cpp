@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/hubs.h"
+#include "game/script/carried_piece.h"
 
 namespace sb {
 namespace {
@@ -85,7 +86,7 @@ void RepairCar::AfterWin() {
 void RepairCar::Press(int piece) {
   if (!selected_ || selected_ == piece) {
     selected_ = selected_ ? std::nullopt : std::optional(piece);
-    ld.SoundSfx(selected_ ? "reserved//aud_get" : "reserved//aud_drop");
+    ld.SoundSfx(selected_ ? kLiftSound : kDropSound);
     view_.Raise(piece, selected_.has_value());
     return;
   }
