@@ -7,6 +7,7 @@
 
 #include "game/extras/run_time.h"
 #include "game/hubs.h"
+#include "game/script/carried_piece.h"
 
 namespace sb {
 namespace {
@@ -115,7 +116,7 @@ void IntPanelscr::ItemStartDrag(const std::string& item) {
   scene[item].SetScale(ITEM_SCALE_FLY);
   scene[kSlotBack].Animate(Prop::kAlpha, Tween(1, 0, SHOW_ANIM_TIME, Ease::kLinear));
   ld.ShCur(CURSOR_NULL);
-  ld.SoundSfx("reserved/aud_get");
+  ld.SoundSfx(kLiftSound);
 }
 
 void IntPanelscr::UseItem(const std::string& item) {

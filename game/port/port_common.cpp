@@ -19,6 +19,7 @@ void PortCommon::Init() {
   last_coin_event = CoinEvent::kHint;
   shop_shown = false;
   windows_under_bars_.clear();
+  zone_close_right_.reset();
 }
 
 void PortCommon::SetWindowUnderBars(const std::string& window, bool shown) {
@@ -33,6 +34,12 @@ void PortCommon::SetWindowUnderBars(const std::string& window, bool shown) {
   for (const char* bar : {PortEnergyPanel::kName, PortCoinsPanel::kName}) {
     if (auto* panel = modules.Find<PortModule>(bar)) panel->OnBarRestChanged();
   }
+}
+
+void PortCommon::SetZoneCloseButton(std::optional<float> right) {
+  if (zone_close_right_ == right) return;
+  zone_close_right_ = right;
+  if (auto* coins = modules.Find<PortModule>(PortCoinsPanel::kName)) coins->OnBarRestChanged();
 }
 
 bool PortCommon::CheckEnergy(const std::string& action, bool check_only) {

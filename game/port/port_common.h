@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,6 +45,11 @@ class PortCommon : public Service {
   // strip where remarks are read, so a remark is put away.
   void SetWindowUnderBars(const std::string& window, bool shown);
   bool AreBarsRaised() const { return !windows_under_bars_.empty(); }
+  // A close-up's frame showed with its close button reaching `right` across the field, or went (nullopt).
+  // The coin bar would stand over that button, which on a phone without a back key is the only way out,
+  // so while the frame shows the bar steps aside to the right of it.
+  void SetZoneCloseButton(std::optional<float> right);
+  std::optional<float> ZoneCloseButtonRight() const { return zone_close_right_; }
 
   // Starts afresh at a level start: shop page "coins", last coin event "hint", the shop closed.
   void Init();
@@ -110,6 +116,7 @@ class PortCommon : public Service {
   ShopPage shop_page_ = ShopPage::kCoins;
 
   std::set<std::string> windows_under_bars_;
+  std::optional<float> zone_close_right_;
   bool started_ = false;
   Callback on_started_;
 };

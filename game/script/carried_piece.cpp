@@ -63,7 +63,9 @@ float CarriedPiece::FlyTo(Vec2 place, Callback arrived) const {
 void CarriedPiece::ShowShadow(bool shown) const {
   if (look_.shadow.empty()) return;
   if (look_.shadow_fade) {
-    context_.ld.Anim.Set(look_.shadow, {{Prop::kAlpha, shown ? 1.0f : 0.0f}}, *look_.shadow_fade);
+    const float seconds = shown ? look_.shadow_return.value_or(*look_.shadow_fade) : *look_.shadow_fade;
+    context_.ld.Anim.Set(look_.shadow, {{Prop::kAlpha, shown ? 1.0f : 0.0f}}, seconds,
+                         {.ease = look_.shadow_ease});
   } else {
     context_.scene[look_.shadow].SetVisible(shown).SetActive(shown).SetInput(shown);
   }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/animation/keys.h"
 #include "engine/base/callback.h"
 #include "engine/math/geometry.h"
 #include "game/context.h"
@@ -20,6 +21,8 @@ inline constexpr float kCarriedFlightSpeed = 1200;
 struct CarryLook {
   std::string shadow;                // What the piece casts where it lies; none if empty.
   std::optional<float> shadow_fade;  // Seconds; without it the shadow goes and comes at once, input and all.
+  std::optional<float> shadow_return;  // Seconds of its coming back, where that is slower than its going.
+  Ease shadow_ease = Ease::kInOut;
   std::optional<float> carried_depth;
   std::optional<float> resting_depth;
   float flight_speed = kCarriedFlightSpeed;

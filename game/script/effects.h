@@ -8,7 +8,7 @@
 // The stock effects: what a step leaves behind.
 namespace sb::steps {
 
-inline constexpr float kLastFrame = 999;
+inline constexpr float kLastFrame = 999;  // Frames clamp, so this poses a clip at its end.
 
 Effect Show(const std::string& object);
 Effect Hide(const std::string& object);

@@ -72,7 +72,7 @@ bool MiniGameRoom::BeginMove() { return common_impl.Lock(true); }
 // win then wins on the next entry.
 void MiniGameRoom::EndMove() {
   SaveBoard();
-  if (IsSolved()) return Win();
+  if (IsSolved()) return FollowWinningMove();
   common_impl.Lock(false);
 }
 

@@ -62,6 +62,9 @@ class MiniGameRoom : public PlaceModule {
   bool BeginMove();
   // Saves the board, then wins on a solved one or releases the lock.
   virtual void EndMove();
+  // What a winning move's end goes on to, with the board saved and the lock taken: by default the win, at
+  // once. A game whose win waits for something the move set going starts that here.
+  virtual void FollowWinningMove() { Win(); }
 
   // Its name without "mg_".
   std::string Word() const;

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "game/places/place_module.h"
-
 namespace sb {
 
-// What a mini-game needs of the level that replays it from the extras. The story levels have none.
-class ReplayHost : public PlaceModule {
+// What a mini-game needs of the level that replays it from the extras: the replay level is the only one,
+// and the story levels have none.
+class ReplayHost {
  public:
-  static constexpr char kName[] = "rm_secretroomscr";
-  using PlaceModule::PlaceModule;
+  static constexpr char kName[] = "levelscr";
+
+  virtual ~ReplayHost() = default;
 
   // Marks and raises the game's own steps, all but its win and the exceptions.
   virtual void LoadHandlerMg(const std::string& game_room, const std::vector<std::string>& exceptions) = 0;

@@ -1,6 +1,7 @@
 #include "game/script/zone_puzzle.h"
 
 #include <string_view>
+#include <utility>
 
 #include "game/core/step_names.h"
 #include "game/hubs.h"
@@ -45,6 +46,15 @@ void ZoneMiniGameBase::Define(steps::ClickRow win) {
     ShowHudInPlace();
     BuildOnce();
   }});
+  Zone().OnOpen({[this] { WinIfAtAnswer(); }});
+}
+
+void ZoneMiniGameBase::WinOnce() {
+  if (!std::exchange(winning_, true)) Win();
+}
+
+void ZoneMiniGameBase::WinIfAtAnswer() {
+  if (IsBuilt() && IsPlayable() && AtAnswer() && TakeLock()) WinOnce();
 }
 
 steps::Effect ZoneMiniGameBase::Unlock() {

@@ -87,14 +87,23 @@ class ZoneMiniGameBase : public ZonePuzzle {
   // Both start with the general lock taken, and release it or go on to `Win`, which releases it at its end.
   virtual void ResetBoard() = 0;
   virtual void SkipBoard() = 0;
+  // Whether the board stands at the answer, which is the win.
+  virtual bool AtAnswer() const = 0;
   bool WonBySkip() const { return skip_won_; }
+  // The win, with the general lock taken, once a level: a second winning end of a move does nothing.
+  void WinOnce();
+  // From the winning end of a move on, the board takes no more moves.
+  bool IsWinning() const { return winning_; }
 
  private:
   void ShowHudInPlace();
   void PutAway();
+  // A board saved at the answer with the win not done, as a quit during the win leaves it.
+  void WinIfAtAnswer();
 
   Setting setting_;
   bool skip_won_ = false;  // A skip leads straight to the win, and such a win is no feat.
+  bool winning_ = false;
 };
 
 // What a puzzle played on the zone's picture without HUD buttons is besides its board: finished by
@@ -171,9 +180,10 @@ class ZoneBoard : public Kind {
 };
 
 // A puzzle with the mini-game HUD. A reset and a skip lay out the default and the solved board through
-// the view; a skip's win reports nothing to the achievements and saves no board. A move's end wins on a
-// solved board, which is saved only after the win, so that quitting during it leaves a move to be made; any
-// other board is saved and the lock released.
+// the view; a skip's win reports nothing to the achievements and saves no board. Every end of a move saves
+// the board, the winning one too, before the win begins, as a full-screen game's does: a quit between the
+// last move and the end of the win then wins as the zone next opens. A solved board goes on to the win
+// with the lock still taken; any other releases it.
 template <PuzzleRules Rules>
 class ZoneMiniGame : public ZoneBoard<Rules, ZoneMiniGameBase> {
  protected:
@@ -183,10 +193,11 @@ class ZoneMiniGame : public ZoneBoard<Rules, ZoneMiniGameBase> {
   void SaveBoard() const {
     if (!this->WonBySkip()) ZoneBoard<Rules, ZoneMiniGameBase>::SaveBoard();
   }
+  bool AtAnswer() const override { return this->IsSolved(); }
 
   void EndMove() override {
-    if (this->IsSolved()) return this->Win();
     this->SaveBoard();
+    if (this->IsSolved()) return this->WinOnce();
     this->ReleaseLock();
   }
 

@@ -4,6 +4,7 @@
 
 #include "game/core/names.h"
 #include "game/hubs.h"
+#include "game/script/effects.h"
 #include "game/toolkit/handlers.h"
 
 namespace sb {
@@ -116,11 +117,10 @@ void MarkedTasks::MarkedTaskHo_unmark(const std::string& ho, const std::string& 
 Callback MarkedTasks::MarkedTaskHo_unmark_func(const std::string& task, const MarkedTaskRule& record,
                                                const std::string& ho) {
   return [this, names = TaskNames(ho, task, record), func_load = record.func_load] {
-    constexpr float kLastFrame = 999;
     for (const std::string& name : {names.piece, names.shadow, names.zone}) {
       if (scene[name].Exists()) scene[name].Delete();
     }
-    if (!names.animation.empty()) scene[names.animation].PoseClip(names.clip, kLastFrame);
+    if (!names.animation.empty()) scene[names.animation].PoseClip(names.clip, steps::kLastFrame);
     scene[names.hidden_object].SetAlpha(1).SetInput(true);
     Invoke(func_load);
   };

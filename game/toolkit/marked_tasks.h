@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/context.h"
+#include "game/script/carried_piece.h"
 
 namespace sb {
 
@@ -25,7 +26,7 @@ struct MarkedTaskRule {
   // The rest is for kDragDrop.
   std::optional<std::string> item;  // "spr_<ho>_<task>_part_1"
   float pos_z_drop_item = 0;
-  std::string sfx_get = "reserved/aud_get";
+  std::string sfx_get = kLiftSound;
   std::string sfx_drop_wrong;
   Callback zone_mdown;
   std::optional<std::string> anim_idle;  // The hint clip of a press on the zone; "" is "idle_<task>".

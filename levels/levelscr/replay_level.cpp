@@ -1,10 +1,15 @@
 #include "levels/levelscr/replay_level.h"
 
+#include <algorithm>
+
 #include "game/core/module_registry.h"
 #include "game/core/names.h"
+#include "game/core/step_names.h"
 #include "game/extras/replay_lists.h"
 #include "game/hubs.h"
 #include "game/script/chapter_hud.h"
+#include "levels/level/walkthrough.h"
+#include "levels/levelext/walkthrough.h"
 #include "levels/levelscr/replay_inventory.h"
 #include "levels/levelscr/rm_masterscr/master_scr.h"
 #include "levels/levelscr/rm_secretroomscr/secret_room_scr.h"
@@ -31,6 +36,19 @@ Hud ReplayHud() {
   hud.insert(hud.end(), {HudPart(kNotifications, 10), HudPart(kHintDialog, 20), HudPart(kTaskButton, 20),
                          HudPart(kPairsPanel, 9)});
   return hud;
+}
+
+// The game's own steps in the order in which its story plays them, so that each is raised after what
+// enables it; a step that neither walkthrough lists comes last.
+std::vector<std::string> InStoryOrder(std::vector<std::string> steps) {
+  std::vector<std::string> order = StoryWalkthrough();
+  const std::vector<std::string> bonus = BonusWalkthrough();
+  order.insert(order.end(), bonus.begin(), bonus.end());
+  const auto position = [&order](const std::string& step) {
+    return std::ranges::find(order, step) - order.begin();
+  };
+  std::ranges::stable_sort(steps, {}, position);
+  return steps;
 }
 
 }  // namespace
@@ -62,6 +80,33 @@ void ReplayLevel::Start(const std::optional<std::string>& param) {
   // A mini-game has no hint to give.
   if (GetObjectPrefix(replayed) == "mg") interface.WidgetSetVisible(InterfaceWidget_BtnHint, false);
   common.LevelLoad(kName, ProgressType::kScr, replayed);
+}
+
+void ReplayLevel::LoadHandlerMg(const std::string& game_room, const std::vector<std::string>& exceptions) {
+  const std::string win = WinStepOf(GetObjectName(game_room));
+  std::vector<std::string> steps;
+  for (const auto& [step, row] : common_impl.hint) {
+    if (row.zz == game_room && step != win && std::ranges::find(exceptions, step) == exceptions.end())
+      steps.push_back(step);
+  }
+  // Meanwhile every subscription runs at once and an item handed over only leaves the scene.
+  cmn.LoadStandalone([&] {
+    for (const std::string& step : InStoryOrder(steps)) {
+      profile_state.Of(ProgressType::kScr).steps[step] = {.done = true, .start = true};
+      ld.LogTrace(step);
+      cmn.CallEventHandler(step);
+    }
+  });
+}
+
+void ReplayLevel::ResetMgGame(bool force) { EndGameReplay(room.GetCurrent(), force); }
+
+void ReplayLevel::EndGameReplay(const std::string& game_room, bool force) {
+  const std::string win = WinStepOf(GetObjectName(game_room));
+  if (!force && !cmn.ActiveProgress().IsDone(win)) return;
+  // The board goes with the entry: the next replay starts fresh.
+  profile_state.Of(ProgressType::kScr).steps[win] = {};
+  common_impl.ReturnToExtras();
 }
 
 void RegisterReplayLevel(ModuleRegistry& registry) {

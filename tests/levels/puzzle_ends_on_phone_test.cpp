@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/saved_fields.h"
+#include "game/interface/part_names.h"
 #include "game/port/panels/port_tutorial.h"
 #include "game/script/puzzle_rules.h"
 #include "levels/level/rm_mainstreet1/wheel_lock.h"
@@ -105,6 +106,22 @@ TEST_F(PuzzleEndOnPhoneTest, TheParkGateOpensAtTheFifthKeyWithNoEnergyLeft) {
   EXPECT_TRUE(Done(gate.step));
 }
 
+// A zone whose action was refused for want of energy closes by its own button once the tutorial is
+// closed: the energy and coin bars that stay on the screen leave the frame's button to the player, who on
+// some phones has no back key.
+TEST_F(PuzzleEndOnPhoneTest, AZoneClosesByItsButtonAfterARefusal) {
+  const PuzzleEnd& lock = kPuzzleEnds[0];
+  TakeUp(lock, lock.solved());
+  Click(Gate(lock));
+  play().Settle();
+  ASSERT_FALSE(Done(lock.step));
+  WaitFor(PortTutorial::kClose);
+  Click(PortTutorial::kClose);
+  ASSERT_TRUE(common().IsInSubRoom());
+  Click(kZoneCloseArea);
+  EXPECT_FALSE(common().IsInSubRoom());
+}
+
 class SolvedBoardTest : public PuzzleEndOnPhoneTest, public testing::WithParamInterface<PuzzleEnd> {};
 
 // A board left at its answer with the end not done, as a quit while the end plays leaves it, is ended as
@@ -119,7 +136,7 @@ TEST_P(SolvedBoardTest, EndsAsItsZoneNextOpens) {
     EXPECT_FALSE(Done(end.step));
     WaitFor(PortTutorial::kClose);
     Click(PortTutorial::kClose);
-    // The coin panel stands over the zone's close button, so the phone's back key closes it.
+    // The phone's back key closes the zone as its close button would.
     phone().PressBackKey();
     play().Settle();
     ASSERT_FALSE(common().IsInSubRoom());

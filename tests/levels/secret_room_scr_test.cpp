@@ -35,6 +35,8 @@ class SecretRoomScrTest : public GameFixture {
       registry.Add(PlaceModulePath("level", kScreen), *entry);
     set_up_level = [this] {
       level().game.room_names = places;
+      // The replay level serves the games that the screen enters, as it does in the game.
+      if (!modules().Find<ReplayLevel>()) modules().Load(LevelModulePath(ReplayLevel::kName));
       Invoke(before_load);
     };
     // The menu opens the screen at the first start and after a restart; any other visit stays there.

@@ -228,6 +228,27 @@ class KioskDoorTest : public TownParkTest {
   std::string Shows(int wheel) const { return obj(Wheel(wheel)).Res(); }
 };
 
+// The winning push saves the picture at its answer before the door opens: a quit while it opens wins on
+// the next entry, with no push left to make.
+TEST_F(KioskDoorTest, AQuitDuringTheWinWinsOnTheNextEntry) {
+  edit_profile = [](ProfileState& profile) {
+    ProgressEntry& win = profile.Of(ProgressType::kStd).steps["win_kioskdoor2"];
+    win.start = true;
+    win.state = ToSaved(Slide::Board{{{1, 2, 3}, {4, 5, 6}, {8, 9, 7}}});  // One push right short.
+  };
+  StartAt("win_kioskdoor2", kPark);
+  Click("gzz_townpark2_kioskdoor2");
+  if (CanClick("gfx_kioskdoor2_win_kioskdoor2_zone")) Click("gfx_kioskdoor2_win_kioskdoor2_zone");
+  WaitForHud();
+  play().Click(Arrow("right", 3));
+  play().WaitUntil([this] { return cmn().current_mg.empty(); }, "the win to begin");
+  ASSERT_FALSE(Done("win_kioskdoor2"));
+  Restart();
+  Click("gzz_townpark2_kioskdoor2");
+  WaitForStep("win_kioskdoor2");
+  EXPECT_EQ(Saved(), Slide::kSolved);
+}
+
 TEST_F(KioskDoorTest, TheSecondEyeOpensThePictureWhichIsSolvedAcrossARestart) {
   PutInTheEyes();
   EXPECT_TRUE(obj("obj_kioskdoor2_win_kioskdoor2_zoom").IsShown());

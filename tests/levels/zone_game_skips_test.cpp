@@ -4,34 +4,53 @@
 #include <string>
 
 #include "game/core/achievements_record.h"
+#include "game/core/saved_fields.h"
+#include "game/script/puzzle_rules.h"
+#include "levels/level/rm_busstop1/salt_box_board.h"
+#include "levels/level/rm_mainstreet1/tangle.h"
+#include "levels/level/rm_mayusapartment3/maze_rules.h"
+#include "levels/level/rm_samsbedroom3/key_lock_rules.h"
+#include "levels/level/rm_snowyalley2/gear_rules.h"
+#include "levels/level/rm_townpark2/sliding_picture_rules.h"
+#include "levels/levelext/rm_caveext/mosaic_rules.h"
+#include "levels/levelext/rm_juscelinashouseext/angel_rules.h"
+#include "levels/levelext/rm_tailorshouseext/fireflies_rules.h"
 #include "tests/support/chapter_fixture.h"
 
 namespace sb {
 namespace {
 
-// A mini-game played inside a zone: its win step, where it lies, whether a press on its click place opens
-// it over the zone (else the zone itself is the board), and whether a skip keeps the board the player left
-// (the salt box and the bedside lock keep the solved one, as their own tests check).
+template <class Rules>
+SavedValue Solved() {
+  return ToSaved(SolvedBoard<Rules>());
+}
+
+// A mini-game played inside a zone: its win step, where it lies, its board at the answer, whether a press
+// on its click place opens it over the zone (else the zone itself is the board), whether a skip keeps the
+// board the player left (the salt box and the bedside lock keep the solved one, as their own tests check),
+// and whether its board at the answer is the win (the bedside lock's keys open its drawer only when tried).
 struct ZoneGame {
   const char* win;
   const Chapter& (*chapter)();
   const char* room;
+  SavedValue (*solved)();
   bool overlay;
   bool keeps_board = true;
+  bool wins_at_answer = true;
 };
 
 void PrintTo(const ZoneGame& game, std::ostream* out) { *out << game.win; }
 
 const ZoneGame kZoneGames[] = {
-    {"win_saltbox1", StoryChapter, "busstop1", false, false},
-    {"win_draingrating1", StoryChapter, "mainstreet1", true},
-    {"win_kioskdoor2", StoryChapter, "townpark2", true},
-    {"win_frozenpuddle2", StoryChapter, "snowyalley2", true},
-    {"win_bedsidetable3", StoryChapter, "samsbedroom3", true, false},
-    {"win_coffeetable3", StoryChapter, "mayusapartment3", true},
-    {"win_mosaicext", BonusChapter, "caveext", false},
-    {"win_rockingchairext", BonusChapter, "juscelinashouseext", false},
-    {"win_sewingmachineext", BonusChapter, "tailorshouseext", true},
+    {"win_saltbox1", StoryChapter, "busstop1", Solved<SaltBoxRules>, false, false},
+    {"win_draingrating1", StoryChapter, "mainstreet1", Solved<TangleRules>, true},
+    {"win_kioskdoor2", StoryChapter, "townpark2", Solved<SlidingPictureRules>, true},
+    {"win_frozenpuddle2", StoryChapter, "snowyalley2", Solved<GearRules>, true},
+    {"win_bedsidetable3", StoryChapter, "samsbedroom3", Solved<KeyLockRules>, true, false, false},
+    {"win_coffeetable3", StoryChapter, "mayusapartment3", Solved<MazeRules>, true},
+    {"win_mosaicext", BonusChapter, "caveext", Solved<MosaicRules>, false},
+    {"win_rockingchairext", BonusChapter, "juscelinashouseext", Solved<AngelRules>, false},
+    {"win_sewingmachineext", BonusChapter, "tailorshouseext", Solved<FirefliesRules>, true},
 };
 
 // What the achievements have counted and awarded, by name.
@@ -75,6 +94,25 @@ TEST_P(ZoneGameSkipTest, CountsNothingAndSavesNoBoard) {
   if (game.keeps_board) {
     EXPECT_EQ(cmn().FindEntry(game.win)->state, board);
   }
+}
+
+// The winning move saves its board before the win, so a quit during the win leaves the board at the answer
+// with the win not done; the game is won as its zone next opens, with no move left to make.
+TEST_P(ZoneGameSkipTest, ABoardLeftAtTheAnswerWinsAsItsZoneOpens) {
+  const ZoneGame& game = GetParam();
+  if (!game.wins_at_answer) GTEST_SKIP() << "won by a press once the board stands at the answer";
+  PlayChapter(game.chapter());
+  edit_profile = [&game](ProfileState& profile) {
+    ProgressEntry& win = profile.Of(game.chapter().progress).steps[game.win];
+    win.start = true;
+    win.state = game.solved();
+  };
+  StartAt(game.win, std::string("rm_") + game.room);
+  Click(common_impl().hint.at(game.win).zz_gate);
+  WaitForStep(game.win);
+  play().Settle();
+  EXPECT_EQ(cmn().current_mg, "");
+  EXPECT_EQ(cmn().FindEntry(game.win)->state, game.solved());
 }
 
 INSTANTIATE_TEST_SUITE_P(ZoneGames, ZoneGameSkipTest, testing::ValuesIn(kZoneGames),

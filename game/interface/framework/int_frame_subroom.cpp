@@ -104,11 +104,20 @@ void IntFrameSubroom::Show(const Keys& alpha, const Keys& scale) {
   Root().SetInput(false);
   BeginShow();
   GetLook().Animate(alpha, scale, kShowEvent);
+  port_common.SetZoneCloseButton(CloseButtonRight());
 }
 
 void IntFrameSubroom::Hide(const Keys& alpha, const Keys& scale) {
+  port_common.SetZoneCloseButton(std::nullopt);
   BeginHide();
   GetLook().Animate(alpha, scale, kHideEvent);
+}
+
+// Across the field, at the frame's full size.
+float IntFrameSubroom::CloseButtonRight() const {
+  const Obj area = scene[kZoneCloseArea];
+  const std::optional<Rect> rect = area.InputRect();
+  return kZoneCentre.x + area.X() + (rect ? rect->x + rect->w : 0);
 }
 
 void IntFrameSubroom::ButtonCloseClick() {

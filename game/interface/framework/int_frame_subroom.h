@@ -42,6 +42,9 @@ class IntFrameSubroom : public PairedWidget<IntFrameSubroomImpl> {
   void FieldCloseMouseLeave();
 
  private:
+  // Where the close button ends on the right, for the phone's coin bar to stand clear of.
+  float CloseButtonRight() const;
+
   bool block_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "game/port/panels/port_coins_panel.h"
 
+#include <algorithm>
+
 #include "engine/messages.h"
 #include "engine/platform/phone_bridge.h"
 #include "game/hubs.h"
@@ -16,6 +18,11 @@ constexpr float kDepth = 8;
 // otherwise cover the main menu's settings gear in the top right corner.
 constexpr float kShownX = 330;
 constexpr float kRaisedX = 270;
+// Beside an open close-up the bar stands this far clear of the frame's close button, and never further out
+// than where it still shows whole at the screen's right edge.
+constexpr float kHalfWidth = 150;
+constexpr float kButtonGap = 10;
+constexpr float kScreenMargin = 6;
 
 }  // namespace
 
@@ -53,7 +60,15 @@ void PortCoinsPanel::Hide() {
                                         [this] { scene[kPanel].SetActive(false).SetVisible(false); });
 }
 
-float PortCoinsPanel::RestX() const { return port_common.AreBarsRaised() ? kRaisedX : kShownX; }
+float PortCoinsPanel::RestX() const {
+  if (port_common.AreBarsRaised()) return kRaisedX;
+  const std::optional<float> button = port_common.ZoneCloseButtonRight();
+  if (!button) return kShownX;
+  const Vec2 screen = port_common.GetAppSize();
+  const float screen_half_width = std::max(kFieldCentre.x, kFieldCentre.y * screen.x / screen.y);
+  const float clear = *button - kFieldCentre.x + kButtonGap + kHalfWidth;
+  return std::max(kShownX, std::min(clear, screen_half_width - kScreenMargin - kHalfWidth));
+}
 
 void PortCoinsPanel::OnBarRestChanged() {
   if (!show_) return;

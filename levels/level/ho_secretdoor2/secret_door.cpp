@@ -9,6 +9,7 @@
 #include "game/hubs.h"
 #include "game/interface/panels/hint_targets.h"
 #include "game/places/name_strings.h"
+#include "game/script/carried_piece.h"
 
 namespace sb {
 namespace {
@@ -165,7 +166,7 @@ void SecretDoor::CloseBoth(const Piece& clicked, const Piece& selected) {
   ld.Lock(true);
   ld.AnimPlay(clicked.Animation(), clicked.Clip(), [this, clicked, selected] {
     for (const char* number : {"1", "2"}) ld.SoundSfx(Piece{clicked.task, number}.PutBackSound());
-    ld.SoundSfx("reserved/aud_drop");
+    ld.SoundSfx(kDropSound);
     // The lock comes off when the door that has further to go is shut.
     const auto frame = [this](const Piece& piece) { return scene[piece.Animation()].Number(Prop::kFrame); };
     const bool clicked_last = frame(clicked) >= frame(selected);

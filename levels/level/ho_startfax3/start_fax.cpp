@@ -8,6 +8,8 @@
 #include "game/core/messages.h"
 #include "game/core/saved_fields.h"
 #include "game/hubs.h"
+#include "game/script/carried_piece.h"
+#include "game/script/puzzle_tools.h"
 
 namespace sb {
 namespace {
@@ -132,7 +134,7 @@ void StartFax::InitSliders() {
 }
 
 void StartFax::StartDrag(int slider) {
-  ld.SoundSfx("reserved/aud_get");
+  ld.SoundSfx(kLiftSound);
   drag_from_ = scene[SliderNode(slider)].PosIn(kSliderRoot);
   value_from_ = values_.at(slider - 1);
 }
@@ -146,7 +148,7 @@ void StartFax::Drag(int slider) {
 }
 
 void StartFax::Drop(int slider) {
-  ld.SoundSfx("reserved/aud_drop");
+  ld.SoundSfx(kDropSound);
   scene[SliderPicture(slider)].Call(Event::kLeave);
   ld.LogTrace("startfax3 sliders", values_[0], values_[1]);
   Record().state = ToSaved(values_);

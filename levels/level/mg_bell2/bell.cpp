@@ -5,6 +5,7 @@
 
 #include "game/core/names.h"
 #include "game/hubs.h"
+#include "game/script/effects.h"
 #include "game/script/section.h"
 #include "game/toolkit/handlers.h"
 
@@ -34,7 +35,7 @@ constexpr char kForceps[] = "anm_bell2_forceps";
 constexpr char kNewBell[] = "spr_bell2_ringingbell";
 constexpr char kPourTimer[] = "tmr_bell2_anim";
 constexpr char kFireLoop[] = "aud_kiosk2_fire_env";
-constexpr float kLastFrame = 999;  // Frames clamp, so this poses a clip at its end.
+using steps::kLastFrame;
 
 constexpr float kCarriedDepth = 60;
 constexpr float kLyingDepth = 2;

@@ -104,18 +104,15 @@ void IntercomLock::Drop(int tablet) {
   PlayMoveLocked({tablet, target});
 }
 
-// Every move ends at the lamp. The board is saved at once, the winning one too, so that a quit in the lamp's
-// time keeps the move and a quit before the win's end wins on the next entry; a solved board keeps the lock
-// from the winning drop into the win, which follows the green lamp.
+// Every move ends at the lamp, and is saved as every game's is.
 void IntercomLock::EndMove() {
-  SaveBoard();
-  const bool solved = IsSolved();
-  Light(solved);
-  if (solved) {
-    ld.StartTimer(kLampTime, [this] { Win(); });
-    return;
-  }
-  common_impl.Lock(false);
+  Light(IsSolved());
+  MiniGame::EndMove();
+}
+
+// The win follows the green lamp, the lock kept from the winning drop.
+void IntercomLock::FollowWinningMove() {
+  ld.StartTimer(kLampTime, [this] { Win(); });
 }
 
 void IntercomLock::Light(bool solved) {

@@ -26,6 +26,7 @@ class IntercomLock : public MiniGame<TabletRules>, PuzzleView<TabletRules> {
   void Build() override;
   void Celebrate(Callback done) override;
   void EndMove() override;
+  void FollowWinningMove() override;
 
   PuzzleView<TabletRules>& View() override { return *this; }
   void Show(const Board& board) override;

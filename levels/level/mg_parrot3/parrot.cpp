@@ -20,7 +20,7 @@ constexpr char kBall[] = "spr_parrot3_ball";
 constexpr char kWinClip[] = "anm_parrot3_win";
 constexpr char kScrews[] = "spr_parrot3_screws";
 constexpr char kLollipop[] = "spr_parrot3_lollipop5";
-constexpr char kLiftSound[] = "aud_see_up_mg_parrot3";
+constexpr char kRiseSound[] = "aud_see_up_mg_parrot3";
 constexpr char kSwapSound[] = "aud_see_rotate_mg_parrot3";
 constexpr char kBeatenRemark[] = "parrot3_beaten";
 constexpr float kLightTime = 0.5f;
@@ -92,7 +92,7 @@ void Parrot::ShowMove(const Board& /*from*/, const Move& move, const Board& to, 
         if (right) SaveBoard();
         Shuffle(std::move(done));
       },
-      kLiftSound);
+      kRiseSound);
 }
 
 void Parrot::Shuffle(Callback done) {
@@ -113,7 +113,7 @@ void Parrot::Shuffle(Callback done) {
         PlaceBall();
         PlaySwaps(std::move(swaps), std::move(done));
       },
-      kLiftSound);
+      kRiseSound);
 }
 
 void Parrot::PlaySwaps(std::vector<Rules::Swap> swaps, Callback done) {

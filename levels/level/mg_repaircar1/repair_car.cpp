@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/hubs.h"
+#include "game/script/carried_piece.h"
 
 namespace sb {
 namespace {
@@ -66,9 +67,11 @@ void RepairCar::Build() {
 
 void RepairCar::EndMove() {
   StartFlow();
-  SaveBoard();
-  common_impl.Lock(false);
+  MiniGame::EndMove();
 }
+
+// The power that the move set flowing wins once it reaches the engine; the flow holds input till then.
+void RepairCar::FollowWinningMove() { common_impl.Lock(false); }
 
 void RepairCar::Celebrate(Callback done) {
   ld.AnimPlay(kEngine, kOpenClip, std::move(done), "aud_win_mg_repaircar1");
@@ -83,7 +86,7 @@ void RepairCar::AfterWin() {
 void RepairCar::Press(int piece) {
   if (!selected_ || selected_ == piece) {
     selected_ = selected_ ? std::nullopt : std::optional(piece);
-    ld.SoundSfx(selected_ ? "reserved//aud_get" : "reserved//aud_drop");
+    ld.SoundSfx(selected_ ? kLiftSound : kDropSound);
     view_.Raise(piece, selected_.has_value());
     return;
   }

@@ -29,6 +29,7 @@ class RepairCar : public MiniGame<WiringRules> {
   PuzzleView<WiringRules>& View() override { return view_; }
   // The flow, not the board, wins: every move ends by starting it.
   void EndMove() override;
+  void FollowWinningMove() override;
   void Celebrate(Callback done) override;
   void AfterWin() override;
 

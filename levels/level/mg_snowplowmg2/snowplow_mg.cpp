@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/hubs.h"
+#include "game/script/carried_piece.h"
 #include "game/toolkit/handlers.h"
 #include "game/toolkit/quick.h"
 
@@ -49,6 +50,10 @@ constexpr float kCountTime = 1.0f;
 
 std::string DriftName(int idx) { return "spr_mg_snowplowmg2_snowdrift_" + std::to_string(idx); }
 std::string Outline(int idx) { return DriftName(idx) + "_light"; }
+// A drift chosen is taken up as a piece in the hand is, and put down when the choice is dropped.
+CarriedPiece Chosen(const Context& context, const Drift& drift) {
+  return CarriedPiece(context, DriftName(drift.idx), {});
+}
 std::string Flake(int number) { return "spr_snowplowmg2_snowflake_" + std::to_string(number); }
 std::string Overlay(int number) { return Flake(number) + "_add"; }
 Vec2 Centre(DriftCell cell) { return kFieldOrigin + Vec2(cell.x, cell.y) * kPitch; }
@@ -136,7 +141,7 @@ void SnowplowMg::DeleteDrifts() {
 
 void SnowplowMg::PressDrift(const Drift& drift) {
   if (!BeginMove()) return;
-  ld.SoundSfx("reserved/aud_get");
+  Chosen(*this, drift).Lift();
   RemoveLines();
   std::optional<DriftRules::Move> move;
   if (selected_ && selected_->form == drift.form) {
@@ -153,7 +158,7 @@ void SnowplowMg::PressDrift(const Drift& drift) {
 
 void SnowplowMg::PressBackground() {
   if (!BeginMove()) return;
-  if (selected_) ld.SoundSfx("reserved/aud_drop");
+  if (selected_) Chosen(*this, *selected_).Miss();
   DropSelection();
   RemoveLines();
   OutlinesOffBut("");

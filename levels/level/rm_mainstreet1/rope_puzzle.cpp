@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/hubs.h"
+#include "game/script/carried_piece.h"
 
 namespace sb {
 namespace {
@@ -55,7 +56,7 @@ void RopePuzzle::Follow(int knot) {
 void RopePuzzle::Drop(int knot) {
   ld.CancelTimer(kFollowTimer);
   PlayMoveLocked({knot, PointerOnBoard()});
-  ld.SoundSfx("reserved/aud_drop");
+  ld.SoundSfx(kDropSound);
 }
 
 void RopePuzzle::ShowBoard(const Tangle& /*from*/, const Tangle& to, Callback done) {

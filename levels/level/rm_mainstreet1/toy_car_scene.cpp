@@ -8,6 +8,7 @@
 #include "game/core/names.h"
 #include "game/hubs.h"
 #include "game/interface/panels/hint_targets.h"
+#include "game/script/carried_piece.h"
 
 namespace sb {
 namespace {
@@ -105,7 +106,7 @@ void ToyCarScene::Press(const Half& half) {
 
 void ToyCarScene::Select(const Half& half) {
   selected_ = half;
-  ld.SoundSfx("reserved/aud_get");
+  ld.SoundSfx(kLiftSound);
   scene[Overlay(half.object)].SetColor({1, 1, 1}).AnimateLoop(
       Prop::kAlpha,
       {{0, Ease::kLinear, 0}, {kPulsePeriod / 2, Ease::kLinear, 1}, {kPulsePeriod, Ease::kLinear, 0}});
@@ -116,7 +117,7 @@ void ToyCarScene::Deselect(const Half& half) const {
 }
 
 void ToyCarScene::Refuse(const Half& half) {
-  ld.SoundSfx("reserved/aud_drop");
+  ld.SoundSfx(kDropSound);
   scene[Overlay(half.object)].SetColor({1, 0, 0});
   common_impl.Lock(true);
   ld.Anim.Blink(Overlay(half.object),

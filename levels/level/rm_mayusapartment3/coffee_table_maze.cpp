@@ -15,8 +15,8 @@ using Rules = MazeRules;
 constexpr char kBoard[] = "obj_coffeetable3_wall_root";
 constexpr char kKnob[] = "spr_coffeetable3_button";
 constexpr char kGrip[] = "obj_coffeetable3_input";
-constexpr char kPressSound[] = "aud_get_switch_mmg_coffeetable3";
-constexpr char kDropSound[] = "aud_drop_switch_mmg_coffeetable3";
+constexpr char kSwitchPressSound[] = "aud_get_switch_mmg_coffeetable3";
+constexpr char kSwitchDropSound[] = "aud_drop_switch_mmg_coffeetable3";
 constexpr float kPitch = 60;       // From one cell to the next, in the board's frame: a cell and a wall.
 constexpr float kInset = 35;       // The first cell's centre.
 constexpr float kDeadZone = 0.5f;  // In cells: a pointer this close to the knob moves nothing.
@@ -41,15 +41,17 @@ std::optional<MazeRules::Move> CoffeeTableMaze::StepTowards(Vec2 offset) {
 }
 
 // Every build starts the knob on the start point with the doors as a new game has them, so that the two
-// always match; nothing of a maze in progress outlasts the level.
+// always match; nothing of a maze in progress outlasts the level. Only a board saved at the answer, as a
+// quit during the win leaves it, is kept, for the zone to win as it opens.
 void CoffeeTableMaze::Build() {
-  board_ = Rules::Default();
+  LoadBoard();
+  if (!IsSolved()) board_ = Rules::Default();
   scene[kGrip]
       .Set(Prop::kDrag, true)
-      .On(Event::kPress, [this] { ld.SoundSfx(kPressSound); })
+      .On(Event::kPress, [this] { ld.SoundSfx(kSwitchPressSound); })
       .On(Event::kDrag, [this] { Follow(); })
       .On(Event::kDrop, [this] {
-        ld.SoundSfx(kDropSound);
+        ld.SoundSfx(kSwitchDropSound);
         PutGripOnKnob();
       });
   BindCursor(ld, scene[kGrip], CURSOR_GET);

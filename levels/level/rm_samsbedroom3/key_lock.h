@@ -22,6 +22,8 @@ class KeyLock : public ZoneMiniGame<KeyLockRules>, PuzzleView<KeyLockRules> {
   void ShowBoard(const Board& from, const Board& to, Callback done) override;
   void ShowMove(const Board& from, const Move& key, const Board& to, Callback done) override;
   void EndMove() override;
+  // Keys that stand right open nothing until they are tried.
+  bool AtAnswer() const override { return false; }
 
   // The keys go into the lock, the lights tell, and the keys come back out unless the lock opens.
   void Try();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/hubs.h"
+#include "game/script/carried_piece.h"
 
 namespace sb {
 namespace {
@@ -18,6 +19,8 @@ constexpr char kPaintOnBrush[] = "spr_showcase1_color_";
 
 constexpr float kStrokeFade = 0.5f;
 constexpr float kTakeUpDelay = 0.01f;
+
+CarriedPiece Brush(const Context& context) { return CarriedPiece(context, kBrush, {}); }
 
 template <class Number>
 std::string Numbered(const std::string& prefix, Number number) {
@@ -45,8 +48,7 @@ void PaintingPuzzle::Build() {
   // A click takes the brush up as a press and drag do, so that it can be carried to a pot and to the canvas.
   scene[kBrush].Set(Prop::kDragDrop, true);
   OnPress(kBrush, [this] { BringTipToPointer(); });
-  scene[kBrush].On(Event::kStartDrag, [this] { ld.SoundSfx("reserved/aud_get"); });
-  scene[kBrush].On(Event::kDrop, [this] { Drop(); });
+  Brush(*this).Bind([this] { Drop(); });
 }
 
 void PaintingPuzzle::ShowHint() {
@@ -82,7 +84,7 @@ void PaintingPuzzle::Drop() {
   if (const auto pot = UnderTip(kPot, Painting::kPots)) return Dip(*pot);
   const auto patch = UnderTip(kPatch, Painting::kPatches);
   if (patch && board_.Accepts(*patch, on_brush_)) return PlayMove(PaintingRules::Move{*patch, on_brush_});
-  ld.SoundSfx("reserved/aud_drop");
+  Brush(*this).Miss();
   PutBrushAway();
 }
 

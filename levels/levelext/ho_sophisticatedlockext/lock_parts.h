@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "game/script/effects.h"
 #include "levels/levelext/ho_sophisticatedlockext/sophisticated_lock_ext.h"
 
 // The names and saved fields that the lock's scene shares with its key and arrows.
@@ -11,7 +12,7 @@ namespace sb::sophisticated_lock {
 inline constexpr char kWord[] = "sophisticatedlockext";
 inline constexpr char kKeyTask[] = "mmm";
 inline constexpr int kFindsBeforeKey = 15;
-inline constexpr float kLastFrame = 999;
+using steps::kLastFrame;
 inline constexpr char kKey[] = "spr_sophisticatedlockext_opn_arrow_key";
 inline constexpr char kKeyhole[] = "obj_sophisticatedlockext_opn_arrow_drop";
 inline constexpr char kKeyInLock[] = "spr_sophisticatedlockext_opn_arrow_dropkey";

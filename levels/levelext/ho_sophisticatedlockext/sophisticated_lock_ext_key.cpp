@@ -1,3 +1,4 @@
+#include "game/script/carried_piece.h"
 #include "levels/levelext/ho_sophisticatedlockext/sophisticated_lock_ext.h"
 
 #include <algorithm>
@@ -28,6 +29,18 @@ constexpr float kKeyShadowBack = 0.25;
 constexpr float kCloseFlagSeconds = 60;
 constexpr float kWinPause = 2;
 constexpr float kLiftedDepth = 80;
+
+// The key rises above the scene with its shadow fading, and a miss lays it back at once with the shadow
+// returning more slowly.
+CarriedPiece CarriedKey(const Context& context) {
+  return CarriedPiece(context, kKey,
+                      {.shadow = kKeyShadow,
+                       .shadow_fade = kKeyShadowOut,
+                       .shadow_return = kKeyShadowBack,
+                       .shadow_ease = Ease::kLinear,
+                       .carried_depth = kLiftedDepth,
+                       .resting_depth = 0});
+}
 
 }  // namespace
 
@@ -77,22 +90,18 @@ bool SophisticatedLockExt::WinCheckMMM() const {
   return std::ranges::all_of(lit, [](bool pair) { return pair; });
 }
 
-void SophisticatedLockExt::Event_StartDragKey() {
-  ld.SoundSfx("reserved/aud_get");
-  scene[kKey].SetZ(kLiftedDepth);
-  scene[kKeyShadow].AnimateTo(Prop::kAlpha, 0, kKeyShadowOut);
-}
+void SophisticatedLockExt::Event_StartDragKey() { CarriedKey(*this).Lift(); }
 
+// In the keyhole the key leaves the scene for the one in the lock.
 void SophisticatedLockExt::Event_DropKey() {
-  if (scene[kKey].Overlaps(kKeyhole)) {
-    SetOwnField(kDropKeyField, true);
-    UpdateAll();
-    ld.ShowBbt("sophisticatedlockext_key_after");
-  } else {
-    scene[kKey].SetPos(key_home_).SetZ(0);
-    scene[kKeyShadow].AnimateTo(Prop::kAlpha, 1, kKeyShadowBack);
+  if (!scene[kKey].Overlaps(kKeyhole)) {
+    scene[kKey].SetPos(key_home_);
+    return CarriedKey(*this).Miss();
   }
-  ld.SoundSfx("reserved/aud_drop");
+  CarriedKey(*this).Release();
+  SetOwnField(kDropKeyField, true);
+  UpdateAll();
+  ld.ShowBbt("sophisticatedlockext_key_after");
 }
 
 void SophisticatedLockExt::Event_MDownKey(int arrow) {

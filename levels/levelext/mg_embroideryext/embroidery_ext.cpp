@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/hubs.h"
+#include "game/script/carried_piece.h"
 
 namespace sb {
 namespace {
@@ -63,7 +64,7 @@ void EmbroideryExt::ResetSelect() {
 // one of another. Anywhere else the thread comes off.
 void EmbroideryExt::Drop() {
   if (IsWon()) return;
-  ld.SoundSfx("reserved/aud_drop");
+  ld.SoundSfx(kDropSound);
   if (const std::optional<int> thread = ThreadUnderTip()) return TakeThread(*thread);
   if (const std::optional<int> patch = PatchUnderTip()) return PlayMove({*patch, thread_});
   ResetSelect();

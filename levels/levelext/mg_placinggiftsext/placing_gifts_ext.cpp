@@ -5,6 +5,7 @@
 
 #include "game/core/names.h"
 #include "game/hubs.h"
+#include "game/script/carried_piece.h"
 #include "game/toolkit/handlers.h"
 
 namespace sb {
@@ -95,7 +96,7 @@ void PlacingGiftsExt::Drop(int phase, int number, const std::string& piece) {
 }
 
 void PlacingGiftsExt::ShowRefusal(const Board& board, const Move& move, Callback done) {
-  ld.SoundSfx(move.spots.empty() ? "reserved/aud_drop" : kSounds[board.phase - 1].missed);
+  ld.SoundSfx(move.spots.empty() ? kDropSound : kSounds[board.phase - 1].missed);
   Invoke(std::move(done));
 }
 

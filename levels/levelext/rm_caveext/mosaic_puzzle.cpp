@@ -66,14 +66,10 @@ void MosaicPuzzle::Build() {
 }
 
 void MosaicPuzzle::Press(int tile) {
-  // A tile away from the gap does nothing at all: no lock, no sound, no save.
-  if (winning_ || IsWon() || !scene[kBoard].Input() || !Rules::Apply(board_, tile)) return;
+  // A tile away from the gap does nothing at all: no lock, no sound, no save; nor does any tile from the
+  // winning move on, though the tiles keep their handlers.
+  if (IsWinning() || IsWon() || !scene[kBoard].Input() || !Rules::Apply(board_, tile)) return;
   PlayMove(tile);
-}
-
-void MosaicPuzzle::EndMove() {
-  if (IsSolved()) winning_ = true;
-  ZoneMiniGame::EndMove();
 }
 
 void MosaicPuzzle::Show(const Board& board) {

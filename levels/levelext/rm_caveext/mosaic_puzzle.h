@@ -28,15 +28,11 @@ class MosaicPuzzle : public ZoneMiniGame<MosaicRules>, PuzzleView<MosaicRules> {
 
   void Build() override;
   PuzzleView<Rules>& View() override { return *this; }
-  void EndMove() override;
   void Show(const Board& board) override;
   void ShowMove(const Board& from, const Move& tile, const Board& to, Callback done) override;
   void ShowInRoom(const Board& board);
 
   void Press(int tile);
-
-  // From the winning move on, the tiles answer no press, though they keep their handlers.
-  bool winning_ = false;
 };
 
 }  // namespace sb

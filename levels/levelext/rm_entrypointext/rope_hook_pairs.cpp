@@ -14,6 +14,7 @@
 #include "game/hubs.h"
 #include "game/places/name_strings.h"
 #include "game/places/place_module.h"
+#include "game/script/carried_piece.h"
 #include "game/toolkit/scene_helpers.h"
 
 namespace sb {
@@ -165,12 +166,12 @@ void RopeHookPairs::Press(const std::string& toy) {
   const std::optional<std::string> first = std::exchange(selected_, std::nullopt);
   if (!first) {
     selected_ = toy;
-    ld.SoundSfx("reserved/aud_get");
+    ld.SoundSfx(kLiftSound);
     scene[Highlight(toy)].AnimateTo(Prop::kAlpha, 1, kHighlightSeconds);
     return;
   }
   if (*first != toy && TaskOf(*first) == TaskOf(toy)) Match(*first, toy);
-  ld.SoundSfx("reserved/aud_drop");
+  ld.SoundSfx(kDropSound);
   scene[Highlight(*first)].AnimateTo(Prop::kAlpha, 0, kHighlightSeconds);
 }
 

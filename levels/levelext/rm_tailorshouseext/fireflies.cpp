@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/hubs.h"
+#include "game/script/carried_piece.h"
 
 namespace sb {
 namespace {
@@ -26,6 +27,8 @@ std::string Firefly(int firefly) { return "anm_sewingmachineext_static_bug_" + s
 std::string PickArea(int firefly) { return "spr_sewingmachineext_bug" + std::to_string(firefly) + "_ass"; }
 std::string Home(int firefly) { return "obj_sewingmachineext_static_bug_" + std::to_string(firefly); }
 std::string Lamp(int lamp) { return "obj_sewingmachineext_win_check_" + std::to_string(lamp); }
+// The node that carries the lifted firefly over the overlay, which it never leaves.
+CarriedPiece Carrier(const Context& context) { return CarriedPiece(context, kDragNode, {}); }
 std::string Patch(int lamp) {
   return "spr_sewingmachineext_win_sewingmachineext_zoom_dark_patch_" + std::to_string(lamp);
 }
@@ -37,7 +40,8 @@ Fireflies::Fireflies(const steps::Section& zone)
 
 steps::Act Fireflies::Reopen() {
   return [this] {
-    if (IsPlayable() && !winning_ && !scene[kOverlay].Input()) steps::Perform(Zone().GetStage(), {Enter()});
+    if (IsPlayable() && !IsWinning() && !scene[kOverlay].Input())
+      steps::Perform(Zone().GetStage(), {Enter()});
   };
 }
 
@@ -58,8 +62,8 @@ void Fireflies::Build() {
 
 // A placed firefly can be lifted out again; it comes back to its lamp at the drop.
 void Fireflies::PickUp(int firefly) {
-  if (winning_ || IsWon() || carried_ != 0) return;
-  ld.SoundSfx("reserved/aud_get");
+  if (IsWinning() || IsWon() || carried_ != 0) return;
+  Carrier(*this).Lift();
   const Obj node = scene[kDragNode];
   node.SetPos(scene[kOverlay].FromField(scene[Firefly(firefly)].PosIn()));
   scene[Firefly(firefly)].AttachTo(kDragNode).SetPos({0, 0});
@@ -72,9 +76,9 @@ void Fireflies::Drop() {
   if (firefly == 0) return;
   scene[Firefly(firefly)].SetPos({0, 0});
   const int lamp = LampUnder(firefly);
-  if (lamp == FirefliesRules::LampOf(firefly) && !winning_) ld.SoundSfx(kPlacedSound);
-  ld.SoundSfx("reserved/aud_drop");
-  if (winning_ || IsWon() || !TakeLock()) return Show(board_);
+  if (lamp == FirefliesRules::LampOf(firefly) && !IsWinning()) ld.SoundSfx(kPlacedSound);
+  Carrier(*this).Release();
+  if (IsWinning() || IsWon() || !TakeLock()) return Show(board_);
   PlayMoveLocked({firefly, lamp});
 }
 
@@ -110,16 +114,6 @@ void Fireflies::Show(const Board& board) {
 void Fireflies::ShowRefusal(const Board& board, const Move& /*move*/, Callback done) {
   Show(board);
   Invoke(std::move(done));
-}
-
-// The lock taken by the winning drop stays on through the win, which runs once.
-void Fireflies::EndMove() {
-  if (IsSolved()) {
-    if (std::exchange(winning_, true)) return;
-    return Win();
-  }
-  SaveBoard();
-  ReleaseLock();
 }
 
 }  // namespace sb

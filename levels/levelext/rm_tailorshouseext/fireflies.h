@@ -25,7 +25,6 @@ class Fireflies : public ZoneMiniGame<FirefliesRules>, PuzzleView<FirefliesRules
   PuzzleView<FirefliesRules>& View() override { return *this; }
   void Show(const Board& board) override;
   void ShowRefusal(const Board& board, const Move& move, Callback done) override;
-  void EndMove() override;
 
   void PickUp(int firefly);
   void Drop();
@@ -33,7 +32,6 @@ class Fireflies : public ZoneMiniGame<FirefliesRules>, PuzzleView<FirefliesRules
   int LampUnder(int firefly) const;
 
   int carried_ = 0;  // The firefly on the pointer; 0 for none.
-  bool winning_ = false;
 };
 
 }  // namespace sb

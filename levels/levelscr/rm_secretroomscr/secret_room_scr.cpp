@@ -9,6 +9,7 @@
 #include "game/extras/replay_returns.h"
 #include "game/extras/run_time.h"
 #include "game/hubs.h"
+#include "levels/levelscr/replay_level.h"
 #include "levels/levelscr/rm_secretroomscr/secret_room_scr.h"
 
 // The replay screen of the replay level: three tabs over one board, the lists browsed with arrows, and the
@@ -223,7 +224,10 @@ void SecretRoomScr::Reset() {
       ReplayEntry(ListOf(tab), tab == kMiniGames ? state_.minigames_current : state_.hogames_current);
   profile_state.Of(ProgressType::kScr).steps[WinStepOf(GetObjectName(module))].done = true;
   // The game named here, not the room on screen, is the one to forget.
-  if (tab == kMiniGames) return EndGameReplay(module, false);
+  if (tab == kMiniGames) {
+    if (auto* level = modules.Find<ReplayLevel>()) level->EndGameReplay(module, false);
+    return;
+  }
   ResetHoGame();
 }
 

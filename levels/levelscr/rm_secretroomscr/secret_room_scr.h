@@ -4,30 +4,26 @@
 #include <string>
 #include <vector>
 
-#include "game/script/replay_host.h"
+#include "game/places/place_module.h"
 #include "levels/levelscr/rm_secretroomscr/older_hub_state.h"
 
 namespace sb {
 
-// `rm_secretroomscr`: the replay level's only listed place, loaded at every start and never entered. It
-// serves the replayed mini-games: it plays the steps that a game's own scene holds besides its win, since a
-// replay has no story behind it, and it ends a won replay.
+// `rm_secretroomscr`: the replay level's only listed place, loaded at every start and never entered.
 //
-// It also carries a replay screen of its own, older than the extras hub, with three tabs: the mini-games,
+// It carries a replay screen of its own, older than the extras hub, with three tabs: the mini-games,
 // the searches and the secret game. Its positions live in the replays' record; a press on Play enters the
 // entry shown, without leaving this level.
-class SecretRoomScr : public ReplayHost {
+class SecretRoomScr : public PlaceModule {
  public:
   static constexpr char kMiniGames[] = "minigames";
   static constexpr char kScenes[] = "hogames";
   static constexpr char kSecretGame[] = "secretgame";
 
-  using ReplayHost::ReplayHost;
+  static constexpr char kName[] = "rm_secretroomscr";
+  using PlaceModule::PlaceModule;
 
   void Init() override;
-
-  void LoadHandlerMg(const std::string& game_room, const std::vector<std::string>& exceptions) override;
-  void ResetMgGame(bool force) override;
 
   // The secret game from here, without the hub's unlock test.
   void PlaySg();
@@ -76,9 +72,6 @@ class SecretRoomScr : public ReplayHost {
 
  private:
   void RegisterRows();
-  // Ends the replay of a game: once it is won, or when forced, it is forgotten with its board and the
-  // player goes back to the extras.
-  void EndGameReplay(const std::string& game_room, bool force);
 
   void BindButtons();
   void MakePictures();

@@ -8,26 +8,11 @@
 #include "game/hubs.h"
 #include "game/interface/windows/message_box.h"
 #include "game/interface/windows/system_windows.h"
-#include "levels/level/walkthrough.h"
-#include "levels/levelext/walkthrough.h"
 
 namespace sb {
 namespace {
 
 constexpr char kSecretGameLevel[] = "levelsgm";
-
-// The game's own steps in the order in which its story plays them, so that each is raised after what
-// enables it; a step that neither walkthrough lists comes last.
-std::vector<std::string> InStoryOrder(std::vector<std::string> steps) {
-  std::vector<std::string> order = StoryWalkthrough();
-  const std::vector<std::string> bonus = BonusWalkthrough();
-  order.insert(order.end(), bonus.begin(), bonus.end());
-  const auto position = [&order](const std::string& step) {
-    return std::ranges::find(order, step) - order.begin();
-  };
-  std::ranges::stable_sort(steps, {}, position);
-  return steps;
-}
 
 }  // namespace
 
@@ -35,33 +20,6 @@ void SecretRoomScr::Init() {
   room.Define(kName);
   RegisterRows();
   BindButtons();
-}
-
-void SecretRoomScr::LoadHandlerMg(const std::string& game_room, const std::vector<std::string>& exceptions) {
-  const std::string win = WinStepOf(GetObjectName(game_room));
-  std::vector<std::string> steps;
-  for (const auto& [step, row] : common_impl.hint) {
-    if (row.zz == game_room && step != win && std::ranges::find(exceptions, step) == exceptions.end())
-      steps.push_back(step);
-  }
-  // Meanwhile every subscription runs at once and an item handed over only leaves the scene.
-  cmn.LoadStandalone([&] {
-    for (const std::string& step : InStoryOrder(steps)) {
-      profile_state.Of(ProgressType::kScr).steps[step] = {.done = true, .start = true};
-      ld.LogTrace(step);
-      cmn.CallEventHandler(step);
-    }
-  });
-}
-
-void SecretRoomScr::ResetMgGame(bool force) { EndGameReplay(room.GetCurrent(), force); }
-
-void SecretRoomScr::EndGameReplay(const std::string& game_room, bool force) {
-  const std::string win = WinStepOf(GetObjectName(game_room));
-  if (!force && !cmn.ActiveProgress().IsDone(win)) return;
-  // The board goes with the entry: the next replay starts fresh.
-  profile_state.Of(ProgressType::kScr).steps[win] = {};
-  common_impl.ReturnToExtras();
 }
 
 void SecretRoomScr::PlaySg() {

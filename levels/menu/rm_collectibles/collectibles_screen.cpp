@@ -5,6 +5,7 @@
 #include <array>
 
 #include "game/hubs.h"
+#include "game/script/effects.h"
 #include "game/toolkit/handlers.h"
 
 namespace sb {
@@ -21,7 +22,7 @@ constexpr char kLabelText[] = "txt_collectibles_popup";
 constexpr char kExitButton[] = "spr_collectibles_button_main_menu";
 constexpr char kRevealSound[] = "aud_coll_1_click";
 constexpr float kFadeTime = 0.3f;
-constexpr float kLastFrame = 999;
+using steps::kLastFrame;
 constexpr char kCabinet[] = "spr_collectibles_cabinet";
 // The label of a case is a slim plate that hangs from the case's brass plinth, below the miniature's base
 // (its top this far below the case's centre), kept inside the cabinet's carved frame (24 wide, and a little
