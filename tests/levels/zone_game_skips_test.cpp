@@ -97,10 +97,10 @@ TEST_P(ZoneGameSkipTest, CountsNothingAndSavesNoBoard) {
 }
 
 // The winning move saves its board before the win, so a quit during the win leaves the board at the answer
-// with the win not done; the game is won as its zone next opens, with no move left to make.
+// with the win not done; the game is won as its zone next opens, with no move left to make. A game won by a
+// press once its board stands at the answer waits for that press, its board kept.
 TEST_P(ZoneGameSkipTest, ABoardLeftAtTheAnswerWinsAsItsZoneOpens) {
   const ZoneGame& game = GetParam();
-  if (!game.wins_at_answer) GTEST_SKIP() << "won by a press once the board stands at the answer";
   PlayChapter(game.chapter());
   edit_profile = [&game](ProfileState& profile) {
     ProgressEntry& win = profile.Of(game.chapter().progress).steps[game.win];
@@ -109,6 +109,12 @@ TEST_P(ZoneGameSkipTest, ABoardLeftAtTheAnswerWinsAsItsZoneOpens) {
   };
   StartAt(game.win, std::string("rm_") + game.room);
   Click(common_impl().hint.at(game.win).zz_gate);
+  if (!game.wins_at_answer) {
+    play().Settle();
+    EXPECT_FALSE(Done(game.win)) << "won by a press once the board stands at the answer";
+    EXPECT_EQ(cmn().FindEntry(game.win)->state, game.solved());
+    return;
+  }
   WaitForStep(game.win);
   play().Settle();
   EXPECT_EQ(cmn().current_mg, "");
