@@ -12,8 +12,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::UnorderedElementsAre;
 
-// The tests run in the build folder, two levels below the sources, wherever they are checked out.
-fs::path Levels() { return fs::path(__FILE__).parent_path() / "../../../levels"; }
+// The checkout this test was built from, whichever folder it runs in.
+fs::path Levels() { return fs::path(SNOWBOUND_SOURCE_DIR) / "levels"; }
 
 // No thing stands in more than two searches of the whole game, by its name or by its drawing, and none lies
 // about as a decoy where it is listed. The lists are printed for whoever reads the log.
