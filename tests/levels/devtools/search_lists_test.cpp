@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::UnorderedElementsAre;
 
-// The scenes of the checkout this test was built from.
+// The checkout this test was built from, whichever folder it runs in.
 fs::path Levels() { return fs::path(SNOWBOUND_SOURCE_DIR) / "levels"; }
 
 // No thing stands in more than two searches of the whole game, by its name or by its drawing, and none lies
