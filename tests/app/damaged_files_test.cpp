@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -7,7 +8,9 @@
 #include "app/command_line.h"
 #include "engine/assets/codec.h"
 #include "engine/assets/scene_data.h"
+#include "game/core/module_registry.h"
 #include "game/core/story_shortcuts.h"
+#include "game/game_modules.h"
 #include "game/hubs.h"
 #include "levels/make_game.h"
 #include "platform/files/asset_folder.h"
@@ -79,6 +82,25 @@ TEST(DamagedFiles, ASharedFileThatIsMissingOrDamagedStopsTheGameNamingIt) {
        "assets/levels/menu/rm_menu/mod_menu.scene is damaged"},
       {"assets/levels/menu/rm_extra/mod_extra.scene", std::nullopt,
        "assets/levels/menu/rm_extra/mod_extra.scene is missing"},
+      // A widget's scene taken away: the widget cannot draw without it, as a damaged one cannot.
+      {"assets/interface/int_inventory_impl.scene", std::nullopt,
+       "assets/interface/int_inventory_impl.scene is missing"},
+      {"assets/interface/int_pause_impl.scene", std::nullopt,
+       "assets/interface/int_pause_impl.scene is missing"},
+      {"assets/interface/int_popup_impl.scene", std::nullopt,
+       "assets/interface/int_popup_impl.scene is missing"},
+      {"assets/shared/interface/int_window.scene", std::nullopt,
+       "assets/shared/interface/int_window.scene is missing"},
+      {"assets/shared/interface/int_inventory.scene", std::nullopt,
+       "assets/shared/interface/int_inventory.scene is missing"},
+      {"assets/levels/common/mod_common_impl.scene", std::nullopt,
+       "assets/levels/common/mod_common_impl.scene is missing"},
+      {"assets/levels/common/mod_ld_impl.scene", std::nullopt,
+       "assets/levels/common/mod_ld_impl.scene is missing"},
+      {"assets/levels/common/mod_room_impl.scene", std::nullopt,
+       "assets/levels/common/mod_room_impl.scene is missing"},
+      {"assets/levels/common/mod_subroom_impl.scene", std::nullopt,
+       "assets/levels/common/mod_subroom_impl.scene is missing"},
   };
   for (const auto& damage : cases) {
     DamagedAssets assets(DamagedAssets::Files{{damage.file, damage.contents}});
@@ -104,6 +126,26 @@ TEST(DamagedFiles, ASharedFileThatIsMissingOrDamagedStopsTheGameNamingIt) {
     EXPECT_EQ(errors.str(), "snowbound: " + said + "\n");
     EXPECT_EQ(box, CommandLine::AsSentence(said));
   }
+}
+
+// The widgets and the phone's screens that are drawn from a scene say so, as the game must know to stop when
+// one is missing: a scene baked for any of them, a new one too, is one that the module expects.
+TEST(DamagedFiles, EveryWidgetOrPhoneScreenWithABakedSceneExpectsIt) {
+  ModuleRegistry registry;
+  RegisterGameModules(registry);
+  const Path root = FindAssetRoot();
+  int modules = 0;
+  for (const char* folder : {"assets/interface", "assets/shared/interface", "assets/levels/common/port"}) {
+    for (const auto& file : std::filesystem::recursive_directory_iterator(root / folder)) {
+      if (file.path().extension() != kSceneExtension) continue;
+      const std::string path = file.path().lexically_relative(root).replace_extension().string();
+      const ModuleRegistry::Entry* entry = registry.Find(path);
+      if (!entry) continue;
+      ++modules;
+      EXPECT_TRUE(entry->has_scene) << path << " is drawn from its scene, but does not state kHasScene";
+    }
+  }
+  EXPECT_GT(modules, 40);
 }
 
 // A room that cannot be read says so and leads back to the menu, where the game can be played on, and the
