@@ -12,9 +12,11 @@
 #include "game/core/story_shortcuts.h"
 #include "game/game_modules.h"
 #include "game/hubs.h"
+#include "levels/levelexp/expedition_places.h"
 #include "levels/make_game.h"
 #include "platform/files/asset_folder.h"
 #include "platform/files/folders.h"
+#include "tests/levels/menu/menu_fixture.h"
 #include "tests/support/scene_game.h"
 #include "tools/playtest/begin_chapter.h"
 #include "tools/playtest/play_to.h"
@@ -23,6 +25,7 @@ namespace sb {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr char kGarbage[] = "not a baked file";
@@ -182,6 +185,55 @@ TEST(DamagedFiles, APlaceThatCannotBeReadSaysSoAndReturnsToTheMenuWithTheRecordU
   }
   EXPECT_EQ(Contents(record), saved);
 }
+
+// A replayed game or a place of the expedition, entered from the extras hub, that cannot be read.
+struct DamagedExtrasPlace {
+  std::string place;
+  std::string folder;
+  std::vector<std::string> presses;  // From the hub, up to the one that would lead in.
+  std::string back_in;               // Where the notice's button leads.
+};
+
+void PrintTo(const DamagedExtrasPlace& damaged, std::ostream* out) { *out << damaged.place; }
+
+class DamagedExtrasPlaceTest : public MenuFixture, public testing::WithParamInterface<DamagedExtrasPlace> {
+ protected:
+  DamagedExtrasPlaceTest() { options.assets = &assets_; }
+
+  std::string File() const { return PlaceModulePath(GetParam().folder, GetParam().place) + ".scene"; }
+
+ private:
+  DamagedAssets assets_{DamagedAssets::Files{{File(), kGarbage}}};
+};
+
+// It says so where the player pressed, is never entered, and the notice leads away from it: a replay back
+// to the hub, as its end does, the expedition to the main menu.
+TEST_P(DamagedExtrasPlaceTest, SaysSoAndIsNeverEntered) {
+  StartInExtras();
+  for (const std::string& press : GetParam().presses) {
+    play().WaitUntil([&] { return CanClick(press); }, press);
+    Click(press);
+  }
+  play().Settle();
+  EXPECT_TRUE(Shows("damagedplace"));
+  EXPECT_NE(play().Room(), GetParam().place);
+  // Nothing went on to look for the place that is not there.
+  EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr(File() + " is damaged")));
+  Click("dialog_common_button_center");
+  WaitForRoom(GetParam().back_in);
+  EXPECT_FALSE(Shows("damagedplace"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DamagedFiles, DamagedExtrasPlaceTest,
+    testing::Values(DamagedExtrasPlace{.place = "mg_hotwater1",
+                                       .folder = "level",
+                                       .presses = {"spr_extra_button_mg", "spr_extra_button_playmg"},
+                                       .back_in = "rm_extra"},
+                    DamagedExtrasPlace{.place = ExpeditionPlaces().front().room,
+                                       .folder = ExpeditionPlaces().front().Folder(),
+                                       .presses = {"spr_extra_button_exp", "spr_expeditionexp_room_back_1"},
+                                       .back_in = "rm_menu"}));
 
 // A picture that cannot be decoded is drawn black; the log names it, and so playtest's problems do.
 TEST(DamagedFiles, APictureThatCannotBeDecodedIsNamedInTheProblems) {
