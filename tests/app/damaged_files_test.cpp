@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "app/command_line.h"
@@ -62,6 +63,51 @@ std::string Truncated(const std::string& file) {
   return whole.substr(0, whole.size() / 2);
 }
 
+// The baked files of the build, noting the scenes that are read.
+class NotedScenes : public AssetSource {
+ public:
+  bool Exists(const std::string& path) const override { return baked_.Exists(path); }
+  std::optional<std::string> Read(const std::string& path) const override {
+    std::optional<std::string> bytes = baked_.Read(path);
+    if (bytes && path.ends_with(kSceneExtension)) scenes_.insert(path);
+    return bytes;
+  }
+  const std::set<std::string>& Scenes() const { return scenes_; }
+
+ private:
+  AssetFolder baked_{FindAssetRoot()};
+  mutable std::set<std::string> scenes_;
+};
+
+// The first minutes of a player: the menu, then the story's first level.
+void PlayIntoTheStory(AssetSource& assets) {
+  Driver copy(MakeGame, {.assets = &assets});
+  for (int frame = 0; frame < 60; ++frame) copy.Step();
+  BeginStory(LevelOf(copy), "Player");
+  for (int frame = 0; frame < 60; ++frame) copy.Step();
+}
+
+// Plays them as the program runs the game, which stops with one line, `said`, on standard error and in a box,
+// and a failing exit.
+void ExpectTheGameToStop(AssetSource& assets, const std::string& said) {
+  CommandLine flags("snowbound", "");
+  std::array<const char*, 1> argv{"snowbound"};
+  std::ostringstream errors;
+  std::string box;
+  std::streambuf* const standard_error = std::cerr.rdbuf(errors.rdbuf());
+  const int code = flags.Run(
+      1, const_cast<char**>(argv.data()),
+      [&] {
+        PlayIntoTheStory(assets);
+        return 0;
+      },
+      [&box](const std::string& text) { box += text; });
+  std::cerr.rdbuf(standard_error);
+  EXPECT_NE(code, 0) << said;
+  EXPECT_EQ(errors.str(), "snowbound: " + said + "\n");
+  EXPECT_EQ(box, CommandLine::AsSentence(said));
+}
+
 // A file that every level needs stops the game at once with one line that names it, and a failing exit, as a
 // missing font does, instead of leaving a black window running: the core's and the widgets' scenes, which the
 // story's first level shows, and the menu's screens, to which a damaged place leads.
@@ -107,28 +153,28 @@ TEST(DamagedFiles, ASharedFileThatIsMissingOrDamagedStopsTheGameNamingIt) {
   };
   for (const auto& damage : cases) {
     DamagedAssets assets(DamagedAssets::Files{{damage.file, damage.contents}});
-    CommandLine flags("snowbound", "");
-    std::array<const char*, 1> argv{"snowbound"};
-    std::ostringstream errors;
-    std::string box;
-    std::streambuf* const standard_error = std::cerr.rdbuf(errors.rdbuf());
-    const int code = flags.Run(
-        1, const_cast<char**>(argv.data()),
-        [&] {
-          Driver copy(MakeGame, {.assets = &assets});
-          for (int frame = 0; frame < 60; ++frame) copy.Step();
-          BeginStory(LevelOf(copy), "Player");
-          for (int frame = 0; frame < 60; ++frame) copy.Step();
-          return 0;
-        },
-        [&box](const std::string& text) { box += text; });
-    std::cerr.rdbuf(standard_error);
-    EXPECT_NE(code, 0) << damage.said;
-    const std::string said = "the game's file " + damage.said +
-                             (damage.contents ? " or belongs to another version of the game" : "");
-    EXPECT_EQ(errors.str(), "snowbound: " + said + "\n");
-    EXPECT_EQ(box, CommandLine::AsSentence(said));
+    ExpectTheGameToStop(assets, "the game's file " + damage.said +
+                                    (damage.contents ? " or belongs to another version of the game" : ""));
   }
+}
+
+// Every scene besides the chapters' places that the menu and the story's first level read is one that every
+// level needs: taken away, any of them stops the game, a scene added later too.
+TEST(DamagedFiles, EverySharedSceneTheGameReadsStopsItWhenMissing) {
+  NotedScenes noted;
+  PlayIntoTheStory(noted);
+  const auto is_place = [](const std::string& file) {
+    return file.starts_with("assets/levels/") && !file.starts_with("assets/levels/common/") &&
+           !file.starts_with("assets/levels/menu/");
+  };
+  int shared = 0;
+  for (const std::string& file : noted.Scenes()) {
+    if (is_place(file)) continue;
+    ++shared;
+    DamagedAssets assets(DamagedAssets::Files{{file, std::nullopt}});
+    ExpectTheGameToStop(assets, "the game's file " + file + " is missing");
+  }
+  EXPECT_GT(shared, 30);
 }
 
 // The widgets and the phone's screens that are drawn from a scene say so, as the game must know to stop when
