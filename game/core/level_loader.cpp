@@ -127,6 +127,8 @@ void LevelLoader::QueueSavedSteps(Progress& progress) {
 
 void LevelLoader::StartReplay(const std::string& place) {
   if (!InitPlaceModule("level" + ReplayReturns::rm2prg(place), place)) {
+    // One that cannot be read says so first: the notice's button leads back to the extras.
+    if (has_damaged_place_) return common_impl.MarkReturnToExtras();
     common_impl.ReturnToExtras();
     return;
   }

@@ -17,12 +17,17 @@ class ModuleRegistry {
   struct Entry {
     std::string name;
     std::function<std::unique_ptr<Module>(const Context&)> make;
+    // Whether the module is drawn from a scene file of its own path, and so cannot be shown without it.
+    bool has_scene = false;
   };
 
-  // `T::kName` is the name that the module is published under.
+  // `T::kName` is the name that the module is published under; `T::kHasScene`, where it states one, says
+  // whether it comes with a scene.
   template <class T>
   void Add(const std::string& path) {
-    Add(path, {T::kName, [](const Context& context) { return std::make_unique<T>(context); }});
+    Add(path, {.name = T::kName,
+               .make = [](const Context& context) { return std::make_unique<T>(context); },
+               .has_scene = HasScene<T>()});
   }
   void Add(const std::string& path, Entry entry) { entries_[path] = std::move(entry); }
 
@@ -47,6 +52,12 @@ class ModuleRegistry {
   }
 
  private:
+  template <class T>
+  static constexpr bool HasScene() {
+    if constexpr (requires { T::kHasScene; }) return T::kHasScene;
+    return false;
+  }
+
   std::map<std::string, Entry> entries_;
   PlaceFactsBook facts_;
 };

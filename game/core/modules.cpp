@@ -16,6 +16,11 @@ Modules::~Modules() { const auto dying = std::exchange(loaded_, {}); }
 
 bool Modules::IsRegistered(const std::string& path) const { return registry_.Find(path) != nullptr; }
 
+bool Modules::IsSceneMissing(const std::string& path) const {
+  const ModuleRegistry::Entry* entry = registry_.Find(path);
+  return (!entry || entry->has_scene) && !scene.HasSceneData(path);
+}
+
 const PlaceFactsBook& Modules::Facts() const { return registry_.Facts(); }
 
 Module* Modules::Load(const std::string& path) {

@@ -21,6 +21,9 @@ class Modules : public Service {
   ~Modules();
 
   bool IsRegistered(const std::string& path) const;
+  // Whether the path's scene file ought to be there, for a module drawn from one or a scene alone, and is
+  // not. One that is there but damaged throws DamagedAsset.
+  bool IsSceneMissing(const std::string& path) const;
   // What the registered places state about themselves.
   const PlaceFactsBook& Facts() const;
   // Loads the path's scene data, builds its module, publishes it and binds the scene's handlers to its

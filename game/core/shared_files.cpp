@@ -1,5 +1,6 @@
 #include "game/core/shared_files.h"
 
+#include "engine/assets/codec.h"
 #include "game/core/modules.h"
 
 namespace sb {
@@ -19,6 +20,7 @@ void StopForMissingFile(const std::string& file) {
 
 Module* LoadSharedModule(Modules& modules, const std::string& path) {
   try {
+    if (modules.IsSceneMissing(path)) StopForMissingFile(path + std::string(kSceneExtension));
     return modules.Load(path);
   } catch (const DamagedAsset& damaged) {
     StopForDamagedFile(damaged);

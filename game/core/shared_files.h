@@ -15,7 +15,8 @@ class Modules;
 [[noreturn]] void StopForDamagedFile(const DamagedAsset& damaged);
 [[noreturn]] void StopForMissingFile(const std::string& file);
 
-// Loads a module of those files; its scene, if damaged, stops the game.
+// Loads a module of those files, or a scene alone; its scene, if damaged, or missing where one is expected,
+// stops the game.
 Module* LoadSharedModule(Modules& modules, const std::string& path);
 
 }  // namespace sb

@@ -47,8 +47,8 @@ void Startup::InitCore() {
   room.Init();
   subroom.Init();
   interface.Init();
-  modules.Load(kCommonImplPath);
-  modules.Load(kLdImplPath);
+  LoadSharedModule(modules, kCommonImplPath);
+  LoadSharedModule(modules, kLdImplPath);
   common_impl.Init();
   port.Init();
   engine.platform.bridge.OpenPanel("port", "init", 0);

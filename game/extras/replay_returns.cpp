@@ -63,9 +63,13 @@ std::optional<std::string> ReplayReturns::TakeSolved(Progress& replays, Log& log
 }
 
 void ReplayReturns::ReturnToExtras() {
+  MarkReturnToExtras();
+  common.LevelSwitch(kMenuLevel, kFromGame);
+}
+
+void ReplayReturns::MarkReturnToExtras() {
   profile_state.is_scr = true;
   profile_state.MOD_MASTERSCR_GOTO_ROOM.clear();
-  common.LevelSwitch(kMenuLevel, kFromGame);
 }
 
 void SecretGameRun::Begin(Progress& sgm) {

@@ -27,6 +27,8 @@ class ReplayReturns : public Service {
   void go_back(bool no_clear_progress, bool force);
   // Back to the extras hub, clearing nothing.
   void ReturnToExtras();
+  // The same way back, taken by whatever next leads from the game to the menu: a notice still to be read.
+  void MarkReturnToExtras();
   // Makes the replay of `module` (or of its name without a prefix) new again once it is won, or always
   // with `force`: its win and its opening are forgotten.
   static void ForgetWin(Progress& replays, const std::string& module, bool force = false);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/platform/process_memory.h"
+#include "game/core/shared_files.h"
 #include "game/hubs.h"
 #include "game/places/picture_forecast.h"
 #include "game/places/place_module.h"
@@ -20,7 +21,7 @@ constexpr void (PlaceModule::*kCalls[])() = {&PlaceModule::PreOpen, &PlaceModule
 
 }  // namespace
 
-void RoomManager::Init() { modules.Load(kScenePath); }
+void RoomManager::Init() { LoadSharedModule(modules, kScenePath); }
 
 void RoomManager::Define(const std::string& room_name) const { scene[room_name].AttachTo(hub); }
 

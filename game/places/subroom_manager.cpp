@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/display.h"
+#include "game/core/shared_files.h"
 #include "game/hubs.h"
 #include "game/interface/part_names.h"
 #include "game/toolkit/scene_helpers.h"
@@ -32,7 +33,7 @@ Vec2 ZoneSize(const Obj& zone) {
 }  // namespace
 
 void SubroomManager::Init() {
-  modules.Load(kScenePath);
+  LoadSharedModule(modules, kScenePath);
   scene[kLayer].SetPos(kFieldCentre).AttachTo(kLevelRoot);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/core/messages.h"
 #include "game/core/optional_modules.h"
+#include "game/core/shared_files.h"
 #include "game/hubs.h"
 #include "game/port/panels/port_module.h"
 #include "game/port/panels/port_screens.h"
@@ -40,7 +41,7 @@ void PortPanels::SetUp() {
   scene.Create(kPortDialogRoot, ObjectKind::kNode, kPortRoot).SetZ(kPortDialogDepth);
   modules.Load(PortStartUp::kPath);
   for (const PortScreen& screen : kPortScreens) {
-    if (auto* module = dynamic_cast<PortModule*>(modules.Load(screen.path))) module->Init();
+    if (auto* module = dynamic_cast<PortModule*>(LoadSharedModule(modules, screen.path))) module->Init();
   }
 }
 

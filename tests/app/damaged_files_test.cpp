@@ -1,17 +1,23 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "app/command_line.h"
 #include "engine/assets/codec.h"
 #include "engine/assets/scene_data.h"
+#include "game/core/module_registry.h"
 #include "game/core/story_shortcuts.h"
+#include "game/game_modules.h"
 #include "game/hubs.h"
+#include "levels/levelexp/expedition_places.h"
 #include "levels/make_game.h"
 #include "platform/files/asset_folder.h"
 #include "platform/files/folders.h"
+#include "tests/levels/menu/menu_fixture.h"
 #include "tests/support/scene_game.h"
 #include "tools/playtest/begin_chapter.h"
 #include "tools/playtest/play_to.h"
@@ -20,6 +26,7 @@ namespace sb {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr char kGarbage[] = "not a baked file";
@@ -56,6 +63,51 @@ std::string Truncated(const std::string& file) {
   return whole.substr(0, whole.size() / 2);
 }
 
+// The baked files of the build, noting the scenes that are read.
+class NotedScenes : public AssetSource {
+ public:
+  bool Exists(const std::string& path) const override { return baked_.Exists(path); }
+  std::optional<std::string> Read(const std::string& path) const override {
+    std::optional<std::string> bytes = baked_.Read(path);
+    if (bytes && path.ends_with(kSceneExtension)) scenes_.insert(path);
+    return bytes;
+  }
+  const std::set<std::string>& Scenes() const { return scenes_; }
+
+ private:
+  AssetFolder baked_{FindAssetRoot()};
+  mutable std::set<std::string> scenes_;
+};
+
+// The first minutes of a player: the menu, then the story's first level.
+void PlayIntoTheStory(AssetSource& assets) {
+  Driver copy(MakeGame, {.assets = &assets});
+  for (int frame = 0; frame < 60; ++frame) copy.Step();
+  BeginStory(LevelOf(copy), "Player");
+  for (int frame = 0; frame < 60; ++frame) copy.Step();
+}
+
+// Plays them as the program runs the game, which stops with one line, `said`, on standard error and in a box,
+// and a failing exit.
+void ExpectTheGameToStop(AssetSource& assets, const std::string& said) {
+  CommandLine flags("snowbound", "");
+  std::array<const char*, 1> argv{"snowbound"};
+  std::ostringstream errors;
+  std::string box;
+  std::streambuf* const standard_error = std::cerr.rdbuf(errors.rdbuf());
+  const int code = flags.Run(
+      1, const_cast<char**>(argv.data()),
+      [&] {
+        PlayIntoTheStory(assets);
+        return 0;
+      },
+      [&box](const std::string& text) { box += text; });
+  std::cerr.rdbuf(standard_error);
+  EXPECT_NE(code, 0) << said;
+  EXPECT_EQ(errors.str(), "snowbound: " + said + "\n");
+  EXPECT_EQ(box, CommandLine::AsSentence(said));
+}
+
 // A file that every level needs stops the game at once with one line that names it, and a failing exit, as a
 // missing font does, instead of leaving a black window running: the core's and the widgets' scenes, which the
 // story's first level shows, and the menu's screens, to which a damaged place leads.
@@ -79,31 +131,70 @@ TEST(DamagedFiles, ASharedFileThatIsMissingOrDamagedStopsTheGameNamingIt) {
        "assets/levels/menu/rm_menu/mod_menu.scene is damaged"},
       {"assets/levels/menu/rm_extra/mod_extra.scene", std::nullopt,
        "assets/levels/menu/rm_extra/mod_extra.scene is missing"},
+      // A widget's scene taken away: the widget cannot draw without it, as a damaged one cannot.
+      {"assets/interface/int_inventory_impl.scene", std::nullopt,
+       "assets/interface/int_inventory_impl.scene is missing"},
+      {"assets/interface/int_pause_impl.scene", std::nullopt,
+       "assets/interface/int_pause_impl.scene is missing"},
+      {"assets/interface/int_popup_impl.scene", std::nullopt,
+       "assets/interface/int_popup_impl.scene is missing"},
+      {"assets/shared/interface/int_window.scene", std::nullopt,
+       "assets/shared/interface/int_window.scene is missing"},
+      {"assets/shared/interface/int_inventory.scene", std::nullopt,
+       "assets/shared/interface/int_inventory.scene is missing"},
+      {"assets/levels/common/mod_common_impl.scene", std::nullopt,
+       "assets/levels/common/mod_common_impl.scene is missing"},
+      {"assets/levels/common/mod_ld_impl.scene", std::nullopt,
+       "assets/levels/common/mod_ld_impl.scene is missing"},
+      {"assets/levels/common/mod_room_impl.scene", std::nullopt,
+       "assets/levels/common/mod_room_impl.scene is missing"},
+      {"assets/levels/common/mod_subroom_impl.scene", std::nullopt,
+       "assets/levels/common/mod_subroom_impl.scene is missing"},
   };
   for (const auto& damage : cases) {
     DamagedAssets assets(DamagedAssets::Files{{damage.file, damage.contents}});
-    CommandLine flags("snowbound", "");
-    std::array<const char*, 1> argv{"snowbound"};
-    std::ostringstream errors;
-    std::string box;
-    std::streambuf* const standard_error = std::cerr.rdbuf(errors.rdbuf());
-    const int code = flags.Run(
-        1, const_cast<char**>(argv.data()),
-        [&] {
-          Driver copy(MakeGame, {.assets = &assets});
-          for (int frame = 0; frame < 60; ++frame) copy.Step();
-          BeginStory(LevelOf(copy), "Player");
-          for (int frame = 0; frame < 60; ++frame) copy.Step();
-          return 0;
-        },
-        [&box](const std::string& text) { box += text; });
-    std::cerr.rdbuf(standard_error);
-    EXPECT_NE(code, 0) << damage.said;
-    const std::string said = "the game's file " + damage.said +
-                             (damage.contents ? " or belongs to another version of the game" : "");
-    EXPECT_EQ(errors.str(), "snowbound: " + said + "\n");
-    EXPECT_EQ(box, CommandLine::AsSentence(said));
+    ExpectTheGameToStop(assets, "the game's file " + damage.said +
+                                    (damage.contents ? " or belongs to another version of the game" : ""));
   }
+}
+
+// Every scene besides the chapters' places that the menu and the story's first level read is one that every
+// level needs: taken away, any of them stops the game, a scene added later too.
+TEST(DamagedFiles, EverySharedSceneTheGameReadsStopsItWhenMissing) {
+  NotedScenes noted;
+  PlayIntoTheStory(noted);
+  const auto is_place = [](const std::string& file) {
+    return file.starts_with("assets/levels/") && !file.starts_with("assets/levels/common/") &&
+           !file.starts_with("assets/levels/menu/");
+  };
+  int shared = 0;
+  for (const std::string& file : noted.Scenes()) {
+    if (is_place(file)) continue;
+    ++shared;
+    DamagedAssets assets(DamagedAssets::Files{{file, std::nullopt}});
+    ExpectTheGameToStop(assets, "the game's file " + file + " is missing");
+  }
+  EXPECT_GT(shared, 30);
+}
+
+// The widgets and the phone's screens that are drawn from a scene say so, as the game must know to stop when
+// one is missing: a scene baked for any of them, a new one too, is one that the module expects.
+TEST(DamagedFiles, EveryWidgetOrPhoneScreenWithABakedSceneExpectsIt) {
+  ModuleRegistry registry;
+  RegisterGameModules(registry);
+  const Path root = FindAssetRoot();
+  int modules = 0;
+  for (const char* folder : {"assets/interface", "assets/shared/interface", "assets/levels/common/port"}) {
+    for (const auto& file : std::filesystem::recursive_directory_iterator(root / folder)) {
+      if (file.path().extension() != kSceneExtension) continue;
+      const std::string path = file.path().lexically_relative(root).replace_extension().string();
+      const ModuleRegistry::Entry* entry = registry.Find(path);
+      if (!entry) continue;
+      ++modules;
+      EXPECT_TRUE(entry->has_scene) << path << " is drawn from its scene, but does not state kHasScene";
+    }
+  }
+  EXPECT_GT(modules, 40);
 }
 
 // A room that cannot be read says so and leads back to the menu, where the game can be played on, and the
@@ -140,6 +231,55 @@ TEST(DamagedFiles, APlaceThatCannotBeReadSaysSoAndReturnsToTheMenuWithTheRecordU
   }
   EXPECT_EQ(Contents(record), saved);
 }
+
+// A replayed game or a place of the expedition, entered from the extras hub, that cannot be read.
+struct DamagedExtrasPlace {
+  std::string place;
+  std::string folder;
+  std::vector<std::string> presses;  // From the hub, up to the one that would lead in.
+  std::string back_in;               // Where the notice's button leads.
+};
+
+void PrintTo(const DamagedExtrasPlace& damaged, std::ostream* out) { *out << damaged.place; }
+
+class DamagedExtrasPlaceTest : public MenuFixture, public testing::WithParamInterface<DamagedExtrasPlace> {
+ protected:
+  DamagedExtrasPlaceTest() { options.assets = &assets_; }
+
+  std::string File() const { return PlaceModulePath(GetParam().folder, GetParam().place) + ".scene"; }
+
+ private:
+  DamagedAssets assets_{DamagedAssets::Files{{File(), kGarbage}}};
+};
+
+// It says so where the player pressed, is never entered, and the notice leads away from it: a replay back
+// to the hub, as its end does, the expedition to the main menu.
+TEST_P(DamagedExtrasPlaceTest, SaysSoAndIsNeverEntered) {
+  StartInExtras();
+  for (const std::string& press : GetParam().presses) {
+    play().WaitUntil([&] { return CanClick(press); }, press);
+    Click(press);
+  }
+  play().Settle();
+  EXPECT_TRUE(Shows("damagedplace"));
+  EXPECT_NE(play().Room(), GetParam().place);
+  // Nothing went on to look for the place that is not there.
+  EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr(File() + " is damaged")));
+  Click("dialog_common_button_center");
+  WaitForRoom(GetParam().back_in);
+  EXPECT_FALSE(Shows("damagedplace"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DamagedFiles, DamagedExtrasPlaceTest,
+    testing::Values(DamagedExtrasPlace{.place = "mg_hotwater1",
+                                       .folder = "level",
+                                       .presses = {"spr_extra_button_mg", "spr_extra_button_playmg"},
+                                       .back_in = "rm_extra"},
+                    DamagedExtrasPlace{.place = ExpeditionPlaces().front().room,
+                                       .folder = ExpeditionPlaces().front().Folder(),
+                                       .presses = {"spr_extra_button_exp", "spr_expeditionexp_room_back_1"},
+                                       .back_in = "rm_menu"}));
 
 // A picture that cannot be decoded is drawn black; the log names it, and so playtest's problems do.
 TEST(DamagedFiles, APictureThatCannotBeDecodedIsNamedInTheProblems) {

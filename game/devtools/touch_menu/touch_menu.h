@@ -41,6 +41,7 @@ class CheaterIos : public Module, public TouchMenu {
  public:
   enum class Copy { kCurrent, kOlder };
   static constexpr char kName[] = "cheater_ios";
+  static constexpr bool kHasScene = true;  // Each copy is laid out in its own.
   static constexpr int kLogLimit = 5000;
   static constexpr int kVisibleRows = 16;
   static constexpr float kRowHeight = 32;

@@ -13,6 +13,7 @@ namespace sb {
 class IntStrategyGuide : public PairedWidget<IntStrategyGuideImpl> {
  public:
   static constexpr char kName[] = "int_strategy_guide";
+  static constexpr bool kHasScene = true;  // Parts of its own beside its look: its scene holds them.
   // Guide pages count from 1.
   static constexpr int kContents = -1;
   static constexpr int kEmptyPage = 0;

@@ -41,6 +41,8 @@ class WidgetPart : public Module {
 // A widget in one module, which lays itself out. Most widgets are a `PairedWidget` instead.
 class Widget : public WidgetPart {
  public:
+  // It is laid out in its own scene, which every level that shows it needs.
+  static constexpr bool kHasScene = true;
   using WidgetPart::WidgetPart;
 
   virtual void Init(float layer) { Hang(layer); }
@@ -60,6 +62,7 @@ class Widget : public WidgetPart {
 // data-module="assets/interface/int_<name>_impl".
 class WidgetImpl : public WidgetPart {
  public:
+  static constexpr bool kHasScene = true;
   using WidgetPart::WidgetPart;
 
   // Binds the handlers of its objects. The base's root exists but does not hang anywhere yet.
@@ -103,6 +106,8 @@ class WidgetImpl : public WidgetPart {
 //   };
 class WidgetBase : public Widget {
  public:
+  // Its look is in its implementation's scene; a base that has parts of its own as well says so.
+  static constexpr bool kHasScene = false;
   using Widget::Widget;
 
   void Init(float layer) override { Mount(layer, {}); }

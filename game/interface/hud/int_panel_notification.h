@@ -44,6 +44,7 @@ class IntPanelNotificationImpl : public WidgetImpl {
 class IntPanelNotification : public PairedWidget<IntPanelNotificationImpl> {
  public:
   static constexpr char kName[] = "int_panel_notification";
+  static constexpr bool kHasScene = true;  // Parts of its own beside its look: its scene holds them.
   using PairedWidget::PairedWidget;
 
   void Init(float layer) override;

@@ -23,6 +23,7 @@ class IntButtonLockImpl : public WidgetImpl {
 class IntButtonLock : public PairedWidget<IntButtonLockImpl> {
  public:
   static constexpr char kName[] = "int_button_lock";
+  static constexpr bool kHasScene = true;  // Parts of its own beside its look: its scene holds them.
 
   using PairedWidget::PairedWidget;
 

@@ -46,6 +46,7 @@ class IntComplexInvImpl : public WidgetImpl {
 class IntComplexInv : public PairedWidget<IntComplexInvImpl> {
  public:
   static constexpr char kName[] = "int_complex_inv";
+  static constexpr bool kHasScene = true;  // Parts of its own beside its look: its scene holds them.
 
   explicit IntComplexInv(const Context& context) : PairedWidget(context), hold(context) {}
 

@@ -17,6 +17,7 @@ namespace sb {
 class IntInventory : public PairedWidget<IntInventoryImpl> {
  public:
   static constexpr char kName[] = "int_inventory";
+  static constexpr bool kHasScene = true;  // Parts of its own beside its look: its scene holds them.
 
   // By item, the fly-ins whose end function has yet to run. No key until the item has had one.
   std::map<std::string, int> InventoryItemAddFly;

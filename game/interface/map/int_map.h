@@ -56,6 +56,7 @@ class IntMapImpl : public WidgetImpl {
 class IntMap : public PairedWidget<IntMapImpl> {
  public:
   static constexpr char kName[] = "int_map";
+  static constexpr bool kHasScene = true;  // Parts of its own beside its look: its scene holds them.
   using PairedWidget::PairedWidget;
 
   void Init(float layer) override;

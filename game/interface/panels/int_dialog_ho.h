@@ -26,6 +26,7 @@ class IntDialogHoImpl : public WidgetImpl {
 class IntDialogHo : public PairedWidget<IntDialogHoImpl> {
  public:
   static constexpr char kName[] = "int_dialog_ho";
+  static constexpr bool kHasScene = true;  // Parts of its own beside its look: its scene holds them.
 
   using PairedWidget::PairedWidget;
 

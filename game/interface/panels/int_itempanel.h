@@ -19,6 +19,7 @@ namespace sb {
 class IntItempanel : public PairedWidget<IntItempanelImpl> {
  public:
   static constexpr char kName[] = "int_itempanel";
+  static constexpr bool kHasScene = true;  // Parts of its own beside its look: its scene holds them.
 
   // A picture hangs in three nested objects: the slot scrolls, its home is what a flight back aims at, and
   // the holder zooms and leaves with a drag.

@@ -109,7 +109,7 @@ void RegisterSystemWindows(ModuleRegistry& registry) {
     windows->Init();
     return windows;
   };
-  registry.Add(kCommonImplPath, {SystemDialogs::kName, make});
+  registry.Add(kCommonImplPath, {.name = SystemDialogs::kName, .make = make, .has_scene = true});
 }
 
 }  // namespace sb

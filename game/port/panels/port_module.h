@@ -30,6 +30,8 @@ inline Keys PortFade(float from, float to) { return Tween(from, to, kPortAnimTim
 // hides it on request; no other code opens it.
 class PortModule : public Module {
  public:
+  // Every level on the phone shows its screens, each laid out in its own scene.
+  static constexpr bool kHasScene = true;
   using Module::Module;
 
   virtual void Init() = 0;

@@ -180,9 +180,10 @@ void ExpeditionExp::PlayRoom(int n, bool force) {
     return;
   }
   std::vector<std::string> names;
+  bool entered = true;
   cmn.LoadStandalone(
       [&] {
-        if (std::exchange(visited_[place.room], true)) {
+        if (visited_[place.room]) {
           common.GotoRoom(place.room, {.dontsave = true});
           return;
         }
@@ -190,15 +191,22 @@ void ExpeditionExp::PlayRoom(int n, bool force) {
         profile_state.Of(ProgressType::kExp).steps["opn_" + GetObjectName(place.room)] = {.done = true,
                                                                                           .start = true};
         PlaceModule* location = common.InitPlaceModule(place.Folder(), place.room);
+        // A place that cannot be read is not entered: its notice leads out of the expedition.
+        if (!location) {
+          entered = false;
+          return;
+        }
+        visited_[place.room] = true;
         interface.CheckPuzzles();
         interface.CheckMorphing();
         common.GotoRoom(place.room, {.dontsave = true});
         LoadHandlerRm(names);
         OffGates(place.room);
-        if (location && location->HasAction("LoadRmForExp")) location->RunAction("LoadRmForExp");
+        if (location->HasAction("LoadRmForExp")) location->RunAction("LoadRmForExp");
         ld.SmartHint_Init();
       },
       &names);
+  if (!entered) return;
   // The way back lies as deep as the place's front layer (the taxi's seats), and after it, so that none of
   // the place's pictures hides it.
   float front = 0;

@@ -9,6 +9,7 @@ namespace {
 class CornerLook : public WidgetImpl {
  public:
   static constexpr char kName[] = "int_corner_impl";
+  static constexpr bool kHasScene = false;  // Its parts are made here, with no file to read.
   using WidgetImpl::WidgetImpl;
 
   void Init() override {
