@@ -77,7 +77,8 @@ void IntPopup::Appear(const std::string& text_id, const PopupParams& params, std
 
   Vec2 start = from.value_or(engine.GetInput().Pointer());
   if (NamesGateOrItem(text_id)) {
-    start = kAboveInventory;
+    // Above the inventory bar, unless the caller has a place of its own for the name.
+    if (!from) start = kAboveInventory;
     if (!port.active_popup) port.ShowPopUp();
   }
   const Vec2 size = text.DrawSize() + IntPopupImpl::GRID_BORDER;
