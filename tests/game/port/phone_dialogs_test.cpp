@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "engine/base/log.h"
@@ -120,6 +121,32 @@ TEST_F(PhoneConsent, TheSettingsSubMenuClosesByItsOwnBackButton) {
   play().Wait(0.5f);
   EXPECT_FALSE(CanClick("menu_but_personaldata"));
   EXPECT_TRUE(CanClick("obj_coins_panel")) << "the panels come back with the menu";
+}
+
+// Support and more games take the player out of the game, to the browser and to the store: each press in the
+// gear's page is told to the phone, and the phone's notice says where it has taken the player, until its OK.
+TEST_F(PhoneConsent, TheGearsSupportAndMoreGamesSayWhereTheyLead) {
+  struct Case {
+    const char* button;
+    const char* request;
+    const char* notice;
+    const char* title;
+  };
+  options.config.Set("phone.consent", "true");
+  StartAs("Ann");
+  play().Settle();
+  ClickAndWait("menu_but_gear");
+  for (const Case& press : {Case{"menu_but_support", "support", "support_page", "Support"},
+                            Case{"menu_but_moregames", "moregames", "moregames_page", "More games"}}) {
+    Click(press.button);
+    play().Wait(1);
+    EXPECT_EQ(std::ranges::count(phone().Journal(), std::string(press.request)), 1) << press.button;
+    EXPECT_EQ(SystemShown(), press.notice) << press.button;
+    EXPECT_EQ(obj("txt_dialog_system_title").ShownText(), press.title) << press.button;
+    ClickAndWait("but_dialog_system_button_center");
+    EXPECT_EQ(SystemShown(), "") << press.button;
+    EXPECT_TRUE(CanClick(press.button)) << "back on the gear's page";
+  }
 }
 
 // Once there are players, the back key reaches the consent too, and must not dismiss it.
