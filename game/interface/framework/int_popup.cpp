@@ -79,7 +79,8 @@ void IntPopup::Appear(const std::string& text_id, const PopupParams& params, std
   if (NamesGateOrItem(text_id)) {
     // Above the inventory bar, unless the caller has a place of its own for the name.
     if (!from) start = kAboveInventory;
-    if (!port.active_popup) port.ShowPopUp();
+    // Each name has its time from when it shows.
+    port.ShowPopUp(text_id);
   }
   const Vec2 size = text.DrawSize() + IntPopupImpl::GRID_BORDER;
   interface.FrameGridSet(kName, {.grid = size, .corner = IntPopupImpl::GRID_CORNER});

@@ -228,6 +228,24 @@ TEST_F(MasterSgmTest, AGatesNameHidesNothingOfTheHunt) {
   }
 }
 
+// A name goes by itself two seconds after it came, and takes no later name with it: the player who points
+// at one gate and then soon at the other reads the other's name for its full time.
+TEST_F(MasterSgmTest, AGatesNameKeepsItsTimeAfterAnother) {
+  StartInHub();
+  EnterSecretGame();
+  play().Move("grm_entrypointsgm_townparksgm");
+  play().Wait(1);
+  ASSERT_EQ(obj("txt_int_popup").Text(), "pop_townparksgm");
+  play().Move("grm_entrypointsgm_outsideentrancesgm");
+  for (const float seconds : {0.6f, 1.f}) {
+    play().Wait(seconds);
+    EXPECT_TRUE(obj("grd_int_popup").IsShown()) << seconds << " s after the other";
+    EXPECT_EQ(obj("txt_int_popup").Text(), "pop_outsideentrancesgm");
+  }
+  play().Wait(1);
+  EXPECT_FALSE(obj("grd_int_popup").IsShown()) << "gone by itself";
+}
+
 TEST_F(MasterSgmTest, AHuntSavedAfterItsLastFindEndsInItsWin) {
   before_restart = [this] {
     Progress& sgm = profile_state().Of(ProgressType::kSgm);
