@@ -83,17 +83,17 @@ void PortTouch::InventoryPopupItem(const std::string& item) {
   });
 }
 
-void PortTouch::ShowPopUp() {
+void PortTouch::ShowPopUp(const std::string& text_id) {
   active_popup = true;
-  scene[kPopupTimer].StartTimer(kPopupTime, [this] {
+  scene[kPopupTimer].StartTimer(kPopupTime, [this, text_id] {
     active_popup = false;
-    interface.PopupHide();
+    interface.PopupHide(text_id);
   });
 }
 
 void PortTouch::ShowPopUpHO(const std::string& text_id) {
   interface.PopupShow(text_id);
-  ShowPopUp();
+  ShowPopUp(text_id);
 }
 
 }  // namespace sb

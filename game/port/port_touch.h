@@ -36,8 +36,8 @@ class PortTouch : public Service {
   // Makes a tap on each item in `container` do what hovering over it did, then its own action.
   void InventoryPopupInit(const std::string& container);
   void InventoryPopupItem(const std::string& item);
-  // Starts the timeout of the popup on screen.
-  void ShowPopUp();
+  // Starts the timeout of the popup on screen, which ends this text only: a later one has its own.
+  void ShowPopUp(const std::string& text_id);
   void ShowPopUpHO(const std::string& text_id);
 
  private:

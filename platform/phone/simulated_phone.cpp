@@ -310,7 +310,20 @@ void SimulatedPhone::SetCoinCheck(bool on) {
   Save();
 }
 
-void SimulatedPhone::OpenSupport() { journal_.push_back("support"); }
+void SimulatedPhone::Ask(Request request) {
+  if (request != Request::kMoreGames) return;
+  journal_.push_back("moregames");
+  Tell("moregames_page");
+}
+
+void SimulatedPhone::OpenSupport() {
+  journal_.push_back("support");
+  Tell("support_page");
+}
+
+void SimulatedPhone::Tell(const std::string& notice) const {
+  if (host_) host_->OnPortPanel("dialog", "show", notice);
+}
 
 void SimulatedPhone::OpenWebPage(const std::string& address) { journal_.push_back("page " + address); }
 

@@ -33,7 +33,7 @@ class SimulatedPhone : public PhoneBridge {
   // Where the phone writes its debug lines.
   void SetLog(LogSink sink) { log_ = std::move(sink); }
   // What it would have sent, in order: "analytics <event> k=v ...", "notification <type> <seconds>", and
-  // "page", "store", "support", "mail", "reconnect", "another_user" and "delete" lines.
+  // "page", "store", "support", "moregames", "mail", "reconnect", "another_user" and "delete" lines.
   const std::vector<std::string>& Journal() const { return journal_; }
   // The back key, which the simulated phone takes from Escape.
   void PressBackKey();
@@ -93,6 +93,7 @@ class SimulatedPhone : public PhoneBridge {
   std::string LegalText(const std::string& language, const std::string& type) const override;
   bool IsCoinCheckOn() const override { return coin_check_; }
   void SetCoinCheck(bool on) override;
+  void Ask(Request request) override;
   void OpenSupport() override;
   void OpenWebPage(const std::string& address) override;
   bool OpenAppStore() override;
@@ -111,6 +112,8 @@ class SimulatedPhone : public PhoneBridge {
   void Load();
   void Save();
   void Trace(const std::string& line) const;
+  // A phone leaves the game for its browser or its store; this one stays, and its notice says so.
+  void Tell(const std::string& notice) const;
   // The sign-in's answer, at the next frame as a phone's would come.
   void Answer(const SignInResult& result);
 

@@ -77,8 +77,10 @@ void IntPopup::Appear(const std::string& text_id, const PopupParams& params, std
 
   Vec2 start = from.value_or(engine.GetInput().Pointer());
   if (NamesGateOrItem(text_id)) {
-    start = kAboveInventory;
-    if (!port.active_popup) port.ShowPopUp();
+    // Above the inventory bar, unless the caller has a place of its own for the name.
+    if (!from) start = kAboveInventory;
+    // Each name has its time from when it shows.
+    port.ShowPopUp(text_id);
   }
   const Vec2 size = text.DrawSize() + IntPopupImpl::GRID_BORDER;
   interface.FrameGridSet(kName, {.grid = size, .corner = IntPopupImpl::GRID_CORNER});

@@ -44,6 +44,9 @@ const std::map<std::string, SystemDialog::Row>& SystemDialog::Buttons() {
       {"reset_sent", {.center = Side{"ok", &S::CloseButton}}},
       {"password_changed", {.center = Side{"ok", &S::CloseButton}}},
       {"password_wrong", {.center = Side{"ok", &S::CloseButton}}},
+      // Where the phone has taken the player from the menu's settings.
+      {"support_page", {.center = Side{"ok", &S::CloseButton}}},
+      {"moregames_page", {.center = Side{"ok", &S::CloseButton}}},
   };
   return rows;
 }

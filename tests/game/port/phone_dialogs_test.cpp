@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 
 #include "engine/base/log.h"
 #include "engine/base/utf8.h"
 #include "engine/input/keys.h"
+#include "game/interface/dialogs/int_tutorial.h"
 #include "game/interface/framework/int_lock.h"
 #include "game/interface/windows/system_windows.h"
 #include "game/port/back_key.h"
@@ -122,6 +125,32 @@ TEST_F(PhoneConsent, TheSettingsSubMenuClosesByItsOwnBackButton) {
   EXPECT_TRUE(CanClick("obj_coins_panel")) << "the panels come back with the menu";
 }
 
+// Support and more games take the player out of the game, to the browser and to the store: each press in the
+// gear's page is told to the phone, and the phone's notice says where it has taken the player, until its OK.
+TEST_F(PhoneConsent, TheGearsSupportAndMoreGamesSayWhereTheyLead) {
+  struct Case {
+    const char* button;
+    const char* request;
+    const char* notice;
+    const char* title;
+  };
+  options.config.Set("phone.consent", "true");
+  StartAs("Ann");
+  play().Settle();
+  ClickAndWait("menu_but_gear");
+  for (const Case& press : {Case{"menu_but_support", "support", "support_page", "Support"},
+                            Case{"menu_but_moregames", "moregames", "moregames_page", "More games"}}) {
+    Click(press.button);
+    play().Wait(1);
+    EXPECT_EQ(std::ranges::count(phone().Journal(), std::string(press.request)), 1) << press.button;
+    EXPECT_EQ(SystemShown(), press.notice) << press.button;
+    EXPECT_EQ(obj("txt_dialog_system_title").ShownText(), press.title) << press.button;
+    ClickAndWait("but_dialog_system_button_center");
+    EXPECT_EQ(SystemShown(), "") << press.button;
+    EXPECT_TRUE(CanClick(press.button)) << "back on the gear's page";
+  }
+}
+
 // Once there are players, the back key reaches the consent too, and must not dismiss it.
 TEST_F(PhoneConsent, DeletedPersonalDataAsksForConsentAgainWhichTheBackKeyCannotDismiss) {
   options.config.Set("phone.consent", "true");
@@ -221,6 +250,45 @@ TEST_F(PhoneDialogs, TheBackKeyWalksBackThroughDialogsShopZoneAndMenu) {
   Back();
   EXPECT_FALSE(IsOpen("options"));
   EXPECT_EQ(play().Room(), "rm_entrypoint");
+}
+
+// The tip that the gripsack's close-up brings stands beside it, narrowed to the room there and whole on the
+// screen, and its arrow still points at the paper clip in the bag: it covers none of what it speaks of.
+TEST_F(PhoneDialogs, ACloseUpsTipStandsBesideItAndPointsIntoIt) {
+  tutorials = true;
+  also_done = {"tutorial_question"};
+  options.config.Set("phone.consent", "true");
+  StartAt("get_goldenclip", "rm_entrypoint");
+  while (CanClick("obj_int_tutorial_buttons_left")) ConfirmTutorial();
+  Click("gzz_entrypoint_gripsack1");
+  play().Wait(1);
+  ASSERT_TRUE(CanClick("obj_int_tutorial_buttons_left"));
+  ASSERT_EQ(obj("txt_int_tutorial").Text(), "str_tutorial_get1");
+  const Rect grid = obj("grd_int_tutorial").BoundsIn();
+  const Vec2 room = IntTutorialImpl::ARROW_ROOM;
+  const Rect tip{grid.x + room.x, grid.y + room.y, grid.w - 2 * room.x, grid.h - 2 * room.y};
+  const Rect frame = obj("grd_int_frame_subroom").BoundsIn();
+  EXPECT_TRUE(tip.Intersection(frame).Empty())
+      << "the tip at " << tip.x << "," << tip.y << " " << tip.w << "x" << tip.h << " over the frame at "
+      << frame.x << "," << frame.y << " " << frame.w << "x" << frame.h;
+  const float margin = (engine().ScreenSize().x - kFieldSize.x) / 2;
+  EXPECT_TRUE(tip.x >= -margin && tip.x + tip.w <= kFieldSize.x + margin && tip.y >= 0 &&
+              tip.y + tip.h <= kFieldSize.y);
+  for (const char* answer : {"left", "center", "right"}) {
+    const Rect button = obj(std::string("obj_int_tutorial_buttons_") + answer).BoundsIn();
+    EXPECT_TRUE(button.x >= tip.x && button.x + button.w <= tip.x + tip.w) << answer << " inside the tip";
+  }
+  // Followed from where it rests, the arrow meets the clip.
+  const Obj arrow = obj("spr_int_tutorial_arrow_1");
+  const Vec2 way{-std::sin(arrow.AngleIn()), -std::cos(arrow.AngleIn())};
+  const Rect clip = obj("gfx_gripsack1_goldenclip").BoundsIn();
+  bool meets = false;
+  for (float step = 0; step <= 200 && !meets; step += 4) meets = clip.Contains(arrow.PosIn() + way * step);
+  EXPECT_TRUE(meets) << "the arrow at " << arrow.PosIn().x << "," << arrow.PosIn().y;
+  Click("obj_int_tutorial_buttons_left");
+  play().Wait(1);
+  Click("gfx_gripsack1_goldenclip");
+  EXPECT_THAT(play().Items(), testing::Contains("inv_goldenclip"));
 }
 
 TEST_F(PhoneDialogs, WhileTheGeneralLockIsOnTheBackKeyDoesNothing) {

@@ -192,6 +192,60 @@ TEST_F(MasterSgmTest, TheTipsArrowsPointAtTheClockAndTheBar) {
   EXPECT_TRUE(points_at("spr_panelsgm_progress_bar"));
 }
 
+// A gate's name comes up where it can be read without hiding a thing of the hunt: clear of every thing in the
+// room, of the panel's clock, count and bar and of the hint globe, and whole on the screen.
+TEST_F(MasterSgmTest, AGatesNameHidesNothingOfTheHunt) {
+  constexpr float kShown = 1;  // The name's delay and growth are over by then.
+  constexpr float kGone = 3;   // A name goes by itself two seconds after it came.
+  StartInHub();
+  EnterSecretGame();
+  for (const std::string room :
+       {"rm_entrypointsgm", "rm_outsideentrancesgm", "rm_mayorsofficesgm", "rm_townparksgm"}) {
+    if (play().Room() != room) {
+      Click("grm_" + play().Room().substr(3) + "_" + room.substr(3));
+      play().WaitUntil([&] { return play().Room() == room; }, room);
+      play().Settle();
+    }
+    std::vector<std::string> kept{"spr_panelsgm_timer_back", "spr_panelsgm_ico_panel",
+                                  "spr_panelsgm_progress_track", "spr_int_button_hint_button_back"};
+    for (const std::string& child : obj(room).Children()) {
+      if (child.starts_with("anm_") && child.ends_with("sgm") && obj("spr_" + child.substr(4)).IsShown())
+        kept.push_back("spr_" + child.substr(4));
+    }
+    for (const std::string& gate : obj(room).Children()) {
+      if (!gate.starts_with("grm_") || gate.ends_with("_focus")) continue;
+      play().Move(gate);
+      play().Wait(kShown);
+      ASSERT_TRUE(obj("grd_int_popup").IsShown()) << gate;
+      const Rect name = obj("grd_int_popup").BoundsIn();
+      for (const std::string& thing : kept) {
+        EXPECT_TRUE(name.Intersection(obj(thing).BoundsIn()).Empty()) << gate << "'s name over " << thing;
+      }
+      EXPECT_TRUE(name.y >= 0 && name.y + name.h <= kFieldSize.y) << gate;
+      play().Move(Vec2{kFieldSize.x / 2, kFieldSize.y / 2});
+      play().Wait(kGone);
+    }
+  }
+}
+
+// A name goes by itself two seconds after it came, and takes no later name with it: the player who points
+// at one gate and then soon at the other reads the other's name for its full time.
+TEST_F(MasterSgmTest, AGatesNameKeepsItsTimeAfterAnother) {
+  StartInHub();
+  EnterSecretGame();
+  play().Move("grm_entrypointsgm_townparksgm");
+  play().Wait(1);
+  ASSERT_EQ(obj("txt_int_popup").Text(), "pop_townparksgm");
+  play().Move("grm_entrypointsgm_outsideentrancesgm");
+  for (const float seconds : {0.6f, 1.f}) {
+    play().Wait(seconds);
+    EXPECT_TRUE(obj("grd_int_popup").IsShown()) << seconds << " s after the other";
+    EXPECT_EQ(obj("txt_int_popup").Text(), "pop_outsideentrancesgm");
+  }
+  play().Wait(1);
+  EXPECT_FALSE(obj("grd_int_popup").IsShown()) << "gone by itself";
+}
+
 TEST_F(MasterSgmTest, AHuntSavedAfterItsLastFindEndsInItsWin) {
   before_restart = [this] {
     Progress& sgm = profile_state().Of(ProgressType::kSgm);
