@@ -5,6 +5,7 @@
 #include "engine/messages.h"
 #include "engine/platform/phone_bridge.h"
 #include "game/hubs.h"
+#include "game/interface/part_names.h"
 
 namespace sb {
 namespace {
@@ -19,8 +20,7 @@ constexpr float kDepth = 8;
 constexpr float kShownX = 330;
 constexpr float kRaisedX = 270;
 // Beside an open close-up the bar stands this far clear of the frame's close button, and never further out
-// than where it still shows whole at the screen's right edge.
-constexpr float kHalfWidth = 150;
+// than where it still shows whole at the edge of what the screen shows.
 constexpr float kButtonGap = 10;
 constexpr float kScreenMargin = 6;
 
@@ -60,14 +60,20 @@ void PortCoinsPanel::Hide() {
                                         [this] { scene[kPanel].SetActive(false).SetVisible(false); });
 }
 
+// Beside an open close-up the bar keeps its height, level with the energy bar and below the remarks' strip,
+// and steps aside from the frame's close button: to its right where the screen shows room for it there,
+// else to its left, over the frame's top edge, where a screen of the field's own width still has room.
 float PortCoinsPanel::RestX() const {
   if (port_common.AreBarsRaised()) return kRaisedX;
-  const std::optional<float> button = port_common.ZoneCloseButtonRight();
-  if (!button) return kShownX;
-  const Vec2 screen = port_common.GetAppSize();
-  const float screen_half_width = std::max(kFieldCentre.x, kFieldCentre.y * screen.x / screen.y);
-  const float clear = *button - kFieldCentre.x + kButtonGap + kHalfWidth;
-  return std::max(kShownX, std::min(clear, screen_half_width - kScreenMargin - kHalfWidth));
+  const std::optional<float> button_right = port_common.ZoneCloseButtonRight();
+  if (!button_right) return kShownX;
+  const std::optional<Rect> bar = scene[kPanel].InputRect();
+  const float half_width = bar ? bar->w / 2 : 0;
+  const float right = *button_right - kFieldCentre.x;
+  const float beside = std::max(kShownX, right + kButtonGap + half_width);
+  if (beside <= engine.ApplicationWidth() / 2 - kScreenMargin - half_width) return beside;
+  const std::optional<Rect> button = scene[kZoneCloseArea].InputRect();
+  return right - (button ? button->w : 0) - kButtonGap - half_width;
 }
 
 void PortCoinsPanel::OnBarRestChanged() {

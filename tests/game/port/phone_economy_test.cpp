@@ -3,6 +3,7 @@
 #include "engine/input/keys.h"
 #include "engine/messages.h"
 #include "game/core/messages.h"
+#include "game/interface/part_names.h"
 #include "game/port/panels/port_coins_panel.h"
 #include "game/port/panels/port_energy_panel.h"
 #include "game/port/panels/port_shop.h"
@@ -525,6 +526,52 @@ TEST_P(PhonePurchase, OnlyASucceedingPurchaseAddsItsCoinsAndTheShopStaysClosable
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, PhonePurchase, testing::Values("success", "fail", "silent"));
+
+// A screen that the phone may have, in pixels, named for the test's title.
+struct PhoneScreen {
+  const char* name;
+  Vec2 size;
+};
+
+void PrintTo(const PhoneScreen& screen, std::ostream* out) { *out << screen.name; }
+
+// The gripsack's zone open on a phone screen of each shape, with the energy and coin bars shown over it.
+class BarsOverAZone : public PhoneEconomy, public testing::WithParamInterface<PhoneScreen> {
+ protected:
+  BarsOverAZone() { options.screen_size = GetParam().size; }
+};
+
+// Without a back key the zone's close button is the only way out: the bars stand clear of it on every
+// shape of screen, and a press on its middle closes the zone.
+TEST_P(BarsOverAZone, LeaveTheZonesCloseButtonToThePress) {
+  StartAtTheClip();
+  ASSERT_TRUE(common().IsInSubRoom());
+  phone().OpenPanel("energy_panel", "show", 0);
+  phone().OpenPanel("coins_panel", "show", 0);
+  play().Wait(1);
+  ASSERT_TRUE(CanClick(PortEnergyPanel::kPanel) && CanClick(PortCoinsPanel::kPanel));
+  for (const char* bar : {PortEnergyPanel::kPanel, PortCoinsPanel::kPanel})
+    EXPECT_TRUE(Apart(bar, kZoneCloseArea)) << bar;
+  EXPECT_TRUE(Apart(PortEnergyPanel::kPanel, PortCoinsPanel::kPanel));
+  const Rect shown = Rect::Around(kFieldCentre, {engine().ApplicationWidth(), kFieldSize.y});
+  const Rect coins = obj(PortCoinsPanel::kPanel).BoundsIn();
+  EXPECT_TRUE(coins.x >= shown.x && coins.x + coins.w <= shown.x + shown.w) << "the coin bar shows whole";
+
+  const Obj button = obj(kZoneCloseArea);
+  const Vec2 middle = button.ToField(button.InputRect().value().Centre());
+  EXPECT_EQ(engine().GetInput().HitTest(middle), kZoneCloseArea);
+  play().Click(middle);
+  play().Settle();
+  EXPECT_FALSE(common().IsInSubRoom());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BarsOverAZone,
+                         testing::Values(PhoneScreen{"FiveByFour", {1280, 1024}},
+                                         PhoneScreen{"FourByThree", {1024, 768}},
+                                         PhoneScreen{"Tablet", {1366, 1024}},
+                                         PhoneScreen{"SixteenByNine", {1366, 768}},
+                                         PhoneScreen{"TallPhone", {2436, 1125}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoryTest, AnEnergyOfferTakesOnlyItsPriceFromTheCoinTable) {
   // A store that gives no conversion list: the energy that an offer brings keeps its own value.
