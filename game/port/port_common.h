@@ -47,7 +47,8 @@ class PortCommon : public Service {
   bool AreBarsRaised() const { return !windows_under_bars_.empty(); }
   // A close-up's frame showed with its close button reaching `right` across the field, or went (nullopt).
   // The coin bar would stand over that button, which on a phone without a back key is the only way out,
-  // so while the frame shows the bar steps aside to the right of it.
+  // so while the frame shows the bar steps aside: to the right of it, or to its left where the screen has no
+  // room on the right.
   void SetZoneCloseButton(std::optional<float> right);
   std::optional<float> ZoneCloseButtonRight() const { return zone_close_right_; }
 
