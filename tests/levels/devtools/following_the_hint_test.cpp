@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <set>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "game/interface/part_names.h"
 #include "levels/level/walkthrough.h"
@@ -40,7 +42,7 @@ class HintFollower : public StoryTest {
         if (!in_compound_item) LeaveFor(next.room);
         return;
       case Vantage::kAnotherRoom:
-        return LeaveFor(next.room == "rm_entrypoint" ? "rm_toystoreyard1" : "rm_entrypoint");
+        return LeaveFor(AnotherRoomThan(next.room));
       case Vantage::kAZone:
         return EnterAny({"gzz_"});
       case Vantage::kAMiniGameOrScene:
@@ -48,6 +50,39 @@ class HintFollower : public StoryTest {
       case Vantage::kACloseUp:
         return OpenAnyCompoundItem();
     }
+  }
+
+  // The first location of the chapter on screen that the player has seen, other than `location`.
+  std::string AnotherRoomThan(const std::string& location) const {
+    const char chapter = profile_state().Current().common.currentmaproom.back();
+    for (const std::string& name : level().game.room_names) {
+      if (name.starts_with("rm_") && name.back() == chapter && name != location &&
+          Done("opn_" + GetObjectName(name)))
+        return name;
+    }
+    return location;
+  }
+
+  // A step done through the pointer, out of the walkthrough's order, as a player may: the way to its place
+  // is not under test.
+  void DoByHand(const std::string& step) {
+    if (step.starts_with("opn_")) {
+      Click("grm_" + GetObjectName(play().Room()) + "_" + GetObjectName(step));
+    } else {
+      const HintEntry& row = common_impl().hint.at(step);
+      if (play().Room() != row.room) GoTo(row.room);
+      if (common().GetCurrentSubRoom() != row.zz) {
+        if (common().IsInSubRoom()) CloseZone();
+        if (!row.zz.empty()) Click(row.zz_gate);
+      }
+      if (row.type == HintType::kGet) Click(row.get_obj);
+      if (row.type == HintType::kUse) Use(row.inv_obj, row.use_place);
+      if (row.type == HintType::kClick) Click(row.use_place);
+    }
+    play().Wait(kSecondsBetweenHints);
+    if (CanClick("obj_int_dialog_video_skip")) SkipVideo();
+    play().Settle();
+    ASSERT_TRUE(Done(step)) << step;
   }
 
   void LeaveFor(const std::string& location) {
@@ -206,9 +241,14 @@ struct Stretch {
   const char* first;  // Where it starts, as a saved game.
   const char* room;
   const char* last;
+  std::vector<std::string> left_undone = {};  // Earlier steps that the saved game has not done.
+  std::vector<std::string> by_hand = {};      // Then done through the pointer, in this order.
 };
 
-void PrintTo(const Stretch& stretch, std::ostream* out) { *out << stretch.first; }
+void PrintTo(const Stretch& stretch, std::ostream* out) {
+  *out << stretch.first;
+  for (const std::string& step : stretch.by_hand) *out << "," << step;
+}
 
 class FollowingTheHintInOtherOrders : public HintFollower,
                                       public testing::WithParamInterface<std::tuple<Stretch, Vantage>> {
@@ -219,7 +259,12 @@ class FollowingTheHintInOtherOrders : public HintFollower,
 
 TEST_P(FollowingTheHintInOtherOrders, LeadsToSomethingDoableAtEveryStep) {
   const Stretch& stretch = GetStretch();
+  not_done = stretch.left_undone;
   StartAt(stretch.first, stretch.room);
+  for (const std::string& step : stretch.by_hand) {
+    DoByHand(step);
+    if (HasFatalFailure()) return;
+  }
   const std::vector<std::string> walkthrough = StoryWalkthrough();
   const auto begin = std::ranges::find(walkthrough, stretch.first);
   const auto end = std::ranges::find(walkthrough, stretch.last);
@@ -242,8 +287,37 @@ INSTANTIATE_TEST_SUITE_P(
     From, FollowingTheHintInOtherOrders,
     testing::Combine(testing::Values(Stretch{"opn_townsquare2", "rm_townsquare2", "clk_outro2"},
                                      Stretch{"opn_outsideentrance3", "rm_outsideentrance3", "clk_vidgohome"}),
-                     testing::Values(Vantage::kWhereTheLastStepEnded, Vantage::kItsRoom, Vantage::kAZone,
+                     testing::Values(Vantage::kWhereTheLastStepEnded, Vantage::kItsRoom,
+                                     Vantage::kAnotherRoom, Vantage::kAMiniGameOrScene, Vantage::kAZone,
                                      Vantage::kACloseUp)));
+
+// The sewing street played in orders of a player's own: the baubles set in the basement before the mailbox's
+// flag is tied, the broken hot-air gun left in the mailbox for a while, the studio's advertisement left on
+// the alley's board; the hint asked from the alley and the street in turn.
+constexpr char kSewingStreetStart[] = "opn_sewingstreet2";
+constexpr char kSewingStreetEnd[] = "get_glue";
+
+INSTANTIATE_TEST_SUITE_P(
+    SewingStreet, FollowingTheHintInOtherOrders,
+    testing::Combine(testing::Values(Stretch{.first = kSewingStreetStart,
+                                             .room = "rm_snowyalley2",
+                                             .last = kSewingStreetEnd,
+                                             .by_hand = {kSewingStreetStart, "clk_animclosed", "get_threads",
+                                                         "use_blueball", "use_redball"}},
+                                     Stretch{
+                                         .first = kSewingStreetStart,
+                                         .room = "rm_snowyalley2",
+                                         .last = kSewingStreetEnd,
+                                         .by_hand = {kSewingStreetStart, "clk_animclosed", "use_blueball",
+                                                     "get_brokenhotairgun2", "use_redball", "get_threads"}},
+                                     Stretch{.first = kSewingStreetStart,
+                                             .room = "rm_snowyalley2",
+                                             .last = kSewingStreetEnd,
+                                             .left_undone = {"get_studioad", "clk_animstudiopath"},
+                                             .by_hand = {kSewingStreetStart, "clk_animclosed", "use_redball",
+                                                         "use_blueball"}}),
+                     testing::Values(Vantage::kWhereTheLastStepEnded, Vantage::kItsRoom,
+                                     Vantage::kAnotherRoom, Vantage::kAZone, Vantage::kACloseUp)));
 
 // A press that the globe turns away comes only while it shows its recharge, whatever the hint pointed at
 // (here the gate of a zone).
