@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/animation/keys.h"
 #include "engine/text/markup.h"
 #include "game/hubs.h"
 #include "game/interface/panels/int_taskpanel_impl.h"
@@ -28,6 +29,8 @@ const std::array<Page, GriselloStoryExt::kPages> kPageTable = {{
 constexpr char kLevelField[] = "level";
 constexpr char kPicture[] = "anm_grisellostoryext_static_scene";
 constexpr char kTurn[] = "anm_grisellostoryext_change_scene";
+// Drawn over a page's finds, with the page; taking no input.
+constexpr char kFrontPrefix[] = "obj_grisellostoryext_front_";
 constexpr char kHead[] = "obj_grisellostoryext_head";
 constexpr char kPanelList[] = "obj_int_taskpanel";
 constexpr char kPanelRoot[] = "int_taskpanel_impl";
@@ -47,10 +50,14 @@ constexpr float kFadeSeconds = 0.4;
 constexpr float kDipLowAt = 1.2;
 constexpr float kDipBackAt = 1.6;
 constexpr float kDipHoldUntil = 0.8;
+// The dawn takes over the fifth page, then gives way to the sixth: two clips of 90 frames.
+constexpr float kDawnSeconds = 90 / kClipFramesPerSecond;
 
 const Page& PageOf(int page) {
   return kPageTable[static_cast<std::size_t>(std::clamp(page, 1, GriselloStoryExt::kPages) - 1)];
 }
+
+std::string Front(int page) { return kFrontPrefix + std::to_string(page); }
 
 int PageOfTask(const std::string& task) {
   for (int page = 1; page <= GriselloStoryExt::kPages; ++page) {
@@ -107,6 +114,7 @@ void GriselloStoryExt::PreOpen() {
 
   SetInput();
   scene[kPicture].SetAlpha(1).LoopClip(PageOf(level).clip);
+  scene[Front(level)].SetAlpha(1);
   TextRefresh();
   scene[Video(level)].AttachTo(kHead);
 }
@@ -135,6 +143,16 @@ void GriselloStoryExt::SetInput() {
     const bool current = PageOfTask(task) == level;
     scene[ObjectOf(task)].Set(Prop::kAnimTag, "tag_" + task).SetVisible(current).SetInput(current);
   }
+  for (int page = 1; page <= kPages; ++page) scene[Front(page)].SetVisible(page == level).SetInput(false);
+}
+
+// What stands in front of a page's finds comes and goes with the page's picture.
+void GriselloStoryExt::FadeFront(int page, float alpha, float seconds) {
+  const Obj front = scene[Front(page)];
+  if (alpha > 0) front.SetVisible(true).SetAlpha(0);
+  front.AnimateTo(Prop::kAlpha, alpha, seconds, Ease::kLinear, [front, alpha] {
+    if (alpha == 0) front.SetVisible(false);
+  });
 }
 
 void GriselloStoryExt::TextRefresh() {
@@ -169,9 +187,13 @@ void GriselloStoryExt::TurnWithin(int page) {
   scene[kTurn].PoseClip("change_scene", 0).Stop();
   ld.AnimPlay(
       kTurn, "change_scene", [this] { FinishTurn(); }, kTurnSound);
-  ld.StartTimer(kFadeOutAt, [this] { scene[kPicture].AnimateTo(Prop::kAlpha, 0, kFadeSeconds); });
+  ld.StartTimer(kFadeOutAt, [this, page] {
+    scene[kPicture].AnimateTo(Prop::kAlpha, 0, kFadeSeconds);
+    FadeFront(page - 1, 0, kFadeSeconds);
+  });
   ld.StartTimer(kFadeInAt, [this, page] {
     scene[kPicture].LoopClip(PageOf(page).clip).AnimateTo(Prop::kAlpha, 1, kFadeSeconds);
+    FadeFront(page, 1, kFadeSeconds);
   });
 }
 
@@ -182,6 +204,7 @@ void GriselloStoryExt::TurnToLast() {
                        {kDipLowAt, Ease::kLinear, 0},
                        {kDipBackAt, Ease::kLinear, 1}};
     scene[kPicture].Animate(Prop::kAlpha, keys, [this] {
+      FadeFront(kPages, 1, kDawnSeconds);
       ld.AnimPlay(kPicture, "anim_sc4", [this] {
         scene[kPicture].LoopClip(PageOf(kPages).clip);
         FinishTurn();
@@ -189,6 +212,7 @@ void GriselloStoryExt::TurnToLast() {
     });
     ld.StartTimer(kDipLowAt, [this] { scene[kPicture].PoseClip("anim_sc4", 0).Stop(); });
   };
+  FadeFront(kPages - 1, 0, kDawnSeconds);
   ld.AnimPlay(kPicture, "anim_sc3_2", dip, kTurnSound);
 }
 

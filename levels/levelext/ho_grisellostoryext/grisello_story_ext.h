@@ -8,9 +8,10 @@
 namespace sb {
 
 // Grisello tells his story in the cave, page by page, as a picture book that turns itself. Each page has a
-// few things to find in its picture, and a text in place of the word list where their words are coloured;
-// finding the last of a page turns to the next. The sixth page's last find ends the story with the
-// completion dialog and the chef's amulet, and no fanfare.
+// few things to find in its picture, some partly behind a piece of the page's scene drawn over them (that
+// piece comes and goes with its page and takes no press), and a text in place of the word list where their
+// words are coloured; finding the last of a page turns to the next. The sixth page's last find ends the story
+// with the completion dialog and the chef's amulet, and no fanfare.
 class GriselloStoryExt : public SearchFrame {
  public:
   static constexpr char kName[] = "ho_grisellostoryext";
@@ -43,6 +44,7 @@ class GriselloStoryExt : public SearchFrame {
   void TurnWithin(int page);
   void TurnToLast();
   void FinishTurn();
+  void FadeFront(int page, float alpha, float seconds);
 
   int level = 1;  // The page on screen.
 };

@@ -8,6 +8,7 @@
 #include "game/hubs.h"
 #include "game/interface/hud/int_button_task.h"
 #include "game/interface/panels/int_taskpanel_impl.h"
+#include "levels/levelext/ho_grisellostoryext/grisello_story_ext.h"
 #include "tests/support/chapter_search_fixture.h"
 
 namespace sb {
@@ -89,6 +90,40 @@ TEST_F(GriselloStoryExtTest, EachPagesFindsLieApartInsideThePicture) {
             << page[one] << " and " << page[other];
       }
     }
+  }
+}
+
+// Each page has a piece of its own scene standing in front of its finds. It shows with its page alone, comes
+// back whole after a turn, and takes no press: a press on it reaches the find behind, and every find of the
+// page is still found through the hit test.
+TEST_F(GriselloStoryExtTest, APagesForegroundShowsWithItsPageAndLeavesItsFindsToBeFound) {
+  const std::array<std::vector<const char*>, GriselloStoryExt::kPages> pages = {
+      {{"aaa", "bbb", "ccc"}, {"ddd", "eee", "fff"}, {"ggg"}, {"hhh", "iii"}, {"jjj", "kkk"}, {"lll"}}};
+  const auto front_of = [](int page) { return "obj_grisellostoryext_front_" + std::to_string(page); };
+  Enter();
+  for (int page = 1; page <= GriselloStoryExt::kPages; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    ASSERT_EQ(Page(), page);
+    for (int other = 1; other <= GriselloStoryExt::kPages; ++other) {
+      ASSERT_TRUE(obj(front_of(other)).Exists()) << other;
+      EXPECT_EQ(obj(front_of(other)).IsShown(), other == page) << other;
+    }
+    const Obj front = obj(front_of(page));
+    EXPECT_EQ(front.Alpha(), 1);
+    EXPECT_FALSE(CanClick(front.Name()));
+    int covered = 0;
+    for (const char* key : pages[page - 1]) {
+      const Rect box = obj(Object(key)).BoundsIn();
+      const Rect over = box.Intersection(front.BoundsIn());
+      if (over.Empty()) continue;
+      ++covered;
+      EXPECT_EQ(engine().GetInput().HitTest(over.Centre()), Object(key)) << key;
+    }
+    EXPECT_GT(covered, 0);
+    for (const char* key : pages[page - 1]) EXPECT_TRUE(CanClick(Object(key))) << key;
+    if (page == GriselloStoryExt::kPages) break;
+    for (const char* key : pages[page - 1]) Find({key});
+    play().Settle();
   }
 }
 
