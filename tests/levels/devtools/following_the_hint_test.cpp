@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "engine/base/random.h"
 #include "game/interface/part_names.h"
 #include "levels/level/walkthrough.h"
 #include "tests/support/chapter_fixture.h"
@@ -318,6 +320,108 @@ INSTANTIATE_TEST_SUITE_P(
                                                          "use_blueball"}}),
                      testing::Values(Vantage::kWhereTheLastStepEnded, Vantage::kItsRoom,
                                      Vantage::kAnotherRoom, Vantage::kAZone, Vantage::kACloseUp)));
+
+// The sewing street and the alley played in random orders: at each state a thing that can be done on the spot
+// is done through the pointer, picked at random, the game is now and then quit and taken up again, and the
+// hint is then followed from a place picked at random. These are the states that a player who keeps to no
+// order reaches, as the monkey runs do; a loop between the two places would show here.
+class FollowingTheHintInRandomOrders : public HintFollower, public testing::WithParamInterface<int> {
+ protected:
+  Vantage GetVantage() const override { return vantage_; }
+
+  // Whether the step can be done right now, through the pointer, from wherever the player stands.
+  bool TryByHand(const std::string& step) {
+    const HintEntry& row = common_impl().hint.at(step);
+    if (row.type == HintType::kWin || row.room == kCompoundItemRoom || row.customhint) return false;
+    if (row.type == HintType::kUse && !Holds(row.inv_obj)) return false;
+    interface().ComplexInvHide();
+    if (play().Room() != row.room) WalkTo(row.room);
+    if (common().GetCurrentSubRoom() != row.zz) {
+      if (common().IsInSubRoom()) CloseZone();
+      if (!row.zz.empty()) {
+        if (!CanClick(row.zz_gate)) return false;
+        Click(row.zz_gate);
+      }
+    }
+    const std::string target = row.type == HintType::kGet ? row.get_obj : row.use_place;
+    const std::string click_zone = "gfx_" + GetObjectName(row.get_obj);
+    if (row.type == HintType::kGet && !CanClick(target) && CanClick(click_zone)) {
+      Click(click_zone);
+    } else if (!CanClick(target)) {
+      return false;
+    } else if (row.type == HintType::kUse) {
+      Use(row.inv_obj, row.use_place);
+    } else {
+      Click(target);
+    }
+    play().Wait(kSecondsBetweenHints);
+    if (CanClick("obj_int_dialog_video_skip")) SkipVideo();
+    play().Settle();
+    return Done(step);
+  }
+
+  // Through the passage where there is one, as a player goes.
+  void WalkTo(const std::string& location) {
+    if (common().IsInSubRoom()) CloseZone();
+    const std::string passage = "grm_" + GetObjectName(play().Room()) + "_" + GetObjectName(location);
+    if (CanClick(passage)) {
+      Click(passage);
+      play().Wait(2);
+      play().Settle();
+    }
+    if (play().Room() != location) GoTo(location);
+  }
+
+  Vantage vantage_ = Vantage::kWhereTheLastStepEnded;
+};
+
+TEST_P(FollowingTheHintInRandomOrders, LeadsToSomethingDoableInEveryState) {
+  Random random(static_cast<std::uint64_t>(GetParam()));
+  StartAt(kSewingStreetStart, "rm_snowyalley2");
+  const std::vector<std::string> walkthrough = StoryWalkthrough();
+  const std::vector<std::string> stretch(std::ranges::find(walkthrough, kSewingStreetStart),
+                                         std::ranges::find(walkthrough, kSewingStreetEnd) + 1);
+  std::string order;
+  for (int turn = 0; turn < 60 && !Done(kSewingStreetEnd); ++turn) {
+    std::vector<std::string> open;
+    for (const std::string& step : stretch) {
+      if (!Done(step) && (step.starts_with("opn_") || common_impl().FindHint(step))) open.push_back(step);
+    }
+    SCOPED_TRACE("after" + order);
+    std::vector<std::string> tries = open;
+    for (std::size_t index = tries.size(); index > 1; --index) {
+      std::swap(tries[index - 1], tries[random.Int(0, static_cast<int>(index) - 1)]);
+    }
+    const auto done_by_hand = std::ranges::find_if(
+        tries, [this](const std::string& step) { return !step.starts_with("opn_") && TryByHand(step); });
+    if (done_by_hand != tries.end()) {
+      order += " " + *done_by_hand;
+    } else {
+      PlayTo(open.front());
+      order += " (" + open.front() + ")";
+    }
+    if (HasFatalFailure()) return;
+    if (Done(kSewingStreetEnd)) break;
+    play().Wait(1);
+    if (IsStoryRunning()) continue;
+    if (random.Int(1, 3) == 1) {
+      Restart();
+      order += " (restart)";
+      play().Wait(1);
+      if (IsStoryRunning()) continue;
+    }
+    const std::string next =
+        *std::ranges::find_if(stretch, [this](const std::string& step) { return !Done(step); });
+    vantage_ = std::array{Vantage::kWhereTheLastStepEnded, Vantage::kAnotherRoom, Vantage::kAZone,
+                          Vantage::kACloseUp}[static_cast<std::size_t>(random.Int(0, 3))];
+    if (const HintEntry* row = common_impl().FindHint(next)) Wander(*row);
+    Follow();
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_TRUE(Done(kSewingStreetEnd)) << order;
+}
+
+INSTANTIATE_TEST_SUITE_P(SewingStreet, FollowingTheHintInRandomOrders, testing::Range(1, 17));
 
 // A press that the globe turns away comes only while it shows its recharge, whatever the hint pointed at
 // (here the gate of a zone).
