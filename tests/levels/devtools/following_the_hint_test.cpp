@@ -67,24 +67,61 @@ class HintFollower : public StoryTest {
 
   // A step done through the pointer, out of the walkthrough's order, as a player may: the way to its place
   // is not under test.
-  void DoByHand(const std::string& step) {
+  void DoByHand(const std::string& step) { ASSERT_TRUE(TryByHand(step)) << step; }
+
+  // The same, false when the step's place or its target takes no press now. Puzzles, compound items and steps
+  // with a hint of their own are left to the bot.
+  bool TryByHand(const std::string& step) {
     if (step.starts_with("opn_")) {
-      Click("grm_" + GetObjectName(play().Room()) + "_" + GetObjectName(step));
-    } else {
-      const HintEntry& row = common_impl().hint.at(step);
-      if (play().Room() != row.room) GoTo(row.room);
-      if (common().GetCurrentSubRoom() != row.zz) {
-        if (common().IsInSubRoom()) CloseZone();
-        if (!row.zz.empty()) Click(row.zz_gate);
-      }
-      if (row.type == HintType::kGet) Click(row.get_obj);
-      if (row.type == HintType::kUse) Use(row.inv_obj, row.use_place);
-      if (row.type == HintType::kClick) Click(row.use_place);
+      const std::string passage = "grm_" + GetObjectName(play().Room()) + "_" + GetObjectName(step);
+      if (!CanClick(passage)) return false;
+      Click(passage);
+      return Finish(step);
     }
+    const HintEntry& row = common_impl().hint.at(step);
+    if (row.type == HintType::kWin || row.room == kCompoundItemRoom || row.customhint) return false;
+    if (row.type == HintType::kUse && !Holds(row.inv_obj)) return false;
+    interface().ComplexInvHide();
+    if (play().Room() != row.room) WalkTo(row.room);
+    if (common().GetCurrentSubRoom() != row.zz) {
+      if (common().IsInSubRoom()) CloseZone();
+      if (!row.zz.empty()) {
+        if (!CanClick(row.zz_gate)) return false;
+        Click(row.zz_gate);
+      }
+    }
+    const std::string target = row.type == HintType::kGet ? row.get_obj : row.use_place;
+    const std::string click_zone = "gfx_" + GetObjectName(row.get_obj);
+    if (row.type == HintType::kGet && !CanClick(target) && CanClick(click_zone)) {
+      Click(click_zone);
+    } else if (!CanClick(target)) {
+      return false;
+    } else if (row.type == HintType::kUse) {
+      Use(row.inv_obj, row.use_place);
+    } else {
+      Click(target);
+    }
+    return Finish(step);
+  }
+
+  // Through the passage where there is one, as a player goes.
+  void WalkTo(const std::string& location) {
+    if (common().IsInSubRoom()) CloseZone();
+    const std::string passage = "grm_" + GetObjectName(play().Room()) + "_" + GetObjectName(location);
+    if (CanClick(passage)) {
+      Click(passage);
+      play().Wait(2);
+      play().Settle();
+    }
+    if (play().Room() != location) GoTo(location);
+  }
+
+  // After a step's press: its film skipped, the game settled.
+  bool Finish(const std::string& step) {
     play().Wait(kSecondsBetweenHints);
     if (CanClick("obj_int_dialog_video_skip")) SkipVideo();
     play().Settle();
-    ASSERT_TRUE(Done(step)) << step;
+    return Done(step);
   }
 
   void LeaveFor(const std::string& location) {
@@ -328,49 +365,6 @@ INSTANTIATE_TEST_SUITE_P(
 class FollowingTheHintInRandomOrders : public HintFollower, public testing::WithParamInterface<int> {
  protected:
   Vantage GetVantage() const override { return vantage_; }
-
-  // Whether the step can be done right now, through the pointer, from wherever the player stands.
-  bool TryByHand(const std::string& step) {
-    const HintEntry& row = common_impl().hint.at(step);
-    if (row.type == HintType::kWin || row.room == kCompoundItemRoom || row.customhint) return false;
-    if (row.type == HintType::kUse && !Holds(row.inv_obj)) return false;
-    interface().ComplexInvHide();
-    if (play().Room() != row.room) WalkTo(row.room);
-    if (common().GetCurrentSubRoom() != row.zz) {
-      if (common().IsInSubRoom()) CloseZone();
-      if (!row.zz.empty()) {
-        if (!CanClick(row.zz_gate)) return false;
-        Click(row.zz_gate);
-      }
-    }
-    const std::string target = row.type == HintType::kGet ? row.get_obj : row.use_place;
-    const std::string click_zone = "gfx_" + GetObjectName(row.get_obj);
-    if (row.type == HintType::kGet && !CanClick(target) && CanClick(click_zone)) {
-      Click(click_zone);
-    } else if (!CanClick(target)) {
-      return false;
-    } else if (row.type == HintType::kUse) {
-      Use(row.inv_obj, row.use_place);
-    } else {
-      Click(target);
-    }
-    play().Wait(kSecondsBetweenHints);
-    if (CanClick("obj_int_dialog_video_skip")) SkipVideo();
-    play().Settle();
-    return Done(step);
-  }
-
-  // Through the passage where there is one, as a player goes.
-  void WalkTo(const std::string& location) {
-    if (common().IsInSubRoom()) CloseZone();
-    const std::string passage = "grm_" + GetObjectName(play().Room()) + "_" + GetObjectName(location);
-    if (CanClick(passage)) {
-      Click(passage);
-      play().Wait(2);
-      play().Settle();
-    }
-    if (play().Room() != location) GoTo(location);
-  }
 
   Vantage vantage_ = Vantage::kWhereTheLastStepEnded;
 };
