@@ -72,6 +72,7 @@ class HintFollower : public StoryTest {
   // The same, false when the step's place or its target takes no press now. Puzzles, compound items and steps
   // with a hint of their own are left to the bot.
   bool TryByHand(const std::string& step) {
+    if (IsStoryRunning()) return false;  // A film or a talk has the screen.
     if (step.starts_with("opn_")) {
       const std::string passage = "grm_" + GetObjectName(play().Room()) + "_" + GetObjectName(step);
       if (!CanClick(passage)) return false;
@@ -81,6 +82,7 @@ class HintFollower : public StoryTest {
     const HintEntry& row = common_impl().hint.at(step);
     if (row.type == HintType::kWin || row.room == kCompoundItemRoom || row.customhint) return false;
     if (row.type == HintType::kUse && !Holds(row.inv_obj)) return false;
+    if (!Done("opn_" + GetObjectName(row.room))) return false;  // A player cannot be there yet.
     interface().ComplexInvHide();
     if (play().Room() != row.room) WalkTo(row.room);
     if (common().GetCurrentSubRoom() != row.zz) {
@@ -358,25 +360,43 @@ INSTANTIATE_TEST_SUITE_P(
                      testing::Values(Vantage::kWhereTheLastStepEnded, Vantage::kItsRoom,
                                      Vantage::kAnotherRoom, Vantage::kAZone, Vantage::kACloseUp)));
 
-// The sewing street and the alley played in random orders: at each state a thing that can be done on the spot
-// is done through the pointer, picked at random, the game is now and then quit and taken up again, and the
-// hint is then followed from a place picked at random. These are the states that a player who keeps to no
-// order reaches, as the monkey runs do; a loop between the two places would show here.
-class FollowingTheHintInRandomOrders : public HintFollower, public testing::WithParamInterface<int> {
+// A stretch of the story played in random orders: at each state a thing that can be done on the spot is done
+// through the pointer, picked at random, the game is now and then quit and taken up again, and the hint is
+// then followed from a place picked at random. These are the states that a player who keeps to no order
+// reaches, as the monkey runs do; a loop between two places would show here. The sewing street and the alley,
+// where players met one, get more seeds than the chapters as a whole.
+struct RandomStretch {
+  const char* first;  // Where it starts, as a saved game.
+  const char* room;
+  const char* last;
+};
+
+void PrintTo(const RandomStretch& stretch, std::ostream* out) { *out << stretch.first; }
+
+class FollowingTheHintInRandomOrders : public HintFollower,
+                                       public testing::WithParamInterface<std::tuple<RandomStretch, int>> {
  protected:
   Vantage GetVantage() const override { return vantage_; }
 
   Vantage vantage_ = Vantage::kWhereTheLastStepEnded;
 };
 
+// "seed2_opn_townsquare2": the sanitizer run, which is slower, leaves out the seeds after the first.
+std::string SeedFirst(const testing::TestParamInfo<std::tuple<RandomStretch, int>>& info) {
+  const auto& [where, seed] = info.param;
+  return "seed" + std::to_string(seed) + "_" + where.first;
+}
+
 TEST_P(FollowingTheHintInRandomOrders, LeadsToSomethingDoableInEveryState) {
-  Random random(static_cast<std::uint64_t>(GetParam()));
-  StartAt(kSewingStreetStart, "rm_snowyalley2");
+  const auto& [where, seed] = GetParam();
+  Random random(static_cast<std::uint64_t>(seed));
+  StartAt(where.first, where.room);
   const std::vector<std::string> walkthrough = StoryWalkthrough();
-  const std::vector<std::string> stretch(std::ranges::find(walkthrough, kSewingStreetStart),
-                                         std::ranges::find(walkthrough, kSewingStreetEnd) + 1);
+  const std::vector<std::string> stretch(std::ranges::find(walkthrough, where.first),
+                                         std::ranges::find(walkthrough, where.last) + 1);
+  const int most_turns = 3 * static_cast<int>(stretch.size());
   std::string order;
-  for (int turn = 0; turn < 60 && !Done(kSewingStreetEnd); ++turn) {
+  for (int turn = 0; turn < most_turns && !Done(where.last); ++turn) {
     std::vector<std::string> open;
     for (const std::string& step : stretch) {
       if (!Done(step) && (step.starts_with("opn_") || common_impl().FindHint(step))) open.push_back(step);
@@ -395,7 +415,7 @@ TEST_P(FollowingTheHintInRandomOrders, LeadsToSomethingDoableInEveryState) {
       order += " (" + open.front() + ")";
     }
     if (HasFatalFailure()) return;
-    if (Done(kSewingStreetEnd)) break;
+    if (Done(where.last)) break;
     play().Wait(1);
     if (IsStoryRunning()) continue;
     if (random.Int(1, 3) == 1) {
@@ -412,10 +432,23 @@ TEST_P(FollowingTheHintInRandomOrders, LeadsToSomethingDoableInEveryState) {
     Follow();
     if (HasFatalFailure()) return;
   }
-  EXPECT_TRUE(Done(kSewingStreetEnd)) << order;
+  EXPECT_TRUE(Done(where.last)) << order;
 }
 
-INSTANTIATE_TEST_SUITE_P(SewingStreet, FollowingTheHintInRandomOrders, testing::Range(1, 17));
+INSTANTIATE_TEST_SUITE_P(SewingStreet, FollowingTheHintInRandomOrders,
+                         testing::Combine(testing::Values(RandomStretch{kSewingStreetStart, "rm_snowyalley2",
+                                                                        kSewingStreetEnd}),
+                                          testing::Range(1, 17)),
+                         SeedFirst);
+
+INSTANTIATE_TEST_SUITE_P(
+    Chapters, FollowingTheHintInRandomOrders,
+    testing::Combine(testing::Values(RandomStretch{"opn_entrypoint", "rm_entrypoint", "use_box"},
+                                     RandomStretch{"opn_townsquare2", "rm_townsquare2", "clk_outro2"},
+                                     RandomStretch{"opn_outsideentrance3", "rm_outsideentrance3",
+                                                   "clk_vidgohome"}),
+                     testing::Range(1, 5)),
+    SeedFirst);
 
 // A press that the globe turns away comes only while it shows its recharge, whatever the hint pointed at
 // (here the gate of a zone).
