@@ -7,7 +7,6 @@
 
 #include <fmt/core.h>
 
-#include <array>
 #include <deque>
 #include <map>
 #include <set>
@@ -17,9 +16,7 @@
 #include "game/hints/hint_table.h"
 #include "game/hubs.h"
 #include "game/places/picture_hold.h"
-#include "levels/level/places.h"
 #include "levels/level/walkthrough.h"
-#include "levels/levelext/places.h"
 #include "levels/levelext/walkthrough.h"
 
 namespace sb {
@@ -192,18 +189,14 @@ class Walk {
   int changes_ = 0;
 };
 
-// Where the player is at the start of each chapter's walk, in the order of `BenchChapters`.
-constexpr std::array kStartRooms = {kStoryStartRoom, "rm_townsquare2", "rm_mayusapartment3", kBonusStartRoom};
-
 // No late picture on the way, and no frame over 16 ms outside drawing. Each chapter walks in a game of its
 // own, so that they can run side by side.
 void PlayerWalk(benchmark::State& state) try {
-  const auto chapter_number = static_cast<std::size_t>(state.range(0));
-  const ChapterSteps& chapter = BenchChapters().at(chapter_number);
+  const ChapterSteps& chapter = BenchChapters().at(static_cast<std::size_t>(state.range(0)));
   const TemporaryFolder saves;
-  WriteChapterFirstVisits(saves.path(), chapter, kStartRooms.at(chapter_number));
+  WriteChapterFirstVisits(saves.path(), chapter, chapter.start_room);
   TimedGame game(saves.path());
-  ResumeChapter(game, kStartRooms.at(chapter_number));
+  ResumeChapter(game, chapter.start_room);
 
   Walk walk(game);
   for (auto _ : state) walk.Through(StepsOf(chapter));
@@ -224,7 +217,10 @@ void PlayerWalk(benchmark::State& state) try {
 } catch (const std::exception& error) {
   state.SkipWithError(error.what());
 }
-BENCHMARK(PlayerWalk)->DenseRange(0, kStartRooms.size() - 1)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(PlayerWalk)
+    ->DenseRange(0, static_cast<int64_t>(BenchChapters().size()) - 1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace sb

@@ -12,6 +12,7 @@
 #include "levels/level/places.h"
 #include "levels/level/tutorial_records.h"
 #include "levels/level/walkthrough.h"
+#include "levels/levelext/places.h"
 #include "levels/levelext/walkthrough.h"
 #include "levels/make_game.h"
 #include "platform/headless/headless_platform.h"
@@ -83,10 +84,10 @@ bool IsAny(const std::string& /*step*/) { return true; }
 
 const std::vector<ChapterSteps>& BenchChapters() {
   static const std::vector<ChapterSteps> chapters = {
-      {"chapter 1", nullptr, "opn_townsquare2"},
-      {"chapter 2", "opn_townsquare2", "opn_outsideentrance3"},
-      {"chapter 3", "opn_outsideentrance3", nullptr},
-      {"bonus chapter", nullptr, nullptr, /*is_bonus=*/true},
+      {"chapter 1", nullptr, "opn_townsquare2", kStoryStartRoom},
+      {"chapter 2", "opn_townsquare2", "opn_outsideentrance3", "rm_townsquare2"},
+      {"chapter 3", "opn_outsideentrance3", nullptr, "rm_mayusapartment3"},
+      {"bonus chapter", nullptr, nullptr, kBonusStartRoom, /*is_bonus=*/true},
   };
   return chapters;
 }

@@ -13,6 +13,7 @@ struct ChapterSteps {
   const char* name;
   const char* first_step;  // Null for the walkthrough's first.
   const char* next_step;   // Null for its end.
+  const char* start_room;  // Where a player who takes it up from its first step is.
   bool is_bonus = false;
 };
 
