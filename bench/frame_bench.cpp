@@ -75,6 +75,7 @@ class BareLoop {
     for (const DrawCommand& command : list.commands) {
       auto& texture = textures_[std::string(command.picture)];
       if (!texture) texture.reset(IMG_LoadTexture(renderer, (FindAssetRoot() / command.picture).c_str()));
+      if (!texture) throw std::runtime_error("the bare loop could not load " + std::string(command.picture));
       SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
       batches_.push_back({texture.get(), command.first_index, command.index_count});
     }
@@ -138,6 +139,8 @@ void UpdateAndDrawList(benchmark::State& state) {
   Crowd with_parked(platform.Services(), kParkedRooms);
   Compare(state, {"alone", [&] { alone.UpdateAndList(); }},
           {"with_parked", [&] { with_parked.UpdateAndList(); }});
+  if (alone.list.indices.empty() || with_parked.list.indices.size() != alone.list.indices.size())
+    return state.SkipWithError("the crowd was not listed whole");
   state.counters["quads"] = static_cast<double>(alone.list.indices.size() / 6);
 }
 BENCHMARK(UpdateAndDrawList)->Iterations(5000)->Unit(benchmark::kMillisecond);
@@ -149,6 +152,7 @@ void WholeFrame(benchmark::State& state) try {
   SdlPlatform platform(UserFolders::Below(saves.path()));
   Crowd crowd(platform.Services(), 0);
   crowd.UpdateAndList();
+  if (crowd.list.commands.empty()) throw std::runtime_error("the crowd has nothing to draw");
   const BareLoop bare(platform.GetDisplay().Renderer(), crowd.list,
                       Viewport(crowd.engine.ScreenSize(), crowd.engine.ApplicationWidth()));
   const auto game_frame = [&] {

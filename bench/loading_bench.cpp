@@ -15,9 +15,7 @@
 #include "bench/timed_game.h"
 #include "game/core/story_shortcuts.h"
 #include "game/hubs.h"
-#include "levels/level/walkthrough.h"
 #include "levels/levelext/places.h"
-#include "levels/levelext/walkthrough.h"
 
 namespace sb {
 namespace {
@@ -31,38 +29,32 @@ void WriteFinishedChapter(const Path& data_dir) {
   WriteSavedGame(data_dir, kLastRoom, [](const std::string&) { return true; });
 }
 
-// A player near the end of a chapter, in one of its places.
+// A player near the end of a chapter, in one of its places, in the order of `BenchChapters`.
 struct ChapterSave {
-  const char* name;
   const char* room;
-  const char* last_done;  // Of the walkthrough; what comes after it waits.
-  bool is_bonus = false;
+  const char* last_done;  // Of the chapter's steps; what comes after it waits.
 };
 constexpr std::array kChapterSaves = {
-    ChapterSave{"chapter 1", kLastRoom, "use_box"},
-    ChapterSave{"chapter 2", "rm_townsquare2", "use_ringingbell"},
-    ChapterSave{"chapter 3", "rm_mayusapartment3", "get_daddysandwiches"},
-    ChapterSave{"bonus chapter", kBonusStartRoom, "use_travelerskitext", true},
+    ChapterSave{kLastRoom, "use_box"},
+    ChapterSave{"rm_townsquare2", "use_ringingbell"},
+    ChapterSave{"rm_mayusapartment3", "get_daddysandwiches"},
+    ChapterSave{kBonusStartRoom, "use_travelerskitext"},
 };
 
 // Every step up to `last` is done.
 std::function<bool(const std::string&)> DoneThrough(const std::vector<std::string>& steps, const char* last) {
   const auto end = std::ranges::find(steps, last);
-  std::set<std::string> done(steps.begin(), end == steps.end() ? end : end + 1);
+  if (end == steps.end()) throw std::invalid_argument(std::string(last) + " is not a step of its chapter");
+  std::set<std::string> done(steps.begin(), end + 1);
   return [done](const std::string& step) { return done.contains(step); };
 }
 
-// The bonus chapter's save is the one that the menu's Continue goes on with.
 const ChapterSave& WriteChapterSave(benchmark::State& state, const Path& data_dir) {
-  const ChapterSave& save = kChapterSaves.at(static_cast<std::size_t>(state.range(0)));
-  state.SetLabel(save.name);
-  if (!save.is_bonus) {
-    WriteSavedGame(data_dir, save.room, DoneThrough(StoryWalkthrough(), save.last_done));
-    return save;
-  }
-  WriteSavedGame(data_dir, kLastRoom, [](const std::string&) { return true; });
-  WriteSavedBonusChapter(data_dir, save.room, DoneThrough(BonusWalkthrough(), save.last_done),
-                         /*make_current=*/true);
+  const auto number = static_cast<std::size_t>(state.range(0));
+  const ChapterSave& save = kChapterSaves.at(number);
+  const ChapterSteps& chapter = BenchChapters().at(number);
+  state.SetLabel(chapter.name);
+  WriteChapterGame(data_dir, chapter, save.room, DoneThrough(StepsOf(chapter), save.last_done));
   return save;
 }
 
@@ -113,7 +105,9 @@ void ContinueToFirstFrame(benchmark::State& state) try {
     TimedGame game(saves.path());
     game.Settle();
     const Stopwatch watch;
-    game.Frame([&] { ResumeStory(game.Level()); });
+    bool resumed = false;
+    game.Frame([&] { resumed = ResumeStory(game.Level()); });
+    if (!resumed) throw std::runtime_error("there is no saved game to go on with");
     game.PlayUntil([&] { return game.Level().room.GetCurrent() == save.room; });
     times.push_back(watch.Milliseconds());
   }
@@ -131,15 +125,22 @@ void LevelSwitches(benchmark::State& state) try {
   const TemporaryFolder saves;
   WriteFinishedChapter(saves.path());
   TimedGame game(saves.path());
+  // Each switch must have come to pass: one that went nowhere would leave nothing to grow.
   const auto switch_level = [&] {
-    game.Frame([&level = game.Level()] {
-      if (level.common.is_inmenunow) {
-        ResumeStory(level);
+    const bool from_menu = game.Level().common.is_inmenunow;
+    bool resumed = true;
+    game.Frame([&level = game.Level(), from_menu, &resumed] {
+      if (from_menu) {
+        resumed = ResumeStory(level);
       } else {
         level.common.LevelSwitch("menu", "game");
       }
     });
+    if (!resumed) throw std::runtime_error("there is no saved game to go on with");
     game.Play(0.2);
+    game.PlayUntil([&] {
+      return !game.GetEngine().IsLevelSwitchPending() && game.Level().common.is_inmenunow != from_menu;
+    });
   };
   // What is in the picture cache at any one moment depends on the decoders' luck, and so does what the heap
   // has freed but not yet given back: growth is what stays once both are let go.
@@ -186,8 +187,7 @@ void MemoryInAChapter(benchmark::State& state) try {
       state.counters[when + "_unused_mb"] = shares.unused_mb;
     };
     note("menu");
-    game.Frame([&] { ResumeStory(game.Level()); });
-    game.PlayUntil([&] { return game.Level().room.GetCurrent() == kLastRoom; });
+    ResumeChapter(game, kLastRoom);
     note("chapter");
   }
 } catch (const std::exception& error) {
@@ -215,11 +215,13 @@ void StartTrack(benchmark::State& state) {
       audio.Play(AudioChannel::kSfx, track, {.loop = true});
       audio.Stop(std::exchange(playing, track));
       times.push_back(watch.Milliseconds());
+      if (!audio.IsPlaying(track)) return state.SkipWithError((track + " did not play").c_str());
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
   }
   state.counters["tracks"] = static_cast<double>(times.size());
-  if (!times.empty()) ReportTimes(state, times);
+  if (times.empty()) return state.SkipWithError("no track was started");
+  ReportTimes(state, times);
 }
 BENCHMARK(StartTrack)->Iterations(1)->Unit(benchmark::kMillisecond);
 

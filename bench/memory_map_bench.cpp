@@ -21,27 +21,21 @@ constexpr double kSettleSeconds = 4;
 constexpr double kOpenSeconds = 2;
 constexpr double kMegabyte = 1e6;
 
-struct MapPlace {
-  const char* room;
-  bool is_bonus = false;
-};
-constexpr std::array kMapPlaces = {
-    MapPlace{"rm_toystoreyard1"},
-    MapPlace{"rm_townsquare2"},
-    MapPlace{"rm_mayusapartment3"},
-    MapPlace{kBonusStartRoom, true},
-};
+// Where the map is opened in each chapter, in the order of `BenchChapters`.
+constexpr std::array kMapRooms = {"rm_toystoreyard1", "rm_townsquare2", "rm_mayusapartment3",
+                                  kBonusStartRoom};
+constexpr char kMap[] = "int_map";
 
 // The peak of resident memory, and how far it rose above what the chapter held just before the press; the
 // picture cache's largest size meanwhile, the late pictures of the opening and how long it waited for them.
 void MapOpening(benchmark::State& state) try {
-  const MapPlace& place = kMapPlaces.at(static_cast<std::size_t>(state.range(0)));
+  const auto chapter = static_cast<std::size_t>(state.range(0));
+  const char* const room = kMapRooms.at(chapter);
   const TemporaryFolder saves;
-  WriteFirstVisits(saves.path(), place.room, place.is_bonus);
+  WriteChapterFirstVisits(saves.path(), BenchChapters().at(chapter), room);
   for (auto _ : state) {
     TimedGame game(saves.path());
-    ResumeChapter(game);
-    game.PlayUntil([&] { return game.Level().room.GetCurrent() == place.room; });
+    ResumeChapter(game, room);
     game.Settle();
     game.Play(kSettleSeconds);
 
@@ -58,6 +52,8 @@ void MapOpening(benchmark::State& state) try {
       cache_most_mb = std::max(cache_most_mb, static_cast<double>(game.Pictures().Bytes()) / kMegabyte);
     }
     game.Watch(nullptr);
+    if (!game.Level().scene[kMap].IsShown())
+      throw std::runtime_error("the map did not open in " + std::string(room));
     state.counters["resident_before_mb"] = before_mb;
     state.counters["peak_resident_mb"] = PeakResidentMegabytes();
     state.counters["peak_rise_mb"] = PeakResidentMegabytes() - before_mb;
@@ -66,13 +62,13 @@ void MapOpening(benchmark::State& state) try {
     state.counters["late_pictures"] = opening.late_pictures;
     const PictureHold::Record& waits = game.Level().modules.Find<IntMapImpl>()->PictureWaits();
     state.counters["waited_s"] = waits.longest_seconds;
-    state.SetLabel(fmt::format("{}: worst frame {:.1f} ms ({:.1f} ms CPU)", place.room, opening.milliseconds,
+    state.SetLabel(fmt::format("{}: worst frame {:.1f} ms ({:.1f} ms CPU)", room, opening.milliseconds,
                                opening.cpu_milliseconds));
   }
 } catch (const std::exception& error) {
   state.SkipWithError(error.what());
 }
-BENCHMARK(MapOpening)->DenseRange(0, kMapPlaces.size() - 1)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(MapOpening)->DenseRange(0, kMapRooms.size() - 1)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace sb

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "bench/timed_game.h"
-#include "game/core/profile_state.h"
+#include "game/core/story_sense.h"
 #include "levels/levelext/places.h"
 
 namespace sb {
@@ -16,9 +16,8 @@ namespace {
 // Both stories finished, each step with what it saves.
 std::string WholeGameRecord() {
   const TemporaryFolder saves;
-  const auto all = [](const std::string&) { return true; };
-  WriteSavedGame(saves.path(), "rm_toystoreyard1", all);
-  WriteSavedBonusChapter(saves.path(), kBonusStartRoom, all, /*make_current=*/true);
+  const ChapterSteps& bonus = BenchChapters().back();
+  WriteChapterGame(saves.path(), bonus, kBonusStartRoom, [](const std::string&) { return true; });
   std::ostringstream text;
   text << std::ifstream(saves.path() / "player-1.json", std::ios::binary).rdbuf();
   return text.str();
@@ -29,7 +28,7 @@ void ReadRecord(benchmark::State& state) {
   const std::string record = WholeGameRecord();
   state.SetLabel(std::to_string(record.size() / 1024) + " KB");
   for (auto _ : state) {
-    std::optional<ProfileState> read = ProfileState::FromJson(record);
+    std::optional<ProfileState> read = ResumableRecord(record);
     if (!read) return state.SkipWithError("the record was refused");
     benchmark::DoNotOptimize(read);
   }
@@ -37,9 +36,10 @@ void ReadRecord(benchmark::State& state) {
 BENCHMARK(ReadRecord)->Unit(benchmark::kMillisecond);
 
 void WriteRecord(benchmark::State& state) {
-  const ProfileState record = ProfileState::FromJson(WholeGameRecord()).value();
+  const std::optional<ProfileState> record = ResumableRecord(WholeGameRecord());
+  if (!record) return state.SkipWithError("the record was refused");
   for (auto _ : state) {
-    std::string written = record.ToJson();
+    std::string written = record->ToJson();
     benchmark::DoNotOptimize(written);
   }
 }

@@ -11,12 +11,7 @@
 #include "game/core/snowbound.h"
 #include "game/core/story_shortcuts.h"
 #include "game/hubs.h"
-#include "levels/level/places.h"
-#include "levels/level/tutorial_records.h"
-#include "levels/level/walkthrough.h"
-#include "levels/levelext/walkthrough.h"
 #include "levels/make_game.h"
-#include "platform/headless/headless_platform.h"
 
 namespace sb {
 namespace {
@@ -158,61 +153,20 @@ void TimedGame::Watch(WorstFrame* worst, std::string where) {
 
 const Context& TimedGame::Level() const { return LevelOf(*game_); }
 
-namespace {
-
-// Adds to the saves in `data_dir`, or begins them: the progress of `type` in `room`, with the steps chosen
-// done and the tutorials seen.
-void WriteProgress(const Path& data_dir, ProgressType type, const std::vector<std::string>& walkthrough,
-                   const std::string& room, const std::function<bool(const std::string& step)>& is_done,
-                   bool make_current) {
-  HeadlessPlatform platform({.data_dir = data_dir});
-  Engine engine(platform.Services(), Config(), 1);
-  const std::unique_ptr<Game> game = MakeGame(engine);
-  engine.Start(*game);
-  const Context& level = LevelOf(*game);
-  if (type == ProgressType::kStd) {
-    BeginStory(level, "Player");
-  } else if (!level.common.LoadProfile()) {
-    throw std::runtime_error("there is no player to add a chapter to");
-  }
-  Progress& progress = level.profile_state.Of(type);
-  for (const TutorialRecord& tutorial : StoryTutorials()) progress.steps[tutorial.key] = {.done = true};
-  for (const std::string& step : walkthrough) {
-    if (is_done(step)) progress.steps[step] = {.done = true, .start = step.starts_with("win_")};
-  }
-  progress.common.currentroom = room;
-  progress.common.gamestart = true;
-  if (make_current) {
-    progress.common.chapter = ChapterOf(type);
-    level.profile_state.currentprogress = type;
-  }
-  level.common.SaveProfiles();
-  engine.Shutdown();
-}
-
-}  // namespace
-
-void WriteSavedGame(const Path& data_dir, const std::string& room,
-                    const std::function<bool(const std::string& step)>& is_done) {
-  WriteProgress(data_dir, ProgressType::kStd, StoryWalkthrough(), room, is_done, false);
-}
-
-void WriteSavedBonusChapter(const Path& data_dir, const std::string& room,
-                            const std::function<bool(const std::string& step)>& is_done, bool make_current) {
-  WriteProgress(data_dir, ProgressType::kExt, BonusWalkthrough(), room, is_done, make_current);
-}
-
-bool IsFirstVisit(const std::string& step) { return step.starts_with("opn_"); }
-
-void WriteFirstVisits(const Path& data_dir, const std::string& room, bool is_bonus) {
-  WriteSavedGame(data_dir, is_bonus ? kStoryStartRoom : room, IsFirstVisit);
-  if (is_bonus) WriteSavedBonusChapter(data_dir, room, IsFirstVisit, /*make_current=*/true);
-}
-
-void ResumeChapter(TimedGame& game) {
+void ResumeChapter(TimedGame& game, const std::string& room) {
   game.Settle();
-  game.Frame([&] { ResumeStory(game.Level()); });
-  game.Settle();
+  bool resumed = false;
+  game.Frame([&] { resumed = ResumeStory(game.Level()); });
+  if (!resumed) throw std::runtime_error("there is no saved game to go on with");
+  const auto is_there = [&] {
+    return !game.Level().common.is_inmenunow && game.Level().room.GetCurrent() == room;
+  };
+  try {
+    game.Settle();
+    game.PlayUntil(is_there);
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error("the saved game never reached " + room + ": " + error.what());
+  }
 }
 
 }  // namespace sb

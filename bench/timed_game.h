@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/memory_use.h"
+#include "bench/saves/saved_games.h"
 #include "engine/engine.h"
 #include "engine/game.h"
 #include "game/context.h"
@@ -94,22 +95,8 @@ class TimedGame {
   size_t most_picture_bytes_ = 0;
 };
 
-// Those of a player who has been everywhere once and done nothing else, so that every place is whole and
-// waits for them.
-bool IsFirstVisit(const std::string& step);
-// Leaves such a player in `data_dir`, in `room` of the story, or of the bonus chapter where `is_bonus`.
-void WriteFirstVisits(const Path& data_dir, const std::string& room, bool is_bonus);
-// Goes on with the chapter of the saves from the menu, as Continue does, and waits for it to come to rest.
-void ResumeChapter(TimedGame& game);
-
-// Leaves a player in `data_dir` who is in `room`, has seen the tutorials, and has done the steps chosen.
-void WriteSavedGame(const Path& data_dir, const std::string& room,
-                    const std::function<bool(const std::string& step)>& is_done);
-// Gives the player in `data_dir` the bonus chapter too, in `room`, with the tutorials seen and the steps
-// chosen.
-// With `make_current`, the menu's Continue goes on with it.
-void WriteSavedBonusChapter(const Path& data_dir, const std::string& room,
-                            const std::function<bool(const std::string& step)>& is_done,
-                            bool make_current = false);
+// Goes on with the chapter of the saves from the menu, as Continue does, and waits for it to come to rest in
+// `room`. Throws where it does not get there, as where the saves were set aside.
+void ResumeChapter(TimedGame& game, const std::string& room);
 
 }  // namespace sb

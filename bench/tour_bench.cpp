@@ -11,6 +11,7 @@
 #include "engine/animation/clip.h"
 #include "engine/assets/asset_library.h"
 #include "game/core/names.h"
+#include "game/core/optional_modules.h"
 #include "game/hubs.h"
 #include "levels/level/inventory/level_inv.h"
 #include "levels/level/places.h"
@@ -27,6 +28,9 @@ constexpr double kPauseSeconds = 1.5;
 constexpr char kEndCard[] = "rm_outsideentrance3";
 constexpr char kStoryLevel[] = "level";
 constexpr char kBonusLevel[] = "levelext";
+constexpr char kMap[] = "int_map";
+constexpr char kConversation[] = "int_dialog_character";
+constexpr char kTeleport[] = "int_dialog_hint";
 
 // Visits everything a chapter has to show, one thing after another: its places with their zones,
 // conversations and cut-scenes, and its compound items, so that the frames of every change can be timed and
@@ -47,14 +51,16 @@ class Tour {
 
   // Those of the chapter's inventory, from one of its places.
   void OpenCloseUps(const char* inventory, const char* place) {
-    Visit("rooms", place, [&] { level().cmn.GotoRoom(place); });
+    VisitRoom(place);
     for (const ObjectData& object : level().engine.Assets().FindScene(inventory)->objects) {
       const std::string& close_up = object.name;
       if (!close_up.starts_with("inv_complex_") || !NamePart(close_up, 4).empty()) continue;
       game_.Watch(nullptr);
       level().cmn.InventoryComplexItemAdd("inv_" + NamePart(close_up, 3));
       game_.Play(kPauseSeconds);
-      Visit("close_ups", close_up, [&] { level().interface.ComplexInvShow(close_up); });
+      Visit(
+          "close_ups", close_up, [&] { level().interface.ComplexInvShow(close_up); },
+          [&] { return level().scene[close_up].IsShown(); });
       Leave([&] { level().interface.ComplexInvHide(); });
     }
   }
@@ -62,17 +68,31 @@ class Tour {
   void OpenDialogs() {
     game_.TakeMostPictureBytes();
     map_pictures_before_ = game_.Pictures().Bytes() + game_.Pictures().BytesOnTheirWay();
-    Visit("dialogs", "map", [&] { level().interface.MapShow(); });
+    Visit(
+        "dialogs", "map", [&] { level().interface.MapShow(); },
+        [&] { return level().scene[kMap].IsShown(); });
     map_pictures_most_ = game_.TakeMostPictureBytes();
     Leave([&] { level().interface.MapClose(); });
-    Visit("dialogs", "teleport", [&] { level().interface.DialogHintShow(kStoryStartRoom); });
+    Visit(
+        "dialogs", "teleport", [&] { level().interface.DialogHintShow(kStoryStartRoom); },
+        [&] { return level().scene[kTeleport].IsShown(); });
     Leave([&] { level().interface.DialogHintHide(); });
-    Visit("dialogs", "options", [&] { level().common.DialogWindowShow("options", "game"); });
+    Visit(
+        "dialogs", "options", [&] { level().common.DialogWindowShow("options", "game"); },
+        [&] { return level().modules.Find<SystemDialogs>()->IsShown("options"); });
     Leave([&] { level().common.DialogWindowHide("options"); });
     game_.Watch(nullptr);
   }
 
   const std::map<std::string, WorstFrame>& WorstFrames() const { return worst_; }
+
+  // What the tour meant to show and did not.
+  void ExpectToHaveSeenAll() const {
+    if (missed_.empty()) return;
+    std::string things;
+    for (const std::string& thing : missed_) things += "\n  " + thing;
+    throw std::runtime_error(fmt::format("the tour did not get to see {} things:{}", missed_.size(), things));
+  }
 
   // Where resident memory reached its peak, and what it held just after.
   struct Peak {
@@ -96,10 +116,16 @@ class Tour {
   // Replaced with each level.
   const Context& level() const { return game_.Level(); }
 
+  void VisitRoom(const std::string& place) {
+    Visit(
+        "rooms", place, [&] { level().cmn.GotoRoom(place); },
+        [&] { return level().room.GetCurrent() == place; });
+  }
+
   void VisitPlace(const std::string& chapter, const std::string& place) {
-    Visit("rooms", place, [&] { level().cmn.GotoRoom(place); });
+    VisitRoom(place);
     const SceneData* data = level().engine.Assets().FindScene(PlaceModulePath(chapter, place));
-    if (!data) return;
+    if (!data) throw std::runtime_error("the tour found no scene of " + place);
     for (const ObjectData& object : data->objects) {
       if (object.parent >= 0 || !level().scene[object.name].Exists()) continue;
       if (object.name.starts_with("zz_")) VisitZone(object.name);
@@ -108,10 +134,13 @@ class Tour {
     }
   }
 
-  void Visit(const std::string& kind, const std::string& name, const Callback& open) {
+  // `is_open` tells whether it came: one that did not is noted, and no figure of the tour stands.
+  void Visit(const std::string& kind, const std::string& name, const Callback& open,
+             const std::function<bool()>& is_open) {
     game_.Watch(&worst_[kind], name);
     game_.Frame(open);
     game_.Settle();
+    if (!is_open()) missed_.push_back(kind + " " + name);
     game_.Play(kGlanceSeconds);
     NotePeak(kind + " " + name);
   }
@@ -129,21 +158,28 @@ class Tour {
   }
 
   void VisitZone(const std::string& zone) {
-    Visit("zones", zone, [&] { level().cmn.GotoSubRoom(zone); });
+    Visit(
+        "zones", zone, [&] { level().cmn.GotoSubRoom(zone); },
+        [&] { return level().subroom.IsSubRoomOpened(zone); });
     Leave([&] { level().cmn.CloseSubRoom(); });
   }
 
   void HearConversation(const std::string& name) {
-    Visit("talks", name,
-          [&] { level().common_impl.Start({.object_name = NamePart(name, 3), .max_number = 2}); });
+    Visit(
+        "talks", name,
+        [&] { level().common_impl.Start({.object_name = NamePart(name, 3), .max_number = 2}); },
+        [&] { return level().scene[kConversation].IsShown(); });
     Leave([&] { level().common_impl.SkipClick(); });
   }
 
   void WatchCutScene(const std::string& name, const VideoData& video) {
-    Visit("cut_scenes", name, [&] {
-      level().interface.DialogVideoShow(name);
-      level().scene[name].PlayVideo();
-    });
+    Visit(
+        "cut_scenes", name,
+        [&] {
+          level().interface.DialogVideoShow(name);
+          level().scene[name].PlayVideo();
+        },
+        [&] { return level().interface.GetDialogVideoActive() == name; });
     game_.Play(static_cast<double>(video.clip.frames) / kClipFramesPerSecond - kGlanceSeconds);
     Leave([&] { level().interface.DialogVideoHide(); });
     game_.Play(kPauseSeconds);
@@ -151,6 +187,7 @@ class Tour {
 
   TimedGame& game_;
   std::map<std::string, WorstFrame> worst_;
+  std::vector<std::string> missed_;
   Peak peak_;
   size_t map_pictures_before_ = 0;
   size_t map_pictures_most_ = 0;
@@ -160,13 +197,15 @@ class Tour {
 // chapters make one level, the bonus chapter another, entered from the first as a level switch.
 void StoryTour(benchmark::State& state) try {
   const TemporaryFolder saves;
-  WriteFirstVisits(saves.path(), kStoryStartRoom, /*is_bonus=*/false);
+  // Every place of both stories visited once, from the story's first place, as no one game holds them: the
+  // tour jumps to places of every chapter.
+  WriteSavedGame(saves.path(), kStoryStartRoom, IsFirstVisit);
   WriteSavedBonusChapter(saves.path(), kBonusStartRoom, IsFirstVisit);
   ForgetPeakMemory();
   TimedGame game(saves.path());
   MemoryPeak frame_peak;
   game.WatchMemory(&frame_peak);
-  ResumeChapter(game);
+  ResumeChapter(game, kStoryStartRoom);
 
   Tour tour(game);
   for (auto _ : state) {
@@ -177,6 +216,7 @@ void StoryTour(benchmark::State& state) try {
     tour.VisitPlaces(kBonusLevel);
     tour.OpenCloseUps(LevelExtInv::kPath, kBonusStartRoom);
   }
+  tour.ExpectToHaveSeenAll();
 
   const Tour::Peak& peak = tour.GetPeak();
   state.counters["peak_resident_mb"] = PeakResidentMegabytes();

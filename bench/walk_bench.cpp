@@ -7,7 +7,6 @@
 
 #include <fmt/core.h>
 
-#include <array>
 #include <deque>
 #include <map>
 #include <set>
@@ -17,9 +16,7 @@
 #include "game/hints/hint_table.h"
 #include "game/hubs.h"
 #include "game/places/picture_hold.h"
-#include "levels/level/places.h"
 #include "levels/level/walkthrough.h"
-#include "levels/levelext/places.h"
 #include "levels/levelext/walkthrough.h"
 
 namespace sb {
@@ -72,6 +69,15 @@ class Walk {
   const std::map<std::string, WorstFrame>& WorstFrames() const { return worst_; }
   const WalkCounts& Counts() const { return counts_; }
 
+  // A walk that went nowhere, or missed a place on its way, measured nothing of the player's path.
+  void ExpectToHaveWalked() const {
+    if (counts_.walked == 0) throw std::runtime_error("the walk went nowhere");
+    if (missed_.empty()) return;
+    std::string places;
+    for (const std::string& place : missed_) places += " " + place;
+    throw std::runtime_error(fmt::format("the walk did not get into {} places:{}", missed_.size(), places));
+  }
+
  private:
   const Context& level() const { return game_.Level(); }
 
@@ -115,6 +121,7 @@ class Walk {
       ++counts_.jumps;
       game_.Watch(nullptr);
       Change([&] { level().cmn.GotoRoom(room); }, kStepSeconds);
+      IsIn(room);
       return;
     }
     for (const std::string& next : way) {
@@ -122,7 +129,16 @@ class Walk {
       ++counts_.walked;
       game_.Watch(&worst_["rooms"], next);
       Change([&] { level().cmn.GotoRoom(next); }, next == room ? kStepSeconds : kPassingSeconds);
+      if (!IsIn(next)) return;
     }
+  }
+
+  // Notes a place that the walk did not get into.
+  bool IsIn(const std::string& place) {
+    const bool is_in = place.starts_with("zz_") ? level().subroom.IsSubRoomOpened(place)
+                                                : level().room.GetCurrent() == place;
+    if (!is_in) missed_.push_back(place);
+    return is_in;
   }
 
   // Through the zones that hold it, as the player opens them.
@@ -138,6 +154,7 @@ class Walk {
       ++counts_.walked;
       game_.Watch(&worst_["zones"], next);
       Change([&] { level().cmn.GotoSubRoom(next); }, next == zone ? kStepSeconds : kPassingSeconds);
+      if (!IsIn(next)) return;
     }
   }
 
@@ -168,41 +185,22 @@ class Walk {
   std::map<std::string, std::set<std::string>> ways_;
   std::map<std::string, WorstFrame> worst_;
   WalkCounts counts_;
+  std::vector<std::string> missed_;
   int changes_ = 0;
 };
-
-// One chapter's share of the walkthrough, from its first step up to the next chapter's.
-struct WalkPart {
-  const char* name;
-  const char* first_step;  // Null for the walkthrough's first.
-  const char* next_step;   // Null for its end.
-  const char* room;        // Where the player is at its start.
-  bool is_bonus = false;
-};
-constexpr std::array kParts = {
-    WalkPart{"chapter 1", nullptr, "opn_townsquare2", kStoryStartRoom},
-    WalkPart{"chapter 2", "opn_townsquare2", "opn_outsideentrance3", "rm_townsquare2"},
-    WalkPart{"chapter 3", "opn_outsideentrance3", nullptr, "rm_mayusapartment3"},
-    WalkPart{"bonus chapter", nullptr, nullptr, kBonusStartRoom, true},
-};
-
-std::vector<std::string> StepsOf(const WalkPart& part) {
-  const std::vector<std::string> steps = part.is_bonus ? BonusWalkthrough() : StoryWalkthrough();
-  const auto at = [&](const char* step) { return step ? std::ranges::find(steps, step) : steps.end(); };
-  return {part.first_step ? at(part.first_step) : steps.begin(), at(part.next_step)};
-}
 
 // No late picture on the way, and no frame over 16 ms outside drawing. Each chapter walks in a game of its
 // own, so that they can run side by side.
 void PlayerWalk(benchmark::State& state) try {
-  const WalkPart& part = kParts.at(static_cast<std::size_t>(state.range(0)));
+  const ChapterSteps& chapter = BenchChapters().at(static_cast<std::size_t>(state.range(0)));
   const TemporaryFolder saves;
-  WriteFirstVisits(saves.path(), part.room, part.is_bonus);
+  WriteChapterFirstVisits(saves.path(), chapter, chapter.start_room);
   TimedGame game(saves.path());
-  ResumeChapter(game);
+  ResumeChapter(game, chapter.start_room);
 
   Walk walk(game);
-  for (auto _ : state) walk.Through(StepsOf(part));
+  for (auto _ : state) walk.Through(StepsOf(chapter));
+  walk.ExpectToHaveWalked();
 
   state.counters["walked"] = walk.Counts().walked;
   state.counters["jumps"] = walk.Counts().jumps;
@@ -215,11 +213,14 @@ void PlayerWalk(benchmark::State& state) try {
   };
   count_holds("rooms", game.Level().room.impl.hold.GetRecord());
   count_holds("zones", game.Level().subroom.impl.hold.GetRecord());
-  state.SetLabel(part.name + DescribeWorstFrames(walk.WorstFrames()));
+  state.SetLabel(chapter.name + DescribeWorstFrames(walk.WorstFrames()));
 } catch (const std::exception& error) {
   state.SkipWithError(error.what());
 }
-BENCHMARK(PlayerWalk)->DenseRange(0, kParts.size() - 1)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(PlayerWalk)
+    ->DenseRange(0, static_cast<int64_t>(BenchChapters().size()) - 1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace sb
