@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/input/input.h"
+#include "game/hubs.h"
+#include "game/interface/panels/int_itempanel.h"
 #include "game/script/hidden_object_scene.h"
 #include "tests/support/chapter_search_fixture.h"
 
@@ -26,124 +28,149 @@ constexpr const char* kObjectSuffixes[] = {"", "1", "2", "_1", "_2", "_double", 
 // lid: a player presses what they see, and then the find. No more covers than this lie over one find.
 constexpr int kCoversAtMost = 2;
 constexpr int kKeys = 12;
+// A picture stands in the middle of its slot, give or take a little of its own lopsidedness; a slot is about
+// a hundred wide.
+constexpr float kOffTheMiddleAtMost = 24;
+// The list comes up as its search opens.
+constexpr float kPanelSlidesIn = 1;
+
+// How a search lists its finds.
+enum class List { kWords, kPictures };
 
 // A search of the game, and how a player comes to it: a hidden-object scene through its owner's gate, or a
 // small search in a close-up of a room.
 struct Search {
   const char* name;
-  bool bonus;
-  const char* win;      // Every step before it done.
-  const char* room;     // A scene is entered from its owner; a close-up is opened in its room.
-  const char* gate;     // The close-up's; none for a scene.
-  const char* objects;  // "<objects><key>..." are its finds.
+  const char* win;             // Every step before it done.
+  const char* room;            // A scene is entered from its owner; a close-up is opened in its room.
+  const char* gate = nullptr;  // The close-up's; none for a scene.
+  // "<objects><key>..." are its finds; by default "spr_<scene or close-up>_".
+  const char* objects = nullptr;
+  bool bonus = false;
+  List list = List::kWords;
+  // A scene some of whose finds an action of its own frees: in the other order the test bot does all of them
+  // first, finding what it finds on the way.
+  bool frees_finds = false;
   // The steps of the close-up that a player can also do before the search's win, in another order than
-  // the walkthrough's: each changes what the close-up shows around the finds. A scene's own actions that
-  // free a find are done first by the test bot.
+  // the walkthrough's: each changes what the close-up shows around the finds.
   std::vector<const char*> other_orders;
 };
-void PrintTo(const Search& search, std::ostream* out) { *out << search.name; }
 
 const Search kSearches[] = {
-    {"NicksStuff", false, "win_nicksstuff1", "entrypoint", nullptr, "spr_nicksstuff1_", {}},
-    {"Route", false, "win_route1", "mainstreet1", nullptr, "spr_route1_", {}},
-    {"Toys", false, "win_toys1", "busstop1", nullptr, "spr_toys1_", {}},
-    {"Fabrics", false, "win_fabrics2", "tailorshop2", nullptr, "spr_fabrics2_", {}},
-    {"ForgottenStuff", false, "win_forgottenstuff2", "townsquare2", nullptr, "spr_forgottenstuff2_", {}},
-    {"SecretDoor", false, "win_secretdoor2", "kiosk2", nullptr, "obj_secretdoor2_", {}},
-    {"StartFax", false, "win_startfax3", "reception3", nullptr, "spr_startfax3_", {}},
-    {"InDarkness", false, "win_indarkness3", "mayusapartment3", nullptr, "spr_indarkness3_", {}},
-    {"UnusualLock", false, "win_unusuallock3", "jacobshouse3", nullptr, "spr_unusuallock3_", {}},
-    {"Basement", true, "win_basementext", "outsidehouseext", nullptr, "spr_basementext_", {}},
-    {"Frost", true, "win_frostext", "entrypointext", nullptr, "spr_frostext_", {}},
-    {"GrisellosStory", true, "win_grisellostoryext", "caveext", nullptr, "spr_grisellostoryext_", {}},
-    {"SophisticatedLock",
-     true,
-     "win_sophisticatedlockext",
-     "outsideparkext",
-     nullptr,
-     "spr_sophisticatedlockext_",
-     {}},
-    {"DecoratedTree",
-     false,
-     "win_decoratedchristmastree1",
-     "toystoreyard1",
-     "gzz_toystoreyard1_decoratedchristmastree1",
-     "spr_decoratedchristmastree1_",
-     {}},
-    {"ToyCar", false, "win_toycar1", "mainstreet1", "gzz_mainstreet1_toycar1", "spr_toycar1_", {}},
+    {.name = "NicksStuff", .win = "win_nicksstuff1", .room = "entrypoint", .frees_finds = true},
+    {.name = "Route", .win = "win_route1", .room = "mainstreet1"},
+    {.name = "Toys", .win = "win_toys1", .room = "busstop1"},
+    {.name = "Fabrics", .win = "win_fabrics2", .room = "tailorshop2", .list = List::kPictures},
+    {.name = "ForgottenStuff", .win = "win_forgottenstuff2", .room = "townsquare2", .frees_finds = true},
+    {.name = "SecretDoor", .win = "win_secretdoor2", .room = "kiosk2", .objects = "obj_secretdoor2_"},
+    {.name = "StartFax", .win = "win_startfax3", .room = "reception3"},
+    {.name = "InDarkness", .win = "win_indarkness3", .room = "mayusapartment3", .frees_finds = true},
+    {.name = "UnusualLock", .win = "win_unusuallock3", .room = "jacobshouse3"},
+    {.name = "Basement", .win = "win_basementext", .room = "outsidehouseext", .bonus = true},
+    {.name = "Frost", .win = "win_frostext", .room = "entrypointext", .bonus = true},
+    {.name = "GrisellosStory", .win = "win_grisellostoryext", .room = "caveext", .bonus = true},
+    {.name = "SophisticatedLock",
+     .win = "win_sophisticatedlockext",
+     .room = "outsideparkext",
+     .bonus = true,
+     .frees_finds = true},
+    {.name = "DecoratedTree",
+     .win = "win_decoratedchristmastree1",
+     .room = "toystoreyard1",
+     .gate = "gzz_toystoreyard1_decoratedchristmastree1",
+     .list = List::kPictures},
+    {.name = "ToyCar", .win = "win_toycar1", .room = "mainstreet1", .gate = "gzz_mainstreet1_toycar1"},
     // The ruler opens the window above the sack, in either order.
-    {"BasementWindow",
-     false,
-     "win_basementwindow2",
-     "sewingstreet2",
-     "gzz_sewingstreet2_basementwindow2",
-     "spr_basementwindow2_",
-     {"use_ruler"}},
-    {"ChristmasTree",
-     false,
-     "win_christmastree2",
-     "townpark2",
-     "gzz_townpark2_christmastree2",
-     "spr_christmastree2_",
-     {}},
+    {.name = "BasementWindow",
+     .win = "win_basementwindow2",
+     .room = "sewingstreet2",
+     .gate = "gzz_sewingstreet2_basementwindow2",
+     .list = List::kPictures,
+     .other_orders = {"use_ruler"}},
+    {.name = "ChristmasTree",
+     .win = "win_christmastree2",
+     .room = "townpark2",
+     .gate = "gzz_townpark2_christmastree2"},
     // The line can go on the rod before the fifth lollipop is found; the hook only comes after the search.
-    {"SweetStand",
-     false,
-     "win_stand3",
-     "reception3",
-     "gzz_reception3_stand3",
-     "spr_stand3_",
-     {"use_fishingline"}},
-    {"Windowsill",
-     false,
-     "win_widewindowsill3",
-     "kitchen3",
-     "gzz_kitchen3_widewindowsill3",
-     "spr_widewindowsill3_",
-     {}},
-    {"WallPicture",
-     true,
-     "win_mhowallpictureext",
-     "outsideparkext",
-     "gzz_outsideparkext_wallpictureext",
-     "spr_wallpictureext_",
-     {}},
-    {"RopeHookShelf",
-     true,
-     "win_mhoropehookext",
-     "entrypointext",
-     "gzz_entrypointext_wallwithwindowext",
-     "spr_wallwithwindowext_root_",
-     {}},
+    {.name = "SweetStand",
+     .win = "win_stand3",
+     .room = "reception3",
+     .gate = "gzz_reception3_stand3",
+     .list = List::kPictures,
+     .other_orders = {"use_fishingline"}},
+    {.name = "Windowsill",
+     .win = "win_widewindowsill3",
+     .room = "kitchen3",
+     .gate = "gzz_kitchen3_widewindowsill3",
+     .list = List::kPictures},
+    {.name = "WallPicture",
+     .win = "win_mhowallpictureext",
+     .room = "outsideparkext",
+     .gate = "gzz_outsideparkext_wallpictureext",
+     .bonus = true,
+     .list = List::kPictures},
+    {.name = "RopeHookShelf",
+     .win = "win_mhoropehookext",
+     .room = "entrypointext",
+     .gate = "gzz_entrypointext_wallwithwindowext",
+     .objects = "spr_wallwithwindowext_root_",
+     .bonus = true},
 };
 
 // How a search is come to: as the walkthrough's player arrives, or with the other steps done first.
 enum class Order { kWalkthrough, kOthersFirst };
+struct Case {
+  const Search* search;
+  Order order;
+};
+void PrintTo(const Case& row, std::ostream* out) { *out << row.search->name; }
 
-class FindsTakeThePressTest : public StorySearchTest,
-                              public testing::WithParamInterface<std::tuple<Search, Order>> {
+// Every search as the walkthrough comes to it, and again in the other order where it has one.
+std::vector<Case> Cases() {
+  std::vector<Case> cases;
+  for (const Search& search : kSearches) {
+    cases.push_back({&search, Order::kWalkthrough});
+    if (search.frees_finds || !search.other_orders.empty()) cases.push_back({&search, Order::kOthersFirst});
+  }
+  return cases;
+}
+std::vector<Case> PictureLists() {
+  std::vector<Case> cases;
+  for (const Search& search : kSearches) {
+    if (search.list == List::kPictures) cases.push_back({&search, Order::kWalkthrough});
+  }
+  return cases;
+}
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+  return std::string(info.param.search->name) +
+         (info.param.order == Order::kWalkthrough ? "AsTheWalkthroughComes" : "OthersFirst");
+}
+
+class FindsTest : public StorySearchTest, public testing::WithParamInterface<Case> {
  protected:
-  const Search& Row() const { return std::get<0>(GetParam()); }
-  bool OthersFirst() const { return std::get<1>(GetParam()) == Order::kOthersFirst; }
+  const Search& Row() const { return *GetParam().search; }
+  bool OthersFirst() const { return GetParam().order == Order::kOthersFirst; }
   bool IsScene() const { return Row().gate == nullptr; }
-  std::string Word() const { return std::string(Row().win).substr(4); }
+  std::string Word() const { return std::string(Row().win).substr(std::string("win_").size()); }
+  std::string Objects() const {
+    if (Row().objects) return Row().objects;
+    if (IsScene()) return "spr_" + Word() + "_";
+    const std::string gate = Row().gate;
+    return "spr_" + gate.substr(("gzz_" + std::string(Row().room) + "_").size()) + "_";
+  }
 
-  // False where the other order is the walkthrough's own.
-  bool Arrive() {
+  void Arrive() {
     if (Row().bonus) PlayChapter(BonusChapter());
     if (!IsScene()) {
-      if (OthersFirst() && Row().other_orders.empty()) return false;
       if (OthersFirst()) also_done.assign(Row().other_orders.begin(), Row().other_orders.end());
       StartAt(Row().win, std::string("rm_") + Row().room);
       Click(Row().gate);
-      return true;
+      return;
     }
     Enter(Row().room, Word());
-    if (!OthersFirst()) return true;
-    // The scene's own actions first: the bot plays on until none is left, finding what it finds on the way.
-    if (!WaitsOnAnAction()) return false;
+    if (!OthersFirst()) return;
+    ASSERT_TRUE(WaitsOnAnAction()) << "no find waits on an action of the scene";
     PlayTo(Row().win, {.interrupt = [this] { return !WaitsOnAnAction(); }});
-    return true;
   }
 
   // The bot plays on, as a player who turns the search's rings or sliders, frees a find or waits for the next
@@ -173,7 +200,7 @@ class FindsTakeThePressTest : public StorySearchTest,
   }
   std::vector<Find> ObjectsOf(const std::string& key) const {
     std::vector<Find> objects;
-    for (const char* suffix : kObjectSuffixes) objects.push_back({key, Row().objects + key + suffix});
+    for (const char* suffix : kObjectSuffixes) objects.push_back({key, Objects() + key + suffix});
     return objects;
   }
   std::vector<Find> OfferedFinds(const std::set<std::string>& seen) const {
@@ -236,8 +263,8 @@ class FindsTakeThePressTest : public StorySearchTest,
 
 // Every find of every search, as the search offers it, on to the last: what a find's drawn shape covers, a
 // press takes for the find, whatever the rest of its close-up or room shows in any order of play.
-TEST_P(FindsTakeThePressTest, AtMostPointsOfItsShape) {
-  if (!Arrive()) GTEST_SKIP() << "nothing else to do there before the search";
+TEST_P(FindsTest, TakeThePressOverMostOfTheirShape) {
+  ASSERT_NO_FATAL_FAILURE(Arrive());
   std::set<std::string> seen;
   std::vector<std::string> misses;
   for (;;) {
@@ -269,14 +296,29 @@ TEST_P(FindsTakeThePressTest, AtMostPointsOfItsShape) {
   EXPECT_TRUE(Done(Row().win)) << seen.size() << " finds offered";
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySearch, FindsTakeThePressTest,
-                         testing::Combine(testing::ValuesIn(kSearches),
-                                          testing::Values(Order::kWalkthrough, Order::kOthersFirst)),
-                         [](const testing::TestParamInfo<std::tuple<Search, Order>>& info) {
-                           return std::string(std::get<0>(info.param).name) +
-                                  (std::get<1>(info.param) == Order::kWalkthrough ? "AsTheWalkthroughComes"
-                                                                                  : "OthersFirst");
-                         });
+// A list of pictures draws each find's picture in the find's own slot, wherever its drawing stands in the
+// sheet it comes from.
+class PictureListTest : public FindsTest {};
+
+TEST_P(PictureListTest, ShowsEachFindInItsOwnSlot) {
+  Arrive();
+  play().Wait(kPanelSlidesIn);
+  play().Settle();
+  const std::string scene = interface().GetPictureSceneName();
+  int pictures = 0;
+  for (int index = 0; index < kKeys; ++index) {
+    const std::string picture = "itm_" + scene + "_" + std::string(3, static_cast<char>('a' + index));
+    const Obj slot = obj(IntItempanel::Slot(picture));
+    if (!slot.Exists() || !obj(picture).IsShown()) continue;
+    ++pictures;
+    const Vec2 off = obj(picture).BoundsIn().Centre() - slot.BoundsIn().Centre();
+    EXPECT_LT(off.Length(), kOffTheMiddleAtMost) << picture;
+  }
+  EXPECT_GT(pictures, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySearch, FindsTest, testing::ValuesIn(Cases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(EverySearch, PictureListTest, testing::ValuesIn(PictureLists()), CaseName);
 
 }  // namespace
 }  // namespace sb
