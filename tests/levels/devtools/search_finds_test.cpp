@@ -69,11 +69,8 @@ const Search kSearches[] = {
     {.name = "Basement", .win = "win_basementext", .room = "outsidehouseext", .bonus = true},
     {.name = "Frost", .win = "win_frostext", .room = "entrypointext", .bonus = true},
     {.name = "GrisellosStory", .win = "win_grisellostoryext", .room = "caveext", .bonus = true},
-    {.name = "SophisticatedLock",
-     .win = "win_sophisticatedlockext",
-     .room = "outsideparkext",
-     .bonus = true,
-     .frees_finds = true},
+    // Its key is freed last, once the other finds are made: its actions cannot all come first.
+    {.name = "SophisticatedLock", .win = "win_sophisticatedlockext", .room = "outsideparkext", .bonus = true},
     {.name = "DecoratedTree",
      .win = "win_decoratedchristmastree1",
      .room = "toystoreyard1",
@@ -292,8 +289,10 @@ TEST_P(FindsTest, TakeThePressOverMostOfTheirShape) {
       if (obj(find.object).IsInputEnabled() && CanClick(find.object)) Click(find.object);
     }
   }
+  RecordProperty("objects_pressed", static_cast<int>(seen.size()));
   EXPECT_THAT(misses, testing::IsEmpty());
   EXPECT_TRUE(Done(Row().win)) << seen.size() << " finds offered";
+  EXPECT_FALSE(seen.empty()) << "the other order left nothing to find";
 }
 
 // A list of pictures draws each find's picture in the find's own slot, wherever its drawing stands in the
