@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/messages.h"
 #include "game/hubs.h"
 #include "game/interface/map/int_map.h"
 #include "game/interface/panels/int_itempanel.h"
@@ -26,6 +27,24 @@ class ReceptionTest : public StoryTest {
   bool LockedOnMap(const std::string& room) const {
     const MapRoom* found = modules().Find<IntMapImpl>()->chart.FindRoom(room);
     return found != nullptr && found->locked;
+  }
+  // The point of an object's drawn shape nearest the middle of its box.
+  Vec2 MiddleOfShape(const std::string& name) const {
+    constexpr int kSteps = 24;
+    const Rect box = obj(name).BoundsIn();
+    Vec2 nearest = box.Centre();
+    float best = -1;
+    for (int row = 0; row < kSteps; ++row) {
+      for (int column = 0; column < kSteps; ++column) {
+        const Vec2 point{box.x + box.w * (column + 0.5f) / kSteps, box.y + box.h * (row + 0.5f) / kSteps};
+        const float distance = (point - box.Centre()).Length();
+        if (obj(name).ContainsPoint(point) && (best < 0 || distance < best)) {
+          nearest = point;
+          best = distance;
+        }
+      }
+    }
+    return nearest;
   }
   float Frame(const std::string& animation) const { return obj(animation).Number(Prop::kFrame); }
   void ReadNote(const std::string& click_place, const std::string& paper) {
@@ -225,6 +244,34 @@ TEST_F(ReceptionTest, TheSweetStandsSearchResumesAndGivesTheTape) {
   EXPECT_FALSE(obj("spr_reception3_zz_stand_scissors").Exists());
   EXPECT_TRUE(obj("spr_reception3_zz_stand_ho").Visible());
   EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+}
+
+// With the line put on the rod before the fifth lollipop, the rod's places lie along it under the shelves:
+// each thing the hint circles is found by a press on it, and the rod still takes its hook after the search.
+TEST_F(ReceptionTest, TheStandsSearchCanBeWonWithTheLineOnTheRodFirst) {
+  Enter("use_lollipop");
+  Click("gzz_reception3_stand3");
+  Use("fishingline", "gfx_stand3_fishingline_zone");
+  ASSERT_TRUE(Done("use_fishingline"));
+  Give("lollipop");
+  obj("inv_lollipop").Set(Prop::kDrag, true);
+  Use("lollipop", "gfx_stand3_lollipop_zone");
+  for (int find = 0; find < 6; ++find) {
+    std::vector<HoHintTarget> hinted;
+    const Subscription heard = engine().bus.Subscribe<Command_Effect_ShowHoHint>(
+        [&](const Command_Effect_ShowHoHint& command) { hinted = command.hint; });
+    common_impl().hint.at("win_stand3").customhint();
+    ASSERT_EQ(hinted.size(), 1u);
+    // Pressed in the middle of what the sparkle circles, as a player does.
+    Click(MiddleOfShape(hinted[0].obj_name));
+    EXPECT_FALSE(obj(hinted[0].obj_name).IsInputEnabled()) << hinted[0].obj_name << " is found";
+  }
+  play().Wait(1);
+  Click("spr_int_dialog_ho");
+  EXPECT_TRUE(Done("win_stand3") && Holds("insulatingtape3"));
+  Give("hook");
+  Use("hook", "gfx_stand3_hook_zone");
+  EXPECT_TRUE(Done("use_hook"));
 }
 
 TEST_F(ReceptionTest, TheSecretaryHandsOverHerGlueOnceWhetherTheTalkIsHeardOrSkipped) {
