@@ -26,12 +26,6 @@ struct EarlyStep {
 template <class Chapter>
 class EarlySteps : public Chapter {
  protected:
-  bool PartShown(const std::string& animation, const std::string& tag) const {
-    for (const std::string& part : this->obj(animation).Children()) {
-      if (this->obj(part).Get(Prop::kAnimTag).value_or("").Text() == tag) return this->obj(part).Alpha() > 0;
-    }
-    return false;
-  }
   // Whether a use of the item other than this step is still to come, which keeps the item in the bar.
   bool AnotherUseOpen(const HintEntry& row, const std::string& step) const {
     for (const auto& [name, other] : this->common_impl().hint) {
@@ -76,7 +70,7 @@ class EarlySteps : public Chapter {
       EXPECT_TRUE(bar_agrees()) << "after a reload";
     }
     if (*row.not_drawn.first) {
-      EXPECT_FALSE(PartShown(row.not_drawn.first, row.not_drawn.second))
+      EXPECT_LE(this->PartAlpha(row.not_drawn.first, row.not_drawn.second), 0)
           << row.not_drawn.second << " of " << row.not_drawn.first << " is drawn as well";
     }
     EXPECT_THAT(this->TakeProblems(), testing::IsEmpty());

@@ -191,18 +191,13 @@ TEST_F(JacobsHouseTest, TheToolsOfTheHouseLeadToTheRingLock) {
 // fuse stays out of it, after a reload too.
 TEST_F(JacobsHouseTest, TheFuseBoxLooksAsItsRemarkSaysWithItsBurntFuseOut) {
   StartAt("get_fuse1", kHouse);
-  const auto fuse_part = [this](const std::string& tag) {
-    for (const std::string& part : obj("anm_electricalpanel3_use_fuse").Children()) {
-      if (obj(part).Get(Prop::kAnimTag).value_or("").Text() == tag) return obj(part).Alpha();
-    }
-    return -1.0f;
-  };
   for (const bool reloaded : {false, true}) {
     if (reloaded) Restart();
     Click(kPanel);
     Click("gfx_electricalpanel3_fuse_zone");
     EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_need_fuse");
-    EXPECT_EQ(fuse_part("old"), 0) << "the burnt fuse is drawn back in the box";
+    EXPECT_EQ(PartAlpha("anm_electricalpanel3_use_fuse", "old"), 0)
+        << "the burnt fuse is drawn back in the box";
     CloseZone();
   }
 }
