@@ -244,7 +244,9 @@ std::vector<LevelTask> StoryTasks() {
       {"use_massivehandle"},
       {"clk_vidgoforsam"},
       {"dlg_reception3_secretary1"},
-      {"get_pass3"},
+      // The diary may have gone through the fax before the pass was made, so the goal asks for the swipe
+      // alone, and ends with it.
+      {"get_pass3", "use_pass3"},
       {.start = "clk_vidgohome", .reached = "dlg_jacobshouse3_nick4"},
       {.start = "clk_animshortedout", .reached = "use_fuse"},
       {"use_fuse"},

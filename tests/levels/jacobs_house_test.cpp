@@ -187,6 +187,21 @@ TEST_F(JacobsHouseTest, TheToolsOfTheHouseLeadToTheRingLock) {
 
 // Back from the lock the garage opens by itself and the chest follows; the garland frees the last fuse,
 // and the fuse box lights the house and opens the kitchen.
+// Pressed before its fuses are at hand, the box shows its three empty sockets as its remark says: the burnt
+// fuse stays out of it, after a reload too.
+TEST_F(JacobsHouseTest, TheFuseBoxLooksAsItsRemarkSaysWithItsBurntFuseOut) {
+  StartAt("get_fuse1", kHouse);
+  for (const bool reloaded : {false, true}) {
+    if (reloaded) Restart();
+    Click(kPanel);
+    Click("gfx_electricalpanel3_fuse_zone");
+    EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_need_fuse");
+    EXPECT_EQ(PartAlpha("anm_electricalpanel3_use_fuse", "old"), 0)
+        << "the burnt fuse is drawn back in the box";
+    CloseZone();
+  }
+}
+
 TEST_F(JacobsHouseTest, TheOpenedChestLeadsToTheLightAndTheKitchen) {
   StartAt("clk_afterhounusuallock3", kHouse);
   WaitForStep("clk_afterhounusuallock3");

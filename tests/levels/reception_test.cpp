@@ -195,6 +195,42 @@ TEST_F(ReceptionTest, TheDiaryAndThePassOpenTheOfficeDoorInEitherOrder) {
   }
 }
 
+// Whether the diary went through the fax before the pass was made or after, the goal that the pass sets asks
+// for the swipe alone, and the swipe meets it.
+TEST_F(ReceptionTest, ThePassesGoalAsksOnlyForTheSwipeAndEndsWithIt) {
+  for (const bool diary_first : {true, false}) {
+    also_done.clear();
+    if (diary_first) also_done = {"use_samdiary_fax3"};
+    Enter("get_pass3");
+    OpenItem("passbase3");
+    Click("gfx_passbase3_pass3");
+    const std::string goal = profile_state().task_current[ProgressType::kStd];
+    ASSERT_EQ(goal, "leveltask_47");
+    EXPECT_THAT(engine().strings.Get("str_dialog_task_" + goal), testing::Not(testing::HasSubstr("diary")));
+    Click(kFaxGate);
+    Use("pass3", "gfx_fax3_pass3_zone");
+    EXPECT_EQ(profile_state().task_current[ProgressType::kStd], "none") << "the swipe meets the goal";
+  }
+}
+
+// A pass swiped first opens the office at once; back from it, Sam takes his diary only once it has gone
+// through the fax, and then it leaves the bar, with none left drawn at the fax.
+TEST_F(ReceptionTest, ADiaryNotYetFaxedGoesThroughTheFaxBeforeSamTakesIt) {
+  also_done = {"use_pass3", "opn_startfax3", "win_startfax3", "clk_vidangrysam"};
+  Enter("use_samdiary_fax3");
+  Use("samdiary", "gfx_reception3_samdiary_reception3_zone");
+  EXPECT_TRUE(Holds("samdiary") && !Done("use_samdiary_reception3"));
+  Click(kFaxGate);
+  Use("samdiary", "gfx_fax3_samdiary_fax3_zone");
+  EXPECT_TRUE(Done("use_samdiary_fax3") && Holds("samdiary"));
+  EXPECT_FALSE(IsZoneOpen("zz_fax3") || CanClick(kFaxGate));
+  EXPECT_TRUE(obj("anm_fax3_opn_ho").Visible() && !obj("anm_fax3_diary").Visible());
+  Use("samdiary", "gfx_reception3_samdiary_reception3_zone");
+  TalkThrough();
+  EXPECT_TRUE(Done("use_samdiary_reception3") && !Holds("samdiary"));
+  EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+}
+
 // The whole lollipop opens the stand's search at once; what was found stays found over a restart, and the
 // win dialog's tape is the reward.
 TEST_F(ReceptionTest, TheSweetStandsSearchResumesAndGivesTheTape) {

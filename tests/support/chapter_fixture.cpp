@@ -159,6 +159,13 @@ void ChapterFixture::OpenItem(const std::string& compound_item) {
   Click(ItemObject(compound_item));
 }
 
+float ChapterFixture::PartAlpha(const std::string& animation, const std::string& tag) const {
+  for (const std::string& part : obj(animation).Children()) {
+    if (obj(part).Get(Prop::kAnimTag).value_or("").Text() == tag) return obj(part).Alpha();
+  }
+  return -1;
+}
+
 void ChapterFixture::CloseZone() { ClickWhenReady("obj_int_frame_subroom_button_over"); }
 
 // Ends when the dialog has been gone for longer than the pause between two of its pages.

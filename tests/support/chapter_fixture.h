@@ -124,6 +124,9 @@ class ChapterFixture : public GameFixture {
   }
 
   bool Shown(const std::string& object) const { return obj(object).IsShown(); }
+  // The alpha of the part of an animation that its clips name by the tag, such as what a use set in place;
+  // -1 where it has no such part.
+  float PartAlpha(const std::string& animation, const std::string& tag) const;
   bool IsZoneOpen(const std::string& zone) const { return common().current_zz == zone; }
 
   // What a restart must keep of the given places, a room and its zones: see `SeenFacts`.
