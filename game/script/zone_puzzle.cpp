@@ -89,7 +89,10 @@ void ZoneMiniGameBase::ShowHudInPlace() {
 }
 
 void ZoneMiniGameBase::PutAway() {
-  if (!WonBySkip()) interface_impl.ShowMgAchievements();
+  // The skip button counts a skip for the stand-alone games only, so a game inside a zone drops its own
+  // count here: a skipped win is told, but it is no feat.
+  if (WonBySkip()) interface_impl.ForgoMgAchievements();
+  if (!WonBySkip() || ReportsSkippedWin()) interface_impl.ShowMgAchievements();
   if (setting_ == Setting::kInPlace) {
     cmn.MiniGameHide(Word(), WinSound::kPlay);
   } else if (scene["obj_" + Word() + "_" + StepName() + "_zoom"].Input()) {

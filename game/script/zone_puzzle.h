@@ -90,6 +90,8 @@ class ZoneMiniGameBase : public ZonePuzzle {
   // Whether the board stands at the answer, which is the win.
   virtual bool AtAnswer() const = 0;
   bool WonBySkip() const { return skip_won_; }
+  // Whether a win by the skip is told to the achievements, as a win by a move is, before the win goes on.
+  virtual bool ReportsSkippedWin() const { return true; }
   // The win, with the general lock taken, once a level: a second winning end of a move does nothing.
   void WinOnce();
   // From the winning end of a move on, the board takes no more moves.
@@ -102,7 +104,7 @@ class ZoneMiniGameBase : public ZonePuzzle {
   void WinIfAtAnswer();
 
   Setting setting_;
-  bool skip_won_ = false;  // A skip leads straight to the win, and such a win is no feat.
+  bool skip_won_ = false;  // A skip leads straight to the win, which is told but counts for nothing.
   bool winning_ = false;
 };
 
@@ -180,10 +182,10 @@ class ZoneBoard : public Kind {
 };
 
 // A puzzle with the mini-game HUD. A reset and a skip lay out the default and the solved board through
-// the view; a skip's win reports nothing to the achievements and saves no board. Every end of a move saves
-// the board, the winning one too, before the win begins, as a full-screen game's does: a quit between the
-// last move and the end of the win then wins as the zone next opens. A solved board goes on to the win
-// with the lock still taken; any other releases it.
+// the view; a skip's win is told to the achievements as a skipped game, counts for nothing and saves no
+// board. Every end of a move saves the board, the winning one too, before the win begins, as a full-screen
+// game's does: a quit between the last move and the end of the win then wins as the zone next opens. A
+// solved board goes on to the win with the lock still taken; any other releases it.
 template <PuzzleRules Rules>
 class ZoneMiniGame : public ZoneBoard<Rules, ZoneMiniGameBase> {
  protected:

@@ -1,7 +1,9 @@
 #include "platform/files/file_profile_store.h"
 
 #include <algorithm>
+#include <charconv>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "platform/files/held_folder_file_system.h"
 #include "platform/files/settings_json.h"
@@ -13,6 +15,7 @@ constexpr int kHighestPlayerNumber = 9999;
 // A record does not hold its player's name: one found without the list is named after its number.
 constexpr char kUnknownPlayerName[] = "Player ";
 constexpr char kNameMark[] = "'";
+constexpr char kRecordPrefix[] = "player-";
 
 bool IsJsonObject(std::string_view text) {
   return nlohmann::json::accept(text) && text[text.find_first_not_of(" \t\r\n")] == '{';
@@ -29,18 +32,19 @@ FileProfileStore::FileProfileStore(FileSystem& files, const UserFolders& folders
       settings_file_(files, folders.config / "settings.json", IsJsonObject) {
   const SafeFile::Loaded loaded = list_file_.Load();
   list_ = PlayerList::FromJson(loaded.contents).value_or(PlayerList{});
-  if (loaded.state == SafeFile::State::kLoaded && !loaded.is_earlier) return;
   // A version before may lack the players added since, whose records are still on disk. With no list at
   // all, the records are those of a list that was deleted, or of a game copied from another machine
-  // without it: a first start finds none.
+  // without it: a first start finds none. Even a sound list may not name a record copied in beside it
+  // later, from a backup or another machine, which no one could reach otherwise.
   const std::size_t listed = list_.players.size();
   ListUnlistedRecords();
+  if (loaded.state == SafeFile::State::kLoaded && !loaded.is_earlier) return;
   is_list_broken_ = loaded.state != SafeFile::State::kAbsent && list_.players.empty();
   is_list_repaired_ = loaded.is_earlier || list_.players.size() > listed;
 }
 
 void FileProfileStore::ListUnlistedRecords() {
-  for (int number = 1; number <= kHighestPlayerNumber; ++number) {
+  for (const int number : RecordNumbersOnDisk()) {
     if (list_.Find(number) || !SafeFile(files_, RecordPath(number), {}).MayExist()) continue;
     std::string name = kUnknownPlayerName + std::to_string(number);
     while (list_.Find(name)) name += kNameMark;
@@ -48,6 +52,28 @@ void FileProfileStore::ListUnlistedRecords() {
   }
   std::ranges::sort(list_.players, {}, &PlayerList::Player::number);
   if (!list_.Find(list_.current)) list_.current = list_.players.empty() ? 0 : list_.players.front().number;
+}
+
+// Those of the files named as a record or one of its copies, in order. A folder that cannot be read shows
+// none.
+std::vector<int> FileProfileStore::RecordNumbersOnDisk() {
+  std::vector<std::string> names;
+  if (files_.List(data_folder_, names)) return {};
+  std::vector<int> numbers;
+  for (const std::string_view name : names) {
+    if (!name.starts_with(kRecordPrefix)) continue;
+    const std::string_view rest = name.substr(std::string_view(kRecordPrefix).size());
+    int number = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
+    if (error != std::errc() || number < 1 || number > kHighestPlayerNumber) continue;
+    // Only names that the record's own path begins, so that "player-01.json" is nobody's; which of them
+    // count is the record's to say.
+    if (name.starts_with(RecordPath(number).filename().string())) numbers.push_back(number);
+  }
+  std::ranges::sort(numbers);
+  const auto [first, last] = std::ranges::unique(numbers);
+  numbers.erase(first, last);
+  return numbers;
 }
 
 std::vector<std::string> FileProfileStore::Players() const {
@@ -86,12 +112,16 @@ bool FileProfileStore::DeletePlayer(const std::string& name) {
   const int number = player->number;
   PlayerList remaining = list_;
   remaining.Remove(number);
-  // The list goes first: a record without a player does no harm, while a player without a record looks
-  // damaged.
+  // The list goes first, since a player without a record looks damaged. A record left on disk would be
+  // listed again at the next start, so its player is not deleted until the record is gone too.
   if (!Save(list_file_, remaining.ToJson())) return false;
+  if (const std::error_code error = RecordFile(number).Remove()) {
+    Save(list_file_, list_.ToJson());
+    last_error_ = "cannot delete " + RecordPath(number).string() + ": " + error.message();
+    return false;
+  }
   list_ = std::move(remaining);
   unsaved_.erase(number);
-  RecordFile(number).Remove();
   return true;
 }
 
@@ -129,7 +159,7 @@ bool FileProfileStore::SaveSettings(const Settings& settings) {
 }
 
 Path FileProfileStore::RecordPath(int number) const {
-  return data_folder_ / ("player-" + std::to_string(number) + ".json");
+  return data_folder_ / (kRecordPrefix + std::to_string(number) + ".json");
 }
 
 SafeFile& FileProfileStore::RecordFile(int number) {

@@ -13,8 +13,8 @@ namespace sb {
 
 // The profile store on disk: "players.json" lists the players, "player-<number>.json" is one's record, and
 // "settings.json" holds the settings. A name is only ever text inside the list, never part of a path. The
-// list always keeps a version before it; when neither can be read, or both are missing, the records on disk
-// are listed again.
+// list always keeps a version before it. At every start each record on disk that the list does not name is
+// listed by its number, whether the list is sound, an earlier version, unreadable or missing.
 class FileProfileStore : public ProfileStore {
  public:
   FileProfileStore(FileSystem& files, const UserFolders& folders);
@@ -47,6 +47,7 @@ class FileProfileStore : public ProfileStore {
   SafeFile& RecordFile(int number);
   // Lists, under a name made from its number, each record on disk that the list does not name.
   void ListUnlistedRecords();
+  std::vector<int> RecordNumbersOnDisk();
   bool Save(SafeFile& file, std::string_view contents);
 
   FileSystem& files_;

@@ -86,4 +86,13 @@ std::error_code DiskFileSystem::MakeFolders(const Path& folder) {
 
 std::error_code DiskFileSystem::Find(const Path& file) { return ErrorOf(access(file.c_str(), F_OK)); }
 
+std::error_code DiskFileSystem::List(const Path& folder, std::vector<std::string>& names) {
+  names.clear();
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error))
+    names.push_back(entry->path().filename().string());
+  return IsAbsent(error) ? std::error_code() : error;
+}
+
 }  // namespace sb

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace sb {
 
@@ -26,6 +27,8 @@ class FileSystem {
   virtual std::error_code MakeFolders(const Path& folder) = 0;
   // No error means that the file is there.
   virtual std::error_code Find(const Path& file) = 0;
+  // The names of what a folder holds, in no order. An absent folder holds nothing.
+  virtual std::error_code List(const Path& folder, std::vector<std::string>& names) = 0;
 };
 
 inline bool IsAbsent(std::error_code error) {
@@ -42,6 +45,7 @@ class DiskFileSystem : public FileSystem {
   std::error_code Remove(const Path& file) override;
   std::error_code MakeFolders(const Path& folder) override;
   std::error_code Find(const Path& file) override;
+  std::error_code List(const Path& folder, std::vector<std::string>& names) override;
 };
 
 }  // namespace sb

@@ -31,6 +31,9 @@ class HeldFolderFileSystem : public FileSystem {
   std::error_code Remove(const Path& file) override;
   std::error_code MakeFolders(const Path& folder) override;
   std::error_code Find(const Path& file) override { return disk_.Find(file); }
+  std::error_code List(const Path& folder, std::vector<std::string>& names) override {
+    return disk_.List(folder, names);
+  }
 
  private:
   // No error when the path lies outside the folder, or the folder is still held.

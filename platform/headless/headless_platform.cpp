@@ -16,15 +16,22 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
                 launched.push_back(command);
                 return true;
               }),
-      simulated_(options.bridge ? nullptr : MakeSimulatedPhone(options.config, held_disk_, folders.data)),
-      bridge(options.bridge ? *options.bridge
-             : simulated_   ? static_cast<PhoneBridge&>(*simulated_)
-                            : desktop_bridge_) {}
+      options_(options),
+      simulated_(OpenPhone()) {}
 
 Platform HeadlessPlatform::Services() {
-  return {assets, display, fonts, audio, *profiles, desktop, bridge, memory};
+  return {assets, display, fonts, audio, *profiles, desktop, Bridge(), memory};
 }
 
-void HeadlessPlatform::ReopenProfiles() { profiles.emplace(held_disk_, folders); }
+void HeadlessPlatform::Reopen() {
+  profiles.emplace(held_disk_, folders);
+  simulated_.reset();
+  simulated_ = OpenPhone();
+}
+
+std::unique_ptr<SimulatedPhone> HeadlessPlatform::OpenPhone() {
+  if (options_.bridge) return nullptr;
+  return MakeSimulatedPhone(options_.config, held_disk_, folders.data, options_.phone_calendar);
+}
 
 }  // namespace sb

@@ -22,6 +22,7 @@ struct HeadlessOptions {
   Vec2 screen_size{kWideFieldWidth, kFieldSize.y};
   PhoneBridge* bridge = nullptr;  // Null for the desktop's, or the simulated phone that `config` asks for.
   Config config;
+  SimulatedPhone::Calendar phone_calendar;  // Empty for the system's; a test moves its own on.
 };
 
 // The real assets, fonts and profile store, with no window and no sound device. Its parts are open, so that a
@@ -35,8 +36,9 @@ class HeadlessPlatform {
   explicit HeadlessPlatform(const HeadlessOptions& options = {});
 
   Platform Services();
-  // Forgets what the profile store holds in memory, as a new process would. No engine may be using it.
-  void ReopenProfiles();
+  // Forgets what the profile store and the simulated phone hold in memory, as a new process would, and
+  // reads them again from disk. No engine may be using them.
+  void Reopen();
 
  private:
   std::optional<TemporaryFolder> temporary_;
@@ -61,10 +63,17 @@ class HeadlessPlatform {
   SystemMemory memory;
 
  private:
+  std::unique_ptr<SimulatedPhone> OpenPhone();
+
+  const HeadlessOptions options_;
   std::unique_ptr<SimulatedPhone> simulated_;
 
  public:
-  PhoneBridge& bridge;
+  // The test's own, else the simulated phone, else the desktop's.
+  PhoneBridge& Bridge() {
+    if (options_.bridge) return *options_.bridge;
+    return simulated_ ? *simulated_ : desktop_bridge_;
+  }
   // The phone that the configuration asked for; null on a desktop or with a bridge of the test's own.
   SimulatedPhone* Phone() const { return simulated_.get(); }
 };

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace sb {
 namespace {
@@ -23,6 +24,10 @@ using nlohmann::json;
 constexpr char kAccountsFile[] = "phone_accounts.json";
 constexpr double kSecondsPerHour = 3600;
 constexpr int kFirstCalendarYear = 1900;  // The year that the C clock counts from.
+
+double SystemCalendar() {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
 
 std::tm LocalTimeNow() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -68,9 +73,10 @@ bool IsAccountsRecord(std::string_view contents) {
   };
   const auto is_flag = [](const json& value) { return value.is_boolean(); };
   const auto is_text = [](const json& value) { return value.is_string(); };
+  const auto is_moment = [](const json& value) { return value.is_number() && value >= 0; };
   return holds("energy", IsCount) && holds("coins", IsCount) && holds("shop_tutorials", IsCount) &&
          holds("refill_seconds", IsCount) && holds("free_energy_in", IsCount) && holds("consent", is_flag) &&
-         holds("coin_check", is_flag) && holds("mail", is_text);
+         holds("coin_check", is_flag) && holds("mail", is_text) && holds("saved_at", is_moment);
 }
 
 constexpr double kReconnectSeconds = 0.5;
@@ -83,8 +89,10 @@ std::string PriceText(double price) {
 
 }  // namespace
 
-SimulatedPhone::SimulatedPhone(const Config& config, FileSystem& files, const Path& data_folder)
+SimulatedPhone::SimulatedPhone(const Config& config, FileSystem& files, const Path& data_folder,
+                               Calendar calendar)
     : config_(config),
+      calendar_(calendar ? std::move(calendar) : SystemCalendar),
       file_(files, data_folder / kAccountsFile, IsAccountsRecord),
       max_energy_(static_cast<int>(config.Number("phone.energy_max").value_or(100))),
       seconds_per_energy_(std::max(1, static_cast<int>(config.Number("phone.energy_seconds").value_or(180)))),
@@ -121,10 +129,13 @@ void SimulatedPhone::AttachPort(PortHost* host) {
   host_ = host;
 }
 
+// The level that ends may be the last before the game is closed: what has refilled meanwhile, and how far
+// the countdowns have gone, is written now, since no spending may follow to write it.
 void SimulatedPhone::DetachPort(PortHost* host) {
   if (host_ != host) return;
   last_now_ = host->Now();
   host_ = nullptr;
+  Save();
 }
 
 int SimulatedPhone::Energy() const {
@@ -374,8 +385,17 @@ void SimulatedPhone::Load() {
   if (record.contains("consent") && record["consent"].is_boolean()) consent_ = record["consent"];
   if (record.contains("coin_check") && record["coin_check"].is_boolean()) coin_check_ = record["coin_check"];
   if (record.contains("mail") && record["mail"].is_string()) account_mail_ = record["mail"];
-  unit_started_ = -std::min(whole("refill_seconds", 0), seconds_per_energy_);
-  free_ready_at_ = std::min(whole("free_energy_in", 0), free_energy_seconds_);
+  // The phone's clocks run on while the game is closed. A calendar turned back gives nothing, and one moved
+  // far on no more than fills the lantern, so that the count of points cannot overflow.
+  const double saved_at = record.contains("saved_at") ? record["saved_at"].get<double>() : calendar_();
+  const double closed = std::max(0.0, calendar_() - saved_at);
+  const double refilling = std::min(whole("refill_seconds", 0), seconds_per_energy_) + closed;
+  unit_started_ = -std::min(FillingSeconds(), refilling);
+  free_ready_at_ = std::max(0.0, std::min(whole("free_energy_in", 0), free_energy_seconds_) - closed);
+}
+
+double SimulatedPhone::FillingSeconds() const {
+  return static_cast<double>(max_energy_) * seconds_per_energy_;
 }
 
 void SimulatedPhone::Save() {
@@ -387,15 +407,17 @@ void SimulatedPhone::Save() {
                        {"coin_check", coin_check_},
                        {"mail", account_mail_},
                        {"refill_seconds", static_cast<int>(Now() - unit_started_)},
-                       {"free_energy_in", std::max(0, static_cast<int>(free_ready_at_ - Now()))}};
+                       {"free_energy_in", std::max(0, static_cast<int>(free_ready_at_ - Now()))},
+                       {"saved_at", calendar_()}};
   if (const std::error_code error = file_.Save(record.dump(2)))
     Trace("cannot save the accounts: " + error.message());
 }
 
 std::unique_ptr<SimulatedPhone> MakeSimulatedPhone(const Config& config, FileSystem& files,
-                                                   const Path& data_folder) {
+                                                   const Path& data_folder,
+                                                   SimulatedPhone::Calendar calendar) {
   if (!config.IsPhone() || !config.IsFreeToPlay()) return nullptr;
-  return std::make_unique<SimulatedPhone>(config, files, data_folder);
+  return std::make_unique<SimulatedPhone>(config, files, data_folder, std::move(calendar));
 }
 
 }  // namespace sb

@@ -15,9 +15,10 @@
 namespace sb {
 
 // A phone of our own, run in the ordinary window: the free-to-play accounts without a store or a server.
-// Energy refills on the game clock, purchases answer after a delay as the configuration says, and what a
-// phone would send away (analytics, local notifications) is written down instead. The accounts live in
-// "phone_accounts.json" beside the players' records.
+// Energy refills on the game clock while the game runs and on the calendar while it is closed, purchases
+// answer after a delay as the configuration says, and what a phone would send away (analytics, local
+// notifications) is written down instead. The accounts live in "phone_accounts.json" beside the players'
+// records, written at every change and whenever a level ends.
 //
 // Configuration, each with a default: "phone.energy_max", "phone.energy_start", "phone.energy_seconds"
 // (per point), "phone.coins_start", "phone.cost.<kind>" for each kind that the gate asks,
@@ -27,8 +28,11 @@ namespace sb {
 class SimulatedPhone : public PhoneBridge {
  public:
   using LogSink = std::function<void(const std::string&)>;
+  // Seconds of the calendar, which runs on while the game is closed.
+  using Calendar = std::function<double()>;
 
-  SimulatedPhone(const Config& config, FileSystem& files, const Path& data_folder);
+  // An empty calendar is the system's.
+  SimulatedPhone(const Config& config, FileSystem& files, const Path& data_folder, Calendar calendar = {});
 
   // Where the phone writes its debug lines.
   void SetLog(LogSink sink) { log_ = std::move(sink); }
@@ -111,6 +115,8 @@ class SimulatedPhone : public PhoneBridge {
   bool Deliver(const std::string& name);
   void Load();
   void Save();
+  // What refills an empty lantern.
+  double FillingSeconds() const;
   void Trace(const std::string& line) const;
   // A phone leaves the game for its browser or its store; this one stays, and its notice says so.
   void Tell(const std::string& notice) const;
@@ -118,6 +124,7 @@ class SimulatedPhone : public PhoneBridge {
   void Answer(const SignInResult& result);
 
   const Config config_;
+  const Calendar calendar_;
   SafeFile file_;
   AccountsRepair repair_ = AccountsRepair::kNone;
   LogSink log_;
@@ -144,6 +151,7 @@ class SimulatedPhone : public PhoneBridge {
 // The phone that the configuration asks for: a simulated one for "platform" "android" or "ios" with
 // "free_to_play" on, else none (the desktop's form).
 std::unique_ptr<SimulatedPhone> MakeSimulatedPhone(const Config& config, FileSystem& files,
-                                                   const Path& data_folder);
+                                                   const Path& data_folder,
+                                                   SimulatedPhone::Calendar calendar = {});
 
 }  // namespace sb

@@ -2,7 +2,9 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
+#include "engine/platform/phone_bridge.h"
 #include "game/core/achievements_record.h"
 #include "game/core/saved_fields.h"
 #include "game/script/puzzle_rules.h"
@@ -28,7 +30,8 @@ SavedValue Solved() {
 // A mini-game played inside a zone: its win step, where it lies, its board at the answer, whether a press
 // on its click place opens it over the zone (else the zone itself is the board), whether a skip keeps the
 // board the player left (the salt box and the bedside lock keep the solved one, as their own tests check),
-// and whether its board at the answer is the win (the bedside lock's keys open its drawer only when tried).
+// whether its board at the answer is the win (the bedside lock's keys open its drawer only when tried), and
+// whether a skipped win is reported as a completed game (the mosaic reports only a winning move).
 struct ZoneGame {
   const char* win;
   const Chapter& (*chapter)();
@@ -37,6 +40,7 @@ struct ZoneGame {
   bool overlay;
   bool keeps_board = true;
   bool wins_at_answer = true;
+  bool reports_skip = true;
 };
 
 void PrintTo(const ZoneGame& game, std::ostream* out) { *out << game.win; }
@@ -48,7 +52,7 @@ const ZoneGame kZoneGames[] = {
     {"win_frozenpuddle2", StoryChapter, "snowyalley2", Solved<GearRules>, true},
     {"win_bedsidetable3", StoryChapter, "samsbedroom3", Solved<KeyLockRules>, true, false, false},
     {"win_coffeetable3", StoryChapter, "mayusapartment3", Solved<MazeRules>, true},
-    {"win_mosaicext", BonusChapter, "caveext", Solved<MosaicRules>, false},
+    {"win_mosaicext", BonusChapter, "caveext", Solved<MosaicRules>, false, true, true, false},
     {"win_rockingchairext", BonusChapter, "juscelinashouseext", Solved<AngelRules>, false},
     {"win_sewingmachineext", BonusChapter, "tailorshouseext", Solved<FirefliesRules>, true},
 };
@@ -64,13 +68,36 @@ std::map<std::string, int> Tally(const AchievementsRecord& record) {
   return tally;
 }
 
-// Each zone's mini-game of either chapter, entered through its gate with the skip button charged.
-class ZoneGameSkipTest : public BonusTest, public testing::WithParamInterface<ZoneGame> {};
+// The phone's reports of completed mini-games, each as its name and whether it was skipped.
+class GameReports : public PhoneBridge {
+ public:
+  void SendAnalytics(const std::string& event, const Parameters& parameters) override {
+    if (event != "CompleteMiniGame") return;
+    std::string& line = lines.emplace_back();
+    for (const auto& [key, value] : parameters) line += (line.empty() ? "" : " ") + key + " " + value;
+  }
 
-// A skip wins the game with the winning board, but it is no feat: nothing is counted or awarded, not even
-// the win within a minute; and where the game keeps the player's board, it stays saved as it was.
-TEST_P(ZoneGameSkipTest, CountsNothingAndSavesNoBoard) {
+  std::vector<std::string> lines;
+};
+
+// Each zone's mini-game of either chapter, entered through its gate with the skip button charged.
+class ZoneGameSkipTest : public BonusTest, public testing::WithParamInterface<ZoneGame> {
+ protected:
+  // On a phone that keeps the reports.
+  void OnPhone() {
+    options.config.Set("platform", "android");
+    options.bridge = &reports;
+  }
+
+  GameReports reports;
+};
+
+// A skip wins the game through its normal win, which tells the phone of a skipped game; but it is no feat:
+// nothing is counted or awarded, not even the win within a minute; and where the game keeps the player's
+// board, it stays saved as it was.
+TEST_P(ZoneGameSkipTest, ReportsTheSkipAndCountsNothing) {
   const ZoneGame& game = GetParam();
+  OnPhone();
   PlayChapter(game.chapter());
   edit_profile = [&game](ProfileState& profile) {
     ProgressEntry& win = profile.Of(game.chapter().progress).steps[game.win];
@@ -91,6 +118,8 @@ TEST_P(ZoneGameSkipTest, CountsNothingAndSavesNoBoard) {
   WaitForStep(game.win);
   play().Settle();
   EXPECT_EQ(Tally(profile_state().achievements), before);
+  const std::vector<std::string> skipped = {"name " + std::string(game.room) + " skip yes"};
+  EXPECT_EQ(reports.lines, game.reports_skip ? skipped : std::vector<std::string>{});
   if (game.keeps_board) {
     EXPECT_EQ(cmn().FindEntry(game.win)->state, board);
   }

@@ -58,7 +58,7 @@ TEST(BackgroundProfileStore, TheEngineAnnouncesAFailedSaveOnce) {
   BackgroundProfileStore store(files);
   HeadlessPlatform platform;
   Engine engine({platform.assets, platform.display, platform.fonts, platform.audio, store, platform.desktop,
-                 platform.bridge, platform.memory},
+                 platform.Bridge(), platform.memory},
                 Config(), 1);
   std::vector<std::string> reasons;
   const Subscription failures = engine.bus.Subscribe<Event_Save_Failed>(

@@ -71,6 +71,14 @@ class FaultyFileSystem : public FileSystem {
     if (const std::error_code error = NextCall()) return error;
     return files_.contains(file) ? std::error_code() : make_error_code(std::errc::no_such_file_or_directory);
   }
+  std::error_code List(const Path& folder, std::vector<std::string>& names) override {
+    names.clear();
+    if (const std::error_code error = NextCall()) return error;
+    for (const auto& [path, file] : files_) {
+      if (path.parent_path() == folder) names.push_back(path.filename().string());
+    }
+    return {};
+  }
 
  private:
   static constexpr int kNever = -1;

@@ -67,12 +67,12 @@ void ChapterFixture::Begin() {
   Restart();
 }
 
-void ChapterFixture::Restart() {
+void ChapterFixture::Restart(const Callback& while_closed) {
   if (way_ == WayIn::kStraight) {
     on_next_menu_ = [this] { ResumeStory(level()); };
-    return GameFixture::Restart();
+    return GameFixture::Restart(while_closed);
   }
-  StartAgain();
+  StartAgain(while_closed);
   // The end of the story is told once, on the next start.
   if (Shows("complete_std")) Click("dialog_common_button_center");
   Click("menu_but_play");
@@ -208,8 +208,8 @@ void ChapterFixture::StartAs(const std::string& player) {
   Click("dialog_addprofile_button_center");
 }
 
-void ChapterFixture::StartAgain() {
-  GameFixture::Restart();
+void ChapterFixture::StartAgain(const Callback& while_closed) {
+  GameFixture::Restart(while_closed);
   SkipIntro();
 }
 

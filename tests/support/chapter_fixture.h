@@ -51,8 +51,8 @@ class ChapterFixture : public GameFixture {
   // A new game of the chapter, with the tutorials still to come. Through the menu the process starts anew
   // with a new player.
   void Begin();
-  // Quits, starts anew from disk and goes on with the chapter.
-  void Restart();
+  // Quits, starts anew from disk and goes on with the chapter. `while_closed` runs in between.
+  void Restart(const Callback& while_closed = {});
 
   bool Done(const std::string& step) const;
   bool Holds(const std::string& item) const;
@@ -86,7 +86,7 @@ class ChapterFixture : public GameFixture {
   // Makes the player in the first start's dialog.
   void StartAs(const std::string& player);
   // Starts the process again, as far as the main menu.
-  void StartAgain();
+  void StartAgain(const Callback& while_closed = {});
   // Whether the common dialog shows the message.
   bool Shows(const std::string& message) const;
 

@@ -95,8 +95,8 @@ void GameFixture::Start() {
   driver_->Settle();
 }
 
-void GameFixture::Restart() {
-  driver_->Restart();
+void GameFixture::Restart(const Callback& while_closed) {
+  driver_->Restart(while_closed);
   driver_->Settle();
 }
 

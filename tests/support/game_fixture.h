@@ -84,8 +84,8 @@ class GameFixture : public testing::Test {
 
   // Starts the process, makes a player unless there is one, and settles in the chapter's first room.
   void Start();
-  // Quits, starts anew from disk and settles.
-  void Restart();
+  // Quits, starts anew from disk and settles. `while_closed` runs in between.
+  void Restart(const Callback& while_closed = {});
   // The problems so far, which then no longer fail the test.
   std::vector<std::string> TakeProblems();
   // Takes the problems so far and counts their "WARNING:" lines, the mark of a saved state that was checked

@@ -38,7 +38,8 @@ Driver::Driver(GameFactory make_game, DriverOptions options)
       platform_({.data_dir = options_.data_dir,
                  .screen_size = options_.screen_size,
                  .bridge = options_.bridge,
-                 .config = options_.config}) {
+                 .config = options_.config,
+                 .phone_calendar = options_.phone_calendar}) {
   if (options_.prepare) options_.prepare(platform_);
   Start();
 }
@@ -74,9 +75,10 @@ void Driver::Quit() {
   engine_.reset();
 }
 
-void Driver::Restart() {
+void Driver::Restart(const std::function<void()>& while_closed) {
   Quit();
-  platform_.ReopenProfiles();
+  if (while_closed) while_closed();
+  platform_.Reopen();
   Start();
 }
 

@@ -28,8 +28,9 @@ struct DriverOptions {
   std::uint64_t seed = 1;
   Vec2 screen_size{kWideFieldWidth, kFieldSize.y};
   Config config;
-  PhoneBridge* bridge = nullptr;  // Null for the desktop's.
-  AssetSource* assets = nullptr;  // Null for the baked files of the build; a test may damage some.
+  PhoneBridge* bridge = nullptr;            // Null for the desktop's.
+  SimulatedPhone::Calendar phone_calendar;  // Empty for the system's.
+  AssetSource* assets = nullptr;            // Null for the baked files of the build; a test may damage some.
   Log::Sink log_sink;
   // Runs before the first start, to put saves in place or to take the sound device away.
   std::function<void(HeadlessPlatform&)> prepare;
@@ -72,8 +73,9 @@ class Driver {
   // Until no lock, transition or flight is left.
   void Settle();
 
-  // Quits as the close button would, and starts anew from disk.
-  void Restart();
+  // Quits as the close button would, and starts anew from disk. `while_closed` runs in between, to move a
+  // test's calendar on.
+  void Restart(const std::function<void()>& while_closed = {});
   void Shot(const std::string& file);
 
   Obj operator[](const std::string& name) const { return GetScene()[name]; }

@@ -27,6 +27,8 @@ class MosaicPuzzle : public ZoneMiniGame<MosaicRules>, PuzzleView<MosaicRules> {
   using Rules = MosaicRules;
 
   void Build() override;
+  // Only a winning move tells the achievements.
+  bool ReportsSkippedWin() const override { return false; }
   PuzzleView<Rules>& View() override { return *this; }
   void Show(const Board& board) override;
   void ShowMove(const Board& from, const Move& tile, const Board& to, Callback done) override;

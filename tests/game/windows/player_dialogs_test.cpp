@@ -167,6 +167,49 @@ TEST_F(PlayerDialogs, ALostListIsFoundAgainFromTheRecords) {
   EXPECT_EQ(profile_state().hint_counter, 7);
 }
 
+// A sound list that does not name every record beside it, and whom it lists at the next start.
+struct UnnamedRecords {
+  const char* list;
+  std::vector<std::string> players;
+  const char* current;
+};
+
+void PrintTo(const UnnamedRecords& records, std::ostream* out) { *out << records.list; }
+
+class PlayerListBesideRecords : public PlayerDialogs, public testing::WithParamInterface<UnnamedRecords> {};
+
+// Ann's record and that of a player named "Player 1", under a list left empty by a first start that stopped
+// at the new player's box, or naming only the second player, as when the records are copied in later from a
+// backup. Each record is listed by its number at the next start, never under the name of a player already
+// listed, and Ann's game is played again instead of a new player being asked for.
+TEST_P(PlayerListBesideRecords, ListsEveryRecordUnderANameOfItsOwn) {
+  StartAs("Ann");
+  profile_state().hint_counter = 7;
+  Menu(&MenuActions::MenuProfile);
+  AddPlayer("Player 1");
+  Button("profile", "left");
+  engine().Shutdown();
+  for (const char* copy : {"", ".previous"})
+    std::ofstream(DataFile(std::string("players.json") + copy)) << GetParam().list;
+
+  RestartAtMenu();
+  EXPECT_FALSE(Shown("addprofile"));
+  EXPECT_THAT(Store().Players(), testing::ElementsAreArray(GetParam().players));
+  EXPECT_EQ(Store().CurrentPlayer(), GetParam().current);
+  Menu(&MenuActions::MenuProfile);
+  Click("dialog_profile_names_1");
+  Button("profile", "left");
+  EXPECT_EQ(profile_state().hint_counter, 7);
+  EXPECT_TRUE(NoDialog());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, PlayerListBesideRecords,
+    testing::Values(UnnamedRecords{R"({"current":0,"players":[]})", {"Player 1", "Player 2"}, "Player 1"},
+                    UnnamedRecords{R"({"current":2,"players":[{"number":2,"name":"Player 1"}]})",
+                                   {"Player 1'", "Player 1"},
+                                   "Player 1"}));
+
 // A record that keeps its shape but has lost every step of its begun story, its common record left, is
 // damaged too: the save before it is resumed, and the player is told so as for a record that cannot be read.
 TEST_F(PlayerDialogs, ARecordThatHasLostItsStepsGivesWayToTheOneBefore) {
