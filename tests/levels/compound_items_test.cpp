@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 
 #include "tests/levels/chapter_close_ups_fixture.h"
 #include "tests/support/chapter_fixture.h"
@@ -462,8 +463,17 @@ TEST_F(CompoundItems, AnOpeningThatWasRefusedEnergyStillClearsTheSpentPaintingAw
 TEST_F(CompoundItems, TheMendedRecorderStandsAloneInItsCloseUp) {
   StartAt("clk_portablecasseterecorder3opn", "portablecassetterecorder3");
   OpenItem(item);
+  const Rect was = obj("spr_portablecassetterecorder3_case").BoundsIn();
   for (const char* piece : {"unwoundcassette", "powerbutton3", "pencil"}) Fit(piece);
   play().Settle();
+  // It is the same recorder, drawn to the same size in the same place.
+  const Rect mended = obj("spr_portablecassetterecorder3_readycassetterecorder").BoundsIn();
+  for (const auto& [edge, before, after] : {std::tuple{"left", was.x, mended.x},
+                                            {"top", was.y, mended.y},
+                                            {"width", was.w, mended.w},
+                                            {"height", was.h, mended.h}}) {
+    EXPECT_NEAR(after, before, 12) << edge;
+  }
   const auto finished = [this] {
     // Nothing of the recorder as it was drawn before, its body and keys included, shows beside it.
     const Obj whole = obj("obj_portablecassetterecorder3_whole");

@@ -257,6 +257,19 @@ TEST_F(MayusApartmentTest, TheHudResetsTheMazeAndItsSkipOpensTheBox) {
   EXPECT_TRUE(CanClick("spr_coffeetable3_massivehandle"));
 }
 
+// The cat has hidden under the sofa, as the remark on arrival says and the close-up shows: in the room she
+// shows only in the dark strip under its seat, which is the way into that close-up.
+TEST_F(MayusApartmentTest, TheCatHidesUnderTheSofaInTheRoomAsInItsCloseUp) {
+  StartAt("dlg_mayusapartment3_mayu1", kApartment);
+  ASSERT_TRUE(Shown("anm_mayusapartment_static_cat"));
+  const Rect cat = obj("anm_mayusapartment_static_cat").BoundsIn();
+  const Rect under_sofa = obj("gzz_mayusapartment3_undersofa3").BoundsIn();
+  EXPECT_GE(cat.x, under_sofa.x);
+  EXPECT_LE(cat.x + cat.w, under_sofa.x + under_sofa.w);
+  EXPECT_GE(cat.y, under_sofa.y);
+  EXPECT_LE(cat.y + cat.h, under_sofa.y + under_sofa.h);
+}
+
 TEST_F(MayusApartmentTest, TheStoreroomGateGoesWithItsSearch) {
   also_done = {"win_indarkness3"};
   StartAt("win_indarkness3", kApartment);

@@ -79,8 +79,9 @@ TEST_F(ReceptionTest, TheFaxNoteOpensItsPlacesAndTheStockingOpensTheLostAndFound
   CloseZone();
   Click(kFaxGate);
   EXPECT_FALSE(CanClick("gfx_fax3_amuletsock_zone") || CanClick("spr_fax3_fishingline"));
-  // The line lies there from the first look; it is taken once the note is read.
+  // The line lies there from the first look, in the room's view too; it is taken once the note is read.
   EXPECT_TRUE(Shown("spr_fax3_fishingline"));
+  EXPECT_TRUE(obj("spr_reception3_zz_fax_fishingline").Visible());
   ReadNote("gfx_fax3_clk_fax3note_zone", "spr_fax3_note_big");
   EXPECT_TRUE(Done("clk_fax3note"));
   EXPECT_TRUE(Shown("spr_fax3_note_mini_after") && !Shown("spr_fax3_note_mini"));
@@ -91,6 +92,7 @@ TEST_F(ReceptionTest, TheFaxNoteOpensItsPlacesAndTheStockingOpensTheLostAndFound
   Click("spr_fax3_pencil");
   Click("spr_fax3_seal3");
   EXPECT_TRUE(Holds("fishingline") && Holds("pencil") && Holds("seal3"));
+  EXPECT_FALSE(obj("spr_reception3_zz_fax_fishingline").Visible());
   Restart();
   EXPECT_TRUE(Shown("spr_reception3_zz_fax_note_after") && !Shown("spr_reception3_zz_fax_note"));
   EXPECT_FALSE(Shown("spr_reception3_zz_fax_boxlid")) << "the room's box stands open, as its close-up does";

@@ -167,6 +167,12 @@ TEST_F(SnowyAlleyTest, TheNewGarlandLightsTheSoldierAndFreesTheKeyAndANut) {
   GoTo(kAlley);
   EXPECT_TRUE(obj("spr_snowyalley2_zz_christmasinstallation2_arms2").IsShown());
   EXPECT_FALSE(obj("spr_snowyalley2_zz_christmasinstallation2_arms1").IsShown());
+  // The close-up has him raise the same arm.
+  for (const std::string arm : {"arms1", "arms2"}) {
+    EXPECT_EQ(obj("spr_christmasinstallation2_" + arm).Visible(),
+              obj("spr_snowyalley2_zz_christmasinstallation2_" + arm).Visible())
+        << arm;
+  }
   EXPECT_TRUE(CanClick("gzz_snowyalley2_christmasinstallation2")) << "its note keeps the zone";
 }
 

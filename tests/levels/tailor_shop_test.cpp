@@ -113,6 +113,18 @@ TEST_F(TailorShopTest, PlaysFromTheGreetingToTheSantaCostumeAndKeepsEachStepOver
   EXPECT_FALSE(obj("dlg_tailorshop2_tailor0").IsShown());
 }
 
+// The foil that the way here needs lies on the alley's notice board beside the advertisement, so the shop can
+// be reached with the advertisement still pinned there: the remark after the greeting holds in that order
+// too.
+TEST_F(TailorShopTest, TheRemarkAfterTheGreetingHoldsWhetherOrNotTheAdvertisementWasTaken) {
+  not_done = {"get_studioad", "clk_animstudiopath"};
+  Arrive();
+  ASSERT_FALSE(Holds("studioad"));
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_dlg_tailorshop2_tailor0");
+  EXPECT_EQ(obj("txt_int_blackbartext").ShownText().find("I took"), std::string::npos)
+      << obj("txt_int_blackbartext").ShownText();
+}
+
 // The greeting waits for the shop to show, and then speaks with the shop's own texts and figure.
 TEST_F(TailorShopTest, TheGreetingBelongsToTheShopBeingEntered) {
   StartAt("opn_tailorshop2", "rm_toystoreyard1");

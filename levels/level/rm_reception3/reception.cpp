@@ -139,7 +139,7 @@ void Reception::InitFax() {
             .logic = {Disable(kFaxNote), Set(kPassPlace, {{Prop::kInput, true}, {Prop::kActive, true}})}});
   // Once read, the note lies folded on the fax and opens the same page again.
   fax.Readable({.closed = kFaxNoteAfter, .opened = kFaxNoteBig, .remark = "fax3_note", .released = true});
-  fax.Take({.item = "fishingline"});
+  fax.Take({.item = "fishingline", .room_picture = RoomPicture("fax_fishingline")});
   fax.Use({.item = "amuletsock",
            .need = {box, "hh_box"},
            .clip = {box, "use_amuletsock"},

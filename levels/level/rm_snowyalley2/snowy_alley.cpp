@@ -157,25 +157,27 @@ void SnowyAlley::InitChristmasInstallation() {
               .clip = {"anm_christmasinstallation2_use_twine", "use_twine"},
               .group = jaw});
   figure.Take({.item = "gear"});
-  figure.Use({.item = "garland",
-              // The burnt garland sputters, and goes back to its flicker.
-              .need = {.instead = {Locked({Play(kGarland, "hh_garland", "aud_xx_garland_snowyalley2"),
-                                           [this] { scene[kGarland].LoopClip("static_broken_garland"); }}),
-                                   Remark("need_garland")}},
-              // The soldier's face goes in front of the new garland as it is hung.
-              .before = {[this] { scene[kMouth].SetZ(kMouthOverGarland); }},
-              .clip = {kGarland, "use_garland"},
-              .show = {[this] { scene[kNewGarland].SetVisible(true).SetAlpha(0); },
-                       Fade(kNewGarland, kNewGarlandAlpha, kNewGarlandFade)},
-              .end = {Show(RoomPicture("christmasinstallation2_garland_use")),
-                      Hide(RoomPicture("christmasinstallation2_garland_broken")),
-                      Show(RoomPicture("christmasinstallation2_arms2")),
-                      Show(RoomPicture("christmasinstallation2_flatkey")),
-                      Show(RoomPicture("christmasinstallation2_nut3")),
-                      Hide(RoomPicture("christmasinstallation2_arms1")), Rest(kGarland, "use_garland"),
-                      Set(kNewGarland, {{Prop::kVisible, true}, {Prop::kAlpha, kNewGarlandAlpha}})},
-              .enables = {"spr_christmasinstallation2_flatkey", "spr_christmasinstallation2_nut3"},
-              .logic = {[this] { ShowAlleyAsItStands(); }}});
+  figure.Use(
+      {.item = "garland",
+       // The burnt garland sputters, and goes back to its flicker.
+       .need = {.instead = {Locked({Play(kGarland, "hh_garland", "aud_xx_garland_snowyalley2"),
+                                    [this] { scene[kGarland].LoopClip("static_broken_garland"); }}),
+                            Remark("need_garland")}},
+       // The soldier's face goes in front of the new garland as it is hung.
+       .before = {[this] { scene[kMouth].SetZ(kMouthOverGarland); }},
+       .clip = {kGarland, "use_garland"},
+       .show = {[this] { scene[kNewGarland].SetVisible(true).SetAlpha(0); },
+                Fade(kNewGarland, kNewGarlandAlpha, kNewGarlandFade)},
+       .end = {Show(RoomPicture("christmasinstallation2_garland_use")),
+               Hide(RoomPicture("christmasinstallation2_garland_broken")),
+               Show(RoomPicture("christmasinstallation2_arms2")),
+               Show(RoomPicture("christmasinstallation2_flatkey")),
+               Show(RoomPicture("christmasinstallation2_nut3")),
+               Hide(RoomPicture("christmasinstallation2_arms1")), Show("spr_christmasinstallation2_arms2"),
+               Hide("spr_christmasinstallation2_arms1"), Rest(kGarland, "use_garland"),
+               Set(kNewGarland, {{Prop::kVisible, true}, {Prop::kAlpha, kNewGarlandAlpha}})},
+       .enables = {"spr_christmasinstallation2_flatkey", "spr_christmasinstallation2_nut3"},
+       .logic = {[this] { ShowAlleyAsItStands(); }}});
   figure.Take({.item = "flatkey"});
   figure.Take({.item = "nut3", .set = "nut"});
   // The broken garland flickers while it waits for a new one.

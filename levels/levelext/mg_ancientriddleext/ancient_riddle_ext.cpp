@@ -23,8 +23,9 @@ constexpr char kPlate[] = "spr_ancientriddleext_ancientplateext1";
 constexpr char kPressSound[] = "aud_clk_catext_mg_ancientriddleext";
 constexpr char kSwapSound[] = "aud_see_switchext_mg_ancientriddleext";
 constexpr char kOpenSound[] = "aud_see_opendoor_ext_mg_ancientriddleext";
-// The owner's mantelpiece, as the office draws it.
-constexpr char kOwnerPictures[] = "spr_mayorsofficeext_zz_mantelpieceext_";
+// The owner's mantelpiece, as the office draws it and as the mantelpiece's close-up draws the riddle.
+constexpr const char* kOwnerPictures[] = {"spr_mayorsofficeext_zz_mantelpieceext_",
+                                          "spr_mantelpieceext_riddle_"};
 
 constexpr float kSwapTime = 0.4f;
 constexpr float kTurnTime = 0.5f;
@@ -47,24 +48,30 @@ void AncientRiddleExt::Init() {
                                 .ambience = "aud_mayorsofficeext_env",
                                 .end = won_look,
                                 .enables = {kPointer, kPlate}});
-  const auto owner_picture = [this](const std::string& part, bool shown) {
-    const std::string picture = kOwnerPictures + part;
-    return OnPlace(Owner(), shown ? steps::Show(picture) : steps::Hide(picture));
+  // Sets a part of the riddle in both of the owner's pictures of it.
+  const auto owner_pictures = [this](Effects effects, const std::string& part, bool shown) {
+    for (const char* prefix : kOwnerPictures) {
+      const std::string picture = prefix + part;
+      effects.push_back(OnPlace(Owner(), shown ? steps::Show(picture) : steps::Hide(picture)));
+    }
+    return effects;
   };
   // The second item taken pulls the lever, and the completion of the last row goes back to the office.
-  const Group both = {.steps = {"get_pointerext", "get_ancientplateext1"},
-                      .show = {Play(kLever, "clk_lever", "aud_see_lever_mayorsofficeext")},
-                      .end = {Rest(kLever, "clk_lever"), owner_picture("lever", false),
-                              owner_picture("lever_use", true), CloseOwnersGate(OwnersGate())}};
+  const Group both = {
+      .steps = {"get_pointerext", "get_ancientplateext1"},
+      .show = {Play(kLever, "clk_lever", "aud_see_lever_mayorsofficeext")},
+      .end = owner_pictures(
+          owner_pictures({Rest(kLever, "clk_lever"), CloseOwnersGate(OwnersGate())}, "lever", false),
+          "lever_use", true)};
   board.Take({.item = "pointerext",
               .energy = Energy::kNone,
               .group = both,
-              .end = {owner_picture("pointerext", false)}});
+              .end = owner_pictures({}, "pointerext", false)});
   board.Take({.item = "ancientplateext1",
               .set = "ancientplateext",
               .energy = Energy::kNone,
               .group = both,
-              .end = {owner_picture("ancientplateext1", false)}});
+              .end = owner_pictures({}, "ancientplateext1", false)});
   AddAction("ResetSelect", [this] { ResetSelect(); });
 }
 

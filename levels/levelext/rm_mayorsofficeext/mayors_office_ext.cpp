@@ -1,6 +1,7 @@
 #include "levels/levelext/rm_mayorsofficeext/mayors_office_ext.h"
 
 #include <string>
+#include <utility>
 
 #include "game/hubs.h"
 
@@ -114,17 +115,34 @@ void MayorsOfficeExt::InitAstrolabe() {
 }
 
 // What the office shows of the riddle on the mantelpiece follows its win and each of its prizes, whenever
-// the player comes back, so that prizes taken on separate visits leave the same look as both at once.
+// the player comes back, so that prizes taken on separate visits leave the same look as both at once. The
+// mantelpiece's close-up draws the riddle above its shelf, so each part is set there as in the room. Before
+// the win the prizes lie shut in the maze's chamber, out of sight.
 void MayorsOfficeExt::InitRiddle() {
-  Room().React(
-      {.step = "win_ancientriddleext",
-       .also_on = kRiddlePrizes,
-       .end = {Hide(RoomPicture("mantelpieceext_maze")), Show(RoomPicture("mantelpieceext_maze_use")),
-               When({"get_pointerext"}, {Hide(RoomPicture("mantelpieceext_pointerext"))}),
-               When({"get_ancientplateext1"}, {Hide(RoomPicture("mantelpieceext_ancientplateext1"))}),
-               When(kRiddlePrizes, {Hide(RoomPicture("mantelpieceext_lever")),
-                                    Show(RoomPicture("mantelpieceext_lever_use"))})},
-       .logic = {When(kRiddleDone, {Disable(MiniGameGate(kRiddle))})}});
+  // Hides some parts and shows others, in the room and in the close-up alike.
+  const auto both_views = [this](const Names& hidden, const Names& shown) {
+    Effects effects;
+    for (const auto& [parts, visible] : {std::pair{&hidden, false}, std::pair{&shown, true}}) {
+      for (const std::string& part : *parts) {
+        for (const std::string& name :
+             {RoomPicture("mantelpieceext_" + part), "spr_mantelpieceext_riddle_" + part}) {
+          effects.push_back(visible ? Show(name) : Hide(name));
+        }
+      }
+    }
+    return effects;
+  };
+  Effects opened = both_views({"maze"}, {"maze_use"});
+  for (const std::string prize : {"pointerext", "ancientplateext1"}) {
+    const Names taken = {"get_" + prize};
+    opened.push_back(When(taken, both_views({prize}, {})));
+    opened.push_back(Unless(taken, both_views({}, {prize})));
+  }
+  opened.push_back(When(kRiddlePrizes, both_views({"lever"}, {"lever_use"})));
+  Room().React({.step = "win_ancientriddleext",
+                .also_on = kRiddlePrizes,
+                .end = opened,
+                .logic = {When(kRiddleDone, {Disable(MiniGameGate(kRiddle))})}});
 }
 
 }  // namespace sb

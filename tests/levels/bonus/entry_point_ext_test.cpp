@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <string>
@@ -309,8 +309,11 @@ TEST_F(EntryPointExtTest, TheRopeHookLowersTheToyShelfWhosePairsFreeTheMayorsDoo
   EXPECT_FALSE(obj("spr_entrypointext_mho_caught").IsShown());
   for (const std::string task : {"eee", "fff", "ggg", "hhh"}) MatchPair(task);
 
-  // The door is open, the wall done with, and the panel's list is back for the next search.
+  // The door is open, the wall done with, and the panel's list is back for the next search. The door was
+  // shut before the shelf came down in front of it, not held by it all along, and the remark says no more.
   EXPECT_TRUE(Done(kPairsWin));
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_win_mhoropehookext");
+  EXPECT_THAT(obj("txt_int_blackbartext").ShownText(), testing::Not(testing::HasSubstr("at last")));
   EXPECT_EQ(common().current_zz, "");
   EXPECT_TRUE(CanClick(kPassage));
   EXPECT_FALSE(CanClick(kWallGate));

@@ -75,6 +75,9 @@ TEST_F(FrostExtTest, TheFrostsEndOpensTheReindeersBoxInView) {
   EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_win_frostext");
   EXPECT_EQ(obj("int_blackbartext_impl").Alpha(), 1);
   EXPECT_THAT(engine().strings.Get("bbt_after_win_frostext"), testing::HasSubstr("book"));
+  // The chisel broke the ice over the box before the frost could be reached, so the remark tells of no thaw.
+  EXPECT_FALSE(obj("spr_entrypointext_sculpture_patch").IsShown());
+  EXPECT_THAT(obj("txt_int_blackbartext").ShownText(), testing::Not(testing::HasSubstr("thaw")));
   Click("gfx_icesculptureext_nodesbookext");
   EXPECT_TRUE(Holds("nodesbookext"));
 }

@@ -39,6 +39,16 @@ class MayorsOfficeExtTest : public BonusGameTest {
     ASSERT_EQ(play().Room(), kOffice);
   }
   bool Shown(const std::string& object) const { return obj(object).Exists() && obj(object).IsShown(); }
+  // The mantelpiece's close-up draws the riddle above its shelf part for part as the room does.
+  void ExpectRiddleAlikeInRoomAndCloseUp() const {
+    for (const std::string part :
+         {"maze", "maze_use", "pointerext", "ancientplateext1", "lever", "lever_use"}) {
+      ASSERT_TRUE(obj("spr_mantelpieceext_riddle_" + part).Exists()) << part;
+      EXPECT_EQ(obj("spr_mantelpieceext_riddle_" + part).Visible(),
+                obj(Picture("mantelpieceext_" + part)).Visible())
+          << part;
+    }
+  }
 };
 
 TEST_F(MayorsOfficeExtTest, TheMayorHandsOverTheOilOnceWhetherHeIsHeardOutOrSkipped) {
@@ -147,6 +157,10 @@ TEST_F(MayorsOfficeExtTest, TheNoteReadLastLeavesTheMantelpieceOpen) {
 // the visit after the second.
 TEST_F(MayorsOfficeExtTest, PrizesTakenOnSeparateVisitsKeepTheMantelpieceUpToDateAndThenOpenThePassage) {
   ResumeAt("win_ancientriddleext");
+  // Until the riddle is solved its prizes lie shut inside it.
+  EXPECT_FALSE(Shown(Picture("mantelpieceext_pointerext")) ||
+               Shown(Picture("mantelpieceext_ancientplateext1")));
+  ExpectRiddleAlikeInRoomAndCloseUp();
   GoInto(kOffice, kRiddleGate);
   Click(kGameSkip);
   WaitForStep("win_ancientriddleext");
@@ -157,6 +171,7 @@ TEST_F(MayorsOfficeExtTest, PrizesTakenOnSeparateVisitsKeepTheMantelpieceUpToDat
   EXPECT_TRUE(Shown(Picture("mantelpieceext_maze_use")) && !Shown(Picture("mantelpieceext_maze")));
   EXPECT_FALSE(Shown(Picture("mantelpieceext_pointerext")));
   EXPECT_TRUE(Shown(Picture("mantelpieceext_ancientplateext1")) && Shown(Picture("mantelpieceext_lever")));
+  ExpectRiddleAlikeInRoomAndCloseUp();
   EXPECT_TRUE(CanClick(kRiddleGate));
   EXPECT_FALSE(Done("clk_passageopensext"));
 
@@ -169,6 +184,7 @@ TEST_F(MayorsOfficeExtTest, PrizesTakenOnSeparateVisitsKeepTheMantelpieceUpToDat
     SCOPED_TRACE(restarted ? "after a restart" : "live");
     EXPECT_TRUE(Shown(Picture("mantelpieceext_lever_use")) && !Shown(Picture("mantelpieceext_lever")));
     EXPECT_FALSE(Shown(Picture("mantelpieceext_ancientplateext1")));
+    ExpectRiddleAlikeInRoomAndCloseUp();
     EXPECT_FALSE(CanClick(kRiddleGate));
     EXPECT_TRUE(CanClick(kKitPlace));
     Restart();
