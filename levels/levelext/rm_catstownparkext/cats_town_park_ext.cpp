@@ -225,7 +225,8 @@ void CatsTownParkExt::InitNearLake() {
 }
 
 // The shovel, the mould, the seashell and the flag go on the sand in any order. The second of shovel and
-// mould raises the castle; the fourth use of all finishes it, and the code and the screw come out of it.
+// mould raises the castle, in the close-up and in the park beside it; the fourth use of all finishes it, and
+// the code and the screw come out of it.
 void CatsTownParkExt::InitSandCastle(const Section& lake) {
   const Names castle_steps = {"use_showelext", "use_mouldext"};
   const Names all_steps = {"use_showelext", "use_mouldext", "use_seashellext", "use_flagext"};
@@ -234,11 +235,11 @@ void CatsTownParkExt::InitSandCastle(const Section& lake) {
                                scene[kCastle].SetAlpha(1);
                              },
                              Play(kCastle, "anim_showel", "aud_see_anim_showelext_catstownparkext")};
-  const Effects castle_look = {
-      When(castle_steps,
-           {Hide(RoomPicture("nearlakeext_sand")), Hide(RoomPicture("nearlakeext_use_mouldext")),
-            Rest(kCastle, "anim_showel"), Set(kCastle, {{Prop::kAlpha, 1.0f}, {Prop::kPosZ, kCastleDepth}}),
-            Hide(kSand), Hide(kShovel), Hide(kMould)})};
+  const Effects castle_look = {When(
+      castle_steps, {Hide(RoomPicture("nearlakeext_sand")), Hide(RoomPicture("nearlakeext_use_mouldext")),
+                     Show(RoomPicture("nearlakeext_castle_end")), Rest(kCastle, "anim_showel"),
+                     Set(kCastle, {{Prop::kAlpha, 1.0f}, {Prop::kPosZ, kCastleDepth}}), Hide(kSand),
+                     Hide(kShovel), Hide(kMould)})};
   const Group finished = {
       .steps = all_steps,
       .show = {[this] {
