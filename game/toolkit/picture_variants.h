@@ -15,6 +15,9 @@ class PictureVariants : public Service {
   void SetMinibackPostfixForRoom(const std::string& location, const std::string& postfix, ProgressType type);
   // "" for the plain picture.
   std::string GetMinibackPostfixForRoom(const std::string& location, ProgressType type) const;
+  // Has the place's small picture follow the steps that change its look (its facts' `looks`), live and
+  // whenever a saved game is rebuilt.
+  void FollowLooks(const std::string& place);
 };
 
 }  // namespace sb
