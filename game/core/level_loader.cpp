@@ -69,7 +69,6 @@ PlaceModule* LevelLoader::InitPlaceModule(const std::string& level, const std::s
   room.Define(place);
   game.relations[place] = {};
   script->Init();
-  ld.FollowLooks(place);
   return script;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/context.h"
@@ -15,9 +16,9 @@ class PictureVariants : public Service {
   void SetMinibackPostfixForRoom(const std::string& location, const std::string& postfix, ProgressType type);
   // "" for the plain picture.
   std::string GetMinibackPostfixForRoom(const std::string& location, ProgressType type) const;
-  // Has the place's small picture follow the steps that change its look (its facts' `looks`), live and
-  // whenever a saved game is rebuilt.
-  void FollowLooks(const std::string& place);
+
+ private:
+  std::optional<std::string> LookOfSteps(const std::string& location, ProgressType type) const;
 };
 
 }  // namespace sb

@@ -83,5 +83,22 @@ TEST_P(PlaceLooksTest, TheSmallPicturesFollowTheStep) {
 INSTANTIATE_TEST_SUITE_P(Places, PlaceLooksTest, testing::ValuesIn(kChanges),
                          testing::PrintToStringParamName());
 
+// The costume's use is done only once the talk it leads into is over, and the map follows it then.
+class LiveLookTest : public StoryTest {};
+
+TEST_F(LiveLookTest, TheMapShowsBobInTheCostumeOnceHisTalkIsOver) {
+  StartAt("use_santacostume", "rm_townsquare2");
+  Give("santacostume");
+  Use("santacostume", "gfx_townsquare2_santacostume_zone");
+  TalkThrough();
+  ASSERT_TRUE(Done("use_santacostume"));
+  Click("obj_int_button_map");
+  play().Wait(2);
+  EXPECT_TRUE(obj("spr_map_impl_townsquare2_view2").Visible());
+  EXPECT_FALSE(obj("spr_map_impl_townsquare2_view").Visible());
+  EXPECT_EQ(RoomThumbnail(level(), "rm_townsquare2", ProgressType::kStd),
+            "assets/levels/level/rm_townsquare2/miniback2");
+}
+
 }  // namespace
 }  // namespace sb
