@@ -27,6 +27,8 @@ void PrintTo(const LookChange& change, std::ostream* out) { *out << change.name;
 
 const LookChange kChanges[] = {
     {"BobInTheSantaCostume", false, "rm_townsquare2", "use_santacostume", "dlg_townsquare2_bob3", "2", true},
+    {"TheTownswomanGoneHome", true, "rm_entrypointext", "dlg_entrypointext_townswomanext1", "get_chiselext",
+     "2", true},
     {"TheParkGatesOpen", true, "rm_outsideparkext", "win_sophisticatedlockext", "opn_catstownparkext", "2",
      true},
     {"TheRiddleSolved", true, "rm_mayorsofficeext", "win_ancientriddleext", "get_pointerext", "2", false},
