@@ -44,6 +44,9 @@ constexpr char kNet[] = "anm_childrentownext_bugs";
 
 // The castle stands in front of the beach it was dug out of.
 constexpr float kCastleDepth = 8;
+// How far below the castle's tower top the heap of sand lies, in the close-up and in the park.
+constexpr float kFlagInTheSand = 50;
+constexpr float kRoomFlagInTheSand = 20;
 // A moment between a use and what it leads into, so that the zone's close is seen.
 constexpr float kLeadInPause = 0.5f;
 constexpr Color kDaylight{1, 1, 1};
@@ -239,7 +242,12 @@ void CatsTownParkExt::InitSandCastle(const Section& lake) {
       castle_steps, {Hide(RoomPicture("nearlakeext_sand")), Hide(RoomPicture("nearlakeext_use_mouldext")),
                      Show(RoomPicture("nearlakeext_castle_end")), Rest(kCastle, "anim_showel"),
                      Set(kCastle, {{Prop::kAlpha, 1.0f}, {Prop::kPosZ, kCastleDepth}}), Hide(kSand),
-                     Hide(kShovel), Hide(kMould)})};
+                     Hide(kShovel), Hide(kMould), Set(kFlag, {{Prop::kPosY, 0.0f}}),
+                     Set(RoomPicture("nearlakeext_use_flagext"), {{Prop::kPosY, 0.0f}})})};
+  // A flag put in before the castle stands in the heap of sand, and goes up onto the tower as it rises.
+  const Effects flag_in_the_sand = {Unless(
+      castle_steps, {Set(kFlag, {{Prop::kPosY, kFlagInTheSand}}),
+                     Set(RoomPicture("nearlakeext_use_flagext"), {{Prop::kPosY, kRoomFlagInTheSand}})})};
   const Group finished = {
       .steps = all_steps,
       .show = {[this] {
@@ -279,6 +287,7 @@ void CatsTownParkExt::InitSandCastle(const Section& lake) {
             .end = {Show(RoomPicture("nearlakeext_use_seashell")), Rest(kSeashell, "use_seashell")}});
   lake.Use({.item = "flagext",
             .need = {kFlag, "hh_flag"},
+            .begin = flag_in_the_sand,
             .clip = {kFlag, "use_flag"},
             .group = finished,
             .end = {Show(RoomPicture("nearlakeext_use_flagext")), Rest(kFlag, "use_flag")}});

@@ -103,6 +103,12 @@ TEST_F(CatsTownParkExtTest, TheSandCastleEndsTheSameInAnyOrder) {
         // The park beside the lake shows the castle too, as soon as it stands.
         EXPECT_EQ(obj("spr_catstownparkext_zz_nearlakeext_castle_end").Visible(), castle);
       }
+      // A flag put in before the castle stands lower, in the sand; on the castle it tops the tower.
+      if (Done("use_flagext")) {
+        const bool castle = Done("use_showelext") && Done("use_mouldext");
+        for (const char* flag : {"anm_nearlakeext_flag", "spr_catstownparkext_zz_nearlakeext_use_flagext"})
+          EXPECT_EQ(obj(flag).Number(Prop::kPosY) == 0, castle) << flag << " after " << item;
+      }
       if (used == 2) {
         Restart();
         Hand(order.back());
