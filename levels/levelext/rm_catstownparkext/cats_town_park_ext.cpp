@@ -44,9 +44,8 @@ constexpr char kNet[] = "anm_childrentownext_bugs";
 
 // The castle stands in front of the beach it was dug out of.
 constexpr float kCastleDepth = 8;
-// How far below the castle's tower top the heap of sand lies, in the close-up and in the park.
+// How far below the castle's tower top the heap of sand lies in the close-up.
 constexpr float kFlagInTheSand = 50;
-constexpr float kRoomFlagInTheSand = 20;
 // A moment between a use and what it leads into, so that the zone's close is seen.
 constexpr float kLeadInPause = 0.5f;
 constexpr Color kDaylight{1, 1, 1};
@@ -243,11 +242,13 @@ void CatsTownParkExt::InitSandCastle(const Section& lake) {
                      Show(RoomPicture("nearlakeext_castle_end")), Rest(kCastle, "anim_showel"),
                      Set(kCastle, {{Prop::kAlpha, 1.0f}, {Prop::kPosZ, kCastleDepth}}), Hide(kSand),
                      Hide(kShovel), Hide(kMould), Set(kFlag, {{Prop::kPosY, 0.0f}}),
-                     Set(RoomPicture("nearlakeext_use_flagext"), {{Prop::kPosY, 0.0f}})})};
+                     When({"use_flagext"}, {Show(RoomPicture("nearlakeext_use_flagext")),
+                                            Hide(RoomPicture("nearlakeext_use_flagext_sand"))})})};
   // A flag put in before the castle stands in the heap of sand, and goes up onto the tower as it rises.
-  const Effects flag_in_the_sand = {Unless(
-      castle_steps, {Set(kFlag, {{Prop::kPosY, kFlagInTheSand}}),
-                     Set(RoomPicture("nearlakeext_use_flagext"), {{Prop::kPosY, kRoomFlagInTheSand}})})};
+  const Effects flag_in_the_sand = {Unless(castle_steps, {Set(kFlag, {{Prop::kPosY, kFlagInTheSand}})})};
+  const Effects flag_look = {When(castle_steps, {Show(RoomPicture("nearlakeext_use_flagext"))}),
+                             Unless(castle_steps, {Show(RoomPicture("nearlakeext_use_flagext_sand")),
+                                                   Set(kFlag, {{Prop::kPosY, kFlagInTheSand}})})};
   const Group finished = {
       .steps = all_steps,
       .show = {[this] {
@@ -290,7 +291,7 @@ void CatsTownParkExt::InitSandCastle(const Section& lake) {
             .begin = flag_in_the_sand,
             .clip = {kFlag, "use_flag"},
             .group = finished,
-            .end = {Show(RoomPicture("nearlakeext_use_flagext")), Rest(kFlag, "use_flag")}});
+            .end = {Rest(kFlag, "use_flag"), flag_look[0], flag_look[1]}});
 }
 
 void CatsTownParkExt::InitChildrensTown() {

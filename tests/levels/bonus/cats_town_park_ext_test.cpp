@@ -106,8 +106,10 @@ TEST_F(CatsTownParkExtTest, TheSandCastleEndsTheSameInAnyOrder) {
       // A flag put in before the castle stands lower, in the sand; on the castle it tops the tower.
       if (Done("use_flagext")) {
         const bool castle = Done("use_showelext") && Done("use_mouldext");
-        for (const char* flag : {"anm_nearlakeext_flag", "spr_catstownparkext_zz_nearlakeext_use_flagext"})
-          EXPECT_EQ(obj(flag).Number(Prop::kPosY) == 0, castle) << flag << " after " << item;
+        EXPECT_EQ(obj("anm_nearlakeext_flag").Number(Prop::kPosY) == 0, castle) << "after " << item;
+        EXPECT_EQ(obj("spr_catstownparkext_zz_nearlakeext_use_flagext").Visible(), castle)
+            << "after " << item;
+        EXPECT_EQ(obj("spr_catstownparkext_zz_nearlakeext_use_flagext_sand").Visible(), !castle) << item;
       }
       if (used == 2) {
         Restart();
