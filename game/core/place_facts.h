@@ -42,6 +42,13 @@ struct PlaceFacts {
     std::string step;
   };
 
+  // A step after which the place looks otherwise, and the suffix of its small picture that shows it so:
+  // "miniback<suffix>" for a saved game and the play choice, and the map's view "<picture>_view<suffix>".
+  struct LookChange {
+    std::string step;
+    std::string suffix;
+  };
+
   MapEntry map;
   // The step that its opening remark sends the player to ("dlg_busstop1_driver1"). A player who continues
   // here hears the remark again while that step is undone.
@@ -50,6 +57,7 @@ struct PlaceFacts {
   Collectibles collectibles;
   std::vector<ResizedVideo> videos;
   std::optional<DebugJump> debug_jump;
+  std::vector<LookChange> looks;  // In play order: the last one done holds.
 };
 
 // The registered places' facts, in the order of registration.

@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
+#include <map>
 #include <tuple>
+
+#include "engine/draw/draw_list.h"
+#include "platform/media/bitmap.h"
+#include "platform/media/viewport.h"
 
 #include "tests/levels/chapter_close_ups_fixture.h"
 #include "tests/support/chapter_fixture.h"
@@ -18,6 +24,8 @@ struct Look {
   std::vector<std::string> shown;
   std::vector<std::string> hidden;
   std::vector<std::string> gone;
+  // Parts that stay to be seen on the finished item: where each went in looks otherwise than before.
+  std::vector<std::string> seen;
 };
 
 // A compound item of either chapter: how its close-up is taken up, the parts that go in, and what it gives.
@@ -120,7 +128,8 @@ const Recipe kRecipes[] = {
      .item = "passbase3",
      .parts = {"glue3", "seal3", "secretaryphoto"},
      .yields = {"pass3"},
-     .takes = {"gfx_passbase3_pass3"}},
+     .takes = {"gfx_passbase3_pass3"},
+     .finished = {.shown = {"spr_passbase3_pass3"}, .seen = {"secretaryphoto", "seal3"}}},
     {.chapter = kBonus,
      .item = "brokenhookext",
      .parts = {"ropeext", "hookpartext"},
@@ -255,11 +264,46 @@ class FinishedCompoundItem : public EveryCompoundItem {
     for (const std::string& object : look.shown) EXPECT_TRUE(obj(object).Visible()) << object;
     for (const std::string& object : look.hidden) EXPECT_FALSE(obj(object).Visible()) << object;
     for (const std::string& object : look.gone) EXPECT_FALSE(obj(object).Exists()) << object;
+    const Bitmap finished = Screen();
+    for (const auto& [part, place] : places_)
+      EXPECT_GT(ShareChanged(untouched_, finished, place), kPartSeen) << part << " is not seen on it";
   }
+  // Where the parts that stay to be seen go in, and the close-up before any of them did.
+  void NoteTheUntouchedLook() {
+    for (const std::string& part : GetParam().finished.seen) places_[part] = obj(Place(part)).BoundsIn();
+    untouched_ = Screen();
+  }
+
+ private:
+  static constexpr double kPartSeen = 0.1;
+  static constexpr int kNoticed = 24;  // A change of colour that the eye takes in, not a faint veil's.
+  Bitmap Screen() {
+    DrawList list;
+    play().GetScene().Draw(list);
+    return play().GetPlatform().display.Render(list, engine().ApplicationWidth());
+  }
+  double ShareChanged(const Bitmap& before, const Bitmap& after, const Rect& field_place) const {
+    const Rect place =
+        Viewport(Vec2(after.width, after.height), engine().ApplicationWidth()).ToScreen(field_place);
+    long changed = 0;
+    long all = 0;
+    for (int y = std::max(0, int(place.y)); y < std::min(after.height, int(place.y + place.h)); ++y) {
+      for (int x = std::max(0, int(place.x)); x < std::min(after.width, int(place.x + place.w)); ++x) {
+        const Rgba a = before.At(x, y);
+        const Rgba b = after.At(x, y);
+        changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > kNoticed;
+        ++all;
+      }
+    }
+    return all == 0 ? 0 : static_cast<double>(changed) / static_cast<double>(all);
+  }
+  std::map<std::string, Rect> places_;
+  Bitmap untouched_;
 };
 
 TEST_P(FinishedCompoundItem, LooksTheSameInPlayAndAfterARestart) {
   Begin();
+  NoteTheUntouchedLook();
   const std::vector<std::string>& parts = GetParam().parts;
   for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
     Fit(*part);
@@ -269,6 +313,7 @@ TEST_P(FinishedCompoundItem, LooksTheSameInPlayAndAfterARestart) {
   }
   ExpectFinished();
   Restart();
+  OpenItem(item);
   ExpectFinished();
 }
 

@@ -135,13 +135,13 @@ TEST_F(OutsideEntranceTest, PlaysFromTheArrivalToTheOpenDoorAndRestartsAfterEver
 }
 
 // What the apartment gives frees the pump and the lollipop from the lamp, and fills the bottle at the pump.
+// The lollipop piece comes along with the pump, since the way back here closes once the office is reached.
 TEST_F(OutsideEntranceTest, TheApartmentsThingsFinishTheLampAndTheFlowerbed) {
   StartAt("use_cane", kStreet);
   OpenZone("highlamp3");
   Use("cane", "gfx_highlamp3_cane_zone");
   Click("spr_highlamp3_pump");
-  Click("spr_highlamp3_lollipop1");
-  EXPECT_TRUE(Holds("pump") && Holds("lollipop"));
+  EXPECT_TRUE(Holds("pump") && Holds("lollipop") && Done("get_lollipop1"));
   EXPECT_FALSE(IsZoneOpen("zz_highlamp3"));
   EXPECT_FALSE(Shown("spr_outsideentrance3_zz_highlamp_pump") ||
                Shown("spr_outsideentrance3_zz_highlamp_lollipop1"));

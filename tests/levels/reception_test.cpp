@@ -55,8 +55,8 @@ class ReceptionTest : public StoryTest {
 };
 
 // The earlier rooms leave the map once the office is reached, and stay off it after a load; the way back on
-// foot stays open.
-TEST_F(ReceptionTest, TheFirstVisitLocksTheEarlierRoomsOnTheMapButNotTheWayBack) {
+// foot closes with them.
+TEST_F(ReceptionTest, TheFirstVisitLocksTheEarlierRoomsOnTheMapAndTheWayBack) {
   Enter();
   EXPECT_TRUE(Done("opn_reception3"));
   for (const char* room : {"outsideentrance3", "mayusapartment3", "samsbedroom3"})
@@ -65,9 +65,7 @@ TEST_F(ReceptionTest, TheFirstVisitLocksTheEarlierRoomsOnTheMapButNotTheWayBack)
   Restart();
   for (const char* room : {"outsideentrance3", "mayusapartment3", "samsbedroom3"})
     EXPECT_TRUE(LockedOnMap(room)) << room;
-  Click("grm_reception3_samsbedroom3");
-  EXPECT_EQ(play().Room(), "rm_samsbedroom3");
-  EXPECT_TRUE(CanClick("grm_samsbedroom3_mayusapartment3"));
+  EXPECT_FALSE(CanClick("grm_reception3_samsbedroom3"));
   EXPECT_THAT(TakeProblems(), testing::IsEmpty());
 }
 
@@ -347,6 +345,12 @@ TEST_F(ReceptionTest, SamsDiaryTakesHimHomeAndAQuitInTheTalkLosesNothing) {
   EXPECT_TRUE(Done("clk_vidgohome"));
   EXPECT_EQ(cmn().ActiveProgress().common.currentroom, "rm_jacobshouse3");
   EXPECT_TRUE(obj("grm_reception3_jacobshouse3").Input());
+  // He has gone home, and the reception stays without him.
+  for (int visit = 0; visit < 2; ++visit) {
+    GoTo(kReception);
+    EXPECT_FALSE(obj("anm_reception3_az_sam").Visible()) << visit;
+    Restart();
+  }
   EXPECT_THAT(TakeProblems(), testing::IsEmpty());
 }
 

@@ -24,7 +24,6 @@ constexpr char kShelfGate[] = "gzz_samsbedroom3_awards3";
 constexpr char kLock[] = "spr_bedsidetable3_lock";
 constexpr char kLockOverlay[] = "obj_bedsidetable3_win_bedsidetable3_zoom";
 constexpr char kLockClickPlace[] = "gfx_bedsidetable3_win_bedsidetable3_zone";
-constexpr char kWayToOffice[] = "grm_samsbedroom3_reception3";
 
 // Every height of the three keys can be reached from the start, the opening one among them.
 TEST(KeyLockRulesTest, TheOpeningHeightsCanBeReachedFromTheStart) {
@@ -321,11 +320,6 @@ TEST_F(SamsBedroomTest, AGameLeftBeforeTheVideoPlaysItOnEntry) {
   Enter("clk_vidgoforsam");
   SkipVideo();
   EXPECT_TRUE(Done("clk_vidgoforsam"));
-  EXPECT_EQ(play().Room(), "rm_reception3");
-  // Back for a forgotten lollipop piece, and on again to the office.
-  Click("grm_reception3_samsbedroom3");
-  EXPECT_EQ(play().Room(), kBedroom);
-  Click(kWayToOffice);
   EXPECT_EQ(play().Room(), "rm_reception3");
   EXPECT_FALSE(Done("clk_vidgoforsam") && obj("gfx_samsbedroom3_clk_vidgoforsam_zone").Input());
 }

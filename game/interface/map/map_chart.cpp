@@ -157,6 +157,19 @@ void MapChart::UpdateLook(const MapRoom& location) {
       .SetInput(is_open || location.revealed);
   scene[location.Markers()].SetAlpha(alpha).SetInput(is_open);
   scene[location.Plate()].SetAlpha(alpha).SetInput(false);
+  ShowView(location);
+}
+
+// The map draws a place as it now looks, as a saved game's small picture does: the view for the suffix
+// that the place has saved, where the map has one, else its first view.
+void MapChart::ShowView(const MapRoom& location) {
+  const std::string views = location.Picture() + "_view";
+  const std::string saved =
+      views + ld.GetMinibackPostfixForRoom("rm_" + location.key, cmn.ActiveProgressType());
+  const std::string shown = scene[saved].Exists() ? saved : views;
+  for (const std::string& child : scene[location.Picture()].Children()) {
+    if (child.starts_with(views)) scene[child].SetVisible(child == shown);
+  }
 }
 
 void MapChart::UpdateMarkers(const MapRoom& location) {

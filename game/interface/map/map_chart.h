@@ -42,6 +42,7 @@ class MapChart : public Service {
   void ShowPage(int page);
   void UpdateLegend();
   void UpdateLook(const MapRoom& location);
+  void ShowView(const MapRoom& location);
   void CountTasks(int page);
   void UpdateMarkers(const MapRoom& location);
   void MapPuzzleInit(int page);

@@ -117,7 +117,8 @@ void OutsideEntrance::InitLamp() {
             .need = {cane, "hh_cane"},
             .clip = {cane, "use_cane"},
             .enables = {"spr_highlamp3_pump", "spr_highlamp3_lollipop1"}});
-  lamp.Take({.item = "pump", .room_picture = RoomPicture("highlamp_pump")});
+  // The lollipop piece comes along with the pump: the way back here closes once the office is reached.
+  lamp.Take({.item = "pump", .room_picture = RoomPicture("highlamp_pump"), .takes_along = {"lollipop1"}});
   lamp.Take({.item = "lollipop1", .set = "lollipop", .room_picture = RoomPicture("highlamp_lollipop1")});
 }
 

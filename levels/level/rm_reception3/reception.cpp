@@ -67,7 +67,8 @@ void Reception::InitSecretary() {
 }
 
 // Back from the office behind the fax, Sam is cross at being disturbed; his old diary changes his mind, and
-// he sets off home. The room switch saves, so the saved room must already be the house's.
+// he sets off home, and is gone from here. The room switch saves, so the saved room must already be the
+// house's.
 void Reception::InitSam() {
   const Section room = Room();
   room.Video({.name = "vidangrysam",
@@ -95,6 +96,7 @@ void Reception::InitSam() {
   room.Video({.name = "vidgohome",
               .video = "vid_reception3_vid_gohome",
               .sound = "aud_vid_gohome_reception3",
+              .end = {Hide(kSam)},
               .logic = {OpenPassage("grm_reception3_jacobshouse3")},
               .then = {[this] { MoveOnTo(kHome, Leaving::kBlackedOut); }}});
 }

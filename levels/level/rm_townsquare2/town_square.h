@@ -20,7 +20,9 @@ class TownSquare : public Location {
       .videos = {{"vid_townsquare2_vid_bob"},
                  {"vid_townsquare2_vid_nomoney"},
                  {"vid_townsquare2_vid_outro2lvl"}},
-      .debug_jump = {{.key = 2, .ready_level = 2, .level = "level", .step = "opn_townsquare2"}}};
+      .debug_jump = {{.key = 2, .ready_level = 2, .level = "level", .step = "opn_townsquare2"}},
+      // Bob in the Santa costume.
+      .looks = {{"use_santacostume", "2"}}};
 
   using Location::Location;
 

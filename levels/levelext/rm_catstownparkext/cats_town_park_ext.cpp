@@ -44,6 +44,8 @@ constexpr char kNet[] = "anm_childrentownext_bugs";
 
 // The castle stands in front of the beach it was dug out of.
 constexpr float kCastleDepth = 8;
+// How far below the castle's tower top the heap of sand lies in the close-up.
+constexpr float kFlagInTheSand = 50;
 // A moment between a use and what it leads into, so that the zone's close is seen.
 constexpr float kLeadInPause = 0.5f;
 constexpr Color kDaylight{1, 1, 1};
@@ -225,7 +227,8 @@ void CatsTownParkExt::InitNearLake() {
 }
 
 // The shovel, the mould, the seashell and the flag go on the sand in any order. The second of shovel and
-// mould raises the castle; the fourth use of all finishes it, and the code and the screw come out of it.
+// mould raises the castle, in the close-up and in the park beside it; the fourth use of all finishes it, and
+// the code and the screw come out of it.
 void CatsTownParkExt::InitSandCastle(const Section& lake) {
   const Names castle_steps = {"use_showelext", "use_mouldext"};
   const Names all_steps = {"use_showelext", "use_mouldext", "use_seashellext", "use_flagext"};
@@ -234,11 +237,18 @@ void CatsTownParkExt::InitSandCastle(const Section& lake) {
                                scene[kCastle].SetAlpha(1);
                              },
                              Play(kCastle, "anim_showel", "aud_see_anim_showelext_catstownparkext")};
-  const Effects castle_look = {
-      When(castle_steps,
-           {Hide(RoomPicture("nearlakeext_sand")), Hide(RoomPicture("nearlakeext_use_mouldext")),
-            Rest(kCastle, "anim_showel"), Set(kCastle, {{Prop::kAlpha, 1.0f}, {Prop::kPosZ, kCastleDepth}}),
-            Hide(kSand), Hide(kShovel), Hide(kMould)})};
+  const Effects castle_look = {When(
+      castle_steps, {Hide(RoomPicture("nearlakeext_sand")), Hide(RoomPicture("nearlakeext_use_mouldext")),
+                     Show(RoomPicture("nearlakeext_castle_end")), Rest(kCastle, "anim_showel"),
+                     Set(kCastle, {{Prop::kAlpha, 1.0f}, {Prop::kPosZ, kCastleDepth}}), Hide(kSand),
+                     Hide(kShovel), Hide(kMould), Set(kFlag, {{Prop::kPosY, 0.0f}}),
+                     When({"use_flagext"}, {Show(RoomPicture("nearlakeext_use_flagext")),
+                                            Hide(RoomPicture("nearlakeext_use_flagext_sand"))})})};
+  // A flag put in before the castle stands in the heap of sand, and goes up onto the tower as it rises.
+  const Effects flag_in_the_sand = {Unless(castle_steps, {Set(kFlag, {{Prop::kPosY, kFlagInTheSand}})})};
+  const Effects flag_look = {When(castle_steps, {Show(RoomPicture("nearlakeext_use_flagext"))}),
+                             Unless(castle_steps, {Show(RoomPicture("nearlakeext_use_flagext_sand")),
+                                                   Set(kFlag, {{Prop::kPosY, kFlagInTheSand}})})};
   const Group finished = {
       .steps = all_steps,
       .show = {[this] {
@@ -278,9 +288,10 @@ void CatsTownParkExt::InitSandCastle(const Section& lake) {
             .end = {Show(RoomPicture("nearlakeext_use_seashell")), Rest(kSeashell, "use_seashell")}});
   lake.Use({.item = "flagext",
             .need = {kFlag, "hh_flag"},
+            .begin = flag_in_the_sand,
             .clip = {kFlag, "use_flag"},
             .group = finished,
-            .end = {Show(RoomPicture("nearlakeext_use_flagext")), Rest(kFlag, "use_flag")}});
+            .end = {Rest(kFlag, "use_flag"), flag_look[0], flag_look[1]}});
 }
 
 void CatsTownParkExt::InitChildrensTown() {

@@ -15,7 +15,9 @@ class EntryPointExt : public Location {
   static inline const PlaceFacts kFacts = {.map = {4, ""},
                                            .opening_remark_asks_for = "dlg_entrypointext_townswomanext1",
                                            .exits = {{.destination = "mayorsofficeext", .lit = false}},
-                                           .videos = {{"vid_entrypointext_vid_intro"}}};
+                                           .videos = {{"vid_entrypointext_vid_intro"}},
+                                           // The townswoman gone home.
+                                           .looks = {{"dlg_entrypointext_townswomanext1", "2"}}};
 
   using Location::Location;
 

@@ -18,7 +18,9 @@ class MayorsOfficeExt : public Location {
   static inline const PlaceFacts kFacts = {
       .map = {4, "entrypointext"},
       .exits = {{"entrypointext"}, {.destination = "outsideparkext", .lit = false}},
-      .videos = {{"vid_mayorsofficeext_vid_secretpassage"}}};
+      .videos = {{"vid_mayorsofficeext_vid_secretpassage"}},
+      // The riddle over the fireplace solved; then the bookcase slid aside from the stair.
+      .looks = {{"win_ancientriddleext", "2"}, {"clk_passageopensext", "3"}}};
 
   using Location::Location;
 

@@ -30,6 +30,9 @@ std::string FrameFigure(const std::string& figure) { return "anm_mayorsportraite
 
 constexpr char kDeskBox[] = "anm_deskext_box";
 constexpr char kDrawer[] = "anm_deskext_drawer";
+constexpr char kCompass[] = "anm_deskext_use_drawingcompass";
+constexpr char kInk[] = "anm_deskext_use_emptyinkext";
+constexpr char kSetDown[] = "set_down";
 
 const Names kFigureSteps = {"use_cityfounderext", "use_architectext"};
 
@@ -130,16 +133,19 @@ void MayorsOfficeExt::InitPortrait() {
 }
 
 // The desk: a box with two sockets, for a compass and an inkwell, holds the architect; a drawer with a
-// paw-shaped lock holds the dungeon map and the sun figure.
+// paw-shaped lock holds the dungeon map and the sun figure. The sockets are in the lid, so once it lifts
+// away the compass and the ink are set down on the pad beside the box, and lie there from then on.
 void MayorsOfficeExt::InitDesk() {
   const Section desk = Zone("deskext");
   const Group box = {.steps = {"use_drawingcompassext", "use_emptyinkext"},
-                     .show = {Play(kDeskBox, "opn_box", "aud_see_open_box_mayorsofficeext")},
-                     .end = {Rest(kDeskBox, "opn_box"), Show(RoomPicture("deskext_open_box1")),
+                     .show = {Play(kDeskBox, "opn_box", "aud_see_open_box_mayorsofficeext"),
+                              Meanwhile({Play(kCompass, kSetDown)}), Play(kInk, kSetDown)},
+                     .end = {Rest(kDeskBox, "opn_box"), Rest(kCompass, kSetDown), Rest(kInk, kSetDown),
+                             Show(RoomPicture("deskext_open_box1")),
                              Unless({"get_architectext"}, {Show(RoomPicture("deskext_architectext"))})},
                      .enables = {"spr_deskext_architectext"}};
-  for (const auto& [item, animation] : {std::pair{"drawingcompassext", "anm_deskext_use_drawingcompass"},
-                                        std::pair{"emptyinkext", "anm_deskext_use_emptyinkext"}}) {
+  for (const auto& [item, animation] :
+       {std::pair{"drawingcompassext", kCompass}, std::pair{"emptyinkext", kInk}}) {
     const std::string item_name = item;
     desk.Use({.item = item_name,
               .need = {kDeskBox, "hh_box"},

@@ -19,7 +19,9 @@ class OutsideParkExt : public Location {
                                            .exits = {{"mayorsofficeext"},
                                                      {.destination = "catstownparkext", .lit = false},
                                                      {.destination = "outsidehouseext", .lit = false}},
-                                           .collectibles = {.miniature = 11}};
+                                           .collectibles = {.miniature = 11},
+                                           // The gates open once their lock is solved.
+                                           .looks = {{"win_sophisticatedlockext", "2"}}};
 
   using Location::Location;
 

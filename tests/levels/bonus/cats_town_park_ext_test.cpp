@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input.h"
 #include "game/hubs.h"
 #include "levels/levelext/mg_placinggiftsext/gift_rules.h"
 #include "levels/levelext/places.h"
@@ -62,6 +63,17 @@ TEST_F(CatsTownParkExtTest, TheSnareUnderTheSpruceFreesTheCaseAndTheShovel) {
   EXPECT_TRUE(InZone("zz_tallspruceext"));
 }
 
+// The stone cat at the spruce's foot is only scenery: a press on it opens neither the spruce nor anything
+// else, while the spruce itself still opens wherever its boughs are pressed.
+TEST_F(CatsTownParkExtTest, TheStoneCatBesideTheSpruceTakesNoPress) {
+  ResumeAt("get_incompletedetectivesetext");
+  const Input& input = engine().GetInput();
+  for (const Vec2 on_the_cat : {Vec2{350, 540}, Vec2{372, 560}, Vec2{330, 558}, Vec2{352, 500}})
+    EXPECT_EQ(input.HitTest(on_the_cat), "") << on_the_cat.x << "," << on_the_cat.y;
+  for (const Vec2 on_the_spruce : {Vec2{520, 300}, Vec2{470, 520}, Vec2{600, 500}})
+    EXPECT_EQ(input.HitTest(on_the_spruce), kSpruceGate) << on_the_spruce.x << "," << on_the_spruce.y;
+}
+
 // The four things go on the sand in any order; the castle rises with the second of shovel and mould, and
 // the last of the four finishes it, whatever came first. The outside of the park gives the mould, the
 // seashell and the flag.
@@ -88,6 +100,16 @@ TEST_F(CatsTownParkExtTest, TheSandCastleEndsTheSameInAnyOrder) {
         // Shovel and mould are both in only when the mould came second in the first order.
         const bool castle = Done("use_showelext") && Done("use_mouldext");
         EXPECT_EQ(obj("anm_nearlakeext_anim_showel").Alpha(), castle ? 1 : 0);
+        // The park beside the lake shows the castle too, as soon as it stands.
+        EXPECT_EQ(obj("spr_catstownparkext_zz_nearlakeext_castle_end").Visible(), castle);
+      }
+      // A flag put in before the castle stands lower, in the sand; on the castle it tops the tower.
+      if (Done("use_flagext")) {
+        const bool castle = Done("use_showelext") && Done("use_mouldext");
+        EXPECT_EQ(obj("anm_nearlakeext_flag").Number(Prop::kPosY) == 0, castle) << "after " << item;
+        EXPECT_EQ(obj("spr_catstownparkext_zz_nearlakeext_use_flagext").Visible(), castle)
+            << "after " << item;
+        EXPECT_EQ(obj("spr_catstownparkext_zz_nearlakeext_use_flagext_sand").Visible(), !castle) << item;
       }
       if (used == 2) {
         Restart();

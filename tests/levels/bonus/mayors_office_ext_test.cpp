@@ -137,6 +137,30 @@ TEST_F(MayorsOfficeExtTest, TheFiguresFromTheSafeAndTheDeskWakeTheRiddleOnTheSec
 }
 
 // Read last of all the mantelpiece's rows, the note opens over the zone, which stays open with its gate.
+// The compass and the ink sit in the lid's sockets; once the lid has lifted away they lie on the pad beside
+// the open box, on every later visit too, rather than hanging where the lid was.
+TEST_F(MayorsOfficeExtTest, TheOpenedBoxLeavesTheCompassAndTheInkLyingBesideIt) {
+  ResumeAt("use_emptyinkext");
+  Click(kDesk);
+  const Rect lid = obj("anm_deskext_box").BoundsIn();
+  Use("emptyinkext", "gfx_deskext_emptyinkext_zone");
+  play().Settle();
+  ASSERT_TRUE(Done("use_emptyinkext"));
+  const auto over_the_lid = [&](const char* thing) {
+    const Rect at = obj(thing).BoundsIn();
+    const Rect shared = at.Intersection(lid);
+    return shared.w * shared.h > 0.1f * at.w * at.h;
+  };
+  for (int visit = 0; visit < 2; ++visit) {
+    for (const char* thing : {"anm_deskext_use_drawingcompass", "anm_deskext_use_emptyinkext"})
+      EXPECT_FALSE(over_the_lid(thing)) << thing << " on visit " << visit;
+    EXPECT_TRUE(CanClick("spr_deskext_architectext"));
+    Restart();
+    Click(kDesk);
+  }
+  EXPECT_TRUE(TakeProblems().empty());
+}
+
 TEST_F(MayorsOfficeExtTest, TheNoteReadLastLeavesTheMantelpieceOpen) {
   not_done = {"clk_mantelpiecenoteext"};
   StartAt("win_ancientriddleext", kOffice);
