@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/asset_library.h"
+#include "engine/assets/scene_data.h"
+#include "game/core/names.h"
+#include "levels/level/places.h"
+#include "levels/levelext/places.h"
+#include "tests/support/game_fixture.h"
+
+namespace sb {
+namespace {
+
+constexpr std::string_view kNoteMark = "_note_big";
+
+bool Holds(const Rect& outer, const Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+// Every note that a player reads, in every place of both chapters: its words are text objects set from the
+// string tables, so that they come in the game's own faces and wrap as the other notes do, and each of their
+// lines, laid out in those faces, stays on the note's paper.
+class NotesOnTheirPaper : public GameFixture {
+ protected:
+  // The module's notes, each with the text objects that hang under it.
+  std::vector<std::pair<std::string, std::vector<std::string>>> NotesOf(const std::string& module) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> notes;
+    const SceneData* data = engine().Assets().FindScene(module);
+    if (!data) return notes;
+    std::vector<int> note_of(data->objects.size(), -1);
+    for (std::size_t i = 0; i < data->objects.size(); ++i) {
+      const ObjectData& object = data->objects[i];
+      if (object.parent >= 0) note_of[i] = note_of[object.parent];
+      if (object.name.ends_with(kNoteMark)) {
+        note_of[i] = static_cast<int>(notes.size());
+        notes.push_back({object.name, {}});
+      } else if (note_of[i] >= 0 && object.kind == ObjectKind::kText) {
+        notes[note_of[i]].second.push_back(object.name);
+      }
+    }
+    return notes;
+  }
+
+  void ExpectEachOnItsPaper(const std::string& level, const std::vector<std::string>& places) {
+    for (const std::string& place : places) {
+      const std::string module = PlaceModulePath(level, place);
+      const auto notes = NotesOf(module);
+      if (notes.empty()) continue;
+      scene().Load(module);
+      for (const auto& [note, texts] : notes) {
+        ++checked;
+        EXPECT_FALSE(texts.empty()) << note << " has its words drawn into its picture";
+        const Rect paper = obj(note).BoundsIn();
+        for (const std::string& text : texts) {
+          EXPECT_NE(obj(text).ShownText(), obj(text).Text()) << text << " shows its id";
+          EXPECT_TRUE(Holds(paper, obj(text).BoundsIn())) << text << " runs off " << note;
+        }
+      }
+    }
+  }
+
+  int checked = 0;
+};
+
+TEST_F(NotesOnTheirPaper, InEveryPlace) {
+  Start();
+  ExpectEachOnItsPaper("level", StoryPlaceNames());
+  ExpectEachOnItsPaper("levelext", BonusPlaceNames());
+  EXPECT_GT(checked, 10) << "the notes were found";
+}
+
+}  // namespace
+}  // namespace sb
