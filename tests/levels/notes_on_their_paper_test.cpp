@@ -14,7 +14,8 @@
 namespace sb {
 namespace {
 
-constexpr std::string_view kNoteMark = "_note_big";
+constexpr std::string_view kNote = "note";
+constexpr std::string_view kOpenNote = "_note_big";
 
 bool Holds(const Rect& outer, const Rect& inner) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
@@ -35,13 +36,16 @@ class NotesOnTheirPaper : public GameFixture {
     for (std::size_t i = 0; i < data->objects.size(); ++i) {
       const ObjectData& object = data->objects[i];
       if (object.parent >= 0) note_of[i] = note_of[object.parent];
-      if (object.name.ends_with(kNoteMark)) {
+      if (object.kind != ObjectKind::kText && object.name.find(kNote) != std::string::npos) {
         note_of[i] = static_cast<int>(notes.size());
         notes.push_back({object.name, {}});
       } else if (note_of[i] >= 0 && object.kind == ObjectKind::kText) {
         notes[note_of[i]].second.push_back(object.name);
       }
     }
+    // A note that is read open must carry its words; a closed one, or a part of a note, may have none.
+    std::erase_if(notes,
+                  [](const auto& note) { return note.second.empty() && !note.first.ends_with(kOpenNote); });
     return notes;
   }
 
@@ -57,7 +61,11 @@ class NotesOnTheirPaper : public GameFixture {
         const Rect paper = obj(note).BoundsIn();
         for (const std::string& text : texts) {
           EXPECT_NE(obj(text).ShownText(), obj(text).Text()) << text << " shows its id";
-          EXPECT_TRUE(Holds(paper, obj(text).BoundsIn())) << text << " runs off " << note;
+          const Rect lines = obj(text).BoundsIn();
+          EXPECT_TRUE(Holds(paper, lines))
+              << text << " runs off " << note << ": lines from (" << lines.x << ", " << lines.y << ") to ("
+              << lines.x + lines.w << ", " << lines.y + lines.h << "), paper from (" << paper.x << ", "
+              << paper.y << ") to (" << paper.x + paper.w << ", " << paper.y + paper.h << ")";
         }
       }
     }
