@@ -22,9 +22,9 @@ bool Holds(const Rect& outer, const Rect& inner) {
          inner.y + inner.h <= outer.y + outer.h;
 }
 
-// Every note that a player reads, in every place of both chapters: its words are text objects set from the
-// string tables, so that they come in the game's own faces and wrap as the other notes do, and each of their
-// lines, laid out in those faces, stays on the note's paper.
+// Every note that a player reads, in every place and close-up of both chapters: its words are text objects
+// set from the string tables, so that they come in the game's own faces and wrap as the other notes do, and
+// each of their lines, laid out in those faces, stays on the note's paper.
 class NotesOnTheirPaper : public GameFixture {
  protected:
   // The module's notes, each with the text objects that hang under it.
@@ -49,9 +49,8 @@ class NotesOnTheirPaper : public GameFixture {
     return notes;
   }
 
-  void ExpectEachOnItsPaper(const std::string& level, const std::vector<std::string>& places) {
-    for (const std::string& place : places) {
-      const std::string module = PlaceModulePath(level, place);
+  void ExpectEachOnItsPaper(const std::vector<std::string>& modules) {
+    for (const std::string& module : modules) {
       const auto notes = NotesOf(module);
       if (notes.empty()) continue;
       scene().Load(module);
@@ -74,11 +73,19 @@ class NotesOnTheirPaper : public GameFixture {
   int checked = 0;
 };
 
-TEST_F(NotesOnTheirPaper, InEveryPlace) {
+// The places of both chapters, and the close-ups of their compound items.
+std::vector<std::string> ModulesWithNotes() {
+  std::vector<std::string> modules = {"assets/levels/level/mod_level_inv",
+                                      "assets/levels/levelext/mod_levelext_inv"};
+  for (const std::string& place : StoryPlaceNames()) modules.push_back(PlaceModulePath("level", place));
+  for (const std::string& place : BonusPlaceNames()) modules.push_back(PlaceModulePath("levelext", place));
+  return modules;
+}
+
+TEST_F(NotesOnTheirPaper, InEveryPlaceAndCloseUp) {
   Start();
-  ExpectEachOnItsPaper("level", StoryPlaceNames());
-  ExpectEachOnItsPaper("levelext", BonusPlaceNames());
-  EXPECT_GT(checked, 10) << "the notes were found";
+  ExpectEachOnItsPaper(ModulesWithNotes());
+  EXPECT_GT(checked, 20) << "the notes were found";
 }
 
 }  // namespace
