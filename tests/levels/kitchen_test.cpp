@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <cctype>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "game/hubs.h"
+#include "levels/level/mg_makesandwich3/recipe_rules.h"
 #include "tests/support/chapter_fixture.h"
 
 namespace sb {
@@ -133,6 +136,42 @@ TEST_F(KitchenTest, TheRecipeLeadsToTheCounterAndTheStandsOpenAgainAfterwards) {
   Restart();
   EXPECT_TRUE(Holds("timer") && obj("spr_kitchen3_zz_kitchenstands3_mg").IsShown());
   EXPECT_FALSE(CanClick(kStands));
+}
+
+// What the counter lets the player put on a sandwich: the things that its recipe steps drop in place of the
+// knife, named as the steps name them ("use_ham1" lays the ham).
+std::vector<std::string> FillingsOfTheCounter() {
+  std::vector<std::string> fillings;
+  for (int step = 0; step < RecipeRules::kSteps; ++step) {
+    std::string name = RecipeRules::NameOf(static_cast<RecipeRules::Step>(step));
+    if (!name.starts_with("use_") || name.starts_with("use_knife")) continue;
+    name = name.substr(4);
+    while (std::isdigit(static_cast<unsigned char>(name.back()))) name.pop_back();
+    if (std::ranges::find(fillings, name) == fillings.end()) fillings.push_back(name);
+  }
+  return fillings;
+}
+
+// Grandma's card is read in its close-up: it names, in words on the card, everything that the counter's
+// recipe puts into the sandwiches, and none of its lines leaves the card.
+TEST_F(KitchenTest, TheRecipeCardNamesEveryFillingOfTheCounter) {
+  StartAt("use_tack", kKitchen);
+  OpenItem("recipe3");
+  WaitForStep("clk_recipe3opn");
+  std::string written;
+  const Rect card = obj("anm_recipe3_hh").BoundsIn();
+  for (const char* text : {"txt_recipe3_title", "txt_recipe3_steps"}) {
+    ASSERT_TRUE(obj(text).IsShown()) << text;
+    written += obj(text).ShownText() + "\n";
+    const Rect lines = obj(text).BoundsIn();
+    EXPECT_TRUE(lines.x >= card.x && lines.y >= card.y && lines.x + lines.w <= card.x + card.w &&
+                lines.y + lines.h <= card.y + card.h)
+        << text;
+  }
+  std::ranges::transform(written, written.begin(), [](unsigned char c) { return std::tolower(c); });
+  const std::vector<std::string> fillings = FillingsOfTheCounter();
+  EXPECT_EQ(fillings.size(), 5u);
+  for (const std::string& filling : fillings) EXPECT_NE(written.find(filling), std::string::npos) << filling;
 }
 
 // A skipped counter ends as a played one does: the ham, the cheese and the loaf are cut down to their ends

@@ -17,7 +17,7 @@ constexpr char kDoor[] = "gho_reception3_startfax3";
 constexpr char kBackground[] = "obj_startfax3_background_root";
 constexpr Vec2 kSliderStart[] = {{172, 622}, {950, 122}};
 
-// The slider values at which each thing lies under its outline, as the wall is drawn.
+// The slider values at which each thing lies under its shadow, as the wall is drawn.
 struct Alignment {
   const char* task;
   StartFax::Values values;

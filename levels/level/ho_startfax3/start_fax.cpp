@@ -17,7 +17,7 @@ namespace {
 constexpr char kBackground[] = "obj_startfax3_background_root";
 constexpr char kSliderRoot[] = "obj_startfax3_slider_root";
 constexpr char kLightSound[] = "aud_see_light_ho_reception3";
-// A thing lights up under its outline when it is nearer than this.
+// A thing lights up under its shadow when it is nearer than this.
 constexpr float kReach = 12;
 constexpr float kPanSeconds = 0.5f;
 // How far the background moves over each slider's whole run.
@@ -28,7 +28,7 @@ constexpr Vec2 kFarCorner = {1195, 768};
 constexpr Rect kInView = {100, 100, 824, 500};
 constexpr float kInsideMargin = 5;
 
-// Where each outline stands on the glass: its thing must come there.
+// Where each shadow lies on the glass: its thing must come there.
 struct Target {
   const char* task;
   Vec2 at;
@@ -164,7 +164,7 @@ Vec2 StartFax::CounterpartInField(const std::string& task) const {
   return scene[Counterpart(task)].Pos() + scene[kBackground].Pos();
 }
 
-// A thing under its outline lights up and can be picked; every other one cannot.
+// A thing under its shadow lights up and can be picked; every other one cannot.
 void StartFax::UpdateField() {
   scene[kBackground].SetPos(BackgroundAt(values_));
   for (const Target& target : kTargets) {
@@ -175,7 +175,7 @@ void StartFax::UpdateField() {
   }
 }
 
-// Points at a lit thing in view if there is one, else at a thing and where its outline waits; with nothing in
+// Points at a lit thing in view if there is one, else at a thing and where its shadow waits; with nothing in
 // view, the wall is first panned to bring one in.
 void StartFax::ShowHint() {
   std::vector<const Target*> in_view;

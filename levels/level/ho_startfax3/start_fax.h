@@ -9,10 +9,10 @@
 
 namespace sb {
 
-// The fax's sending glass in Sam's office: twelve outlines stand still on the glass, while two sliders pan
-// the wall of pinned-up papers and keepsakes behind it. A thing can be picked only while it lies under its
-// own outline, which then lights up. The sliders' values are the saved state; the scene ends without its
-// dialog.
+// The fax's sending glass in Sam's office: twelve shadows of what was sent stand still on the glass, while
+// two sliders pan the wall of pinned-up papers and keepsakes behind it. A thing can be picked only while it
+// lies under its own shadow, which then lights up. The sliders' values are the saved state; the scene ends
+// without its dialog.
 class StartFax : public SearchFrame {
  public:
   static constexpr char kName[] = "ho_startfax3";
