@@ -32,6 +32,11 @@ std::vector<ListedThing> ReadSearchLists(const std::filesystem::path& levels);
 inline constexpr int kMostScenesPerThing = 2;
 Findings CheckSearchLists(const std::vector<ListedThing>& things);
 
+// The things of the library (not the fittings of a place, such as a hatch's hole) that one scene file draws
+// twice or more outside every find, with their colour where a drawing takes one ("plaything-horn #d6403f").
+// In a search of pairs, where only the finds come in twos, such a thing reads as a pair that nothing opens.
+std::vector<std::string> ThingsLyingAboutTwice(const std::string& svg);
+
 // Each thing with the searches that list it, the most listed first: "Butterfly (thing-butterfly): 6:
 // forgottenstuff2 route1 ...".
 std::string DescribeSearchLists(const std::vector<ListedThing>& things);

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
+#include <string>
 
 namespace sb {
 namespace {
@@ -63,6 +65,34 @@ TEST(SearchLists, ReportEachCrowdedThingAndEachDecoyOfAFind) {
   EXPECT_THAT(content::DescribeSearchLists(things),
               testing::StartsWith("Acorn (thing-acorn thing-oak): 4: a b c d\n"));
   fs::remove_all(root);
+}
+
+std::string ReadScene(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// In a search of pairs nothing but the pairs comes in twos: no jar or kettle of the dressing is drawn twice.
+TEST(SearchLists, ShowNoThingTwiceBesideThePairsOfAPairsSearch) {
+  for (const char* scene : {"level/ho_secretdoor2/secretdoor2.svg", "level/rm_mainstreet1/zz_toycar1.svg",
+                            "levelext/rm_entrypointext/zz_wallwithwindowext.svg"}) {
+    const fs::path path = Levels() / scene;
+    ASSERT_TRUE(fs::exists(path)) << path;
+    EXPECT_THAT(content::ThingsLyingAboutTwice(ReadScene(path)), testing::IsEmpty()) << scene;
+  }
+}
+
+// A pair's two halves, the fittings of the place (the holes of its doors) and a drawing in two colours may
+// come twice; a jar may not.
+TEST(SearchLists, ReportEachThingDrawnTwiceOutsideTheFinds) {
+  const std::string svg = R"svg(<svg><g id="ho_a">
+      <use href="#hatch-hole"/><use href="#hatch-hole" x="90"/>
+      <g id="spr_a_aaa_1"><use href="#thing-acorn"/></g><g id="spr_a_aaa_2"><use href="#thing-acorn"/></g>
+      <g><use href="#stock-sweet-jar"/></g><use href="#stock-sweet-jar" x="60"/><use href="#thing-kettle"/>
+      <!-- <use href="#thing-kettle"/> --><use href="#toy-duck"/><use href="#toy-duck"/>
+      <use href="#toy-horn" color="#d6403f"/><use href="#toy-horn" color="#3568c4"/>
+      </g></svg>)svg";
+  EXPECT_THAT(content::ThingsLyingAboutTwice(svg), testing::ElementsAre("stock-sweet-jar", "toy-duck"));
 }
 
 }  // namespace
