@@ -256,14 +256,48 @@ Findings CheckSearchLists(const std::vector<ListedThing>& things) {
   return findings;
 }
 
-std::vector<std::string> ThingsLyingAboutTwice(const std::string& svg) {
-  constexpr std::array<std::string_view, 5> kThingKits = {"thing-", "stock-", "toy-", "sew-", "plaything-"};
+namespace {
+
+constexpr std::array<std::string_view, 5> kThingKits = {"thing-", "stock-", "toy-", "sew-", "plaything-"};
+
+bool IsThing(const std::string& picture) {
+  return std::ranges::any_of(kThingKits, [&](std::string_view kit) { return picture.starts_with(kit); });
+}
+
+}  // namespace
+
+std::set<std::string> DrawingsTakingAColour(const std::string& library_svg) {
+  std::set<std::string> coloured;
+  std::vector<std::string> open;  // The thing being drawn inside each open element, or "".
+  for (std::size_t at = library_svg.find('<'); at != std::string::npos; at = library_svg.find('<', at + 1)) {
+    const std::size_t end = library_svg.find('>', at);
+    if (end == std::string::npos) break;
+    const std::string tag = library_svg.substr(at, end - at + 1);
+    if (tag.starts_with("</")) {
+      if (!open.empty()) open.pop_back();
+      continue;
+    }
+    if (tag.starts_with("<!") || tag.starts_with("<?")) continue;
+    std::string thing = open.empty() ? "" : open.back();
+    static const std::regex kId(R"re(\bid="([^"]*)")re");
+    std::smatch id;
+    if (tag.find("id=") != std::string::npos && std::regex_search(tag, id, kId) && IsThing(id[1].str()))
+      thing = id[1];
+    if (!thing.empty() && tag.find("currentColor") != std::string::npos) coloured.insert(thing);
+    if (!tag.ends_with("/>")) open.push_back(thing);
+  }
+  return coloured;
+}
+
+std::vector<std::string> ThingsLyingAboutTwice(const std::string& svg,
+                                               const std::set<std::string>& coloured) {
   std::map<std::string, int> loose;
   for (const Use& use : ReadSceneFile(svg).uses) {
-    const bool is_thing =
-        std::ranges::any_of(kThingKits, [&](std::string_view kit) { return use.picture.starts_with(kit); });
-    // A red horn and a blue one are two things.
-    if (is_thing && !use.owner) ++loose[use.color.empty() ? use.picture : use.picture + " " + use.color];
+    if (!IsThing(use.picture) || use.owner) continue;
+    // A red ball and a blue one are two things; a horn drawn in gold alone is one, whatever colour it is
+    // given.
+    const bool takes_colour = coloured.contains(use.picture) && !use.color.empty();
+    ++loose[takes_colour ? use.picture + " " + use.color : use.picture];
   }
   std::vector<std::string> twice;
   for (const auto& [picture, count] : loose) {
