@@ -275,13 +275,13 @@ TEST_P(EveryCompoundItem, NamesWhatItHasBecomeOnceMended) {
   Begin();
   for (const std::string& part : GetParam().parts) Fit(part);
   ClickThrough();
-  const Obj plaque = obj("txt_int_complex_inv_impl_name");
+  const auto plaque = [this] { return obj("txt_int_complex_inv_impl_name").ShownText(); };
   const std::string own = engine().strings.Get("pop_inv_" + item);
   const std::string expected = GetParam().mended.empty() ? own : GetParam().mended;
-  EXPECT_EQ(plaque.ShownText(), expected);
+  EXPECT_EQ(plaque(), expected);
   Restart();
   OpenItem(item);
-  EXPECT_EQ(plaque.ShownText(), expected);
+  EXPECT_EQ(plaque(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothChapters, EveryCompoundItem, testing::ValuesIn(kRecipes),
