@@ -110,8 +110,8 @@ void IntComplexInvImpl::HideAnim(const std::string& event_id) {
   scene[close_up].SetPos({}).Animate(kPos, {{SHOW_ANIM_TIME, Ease::kLinear, SlotPoint(close_up)}});
 }
 
-// Whether it was opened from the bar or by a step, and the bar's own fleeting label of the item gives way to
-// it.
+// Whether the close-up was opened from the bar or by a step; the bar's own fleeting label of the item gives
+// way to the plaque.
 void IntComplexInvImpl::ShowNamePlate(const std::string& close_up) {
   interface.PopupHide(NamePlateOf("inv_" + ItemWord(close_up)));
   const std::string name = NamePlateOf(ShownItemOf(close_up));
