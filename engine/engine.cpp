@@ -61,6 +61,7 @@ struct Engine::State {
   std::pair<float, bool> announced_layout;  // The application width and the wide-screen setting.
   std::vector<CursorShape> cursors;
   int cursor = -1;
+  int resting_cursor = -1;
 };
 
 Engine::Engine(const Platform& services, Config values, std::uint64_t seed)
@@ -284,5 +285,9 @@ void Engine::SetCursor(int cursor) {
 }
 
 int Engine::Cursor() const { return state_->cursor; }
+
+void Engine::SetRestingCursor(int cursor) { state_->resting_cursor = cursor; }
+
+int Engine::RestingCursor() const { return state_->resting_cursor; }
 
 }  // namespace sb

@@ -94,6 +94,11 @@ class Engine {
   int LoadCursor(const std::string& picture, int system_cursor);
   void SetCursor(int cursor);
   int Cursor() const;
+  // The cursor over nothing in particular, which shows where the thing under the pointer is deleted and so
+  // can no longer put its own cursor away. None (-1) until a level sets it.
+  void SetRestingCursor(int cursor);
+  void ShowRestingCursor() { SetCursor(RestingCursor()); }
+  int RestingCursor() const;
 
   // Answered at the next update by Event_Screenshot_Saved, whether the picture could be written or not.
   bool SaveScreenshot(const std::string& file);

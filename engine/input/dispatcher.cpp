@@ -37,7 +37,11 @@ void Dispatcher::RefreshHover() {
   if (IsDragging()) return;
   const auto taker = TakerAtPointer();
   if (taker == hovered_) return;
-  if (const auto left = std::exchange(hovered_, taker)) Deliver(*left, Event::kLeave);
+  if (const auto left = std::exchange(hovered_, taker)) {
+    // A thing deleted from under the pointer takes no leave to put its cursor away: the resting one shows.
+    if (left->deleted) world_.engine.ShowRestingCursor();
+    Deliver(*left, Event::kLeave);
+  }
   if (taker && taker == hovered_) Deliver(*taker, Event::kEnter);
 }
 

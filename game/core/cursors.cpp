@@ -10,6 +10,10 @@ int Cursors::CursorLoad(const std::string& name, const std::string& picture, int
   return cursor_numbers_[name] = engine.LoadCursor(picture, system_cursor);
 }
 
-void Cursors::SelectDefaultCursor() const { engine.SetCursor(CURSOR_DEFAULT); }
+// The default is also what shows where the thing under the pointer is deleted.
+void Cursors::SelectDefaultCursor() const {
+  engine.SetRestingCursor(CURSOR_DEFAULT);
+  engine.SetCursor(CURSOR_DEFAULT);
+}
 
 }  // namespace sb

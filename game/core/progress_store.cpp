@@ -8,6 +8,7 @@
 #include "engine/platform/phone_bridge.h"
 #include "game/core/optional_modules.h"
 #include "game/hubs.h"
+#include "game/interface/inventory/int_complex_inv.h"
 #include "game/interface/inventory/int_cube.h"
 
 namespace sb {
@@ -118,6 +119,9 @@ void ProgressStore::RefreshWidgetsAfter(const std::string& event) const {
   common.AddSubscriber(event, [this] { interface.CheckInvPlus(); });
   common.AddSubscriber(event, [this] {
     if (auto* cube = modules.Find<IntCube>()) cube->Load();
+  });
+  common.AddSubscriber(event, [this] {
+    if (auto* close_up = modules.Find<IntComplexInv>()) close_up->StepDone();
   });
 }
 

@@ -32,6 +32,7 @@ struct Look {
 struct Recipe {
   ProgressType chapter;
   std::string item;
+  std::string mended;  // The name on its plaque once mended, where it is not the item's own.
   std::vector<std::string> parts;
   std::vector<std::string> yields;  // What the player holds once it is taken.
   std::string start;                // The step that the game is taken up at, where it is not the opening.
@@ -60,6 +61,7 @@ constexpr ProgressType kBonus = ProgressType::kExt;
 const Recipe kRecipes[] = {
     {.chapter = kStory,
      .item = "taxishape1",
+     .mended = "Toy Taxi",
      .parts = {"waxstick", "hotcigarettelighter"},
      .yields = {"taxi"}},
     {.chapter = kStory,
@@ -68,16 +70,23 @@ const Recipe kRecipes[] = {
      .yields = {"smallkey", "tie"}},
     {.chapter = kStory,
      .item = "brokensnowman1",
+     .mended = "Little Snowman",
      .parts = {"tie", "cylinderhat", "carrot", "coalpieces"},
      .yields = {"littlesnowman"}},
     {.chapter = kStory,
      .item = "brokenremotecontrol1",
+     .mended = "Remote Control",
      .parts = {"batteries", "insulatingtape"},
      .yields = {"remotecontrol"},
      .first = {"brokenremotecontrol1"}},
-    {.chapter = kStory, .item = "lostbox1", .parts = {"seal", "invoiceoriginal"}, .yields = {"box"}},
+    {.chapter = kStory,
+     .item = "lostbox1",
+     .mended = "Labeled Parcel",
+     .parts = {"seal", "invoiceoriginal"},
+     .yields = {"box"}},
     {.chapter = kStory,
      .item = "burntgarland2",
+     .mended = "String of Lights",
      .parts = {"solderingiron", "solder"},
      .yields = {"garland"},
      .first = {"burntgarland2"}},
@@ -90,6 +99,7 @@ const Recipe kRecipes[] = {
                   .hidden = {"inv_coinpurse2_state_foil", "inv_coinpurse2_state_lemonacid"}}},
     {.chapter = kStory,
      .item = "brokenhotairgun2",
+     .mended = "Hot-Air Gun",
      .parts = {"battery", "powerbutton"},
      .yields = {"hotairgun"},
      .finished = {.shown = {"spr_brokenhotairgun2_battery", "spr_brokenhotairgun2_powerbutton",
@@ -97,6 +107,7 @@ const Recipe kRecipes[] = {
                             "inv_brokenhotairgun2_state_button"}}},
     {.chapter = kStory,
      .item = "damagedpainting2",
+     .mended = "Painting of a Cottage",
      .parts = {"handkerchief", "acetone"},
      .yields = {"painting"},
      .finished = {.shown = {"spr_damagedpainting2_painting"},
@@ -105,6 +116,7 @@ const Recipe kRecipes[] = {
     // The ladder's own animation stays hidden after a restart, as it is in play.
     {.chapter = kStory,
      .item = "brokenstepladder2",
+     .mended = "Stepladder",
      .parts = {"ladderstep", "screwdriver"},
      .yields = {"stepladder"},
      .finished = {.shown = {"spr_brokenstepladder2_stepladder", "spr_brokenstepladder2_step",
@@ -114,63 +126,78 @@ const Recipe kRecipes[] = {
                              "anm_brokenstepladder_use_screwdriver"}}},
     {.chapter = kStory,
      .item = "dirtycauldron2",
+     .mended = "Clean Cauldron",
      .parts = {"metalbrush", "cleaner"},
      .yields = {"cauldron"},
      .finished = {.shown = {"spr_dirtycauldron2_cauldron"},
                   .hidden = {"inv_dirtycauldron2_state_brush", "inv_dirtycauldron2_state_powder"}}},
     {.chapter = kStory,
      .item = "portablecassetterecorder3",
+     .mended = "Mended Recorder",
      .parts = {"unwoundcassette", "powerbutton3", "pencil"},
      .yields = {"readycassetterecorder"},
      .opening = "clk_portablecasseterecorder3opn",
      .takes = {"gfx_portablecassetterecorder3_readycassetterecorder"}},
     {.chapter = kStory,
      .item = "passbase3",
+     .mended = "Office Pass",
      .parts = {"glue3", "seal3", "secretaryphoto"},
      .yields = {"pass3"},
      .takes = {"gfx_passbase3_pass3"},
      .finished = {.shown = {"spr_passbase3_pass3"}, .seen = {"secretaryphoto", "seal3"}}},
     {.chapter = kBonus,
      .item = "brokenhookext",
+     .mended = "Rope with Hook",
      .parts = {"ropeext", "hookpartext"},
      .yields = {"ropehookext"}},
     // The compass forms once its parts are in.
     {.chapter = kBonus,
      .item = "specialcompassext",
+     .mended = "Magic Compass",
      .parts = {"gemstoneext", "magicpowderext"},
      .yields = {"magiccompasext"},
      .start = "use_gemstoneext",
      .first_look_opens = false},
     {.chapter = kBonus,
      .item = "listofmischiefext",
+     .mended = "Set for Making Amends",
      .parts = {"warmwaterext", "spongeext", "scissorsext"},
      .yields = {"correctionalsetext"},
      .opening = "clk_listofmischiefopn"},
     {.chapter = kBonus,
      .item = "brokengnomeext",
+     .mended = "Grumbler Gnome",
      .parts = {"goldenglueext", "polishingdiscext"},
      .yields = {"grumblergnomeext"},
      .takes = {"gfx_brokengnomeext_grumblergnomeext"}},
     {.chapter = kBonus,
      .item = "heartbaseext",
+     .mended = "Crystal Heart",
      .parts = {"crystalext", "hammerext"},
      .yields = {"crystalheartext"},
      .clicks = {"heartbaseintext1", "heartbaseintext2", "heartbaseintext3"}},
-    {.chapter = kBonus, .item = "brokenprunerext", .parts = {"screwext", "coinext"}, .yields = {"prunerext"}},
+    {.chapter = kBonus,
+     .item = "brokenprunerext",
+     .mended = "Pruners",
+     .parts = {"screwext", "coinext"},
+     .yields = {"prunerext"}},
     {.chapter = kBonus,
      .item = "travelerslampext",
+     .mended = "Traveller's Kit",
      .parts = {"dungeonmapext", "wickext", "oilext", "matchesext"},
      .yields = {"travelerskitext"},
      .first = {"travelerslampnoteext"},
      .takes = {"gfx_travelerslampext_travelerskitext"}},
     {.chapter = kBonus,
      .item = "incompletedetectivesetext",
+     .mended = "Detective Set",
      .parts = {"glovesext", "loupeext"},
      .yields = {"detectivesetext"},
      .first = {"incompletedetectivesetextopncase"},
      .takes = {"gfx_incompletedetectivesetext_detectivesetext"}},
     {.chapter = kBonus,
      .item = "strangenoteext",
+     .mended = "Juscelina's Path",
      .parts = {"candleext", "flintext"},
      .yields = {"juscelinespathext"},
      .clicks = {"candleflint"},
@@ -250,6 +277,21 @@ TEST_P(EveryCompoundItem, NamesItselfOnTheFrameWhileOpen) {
   play().Wait(1);
   EXPECT_TRUE(obj("obj_int_complex_inv_impl_plate").IsShown());
   EXPECT_EQ(obj("txt_int_complex_inv_impl_name").Text(), "pop_inv_" + item);
+}
+
+// Mended and shown whole, an item goes by the name of what it has become, also when opened again after a
+// restart; the name of a broken thing goes with its mending.
+TEST_P(EveryCompoundItem, NamesWhatItHasBecomeOnceMended) {
+  Begin();
+  for (const std::string& part : GetParam().parts) Fit(part);
+  ClickThrough();
+  const auto plaque = [this] { return obj("txt_int_complex_inv_impl_name").ShownText(); };
+  const std::string own = engine().strings.Get("pop_inv_" + item);
+  const std::string expected = GetParam().mended.empty() ? own : GetParam().mended;
+  EXPECT_EQ(plaque(), expected);
+  Restart();
+  OpenItem(item);
+  EXPECT_EQ(plaque(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothChapters, EveryCompoundItem, testing::ValuesIn(kRecipes),

@@ -43,7 +43,7 @@ class GoalBannerTest : public StoryTest {
   bool BannerUp() const { return obj(kBanner).Alpha() > 0; }
   // The words of the current goal.
   std::string Words() const {
-    return engine().strings.Get("str_dialog_task_" + profile_state().task_current[ProgressType::kStd]);
+    return engine().strings.Get("str_dialog_task_" + profile_state().task_current[chapter().progress]);
   }
 
   // Talks through the pointer at a player's pace, with no settling after the last click.
@@ -118,6 +118,52 @@ TEST_F(GoalBannerTest, ComesBackAfterAConversationThatBeganAsItTyped) {
   ASSERT_EQ(profile_state().task_current[ProgressType::kStd], "leveltask_2");
   ExpectReadWhole(Watch());
 }
+
+// Sam's door opens in its close-up, which closes by itself, and the player walks straight into his room as
+// the goal types; the room's remark comes beside the banner, which types on and stays to be read.
+TEST_F(GoalBannerTest, TypesOutWholeBesideTheRemarkOfTheRoomItLeadsTo) {
+  StartAt("use_massivehandle", "rm_mayusapartment3");
+  Click("gzz_mayusapartment3_samsbedroomdoor3");
+  Use("massivehandle", "gfx_samsbedroomdoor3_massivehandle_zone");
+  WaitForBanner();
+  ASSERT_EQ(profile_state().task_current[ProgressType::kStd], "leveltask_44");
+  play().Click("grm_mayusapartment3_samsbedroom3");
+  ExpectReadWhole(Watch());
+  EXPECT_EQ(play().Room(), "rm_samsbedroom3");
+}
+
+// The longest goal of each chapter, with a remark that comes up as it types.
+struct LongGoal {
+  const char* name;
+  const Chapter& (*chapter)();
+  const char* goal;
+  const char* remark;
+};
+
+void PrintTo(const LongGoal& goal, std::ostream* out) { *out << goal.name; }
+
+class LongestGoalTest : public GoalBannerTest, public testing::WithParamInterface<LongGoal> {};
+
+TEST_P(LongestGoalTest, IsReadWholeWhateverIsSaidBeside) {
+  PlayChapter(GetParam().chapter());
+  StartAt(chapter().opening_step, chapter().start_room);
+  play().Settle();
+  interface().SetTask(GetParam().goal);
+  WaitForBanner();
+  constexpr float kTypedBefore = 1.5f;
+  play().Wait(kTypedBefore);
+  ASSERT_NE(obj(kGoal).ShownText(), Words()) << "still typing";
+  ld().ShowBbt(GetParam().remark);
+  BannerWatch watch = Watch();
+  watch.up += kTypedBefore;
+  ExpectReadWhole(watch);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chapters, LongestGoalTest,
+    testing::Values(LongGoal{"Story", StoryChapter, "leveltask_41", "bbt_after_clk_aftermgintercomlock3"},
+                    LongGoal{"Bonus", BonusChapter, "leveltask_ce_1", "bbt_need_sophisticatedlockext_key"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace sb

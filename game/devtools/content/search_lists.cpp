@@ -1,6 +1,7 @@
 #include "game/devtools/content/search_lists.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <fstream>
 #include <map>
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 // win picture, "spr_<word>_win", which shows a find as the reward.
 const std::regex kTaskText(R"(^tsk_([a-z0-9]+)_(([a-m])\3\3)$)");
 const std::regex kFindId(R"(^([a-z]+)_([a-z0-9]+)_((?:[a-z0-9]+_)*?)(([a-m])\5\5|win)(\d+|_.*)?$)");
-const std::regex kAttribute(R"re(\b(id|href|data-res)="([^"]*)")re");
+const std::regex kAttribute(R"re(\b(id|href|data-res|color)="([^"]*)")re");
 // A small search that lists its things by their pictures alone shows each as its zone's layer "<key>_shadow".
 const std::regex kSilhouette(R"(/zz_([a-z0-9]+)/layers/(([a-m])\3\3)_shadow$)");
 
@@ -37,6 +38,7 @@ struct Owner {
 struct Use {
   std::string picture;
   std::optional<Owner> owner;
+  std::string color;  // The colour a drawing of several colourings takes, if given.
 };
 
 // A thing listed by its picture: "thing-pocket-watch" on the panel of the search "widewindowsill3".
@@ -132,6 +134,7 @@ SceneFile ReadSceneFile(const std::string& svg) {
     std::optional<Owner> owner = open.empty() ? std::nullopt : open.back();
     std::string href;
     std::string named;  // A picture that the list or a script shows, such as a find's silhouette.
+    std::string color;
     for (auto it = std::sregex_iterator(tag.begin(), tag.end(), kAttribute); it != std::sregex_iterator();
          ++it) {
       const std::string name = (*it)[1].str();
@@ -144,11 +147,12 @@ SceneFile ReadSceneFile(const std::string& svg) {
       }
       if (name == "href" && value.starts_with('#')) href = value.substr(1);
       if (name == "data-res") named = value;
+      if (name == "color") color = value;
     }
     std::smatch silhouette;
     if (!href.empty() && std::regex_search(named, silhouette, kSilhouette))
       file.silhouettes.push_back({silhouette[1].str(), silhouette[2].str(), href});
-    if (!href.empty() && named.empty()) file.uses.push_back({href, owner});
+    if (!href.empty() && named.empty()) file.uses.push_back({href, owner, color});
     if (!tag.ends_with("/>")) open.push_back(owner);
   }
   return file;
@@ -250,6 +254,56 @@ Findings CheckSearchLists(const std::vector<ListedThing>& things) {
                               thing.name + " also lies about " + std::to_string(thing.decoys) + " times"));
   }
   return findings;
+}
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kThingKits = {"thing-", "stock-", "toy-", "sew-", "plaything-"};
+
+bool IsThing(const std::string& picture) {
+  return std::ranges::any_of(kThingKits, [&](std::string_view kit) { return picture.starts_with(kit); });
+}
+
+}  // namespace
+
+std::set<std::string> DrawingsTakingAColour(const std::string& library_svg) {
+  std::set<std::string> coloured;
+  std::vector<std::string> open;  // The thing being drawn inside each open element, or "".
+  for (std::size_t at = library_svg.find('<'); at != std::string::npos; at = library_svg.find('<', at + 1)) {
+    const std::size_t end = library_svg.find('>', at);
+    if (end == std::string::npos) break;
+    const std::string tag = library_svg.substr(at, end - at + 1);
+    if (tag.starts_with("</")) {
+      if (!open.empty()) open.pop_back();
+      continue;
+    }
+    if (tag.starts_with("<!") || tag.starts_with("<?")) continue;
+    std::string thing = open.empty() ? "" : open.back();
+    static const std::regex kId(R"re(\bid="([^"]*)")re");
+    std::smatch id;
+    if (tag.find("id=") != std::string::npos && std::regex_search(tag, id, kId) && IsThing(id[1].str()))
+      thing = id[1];
+    if (!thing.empty() && tag.find("currentColor") != std::string::npos) coloured.insert(thing);
+    if (!tag.ends_with("/>")) open.push_back(thing);
+  }
+  return coloured;
+}
+
+std::vector<std::string> ThingsLyingAboutTwice(const std::string& svg,
+                                               const std::set<std::string>& coloured) {
+  std::map<std::string, int> loose;
+  for (const Use& use : ReadSceneFile(svg).uses) {
+    if (!IsThing(use.picture) || use.owner) continue;
+    // A red ball and a blue one are two things; a horn drawn in gold alone is one, whatever colour it is
+    // given.
+    const bool takes_colour = coloured.contains(use.picture) && !use.color.empty();
+    ++loose[takes_colour ? use.picture + " " + use.color : use.picture];
+  }
+  std::vector<std::string> twice;
+  for (const auto& [picture, count] : loose) {
+    if (count > 1) twice.push_back(picture);
+  }
+  return twice;
 }
 
 std::string DescribeSearchLists(const std::vector<ListedThing>& things) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,15 @@ std::vector<ListedThing> ReadSearchLists(const std::filesystem::path& levels);
 // that also lies about as a decoy where it is listed.
 inline constexpr int kMostScenesPerThing = 2;
 Findings CheckSearchLists(const std::vector<ListedThing>& things);
+
+// The things of a library file whose drawing takes the colour it is given ("currentColor").
+std::set<std::string> DrawingsTakingAColour(const std::string& library_svg);
+
+// The things of the library (not the fittings of a place, such as a hatch's hole) that one scene file draws
+// twice or more outside every find, with their colour where the drawing takes one (`coloured`):
+// "plaything-ball #d6403f". In a search of pairs, where only the finds come in twos, such a thing reads as a
+// pair that nothing opens.
+std::vector<std::string> ThingsLyingAboutTwice(const std::string& svg, const std::set<std::string>& coloured);
 
 // Each thing with the searches that list it, the most listed first: "Butterfly (thing-butterfly): 6:
 // forgottenstuff2 route1 ...".

@@ -203,10 +203,10 @@ void IntBlackbartext::LeaveZone(const std::string& zone) {
   if (isalreadyshow && zone == said_in_zone_) Hide();
 }
 
-// The goal's toast is not read under a remark: one that comes up sends it away, and it comes back whole once
-// the bar is clear.
+// A goal's toast asked for under a remark waits for the bar to clear. One already being read stays under the
+// bar, where it types on and is read whole: a goal never goes half typed.
 void IntBlackbartext::Open(const std::string& text_id) {
-  if (auto* toast = modules.Find<IntDialogTask>()) toast->GiveWay();
+  if (auto* toast = modules.Find<IntDialogTask>()) toast->SaidBeside();
   isalreadyshow = true;
   Root().SetInput(false);
   hold_.Then(Name(), [this, text_id] {

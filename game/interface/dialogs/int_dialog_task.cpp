@@ -26,6 +26,8 @@ constexpr float kGoalFadeTime = 0.5f;
 constexpr char kReturnTimer[] = "tmr_int_dialog_task_after_tip";
 // A box that follows another comes within this time of the first one's close; the toast waits for it.
 constexpr float kReturnDelay = 0.4f;
+// Typed for less than this, a goal has shown hardly a word: it can wait for a remark and come back whole.
+constexpr float kBarelyBegun = 1;
 // How long a goal met while it was still typing stays once it has typed out.
 constexpr float kReachedHold = 1;
 // The state of a toast that the player asked for with the task button.
@@ -105,6 +107,10 @@ void IntDialogTask::GiveWay(bool come_back) {
   common_impl.StopPrinting(kGoal);
   scene[kBack].Stop();
   OnClosed();
+}
+
+void IntDialogTask::SaidBeside() {
+  if (!hide && !show && !closing_ && engine.Now() - shown_at_ < kBarelyBegun) GiveWay();
 }
 
 void IntDialogTask::WayCleared() {

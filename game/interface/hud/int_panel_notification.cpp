@@ -129,8 +129,8 @@ void IntPanelNotification::MouseDown() {
 
 void IntPanelNotification::ServeQueue() {
   if (state_ != State::kHide || queue_.empty()) return;
-  // The goal's toast is not read beside a card: it comes back whole once the cards are done.
-  if (auto* toast = modules.Find<IntDialogTask>()) toast->GiveWay();
+  // A goal's toast asked for beside a card waits for the cards; one already being read types on beside it.
+  if (auto* toast = modules.Find<IntDialogTask>()) toast->SaidBeside();
   state_ = State::kShowing;
   const Entry entry = std::move(queue_.front());
   queue_.pop_front();

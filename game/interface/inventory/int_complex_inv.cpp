@@ -1,5 +1,6 @@
 #include "game/interface/inventory/int_complex_inv.h"
 
+#include <string_view>
 #include <vector>
 
 #include "game/core/step_names.h"
@@ -32,6 +33,10 @@ void IntComplexInv::Show(const std::string& close_up) {
   interface.DialogTaskGiveWay();
   ld.LockCustom(kOpeningLock, true);
   hold.Then(close_up, [this] { Open(); });
+}
+
+void IntComplexInv::StepDone() {
+  if (state_ != State::kHidden && !current_object_.empty()) GetLook().ShowNamePlate(current_object_);
 }
 
 void IntComplexInv::Open() {
@@ -105,14 +110,30 @@ void IntComplexInvImpl::HideAnim(const std::string& event_id) {
   scene[close_up].SetPos({}).Animate(kPos, {{SHOW_ANIM_TIME, Ease::kLinear, SlotPoint(close_up)}});
 }
 
-// Every close-up says what it is on the frame's plaque, whether it was opened from the bar or by a step,
-// and the bar's own fleeting label of the item gives way to it.
+// Whether the close-up was opened from the bar or by a step; the bar's own fleeting label of the item gives
+// way to the plaque.
 void IntComplexInvImpl::ShowNamePlate(const std::string& close_up) {
-  const std::string name = NamePlateOf("inv_" + ItemWord(close_up));
-  interface.PopupHide(name);
+  interface.PopupHide(NamePlateOf("inv_" + ItemWord(close_up)));
+  const std::string name = NamePlateOf(ShownItemOf(close_up));
   const bool named = engine.strings.Has(name);
   scene[kNamePlate].SetVisible(named);
   if (named) scene[kNameText].SetText(name);
+}
+
+// A mended item shows whole until it is taken out, "get_<item>": it goes by the name of what it has become.
+// One that gives several things stays itself.
+std::string IntComplexInvImpl::ShownItemOf(const std::string& close_up) const {
+  constexpr std::string_view kTake = "get_";
+  const std::string item = "inv_" + ItemWord(close_up);
+  std::vector<std::string> takes;
+  for (const auto& [step, row] : common_impl.hint) {
+    if (row.zz != close_up || ld.CheckRequirements(step)) continue;
+    if (row.type != HintType::kGet) return item;
+    takes.push_back(step);
+  }
+  if (takes.size() != 1 || !takes.front().starts_with(kTake)) return item;
+  const std::string mended = "inv_" + takes.front().substr(kTake.size());
+  return engine.strings.Has(NamePlateOf(mended)) ? mended : item;
 }
 
 // When nothing but taking is left to do in an item, closing it takes those parts for the player.

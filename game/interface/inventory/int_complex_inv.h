@@ -25,6 +25,10 @@ class IntComplexInvImpl : public WidgetImpl {
   void DisableCropRect(const std::string& item_word) { crop_exempt_.insert(item_word); }
   void EnableCropRect(const std::string& item_word) { crop_exempt_.erase(item_word); }
 
+  // Every close-up says on the frame's plaque what it shows: the item, or what it has become once only its
+  // taking is left.
+  void ShowNamePlate(const std::string& close_up);
+
  private:
   struct Stage {
     PlaceEvent before;
@@ -32,7 +36,7 @@ class IntComplexInvImpl : public WidgetImpl {
     PlaceEvent after;
   };
 
-  void ShowNamePlate(const std::string& close_up);
+  std::string ShownItemOf(const std::string& close_up) const;
   void Announce(const std::string& close_up, const Stage& stage);
   void RunItemAction(const std::string& action);
   void TakeRemainingParts(const std::string& close_up);
@@ -58,6 +62,8 @@ class IntComplexInv : public PairedWidget<IntComplexInvImpl> {
   bool IsOnScreen() const { return state_ == State::kShown; }
   // Names the close-up during its fades too.
   const std::string& GetCurrentName() const { return current_object_; }
+  // A step is done: the close-up's plaque names what the item has become.
+  void StepDone();
 
   PictureHold hold;
 

@@ -22,7 +22,8 @@ constexpr int kCountParam = 4;
 constexpr float kListFontSize = 20;
 constexpr float kLoneFontSize = 30;
 constexpr float kSmallestFontSize = 15;
-constexpr float kWordGap = 10;
+// Between two words of a line, wide enough that they never read as one entry.
+constexpr float kWordGap = 24;
 
 }  // namespace
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/interface/inventory/int_inventory.h"
 #include "game/interface/panels/int_taskpanel.h"
 #include "tests/game/panels/search_fixture.h"
@@ -148,7 +150,7 @@ TEST_F(WordList, LongWordsKeepToTheirColumn) {
   for (const char* key : {"ddd", "eee", "fff", "ggg", "hhh"}) list.push_back({key});
   Open();
   for (int position = 1; position <= 8; ++position) EXPECT_LE(obj(TaskText(position)).BoundsIn().w, 150);
-  EXPECT_GT(obj(TaskText(4)).BoundsIn().w, 130);
+  EXPECT_GE(obj(TaskText(4)).BoundsIn().w, 125);
   EXPECT_EQ(obj(TaskSlot(5)).Pos(), Vec2(-231, 13.5));
   EXPECT_FALSE(obj(TaskSlot(9)).Visible());
 }
@@ -246,6 +248,13 @@ TEST(TaskLayout, PlacesEveryWordOfEveryRule) {
   std::vector<Vec2> five;
   for (const TaskPlace& word : LayOutTasks(5)) five.push_back(word.pos);
   EXPECT_THAT(five, ElementsAre(Vec2(-154, -22), Vec2(0, -22), Vec2(154, -22), Vec2(-77, 27), Vec2(77, 27)));
+  // Thirteen: the last stands in the middle of a middle line of five.
+  const std::vector<TaskPlace> thirteen = LayOutTasks(13);
+  std::vector<float> middle_line;
+  for (int slot : {5, 6, 13, 7, 8}) middle_line.push_back(thirteen[slot - 1].pos.x);
+  EXPECT_TRUE(std::ranges::is_sorted(middle_line));
+  EXPECT_EQ(thirteen[12].pos, Vec2(0, 0));
+  EXPECT_NEAR(thirteen[5].pos.x, -kTaskListWidth / 5, 0.01);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
+#include <set>
+#include <string>
 
 namespace sb {
 namespace {
@@ -65,5 +68,52 @@ TEST(SearchLists, ReportEachCrowdedThingAndEachDecoyOfAFind) {
   fs::remove_all(root);
 }
 
+std::string ReadScene(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The library's drawings that take the colour they are given.
+std::set<std::string> ColouredThings() {
+  std::set<std::string> coloured;
+  for (const fs::directory_entry& entry :
+       fs::recursive_directory_iterator(Levels().parent_path() / "art" / "props")) {
+    if (entry.path().extension() == ".svg")
+      coloured.merge(content::DrawingsTakingAColour(ReadScene(entry.path())));
+  }
+  return coloured;
+}
+
+// In a search of pairs nothing but the pairs comes in twos: no jar or kettle of the dressing is drawn twice.
+TEST(SearchLists, ShowNoThingTwiceBesideThePairsOfAPairsSearch) {
+  const std::set<std::string> coloured = ColouredThings();
+  ASSERT_TRUE(coloured.contains("plaything-ball"));
+  ASSERT_FALSE(coloured.contains("plaything-horn"));
+  for (const char* scene : {"level/ho_secretdoor2/secretdoor2.svg", "level/rm_mainstreet1/zz_toycar1.svg",
+                            "levelext/rm_entrypointext/zz_wallwithwindowext.svg"}) {
+    const fs::path path = Levels() / scene;
+    ASSERT_TRUE(fs::exists(path)) << path;
+    EXPECT_THAT(content::ThingsLyingAboutTwice(ReadScene(path), coloured), testing::IsEmpty()) << scene;
+  }
+}
+
+// A pair's two halves, the fittings of the place (the holes of its doors) and a drawing that takes two
+// colours may come twice; a jar may not, nor a horn that is gold whatever colour it is given.
+TEST(SearchLists, ReportEachThingDrawnTwiceOutsideTheFinds) {
+  const std::set<std::string> coloured = content::DrawingsTakingAColour(R"svg(<svg><defs>
+      <g id="toy-ball"><circle r="9" fill="currentColor"/></g>
+      <g id="toy-horn"><path d="M0 0h9" fill="url(#gold)"/></g>
+      <g id="toy-bell"><g><path d="M0 0h9" stroke="currentColor"/></g></g></defs></svg>)svg");
+  EXPECT_THAT(coloured, UnorderedElementsAre("toy-ball", "toy-bell"));
+  const std::string svg = R"svg(<svg><g id="ho_a">
+      <use href="#hatch-hole"/><use href="#hatch-hole" x="90"/>
+      <g id="spr_a_aaa_1"><use href="#thing-acorn"/></g><g id="spr_a_aaa_2"><use href="#thing-acorn"/></g>
+      <g><use href="#stock-sweet-jar"/></g><use href="#stock-sweet-jar" x="60"/><use href="#thing-kettle"/>
+      <!-- <use href="#thing-kettle"/> --><use href="#toy-ball" color="#d6403f"/><use href="#toy-ball" color="#3568c4"/>
+      <use href="#toy-horn" color="#d6403f"/><use href="#toy-horn" color="#3568c4"/>
+      </g></svg>)svg";
+  EXPECT_THAT(content::ThingsLyingAboutTwice(svg, coloured),
+              testing::ElementsAre("stock-sweet-jar", "toy-horn"));
+}
 }  // namespace
 }  // namespace sb
