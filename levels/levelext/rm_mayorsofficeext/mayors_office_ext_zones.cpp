@@ -137,21 +137,27 @@ void MayorsOfficeExt::InitPortrait() {
 // away the compass and the ink are set down on the pad beside the box, and lie there from then on.
 void MayorsOfficeExt::InitDesk() {
   const Section desk = Zone("deskext");
-  const Group box = {.steps = {"use_drawingcompassext", "use_emptyinkext"},
-                     .show = {Play(kDeskBox, "opn_box", "aud_see_open_box_mayorsofficeext"),
-                              Meanwhile({Play(kCompass, kSetDown)}), Play(kInk, kSetDown)},
-                     .end = {Rest(kDeskBox, "opn_box"), Rest(kCompass, kSetDown), Rest(kInk, kSetDown),
-                             Show(RoomPicture("deskext_open_box1")),
-                             Unless({"get_architectext"}, {Show(RoomPicture("deskext_architectext"))})},
-                     .enables = {"spr_deskext_architectext"}};
+  const Group box = {
+      .steps = {"use_drawingcompassext", "use_emptyinkext"},
+      .show = {Play(kDeskBox, "opn_box", "aud_see_open_box_mayorsofficeext"),
+               Meanwhile({Play(kCompass, kSetDown)}), Play(kInk, kSetDown)},
+      .end = {Rest(kDeskBox, "opn_box"), Rest(kCompass, kSetDown), Rest(kInk, kSetDown),
+              Show(RoomPicture("deskext_open_box1")), Hide(RoomPicture("deskext_drawingcompassext")),
+              Hide(RoomPicture("deskext_emptyinkext")),
+              Show(RoomPicture("deskext_drawingcompassext_setdown")),
+              Show(RoomPicture("deskext_emptyinkext_setdown")),
+              Unless({"get_architectext"}, {Show(RoomPicture("deskext_architectext"))})},
+      .enables = {"spr_deskext_architectext"}};
   for (const auto& [item, animation] :
        {std::pair{"drawingcompassext", kCompass}, std::pair{"emptyinkext", kInk}}) {
     const std::string item_name = item;
-    desk.Use({.item = item_name,
-              .need = {kDeskBox, "hh_box"},
-              .clip = {animation, "use_" + item_name},
-              .group = box,
-              .end = {Show(RoomPicture("deskext_" + item_name))}});
+    desk.Use(
+        {.item = item_name,
+         .need = {kDeskBox, "hh_box"},
+         .clip = {animation, "use_" + item_name},
+         .group = box,
+         // In its socket until the box opens; then the room shows it set down, whatever the order of replay.
+         .end = {Unless(box.steps, {Show(RoomPicture("deskext_" + item_name))})}});
   }
   desk.Take({.item = "architectext"});
   desk.Use({.item = "pawprintext",

@@ -151,11 +151,20 @@ TEST_F(MayorsOfficeExtTest, TheOpenedBoxLeavesTheCompassAndTheInkLyingBesideIt) 
     const Rect shared = at.Intersection(lid);
     return shared.w * shared.h > 0.1f * at.w * at.h;
   };
+  // The room's desk agrees: the two lie beside its open box, not in the sockets of its lifted lid.
+  const auto room_shows_them_set_down = [&] {
+    return Shown("spr_mayorsofficeext_zz_deskext_drawingcompassext_setdown") &&
+           Shown("spr_mayorsofficeext_zz_deskext_emptyinkext_setdown") &&
+           !Shown("spr_mayorsofficeext_zz_deskext_drawingcompassext") &&
+           !Shown("spr_mayorsofficeext_zz_deskext_emptyinkext");
+  };
   for (int visit = 0; visit < 2; ++visit) {
     for (const char* thing : {"anm_deskext_use_drawingcompass", "anm_deskext_use_emptyinkext"})
       EXPECT_FALSE(over_the_lid(thing)) << thing << " on visit " << visit;
     EXPECT_TRUE(CanClick("spr_deskext_architectext"));
+    EXPECT_TRUE(room_shows_them_set_down()) << "on visit " << visit;
     Restart();
+    EXPECT_TRUE(room_shows_them_set_down()) << "after restart " << visit;
     Click(kDesk);
   }
   EXPECT_TRUE(TakeProblems().empty());
