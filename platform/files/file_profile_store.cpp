@@ -71,8 +71,7 @@ std::vector<int> FileProfileStore::RecordNumbersOnDisk() {
     if (name.starts_with(RecordPath(number).filename().string())) numbers.push_back(number);
   }
   std::ranges::sort(numbers);
-  const auto [first, last] = std::ranges::unique(numbers);
-  numbers.erase(first, last);
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
   return numbers;
 }
 
