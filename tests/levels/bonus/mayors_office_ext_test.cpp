@@ -305,6 +305,59 @@ TEST_F(MayorsOfficeExtTest, TheAstrolabeAndThePortraitOpenOnTheirSecondVisits) {
   EXPECT_TRUE(Shown(Picture("mayorsportraitext_portrait_use")) && Shown(Picture("astrolabeext_gear")));
 }
 
+// The stamp undoes the drawer's lock and the drawer stays drawn pulled out, its front below what it holds;
+// the room's desk shows it pulled out too, over the front that it draws shut. Then and after a restart.
+TEST_F(MayorsOfficeExtTest, TheDeskDrawerStaysPulledOutBelowWhatItHolds) {
+  ResumeAt("use_pawprintext");
+  ASSERT_TRUE(Holds("pawprintext"));
+  Click(kDesk);
+  Use("pawprintext", "gfx_deskext_pawprintext_zone");
+  play().Settle();
+  ASSERT_TRUE(Done("use_pawprintext"));
+  for (const bool restarted : {false, true}) {
+    SCOPED_TRACE(restarted ? "after a restart" : "as it opens");
+    if (restarted) {
+      Restart();
+      Click(kDesk);
+    }
+    std::vector<Rect> drawn;
+    for (const std::string& part : obj("anm_deskext_drawer").Children())
+      if (obj(part).Alpha() > 0) drawn.push_back(obj(part).BoundsIn());
+    EXPECT_FALSE(drawn.empty()) << "the drawer's front is drawn";
+    for (const char* find : {"spr_deskext_dungeonmapext", "spr_deskext_sunfigureext"}) {
+      const Rect at = obj(find).BoundsIn();
+      for (const Rect& part : drawn) {
+        const Rect shared = part.Intersection(at);
+        EXPECT_LT(shared.w * shared.h, 0.1f * at.w * at.h) << find;
+      }
+    }
+    EXPECT_TRUE(Shown(Picture("deskext_open_box2")));
+  }
+}
+
+// The door of the box in the astrolabe's stand swings on its hinges and stays beside the box, in the close-up
+// as the gear opens it and as a restart lays it out again.
+TEST_F(MayorsOfficeExtTest, TheAstrolabesBoxDoorHangsOnItsHinges) {
+  ResumeAt("use_gearext");
+  Give("gearext");
+  Click(kAstrolabe);
+  const Rect shut = obj("anm_astrolabeext_opn_box").BoundsIn();
+  Use("gearext", "gfx_astrolabeext_gearext_zone");
+  play().Settle();
+  ASSERT_TRUE(Done("use_gearext"));
+  for (const bool restarted : {false, true}) {
+    SCOPED_TRACE(restarted ? "after a restart" : "as it opens");
+    if (restarted) {
+      Restart();
+      Click(kAstrolabe);
+    }
+    const Rect open = obj("anm_astrolabeext_opn_box").BoundsIn();
+    EXPECT_NEAR(open.y, shut.y, 4);
+    EXPECT_NEAR(open.y + open.h, shut.y + shut.h, 4);
+    EXPECT_LT(open.w, 1.6f * shut.w);
+  }
+}
+
 // The sun and the moon sit in the portrait's frame, and leave with it when it swings open: nothing of them is
 // left hanging on the wall, in the close-up or in the room, then or after a restart.
 TEST_F(MayorsOfficeExtTest, TheFiguresInThePortraitsFrameSwingAwayWithIt) {
