@@ -53,6 +53,24 @@ TEST_F(WarehouseDeadEndTest, HotWaterThawsTheBunny) {
   EXPECT_TRUE(Holds("bunny"));
 }
 
+// The boiler's header in the yard shows the wheels that its close-up has: the red ones only once they are
+// back.
+TEST_F(WarehouseDeadEndTest, TheBoilerInTheYardShowsTheRedWheelsOnlyOnceTheyAreBack) {
+  constexpr char kRedWheels[] = "spr_warehousedeadend1_mg_hotwater_valves";
+  StartAt("use_valve", kWarehouse);
+  EXPECT_TRUE(Shown("spr_warehousedeadend1_mg_hotwater2"));
+  EXPECT_FALSE(Shown(kRedWheels));
+  Click("gmg_warehousedeadend1_hotwater1");
+  EXPECT_FALSE(obj("spr_hotwater1_valve_1").Visible());
+  Use("valve", "gfx_hotwater1_valve_zone");
+  ASSERT_TRUE(obj("spr_hotwater1_valve_1").Visible());
+  Click("grm_hotwater1_warehousedeadend1");
+  ASSERT_EQ(play().Room(), kWarehouse);
+  EXPECT_TRUE(Shown(kRedWheels) && Shown("spr_warehousedeadend1_mg_hotwater2"));
+  Restart();
+  EXPECT_TRUE(Shown(kRedWheels));
+}
+
 TEST_F(WarehouseDeadEndTest, TheDogLeavesWithTheSecondThingTakenEvenAfterARestart) {
   StartAt("use_bone", kWarehouse);
   Click(kSnowdriftGate);

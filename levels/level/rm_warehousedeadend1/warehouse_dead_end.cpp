@@ -14,8 +14,14 @@ void WarehouseDeadEnd::Init() {
 
   const Section yard = Room();
   yard.OnOpen({Tutorial("coll2")});
+  // The boiler's header shows the red wheels as soon as they are back on it in its close-up, and every wheel
+  // on its own seat once the water runs.
+  yard.React({.step = "use_valve",
+              .also_on = {"use_valve_end"},
+              .end = {Show("spr_warehousedeadend1_mg_hotwater_valves")}});
   yard.React({.step = "win_hotwater1",
               .end = {Hide("spr_warehousedeadend1_mg_hotwater1"), Hide("spr_warehousedeadend1_mg_hotwater2"),
+                      Hide("spr_warehousedeadend1_mg_hotwater_valves"),
                       Show("spr_warehousedeadend1_mg_hotwater3")}});
   yard.React({.step = "get_waterbucket", .end = {Hide("spr_warehousedeadend1_mg_hotwater_bucket")}});
 }

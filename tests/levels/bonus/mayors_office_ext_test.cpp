@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,22 @@ class MayorsOfficeExtTest : public BonusGameTest {
     ASSERT_EQ(play().Room(), kOffice);
   }
   bool Shown(const std::string& object) const { return obj(object).Exists() && obj(object).IsShown(); }
+  // Uses `item` on its drop place in the open zone behind `gate`, and looks at what the step left there with
+  // `look`, then again after a restart has laid the zone out anew from the saved game.
+  void UseThenLookTwice(const char* gate, const std::string& item, const std::function<void()>& look) {
+    const std::string zone = std::string(gate).substr(std::string("gzz_mayorsofficeext_").size());
+    Use(item, "gfx_" + zone + "_" + item + "_zone");
+    play().Settle();
+    ASSERT_TRUE(Done("use_" + item));
+    for (const bool restarted : {false, true}) {
+      SCOPED_TRACE(restarted ? "after a restart" : "as it opens");
+      if (restarted) {
+        Restart();
+        Click(gate);
+      }
+      look();
+    }
+  }
   // The mantelpiece's close-up draws the riddle above its shelf part for part as the room does.
   void ExpectRiddleAlikeInRoomAndCloseUp() const {
     for (const std::string part :
@@ -303,6 +320,40 @@ TEST_F(MayorsOfficeExtTest, TheAstrolabeAndThePortraitOpenOnTheirSecondVisits) {
   Restart();
   EXPECT_FALSE(CanClick(kPortrait) || CanClick(kAstrolabe) || CanClick(kDesk));
   EXPECT_TRUE(Shown(Picture("mayorsportraitext_portrait_use")) && Shown(Picture("astrolabeext_gear")));
+}
+
+// The stamp undoes the drawer's lock and the drawer stays drawn pulled out, its front below what it holds.
+TEST_F(MayorsOfficeExtTest, TheDeskDrawerStaysPulledOutBelowWhatItHolds) {
+  ResumeAt("use_pawprintext");
+  ASSERT_TRUE(Holds("pawprintext"));
+  Click(kDesk);
+  UseThenLookTwice(kDesk, "pawprintext", [this] {
+    std::vector<Rect> drawn;
+    for (const std::string& part : obj("anm_deskext_drawer").Children())
+      if (obj(part).Alpha() > 0) drawn.push_back(obj(part).BoundsIn());
+    EXPECT_FALSE(drawn.empty()) << "the drawer's front is drawn";
+    for (const char* find : {"spr_deskext_dungeonmapext", "spr_deskext_sunfigureext"}) {
+      const Rect at = obj(find).BoundsIn();
+      for (const Rect& part : drawn) {
+        const Rect shared = part.Intersection(at);
+        EXPECT_LT(shared.w * shared.h, 0.1f * at.w * at.h) << find;
+      }
+    }
+  });
+}
+
+// The door of the box in the astrolabe's stand swings on its hinges and stays beside the box.
+TEST_F(MayorsOfficeExtTest, TheAstrolabesBoxDoorHangsOnItsHinges) {
+  ResumeAt("use_gearext");
+  Give("gearext");
+  Click(kAstrolabe);
+  const Rect shut = obj("anm_astrolabeext_opn_box").BoundsIn();
+  UseThenLookTwice(kAstrolabe, "gearext", [&] {
+    const Rect open = obj("anm_astrolabeext_opn_box").BoundsIn();
+    EXPECT_NEAR(open.y, shut.y, 4);
+    EXPECT_NEAR(open.y + open.h, shut.y + shut.h, 4);
+    EXPECT_LT(open.w, 1.6f * shut.w);
+  });
 }
 
 // The sun and the moon sit in the portrait's frame, and leave with it when it swings open: nothing of them is
