@@ -99,7 +99,7 @@ void MayusApartment::InitCoffeeTable() {
              .then = {maze.Enter()}});
   maze.Define(
       {.clip = {box, "opn_box", "aud_see_open_woodbox_mayusapartment3"},
-       // The box's lid, sprung off, rests behind it in the room as in the close-up.
+       // The drawer stands pulled out in the room as in the close-up, its handle inside.
        .end = {Show(RoomPicture("coffeetable3_table_open")), Hide(RoomPicture("coffeetable3_cap_closed")),
                Show(RoomPicture("coffeetable3_cap_open"))},
        .enables = {"spr_coffeetable3_massivehandle"},
