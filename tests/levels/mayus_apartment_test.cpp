@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/saved_fields.h"
@@ -268,6 +271,48 @@ TEST_F(MayusApartmentTest, TheCatHidesUnderTheSofaInTheRoomAsInItsCloseUp) {
   EXPECT_LE(cat.x + cat.w, under_sofa.x + under_sofa.w);
   EXPECT_GE(cat.y, under_sofa.y);
   EXPECT_LE(cat.y + cat.h, under_sofa.y + under_sofa.h);
+}
+
+// A thing filled in play goes by what went into it, and the note and the remark that ask for it ask for
+// that: each word of its name is said where it was filled (the empty vessel's name first, then the remark as
+// it fills), and what it holds is named by the texts that send the player for it.
+TEST_F(MayusApartmentTest, AFilledThingIsCalledWhatWentInAndAskedForByThat) {
+  StartAt("use_lubricant", kApartment);
+  const struct {
+    const char* item;
+    std::vector<const char*> filled_by;
+    std::vector<const char*> asked_by;
+  } cases[] = {{"lubricant",
+                {"pop_inv_emptybottle", "bbt_need_emptybottle"},
+                {"str_coffeetable3_note", "bbt_need_lubricant"}}};
+  const auto words = [](const std::string& text) {
+    std::vector<std::string> found;
+    std::string word;
+    for (const char c : text + ' ') {
+      if (std::isalpha(static_cast<unsigned char>(c))) {
+        word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      } else if (!word.empty()) {
+        found.push_back(std::exchange(word, {}));
+      }
+    }
+    return found;
+  };
+  const auto says = [&](const char* text, const std::string& word) {
+    const std::vector<std::string> said = words(engine().strings.Get(text));
+    return std::ranges::find(said, word) != said.end();
+  };
+  constexpr std::size_t kShortestWord = 3;  // "of", "a" join the words of a name
+  for (const auto& [item, filled_by, asked_by] : cases) {
+    const std::string name = engine().strings.Get(std::string("pop_inv_") + item);
+    SCOPED_TRACE(name);
+    for (const std::string& word : words(name)) {
+      if (word.size() < kShortestWord) continue;
+      EXPECT_TRUE(std::ranges::any_of(filled_by, [&](const char* text) { return says(text, word); }))
+          << "\"" << word << "\" never went in";
+      if (says(filled_by.front(), word)) continue;  // the vessel's own word
+      for (const char* text : asked_by) EXPECT_TRUE(says(text, word)) << text << " asks for no " << word;
+    }
+  }
 }
 
 TEST_F(MayusApartmentTest, TheStoreroomGateGoesWithItsSearch) {

@@ -72,15 +72,15 @@ void MayusApartment::InitBedroomDoor() {
             .logic = {OpenPassage("grm_mayusapartment3_samsbedroom3")}});
 }
 
-// The coffee table: a note under the vase, a little box with a catch, and the maze under the glass that
-// opens the box once its slide moves again.
+// The coffee table: a note under the vase, a little drawer with a catch, and the maze under the glass that
+// opens the drawer once its slide moves again.
 void MayusApartment::InitCoffeeTable() {
   const Section table = Zone("coffeetable3");
   auto& maze = Host<CoffeeTableMaze>(table);
   const std::string herbs = "anm_coffeetable3_catmint";
   const std::string box = "anm_coffeetable3_box";
   const std::string shut_box = "gfx_coffeetable3_box_zone";
-  // The box has no keyhole: a press on it points to its catch, which the maze works.
+  // The drawer has no keyhole: a press on it points to its catch, which the maze works.
   scene[shut_box].On(Event::kPress, [this] { ld.ShowBbt("coffeetable3_box_shut"); });
   table.Note(
       {.paper = {.closed = "spr_coffeetable3_note", .opened = "spr_coffeetable3_note_big", .released = true},
@@ -99,7 +99,7 @@ void MayusApartment::InitCoffeeTable() {
              .then = {maze.Enter()}});
   maze.Define(
       {.clip = {box, "opn_box", "aud_see_open_woodbox_mayusapartment3"},
-       // The box's lid, sprung off, rests behind it in the room as in the close-up.
+       // The drawer stands pulled out in the room as in the close-up, its handle inside.
        .end = {Show(RoomPicture("coffeetable3_table_open")), Hide(RoomPicture("coffeetable3_cap_closed")),
                Show(RoomPicture("coffeetable3_cap_open"))},
        .enables = {"spr_coffeetable3_massivehandle"},

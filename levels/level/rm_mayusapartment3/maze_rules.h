@@ -7,7 +7,7 @@
 namespace sb {
 
 // The maze under the coffee table's glass: a knob is pushed from cell to cell, from the start in the top left
-// to the box's catch in the top right. Six doors stand in passages; a door with an even number of quarter
+// to the drawer's catch in the top right. Six doors stand in passages; a door with an even number of quarter
 // turns bars its passage, an odd one lies along it. Four pressure plates each turn some doors a quarter turn
 // when the knob runs onto them, which it does each time it steps onto one.
 struct MazeRules {
