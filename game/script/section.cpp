@@ -196,8 +196,6 @@ void Section::Use(const UseRow& row) const {
   step.hint.use_place = drop_place;
   step.energy = row.energy;
   step.ahead = row.ahead;
-  step.requires_steps = row.requires_steps;
-  step.otherwise = row.otherwise;
   step.marks_itself = !row.done_by_later_step;
   step.inventory.emplace_back(
       [item = row.item, use](const Stage& stage) { stage.ld.ProcessMultiUseAll(item, use); });

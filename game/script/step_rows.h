@@ -88,8 +88,6 @@ struct UseRow {
   Names takes_along;  // Items of the same place that it picks up if the player has not.
   // Before its energy gate, whatever that answers: a take that the use brings along, with a check of its own.
   Effects ahead;
-  Names requires_steps;  // As for a click: until they are done, a drop only performs `otherwise`.
-  Acts otherwise;
   Acts before;
   Effects begin;
   Clip clip;

@@ -19,6 +19,7 @@ struct EarlyStep {
   const char* step;
   std::vector<std::string> also_done = {};
   const char* refusal = "";  // The remark of a refused step; empty where the step is done.
+  bool talk = false;         // The step leads into a talk and is done at its end.
   // A part of a clip that must not be drawn afterwards: {animation, tag}.
   std::pair<const char*, const char*> not_drawn = {"", ""};
 };
@@ -53,6 +54,7 @@ class EarlySteps : public Chapter {
       this->Use(hint.inv_obj, hint.use_place);
     }
     this->play().Settle();
+    if (row.talk) this->TalkThrough();
     const std::string refusal = row.refusal;
     if (!refusal.empty()) {
       EXPECT_FALSE(this->Done(row.step));
@@ -88,11 +90,12 @@ TEST_F(EarlyStoryStep, IsRefusedOrDoneWhole) {
        .before = "clk_passbase3opn",
        .step = "use_samdiary_fax3",
        .not_drawn = {"anm_fax3_diary", "page"}},
+      // Sam takes it as it is; it stays in the bar for the fax.
       {.what = "the diary at Sam before it has gone through the fax",
        .before = "use_samdiary_fax3",
        .step = "use_samdiary_reception3",
        .also_done = {"use_pass3", "opn_startfax3", "win_startfax3", "clk_vidangrysam"},
-       .refusal = "samdiary_fax_first"},
+       .talk = true},
       {.what = "the recorder at the cage before the pass base is taken",
        .before = "get_passbase3",
        .step = "use_readycassetterecorder"},

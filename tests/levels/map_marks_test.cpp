@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "game/hubs.h"
 #include "game/interface/map/int_map.h"
@@ -11,39 +10,35 @@
 namespace sb {
 namespace {
 
-// A place closed on the map is closed on foot too: no location's arrow leads into it.
+constexpr char kHouse[] = "rm_jacobshouse3";
+constexpr char kReception[] = "rm_reception3";
+constexpr char kWayBack[] = "grm_jacobshouse3_reception3";
+constexpr char kWayOn[] = "grm_reception3_jacobshouse3";
+
+// A lock marks a place on the map and refuses the map's jumps there; the ways on foot into it stay as the
+// places have them.
 class MapMarksTest : public StoryTest {
  protected:
-  // The arrows of every location that still lead into a location marked closed.
-  std::vector<std::string> ArrowsIntoClosedPlaces() const {
-    std::vector<std::string> open;
-    const MapChart& chart = modules().Find<IntMapImpl>()->chart;
-    for (const MapRoom& closed : chart.Rooms()) {
-      if (!closed.locked) continue;
-      for (const MapRoom& from : chart.Rooms()) {
-        const std::string arrow = "grm_" + from.key + "_" + closed.key;
-        if (obj(arrow).Exists() && obj(arrow).Visible() && obj(arrow).Input()) open.push_back(arrow);
-      }
-    }
-    return open;
+  bool LockedOnMap(const std::string& room) const {
+    const MapRoom* found = modules().Find<IntMapImpl>()->chart.FindRoom(room);
+    return found != nullptr && found->locked;
   }
 };
 
-TEST_F(MapMarksTest, NoArrowLeadsIntoAPlaceTheMapMarksClosed) {
-  struct Moment {
-    const char* step;
-    const char* room;
-    const char* closed;  // A place the map marks closed by then.
-  };
-  for (const Moment& moment : {Moment{"opn_reception3", "rm_reception3", "samsbedroom3"},
-                               Moment{"opn_jacobshouse3", "rm_jacobshouse3", "reception3"},
-                               Moment{"use_daddysandwiches", "rm_kitchen3", "reception3"}}) {
-    SCOPED_TRACE(moment.step);
-    StartAt(moment.step, moment.room);
-    ASSERT_TRUE(modules().Find<IntMapImpl>()->chart.FindRoom(moment.closed)->locked);
-    EXPECT_THAT(ArrowsIntoClosedPlaces(), testing::IsEmpty());
-    Restart();
-    EXPECT_THAT(ArrowsIntoClosedPlaces(), testing::IsEmpty());
+// Once Jacob's house is reached the reception is locked on the map, and the house's passage back still leads
+// into it, both ways, after a restart too: at the first visit, and with the story at its end.
+TEST_F(MapMarksTest, TheReceptionLockedOnTheMapIsStillReachedFromJacobsHouse) {
+  for (const char* step : {"opn_jacobshouse3", "use_daddysandwiches"}) {
+    SCOPED_TRACE(step);
+    StartAt(step, kHouse);
+    for (int visit = 0; visit < 2; ++visit) {
+      ASSERT_EQ(play().Room(), kHouse);
+      EXPECT_TRUE(LockedOnMap("reception3")) << visit;
+      Click(kWayBack);
+      EXPECT_EQ(play().Room(), kReception) << visit;
+      Click(kWayOn);
+      Restart();
+    }
   }
   EXPECT_THAT(TakeProblems(), testing::IsEmpty());
 }

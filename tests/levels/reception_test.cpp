@@ -213,21 +213,28 @@ TEST_F(ReceptionTest, ThePassesGoalAsksOnlyForTheSwipeAndEndsWithIt) {
   }
 }
 
-// A pass swiped first opens the office at once; back from it, Sam takes his diary only once it has gone
-// through the fax, and then it leaves the bar, with none left drawn at the fax.
-TEST_F(ReceptionTest, ADiaryNotYetFaxedGoesThroughTheFaxBeforeSamTakesIt) {
+// A pass swiped first opens the office at once; back from it, Sam takes his diary though it has not gone
+// through the fax, and it stays in the bar for the fax, which the way back from the house reaches: the fax
+// then takes it, and none is left drawn there.
+TEST_F(ReceptionTest, SamTakesHisDiaryUnfaxedAndTheFaxTakesItAfterHim) {
   also_done = {"use_pass3", "opn_startfax3", "win_startfax3", "clk_vidangrysam"};
   Enter("use_samdiary_fax3");
   Use("samdiary", "gfx_reception3_samdiary_reception3_zone");
-  EXPECT_TRUE(Holds("samdiary") && !Done("use_samdiary_reception3"));
+  TalkThrough();
+  EXPECT_TRUE(Done("use_samdiary_reception3") && Done("dlg_reception3_sam1") && Holds("samdiary"));
+  SkipVideo();
+  WaitForRoom("rm_jacobshouse3");
+  Click("grm_jacobshouse3_reception3");
+  EXPECT_EQ(play().Room(), kReception);
   Click(kFaxGate);
   Use("samdiary", "gfx_fax3_samdiary_fax3_zone");
-  EXPECT_TRUE(Done("use_samdiary_fax3") && Holds("samdiary"));
+  EXPECT_TRUE(Done("use_samdiary_fax3") && !Holds("samdiary"));
   EXPECT_FALSE(IsZoneOpen("zz_fax3") || CanClick(kFaxGate));
-  EXPECT_TRUE(obj("anm_fax3_opn_ho").Visible() && !obj("anm_fax3_diary").Visible());
-  Use("samdiary", "gfx_reception3_samdiary_reception3_zone");
-  TalkThrough();
-  EXPECT_TRUE(Done("use_samdiary_reception3") && !Holds("samdiary"));
+  for (int visit = 0; visit < 2; ++visit) {
+    EXPECT_TRUE(obj("anm_fax3_opn_ho").Visible() && !obj("anm_fax3_diary").Visible()) << visit;
+    EXPECT_FALSE(Holds("samdiary")) << visit;
+    Restart();
+  }
   EXPECT_THAT(TakeProblems(), testing::IsEmpty());
 }
 

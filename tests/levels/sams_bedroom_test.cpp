@@ -126,6 +126,20 @@ TEST_F(SamsBedroomTest, TheBulbSocketGivesUpItsLollipopAndTheKeyTakesTheOtherAlo
   EXPECT_TRUE(Holds("samkey") && Shown("spr_samsbedroom3_zz_desk_boxopend"));
 }
 
+// The bulb put in while the lollipop piece still lies beside its socket takes the piece along, counted once:
+// the bedroom is left for good once the drawer is emptied.
+TEST_F(SamsBedroomTest, TheBulbTakesTheLollipopPieceBesideItsSocketAlong) {
+  Enter("get_lollipop2");
+  const float pieces_before = obj("anm_lollipop").Number(Prop::kFrame);
+  Click(kDeskGate);
+  Bring("bulb", "gfx_desk3_bulb_zone");
+  EXPECT_TRUE(Done("use_bulb") && Done("get_lollipop2") && Holds("lollipop"));
+  EXPECT_EQ(obj("anm_lollipop").Number(Prop::kFrame), pieces_before + 1);
+  EXPECT_FALSE(Shown("spr_desk3_lollipop2") || Shown("spr_samsbedroom3_zz_desk_lollipop2"));
+  Restart();
+  EXPECT_TRUE(Holds("lollipop") && !Shown("spr_samsbedroom3_zz_desk_lollipop2"));
+}
+
 TEST_F(SamsBedroomTest, TheWolfBoxOpensWithPawAndLegAndTheShelfWaitsForItsPuzzlePiece) {
   Enter("get_lollipop3");
   Click(kShelfGate);

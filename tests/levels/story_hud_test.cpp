@@ -360,7 +360,8 @@ TEST_P(MapLegendTest, OpensInsideTheScreen) {
   const std::vector<std::pair<std::string, Rect>> parts = {
       {"spr_map_legend_back", obj("spr_map_legend_back").BoundsIn()},
       {"txt_map_legend_1", obj("txt_map_legend_1").BoundsIn()},
-      {"txt_map_legend_4", obj("txt_map_legend_4").BoundsIn()}};
+      {"txt_map_legend_4", obj("txt_map_legend_4").BoundsIn()},
+      {"txt_map_legend_5", obj("txt_map_legend_5").BoundsIn()}};
   play().Move(Vec2{screen.x + screen.w - 2, kFieldCentre.y});
   play().Wait(1.5f);
   const float out = obj("obj_map_legend_root").X();

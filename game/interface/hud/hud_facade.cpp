@@ -152,18 +152,9 @@ void HudFacade::MapClose() {
   if (auto* map = modules.Find<IntMap>()) map->Close();
 }
 
-// A place closed on the map is closed on foot as well: the arrows of the other locations that lead into it
-// go, so that the map never marks closed a place that the player can walk into.
+// A lock marks the place on the map and refuses jumps there; the ways on foot into it are the places' own.
 void HudFacade::MapRoomLock(const std::string& room_name, bool lock) {
-  auto* look = modules.Find<IntMapImpl>();
-  if (look == nullptr) return;
-  look->chart.RoomLock(room_name, lock);
-  if (!lock) return;
-  const std::string key = room_name.substr(room_name.rfind('_') + 1);
-  for (const MapRoom& from : look->chart.Rooms()) {
-    Obj arrow = scene["grm_" + from.key + "_" + key];
-    if (arrow.Exists()) arrow.Set({{Prop::kVisible, false}, {Prop::kInput, false}, {Prop::kActive, false}});
-  }
+  if (auto* look = modules.Find<IntMapImpl>()) look->chart.RoomLock(room_name, lock);
 }
 
 }  // namespace sb

@@ -78,13 +78,11 @@ void Reception::InitSam() {
               .follows = {"win_startfax3"},
               .end = {Show(kSam)},
               .enables = {"gfx_reception3_samdiary_reception3_zone"}});
-  // The note on the fax has it that anything for Sam goes through the fax first; a pass swiped before the
-  // diary is sent opens the office all the same, so the diary may come back to him here unsent.
+  // Sam takes his diary whether or not its page has gone through the fax; the diary stays in the bar for
+  // the fax then, which the way back from the house still reaches.
   room.Use({.item = "samdiary",
             .where = "reception3",
             .need = {.remark = "need_samdiary_reception3"},
-            .requires_steps = {"use_samdiary_fax3"},
-            .otherwise = {Remark("samdiary_fax_first")},
             .clip = {"anm_reception3_use_samdiary", "use_samdiary", "aud_use_samdiary_reception3"},
             .leads_into_talk = "sam1"});
   room.Talk({.id = "sam1",

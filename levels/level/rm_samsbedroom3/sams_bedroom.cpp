@@ -113,10 +113,12 @@ void SamsBedroom::InitDesk() {
   desk.Take({.item = "seamripper",
              .room_picture = RoomPicture("desk_seamripper"),
              .then = {If({"get_portablecassetterecorder3"}, {}, {Run("get_portablecassetterecorder3")})}});
-  // Pressed without the bulb, the socket first gives up the lollipop piece lying beside it.
+  // Pressed without the bulb, the socket first gives up the lollipop piece lying beside it; the bulb brings
+  // it along too, since the bedroom is left for good once the drawer's diary is taken.
   const Acts bulb_need = {NeedReaction(kBulb, "hh_bulb", "need_bulb", "aud_xx_bulb_samsbedroom3")};
   desk.Use({.item = "bulb",
             .need = {.instead = {If({"get_lollipop2"}, bulb_need, {Run("get_lollipop2"), bulb_need[0]})}},
+            .takes_along = {"lollipop2"},
             .clip = {kBulb, "use_bulb"},
             .end = {Hide(RoomPicture("desk_boxclosed")), Show(RoomPicture("desk_boxopend"))},
             .enables = {"spr_desk3_lollipop4", "spr_desk3_samkey", "spr_desk3_lollipop4_sh",

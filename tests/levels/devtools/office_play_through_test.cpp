@@ -17,7 +17,8 @@ namespace {
 constexpr std::array kCutScenes = {"int_dialog_character", "int_dialog_story", "int_dialog_video"};
 
 // Sam's bedroom and the office reception, played by the bot from the first step of the bedroom to Sam's going
-// home. What the places before them give is handed over first, as they are another stretch of the chapter.
+// home, and the office come back to from the house. What the places before them give is handed over first, as
+// they are another stretch of the chapter.
 class OfficePlayThroughTest : public StoryTest {
  protected:
   // A video or a talk covers the room while it plays; after a restart it is offered again by its click place.
@@ -94,6 +95,25 @@ TEST_F(OfficePlayThroughTest, FromSamsBedroomToSamGoingHome) {
     }
     if (step == "clk_vidgohome") break;
   }
+  EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+}
+
+// The parrot's two prizes are two takes, and its game keeps its gate while one is left. A player who takes
+// only the lollipop piece, finishes the reception and sees Sam off reaches the house without the screws that
+// its garage needs; the way back fetches them, and the bot plays on from there to the end of the story.
+TEST_F(OfficePlayThroughTest, ScrewsLeftWithTheParrotAreFetchedFromTheHouse) {
+  StartAt("get_screws", "rm_reception3");
+  Click("gmg_reception3_parrot3");
+  Click("spr_parrot3_lollipop5");
+  Click("grm_parrot3_reception3");
+  EXPECT_EQ(play().Room(), "rm_reception3");
+  EXPECT_TRUE(Done("get_lollipop5") && !Holds("screws") && CanClick("gmg_reception3_parrot3"));
+
+  not_done = {"get_screws"};
+  StartAt("opn_jacobshouse3", "rm_jacobshouse3");
+  ASSERT_TRUE(PlayTo("clk_outro3"));
+  for (const char* step : {"get_screws", "use_screws", "use_fuse", "use_daddysandwiches"})
+    EXPECT_TRUE(Done(step)) << step;
   EXPECT_THAT(TakeProblems(), testing::IsEmpty());
 }
 
