@@ -50,6 +50,16 @@ class AchievementsTest : private WithBridge, public StoryTest {
     }
     play().WaitUntil([this] { return obj(kWinDialogButton).IsShown(); }, "the win dialog");
   }
+  // The scene won with every tutorial answered but the achievements' own, which comes with the first notice.
+  void WinWithTheAwardsTipToCome() {
+    tutorials = true;
+    for (const TutorialRecord& record : StoryTutorials()) {
+      if (record.key != "tutorial_ach") also_done.push_back(record.key);
+    }
+    Begin();
+    FindEverything();
+    play().Wait(5);
+  }
   // The achievements announced from now until the panel has nothing left to show.
   Names WatchNotices() {
     Names seen;
@@ -81,13 +91,7 @@ TEST_F(AchievementsTest, AQuickUnaidedWinIsAnnouncedPartlyAtOnceAndPartlyAfterTh
 }
 
 TEST_F(AchievementsTest, TheFirstAwardsTutorialCanBeAnsweredOverTheWinDialog) {
-  tutorials = true;
-  for (const TutorialRecord& record : StoryTutorials()) {
-    if (record.key != "tutorial_ach") also_done.push_back(record.key);
-  }
-  Begin();
-  FindEverything();
-  play().Wait(5);
+  WinWithTheAwardsTipToCome();
   ConfirmTutorial();
   Click(kWinDialogButton);
   WatchNotices();
@@ -122,13 +126,7 @@ class AwardsTipAtTheWinDialog : public AchievementsTest, public testing::WithPar
 
 TEST_P(AwardsTipAtTheWinDialog, StandsClearOfThePanelAndItsReward) {
   options.screen_size = {GetParam().width, kFieldSize.y};
-  tutorials = true;
-  for (const TutorialRecord& record : StoryTutorials()) {
-    if (record.key != "tutorial_ach") also_done.push_back(record.key);
-  }
-  Begin();
-  FindEverything();
-  play().Wait(5);
+  WinWithTheAwardsTipToCome();
   const Rect win = obj("spr_int_dialog_ho")
                        .BoundsIn()
                        .Union(obj("txt_int_dialog_ho_title").BoundsIn())

@@ -136,8 +136,8 @@ TEST_F(SophisticatedLockExtTest, APanelsRemarkLeavesWhatItSpeaksOfInSight) {
     const Rect bar = obj("spr_int_blackbartext_band").BoundsIn();
     for (const std::string& part : spoken_of) {
       const Rect drawn = obj(part).BoundsIn();
-      EXPECT_TRUE(drawn.Intersection(bar).Empty()) << part << " reaches up to " << drawn.y << ", the bar down to "
-                                                   << bar.y + bar.h;
+      EXPECT_TRUE(drawn.Intersection(bar).Empty())
+          << part << " reaches up to " << drawn.y << ", the bar down to " << bar.y + bar.h;
     }
   }
 }
