@@ -200,7 +200,8 @@ std::vector<LevelTask> StoryTasks() {
       {.start = "use_taxi", .reached = "use_snowball"},
       {"clk_vidgrivvel"},
       {"dlg_toystoreyard1_jonathan1"},
-      {"dlg_toystoreyard1_jonathan2"},
+      // Once he has told his story the cocoa's goal is met; the next one sends the player back to him.
+      {"clk_jonathanstory"},
       {"get_icicle"},
       {"use_boltpart"},
       {"clk_snowdrift1note"},

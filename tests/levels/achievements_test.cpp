@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "game/interface/dialogs/int_tutorial.h"
 #include "levels/level/tutorial_records.h"
 #include "tests/support/attic_fixture.h"
 #include "tests/support/chapter_fixture.h"
@@ -49,6 +50,16 @@ class AchievementsTest : private WithBridge, public StoryTest {
     }
     play().WaitUntil([this] { return obj(kWinDialogButton).IsShown(); }, "the win dialog");
   }
+  // The scene won with every tutorial answered but the achievements' own, which comes with the first notice.
+  void WinWithTheAwardsTipToCome() {
+    tutorials = true;
+    for (const TutorialRecord& record : StoryTutorials()) {
+      if (record.key != "tutorial_ach") also_done.push_back(record.key);
+    }
+    Begin();
+    FindEverything();
+    play().Wait(5);
+  }
   // The achievements announced from now until the panel has nothing left to show.
   Names WatchNotices() {
     Names seen;
@@ -80,18 +91,66 @@ TEST_F(AchievementsTest, AQuickUnaidedWinIsAnnouncedPartlyAtOnceAndPartlyAfterTh
 }
 
 TEST_F(AchievementsTest, TheFirstAwardsTutorialCanBeAnsweredOverTheWinDialog) {
-  tutorials = true;
-  for (const TutorialRecord& record : StoryTutorials()) {
-    if (record.key != "tutorial_ach") also_done.push_back(record.key);
-  }
-  Begin();
-  FindEverything();
-  play().Wait(5);
+  WinWithTheAwardsTipToCome();
   ConfirmTutorial();
   Click(kWinDialogButton);
   WatchNotices();
   EXPECT_TRUE(Done("tutorial_ach") && Holds("snowball"));
 }
+
+// The tip comes with the notice at the win dialog. It stands clear of the dialog's panel, title, reward and
+// button, and whole on the screen: beside the dialog on a wide screen, and on a 4:3 one, where no room is
+// left, only once the dialog has closed, the notice held for it.
+struct Screen {
+  float width;
+  bool beside;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.width; }
+
+class AwardsTipAtTheWinDialog : public AchievementsTest, public testing::WithParamInterface<Screen> {
+ protected:
+  void ExpectTipClearOf(const Rect& win) {
+    const Rect grid = obj("grd_int_tutorial").BoundsIn();
+    const Vec2 room = IntTutorialImpl::ARROW_ROOM;
+    const Rect tip{grid.x + room.x, grid.y + room.y, grid.w - 2 * room.x, grid.h - 2 * room.y};
+    EXPECT_TRUE(tip.Intersection(win).Empty())
+        << "the tip at " << tip.x << "," << tip.y << " " << tip.w << "x" << tip.h << " covers the panel at "
+        << win.x << "," << win.y << " " << win.w << "x" << win.h;
+    const float margin = (GetParam().width - kFieldSize.x) / 2;
+    EXPECT_TRUE(tip.x >= -margin && tip.x + tip.w <= kFieldSize.x + margin && tip.y >= 0 &&
+                tip.y + tip.h <= kFieldSize.y);
+    EXPECT_TRUE(tip.Intersection(obj(kNotice).BoundsIn()).Empty()) << "over the notice it points at";
+  }
+};
+
+TEST_P(AwardsTipAtTheWinDialog, StandsClearOfThePanelAndItsReward) {
+  options.screen_size = {GetParam().width, kFieldSize.y};
+  WinWithTheAwardsTipToCome();
+  const Rect win = obj("spr_int_dialog_ho")
+                       .BoundsIn()
+                       .Union(obj("txt_int_dialog_ho_title").BoundsIn())
+                       .Union(obj("obj_int_dialog_ho").BoundsIn())
+                       .Union(obj("obj_int_dialog_ho_button").BoundsIn());
+  ASSERT_EQ(CanClick("obj_int_tutorial_buttons_left"), GetParam().beside);
+  if (GetParam().beside) {
+    ExpectTipClearOf(win);
+    ConfirmTutorial();
+    Click(kWinDialogButton);
+  } else {
+    Click(kWinDialogButton);
+    play().Wait(2);
+    EXPECT_TRUE(obj(kNotice).IsShown()) << "the notice is held for the tip";
+    ASSERT_TRUE(CanClick("obj_int_tutorial_buttons_left"));
+    EXPECT_FALSE(obj("spr_int_dialog_ho").IsShown());
+    ConfirmTutorial();
+  }
+  WatchNotices();
+  EXPECT_TRUE(Done("tutorial_ach") && Holds("snowball"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AwardsTipAtTheWinDialog,
+                         testing::Values(Screen{kWideFieldWidth, true}, Screen{kFieldSize.x, false}));
 
 TEST_F(AchievementsTest, TimeThatRanOutStaysLostOnReenteringButAHintIsForgiven) {
   Begin();

@@ -132,6 +132,55 @@ TEST_F(GoalBannerTest, TypesOutWholeBesideTheRemarkOfTheRoomItLeadsTo) {
   EXPECT_EQ(play().Room(), "rm_samsbedroom3");
 }
 
+// A goal whose step ends in a talk, or in a story told, that leads the player on to another talk or take:
+// once that step is done the goal is another, which tells what comes next, whether the talk that follows
+// opens by itself or waits for the player.
+struct GoalStep {
+  const char* name;
+  const Chapter& (*chapter)();
+  int goal;
+  const char* step;  // The last that the goal's words ask for.
+  const char* room;  // Where the saved game stands.
+};
+
+void PrintTo(const GoalStep& goal, std::ostream* out) { *out << goal.name; }
+
+class GoalMovesOnTest : public GoalBannerTest, public testing::WithParamInterface<GoalStep> {
+ protected:
+  std::string Id() const {
+    const std::string prefix = chapter().progress == ProgressType::kStd ? "leveltask_" : "leveltask_ce_";
+    return prefix + std::to_string(GetParam().goal);
+  }
+};
+
+TEST_P(GoalMovesOnTest, OnceItsStepIsDone) {
+  PlayChapter(GetParam().chapter());
+  const std::string step = GetParam().step;
+  edit_profile = [this](ProfileState& profile) { profile.task_current[chapter().progress] = Id(); };
+  StartAt(step, GetParam().room);
+  ASSERT_EQ(profile_state().task_current[chapter().progress], Id());
+  PlayTo(step);
+  // What comes by itself after the step: a talk, a film.
+  play().Wait(2);
+  if (CanClick(kTalkOn)) TalkThrough();
+  if (CanClick("obj_int_dialog_video_skip")) SkipVideo();
+  play().Settle();
+  EXPECT_NE(profile_state().task_current[chapter().progress], Id()) << Words();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chapters, GoalMovesOnTest,
+    testing::Values(GoalStep{"JonathansStory", StoryChapter, 4, "clk_jonathanstory", "rm_toystoreyard1"},
+                    GoalStep{"VanRunning", StoryChapter, 20, "clk_aftermgrepaircar1", "rm_busstop1"},
+                    GoalStep{"InvoiceShown", StoryChapter, 21, "use_invoicecopy", "rm_busstop1"},
+                    GoalStep{"SuitSewn", StoryChapter, 34, "dlg_tailorshop2_tailor2", "rm_tailorshop2"},
+                    GoalStep{"CostumeToBob", StoryChapter, 35, "use_santacostume", "rm_townsquare2"},
+                    GoalStep{"PotToBob", StoryChapter, 38, "use_cauldron", "rm_townsquare2"},
+                    GoalStep{"NickByTheDoor", StoryChapter, 48, "dlg_jacobshouse3_nick4", "rm_jacobshouse3"},
+                    GoalStep{"ParkClues", BonusChapter, 4, "get_diceext", "rm_catstownparkext"},
+                    GoalStep{"EvidenceShown", BonusChapter, 6, "use_evidenceext", "rm_juscelinashouseext"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The longest goal of each chapter, with a remark that comes up as it types.
 struct LongGoal {
   const char* name;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/interface/framework/widget.h"
@@ -17,6 +18,8 @@ class IntDialogHoImpl : public WidgetImpl {
   void ShowAnim(const std::string& event_id) override;
   void HideAnim(const std::string& event_id) override;
 
+  Rect full_size;  // Of the panel, its title and its button across the field.
+
  private:
   void TintCaption(bool hovered);
 };
@@ -33,6 +36,9 @@ class IntDialogHo : public PairedWidget<IntDialogHoImpl> {
   void Init(float layer) override { Mount(layer, {.follows_display = false}); }
   void Show(const std::string& picture);
   void MouseDown();
+  // Where the panel with its title, reward and button lies across the field at its full size, while the
+  // dialog grows, shows or shrinks; none when it is closed.
+  std::optional<Rect> DrawnPanel() const;
 };
 
 }  // namespace sb

@@ -35,7 +35,7 @@ References OwnersGatePictures() {
 }
 
 constexpr std::array<Vec2, SophisticatedLockExt::kButtons> kSlots = {
-    {{249, 134}, {255, 97}, {292, 71}, {335, 84}}};
+    {{249, 182}, {255, 145}, {292, 119}, {335, 132}}};
 
 constexpr float kBallMove = 0.3;
 constexpr float kButtonFadeOut = 0.2;

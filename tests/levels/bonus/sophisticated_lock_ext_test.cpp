@@ -123,6 +123,25 @@ TEST_F(SophisticatedLockExtTest, APanelsRemarkGoesWhenThePanelOpens) {
   }
 }
 
+// Each panel's remark speaks of what lies round it, which stays in sight under the bar: the cap's of the
+// cups and their pips, the plate's of the strip above its buttons.
+TEST_F(SophisticatedLockExtTest, APanelsRemarkLeavesWhatItSpeaksOfInSight) {
+  Enter();
+  const std::vector<std::pair<const char*, std::vector<std::string>>> panels = {
+      {"lll", {"spr_sophisticatedlockext_lll_cups", Ball(1), Ball(2), Ball(3), Ball(4)}},
+      {"fff", {Button(1), Button(2), Button(3), Button(4)}}};
+  for (const auto& [task, spoken_of] : panels) {
+    Click(std::string("obj_sophisticatedlockext_") + task + "_bbt");
+    play().Wait(1);
+    const Rect bar = obj("spr_int_blackbartext_band").BoundsIn();
+    for (const std::string& part : spoken_of) {
+      const Rect drawn = obj(part).BoundsIn();
+      EXPECT_TRUE(drawn.Intersection(bar).Empty())
+          << part << " reaches up to " << drawn.y << ", the bar down to " << bar.y + bar.h;
+    }
+  }
+}
+
 TEST_F(SophisticatedLockExtTest, TheHintPointsAtPlainThingsFirstThenAtTheNextColourOfTheStrip) {
   saved_win = [](ProgressEntry& win) {
     win.start = true;
