@@ -44,6 +44,7 @@ struct PlaceFacts {
 
   // A step after which the place looks otherwise, and the suffix of its small picture that shows it so:
   // "miniback<suffix>" for a saved game and the play choice, and the map's view "<picture>_view<suffix>".
+  // The place stores the suffix from the logic of those steps, which runs again as a saved game is rebuilt.
   struct LookChange {
     std::string step;
     std::string suffix;

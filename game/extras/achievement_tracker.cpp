@@ -73,13 +73,9 @@ void AchievementTracker::StartMgAchievements(const std::string& mini_game) {
 }
 
 void AchievementTracker::CountSkipMgAchievement() {
-  ForgoMgAchievements();
-  trackers_->mg_without_skip.RecordAidUsed();
-}
-
-void AchievementTracker::ForgoMgAchievements() {
   trackers_->mg_without_skip.Fail();
   trackers_->mg_less_1min.Fail();
+  trackers_->mg_without_skip.RecordAidUsed();
 }
 
 void AchievementTracker::ShowMgAchievements() {

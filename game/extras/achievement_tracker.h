@@ -29,9 +29,6 @@ class AchievementTracker : public Service {
 
   void StartMgAchievements(const std::string& mini_game);  // At every showing.
   void CountSkipMgAchievement();
-  // A game inside a zone won by the skip wins neither achievement. The skip button fails the record of all
-  // games without a skip only outside zones, so this leaves it as it is.
-  void ForgoMgAchievements();
   void ShowMgAchievements();  // At the win.
 
   // Writes the running counts of a "ho_" or "mg_" place, by default the room on screen, into the record.

@@ -1,5 +1,7 @@
 #include "game/script/location.h"
 
+#include <algorithm>
+
 #include "game/core/names.h"
 #include "game/core/step_names.h"
 #include "game/hubs.h"
@@ -40,6 +42,19 @@ void Location::CloseSearchWhenWon(const std::string& search, steps::ReactionRow 
   after.step = WinStepOf(search);
   after.end.insert(after.end.begin(), steps::Disable(SearchGate(search)));
   Room().React(after);
+}
+
+steps::Effect Location::FollowLooks() const {
+  return steps::Effect([this](const steps::Stage& /*stage*/) {
+    const PlaceFactsBook& book = modules.Facts();
+    const auto facts = std::ranges::find(book, Name(), &NamedPlaceFacts::place);
+    if (facts == book.end()) return;
+    std::string suffix;
+    for (const PlaceFacts::LookChange& change : facts->facts.looks) {
+      if (ld.CheckRequirements(change.step)) suffix = change.suffix;
+    }
+    ld.SetMinibackPostfixForRoom(Name(), suffix, cmn.ActiveProgressType());
+  });
 }
 
 steps::Section Location::Room() { return steps::Section::OfRoom(*this, *this, Word()); }

@@ -55,6 +55,11 @@ class Location : public PlaceModule {
   // Defines the zone ("saltbox1") when first asked for, which is when the traits count.
   steps::Section Zone(const std::string& zone, const steps::ZoneTraits& traits = {});
 
+  // For the `logic` of each step that its facts' `looks` name, and of a step that marks one of them done:
+  // stores the suffix of the last of them done for its small picture, which the saved game, the play choice
+  // and the map show. A step's logic runs as it ends and whenever a saved game is rebuilt.
+  steps::Effect FollowLooks() const;
+
   // Performs acts outside any step, as from a life-cycle call.
   void Do(const steps::Acts& acts);
   // A press on the object shows the remark ("tailorsdoor" shows "bbt_tailorsdoor") for as long as the object

@@ -89,9 +89,8 @@ void ZoneMiniGameBase::ShowHudInPlace() {
 }
 
 void ZoneMiniGameBase::PutAway() {
-  // The skip button counts a skip for the stand-alone games only, so a game inside a zone drops its own
-  // count here: a skipped win is told, but it is no feat.
-  if (WonBySkip()) interface_impl.ForgoMgAchievements();
+  // The skip button counts a skip against the stand-alone games only: a game inside a zone won by its skip
+  // is told as skipped, and its win counts like any other.
   if (!WonBySkip() || ReportsSkippedWin()) interface_impl.ShowMgAchievements();
   if (setting_ == Setting::kInPlace) {
     cmn.MiniGameHide(Word(), WinSound::kPlay);

@@ -104,7 +104,7 @@ class ZoneMiniGameBase : public ZonePuzzle {
   void WinIfAtAnswer();
 
   Setting setting_;
-  bool skip_won_ = false;  // A skip leads straight to the win, which is told but counts for nothing.
+  bool skip_won_ = false;  // A skip leads straight to the win, which keeps the board that the player left.
   bool winning_ = false;
 };
 
@@ -182,7 +182,7 @@ class ZoneBoard : public Kind {
 };
 
 // A puzzle with the mini-game HUD. A reset and a skip lay out the default and the solved board through
-// the view; a skip's win is told to the achievements as a skipped game, counts for nothing and saves no
+// the view; a skip's win is told to the achievements as a skipped game, which still counts, and saves no
 // board. Every end of a move saves the board, the winning one too, before the win begins, as a full-screen
 // game's does: a quit between the last move and the end of the win then wins as the zone next opens. A
 // solved board goes on to the win with the lock still taken; any other releases it.

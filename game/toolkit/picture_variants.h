@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "game/context.h"
@@ -16,9 +15,6 @@ class PictureVariants : public Service {
   void SetMinibackPostfixForRoom(const std::string& location, const std::string& postfix, ProgressType type);
   // "" for the plain picture.
   std::string GetMinibackPostfixForRoom(const std::string& location, ProgressType type) const;
-
- private:
-  std::optional<std::string> LookOfSteps(const std::string& location, ProgressType type) const;
 };
 
 }  // namespace sb

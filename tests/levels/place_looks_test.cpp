@@ -102,5 +102,29 @@ TEST_F(LiveLookTest, TheMapShowsBobInTheCostumeOnceHisTalkIsOver) {
             "assets/levels/level/rm_townsquare2/miniback2");
 }
 
+// The play choice of the main menu, showing a saved game of the story.
+class PlayChoicePictureTest : public InChapter<ChapterFixture, StoryChapter, WayIn::kThroughMenu> {};
+
+// What the square stored as the game was taken up reaches the menu.
+TEST_F(PlayChoicePictureTest, ShowsTheSquareAsItNowLooks) {
+  StartAt("dlg_townsquare2_bob4", "rm_townsquare2");
+  StartAgain();
+  Click("menu_but_play");
+  EXPECT_EQ(obj("spr_dialog_playchoice_std_miniback").Res(), "assets/levels/level/rm_townsquare2/miniback2");
+}
+
+// The bonus chapter taken up in the middle of the search at the park gates.
+class SearchPictureTest : public BonusTest {};
+
+// The play choice shows the street before the gates, not the search with its key in plain view.
+TEST_F(SearchPictureTest, ThePlayChoiceShowsThePlaceThatHoldsTheSearch) {
+  StartAt("win_sophisticatedlockext", "ho_sophisticatedlockext");
+  ASSERT_EQ(play().Room(), "ho_sophisticatedlockext");
+  StartAgain();
+  Click("menu_but_play");
+  EXPECT_EQ(obj("spr_dialog_playchoice_ext_miniback").Res(),
+            "assets/levels/levelext/rm_outsideparkext/miniback");
+}
+
 }  // namespace
 }  // namespace sb

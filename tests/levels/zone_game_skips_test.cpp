@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -31,7 +30,8 @@ SavedValue Solved() {
 // on its click place opens it over the zone (else the zone itself is the board), whether a skip keeps the
 // board the player left (the salt box and the bedside lock keep the solved one, as their own tests check),
 // whether its board at the answer is the win (the bedside lock's keys open its drawer only when tried), and
-// whether a skipped win is reported as a completed game (the mosaic reports only a winning move).
+// whether a skipped win is reported as a completed game, which counts it (the mosaic reports only a winning
+// move).
 struct ZoneGame {
   const char* win;
   const Chapter& (*chapter)();
@@ -57,15 +57,11 @@ const ZoneGame kZoneGames[] = {
     {"win_sewingmachineext", BonusChapter, "tailorshouseext", Solved<FirefliesRules>, true},
 };
 
-// What the achievements have counted and awarded, by name.
-std::map<std::string, int> Tally(const AchievementsRecord& record) {
-  std::map<std::string, int> tally;
-  for (const auto& [name, won] : record.flag) tally["flag " + name] = won ? 1 : 0;
-  for (const auto& [name, count] : record.counter) tally["counter " + name] = count;
-  for (const auto& [name, score] : record.counter_std) tally["story " + name] = score.count;
-  for (const auto& [name, score] : record.counter_ext) tally["bonus " + name] = score.count;
-  for (const auto& [name, memory] : record.data) tally["kept " + name] = memory.counter.value_or(0);
-  return tally;
+// The mini-games that the chapter being played counts as won without a skip.
+int WonWithoutSkip(const AchievementsRecord& record, ProgressType chapter) {
+  const auto& part = chapter == ProgressType::kExt ? record.counter_ext : record.counter_std;
+  const auto count = part.find("mg_without_skip");
+  return count == part.end() ? 0 : count->second.count;
 }
 
 // The phone's reports of completed mini-games, each as its name and whether it was skipped.
@@ -92,10 +88,10 @@ class ZoneGameSkipTest : public BonusTest, public testing::WithParamInterface<Zo
   GameReports reports;
 };
 
-// A skip wins the game through its normal win, which tells the phone of a skipped game; but it is no feat:
-// nothing is counted or awarded, not even the win within a minute; and where the game keeps the player's
-// board, it stays saved as it was.
-TEST_P(ZoneGameSkipTest, ReportsTheSkipAndCountsNothing) {
+// A skip wins the game through its normal win, which tells the phone of a skipped game. The skip button
+// counts a skip only outside a zone, so the win counts as one without a skip, and as one within a minute;
+// and where the game keeps the player's board, it stays saved as it was.
+TEST_P(ZoneGameSkipTest, ReportsTheSkipAndCountsTheWin) {
   const ZoneGame& game = GetParam();
   OnPhone();
   PlayChapter(game.chapter());
@@ -112,12 +108,17 @@ TEST_P(ZoneGameSkipTest, ReportsTheSkipAndCountsNothing) {
     Click(opener);
   WaitForHud();
 
-  const std::map<std::string, int> before = Tally(profile_state().achievements);
+  const int before = WonWithoutSkip(profile_state().achievements, game.chapter().progress);
   const SavedValue board = cmn().FindEntry(game.win)->state;
   Click(kGameSkip);
   WaitForStep(game.win);
   play().Settle();
-  EXPECT_EQ(Tally(profile_state().achievements), before);
+  EXPECT_EQ(WonWithoutSkip(profile_state().achievements, game.chapter().progress),
+            before + (game.reports_skip ? 1 : 0));
+  const AchievementsRecord& record = profile_state().achievements;
+  EXPECT_FALSE(record.data.contains("mg_without_skip_all")) << "the run of games without a skip is broken";
+  EXPECT_EQ(record.flag.contains("mg_less_1min") && record.flag.at("mg_less_1min"), game.reports_skip)
+      << "won within a minute";
   const std::vector<std::string> skipped = {"name " + std::string(game.room) + " skip yes"};
   EXPECT_EQ(reports.lines, game.reports_skip ? skipped : std::vector<std::string>{});
   if (game.keeps_board) {
@@ -148,6 +149,25 @@ TEST_P(ZoneGameSkipTest, ABoardLeftAtTheAnswerWinsAsItsZoneOpens) {
   play().Settle();
   EXPECT_EQ(cmn().current_mg, "");
   EXPECT_EQ(cmn().FindEntry(game.win)->state, game.solved());
+}
+
+// A mini-game of its own scene, against which the skip button counts its skip.
+using MiniGameSceneSkipTest = StoryTest;
+
+// Its skipped win counts for neither tracker, and the run of games without a skip is broken.
+TEST_F(MiniGameSceneSkipTest, CountsNoWin) {
+  edit_profile = [](ProfileState& profile) {
+    profile.Of(ProgressType::kStd).steps["win_lighting1"].skiptimer = 0;
+  };
+  StartAt("win_lighting1", "mg_lighting1");
+  WaitForHud();
+  Click(kGameSkip);
+  WaitForStep("win_lighting1");
+  play().Settle();
+  const AchievementsRecord& record = profile_state().achievements;
+  EXPECT_EQ(WonWithoutSkip(record, ProgressType::kStd), 0);
+  EXPECT_TRUE(record.data.contains("mg_without_skip_all"));
+  EXPECT_FALSE(record.flag.contains("mg_less_1min") && record.flag.at("mg_less_1min"));
 }
 
 INSTANTIATE_TEST_SUITE_P(ZoneGames, ZoneGameSkipTest, testing::ValuesIn(kZoneGames),

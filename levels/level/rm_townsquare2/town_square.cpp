@@ -66,14 +66,17 @@ void TownSquare::InitCollection() {
   square.Use({.item = "santacostume",
               .clip = {kReactions, "use_santacostume"},
               .leads_into_talk = "bob3",
-              .end = {Loop(kBob, "static_bob_2")}});
+              .end = {Loop(kBob, "static_bob_2")},
+              .logic = {FollowLooks()}});
   square.Talk({.id = "bob3",
                .count = 5,
                .character = {kBob},
                .handovers = {{.items = {"magnet"}, .offered_at = 4, .collected_at = 5}},
                .end = {Delete("obj_townsquare2_az_bbt")},
                .enables = {"spr_townsquare2_magnet", "gfx_townsquare2_stepladder_zone",
-                           "gfx_townsquare2_cauldron_zone"}});
+                           "gfx_townsquare2_cauldron_zone"},
+               // The talk's end marks the costume's use done.
+               .logic = {FollowLooks()}});
   square.Take({.item = "magnet", .energy = Energy::kNone});
 }
 

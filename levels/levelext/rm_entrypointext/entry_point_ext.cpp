@@ -83,7 +83,8 @@ void EntryPointExt::InitSquare() {
        .character = {kTownswoman},
        .handovers = {{.items = {"magnetpartext1"}, .offered_at = 3, .collected_at = 4}},
        .end = {Hide(kTownswoman)},
-       .enables = {"gzz_entrypointext_mailboxext2", kIceGate, "gzz_entrypointext_drainext", kWallGate}});
+       .enables = {"gzz_entrypointext_mailboxext2", kIceGate, "gzz_entrypointext_drainext", kWallGate},
+       .logic = {FollowLooks()}});
   square.Take({.item = "magnetpartext1", .set = "magnetpartext", .energy = Energy::kNone});
 }
 

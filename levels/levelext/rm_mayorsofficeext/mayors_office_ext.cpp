@@ -66,7 +66,7 @@ void MayorsOfficeExt::InitOffice() {
                 .follows = kRiddleDone,
                 .clip = {kPassage, "anim_passageopens"},
                 .enables = {"gfx_mayorsofficeext_travelerskitext_zone"},
-                .logic = {Disable(MiniGameGate(kRiddle))}});
+                .logic = {Disable(MiniGameGate(kRiddle)), FollowLooks()}});
   office.Use({.item = "travelerskitext",
               .need = {.sound = ""},
               .clip = {kLampInPlace, "use_travelerslamp"},
@@ -142,7 +142,7 @@ void MayorsOfficeExt::InitRiddle() {
   Room().React({.step = "win_ancientriddleext",
                 .also_on = kRiddlePrizes,
                 .end = opened,
-                .logic = {When(kRiddleDone, {Disable(MiniGameGate(kRiddle))})}});
+                .logic = {When(kRiddleDone, {Disable(MiniGameGate(kRiddle))}), FollowLooks()}});
 }
 
 }  // namespace sb

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "game/core/names.h"
+#include "game/core/step_names.h"
 #include "game/hubs.h"
 #include "game/interface/panels/int_taskpanel_impl.h"
 #include "levels/levelext/rm_outsideparkext/keypad.h"
@@ -152,6 +153,8 @@ void OutsideParkExt::InitGatesToPark() {
        .clip = {kGate, "use_oldpattern"},
        .end = {Hide(RoomPicture("gatestoparkext_patch_ho1")), Show(RoomPicture("gatestoparkext_patch_ho2"))},
        .enables = {SearchGate(kLock)}});
+  // The lock's search swings the gates open as it is won.
+  Room().React({.step = WinStepOf(kLock), .logic = {FollowLooks()}});
 }
 
 // A sagging balloon is tied in front of a hole in the wall; pumped up, it lifts a loose brick away and lets
