@@ -116,14 +116,14 @@ TEST_F(PlayChoicePictureTest, ShowsTheSquareAsItNowLooks) {
 // The bonus chapter taken up in the middle of the search at the park gates.
 class SearchPictureTest : public BonusTest {};
 
-// The play choice shows the street before the gates, not the search with its key in plain view.
-TEST_F(SearchPictureTest, ThePlayChoiceShowsThePlaceThatHoldsTheSearch) {
+// The play choice shows the search's own small picture, which leaves its finds and its hidden key out.
+TEST_F(SearchPictureTest, ThePlayChoiceShowsTheSearchsOwnPicture) {
   StartAt("win_sophisticatedlockext", "ho_sophisticatedlockext");
   ASSERT_EQ(play().Room(), "ho_sophisticatedlockext");
   StartAgain();
   Click("menu_but_play");
   EXPECT_EQ(obj("spr_dialog_playchoice_ext_miniback").Res(),
-            "assets/levels/levelext/rm_outsideparkext/miniback");
+            "assets/levels/levelext/ho_sophisticatedlockext/miniback");
 }
 
 }  // namespace

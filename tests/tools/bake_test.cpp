@@ -119,17 +119,29 @@ TEST_F(BakeTest, PicturesKeepInheritedPaintLibraryIdsAndGroupOpacity) {
 }
 
 TEST_F(BakeTest, AMiniatureOfAPlaceShowsItAsItFirstLooks) {
-  BakeScene(R"svg(<defs><g data-res="assets/x/mini"><use href="#obj_board"/></g></defs>
+  BakeScene(R"svg(<defs><g data-res="assets/x/mini" data-without="spr_find_? spr_ring">
+      <use href="#obj_board"/></g></defs>
       <g id="obj_board">
         <rect id="spr_piece" width="20" height="20" fill="#f00"/>
         <rect id="spr_note" x="40" width="20" height="20" fill="#00f" data-visible="0"/>
         <rect id="spr_glow" x="80" width="20" height="20" fill="#0f0" opacity="0"/>
-        <rect id="gfx_a_zone" x="120" width="20" height="20"/></g>)svg");
+        <rect id="spr_later" x="80" width="20" height="20" fill="#0f0" data-off=""/>
+        <rect id="gfx_a_zone" x="120" width="20" height="20"/>
+        <g id="spr_find_a"><rect x="160" width="20" height="20" fill="#ff0"/></g>
+        <rect id="spr_find_b" x="-40" width="20" height="20" fill="#ff0"/>
+        <g id="obj_shelf"><rect id="spr_ring" x="-80" width="20" height="20" fill="#ff0"/></g></g>)svg");
 
   const PictureData& mini = *assets_->FindResource("assets/x/mini")->picture;
   EXPECT_EQ(PixelAt(mini, {10, 10}), 0xffff0000);
   // Only the piece is drawn: the picture ends where it does.
   EXPECT_NEAR(mini.size.x, 20, 1);
+  // The finds that a miniature leaves out are still in the place.
+  EXPECT_TRUE(Object("spr_find_a").picture);
+
+  WriteScene(R"svg(<defs><g data-res="assets/x/mini"
+      data-without="spr_find_?? spr_piece"><use href="#obj_board"/></g></defs>
+      <g id="obj_board"><rect id="spr_piece" width="20" height="20" fill="#f00"/></g>)svg");
+  EXPECT_THAT(Bake(), ElementsAre(HasSubstr("a.svg:2: error: data-without names \"spr_find_??\"")));
 }
 
 TEST_F(BakeTest, AClipAndAFrameDecideTheWholeLook) {

@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "tools/bake/object_properties.h"
 #include "tools/bake/parse.h"
@@ -30,22 +32,33 @@ bool IsCopied(const Element& element) {
          !IsForeign(element.node.name());
 }
 
+bool IsNamedObject(const Element& element) {
+  return IsObject(element) && element.Get("id").find('_') != std::string_view::npos;
+}
+
+bool Matches(std::string_view pattern, std::string_view name) {
+  return pattern.size() == name.size() &&
+         std::ranges::equal(pattern, name, [](char want, char got) { return want == '?' || want == got; });
+}
+
 // A place drawn small through a <use> of its objects looks as the player first sees it: without the objects
-// that wait hidden and without the input zones, which are never painted.
+// that wait hidden (also those that a step enables later) and without the input zones, which are never
+// painted.
 bool IsUnseenObject(const Element& element) {
   if (!IsObject(element)) return false;
   const std::string_view name = element.Get("id");
   const bool unpainted = !element.Has("fill") || element.Get("fill") == "none";
   const bool zone = (IsZoneName(name) || (name.starts_with("obj_") && unpainted)) &&
                     (element.Is("rect") || element.Is("circle") || element.Is("ellipse"));
-  return zone || element.Get("data-visible") == "0" || element.Get("opacity") == "0" ||
-         element.Get("display") == "none";
+  return zone || element.Get("data-visible") == "0" || element.Has("data-off") ||
+         element.Get("opacity") == "0" || element.Get("display") == "none";
 }
 
 // Assembles one picture's markup.
 class Assembler {
  public:
-  explicit Assembler(const ArtLibrary& library) : library_(library), defs_(document_.append_child("defs")) {}
+  Assembler(const ArtLibrary& library, const LeftOut& left_out)
+      : library_(library), left_out_(left_out), defs_(document_.append_child("defs")) {}
 
   // A group in which children of `parent` look as they do in their file.
   pugi::xml_node Surroundings(const Element& parent, const Transform& frame) {
@@ -87,12 +100,13 @@ class Assembler {
       }
     }
     pugi::xml_node copy = parent.append_child(element.node.name());
+    if (IsNamedObject(element)) drawn_objects_.emplace_back(element.Get("id"));
     CopyAttributes(element, copy);
     for (const pugi::xml_node node : element.node.children()) {
       const Element child{element.file, node};
       if (node.type() != pugi::node_element) {
         copy.append_copy(node);
-      } else if (IsCopied(child) && !IsUnseenObject(child)) {
+      } else if (IsCopied(child) && !IsUnseenObject(child) && !left_out_.Covers(child)) {
         Copy(child, copy);
       }
     }
@@ -104,6 +118,22 @@ class Assembler {
     document_.print(text, "", pugi::format_raw);
     return std::move(text).str();
   }
+
+  // Adds `elements` as their file places them, in the coordinates that `frame` maps to the file's.
+  void Place(std::span<const Element> elements, const Transform& frame) {
+    pugi::xml_node parent;
+    pugi::xml_node group;
+    for (const Element& element : elements) {
+      if (element.node.parent() != parent) {
+        parent = element.node.parent();
+        group = Surroundings({element.file, parent}, frame);
+      }
+      const pugi::xml_node copy = Copy(element, group);
+      if (IsObject(element)) DropObjectState(copy);
+    }
+  }
+
+  std::vector<std::string> DrawnObjects() && { return std::move(drawn_objects_); }
 
  private:
   void CopyAttributes(const Element& element, pugi::xml_node copy) {
@@ -127,10 +157,12 @@ class Assembler {
   }
 
   const ArtLibrary& library_;
+  const LeftOut& left_out_;
   pugi::xml_document document_;
   pugi::xml_node defs_;
   std::map<pugi::xml_node, std::string> defined_;
   std::set<const SvgFile*> styled_files_;
+  std::vector<std::string> drawn_objects_;
 };
 
 // Whether the element's children are drawn together before they join the rest of the picture.
@@ -186,25 +218,43 @@ std::string RewriteReferences(std::string_view attribute, std::string value,
   return value;
 }
 
-std::string PictureSource(std::span<const Element> elements, const Transform& frame,
-                          const ArtLibrary& library) {
-  Assembler assembler(library);
-  pugi::xml_node parent;
-  pugi::xml_node group;
-  for (const Element& element : elements) {
-    if (element.node.parent() != parent) {
-      parent = element.node.parent();
-      group = assembler.Surroundings({element.file, parent}, frame);
-    }
-    const pugi::xml_node copy = assembler.Copy(element, group);
-    if (IsObject(element)) Assembler::DropObjectState(copy);
+LeftOut::LeftOut(std::string_view words) {
+  std::istringstream list{std::string(words)};
+  for (std::string word; list >> word;) patterns_.push_back(std::move(word));
+}
+
+bool LeftOut::Covers(const Element& element) const {
+  return IsNamedObject(element) && std::ranges::any_of(patterns_, [&](const std::string& pattern) {
+           return Matches(pattern, element.Get("id"));
+         });
+}
+
+std::vector<std::string> LeftOut::Unmatched(std::span<const std::string> names) const {
+  std::vector<std::string> unmatched;
+  for (const std::string& pattern : patterns_) {
+    const auto matches = [&](const std::string& name) { return Matches(pattern, name); };
+    if (std::ranges::none_of(names, matches)) unmatched.push_back(pattern);
   }
+  return unmatched;
+}
+
+std::string PictureSource(std::span<const Element> elements, const Transform& frame,
+                          const ArtLibrary& library, const LeftOut& left_out) {
+  Assembler assembler(library, left_out);
+  assembler.Place(elements, frame);
   return assembler.Text();
 }
 
+std::vector<std::string> DrawnObjects(std::span<const Element> elements, const ArtLibrary& library,
+                                      const LeftOut& left_out) {
+  Assembler assembler(library, left_out);
+  assembler.Place(elements, {});
+  return std::move(assembler).DrawnObjects();
+}
+
 std::vector<std::string> PicturePasses(std::span<const Element> elements, const Transform& frame,
-                                       const ArtLibrary& library) {
-  const std::string whole = PictureSource(elements, frame, library);
+                                       const ArtLibrary& library, const LeftOut& left_out) {
+  const std::string whole = PictureSource(elements, frame, library, left_out);
   if (std::ranges::any_of(elements, LiesInGroupEffect) || Mentions(whole, {"mix-blend-mode"})) return {whole};
 
   std::vector<Element> shapes;
@@ -212,11 +262,11 @@ std::vector<std::string> PicturePasses(std::span<const Element> elements, const 
   std::vector<std::string> passes;
   std::vector<Element> plain;
   const auto flush = [&] {
-    if (!plain.empty()) passes.push_back(PictureSource(plain, frame, library));
+    if (!plain.empty()) passes.push_back(PictureSource(plain, frame, library, left_out));
     plain.clear();
   };
   for (const Element& shape : shapes) {
-    std::string alone = PictureSource({&shape, 1}, frame, library);
+    std::string alone = PictureSource({&shape, 1}, frame, library, left_out);
     if (Mentions(alone, {" filter=", " mask=", " opacity="})) {
       flush();
       passes.push_back(std::move(alone));

@@ -33,6 +33,7 @@ struct Scope {
   std::string owner;  // The nearest named object, after which nameless ones are called.
   bool exported = false;
   bool in_video = false;
+  LeftOut left_out;
 };
 
 void CheckAssetPath(const std::string& path, const SourcePlace& place) {
@@ -78,6 +79,10 @@ class Builder {
     Scope scope{list.size(), placement.frame, attributes.Number("density").value_or(parent.density),
                 named ? object.name : parent.owner};
     scope.in_video = parent.in_video || object.kind == kVideo;
+    if (const auto without = attributes.Text("without")) {
+      scope.left_out = LeftOut(*without);
+      CheckLeftOut(scope.left_out, stretches, attributes.place());
+    }
     if (scope.density <= 0) attributes.place().Fail("data-density must be above 0");
     if (const auto text = attributes.Text("scale")) {
       const std::vector<float> scale = ParseNumbers(*text, 1, 2, attributes.place());
@@ -146,6 +151,16 @@ class Builder {
     return holds_taker;
   }
 
+  // A name that matches nothing drawn here is a slip, or an object that has since been renamed.
+  void CheckLeftOut(const LeftOut& left_out, const std::vector<Stretch>& stretches,
+                    const SourcePlace& place) {
+    std::vector<std::string> drawn;
+    for (const Stretch& stretch : stretches)
+      std::ranges::move(DrawnObjects(stretch.artwork, library_), std::back_inserter(drawn));
+    for (const std::string& word : left_out.Unmatched(drawn))
+      place.Fail(fmt::format("data-without names \"{}\", which matches nothing drawn here", word));
+  }
+
   // Scenery that spills over the edge of a place's file, or of a zone's crop, can never be seen.
   static std::optional<Rect> PlaceBounds(const Element& element, const Scope& scope,
                                          const ObjectData& object) {
@@ -167,8 +182,8 @@ class Builder {
         std::max({std::hypot(frame.a, frame.b), std::hypot(frame.c, frame.d), kLeastMagnification});
     const float density = scope.density * magnification * (scope.in_video ? kVideoShareOfDensity : 1);
     order.density = std::max(std::round(density * 8), 1.0f) / 8;
-    order.source = PictureSource(artwork, frame, library_);
-    order.passes = [&] { return PicturePasses(artwork, frame, library_); };
+    order.source = PictureSource(artwork, frame, library_, scope.left_out);
+    order.passes = [&] { return PicturePasses(artwork, frame, library_, scope.left_out); };
     return pictures_.Bake(order, artwork.front().Place());
   }
 

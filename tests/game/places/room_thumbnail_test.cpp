@@ -29,38 +29,38 @@ TEST_F(GameFixture, ARoomsPictureComesFromTheFolderItsPlaceIsLoadedFrom) {
   }
 }
 
-// A search's own small picture shows every find in view, so a player standing in one of the story's is shown
-// the place that holds it.
-TEST_F(GameFixture, ASearchOfTheStoryShowsThePlaceThatHoldsIt) {
+// A player standing in one of the story's searches is shown the search's own small picture, which gives away
+// none of its finds, as the place it is stored for now looks.
+TEST_F(GameFixture, ASearchOfTheStoryShowsItsOwnPicture) {
   Start();
   struct Case {
     const char* search;
     ProgressType type;
-    const char* picture;
+    const char* folder;
   };
   for (const Case& row : {
-           Case{"ho_nicksstuff1", ProgressType::kStd, "level/rm_entrypoint/miniback"},
-           Case{"ho_toys1", ProgressType::kStd, "level/rm_busstop1/miniback"},
-           Case{"ho_route1", ProgressType::kStd, "level/rm_mainstreet1/miniback"},
-           Case{"ho_forgottenstuff2", ProgressType::kStd, "level/rm_townsquare2/miniback"},
-           Case{"ho_fabrics2", ProgressType::kStd, "level/rm_tailorshop2/miniback"},
-           Case{"ho_secretdoor2", ProgressType::kStd, "level/rm_kiosk2/miniback"},
-           Case{"ho_startfax3", ProgressType::kStd, "level/rm_reception3/miniback"},
-           Case{"ho_indarkness3", ProgressType::kStd, "level/rm_mayusapartment3/miniback"},
-           Case{"ho_unusuallock3", ProgressType::kStd, "level/rm_jacobshouse3/miniback"},
-           Case{"ho_frostext", ProgressType::kExt, "levelext/rm_entrypointext/miniback"},
-           Case{"ho_sophisticatedlockext", ProgressType::kExt, "levelext/rm_outsideparkext/miniback"},
-           Case{"ho_grisellostoryext", ProgressType::kExt, "levelext/rm_caveext/miniback"},
-           Case{"ho_basementext", ProgressType::kExt, "levelext/rm_outsidehouseext/miniback"},
+           Case{"ho_nicksstuff1", ProgressType::kStd, "level"},
+           Case{"ho_toys1", ProgressType::kStd, "level"},
+           Case{"ho_route1", ProgressType::kStd, "level"},
+           Case{"ho_forgottenstuff2", ProgressType::kStd, "level"},
+           Case{"ho_fabrics2", ProgressType::kStd, "level"},
+           Case{"ho_secretdoor2", ProgressType::kStd, "level"},
+           Case{"ho_startfax3", ProgressType::kStd, "level"},
+           Case{"ho_indarkness3", ProgressType::kStd, "level"},
+           Case{"ho_unusuallock3", ProgressType::kStd, "level"},
+           Case{"ho_frostext", ProgressType::kExt, "levelext"},
+           Case{"ho_sophisticatedlockext", ProgressType::kExt, "levelext"},
+           Case{"ho_grisellostoryext", ProgressType::kExt, "levelext"},
+           Case{"ho_basementext", ProgressType::kExt, "levelext"},
        }) {
-    const std::string picture = "assets/levels/" + std::string(row.picture);
+    const std::string picture = "assets/levels/" + std::string(row.folder) + "/" + row.search + "/miniback";
     EXPECT_EQ(RoomThumbnail(level(), row.search, row.type), picture) << row.search;
     EXPECT_TRUE(engine().Assets().FindPicture(picture)) << picture;
   }
-  // As the place now looks.
+  // With the suffix stored for the search itself, not for the place that holds it.
   ld().SetMinibackPostfixForRoom("rm_outsideparkext", "2", ProgressType::kExt);
   EXPECT_EQ(RoomThumbnail(level(), "ho_sophisticatedlockext", ProgressType::kExt),
-            "assets/levels/levelext/rm_outsideparkext/miniback2");
+            "assets/levels/levelext/ho_sophisticatedlockext/miniback");
 }
 
 }  // namespace
