@@ -24,7 +24,7 @@ constexpr char kBottomless[] = "1000000";
 // make its last stretch alone.
 constexpr int kStoryStretches = 11;
 constexpr std::size_t kStoryEndSteps = 2;
-constexpr int kBonusStretches = 2;
+constexpr int kBonusStretches = 4;
 
 // Even seeds play on the simulated phone, whose Escape is the phone's back key.
 Config ConfigFor(int seed) {

@@ -69,6 +69,7 @@ class SeededStoryTest : public testing::TestWithParam<SeedStretch> {
       : stretch(Stretch(ChapterSteps(LastStep(), kStory).size(), last_alone)),
         run(static_cast<std::uint64_t>(Seed()), StretchStart(), std::move(config), kStory) {
     if (IsPlayedStart()) PlayTheStepsBefore();
+    if (!IsPlayedStart() && stretch.begin > 0 && !opens_a_chapter_) GoWhereTheLastStepWasDone();
     purse_at_stretch = run.Purse();
   }
 
@@ -183,10 +184,20 @@ class SeededStoryTest : public testing::TestWithParam<SeedStretch> {
 
   // The folder of the game, holding the save that the stretch begins from; none for the first stretch,
   // which begins a new game.
-  Path StretchStart() const {
+  Path StretchStart() {
     if (stretch.begin == 0 || IsPlayedStart()) return {};
-    WriteStretchStart(start_.path(), kStory == Story::kBonus, stretch.begin);
+    opens_a_chapter_ = WriteStretchStart(start_.path(), kStory == Story::kBonus, stretch.begin);
     return start_.path();
+  }
+  // The save stands in its chapter's first room; a bot that had played on would stand where it did the last
+  // step. Late in the third chapter the way on from its first room is not shown.
+  void GoWhereTheLastStepWasDone() {
+    const std::string last_done = ChapterSteps(LastStep(), kStory)[stretch.begin - 1];
+    run.play().Settle();  // Past the level's own way into its saved room.
+    const HintEntry* row = run.level().common_impl.FindHint(last_done);
+    if (!row || row->room.empty() || row->room == run.play().Room()) return;
+    run.level().cmn.GotoRoom(row->room);
+    run.play().Settle();
   }
   // As the game would have saved them at the last of them.
   void PlayTheStepsBefore() {
@@ -197,6 +208,7 @@ class SeededStoryTest : public testing::TestWithParam<SeedStretch> {
   }
 
   TemporaryFolder start_;
+  bool opens_a_chapter_ = false;  // The stretch's first step is its chapter's.
 
  protected:
   StoryRun run;

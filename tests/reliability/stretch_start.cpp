@@ -10,7 +10,7 @@
 
 namespace sb {
 
-void WriteStretchStart(const Path& data_dir, bool is_bonus, std::size_t done) {
+bool WriteStretchStart(const Path& data_dir, bool is_bonus, std::size_t done) {
   if (done == 0) throw std::invalid_argument("a new game is not written");
   // The chapters share the walkthrough out in its order.
   std::size_t earlier = 0;
@@ -22,9 +22,9 @@ void WriteStretchStart(const Path& data_dir, bool is_bonus, std::size_t done) {
       continue;
     }
     const auto open = own.begin() + static_cast<std::ptrdiff_t>(done - earlier);
-    return WriteChapterGame(data_dir, chapter, chapter.start_room, [&](const std::string& step) {
-      return std::find(own.begin(), open, step) != open;
-    });
+    WriteChapterGame(data_dir, chapter, chapter.start_room,
+                     [&](const std::string& step) { return std::find(own.begin(), open, step) != open; });
+    return open == own.begin();
   }
   throw std::invalid_argument("the walkthrough has no step after the first " + std::to_string(done));
 }

@@ -10,7 +10,8 @@ namespace sb {
 // exactly the first `done` steps of the walkthrough of the main story or of the bonus chapter, and stands at
 // the start of the chapter that holds the next one, with every tutorial put away, as the test bot leaves
 // them. The chapters before are played to their end; for the bonus chapter the main story is won. The game
-// rebuilds its places from the steps as it resumes. Throws when the game would set the save aside.
-void WriteStretchStart(const Path& data_dir, bool is_bonus, std::size_t done);
+// rebuilds its places from the steps as it resumes. Answers whether the next step is the chapter's first.
+// Throws when the game would set the save aside.
+bool WriteStretchStart(const Path& data_dir, bool is_bonus, std::size_t done);
 
 }  // namespace sb
