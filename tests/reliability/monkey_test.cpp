@@ -20,8 +20,8 @@ constexpr int kLongestHeadStartFrames = 90;
 // Enough that no action or skip is ever refused: the phone's shop is not what is tried here.
 constexpr char kBottomless[] = "1000000";
 // Each seed's run is played in so many stretches side by side, so that none takes long. The story's last two
-// steps, on which the monkey plays on through the credits into the menu, cost as much as forty others, and
-// make its last stretch alone.
+// steps cost as much as forty others, and make its last stretch alone: the monkey plays on through the
+// credits into the menu and often into a new game, which the bot then plays through to the credits again.
 constexpr int kStoryStretches = 11;
 constexpr std::size_t kStoryEndSteps = 2;
 constexpr int kBonusStretches = 4;

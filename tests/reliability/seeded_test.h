@@ -189,15 +189,19 @@ class SeededStoryTest : public testing::TestWithParam<SeedStretch> {
     opens_a_chapter_ = WriteStretchStart(start_.path(), kStory == Story::kBonus, stretch.begin);
     return start_.path();
   }
-  // The save stands in its chapter's first room; a bot that had played on would stand where it did the last
-  // step. Late in the third chapter the way on from its first room is not shown.
+  // The save stands in its chapter's first room; a bot that had played on would stand in the room of the
+  // last step done there, rather than in a close-up. Late in the third chapter the way on from the chapter's
+  // first room is not shown.
   void GoWhereTheLastStepWasDone() {
-    const std::string last_done = ChapterSteps(LastStep(), kStory)[stretch.begin - 1];
+    const std::vector<std::string> steps = ChapterSteps(LastStep(), kStory);
     run.play().Settle();  // Past the level's own way into its saved room.
-    const HintEntry* row = run.level().common_impl.FindHint(last_done);
-    if (!row || row->room.empty() || row->room == run.play().Room()) return;
-    run.level().cmn.GotoRoom(row->room);
-    run.play().Settle();
+    for (std::size_t index = stretch.begin; index-- > 0;) {
+      const HintEntry* row = run.level().common_impl.FindHint(steps[index]);
+      if (!row || !row->room.starts_with("rm_")) continue;
+      if (row->room == run.play().Room()) return;
+      run.level().cmn.GotoRoom(row->room);
+      return run.play().Settle();
+    }
   }
   // As the game would have saved them at the last of them.
   void PlayTheStepsBefore() {
