@@ -20,11 +20,11 @@ constexpr int kLongestHeadStartFrames = 90;
 // Enough that no action or skip is ever refused: the phone's shop is not what is tried here.
 constexpr char kBottomless[] = "1000000";
 // Each seed's run is played in so many stretches side by side, so that none takes long. The story's last two
-// steps, on which the monkey plays on through the credits into the menu, cost as much as forty others, and
-// make its last stretch alone.
+// steps cost as much as forty others, and make its last stretch alone: the monkey plays on through the
+// credits into the menu and often into a new game, which the bot then plays through to the credits again.
 constexpr int kStoryStretches = 11;
 constexpr std::size_t kStoryEndSteps = 2;
-constexpr int kBonusStretches = 2;
+constexpr int kBonusStretches = 4;
 
 // Even seeds play on the simulated phone, whose Escape is the phone's back key.
 Config ConfigFor(int seed) {
@@ -46,8 +46,10 @@ class MonkeyTestOf : public SeededStoryTest<kStory> {
   using Base = SeededStoryTest<kStory>;
   using Base::run;
 
-  explicit MonkeyTestOf(Config config = ConfigFor(Base::Seed())) : Base(std::move(config)) {}
-  std::string LastStep() const override { return kStory == Story::kBonus ? kBonusChapterEnd : kStoryEnd; }
+  explicit MonkeyTestOf(Config config = ConfigFor(Base::Seed()))
+      : Base(std::move(config), kStory == Story::kMain ? kStoryEndSteps : 0) {}
+  using Base::LastStep;
+  using Base::stretch;
 
   // Monkey and bot take turns over the chapters. The bot has to get out of whatever the monkey left, so a
   // stuck lock or a lost item fails the turn in which it happened. Seeds differ in having many short turns
@@ -57,7 +59,6 @@ class MonkeyTestOf : public SeededStoryTest<kStory> {
     const int events_in_all = kEventsPerChapter * chapters;
     const std::vector<std::string> steps = ChapterSteps(LastStep(), kStory);
     const std::size_t count = steps.size();
-    const StepSpan stretch = Base::Stretch(count, kStory == Story::kMain ? kStoryEndSteps : 0);
     const int stride = 1 + seed % kLongestStride;
     const auto is_turn = [&](std::size_t index) {
       return (static_cast<int>(index) + seed / kLongestStride) % stride == 0 || index + 1 == count;
@@ -67,16 +68,14 @@ class MonkeyTestOf : public SeededStoryTest<kStory> {
       return events_in_all / kSeeds * static_cast<int>(index + 1) / static_cast<int>(count);
     };
 
+    // The turns before the stretch are counted as played.
     int events = 0;
-    for (std::size_t index = 0; index < stretch.end; ++index) {
+    for (std::size_t index = 0; index < stretch.begin; ++index) {
+      if (is_turn(index)) events = events_by(index);
+    }
+    for (std::size_t index = stretch.begin; index < stretch.end; ++index) {
       const std::string& step = steps[index];
       SCOPED_TRACE("on the way to " + step);
-      if (index == stretch.begin) this->purse_at_stretch = run.Purse();
-      if (index < stretch.begin) {
-        ASSERT_NO_THROW(run.PlayTo(step));
-        if (is_turn(index)) events = events_by(index);
-        continue;
-      }
       if (is_turn(index)) {
         Random turn(StepSeed(seed, index));
         int head_start = turn.Int(0, kLongestHeadStartFrames);
@@ -91,7 +90,7 @@ class MonkeyTestOf : public SeededStoryTest<kStory> {
       }
       ASSERT_THAT(run.Problems(), testing::IsEmpty());
     }
-    Base::ExpectStretchFinished(stretch);
+    Base::ExpectStretchFinished();
   }
 };
 using MonkeyTest = MonkeyTestOf<Story::kMain>;

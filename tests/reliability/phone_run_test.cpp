@@ -21,18 +21,15 @@ class PhoneRunOf : public SeededStoryTest<kStory> {
   using Base::run;
 
   PhoneRunOf() : Base(SmallPurse(Base::Seed())) {}
-  std::string LastStep() const override { return kStory == Story::kBonus ? kBonusChapterEnd : kStoryEnd; }
 
   void ExpectTheEndThroughADryPurse() {
-    const std::vector<std::string> steps = ChapterSteps(LastStep(), kStory);
-    const StepSpan stretch = Base::Stretch(steps.size());
-    for (std::size_t index = 0; index < stretch.end; ++index) {
+    const std::vector<std::string> steps = ChapterSteps(Base::LastStep(), kStory);
+    for (std::size_t index = this->stretch.begin; index < this->stretch.end; ++index) {
       const std::string& step = steps[index];
       SCOPED_TRACE("at " + step);
-      if (index == stretch.begin) this->purse_at_stretch = run.Purse();
       ASSERT_NO_THROW(run.PlayTo(step));
     }
-    Base::ExpectStretchFinished(stretch);
+    Base::ExpectStretchFinished();
     Base::ExpectThePurseRanDry();
   }
 };

@@ -31,7 +31,6 @@ template <Story kStory>
 class RestartTest : public SeededStoryTest<kStory> {
  protected:
   using SeededStoryTest<kStory>::SeededStoryTest;
-  std::string LastStep() const override { return kStory == Story::kBonus ? kBonusChapterEnd : kStoryEnd; }
   // After the story's last step the credits mark it won, and a restart rightly begins afresh.
   static bool IsEnd(const std::string& step) { return step == kStoryEnd || step == kBonusChapterEnd; }
 };
@@ -45,18 +44,16 @@ class RestartAfterStep : public RestartTest<kStory> {
   // The seeds share the steps among them, so that several steps are played live between two restarts.
   void ExpectRestartsChangeNothing() {
     const std::vector<std::string> steps = ChapterSteps(this->LastStep(), kStory);
-    const StepSpan stretch = this->Stretch(steps.size());
-    for (std::size_t index = 0; index < stretch.end; ++index) {
+    for (std::size_t index = this->stretch.begin; index < this->stretch.end; ++index) {
       const std::string& step = steps[index];
       SCOPED_TRACE("at " + step);
-      if (index == stretch.begin) this->purse_at_stretch = this->run.Purse();
       ASSERT_NO_THROW(this->run.PlayTo(step));
       const bool restarts = (this->Seed() + index) % kShares == 0 && !this->IsEnd(step);
-      if (index >= stretch.begin && restarts) {
+      if (restarts) {
         EXPECT_THAT(ChangesByRestart(this->run), IsEmpty());
       }
     }
-    this->ExpectStretchFinished(stretch);
+    this->ExpectStretchFinished();
   }
 };
 using RestartAfterStepTest = RestartAfterStep<Story::kMain>;
@@ -124,17 +121,17 @@ class RestartInMidStep : public RestartTest<kStory> {
   // belong to it.
   void ExpectNothingLostInMidStep(const KindsOfMoment& kinds_of_moment) {
     std::set<std::string> moments;
-    std::vector<std::string> autosaved;
     const std::string last = this->LastStep();
+    // The save that the stretch began from.
+    std::vector<std::string> autosaved = run.DoneSteps(last);
     const std::vector<std::string> steps = ChapterSteps(last, kStory);
-    const StepSpan stretch = this->Stretch(steps.size());
-    for (std::size_t index = 0; index < stretch.end; ++index) {
+    for (std::size_t index = this->stretch.begin; index < this->stretch.end; ++index) {
       const std::string& step = steps[index];
       SCOPED_TRACE("inside " + step);
       random = Random(StepSeed(this->Seed(), index));
       const std::vector<std::string> done_before = run.DoneSteps(last);
       const std::string room_before = run.play().Room();
-      const bool stops = index >= stretch.begin && !this->IsEnd(step);
+      const bool stops = !this->IsEnd(step);
       if (const std::string moment = stops ? PlayInto(step) : ""; !moment.empty()) {
         moments.insert(moment);
         const std::vector<std::string> done = run.DoneSteps(last);
@@ -146,7 +143,7 @@ class RestartInMidStep : public RestartTest<kStory> {
       ASSERT_NO_THROW(run.PlayTo(step));
       if (run.play().Room() != room_before) autosaved = done_before;  // Every change of rooms saves.
     }
-    this->ExpectStretchFinished(stretch);
+    this->ExpectStretchFinished();
     EXPECT_THAT(moments, IsSupersetOf(kinds_of_moment.Of(this->GetParam().stretch)));
   }
 

@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "game/core/names.h"
+#include "platform/files/folders.h"
 #include "tests/reliability/story_run.h"
+#include "tests/reliability/stretch_start.h"
 
 namespace sb {
 
@@ -28,9 +30,10 @@ inline int SeedBase() {
 }
 
 // A seed's share of a run over the whole chapter: one of the stretches into which its steps are cut, so that
-// they run side by side. Each stretch begins with the bot playing the steps before it without a break, and
-// draws whatever is random in a step from the seed and the step alone, so that the stretches together play
-// every step with the same restarts, moments and monkey's turns as one run over all the steps would.
+// they run side by side. Each stretch begins from a saved game in which the steps before it are done, as the
+// bot leaves them, and draws whatever is random in a step from the seed and the step alone, so that the
+// stretches together play every step with the same restarts, moments and monkey's turns as one run over all
+// the steps would.
 struct SeedStretch {
   int seed = 1;
   int stretch = 1;  // Counted from 1.
@@ -55,13 +58,20 @@ struct StepSpan {
 
 // A test that plays the whole chapter for each seed, in stretches, and is named after both:
 // ".../seed3_stretch2". The seed base is added to every seed. A failure leaves a picture of the screen in the
-// working folder.
+// working folder. Setting the environment variable SNOWBOUND_PLAYED_STARTS has the bot play the steps before
+// the stretch from a new game and save them instead, to tell a fault of the written save from one of play.
 template <Story kStory>
 class SeededStoryTest : public testing::TestWithParam<SeedStretch> {
  public:
-  // The configuration can make the game a phone.
-  explicit SeededStoryTest(Config config = {})
-      : run(static_cast<std::uint64_t>(Seed()), {}, std::move(config), kStory) {}
+  // The configuration can make the game a phone. The chapter's `last_alone` last steps, where they cost as
+  // much as a stretch, are the last stretch by themselves.
+  explicit SeededStoryTest(Config config = {}, std::size_t last_alone = 0)
+      : stretch(Stretch(ChapterSteps(LastStep(), kStory).size(), last_alone)),
+        run(static_cast<std::uint64_t>(Seed()), StretchStart(), std::move(config), kStory) {
+    if (IsPlayedStart()) PlayTheStepsBefore();
+    if (!IsPlayedStart() && stretch.begin > 0 && !opens_a_chapter_) GoWhereTheLastStepWasDone();
+    purse_at_stretch = run.Purse();
+  }
 
   static std::string NameOf(const testing::TestParamInfo<SeedStretch>& info) {
     return "seed" + std::to_string(info.param.seed) + "_stretch" + std::to_string(info.param.stretch);
@@ -81,9 +91,8 @@ class SeededStoryTest : public testing::TestWithParam<SeedStretch> {
 
   // Which of the chapter's `count` steps this test plays. Later steps cost more, since the record that every
   // save and start goes through grows with them: taking a step's cost to rise evenly to twice the first's,
-  // each stretch gets as much of the whole cost as the others, and the later ones fewer steps. The chapter's
-  // `last_alone` last steps, where they cost as much as a stretch, are the last stretch by themselves.
-  static StepSpan Stretch(std::size_t count, std::size_t last_alone = 0) {
+  // each stretch gets as much of the whole cost as the others, and the later ones fewer steps.
+  static StepSpan Stretch(std::size_t count, std::size_t last_alone) {
     const SeedStretch& param = testing::TestWithParam<SeedStretch>::GetParam();
     if (last_alone > 0 && param.stretch == param.stretches) return {count - last_alone, count};
     const std::size_t shared_steps = count - last_alone;
@@ -104,10 +113,11 @@ class SeededStoryTest : public testing::TestWithParam<SeedStretch> {
     }
   }
 
-  // The last step that the test plays.
-  virtual std::string LastStep() const { return kChapterOneEnd; }
+  // The last step that the test plays: the story's end, or the bonus chapter's. The stretches are cut from
+  // its steps before the test begins.
+  static std::string LastStep() { return kStory == Story::kBonus ? kBonusChapterEnd : kStoryEnd; }
   // What the chapter's end leaves in the bar for later; the story's end leaves nothing.
-  virtual std::vector<std::string> LeftOver() const {
+  static std::vector<std::string> LeftOver() {
     if (LastStep() == kChapterOneEnd) return {"inv_awl", "inv_blueball", "inv_burntgarland2"};
     if (LastStep() == kChapterTwoEnd) return {"inv_fakesnow", "inv_fountainpen"};
     return {};
@@ -125,7 +135,7 @@ class SeededStoryTest : public testing::TestWithParam<SeedStretch> {
 
   // At the end of a stretch, every step up to its last is done and nothing was complained of; the last
   // stretch finishes the chapter.
-  void ExpectStretchFinished(const StepSpan& stretch) const {
+  void ExpectStretchFinished() const {
     const std::vector<std::string> steps = ChapterSteps(LastStep(), kStory);
     if (stretch.end == steps.size()) return ExpectChapterFinished();
     const std::string& last = steps[stretch.end - 1];
@@ -166,6 +176,45 @@ class SeededStoryTest : public testing::TestWithParam<SeedStretch> {
     });
   }
 
+  // The stretch's own steps, as indices into the chapter's.
+  const StepSpan stretch;
+
+ private:
+  static bool IsPlayedStart() { return std::getenv("SNOWBOUND_PLAYED_STARTS") != nullptr; }
+
+  // The folder of the game, holding the save that the stretch begins from; none for the first stretch,
+  // which begins a new game.
+  Path StretchStart() {
+    if (stretch.begin == 0 || IsPlayedStart()) return {};
+    opens_a_chapter_ = WriteStretchStart(start_.path(), kStory == Story::kBonus, stretch.begin);
+    return start_.path();
+  }
+  // The save stands in its chapter's first room; a bot that had played on would stand in the room of the
+  // last step done there, rather than in a close-up. Late in the third chapter the way on from the chapter's
+  // first room is not shown.
+  void GoWhereTheLastStepWasDone() {
+    const std::vector<std::string> steps = ChapterSteps(LastStep(), kStory);
+    run.play().Settle();  // Past the level's own way into its saved room.
+    for (std::size_t index = stretch.begin; index-- > 0;) {
+      const HintEntry* row = run.level().common_impl.FindHint(steps[index]);
+      if (!row || !row->room.starts_with("rm_")) continue;
+      if (row->room == run.play().Room()) return;
+      run.level().cmn.GotoRoom(row->room);
+      return run.play().Settle();
+    }
+  }
+  // As the game would have saved them at the last of them.
+  void PlayTheStepsBefore() {
+    const std::vector<std::string> steps = ChapterSteps(LastStep(), kStory);
+    for (std::size_t index = 0; index < stretch.begin; ++index) run.PlayTo(steps[index]);
+    run.level().common.SaveProfiles();
+    run.Restart();
+  }
+
+  TemporaryFolder start_;
+  bool opens_a_chapter_ = false;  // The stretch's first step is its chapter's.
+
+ protected:
   StoryRun run;
   PurseCounts purse_at_stretch;  // What the run had met before the stretch's first step.
 };
