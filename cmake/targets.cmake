@@ -51,14 +51,26 @@ endfunction()
 
 # A precompiled header only fits code built with the same optimisation, so the two are chosen together. One that
 # holds the script headers has a twin without them, for the sources that include none of them: precompiled into
-# those, they would be rebuilt after every change of a hub's topics for nothing.
+# those, they would be rebuilt after every change of a hub's topics for nothing. With OPTIMISED_TWIN those sources
+# keep the preset's own optimisation rather than the scripts' options: they are the game's machinery (the player's
+# record, the puzzles' models), which runs on every save and every move of a headless test.
 function(snowbound_pch name)
-  cmake_parse_arguments(ARG "" "" "HEADERS;OPTIONS" ${ARGN})
+  cmake_parse_arguments(ARG "OPTIMISED_TWIN" "" "HEADERS;OPTIONS" ${ARGN})
   snowbound_pch_target(${name} HEADERS ${ARG_HEADERS} OPTIONS ${ARG_OPTIONS})
   set(plain_headers ${ARG_HEADERS})
   list(REMOVE_ITEM plain_headers ${SNOWBOUND_SCRIPT_HEADERS})
   if(NOT plain_headers STREQUAL ARG_HEADERS)
-    snowbound_pch_target(${name}_plain HEADERS ${plain_headers} OPTIONS ${ARG_OPTIONS})
+    set(plain_options ${ARG_OPTIONS})
+    set(optimisation "")
+    if(ARG_OPTIMISED_TWIN)
+      # The preset's level, given again after the scripts' options, which the twin's sources also carry.
+      string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
+      string(REGEX MATCHALL "(^| )-O[^ ]*" optimisation "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}}")
+      list(TRANSFORM optimisation STRIP)
+      set(plain_options ${optimisation})
+    endif()
+    snowbound_pch_target(${name}_plain HEADERS ${plain_headers} OPTIONS ${plain_options})
+    set_property(TARGET ${name}_plain PROPERTY SNOWBOUND_OPTIMISATION "${optimisation}")
     target_link_libraries(${name}_plain PRIVATE "$<TARGET_PROPERTY:${name},LINK_LIBRARIES>")
   endif()
 endfunction()
@@ -107,7 +119,9 @@ function(snowbound_use_pch target pch)
   if(NOT TARGET ${pch}_plain)
     return()
   endif()
-  # The sources that include no script header take the twin, with the flags that the generator would give.
+  # The sources that include no script header take the twin, with its options and the flags that the generator
+  # would give.
+  get_target_property(optimisation ${pch}_plain SNOWBOUND_OPTIMISATION)
   get_target_property(folder ${pch}_plain BINARY_DIR)
   set(header "${folder}/CMakeFiles/${pch}_plain.dir/cmake_pch.hxx")
   set(use ${CMAKE_CXX_COMPILE_OPTIONS_INVALID_PCH} ${CMAKE_CXX_COMPILE_OPTIONS_USE_PCH})
@@ -125,8 +139,8 @@ function(snowbound_use_pch target pch)
       endif()
     endforeach()
     if(NOT scripted)
-      set_source_files_properties("${source}" PROPERTIES SKIP_PRECOMPILE_HEADERS ON COMPILE_OPTIONS "${use}"
-        OBJECT_DEPENDS "${header}${CMAKE_PCH_EXTENSION}")
+      set_source_files_properties("${source}" PROPERTIES SKIP_PRECOMPILE_HEADERS ON
+        COMPILE_OPTIONS "${optimisation};${use}" OBJECT_DEPENDS "${header}${CMAKE_PCH_EXTENSION}")
     endif()
   endforeach()
   add_dependencies(${target} ${pch}_plain)
@@ -146,7 +160,7 @@ snowbound_pch(pch_optimised)
 # The hubs are a third of a script's compile time with GCC, and two thirds with Clang, which also instantiates a
 # precompiled header's templates once: precompiled, they are read once a build rather than once a script.
 set(SNOWBOUND_SCRIPT_HEADERS <game/hubs.h>)
-snowbound_pch(pch_scripts HEADERS ${SNOWBOUND_SCRIPT_HEADERS} OPTIONS ${SNOWBOUND_SCRIPT_OPTIONS})
+snowbound_pch(pch_scripts OPTIMISED_TWIN HEADERS ${SNOWBOUND_SCRIPT_HEADERS} OPTIONS ${SNOWBOUND_SCRIPT_OPTIONS})
 
 # Every .cpp below the given folders, apart from main.cpp and, without developer tools, any devtools/ folder.
 function(snowbound_sources result)

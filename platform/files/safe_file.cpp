@@ -65,7 +65,8 @@ Path SafeFile::WithSuffix(std::string_view suffix) const { return Path(path_) +=
 bool SafeFile::IsValid(std::string_view contents) const {
   if (std::ranges::find(known_valid_, contents) != known_valid_.end()) return true;
   if (!is_valid_(contents)) return false;
-  known_valid_[1] = std::exchange(known_valid_[0], std::string(contents));
+  std::shift_right(known_valid_.begin(), known_valid_.end(), 1);
+  known_valid_.front() = contents;
   return true;
 }
 

@@ -42,8 +42,8 @@ class SafeFile {
  private:
   Path WithSuffix(std::string_view suffix) const;
   Loaded LoadCopy(const Path& copy, const Validator& is_valid) const;
-  // The validator's answer, remembered for the last contents it accepted: a save checks what it writes and
-  // what it replaces, and those are mostly the same few versions.
+  // The validator's answer, remembered for the last contents it accepted: a save checks what it writes, what
+  // it replaces and the version before that, which the last two saves wrote and checked already.
   bool IsValid(std::string_view contents) const;
   std::error_code RetireCurrent(State current) const;
   std::error_code KeepCopyAsPrevious(std::string_view contents) const;
@@ -56,7 +56,8 @@ class SafeFile {
   // The last load could not read the newest copy. Whatever is saved next does not build on that copy, so it
   // is set aside even if it can be read by then.
   bool was_passed_over_ = false;
-  mutable std::array<std::string, 2> known_valid_;
+  // The newest first: what a save writes, the copy that it replaces, the version before.
+  mutable std::array<std::string, 3> known_valid_;
 };
 
 }  // namespace sb

@@ -68,6 +68,24 @@ TEST(SafeFile, TellsWhenItFellBackAndKeepsAVersionBeforeWhereAsked) {
   }
 }
 
+// A record's check reads all of it, so a save checks only the version that it writes: the copy that it
+// replaces and the version before that were checked as they were written.
+TEST(SafeFile, ASaveChecksOnlyTheVersionThatItWrites) {
+  FaultyFileSystem disk;
+  int checks = 0;
+  SafeFile file(disk, "/saves/game", [&checks](std::string_view contents) {
+    ++checks;
+    return EndsWithStop(contents);
+  });
+  for (const char* version : {"first.", "second.", "third.", "fourth.", "fourth."}) {
+    SCOPED_TRACE(version);
+    checks = 0;
+    ASSERT_FALSE(file.Save(version));
+    EXPECT_LE(checks, 1);
+  }
+  EXPECT_TRUE(disk.Holds("third."));
+}
+
 TEST(SafeFile, TellsAbsentFromUnreadableOnTheRealDisk) {
   const TemporaryFolder folder;
   DiskFileSystem disk;
