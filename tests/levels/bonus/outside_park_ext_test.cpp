@@ -144,11 +144,19 @@ TEST_F(OutsideParkExtTest, TheSatchelsSearchGivesTheWrenchThatOpensTheBoxAtTheGa
   Click("spr_gatestoparkext_mouldext");
   EXPECT_TRUE(Done("get_gearext") && Done("get_mouldext"));
   EXPECT_TRUE(Holds("gearext") && Holds("mouldext"));
+  // Emptied, the box stays drawn by the gate, in the close-up and in the street, live and rebuilt.
+  const auto expect_emptied_box = [this] {
+    EXPECT_FALSE(obj("anm_gatestoparkext_box").Exists());
+    EXPECT_TRUE(obj("spr_gatestoparkext_box_empty").Visible());
+    EXPECT_TRUE(obj("spr_outsideparkext_zz_gatestoparkext_box_empty").IsShown());
+  };
+  expect_emptied_box();
 
   Restart();
   EXPECT_TRUE(Holds("gearext") && Holds("mouldext"));
   EXPECT_FALSE(obj("spr_outsideparkext_zz_gatestoparkext_box_open").IsShown());
   EXPECT_FALSE(obj("spr_outsideparkext_zz_gatestoparkext_box_closed").IsShown());
+  expect_emptied_box();
   EXPECT_FALSE(CanClick(kPicture));
 }
 
