@@ -211,7 +211,7 @@ TEST_P(LongestGoalTest, IsReadWholeWhateverIsSaidBeside) {
 INSTANTIATE_TEST_SUITE_P(
     Chapters, LongestGoalTest,
     testing::Values(LongGoal{"Story", StoryChapter, "leveltask_41", "bbt_after_clk_aftermgintercomlock3"},
-                    LongGoal{"Bonus", BonusChapter, "leveltask_ce_1", "bbt_need_sophisticatedlockext_key"}),
+                    LongGoal{"Bonus", BonusChapter, "leveltask_ce_1", "bbt_sophisticatedlockext_keyhole"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

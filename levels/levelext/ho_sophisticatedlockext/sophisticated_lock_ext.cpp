@@ -19,6 +19,7 @@ constexpr char kBalls[] = "lll";
 constexpr std::size_t kTaskKeyLength = 3;
 
 constexpr char kPanelList[] = "obj_int_taskpanel";
+constexpr char kKeyholeRemark[] = "keyhole";
 
 // The owner's gates to the park, as the street draws them: the win swings them open and opens the way on.
 constexpr char kOwnerGates[] = "spr_outsideparkext_zz_gatestoparkext_";
@@ -34,8 +35,9 @@ References OwnersGatePictures() {
   return pictures;
 }
 
-constexpr std::array<Vec2, SophisticatedLockExt::kButtons> kSlots = {
-    {{249, 182}, {255, 145}, {292, 119}, {335, 132}}};
+// Where the four slots of the ball arc stand, slot 1 first.
+constexpr std::array<Vec2, SophisticatedLockExt::kButtons> pos_lll = {
+    {{249, 134}, {255, 97}, {292, 71}, {335, 84}}};
 
 constexpr float kBallMove = 0.3;
 constexpr float kButtonFadeOut = 0.2;
@@ -145,9 +147,15 @@ void SophisticatedLockExt::Init() {
   AddAction("Find", [this](const ActionCall& call) {
     cmn.HoTaskFind(ObjectOf(call.argument), call.argument.substr(0, kTaskKeyLength));
   });
-  AddAction("Remark", [this](const ActionCall& call) { ld.ShowBbt("need_" + Word() + "_" + call.argument); });
+  AddAction("Remark", [this](const ActionCall& call) { ld.ShowBbt(RemarkOf(call.argument)); });
   ItemFound = [this](const std::string&) { UpdateAll(); };
   clk_hint = [this] { ShowHint(); };
+}
+
+// The keyhole waits for a key until the key lies in sight; after that it asks for it.
+std::string SophisticatedLockExt::RemarkOf(const std::string& part) const {
+  const bool key_in_sight = part == kKeyholeRemark && FindCount() >= kFindsBeforeKey;
+  return Word() + "_" + part + (key_in_sight ? "_key" : "");
 }
 
 void SophisticatedLockExt::BeginRecord() {
@@ -276,7 +284,7 @@ void SophisticatedLockExt::UpdateBalls(bool entry) {
   if (!entry) ld.Lock(true);
   for (int number = 1; number <= kButtons; ++number) {
     const Vec2 slot =
-        kSlots[static_cast<std::size_t>(board.lll.state[static_cast<std::size_t>(number - 1)] - 1)];
+        pos_lll[static_cast<std::size_t>(board.lll.state[static_cast<std::size_t>(number - 1)] - 1)];
     const Obj ball = scene[Ball(number)];
     if (entry) {
       ball.SetPos(slot);

@@ -14,7 +14,7 @@ namespace sb {
 // The lock on the gates of the cats' town park, crusted with the year's snow and the odds and ends caught in
 // its ivy. Fifteen things are plain to find. Three more are locked into it: four coloured buttons, pressed
 // in the order that the enamel strip above them shows, open a plate; four blue balls, each put in the slot
-// that bears its pips, open a cap; and once everything else is found the key comes, turns in the lock and
+// that bears its pips, open a cap; and once everything else is found the key comes, goes into the lock and
 // joins the arrows of one gem to each other, three pairs, which opens the gates.
 class SophisticatedLockExt : public SearchFrame {
  public:
@@ -61,6 +61,8 @@ class SophisticatedLockExt : public SearchFrame {
   bool OwnStateIsSound() const override;
   void ResetOwnState() override;
 
+  // The remark that a part of the lock, or a thing beside it, answers a press with.
+  std::string RemarkOf(const std::string& part) const;
   void WireControls();
   void UpdateColours();
   void UpdateBalls(bool entry);

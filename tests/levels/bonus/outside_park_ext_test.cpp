@@ -66,6 +66,13 @@ class OutsideParkExtTest : public BonusTest {
     for (const SavedValue& value : entry->state.Items()) state.push_back(value.Number());
     return state;
   }
+  // How much of the code's note, pinned beside the safe, the close-up shows; -1 without one.
+  float NoteInTheCloseUp() const {
+    for (const std::string& part : obj("anm_brickwallext_safe").Children()) {
+      if (obj(part).Get(Prop::kAnimTag).value_or("").Text() == "note") return obj(part).Alpha();
+    }
+    return -1;
+  }
   // Which lamps are lit, and how: 'g' for a right digit, 'r' for a wrong one, '-' for none.
   std::string Lamps() const {
     std::string lamps;
@@ -144,11 +151,19 @@ TEST_F(OutsideParkExtTest, TheSatchelsSearchGivesTheWrenchThatOpensTheBoxAtTheGa
   Click("spr_gatestoparkext_mouldext");
   EXPECT_TRUE(Done("get_gearext") && Done("get_mouldext"));
   EXPECT_TRUE(Holds("gearext") && Holds("mouldext"));
+  // Emptied, the box stays drawn by the gate, in the close-up and in the street, live and rebuilt.
+  const auto expect_emptied_box = [this] {
+    EXPECT_FALSE(obj("anm_gatestoparkext_box").Exists());
+    EXPECT_TRUE(obj("spr_gatestoparkext_box_empty").Visible());
+    EXPECT_TRUE(obj("spr_outsideparkext_zz_gatestoparkext_box_empty").IsShown());
+  };
+  expect_emptied_box();
 
   Restart();
   EXPECT_TRUE(Holds("gearext") && Holds("mouldext"));
   EXPECT_FALSE(obj("spr_outsideparkext_zz_gatestoparkext_box_open").IsShown());
   EXPECT_FALSE(obj("spr_outsideparkext_zz_gatestoparkext_box_closed").IsShown());
+  expect_emptied_box();
   EXPECT_FALSE(CanClick(kPicture));
 }
 
@@ -333,6 +348,9 @@ TEST_F(OutsideParkExtTest, TheKeypadOpensToTheNotesCodeAndKeepsARightBeginning) 
   play().Settle();
   EXPECT_TRUE(Done(kKeypadStep));
   EXPECT_THAT(KeypadState(), testing::ElementsAre(-1, -1, -1, -1));
+  // The code's note stays pinned beside the open safe, in the close-up as in the street.
+  EXPECT_EQ(NoteInTheCloseUp(), 1);
+  EXPECT_TRUE(obj("spr_outsideparkext_zz_brickwallext_note").IsShown());
   EXPECT_FALSE(obj("obj_brickwallext_interactive_root").IsShown());
   Click("spr_brickwallext_insecticideext");
   Click("spr_brickwallext_glovesext");
@@ -342,6 +360,8 @@ TEST_F(OutsideParkExtTest, TheKeypadOpensToTheNotesCodeAndKeepsARightBeginning) 
   Restart();
   EXPECT_TRUE(obj("spr_outsideparkext_zz_brickwallext_door_open").IsShown());
   EXPECT_FALSE(CanClick(kWall));
+  EXPECT_EQ(NoteInTheCloseUp(), 1);
+  EXPECT_TRUE(obj("spr_outsideparkext_zz_brickwallext_note").IsShown());
 }
 
 // A code keyed in whole and saved before the door moved opens the door at the next visit; a saved state

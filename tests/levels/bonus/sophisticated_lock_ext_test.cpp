@@ -73,7 +73,7 @@ TEST_F(SophisticatedLockExtTest, TheColourButtonsOpenThePlateOnlyInTheOrderOfThe
   ASSERT_EQ(hinted.size(), 1U);
   EXPECT_TRUE(CanClick(hinted.front())) << hinted.front();
   Click("obj_sophisticatedlockext_fff_bbt");
-  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_need_sophisticatedlockext_fff");
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_sophisticatedlockext_plate");
   // The strip reads tree, sun, heart, star: the second, fourth, first and third buttons.
   Click(Button(2));
   Click(Button(4));
@@ -123,13 +123,18 @@ TEST_F(SophisticatedLockExtTest, APanelsRemarkGoesWhenThePanelOpens) {
   }
 }
 
-// Each panel's remark speaks of what lies round it, which stays in sight under the bar: the cap's of the
-// cups and their pips, the plate's of the strip above its buttons.
-TEST_F(SophisticatedLockExtTest, APanelsRemarkLeavesWhatItSpeaksOfInSight) {
+// The balls stand in the lock's own slots. The top of the arc reaches up under the remarks' bar, so what the
+// cap's remark speaks of stays below it: every ball's middle and the pips beside each cup; the plate's
+// buttons as well. Opened, the cap lies clear of the cups.
+TEST_F(SophisticatedLockExtTest, TheBallsStandInTheirSlotsWithTheirPipsInSightAndTheOpenCapClearOfThem) {
+  const std::vector<Vec2> slots = {{249, 134}, {255, 97}, {292, 71}, {335, 84}};
+  std::vector<std::string> pips;
+  for (int n = 1; n <= 4; ++n) pips.push_back("spr_sophisticatedlockext_lll_pips" + std::to_string(n));
   Enter();
+  for (int n = 1; n <= 4; ++n) EXPECT_EQ(obj(Ball(n)).Pos(), slots[static_cast<std::size_t>(n - 1)]) << n;
+
   const std::vector<std::pair<const char*, std::vector<std::string>>> panels = {
-      {"lll", {"spr_sophisticatedlockext_lll_cups", Ball(1), Ball(2), Ball(3), Ball(4)}},
-      {"fff", {Button(1), Button(2), Button(3), Button(4)}}};
+      {"lll", pips}, {"fff", {Button(1), Button(2), Button(3), Button(4)}}};
   for (const auto& [task, spoken_of] : panels) {
     Click(std::string("obj_sophisticatedlockext_") + task + "_bbt");
     play().Wait(1);
@@ -140,6 +145,77 @@ TEST_F(SophisticatedLockExtTest, APanelsRemarkLeavesWhatItSpeaksOfInSight) {
           << part << " reaches up to " << drawn.y << ", the bar down to " << bar.y + bar.h;
     }
   }
+  // Clicked away, the bar leaves the top ball free to be pressed.
+  Click("obj_int_blackbartext_transpanent");
+  play().Wait(1);
+
+  // Ball 2 and ball 4 change places, into each other's slot.
+  Click(Ball(2));
+  Click(Ball(4));
+  play().Wait(1);
+  EXPECT_EQ(obj(Ball(2)).Pos(), slots[3]);
+  EXPECT_EQ(obj(Ball(4)).Pos(), slots[1]);
+  Click(Ball(1));
+  Click(Ball(3));
+  play().Wait(3);
+  ASSERT_TRUE(Solved("lll"));
+  const Rect cap = obj("anm_sophisticatedlockext_unmark_lll").BoundsIn();
+  std::vector<std::string> cups = pips;
+  for (int n = 1; n <= 4; ++n) cups.push_back(Ball(n));
+  for (const std::string& part : cups) {
+    EXPECT_TRUE(cap.Intersection(obj(part).BoundsIn()).Empty()) << "the open cap lies over " << part;
+  }
+}
+
+// Each part of the lock speaks of itself, not of its neighbours: the door of the empty axle and the
+// snowflake's socket say what they lack, before their pieces are freed and after; the plate and the cap say
+// what opens them.
+TEST_F(SophisticatedLockExtTest, EachPartSpeaksOfItselfWhateverIsDone) {
+  struct Part {
+    const char* press;
+    const char* remark;
+    std::vector<std::string> not_of;  // The neighbours that it must not speak of.
+  };
+  const std::vector<Part> parts = {
+      {"gfx_sophisticatedlockext_unmark_fff",
+       "bbt_need_sophisticatedlockext_fff",
+       {"button", "plate", "strip"}},
+      {"gfx_sophisticatedlockext_unmark_lll", "bbt_need_sophisticatedlockext_lll", {"cap", "ball", "cup"}},
+      {"obj_sophisticatedlockext_fff_bbt", "bbt_sophisticatedlockext_plate", {"axle", "door"}},
+      {"obj_sophisticatedlockext_lll_bbt", "bbt_sophisticatedlockext_cap", {"snowflake", "socket"}}};
+  Enter();
+  const Obj text = obj("txt_int_blackbartext");
+  const auto expect_says = [&](const Part& part) {
+    Click(part.press);
+    play().Wait(1);
+    EXPECT_EQ(text.Text(), part.remark) << part.press;
+    for (const std::string& word : part.not_of) {
+      EXPECT_THAT(text.ShownText(), testing::Not(testing::HasSubstr(word))) << part.press;
+    }
+    Click("obj_int_blackbartext_transpanent");
+    play().Wait(1);
+  };
+  for (const Part& part : parts) expect_says(part);
+  // The buttons pressed and the balls in their cups, the two places still wait for their pieces.
+  for (const int n : {2, 4, 1, 3}) Click(Button(n));
+  for (const int n : {1, 3, 2, 4}) Click(Ball(n));
+  play().Wait(3);
+  ASSERT_TRUE(Solved("fff") && Solved("lll"));
+  for (const Part& part : {parts[0], parts[1]}) expect_says(part);
+}
+
+// What looks like one of the listed kinds and is not says so, and counts for nothing; the presents to find
+// are the two that the list asks for.
+TEST_F(SophisticatedLockExtTest, ALookAlikeOfAListedKindSaysItIsNotOne) {
+  Enter();
+  for (const std::string thing : {"tin", "suitcase", "poinsettia"}) {
+    Click("obj_sophisticatedlockext_" + thing);
+    play().Wait(1);
+    EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_sophisticatedlockext_" + thing);
+    EXPECT_TRUE(Record().found.empty()) << thing;
+  }
+  Find({"eee", "eee2"});
+  EXPECT_EQ(Record().found.size(), 2U);
 }
 
 TEST_F(SophisticatedLockExtTest, TheHintPointsAtPlainThingsFirstThenAtTheNextColourOfTheStrip) {
@@ -193,8 +269,13 @@ TEST_F(SophisticatedLockExtTest, TheKeyJoinsTheArrowsOfOneGemAndTheWinIsRaisedOn
   SaveAllButTheLock({"kkk"});
   Enter();
   EXPECT_FALSE(obj(kKey).Visible());
+  Click("obj_sophisticatedlockext_key_bbt");
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_sophisticatedlockext_keyhole");
   Find({"kkk"});
   WaitFor(kKey);
+  // With the key in sight the keyhole no longer sends the player off to find everything else.
+  Click("obj_sophisticatedlockext_key_bbt");
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_sophisticatedlockext_keyhole_key");
   EXPECT_EQ(obj(kMechanism).Get(Prop::kAnimFunc).value_or("").Text(), "opn_arrow");
   play().Drag(kKey, kKeyhole);
   play().Settle();
@@ -224,6 +305,8 @@ TEST_F(SophisticatedLockExtTest, TheKeyJoinsTheArrowsOfOneGemAndTheWinIsRaisedOn
   for (const int n : {4, 5, 6}) Click(Arrow(n));
   play().Click(Arrow(2));
   play().WaitUntil([&] { return Done(kWin); }, "the win");
+  // The key is left standing on the last arrow; the lock does not turn it.
+  EXPECT_LT((obj(kKeyInLock).Pos() - obj(Arrow(2)).Pos()).Length(), 1) << "the key stands on the last arrow";
   EXPECT_TRUE(obj("tmr_sophisticatedlockext_close_ho").Exists());
   play().WaitUntil([&] { return play().Room() == "rm_outsideparkext"; }, "the way back");
   play().Settle();
@@ -236,6 +319,7 @@ TEST_F(SophisticatedLockExtTest, TheKeyJoinsTheArrowsOfOneGemAndTheWinIsRaisedOn
   EXPECT_TRUE(obj("spr_outsideparkext_zz_gatestoparkext_gates1_open").Visible());
   EXPECT_FALSE(obj("spr_outsideparkext_zz_gatestoparkext_gates1_closed").Visible());
   EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_win_sophisticatedlockext");
+  EXPECT_THAT(obj("txt_int_blackbartext").ShownText(), testing::Not(testing::HasSubstr("turn")));
 }
 
 // The test bot opens the lock by the pointer from where a player left it: the colour strip begun and a ball
