@@ -84,7 +84,10 @@ void PortTutorial::Show(const std::string& argument) {
     return;
   }
   // A tutorial over another gives back what that one took first.
-  if (current_ != 0) Restore();
+  if (current_ != 0) {
+    GivePanelsBack();
+    ReleaseShop();
+  }
   current_ = number;
   engine.log.Trace("port_tutorial -> public.Show");
 
@@ -151,6 +154,7 @@ void PortTutorial::StageOverShop() {
       } else if (kept) {
         kept(event);
       }
+      ReleaseShop();
       Hide();
     });
   };
@@ -176,11 +180,14 @@ void PortTutorial::OpenShopFromTutorial() {
   scene[kButton].SetHandler(Event::kPress, {});
 }
 
-void PortTutorial::Restore() {
+void PortTutorial::GivePanelsBack() {
   if (energy_panel_press_) scene[PortEnergyPanel::kPanel].SetHandler(Event::kPress, *energy_panel_press_);
   if (coins_panel_press_) scene[PortCoinsPanel::kPanel].SetHandler(Event::kPress, *coins_panel_press_);
   energy_panel_press_.reset();
   coins_panel_press_.reset();
+}
+
+void PortTutorial::ReleaseShop() {
   if (auto* shop = modules.Find<PortShop>()) {
     shop->SetRewriteHook({});
     LockShop(false);
@@ -198,7 +205,9 @@ void PortTutorial::Hide() {
   PhoneBridge& bridge = engine.platform.bridge;
   if (current_ == 4) bridge.SetFinishedShopTutorials(2);
   if (current_ == 1) bridge.SetFinishedShopTutorials(1);
-  Restore();
+  // A note over the shop holds it until its offer is pressed, however the note is put away: a note
+  // closed by its picture leaves the gift of the first journey where it was, still the one thing to take.
+  GivePanelsBack();
   const int ending = current_;
   scene[kRoot].Animate(Prop::kAlpha, Tween(1, 0, kPortAnimTime, Ease::kOut), [this, ending] {
     scene[kRoot].SetActive(false).SetVisible(false).SetInput(false);

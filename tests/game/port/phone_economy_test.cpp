@@ -342,6 +342,54 @@ TEST_F(PhoneEconomy, TheGiftSurvivesARewriteOfTheShop) {
   EXPECT_TRUE(CanClick(kFirstEnergy));
 }
 
+// A note over the shop put away by its close picture, or by the back key, leaves the shop as the note held
+// it: only the free offer to press, the gift still in it for the first journey; the press takes it and
+// gives the shop back.
+TEST_F(PhoneEconomy, ClosingTheNoteOverTheShopLeavesItsOfferToTake) {
+  struct Case {
+    const char* name;
+    int tutorial;
+    bool by_back_key;
+    int energy_after;
+  };
+  for (const Case& row : {Case{"the gift", 4, false, PortTutorial::kDefaultGift},
+                          Case{"the gift, by the back key", 4, true, PortTutorial::kDefaultGift},
+                          Case{"the free energy", 1, false, 10 + 76}}) {
+    SCOPED_TRACE(row.name);
+    StartAtTheClip();
+    if (row.tutorial == 4) {
+      phone().SetEnergy(0);
+      Click(kClip);
+      WaitForTutorial(2);
+      Click(PortEnergyPanel::kPanel);
+    } else {
+      phone().OpenPanel("energy_panel", "show", 0);
+      play().Wait(0.5f);
+      phone().SetEnergy(10);
+      Click(PortEnergyPanel::kPanel);
+      play().WaitUntil([&] { return CanClick("obj_shop_button_close"); }, "the shop");
+      Click("obj_shop_button_close");
+    }
+    WaitForTutorial(row.tutorial);
+    const std::string count = obj(shop::LotCount(shop::kFreeSlot)).ShownText();
+    row.by_back_key ? play().Key(keys::kEscape) : Click(PortTutorial::kClose);
+    play().Wait(1);
+    EXPECT_FALSE(tutorial().IsShown());
+    EXPECT_TRUE(shop().IsShown());
+    EXPECT_EQ(phone().FinishedShopTutorials(), row.tutorial == 4 ? 2 : 1);
+    EXPECT_EQ(obj(kGiftPrice).ShownText(), "FREE");
+    EXPECT_EQ(obj(shop::LotCount(shop::kFreeSlot)).ShownText(), count);
+    EXPECT_FALSE(CanClick(kFirstEnergy) || CanClick("obj_shop_button_close") ||
+                 CanClick("obj_shop_button_coins"))
+        << "the shop stays locked but for the offer";
+    Click(kGift);
+    play().Wait(1.5f);
+    EXPECT_EQ(phone().Energy(), row.energy_after);
+    EXPECT_TRUE(CanClick(kFirstEnergy) && CanClick("obj_shop_button_close"))
+        << "the press gives the shop back";
+  }
+}
+
 TEST_F(PhoneEconomy, AShopWindowClosedAnotherWayOpensAgain) {
   StartAtTheClip();
   phone().SetFinishedShopTutorials(2);
