@@ -219,6 +219,37 @@ TEST_F(PhoneEconomy, LaterRefusalsRemindAndTheShopRefusesAnOfferThatCoinsCannotP
   EXPECT_EQ(obj("spr_port_tutorial_icon").Res(), "assets/levels/common/port/bar_panel/coin_icon");
 }
 
+// A refusal comes while the lantern or the purse still holds a little, too little for what was asked: the
+// note says that what is left is not enough, and not that there is nothing.
+TEST_F(PhoneEconomy, TheNoteOfALackSaysWhatIsLeftIsNotEnough) {
+  options.config.Set("phone.cost.get", "2");
+  options.config.Set("phone.cost.hint", "2");
+  struct Case {
+    const char* name;
+    int finished_tutorials;
+    bool coins;
+  };
+  for (const Case& row :
+       {Case{"the first lack", 0, false}, Case{"a later lack", 2, false}, Case{"a lack of coins", 2, true}}) {
+    SCOPED_TRACE(row.name);
+    StartAtTheClip();
+    phone().SetFinishedShopTutorials(row.finished_tutorials);
+    if (row.coins) {
+      phone().SetCoins(1);
+      CloseZone();
+      phone().SetCoinCheck(false);
+      Click("int_button_hint");
+    } else {
+      phone().SetEnergy(1);
+      Click(kClip);
+    }
+    WaitForTutorial(row.finished_tutorials == 0 ? 2 : 3);
+    const std::string words = obj("txt_port_tutorial_text").ShownText();
+    EXPECT_THAT(words, testing::HasSubstr("enough"));
+    EXPECT_THAT(words, testing::Not(testing::HasSubstr("out of")));
+  }
+}
+
 TEST_F(PhoneEconomy, ATutorialEndedByItsPictureGivesThePanelsBackAndLeadsNowhere) {
   StartAtTheClip();
   phone().SetEnergy(0);
