@@ -35,6 +35,16 @@ class PhoneEconomy : public StoryTest {
     Click("gzz_entrypoint_gripsack1");
   }
 
+  // Opens the shop from the energy bar with ten energy, and presses its close button.
+  void LeaveTheShopWithTenEnergy() {
+    phone().OpenPanel("energy_panel", "show", 0);
+    play().Wait(0.5f);
+    phone().SetEnergy(10);
+    Click(PortEnergyPanel::kPanel);
+    play().WaitUntil([&] { return CanClick("obj_shop_button_close"); }, "the shop");
+    Click("obj_shop_button_close");
+  }
+
   // Whether the two drawings lie apart on screen.
   bool Apart(const std::string& one, const std::string& other) const {
     return obj(one).BoundsIn().Intersection(obj(other).BoundsIn()).Empty();
@@ -382,24 +392,23 @@ TEST_F(PhoneEconomy, ClosingTheNoteOverTheShopLeavesItsOfferToTake) {
     int tutorial;
     bool by_back_key;
     int energy_after;
+    bool free_energy_waits = false;  // The shop's own free energy is on its cooldown.
   };
-  for (const Case& row : {Case{"the gift", 4, false, PortTutorial::kDefaultGift},
-                          Case{"the gift, by the back key", 4, true, PortTutorial::kDefaultGift},
-                          Case{"the free energy", 1, false, 10 + 76}}) {
+  for (const Case& row :
+       {Case{"the gift", 4, false, PortTutorial::kDefaultGift},
+        Case{"the gift, while the free energy waits", 4, false, PortTutorial::kDefaultGift, true},
+        Case{"the free energy", 1, false, 10 + 76},
+        Case{"the gift, by the back key", 4, true, PortTutorial::kDefaultGift}}) {
     SCOPED_TRACE(row.name);
     StartAtTheClip();
+    if (row.free_energy_waits) phone().TakeFreeEnergy();
     if (row.tutorial == 4) {
       phone().SetEnergy(0);
       Click(kClip);
       WaitForTutorial(2);
       Click(PortEnergyPanel::kPanel);
     } else {
-      phone().OpenPanel("energy_panel", "show", 0);
-      play().Wait(0.5f);
-      phone().SetEnergy(10);
-      Click(PortEnergyPanel::kPanel);
-      play().WaitUntil([&] { return CanClick("obj_shop_button_close"); }, "the shop");
-      Click("obj_shop_button_close");
+      LeaveTheShopWithTenEnergy();
     }
     WaitForTutorial(row.tutorial);
     const std::string count = obj(shop::LotCount(shop::kFreeSlot)).ShownText();
@@ -505,12 +514,7 @@ TEST_F(PhoneEconomy, TheSpinnerTakesEveryTapWhileItIsUp) {
 
 TEST_F(PhoneEconomy, LeavingTheShopBeforeAnyTutorialShowsTheFreeEnergyFirst) {
   StartAtTheClip();
-  phone().OpenPanel("energy_panel", "show", 0);
-  play().Wait(0.5f);
-  phone().SetEnergy(10);
-  Click(PortEnergyPanel::kPanel);
-  play().WaitUntil([&] { return CanClick("obj_shop_button_close"); }, "the shop");
-  Click("obj_shop_button_close");
+  LeaveTheShopWithTenEnergy();
   WaitForTutorial(1);
   EXPECT_TRUE(shop().IsShown()) << "the shop stays open for the free energy";
   ExpectTheNoteOverTheShop();
