@@ -55,9 +55,10 @@ void BackKey::AndroidBackPressed() {
     return;
   }
   if (profiles.Players().empty() || (profiles.IsListBroken() && on_screen == kMenuRoom)) return;
-  // A note of a lack of energy lies over everything else: the key puts it away as its close button does,
-  // rather than a zone or a window hidden under it.
-  if (auto* note = modules.Find<PortTutorial>(); note && note->VeilsTheGame()) return note->MouseDown();
+  // A note of the phone's economy lies over everything else, the shop included: the key puts it away as its
+  // close button does, rather than a zone or a window under it; closed under its note, the shop would
+  // leave the note pointing at nothing over the game.
+  if (auto* note = modules.Find<PortTutorial>(); note && note->IsShown()) return note->MouseDown();
   if (auto* windows = modules.Find<IntWindow>(); windows && windows->GetIntShown()) return;
   // During a room change or a conversation the room's own lock is on: a zone closed or a menu opened under
   // it could not be used, and the menu could not be closed again.

@@ -14,15 +14,22 @@ struct SearchTutorial {
   const char* word;
   const char* text;
   const char* mentions = nullptr;  // A word that the box's shown text must hold.
+  bool on_phone = false;
+  const char* never = nullptr;  // A word that the box's shown text must not hold.
 };
 
-void PrintTo(const SearchTutorial& search, std::ostream* out) { *out << search.word; }
+std::string NameOf(const SearchTutorial& search) {
+  return std::string(search.word) + (search.on_phone ? "OnThePhone" : "");
+}
+
+void PrintTo(const SearchTutorial& search, std::ostream* out) { *out << NameOf(search); }
 
 class SearchTutorialTest : public StorySearchTest, public testing::WithParamInterface<SearchTutorial> {};
 
 TEST_P(SearchTutorialTest, OffersItsTutorialOnEntry) {
   tutorials = true;
   also_done = {"tutorial_question"};
+  if (GetParam().on_phone) options.config.Set("platform", "android");
   Enter(GetParam().owner, GetParam().word);
   play().Wait(1);
   EXPECT_TRUE(CanClick("obj_int_tutorial_buttons_left"));
@@ -30,14 +37,20 @@ TEST_P(SearchTutorialTest, OffersItsTutorialOnEntry) {
   if (GetParam().mentions != nullptr) {
     EXPECT_THAT(obj("txt_int_tutorial").ShownText(), testing::HasSubstr(GetParam().mentions));
   }
+  if (GetParam().never != nullptr) {
+    EXPECT_THAT(obj("txt_int_tutorial").ShownText(), testing::Not(testing::HasSubstr(GetParam().never)));
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Searches, SearchTutorialTest,
-                         testing::Values(SearchTutorial{"tailorshop2", "fabrics2", "str_tutorial_newho5"},
-                                         // Three words of the list are drawn pink, and the box says why.
-                                         SearchTutorial{"mayusapartment3", "indarkness3",
-                                                        "str_tutorial_newho7", "pink"}),
-                         [](const auto& info) { return std::string(info.param.word); });
+INSTANTIATE_TEST_SUITE_P(
+    Searches, SearchTutorialTest,
+    testing::Values(SearchTutorial{"tailorshop2", "fabrics2", "str_tutorial_newho5"},
+                    // Three words of the list are drawn pink, and the box says why.
+                    SearchTutorial{"mayusapartment3", "indarkness3", "str_tutorial_newho7", "pink"},
+                    // A phone has no cursor: the light goes where the finger is.
+                    SearchTutorial{"mayusapartment3", "indarkness3", "str_tutorial_newho7_phone", "finger",
+                                   true, "cursor"}),
+    [](const auto& info) { return NameOf(info.param); });
 
 }  // namespace
 }  // namespace sb

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/core/level_module.h"
 #include "levels/level/tutorial_records.h"
 #include "tests/support/chapter_fixture.h"
@@ -52,6 +54,20 @@ TEST_F(TutorialsTest, AcceptingTheQuestionStartsTheChainAndEachBoxShowsOnce) {
   EXPECT_EQ(Shown(), "");
   Offer("use");
   EXPECT_FALSE(Done("tutorial_use")) << "its moment is over, so it is neither shown nor turned down";
+}
+
+// A phone has no cursor: the boxes that speak of it on a desktop speak of taps there.
+TEST_F(TutorialsTest, OnThePhoneNoBoxSpeaksOfTheCursor) {
+  options.config.Set("platform", "android");
+  BeginWithTutorialsAccepted();
+  for (const char* name : {"zz", "navigation"}) {
+    SCOPED_TRACE(name);
+    Offer(name);
+    ASSERT_TRUE(CanClick(kYes));
+    EXPECT_THAT(obj(kText).ShownText(), testing::Not(testing::HasSubstr("cursor")));
+    EXPECT_THAT(obj(kText).ShownText(), testing::HasSubstr("tap"));
+    Answer(kYes);
+  }
 }
 
 TEST_F(TutorialsTest, SkipLeavesOnlyTheSpecialOnesAndNoLeavesNone) {

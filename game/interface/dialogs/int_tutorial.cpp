@@ -80,7 +80,9 @@ void IntTutorialImpl::LayOut(const std::string& text_id, std::optional<float> pa
   const Obj text = scene["txt_int_tutorial"]
                        .Set(Prop::kWrapWidth, narrow_ ? *panel_width - 2 * kTextSideRoom : kWideWrap)
                        .SetY(kTextY - extra_row / 2);
-  const Vec2 content = text.SetText(text_id).DrawSize() + Vec2{0, ADDITIONAL_GRID_HEIGHT + extra_row};
+  // A tip that speaks of the mouse has its own words for a phone.
+  const Vec2 content =
+      text.SetText(port.DeviceTextId(text_id)).DrawSize() + Vec2{0, ADDITIONAL_GRID_HEIGHT + extra_row};
   scene[LabelName("left")].SetText(text_id == "str_tutorial_question" ? "str_int_tutorial_yes"
                                                                       : "str_int_tutorial_ok");
   const float width = narrow_ ? *panel_width + 2 * ARROW_ROOM.x : GRID_FIXED_W;

@@ -83,8 +83,9 @@ void PortTutorial::Show(const std::string& argument) {
     engine.log.Trace("[PORT TUTORIAL] all tutorial completed");
     return;
   }
-  // A tutorial over another gives back what that one took first.
-  if (current_ != 0) Restore();
+  // A tutorial over another gives back the shop that one held. The panels stay on the open-shop action,
+  // which is what gives them back: the gift that follows a lack of energy is reached through them.
+  if (current_ != 0) ReleaseShop();
   current_ = number;
   engine.log.Trace("port_tutorial -> public.Show");
 
@@ -142,7 +143,10 @@ void PortTutorial::StageOverShop() {
   const int tutorial = current_;
   const Handler kept = *free_offer_press_;
   // Applied again after each rewrite of the shop, which would otherwise give the offer its own press back.
+  // An opening of the held shop turns it to the page it was asked for; with its tabs and list locked, the
+  // held offer must stay in view, with the energy page's title and tabs, or nothing there could be pressed.
   const auto hold = [this, tutorial, kept] {
+    if (auto* open = modules.Find<PortShop>()) open->ShowEnergyPage();
     LockShop(true);
     if (tutorial == 4) PaintGift();
     scene[FreeOfferPress()].On(Event::kPress, [this, tutorial, kept](const PointerEvent& event) {
@@ -151,10 +155,10 @@ void PortTutorial::StageOverShop() {
       } else if (kept) {
         kept(event);
       }
+      ReleaseShop();
       Hide();
     });
   };
-  shop->ShowEnergyPage();  // With its title and tabs, so that the coins' title does not head the energy.
   hold();
   shop->SetRewriteHook(hold);
 }
@@ -174,13 +178,17 @@ void PortTutorial::OpenShopFromTutorial() {
   engine.platform.bridge.OpenPanelWith("shop", "show", "tutorial");
   ReportShopOpened("lack_of_energy", port_common.last_coin_event == CoinEvent::kSkip ? "skip" : "hint");
   scene[kButton].SetHandler(Event::kPress, {});
+  GivePanelsBack();
 }
 
-void PortTutorial::Restore() {
+void PortTutorial::GivePanelsBack() {
   if (energy_panel_press_) scene[PortEnergyPanel::kPanel].SetHandler(Event::kPress, *energy_panel_press_);
   if (coins_panel_press_) scene[PortCoinsPanel::kPanel].SetHandler(Event::kPress, *coins_panel_press_);
   energy_panel_press_.reset();
   coins_panel_press_.reset();
+}
+
+void PortTutorial::ReleaseShop() {
   if (auto* shop = modules.Find<PortShop>()) {
     shop->SetRewriteHook({});
     LockShop(false);
@@ -198,15 +206,15 @@ void PortTutorial::Hide() {
   PhoneBridge& bridge = engine.platform.bridge;
   if (current_ == 4) bridge.SetFinishedShopTutorials(2);
   if (current_ == 1) bridge.SetFinishedShopTutorials(1);
-  Restore();
+  // What a note took over comes back only through the one thing it asks for, however the note is put
+  // away: a note over the shop holds it until its offer is pressed, one over the game leaves the panels
+  // opening the shop until one of them is pressed, and the first lack of energy still leads to the gift.
   const int ending = current_;
   scene[kRoot].Animate(Prop::kAlpha, Tween(1, 0, kPortAnimTime, Ease::kOut), [this, ending] {
     scene[kRoot].SetActive(false).SetVisible(false).SetInput(false);
     if (current_ != ending) return;  // Another tutorial has begun meanwhile.
     const TutorialRow* row = RowOf(ending);
-    const auto* shop = modules.Find<PortShop>();
-    // The gift is given in the shop: without an open shop there is nothing to lead on to.
-    if (row && row->next_tutorial != 0 && shop && shop->IsShown()) {
+    if (row && row->next_tutorial != 0) {
       Show(std::to_string(row->next_tutorial));
     } else {
       current_ = 0;

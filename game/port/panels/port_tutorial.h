@@ -11,7 +11,9 @@ namespace sb {
 // `port_tutorial`: four prompts that teach the phone's economy. 1 shows the free energy in the open shop,
 // 2 meets the first lack of energy and leads into the shop, 4 gives an energy gift there, and 3 is the
 // reminder at every later lack of energy or coins. While one runs it takes over the shop's free offer or
-// the presses of the two panels; whichever way it ends, it gives them back as they were.
+// the presses of the two panels, and gives them back only when the player does what it asks, however the
+// note itself is put away: the panels lead to the shop until one of them is pressed, and the shop stays
+// held, its other offers locked, until the one offer the note shows is pressed.
 class PortTutorial : public PortModule {
  public:
   static constexpr char kName[] = "port_tutorial";
@@ -41,8 +43,10 @@ class PortTutorial : public PortModule {
   void StageOverShop();
   void StageOverPanels();
   void OpenShopFromTutorial();
-  // Gives the shop and the panels back their own presses and looks.
-  void Restore();
+  // Gives the two panels back their own presses.
+  void GivePanelsBack();
+  // Unlocks the shop and gives its free offer back its own press and look.
+  void ReleaseShop();
   void LockShop(bool locked) const;
   void PaintGift() const;
 

@@ -35,6 +35,16 @@ class PhoneEconomy : public StoryTest {
     Click("gzz_entrypoint_gripsack1");
   }
 
+  // Opens the shop from the energy bar with ten energy, and presses its close button.
+  void LeaveTheShopWithTenEnergy() {
+    phone().OpenPanel("energy_panel", "show", 0);
+    play().Wait(0.5f);
+    phone().SetEnergy(10);
+    Click(PortEnergyPanel::kPanel);
+    play().WaitUntil([&] { return CanClick("obj_shop_button_close"); }, "the shop");
+    Click("obj_shop_button_close");
+  }
+
   // Whether the two drawings lie apart on screen.
   bool Apart(const std::string& one, const std::string& other) const {
     return obj(one).BoundsIn().Intersection(obj(other).BoundsIn()).Empty();
@@ -219,24 +229,121 @@ TEST_F(PhoneEconomy, LaterRefusalsRemindAndTheShopRefusesAnOfferThatCoinsCannotP
   EXPECT_EQ(obj("spr_port_tutorial_icon").Res(), "assets/levels/common/port/bar_panel/coin_icon");
 }
 
-TEST_F(PhoneEconomy, ATutorialEndedByItsPictureGivesThePanelsBackAndLeadsNowhere) {
+// A refusal comes while the lantern or the purse still holds a little, too little for what was asked: the
+// note says that what is left is not enough, and not that there is nothing.
+TEST_F(PhoneEconomy, TheNoteOfALackSaysWhatIsLeftIsNotEnough) {
+  options.config.Set("phone.cost.get", "2");
+  options.config.Set("phone.cost.hint", "2");
+  struct Case {
+    const char* name;
+    int finished_tutorials;
+    bool coins;
+  };
+  for (const Case& row :
+       {Case{"the first lack", 0, false}, Case{"a later lack", 2, false}, Case{"a lack of coins", 2, true}}) {
+    SCOPED_TRACE(row.name);
+    StartAtTheClip();
+    phone().SetFinishedShopTutorials(row.finished_tutorials);
+    if (row.coins) {
+      phone().SetCoins(1);
+      CloseZone();
+      phone().SetCoinCheck(false);
+      Click("int_button_hint");
+    } else {
+      phone().SetEnergy(1);
+      Click(kClip);
+    }
+    WaitForTutorial(row.finished_tutorials == 0 ? 2 : 3);
+    const std::string words = obj("txt_port_tutorial_text").ShownText();
+    EXPECT_THAT(words, testing::HasSubstr("enough"));
+    EXPECT_THAT(words, testing::Not(testing::HasSubstr("out of")));
+  }
+}
+
+// The note of the first lack of energy put away by its picture keeps the panels' presses on the shop, and
+// the gift's note follows it as the fade ends, though no shop is open. However that note goes, by its
+// picture, by the back key or under a press on a panel, a panel opens the shop held with the gift, and the
+// gift's press gives the panels and the shop their own presses back.
+TEST_F(PhoneEconomy, ATutorialEndedByItsPictureKeepsThePanelsOnTheShopAndLeadsToTheGift) {
+  enum class Way { kPicture, kBackKey, kPanel };
+  for (const Way way : {Way::kPicture, Way::kBackKey, Way::kPanel}) {
+    SCOPED_TRACE(way == Way::kPicture   ? "the gift's note put away by its picture"
+                 : way == Way::kBackKey ? "the gift's note put away by the back key"
+                                        : "a panel pressed under the gift's note");
+    StartAtTheClip();
+    phone().SetEnergy(0);
+    Click(kClip);
+    WaitForTutorial(2);
+    level().port_common.CheckEnergy("get");  // A second refusal while the first tutorial is up.
+    WaitForTutorial(2);
+    play().Click(PortTutorial::kClose);
+    play().Wait(kPortAnimTime - 0.05f);
+    EXPECT_EQ(tutorial().Current(), 2) << "the note is still fading";
+    play().Wait(0.1f);
+    EXPECT_EQ(tutorial().Current(), 4) << "the gift's note follows the fade";
+    WaitForTutorial(4);
+    EXPECT_FALSE(shop().IsShown());
+    EXPECT_EQ(phone().FinishedShopTutorials(), 0);
+
+    if (way != Way::kPanel) {
+      way == Way::kBackKey ? play().Key(keys::kEscape) : Click(PortTutorial::kClose);
+      play().Wait(1);
+      EXPECT_FALSE(tutorial().IsShown());
+      EXPECT_EQ(phone().FinishedShopTutorials(), 2);
+    }
+    phone().OpenPanel("energy_panel", "show", 0);
+    play().Wait(0.5f);
+    Click(PortEnergyPanel::kPanel);
+    play().WaitUntil([&] { return shop().IsShown() && !tutorial().IsShown(); }, "the shop");
+    EXPECT_TRUE(shop().IsFromTutorial()) << "the panel opens the shop as the note set it";
+    EXPECT_EQ(phone().FinishedShopTutorials(), 2);
+    EXPECT_EQ(shop().ScrollPosition(), PortShop::kEnergyPage);
+    EXPECT_EQ(obj(kGiftPrice).ShownText(), "FREE");
+    EXPECT_EQ(obj(shop::LotCount(shop::kFreeSlot)).ShownText(), std::to_string(PortTutorial::kDefaultGift));
+    EXPECT_FALSE(CanClick(kFirstEnergy) || CanClick("obj_shop_button_close"))
+        << "the gift is the one thing to take";
+    Click(kGift);
+    play().Wait(1.5f);
+    EXPECT_EQ(phone().Energy(), PortTutorial::kDefaultGift);
+    Click("obj_shop_button_close");
+    play().Wait(0.5f);
+    EXPECT_FALSE(shop().IsShown());
+
+    phone().OpenPanel("energy_panel", "show", 0);
+    play().Wait(0.5f);
+    Click(PortEnergyPanel::kPanel);
+    play().WaitUntil([&] { return shop().IsShown(); }, "the shop again");
+    EXPECT_FALSE(shop().IsFromTutorial()) << "the panel has its own press back";
+    EXPECT_EQ(shop().ScrollPosition(), PortShop::kEnergyPage);
+  }
+}
+
+// The gift's note put away over the game leaves the shop held. A later lack of coins opens that shop on the
+// coin packs, and the held shop can be neither turned nor closed: it turns itself to the gift it holds.
+TEST_F(PhoneEconomy, AHeldShopOpenedForCoinsTurnsToItsGift) {
   StartAtTheClip();
   phone().SetEnergy(0);
+  phone().SetCoins(0);
   Click(kClip);
   WaitForTutorial(2);
-  level().port_common.CheckEnergy("get");  // A second refusal while the first tutorial is up.
-  WaitForTutorial(2);
+  Click(PortTutorial::kClose);
+  WaitForTutorial(4);
   Click(PortTutorial::kClose);
   play().Wait(1);
-  EXPECT_EQ(tutorial().Current(), 0) << "no gift without the shop";
-  EXPECT_FALSE(shop().IsShown());
-
-  phone().OpenPanel("energy_panel", "show", 0);
-  play().Wait(0.5f);
-  Click(PortEnergyPanel::kPanel);
-  play().WaitUntil([&] { return shop().IsShown(); }, "the shop");
-  EXPECT_FALSE(shop().IsFromTutorial()) << "the panel has its own press back";
+  CloseZone();
+  phone().SetCoinCheck(false);  // Straight to the gate, without the question.
+  Click("int_button_hint");
+  WaitForTutorial(3);
+  EXPECT_EQ(obj("txt_port_tutorial_text").Text(), "str_port_tutorial_3_coins");
+  Click(PortTutorial::kButton);
+  play().WaitUntil([&] { return shop().IsShown() && !tutorial().IsShown(); }, "the shop");
   EXPECT_EQ(shop().ScrollPosition(), PortShop::kEnergyPage);
+  EXPECT_EQ(obj("txt_shop_title").Text(), "str_port_shop_title");
+  ASSERT_TRUE(CanClick(kGift));
+  Click(kGift);
+  play().Wait(1.5f);
+  EXPECT_EQ(phone().Energy(), PortTutorial::kDefaultGift);
+  EXPECT_TRUE(CanClick("obj_shop_button_coins") && CanClick("obj_shop_button_close"));
 }
 
 // The note of an empty lantern brings up the two bars, which would lie over the game, over its top edge
@@ -257,12 +364,16 @@ TEST_F(PhoneEconomy, PuttingTheNoteAwayTakesItsBarsOffTheGame) {
   }
 }
 
-// The note of an empty lantern lies over the zone: the back key puts the note away, and the zone stays.
+// The note of an empty lantern lies over the zone: the back key puts the note away, and then the gift's note
+// that follows it, and the zone stays.
 TEST_F(PhoneEconomy, TheBackKeyPutsAwayTheNoteOfAnEmptyLanternFirst) {
   StartAtTheClip();
   phone().SetEnergy(0);
   Click(kClip);
   WaitForTutorial(2);
+  play().Key(keys::kEscape);
+  play().Wait(1);
+  EXPECT_EQ(tutorial().Current(), 4) << "the gift's note follows";
   play().Key(keys::kEscape);
   play().Wait(1);
   EXPECT_FALSE(tutorial().IsShown());
@@ -340,6 +451,53 @@ TEST_F(PhoneEconomy, TheGiftSurvivesARewriteOfTheShop) {
   play().Wait(1.5f);
   EXPECT_EQ(phone().Energy(), PortTutorial::kDefaultGift);
   EXPECT_TRUE(CanClick(kFirstEnergy));
+}
+
+// A note over the shop put away by its close picture, or by the back key, leaves the shop as the note held
+// it: only the free offer to press, the gift still in it for the first journey; the press takes it and
+// gives the shop back.
+TEST_F(PhoneEconomy, ClosingTheNoteOverTheShopLeavesItsOfferToTake) {
+  struct Case {
+    const char* name;
+    int tutorial;
+    bool by_back_key;
+    int energy_after;
+    bool free_energy_waits = false;  // The shop's own free energy is on its cooldown.
+  };
+  for (const Case& row :
+       {Case{"the gift", 4, false, PortTutorial::kDefaultGift},
+        Case{"the gift, while the free energy waits", 4, false, PortTutorial::kDefaultGift, true},
+        Case{"the free energy", 1, false, 10 + 76},
+        Case{"the gift, by the back key", 4, true, PortTutorial::kDefaultGift}}) {
+    SCOPED_TRACE(row.name);
+    StartAtTheClip();
+    if (row.free_energy_waits) phone().TakeFreeEnergy();
+    if (row.tutorial == 4) {
+      phone().SetEnergy(0);
+      Click(kClip);
+      WaitForTutorial(2);
+      Click(PortEnergyPanel::kPanel);
+    } else {
+      LeaveTheShopWithTenEnergy();
+    }
+    WaitForTutorial(row.tutorial);
+    const std::string count = obj(shop::LotCount(shop::kFreeSlot)).ShownText();
+    row.by_back_key ? play().Key(keys::kEscape) : Click(PortTutorial::kClose);
+    play().Wait(1);
+    EXPECT_FALSE(tutorial().IsShown());
+    EXPECT_TRUE(shop().IsShown());
+    EXPECT_EQ(phone().FinishedShopTutorials(), row.tutorial == 4 ? 2 : 1);
+    EXPECT_EQ(obj(kGiftPrice).ShownText(), "FREE");
+    EXPECT_EQ(obj(shop::LotCount(shop::kFreeSlot)).ShownText(), count);
+    EXPECT_FALSE(CanClick(kFirstEnergy) || CanClick("obj_shop_button_close") ||
+                 CanClick("obj_shop_button_coins"))
+        << "the shop stays locked but for the offer";
+    Click(kGift);
+    play().Wait(1.5f);
+    EXPECT_EQ(phone().Energy(), row.energy_after);
+    EXPECT_TRUE(CanClick(kFirstEnergy) && CanClick("obj_shop_button_close"))
+        << "the press gives the shop back";
+  }
 }
 
 TEST_F(PhoneEconomy, AShopWindowClosedAnotherWayOpensAgain) {
@@ -426,12 +584,7 @@ TEST_F(PhoneEconomy, TheSpinnerTakesEveryTapWhileItIsUp) {
 
 TEST_F(PhoneEconomy, LeavingTheShopBeforeAnyTutorialShowsTheFreeEnergyFirst) {
   StartAtTheClip();
-  phone().OpenPanel("energy_panel", "show", 0);
-  play().Wait(0.5f);
-  phone().SetEnergy(10);
-  Click(PortEnergyPanel::kPanel);
-  play().WaitUntil([&] { return CanClick("obj_shop_button_close"); }, "the shop");
-  Click("obj_shop_button_close");
+  LeaveTheShopWithTenEnergy();
   WaitForTutorial(1);
   EXPECT_TRUE(shop().IsShown()) << "the shop stays open for the free energy";
   ExpectTheNoteOverTheShop();
