@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "engine/platform/phone_bridge.h"
 #include "game/core/messages.h"
@@ -10,7 +9,6 @@
 #include "game/interface/dialogs/int_dialog_task.h"
 #include "game/interface/framework/fades.h"
 #include "game/interface/framework/int_frame_subroom.h"
-#include "game/interface/panels/int_dialog_ho.h"
 #include "game/toolkit/scene_helpers.h"
 
 namespace sb {
@@ -160,15 +158,9 @@ void IntTutorial::Init(float layer) {
 void IntTutorial::Show(const std::string& text_id, bool block_input, Vec2 position,
                        const TutorialArrows& arrows) {
   if (phase_ != Phase::kClosed) return;
-  const std::optional<Vec2> spot = Place(text_id, position, arrows);
-  if (!spot) {
-    phase_ = Phase::kWaiting;
-    waiting_ = Request{text_id, block_input, position, arrows};
-    return;
-  }
   phase_ = Phase::kShowing;
   if (auto* toast = modules.Find<IntDialogTask>()) toast->GiveWay();
-  const Vec2 place = *spot;
+  const Vec2 place = Place(text_id, position);
   arrows_amount_ = 0;
   for (TutorialArrow arrow : arrows) {
     // An arrow of the box's own points from where the box was asked to stand.
@@ -186,79 +178,31 @@ void IntTutorial::Show(const std::string& text_id, bool block_input, Vec2 positi
   GetLook().ShowAnim(kShowEvent);
 }
 
-std::optional<Vec2> IntTutorial::Place(const std::string& text_id, Vec2 position,
-                                       const TutorialArrows& arrows) {
+Vec2 IntTutorial::Place(const std::string& text_id, Vec2 position) {
   GetLook().LayOut(text_id);
-  const std::optional<Rect> win = WinPanel();
-  const std::optional<Rect> cover = win ? win : CloseUpFrame();
-  if (!cover || Rect::Around(position, GetLook().PanelSize()).Intersection(*cover).Empty()) return position;
+  const auto* frame_widget = modules.Find<IntFrameSubroom>();
+  const std::optional<Rect> frame = frame_widget ? frame_widget->DrawnFrame() : std::nullopt;
+  if (!frame || Rect::Around(position, GetLook().PanelSize()).Intersection(*frame).Empty()) return position;
 
-  // The side of it that the box was asked nearer to, else the other one, as wide as the room there allows
-  // but no wider than the box was, and never over a point of its own arrows.
-  const float left_room = cover->x + WideMargin() - 2 * kBesideGap;
-  const float right_room = kFieldSize.x + WideMargin() - (cover->x + cover->w) - 2 * kBesideGap;
-  const float asked_width = GetLook().PanelSize().x;
-  const auto beside = [&](bool right) -> std::optional<Vec2> {
-    const float room = right ? right_room : left_room;
-    if (room < IntTutorialImpl::NARROW_PANEL_MIN_W) return std::nullopt;
-    GetLook().LayOut(text_id, std::min(room, asked_width));
-    const Vec2 panel = GetLook().PanelSize();
-    const float x =
-        right ? cover->x + cover->w + kBesideGap + panel.x / 2 : cover->x - kBesideGap - panel.x / 2;
-    const float top = cover->y + panel.y / 2;
-    const float bottom = std::max(top, cover->y + cover->h - panel.y / 2);
-    const Vec2 place{x, std::clamp(position.y, top, bottom)};
-    const bool hides_an_arrow = std::ranges::any_of(arrows, [&](const TutorialArrow& arrow) {
-      return arrow.target.empty() && Rect::Around(place, panel).Contains(position + arrow.pos);
-    });
-    return hides_an_arrow ? std::nullopt : std::optional<Vec2>(place);
-  };
-  const bool asked_right = position.x >= cover->x + cover->w / 2;
-  if (const std::optional<Vec2> place = beside(asked_right)) return place;
-  if (const std::optional<Vec2> place = beside(!asked_right)) return place;
-  GetLook().LayOut(text_id);
-  // A close-up's frame fills the screen, and a box with no room beside it stays.
-  if (!win) return position;
-  return AboveOrBelow(position, *win);
-}
-
-// A strip under the win dialog, or over it, where the box goes whole with its trimmings.
-std::optional<Vec2> IntTutorial::AboveOrBelow(Vec2 position, const Rect& cover) const {
+  // The side of the frame that the box was asked nearer to, else the other one, as wide as the room there
+  // allows but no wider than the box was.
+  const float left_room = frame->x + WideMargin() - 2 * kBesideGap;
+  const float right_room = kFieldSize.x + WideMargin() - (frame->x + frame->w) - 2 * kBesideGap;
+  const auto fits = [](float room) { return room >= IntTutorialImpl::NARROW_PANEL_MIN_W; };
+  const bool asked_right = position.x >= frame->x + frame->w / 2;
+  const bool right = fits(asked_right ? right_room : left_room) ? asked_right : !asked_right;
+  const float room = right ? right_room : left_room;
+  if (!fits(room)) return position;  // No room beside it: it stays.
+  GetLook().LayOut(text_id, std::min(room, GetLook().PanelSize().x));
   const Vec2 panel = GetLook().PanelSize();
-  const float half_width = panel.x / 2;
-  const float x = std::clamp(position.x, kBesideGap + half_width - WideMargin(),
-                             kFieldSize.x + WideMargin() - kBesideGap - half_width);
-  const float trimmings = IntTutorialImpl::ARROW_ROOM.y;
-  const float below = cover.y + cover.h + trimmings;
-  if (below + panel.y <= kFieldSize.y) return Vec2{x, below + panel.y / 2};
-  const float above = cover.y - trimmings;
-  if (above - panel.y >= 0) return Vec2{x, above - panel.y / 2};
-  return std::nullopt;
-}
-
-std::optional<Rect> IntTutorial::WinPanel() const {
-  const auto* win = modules.Find<IntDialogHo>();
-  return win ? win->DrawnPanel() : std::nullopt;
-}
-
-std::optional<Rect> IntTutorial::CloseUpFrame() const {
-  const auto* frame = modules.Find<IntFrameSubroom>();
-  return frame ? frame->DrawnFrame() : std::nullopt;
-}
-
-void IntTutorial::WinDialogClosed() {
-  if (phase_ != Phase::kWaiting) return;
-  phase_ = Phase::kClosed;
-  const Request request = *std::exchange(waiting_, std::nullopt);
-  Show(request.text_id, request.block_input, request.position, request.arrows);
+  const float x =
+      right ? frame->x + frame->w + kBesideGap + panel.x / 2 : frame->x - kBesideGap - panel.x / 2;
+  const float top = frame->y + panel.y / 2;
+  const float bottom = std::max(top, frame->y + frame->h - panel.y / 2);
+  return {x, std::clamp(position.y, top, bottom)};
 }
 
 void IntTutorial::Hide() {
-  if (phase_ == Phase::kWaiting) {
-    waiting_.reset();
-    phase_ = Phase::kClosed;
-    return;
-  }
   if (phase_ != Phase::kShown) return;
   phase_ = Phase::kClosing;
   for (int number = 1; number <= arrows_amount_; ++number) GetLook().ArrowHide(number);

@@ -54,9 +54,8 @@ class IntTutorialImpl : public WidgetImpl {
 
 // The box through which the chapters' tutorials speak. A blocking box waits for one of its buttons; any
 // other is also answered by the first press beside it. A box stays clear of the open close-up that it
-// speaks of, and of the win dialog's panel and reward: where it would lie over either it goes, narrowed,
-// beside it, or else whole under or over it, and its arrows keep pointing where they were asked to. Where
-// the win dialog leaves no such room, the box waits for the dialog to close.
+// speaks of: where it would lie over the close-up's frame it goes, narrowed, beside the frame, and its
+// arrows keep pointing where they were asked to.
 class IntTutorial : public PairedWidget<IntTutorialImpl> {
  public:
   static constexpr char kName[] = "int_tutorial";
@@ -71,29 +70,16 @@ class IntTutorial : public PairedWidget<IntTutorialImpl> {
   void ForceHideEnd();
   bool GetTutorialActive();
   void MouseDown(const std::string& answer);
-  // The box that waited for the win dialog comes up.
-  void WinDialogClosed();
 
  private:
-  enum class Phase { kClosed, kWaiting, kShowing, kShown, kClosing };
-  struct Request {
-    std::string text_id;
-    bool block_input = false;
-    Vec2 position;
-    TutorialArrows arrows;
-  };
+  enum class Phase { kClosed, kShowing, kShown, kClosing };
 
   // What a press beside the box meets: it is swallowed, taken as an answer, or neither.
   void SetCatchers(bool swallowing, bool answering);
-  // Lays the box out for `position` and answers where it goes: there, or clear of what it would cover;
-  // none when it is to wait for the win dialog.
-  std::optional<Vec2> Place(const std::string& text_id, Vec2 position, const TutorialArrows& arrows);
-  std::optional<Vec2> AboveOrBelow(Vec2 position, const Rect& cover) const;
-  std::optional<Rect> WinPanel() const;
-  std::optional<Rect> CloseUpFrame() const;
+  // Lays the box out for `position` and answers where it goes: there, or beside the open close-up.
+  Vec2 Place(const std::string& text_id, Vec2 position);
 
   Phase phase_ = Phase::kClosed;
-  std::optional<Request> waiting_;
   int arrows_amount_ = 0;
 };
 
