@@ -55,7 +55,7 @@ std::vector<TutorialRecord> StoryTutorials() {
       NewSceneKind(2, {AtPanel(), {{-320, 150}, 0.94f}}),
       NewSceneKind(3), NewSceneKind(4), NewSceneKind(5), NewSceneKind(6), NewSceneKind(7), NewSceneKind(8),
       NewSceneKind(9),
-      {.key = "tutorial_ach", .pos = {562, 370}, .arrows = {{{-407, 48}, 0}},
+      {.key = "tutorial_ach", .pos = {562, 370}, .arrows = {{{-380, -100}, 0.50f}},
        .after = {"tutorial_question"}, .special = true, .edge = -1},
       {.key = "tutorial_helper", .pos = {380, 340}, .arrows = {{{-250, 190}, 2.16f}},
        .dormant = true, .special = true},

@@ -1,5 +1,7 @@
 #include "levels/levelsgm/secret_game_level.h"
 
+#include <numbers>
+
 #include "engine/platform/profile_store.h"
 #include "game/core/module_registry.h"
 #include "game/core/names.h"
@@ -15,11 +17,12 @@ constexpr char kOpening[] = "tutorial_opnsgm";
 constexpr char kSpecialFeatures[] = "tutorial_specialfeatureson";
 constexpr char kLastFirstTip[] = "tutorial_timersgm";
 constexpr float kNextTutorialDelay = 0.3f;
-// The tips' arrows, from their boxes' middles: right of the clock in the top corner, pointing left at it,
-// and under the bar along the top, pointing up at it.
-constexpr Vec2 kAtTheClock{-240, -292};
-constexpr float kPointsLeft = 1.5707963f;
-constexpr Vec2 kUnderTheBar{0, -325};
+// The tips' arrows, from their boxes' middles: down and to the left at the clock in the lower corner, and
+// down at the bar along the foot of the screen.
+constexpr Vec2 kAtTheClock{-375, 350};
+constexpr float kPointsDownLeft = 0.75f * std::numbers::pi_v<float>;
+constexpr Vec2 kAtTheBar{-155, 200};
+constexpr float kPointsDown = 3.14f;
 constexpr std::array kTutorialSteps = {kOpening,          "tutorial_countersgm", "tutorial_timersgm",
                                        "tutorial_achsgm", "tutorial_prgbar",     kSpecialFeatures};
 
@@ -75,10 +78,11 @@ void SecretGameLevel::InitTutorials() {
       {kLastFirstTip,
        {.needs = "tutorial_countersgm",
         .pos = {500, 325},
-        .arrow = TutorialArrow{kAtTheClock + Vec2{-o, 0}, kPointsLeft}}},
+        .arrow = TutorialArrow{kAtTheClock + Vec2{-o, 0}, kPointsDownLeft}}},
       {"tutorial_achsgm",
        {.needs = "tutorial_timersgm", .pos = {500, 390}, .arrow = TutorialArrow{{0, 220}, 3.14f}}},
-      {"tutorial_prgbar", {.needs = kOpening, .pos = {512, 420}, .arrow = TutorialArrow{kUnderTheBar, 0}}},
+      {"tutorial_prgbar",
+       {.needs = kOpening, .pos = {512, 420}, .arrow = TutorialArrow{kAtTheBar, kPointsDown}}},
   };
   for (auto& [step, tutorial] : tutorials_) {
     const std::string name = step;

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "game/interface/dialogs/int_tutorial.h"
 #include "levels/level/tutorial_records.h"
 #include "tests/support/attic_fixture.h"
 #include "tests/support/chapter_fixture.h"
+#include "tests/support/tutorial_arrow.h"
 
 namespace sb {
 namespace {
@@ -98,59 +98,42 @@ TEST_F(AchievementsTest, TheFirstAwardsTutorialCanBeAnsweredOverTheWinDialog) {
   EXPECT_TRUE(Done("tutorial_ach") && Holds("snowball"));
 }
 
-// The tip comes with the notice at the win dialog. It stands clear of the dialog's panel, title, reward and
-// button, and whole on the screen: beside the dialog on a wide screen, and on a 4:3 one, where no room is
-// left, only once the dialog has closed, the notice held for it.
-struct Screen {
-  float width;
-  bool beside;
-};
+// The tip comes with the first notice, over the win dialog, on any screen: its box at 562, 370, moved left by
+// half the screen's width beyond the field as the notice is, and its arrow at -380, -100 turned by 0.5. The
+// notice is held for it from 0.7 s on, and the arrow, followed from where it rests, meets the notice.
+class AwardsTipAtTheWinDialog : public AchievementsTest, public testing::WithParamInterface<float> {};
 
-void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.width; }
-
-class AwardsTipAtTheWinDialog : public AchievementsTest, public testing::WithParamInterface<Screen> {
- protected:
-  void ExpectTipClearOf(const Rect& win) {
-    const Rect grid = obj("grd_int_tutorial").BoundsIn();
-    const Vec2 room = IntTutorialImpl::ARROW_ROOM;
-    const Rect tip{grid.x + room.x, grid.y + room.y, grid.w - 2 * room.x, grid.h - 2 * room.y};
-    EXPECT_TRUE(tip.Intersection(win).Empty())
-        << "the tip at " << tip.x << "," << tip.y << " " << tip.w << "x" << tip.h << " covers the panel at "
-        << win.x << "," << win.y << " " << win.w << "x" << win.h;
-    const float margin = (GetParam().width - kFieldSize.x) / 2;
-    EXPECT_TRUE(tip.x >= -margin && tip.x + tip.w <= kFieldSize.x + margin && tip.y >= 0 &&
-                tip.y + tip.h <= kFieldSize.y);
-    EXPECT_TRUE(tip.Intersection(obj(kNotice).BoundsIn()).Empty()) << "over the notice it points at";
-  }
-};
-
-TEST_P(AwardsTipAtTheWinDialog, StandsClearOfThePanelAndItsReward) {
-  options.screen_size = {GetParam().width, kFieldSize.y};
+TEST_P(AwardsTipAtTheWinDialog, ComesAtOnceWhereItsRecordPutsItAndPointsAtTheNotice) {
+  options.screen_size = {GetParam(), kFieldSize.y};
   WinWithTheAwardsTipToCome();
-  const Rect win = obj("spr_int_dialog_ho")
-                       .BoundsIn()
-                       .Union(obj("txt_int_dialog_ho_title").BoundsIn())
-                       .Union(obj("obj_int_dialog_ho").BoundsIn())
-                       .Union(obj("obj_int_dialog_ho_button").BoundsIn());
-  ASSERT_EQ(CanClick("obj_int_tutorial_buttons_left"), GetParam().beside);
-  if (GetParam().beside) {
-    ExpectTipClearOf(win);
-    ConfirmTutorial();
-    Click(kWinDialogButton);
-  } else {
-    Click(kWinDialogButton);
-    play().Wait(2);
-    EXPECT_TRUE(obj(kNotice).IsShown()) << "the notice is held for the tip";
-    ASSERT_TRUE(CanClick("obj_int_tutorial_buttons_left"));
-    EXPECT_FALSE(obj("spr_int_dialog_ho").IsShown());
-    ConfirmTutorial();
-  }
+  ASSERT_TRUE(CanClick("obj_int_tutorial_buttons_left"));
+  EXPECT_EQ(obj("txt_int_tutorial").Text(), "str_tutorial_ach");
+  EXPECT_TRUE(obj("spr_int_dialog_ho").IsShown());
+  EXPECT_TRUE(obj(kNotice).IsShown());
+  EXPECT_FALSE(obj("tmr_int_panel_notification").Playing()) << "the notice is held for the tip";
+
+  const float shift = (GetParam() - kFieldSize.x) / 2;
+  const Vec2 box = obj("int_tutorial_impl").PosIn();
+  EXPECT_NEAR(box.x, 562 - shift, 0.01);
+  EXPECT_NEAR(box.y, 370, 0.01);
+  const Obj arrow = obj("spr_int_tutorial_arrow_1");
+  EXPECT_EQ(arrow.Parent(), "int_tutorial_impl");
+  EXPECT_TRUE(ArrowRestsAt(arrow, {-380, -100}, 0.50f));
+  // It stands clear of the notice, leaving its name to be read, and points at it.
+  const Rect card = obj("int_panel_notification_impl_root").BoundsIn();
+  const Rect drawn = arrow.BoundsIn();
+  EXPECT_TRUE(drawn.Intersection(obj(kNotice).BoundsIn()).Empty());
+  EXPECT_FALSE(card.Contains(box + Vec2{-380, -100}));
+  EXPECT_TRUE(ArrowMeets(arrow, box + Vec2{-380, -100}, card))
+      << "the notice's card at " << card.x << "," << card.y << " " << card.w << "x" << card.h;
+
+  ConfirmTutorial();
+  Click(kWinDialogButton);
   WatchNotices();
   EXPECT_TRUE(Done("tutorial_ach") && Holds("snowball"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, AwardsTipAtTheWinDialog,
-                         testing::Values(Screen{kWideFieldWidth, true}, Screen{kFieldSize.x, false}));
+INSTANTIATE_TEST_SUITE_P(Screens, AwardsTipAtTheWinDialog, testing::Values(kWideFieldWidth, kFieldSize.x));
 
 TEST_F(AchievementsTest, TimeThatRanOutStaysLostOnReenteringButAHintIsForgiven) {
   Begin();

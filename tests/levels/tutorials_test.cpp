@@ -148,5 +148,20 @@ TEST_F(TutorialsTest, AnAchievementsNoticeWaitsForItsTutorial) {
   EXPECT_TRUE(is_counting_down());
 }
 
+// Answered before 0.7 s have passed since it came, the tip has not yet held the notice, which goes on its
+// way as if no tip had come.
+TEST_F(TutorialsTest, AnAchievementsTipAnsweredAtOnceLeavesItsNoticeToGo) {
+  BeginWithTutorialsAccepted();
+  interface().GetAchievement("ho_less_1min");
+  play().WaitUntil([&] { return CanClick(kYes); }, "the tip");
+  ASSERT_EQ(Shown(), "ach");
+  Click(kYes);
+  play().Wait(1);
+  EXPECT_TRUE(Done("tutorial_ach"));
+  EXPECT_TRUE(obj("tmr_int_panel_notification").Playing());
+  play().Wait(4);
+  EXPECT_FALSE(obj("txt_int_panel_notification_achievement").IsShown());
+}
+
 }  // namespace
 }  // namespace sb

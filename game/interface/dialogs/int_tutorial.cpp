@@ -1,16 +1,12 @@
 #include "game/interface/dialogs/int_tutorial.h"
 
-#include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "engine/platform/phone_bridge.h"
 #include "game/core/messages.h"
 #include "game/hubs.h"
 #include "game/interface/dialogs/int_dialog_task.h"
 #include "game/interface/framework/fades.h"
-#include "game/interface/framework/int_frame_subroom.h"
-#include "game/interface/panels/int_dialog_ho.h"
 #include "game/toolkit/scene_helpers.h"
 
 namespace sb {
@@ -21,15 +17,6 @@ constexpr char kAnsweringCatcher[] = "obj_int_tutorial_transpanent";
 constexpr float kSideLabelSize = 20;
 constexpr float kCentreLabelSize = 18;
 constexpr float kPairOffset = 100;  // Of the two buttons, once the centre one is gone.
-constexpr float kTrioOffset = 146;  // Of the side buttons beside the centre one.
-constexpr float kNarrowPairOffset = 72;
-constexpr float kAnswersY = -72;  // The lower row, above the frame's bottom edge.
-constexpr float kAnswerRowHeight = 56;
-constexpr float kTextY = -24;
-constexpr float kWideWrap = 410;
-constexpr float kTextSideRoom = 31;  // Between the text and each side of the drawn panel.
-// Between the box and the close-up's frame, or the screen's edge, for the box's trimmings that stand out.
-constexpr float kBesideGap = 18;
 constexpr float kArrowFadeInTime = 0.3f;
 constexpr float kArrowBobReach = 20;
 constexpr float kArrowBobPeriod = 1.4f;
@@ -74,54 +61,25 @@ void IntTutorialImpl::Hover(const std::string& side, bool over) {
   scene[LabelName(side)].Animate(kColor, Tween(focus.GetColor(), color, seconds, Ease::kLinear));
 }
 
-void IntTutorialImpl::LayOut(const std::string& text_id, std::optional<float> panel_width) {
-  narrow_ = panel_width.has_value();
-  const float extra_row = narrow_ && HasSkipAnswer() ? kAnswerRowHeight : 0;
-  const Obj text = scene["txt_int_tutorial"]
-                       .Set(Prop::kWrapWidth, narrow_ ? *panel_width - 2 * kTextSideRoom : kWideWrap)
-                       .SetY(kTextY - extra_row / 2);
+void IntTutorialImpl::LayOut(const std::string& text_id) {
   // A tip that speaks of the mouse has its own words for a phone.
-  const Vec2 content =
-      text.SetText(port.DeviceTextId(text_id)).DrawSize() + Vec2{0, ADDITIONAL_GRID_HEIGHT + extra_row};
+  const Vec2 content = scene["txt_int_tutorial"].SetText(port.DeviceTextId(text_id)).DrawSize() +
+                       Vec2{0, ADDITIONAL_GRID_HEIGHT};
   scene[LabelName("left")].SetText(text_id == "str_tutorial_question" ? "str_int_tutorial_yes"
                                                                       : "str_int_tutorial_ok");
-  const float width = narrow_ ? *panel_width + 2 * ARROW_ROOM.x : GRID_FIXED_W;
-  grid_size_ = interface.GetParamsForGrid(
-      {.fixed = {width, 0}, .border = {0, GRID_BORDER_H}, .min = {0, GRID_MIN_H}}, content);
+  const Vec2 size = interface.GetParamsForGrid(
+      {.fixed = {GRID_FIXED_W, 0}, .border = {0, GRID_BORDER_H}, .min = {0, GRID_MIN_H}}, content);
   interface.FrameGridSet(IntTutorial::kName,
-                         {grid_size_, {GRID_CORNER_W, GRID_CORNER_H}, {GRID_MID_W, GRID_MID_H}});
-  Root().SetInputRect(Rect::Around({}, grid_size_));
-}
-
-Vec2 IntTutorialImpl::PanelSize() const { return grid_size_ - ARROW_ROOM * 2; }
-
-bool IntTutorialImpl::HasSkipAnswer() const {
-  return !cmn.ActiveProgress().IsDone("tutorial_specialfeatureson");
-}
-
-void IntTutorialImpl::ArrangeAnswers() const {
-  const bool skip = HasSkipAnswer();
-  const Obj left = scene[ButtonName("left")];
-  const Obj center = scene[ButtonName("center")];
-  const Obj right = scene[ButtonName("right")];
-  if (!skip) center.SetInput(false).SetVisible(false);
-  if (!narrow_) {
-    const float side = skip ? kTrioOffset : kPairOffset;
-    left.SetPos({-side, kAnswersY});
-    center.SetPos({0, kAnswersY});
-    right.SetPos({side, kAnswersY});
-  } else if (skip) {
-    left.SetPos({0, kAnswersY - kAnswerRowHeight});
-    center.SetPos({-kNarrowPairOffset, kAnswersY});
-    right.SetPos({kNarrowPairOffset, kAnswersY});
-  } else {
-    left.SetPos({-kNarrowPairOffset, kAnswersY});
-    right.SetPos({kNarrowPairOffset, kAnswersY});
-  }
+                         {size, {GRID_CORNER_W, GRID_CORNER_H}, {GRID_MID_W, GRID_MID_H}});
+  Root().SetInputRect(Rect::Around({}, size));
 }
 
 void IntTutorialImpl::ShowAnim(const std::string& event_id) {
-  ArrangeAnswers();
+  if (cmn.ActiveProgress().IsDone("tutorial_specialfeatureson")) {
+    scene[ButtonName("center")].SetInput(false).SetVisible(false);
+    scene[ButtonName("left")].SetX(-kPairOffset);
+    scene[ButtonName("right")].SetX(kPairOffset);
+  }
   scene[kLevelRoot].SetInput(false);
   FadeIn(BaseRoot(), SHOW_ANIM_TIME, Ease::kOut, [this, end = End(event_id)] {
     end();
@@ -162,23 +120,13 @@ void IntTutorial::Init(float layer) {
 void IntTutorial::Show(const std::string& text_id, bool block_input, Vec2 position,
                        const TutorialArrows& arrows) {
   if (phase_ != Phase::kClosed) return;
-  const std::optional<Vec2> spot = Place(text_id, position, arrows);
-  if (!spot) {
-    phase_ = Phase::kWaiting;
-    waiting_ = Request{text_id, block_input, position, arrows};
-    return;
-  }
   phase_ = Phase::kShowing;
   if (auto* toast = modules.Find<IntDialogTask>()) toast->GiveWay();
-  const Vec2 place = *spot;
   arrows_amount_ = 0;
-  for (TutorialArrow arrow : arrows) {
-    // An arrow of the box's own points from where the box was asked to stand.
-    if (arrow.target.empty()) arrow.pos += position - place;
-    GetLook().ArrowShow(++arrows_amount_, arrow);
-  }
+  for (const TutorialArrow& arrow : arrows) GetLook().ArrowShow(++arrows_amount_, arrow);
+  GetLook().LayOut(text_id);
   SetEnabled(Root(), true);
-  GetLook().Root().SetInput(false).SetPos(place).SetZ(1);
+  GetLook().Root().SetInput(false).SetPos(position).SetZ(1);
   SetCatchers(block_input, false);
   BeginShow([this, block_input] {
     phase_ = Phase::kShown;
@@ -188,79 +136,7 @@ void IntTutorial::Show(const std::string& text_id, bool block_input, Vec2 positi
   GetLook().ShowAnim(kShowEvent);
 }
 
-std::optional<Vec2> IntTutorial::Place(const std::string& text_id, Vec2 position,
-                                       const TutorialArrows& arrows) {
-  GetLook().LayOut(text_id);
-  const std::optional<Rect> win = WinPanel();
-  const std::optional<Rect> cover = win ? win : CloseUpFrame();
-  if (!cover || Rect::Around(position, GetLook().PanelSize()).Intersection(*cover).Empty()) return position;
-
-  // The side of it that the box was asked nearer to, else the other one, as wide as the room there allows
-  // but no wider than the box was, and never over a point of its own arrows.
-  const float left_room = cover->x + WideMargin() - 2 * kBesideGap;
-  const float right_room = kFieldSize.x + WideMargin() - (cover->x + cover->w) - 2 * kBesideGap;
-  const float asked_width = GetLook().PanelSize().x;
-  const auto beside = [&](bool right) -> std::optional<Vec2> {
-    const float room = right ? right_room : left_room;
-    if (room < IntTutorialImpl::NARROW_PANEL_MIN_W) return std::nullopt;
-    GetLook().LayOut(text_id, std::min(room, asked_width));
-    const Vec2 panel = GetLook().PanelSize();
-    const float x =
-        right ? cover->x + cover->w + kBesideGap + panel.x / 2 : cover->x - kBesideGap - panel.x / 2;
-    const float top = cover->y + panel.y / 2;
-    const float bottom = std::max(top, cover->y + cover->h - panel.y / 2);
-    const Vec2 place{x, std::clamp(position.y, top, bottom)};
-    const bool hides_an_arrow = std::ranges::any_of(arrows, [&](const TutorialArrow& arrow) {
-      return arrow.target.empty() && Rect::Around(place, panel).Contains(position + arrow.pos);
-    });
-    return hides_an_arrow ? std::nullopt : std::optional<Vec2>(place);
-  };
-  const bool asked_right = position.x >= cover->x + cover->w / 2;
-  if (const std::optional<Vec2> place = beside(asked_right)) return place;
-  if (const std::optional<Vec2> place = beside(!asked_right)) return place;
-  GetLook().LayOut(text_id);
-  // A close-up's frame fills the screen, and a box with no room beside it stays.
-  if (!win) return position;
-  return AboveOrBelow(position, *win);
-}
-
-// A strip under the win dialog, or over it, where the box goes whole with its trimmings.
-std::optional<Vec2> IntTutorial::AboveOrBelow(Vec2 position, const Rect& cover) const {
-  const Vec2 panel = GetLook().PanelSize();
-  const float half_width = panel.x / 2;
-  const float x = std::clamp(position.x, kBesideGap + half_width - WideMargin(),
-                             kFieldSize.x + WideMargin() - kBesideGap - half_width);
-  const float trimmings = IntTutorialImpl::ARROW_ROOM.y;
-  const float below = cover.y + cover.h + trimmings;
-  if (below + panel.y <= kFieldSize.y) return Vec2{x, below + panel.y / 2};
-  const float above = cover.y - trimmings;
-  if (above - panel.y >= 0) return Vec2{x, above - panel.y / 2};
-  return std::nullopt;
-}
-
-std::optional<Rect> IntTutorial::WinPanel() const {
-  const auto* win = modules.Find<IntDialogHo>();
-  return win ? win->DrawnPanel() : std::nullopt;
-}
-
-std::optional<Rect> IntTutorial::CloseUpFrame() const {
-  const auto* frame = modules.Find<IntFrameSubroom>();
-  return frame ? frame->DrawnFrame() : std::nullopt;
-}
-
-void IntTutorial::WinDialogClosed() {
-  if (phase_ != Phase::kWaiting) return;
-  phase_ = Phase::kClosed;
-  const Request request = *std::exchange(waiting_, std::nullopt);
-  Show(request.text_id, request.block_input, request.position, request.arrows);
-}
-
 void IntTutorial::Hide() {
-  if (phase_ == Phase::kWaiting) {
-    waiting_.reset();
-    phase_ = Phase::kClosed;
-    return;
-  }
   if (phase_ != Phase::kShown) return;
   phase_ = Phase::kClosing;
   for (int number = 1; number <= arrows_amount_; ++number) GetLook().ArrowHide(number);

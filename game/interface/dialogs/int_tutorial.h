@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "game/interface/dialogs/dialog_facade.h"
@@ -20,21 +19,14 @@ class IntTutorialImpl : public WidgetImpl {
   static constexpr float GRID_MID_W = 0, GRID_MID_H = 0;
   static constexpr float SHOW_ANIM_TIME = 0.2f;
   static constexpr float MOUSE_OVER_ANIM_TIME = 0.3f;
-  // Each side of the drawn panel, inside the frame's grid: the clear room that the arrows start in.
-  static constexpr Vec2 ARROW_ROOM{104, 40};
-  // The narrowest drawn panel that still holds two answers side by side.
-  static constexpr float NARROW_PANEL_MIN_W = 290;
 
   using WidgetImpl::WidgetImpl;
 
   void Init() override;
   void ShowAnim(const std::string& event_id) override;
   void HideAnim(const std::string& event_id) override;
-  // Sets the text, and sizes the box to it. A narrow box is drawn `panel_width` wide, its text wrapped to
-  // fit and its answers in two rows where there are three.
-  void LayOut(const std::string& text_id, std::optional<float> panel_width = std::nullopt);
-  // The drawn panel, without the arrows' room round it.
-  Vec2 PanelSize() const;
+  // Sets the text, and sizes the box to it.
+  void LayOut(const std::string& text_id);
 
   // Arrows count from 1.
   void ArrowShow(int number, const TutorialArrow& description);
@@ -44,19 +36,10 @@ class IntTutorialImpl : public WidgetImpl {
  private:
   void BindAnswer(const std::string& side, const std::string& answer, float font_size);
   void Hover(const std::string& side, bool over);
-  // The skip answer shows until the player has turned the standard tutorials down.
-  bool HasSkipAnswer() const;
-  void ArrangeAnswers() const;
-
-  bool narrow_ = false;
-  Vec2 grid_size_;
 };
 
 // The box through which the chapters' tutorials speak. A blocking box waits for one of its buttons; any
-// other is also answered by the first press beside it. A box stays clear of the open close-up that it
-// speaks of, and of the win dialog's panel and reward: where it would lie over either it goes, narrowed,
-// beside it, or else whole under or over it, and its arrows keep pointing where they were asked to. Where
-// the win dialog leaves no such room, the box waits for the dialog to close.
+// other is also answered by the first press beside it.
 class IntTutorial : public PairedWidget<IntTutorialImpl> {
  public:
   static constexpr char kName[] = "int_tutorial";
@@ -71,29 +54,14 @@ class IntTutorial : public PairedWidget<IntTutorialImpl> {
   void ForceHideEnd();
   bool GetTutorialActive();
   void MouseDown(const std::string& answer);
-  // The box that waited for the win dialog comes up.
-  void WinDialogClosed();
 
  private:
-  enum class Phase { kClosed, kWaiting, kShowing, kShown, kClosing };
-  struct Request {
-    std::string text_id;
-    bool block_input = false;
-    Vec2 position;
-    TutorialArrows arrows;
-  };
+  enum class Phase { kClosed, kShowing, kShown, kClosing };
 
   // What a press beside the box meets: it is swallowed, taken as an answer, or neither.
   void SetCatchers(bool swallowing, bool answering);
-  // Lays the box out for `position` and answers where it goes: there, or clear of what it would cover;
-  // none when it is to wait for the win dialog.
-  std::optional<Vec2> Place(const std::string& text_id, Vec2 position, const TutorialArrows& arrows);
-  std::optional<Vec2> AboveOrBelow(Vec2 position, const Rect& cover) const;
-  std::optional<Rect> WinPanel() const;
-  std::optional<Rect> CloseUpFrame() const;
 
   Phase phase_ = Phase::kClosed;
-  std::optional<Request> waiting_;
   int arrows_amount_ = 0;
 };
 

@@ -113,13 +113,6 @@ void IntFrameSubroom::Hide(const Keys& alpha, const Keys& scale) {
   GetLook().Animate(alpha, scale, kHideEvent);
 }
 
-std::optional<Rect> IntFrameSubroom::DrawnFrame() const {
-  if (!Root().Visible()) return std::nullopt;
-  const bool round = scene[kRoundPicture].Visible();
-  const Vec2 drawn = round ? scene[kRoundPicture].DrawSize() * kRoundLookScale : scene[kGrid].DrawSize();
-  return Rect::Around(kZoneCentre, drawn);
-}
-
 // Across the field, at the frame's full size.
 float IntFrameSubroom::CloseButtonRight() const {
   const Obj area = scene[kZoneCloseArea];

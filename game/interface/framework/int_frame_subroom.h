@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "game/interface/framework/widget.h"
@@ -37,9 +36,6 @@ class IntFrameSubroom : public PairedWidget<IntFrameSubroomImpl> {
   void Show(const Keys& alpha, const Keys& scale);
   void Hide(const Keys& alpha, const Keys& scale);
   void BlockClose(bool block) { block_ = block; }
-  // Where the frame lies across the field at its full size, while a zone is open or opening; none when
-  // closed.
-  std::optional<Rect> DrawnFrame() const;
 
   void ButtonCloseClick();
   void FieldCloseMouseEnter();

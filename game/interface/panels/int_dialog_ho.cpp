@@ -2,7 +2,6 @@
 
 #include "game/core/messages.h"
 #include "game/hubs.h"
-#include "game/interface/dialogs/int_tutorial.h"
 #include "game/toolkit/scene_helpers.h"
 
 namespace sb {
@@ -10,9 +9,6 @@ namespace {
 
 constexpr char kGrowingNode[] = "obj_int_dialog_ho_root";
 constexpr char kHolder[] = "obj_int_dialog_ho";
-constexpr char kPanel[] = "spr_int_dialog_ho";
-constexpr char kTitle[] = "txt_int_dialog_ho_title";
-constexpr char kButton[] = "obj_int_dialog_ho_button";
 constexpr char kCaption[] = "txt_int_dialog_ho_button";
 constexpr char kHighlight[] = "spr_int_dialog_ho_button_focus";
 
@@ -36,33 +32,23 @@ void IntDialogHo::Show(const std::string& picture) {
 void IntDialogHo::MouseDown() {
   interface.HoldHudButtonsAfterPage();
   const Obj controls = GetLook().Root().SetInput(false);
-  BeginHide([this, controls] {
-    SetRunning(controls, false);
-    if (auto* tip = modules.Find<IntTutorial>()) tip->WinDialogClosed();
-  });
+  BeginHide([controls] { SetRunning(controls, false); });
   Root().SetInput(true);
   GetLook().HideAnim(kHideEvent);
   engine.bus.Send(Event_DialogHo_Hide{});
 }
 
-std::optional<Rect> IntDialogHo::DrawnPanel() const {
-  if (!GetLook().Root().IsShown()) return std::nullopt;
-  return GetLook().full_size;
-}
-
 void IntDialogHoImpl::Init() {
   const auto close = [this] { Base<IntDialogHo>().MouseDown(); };
-  // At rest the dialog stands at its full size; the reward hangs inside the panel.
-  full_size = scene[kPanel].BoundsIn().Union(scene[kTitle].BoundsIn()).Union(scene[kButton].BoundsIn());
-  BindButton(kButton, {.press = close,
-                       .focus = {kHighlight},
-                       .enter = [this] { TintCaption(true); },
-                       .leave = [this] { TintCaption(false); }});
+  BindButton("obj_int_dialog_ho_button", {.press = close,
+                                          .focus = {kHighlight},
+                                          .enter = [this] { TintCaption(true); },
+                                          .leave = [this] { TintCaption(false); }});
   scene["obj_int_dialog_ho_exit"]
       .On(Event::kPress, close)
       .On(Event::kEnter, [this] { engine.SetCursor(CURSOR_DOWN); })
       .On(Event::kLeave, [this] { engine.SetCursor(CURSOR_DEFAULT); });
-  scene[kPanel].On(Event::kPress, close);
+  scene["spr_int_dialog_ho"].On(Event::kPress, close);
   common_impl.SetButtonTextColor({kCaption}, kCaptionSize, ButtonStyle::ButtonTextOutlineColor());
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "game/interface/framework/widget.h"
@@ -18,8 +17,6 @@ class IntDialogHoImpl : public WidgetImpl {
   void ShowAnim(const std::string& event_id) override;
   void HideAnim(const std::string& event_id) override;
 
-  Rect full_size;  // Of the panel, its title and its button across the field.
-
  private:
   void TintCaption(bool hovered);
 };
@@ -36,9 +33,6 @@ class IntDialogHo : public PairedWidget<IntDialogHoImpl> {
   void Init(float layer) override { Mount(layer, {.follows_display = false}); }
   void Show(const std::string& picture);
   void MouseDown();
-  // Where the panel with its title, reward and button lies across the field at its full size, while the
-  // dialog grows, shows or shrinks; none when it is closed.
-  std::optional<Rect> DrawnPanel() const;
 };
 
 }  // namespace sb

@@ -12,8 +12,7 @@ constexpr char kLast[] = "last";
 constexpr char kLastAlt[] = "lastalt";
 constexpr float kLeastSide = 100;
 // The hunt has no inventory bar, and its things lie all over the lower half of every room: a gate's name
-// rests in the top middle instead, just under the run's bar, over the sky or the wall where nothing is
-// hidden.
+// rests in the top middle instead, over the sky or the wall where nothing is hidden.
 constexpr Vec2 kGateNameFrom{512, 132};
 
 const MorphHunt::Names& SecretGameNames() {

@@ -1,7 +1,6 @@
 #include "levels/menu/rm_collectibles/collectibles_screen.h"
 
 #include <fmt/format.h>
-#include <algorithm>
 #include <array>
 
 #include "game/hubs.h"
@@ -23,14 +22,12 @@ constexpr char kExitButton[] = "spr_collectibles_button_main_menu";
 constexpr char kRevealSound[] = "aud_coll_1_click";
 constexpr float kFadeTime = 0.3f;
 using steps::kLastFrame;
-constexpr char kCabinet[] = "spr_collectibles_cabinet";
-// The label of a case is a slim plate that hangs from the case's brass plinth, below the miniature's base
-// (its top this far below the case's centre), kept inside the cabinet's carved frame (24 wide, and a little
-// more).
-constexpr float kBelowBase = 58;
-constexpr float kCabinetFrame = 34;
-constexpr Vec2 kLabelBorder{40, 8};
-constexpr Vec2 kLabelCorner{24, 18};
+// A case's name comes up across its plinth, on a plate sized to the name; the cases stand four to a row.
+constexpr int kColumns = 4;
+constexpr Vec2 kFirstLabel{164, 240};
+constexpr Vec2 kLabelStep{230, 225};
+constexpr Vec2 kLabelBorder{50, 20};
+constexpr Vec2 kLabelCorner{38, 32};
 
 std::string Cell(int n) { return fmt::format("anm_collectibles_coll_{}", n); }
 std::string ItemName(int n) { return fmt::format("str_collectibles_{}", n); }
@@ -158,17 +155,12 @@ void CollectiblesScreen::CollMouseEnter(const std::string& cell) {
   // A case beside the large view still takes the pointer, but it is no time for its label.
   if (scene[kBig].Alpha() > 0) return HideLabel();
   const Obj text = scene[kLabelText].SetText(ItemName(n)).SetVisible(true);
-  Vec2 size = text.DrawSize() + kLabelBorder;
-  size.y = std::max(size.y, 2 * kLabelCorner.y);  // As tall as the frame draws it.
-  const Rect cabinet = scene[kCabinet].BoundsIn();
-  const Vec2 half = size / 2;
-  const Vec2 centre = scene[cell].Pos();
-  const Vec2 at{std::clamp(centre.x, cabinet.x + kCabinetFrame + half.x,
-                           cabinet.x + cabinet.w - kCabinetFrame - half.x),
-                centre.y + kBelowBase + half.y};
+  const Vec2 at = kFirstLabel + Vec2{kLabelStep.x * static_cast<float>((n - 1) % kColumns),
+                                     kLabelStep.y * static_cast<float>((n - 1) / kColumns)};
   text.SetPos(at);
   scene[std::string("grd_") + kLabel].SetPos(at).SetVisible(true);
-  interface.FrameGridSet(kLabel, {.grid = size, .corner = kLabelCorner, .mid = {0, 0}});
+  interface.FrameGridSet(kLabel,
+                         {.grid = text.DrawSize() + kLabelBorder, .corner = kLabelCorner, .mid = {0, 0}});
 }
 
 void CollectiblesScreen::CollMouseLeave(const std::string& /*cell*/) { engine.SetCursor(CURSOR_DEFAULT); }

@@ -20,9 +20,8 @@ constexpr std::array kHud{InterfaceWidget_Inventory, InterfaceWidget_BtnHint, In
                           InterfaceWidget_BtnMenu, InterfaceWidget_Helper};
 
 // One row for each piece: its slot in the finished picture, where it lies scattered on the board and how
-// often it is turned there, and where it lies in the pile before the box is opened. The pile lies inside the
-// frame's opening, each piece nearly upright, since the opening is not much taller than a piece. A missing
-// piece shows as the empty outline of its slot in the picture, so twelve of them never pile on one another.
+// often it is turned there, and where it lies in the pile before the box is opened; a missing piece shows
+// as its outline at its place in the pile.
 struct PieceRow {
   Vec2 slot;
   Vec2 scatter;
@@ -31,20 +30,20 @@ struct PieceRow {
   float pile_angle;
 };
 constexpr std::array<PieceRow, kCollectibleCount> kPieces{{
-    {{240, 328}, {331, 153}, 2, {523, 381}, 0.16f},
-    {{341, 329}, {241, 416}, 3, {316, 402}, -0.14f},
-    {{470, 329}, {1095, 620}, 1, {684, 380}, 0.1f},
-    {{588, 309}, {1001, 150}, 1, {407, 382}, -0.2f},
-    {{676, 329}, {269, 541}, 0, {600, 383}, 0.2f},
-    {{765, 344}, {271, 283}, 1, {480, 415}, -0.12f},
-    {{240, 458}, {1064, 265}, 3, {286, 377}, 0.18f},
-    {{331, 423}, {312, 436}, 2, {709, 361}, -0.18f},
-    {{454, 428}, {393, 567}, 0, {442, 344}, 0.08f},
-    {{583, 422}, {1107, 506}, 3, {569, 363}, -0.08f},
-    {{675, 459}, {384, 262}, 2, {362, 381}, 0.1f},
-    {{765, 442}, {1124, 373}, 2, {635, 383}, -0.16f},
+    {{240, 328}, {331, 153}, 2, {601, 394.5931f}, 0.4842f},
+    {{341, 329}, {241, 416}, 3, {757, 304}, -0.2167f},
+    {{470, 329}, {1095, 620}, 1, {741, 474}, 0},
+    {{588, 309}, {1001, 150}, 1, {783, 415}, -0.724f},
+    {{676, 329}, {269, 541}, 0, {514, 431}, 0.1618f},
+    {{765, 344}, {271, 283}, 1, {624, 244}, 0},
+    {{240, 458}, {1064, 265}, 3, {889, 446}, 0},
+    {{331, 423}, {312, 436}, 2, {628, 540}, -2.4607f},
+    {{454, 428}, {393, 567}, 0, {480, 358}, -0.479f},
+    {{583, 422}, {1107, 506}, 3, {911, 300}, -0.8917f},
+    {{675, 459}, {384, 262}, 2, {754, 291}, -1.9488f},
+    {{765, 442}, {1124, 373}, 2, {704, 384}, -0.7643f},
 }};
-// The scatter places were laid out for a wider board.
+// The pile and the scatter places were laid out for a wider board; the slots were not.
 constexpr float kBoardShift = -171;
 constexpr float kLaidAngle = 1.57f;  // The board's quarter turn; a rotation ends on an exact one.
 constexpr float kRotateTime = 0.35f;
@@ -123,11 +122,15 @@ void Screensaver::PreOpen() {
   for (int n = 1; n <= static_cast<int>(kCollectibleCount); ++n) {
     const PieceRow& row = kPieces.at(n - 1);
     scene[Slot(n)].SetPos(row.slot);
-    scene[Piece(n)].SetPos(row.pile).SetAngle(row.pile_angle).SetZ(static_cast<float>(n)).SetInput(false);
+    scene[Piece(n)]
+        .SetPos(Shifted(row.pile))
+        .SetAngle(row.pile_angle)
+        .SetZ(static_cast<float>(n))
+        .SetInput(false);
     scene.Create(Outline(n), ObjectKind::kSprite, Page(1))
         .SetRes(fmt::format("assets/levels/menu/rm_screensaver/screensaver_1/puzzle{}_contur", n))
-        .SetPos(row.slot)
-        .SetAngle(0)
+        .SetPos(Shifted(row.pile))
+        .SetAngle(row.pile_angle)
         .SetZ(static_cast<float>(n))
         .SetAlpha(1)
         .SetInput(false);

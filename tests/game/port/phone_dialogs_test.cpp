@@ -1,13 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <cmath>
 #include <ctime>
 
 #include "engine/base/log.h"
 #include "engine/base/utf8.h"
 #include "engine/input/keys.h"
-#include "game/interface/dialogs/int_tutorial.h"
 #include "game/interface/framework/int_lock.h"
 #include "game/interface/windows/system_windows.h"
 #include "game/port/back_key.h"
@@ -19,6 +17,7 @@
 #include "game/port/panels/port_shop.h"
 #include "game/services/common_impl.h"
 #include "tests/levels/menu/menu_fixture.h"
+#include "tests/support/tutorial_arrow.h"
 
 namespace sb {
 namespace {
@@ -252,9 +251,9 @@ TEST_F(PhoneDialogs, TheBackKeyWalksBackThroughDialogsShopZoneAndMenu) {
   EXPECT_EQ(play().Room(), "rm_entrypoint");
 }
 
-// The tip that the gripsack's close-up brings stands beside it, narrowed to the room there and whole on the
-// screen, and its arrow still points at the paper clip in the bag: it covers none of what it speaks of.
-TEST_F(PhoneDialogs, ACloseUpsTipStandsBesideItAndPointsIntoIt) {
+// The tip that the gripsack's close-up brings stands where its record puts it, over the close-up's lower
+// side, and its arrow points at the paper clip in the bag, which is taken once the tip is answered.
+TEST_F(PhoneDialogs, ACloseUpsTipStandsAtItsPlaceAndPointsIntoIt) {
   tutorials = true;
   also_done = {"tutorial_question"};
   options.config.Set("phone.consent", "true");
@@ -264,27 +263,11 @@ TEST_F(PhoneDialogs, ACloseUpsTipStandsBesideItAndPointsIntoIt) {
   play().Wait(1);
   ASSERT_TRUE(CanClick("obj_int_tutorial_buttons_left"));
   ASSERT_EQ(obj("txt_int_tutorial").Text(), "str_tutorial_get1");
-  const Rect grid = obj("grd_int_tutorial").BoundsIn();
-  const Vec2 room = IntTutorialImpl::ARROW_ROOM;
-  const Rect tip{grid.x + room.x, grid.y + room.y, grid.w - 2 * room.x, grid.h - 2 * room.y};
-  const Rect frame = obj("grd_int_frame_subroom").BoundsIn();
-  EXPECT_TRUE(tip.Intersection(frame).Empty())
-      << "the tip at " << tip.x << "," << tip.y << " " << tip.w << "x" << tip.h << " over the frame at "
-      << frame.x << "," << frame.y << " " << frame.w << "x" << frame.h;
-  const float margin = (engine().ScreenSize().x - kFieldSize.x) / 2;
-  EXPECT_TRUE(tip.x >= -margin && tip.x + tip.w <= kFieldSize.x + margin && tip.y >= 0 &&
-              tip.y + tip.h <= kFieldSize.y);
-  for (const char* answer : {"left", "center", "right"}) {
-    const Rect button = obj(std::string("obj_int_tutorial_buttons_") + answer).BoundsIn();
-    EXPECT_TRUE(button.x >= tip.x && button.x + button.w <= tip.x + tip.w) << answer << " inside the tip";
-  }
-  // Followed from where it rests, the arrow meets the clip.
+  const Vec2 box = obj("int_tutorial_impl").PosIn();
+  EXPECT_EQ(box, (Vec2{700, 450}));
   const Obj arrow = obj("spr_int_tutorial_arrow_1");
-  const Vec2 way{-std::sin(arrow.AngleIn()), -std::cos(arrow.AngleIn())};
-  const Rect clip = obj("gfx_gripsack1_goldenclip").BoundsIn();
-  bool meets = false;
-  for (float step = 0; step <= 200 && !meets; step += 4) meets = clip.Contains(arrow.PosIn() + way * step);
-  EXPECT_TRUE(meets) << "the arrow at " << arrow.PosIn().x << "," << arrow.PosIn().y;
+  EXPECT_TRUE(ArrowRestsAt(arrow, {-140, -150}, -4.76f));
+  EXPECT_TRUE(ArrowMeets(arrow, box + Vec2{-140, -150}, obj("gfx_gripsack1_goldenclip").BoundsIn()));
   Click("obj_int_tutorial_buttons_left");
   play().Wait(1);
   Click("gfx_gripsack1_goldenclip");

@@ -170,11 +170,9 @@ TEST_F(AncientRiddleExtTest, ASwapPressedDuringAResetIsDroppedAndTheGameGoesOn) 
   EXPECT_EQ(Board(), (Rules::Board{2, {4, 2, 3, 1}}));
 }
 
-// An achievement won over the riddle stands wholly on the wide screen, its snow cap too, and below the
-// mayor's oval portrait on the wall beside it.
-TEST_F(AncientRiddleExtTest, AnAchievementsCardStandsOnScreenClearOfTheMayorsPortrait) {
-  // The portrait's frame and shadow, as the riddle's wall draws them.
-  constexpr Rect kPortrait{8, 116, 109, 135};
+// An achievement won over the riddle stands wholly on the wide screen, its snow cap too, and clear of the
+// maze's ring.
+TEST_F(AncientRiddleExtTest, AnAchievementsCardStandsOnScreenClearOfTheMaze) {
   interface().PanelNotificationShow("achievement", {.text = "str_achievement_ho_complete_task_5"});
   play().Wait(IntPanelNotificationImpl::SHOW_TIME);
   const Rect card = obj("int_panel_notification_impl_root").BoundsIn();
@@ -182,7 +180,7 @@ TEST_F(AncientRiddleExtTest, AnAchievementsCardStandsOnScreenClearOfTheMayorsPor
   ASSERT_LT(left_edge, 0) << "a screen wider than the field";
   EXPECT_GE(card.x, left_edge);
   EXPECT_GE(card.y, 0);
-  EXPECT_TRUE(card.Intersection(kPortrait).Empty());
+  EXPECT_TRUE(card.Intersection(obj(kMaze).BoundsIn()).Empty());
 }
 
 }  // namespace

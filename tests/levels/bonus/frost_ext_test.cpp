@@ -82,5 +82,33 @@ TEST_F(FrostExtTest, TheFrostsEndOpensTheReindeersBoxInView) {
   EXPECT_TRUE(Holds("nodesbookext"));
 }
 
+// Won under three minutes without a hint, at a player's pace, the frost completes the tenth tier of both
+// counts at once: each is announced in its turn, the first at the win and held across the way back, the
+// second once the first has gone.
+TEST_F(FrostExtTest, TwoTiersCompletedByItsWinAreAnnouncedOneAfterTheOther) {
+  Enter("entrypointext", "frostext");
+  AchievementsRecord& record = profile_state().achievements;
+  for (const char* name : {"ho_without_hint", "ho_less_3min"}) {
+    record.data[name].counter = 9;
+    record.counter_ext[name].count = 9;
+    record.counter[name] = 5;
+  }
+  for (const char* key :
+       {"aaa", "bbb", "ccc", "ddd", "eee", "fff", "ggg", "hhh", "iii", "jjj", "kkk", "lll"}) {
+    play().Wait(8);
+    Find({key});
+  }
+  std::vector<std::string> seen;
+  for (int quiet = 0; quiet < 4; ++quiet, play().Wait(0.25f)) {
+    const Obj notice = obj("txt_int_panel_notification_achievement");
+    if (!notice.IsShown() || obj("interface_root").Alpha() == 0) continue;
+    quiet = 0;
+    if (seen.empty() || seen.back() != notice.Text()) seen.push_back(notice.Text());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"str_achievement_ho_without_hint_10",
+                                            "str_achievement_ho_less_3min_10"}));
+  EXPECT_EQ(play().Room(), "rm_entrypointext");
+}
+
 }  // namespace
 }  // namespace sb

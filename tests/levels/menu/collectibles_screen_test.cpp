@@ -1,5 +1,7 @@
 #include "levels/menu/rm_collectibles/collectibles_screen.h"
 
+#include <algorithm>
+
 #include "tests/levels/menu/menu_fixture.h"
 
 namespace sb {
@@ -35,21 +37,31 @@ TEST_F(CollectiblesScreenTest, UnveilsWhatTheSaveHoldsOnceAndOpensItLarger) {
     EXPECT_TRUE(profile_state().achievements.done["coll" + std::to_string(n)]) << n;
   EXPECT_FALSE(profile_state().achievements.done.contains("coll1"));
 
-  // The label names any case, found or not, below the miniature's base and inside the cabinet's carved
-  // frame.
+  // The label names any case, found or not, across its plinth: at 164 + 230 x column, 240 + 225 x row, on a
+  // frame 50 wider and 20 taller than the name, below the miniature's base and inside the cabinet's frame.
   play().Move(Cell(6));
   EXPECT_EQ(obj("txt_collectibles_popup").Text(), "str_collectibles_6");
+  EXPECT_EQ(obj("grd_collectibles_popup").Pos(), (Vec2{394, 465}));
   constexpr float kFrame = 24;
   constexpr float kBaseBottom = 56;  // Below a case's centre.
   const Rect cabinet = obj("spr_collectibles_cabinet").BoundsIn();
   for (int n = 1; n <= 12; ++n) {
     play().Move(Cell(n));
+    const Vec2 at{164 + 230 * static_cast<float>((n - 1) % 4), 240 + 225 * static_cast<float>((n - 1) / 4)};
+    EXPECT_EQ(obj("grd_collectibles_popup").Pos(), at) << n;
+    EXPECT_EQ(obj("txt_collectibles_popup").Pos(), at) << n;
+    const Vec2 name = obj("txt_collectibles_popup").DrawSize();
+    // The frame draws its two 38 by 32 corners at the least.
+    const Vec2 size{std::max(name.x + 50, 1.5f * 38), std::max(name.y + 20, 2.f * 32)};
     const Rect label = obj("grd_collectibles_popup").BoundsIn();
+    EXPECT_NEAR(label.w, size.x, 1) << n;
+    EXPECT_NEAR(label.h, size.y, 1) << n;
     EXPECT_GE(label.y, obj(Cell(n)).Y() + kBaseBottom) << n << " over the miniature's base";
     EXPECT_TRUE(label.x >= cabinet.x + kFrame && label.y >= cabinet.y + kFrame &&
                 label.x + label.w <= cabinet.x + cabinet.w - kFrame &&
                 label.y + label.h <= cabinet.y + cabinet.h - kFrame)
         << n << " at " << label.x << "," << label.y << " " << label.w << "x" << label.h;
+    EXPECT_TRUE(label.Intersection(obj("spr_collectibles_button_main_menu").BoundsIn()).Empty()) << n;
   }
 
   // An empty case only rattles.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <set>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "levels/levelsgm/rm_mastersgm/master_sgm.h"
 #include "levels/menu/rm_extra/extra.h"
 #include "tests/levels/menu/menu_fixture.h"
+#include "tests/support/tutorial_arrow.h"
 
 namespace sb {
 namespace {
@@ -158,19 +160,14 @@ TEST_F(MasterSgmTest, TheQuestShowsWhatToLookForInThisRoom) {
   EXPECT_GT(expect_tray(), 0U);
 }
 
-// The tips of the clock and of the bar point at them, in their corner and along the top.
+// The tips of the clock and of the bar: the clock's arrow at -375 - o, 350 from its box, o being half the
+// screen's width beyond the field, turned by three quarters of pi; the bar's at -155, 200, turned by 3.14.
+// Each points at what it speaks of.
 TEST_F(MasterSgmTest, TheTipsArrowsPointAtTheClockAndTheBar) {
-  // Whether the arrow of the tip on screen, followed from where it rests, meets the drawn `target`.
-  const auto points_at = [this](const std::string& target) {
-    constexpr float kReach = 200;
+  const auto points_at = [this](Vec2 rest, const std::string& target) {
     const Obj arrow = obj("spr_int_tutorial_arrow_1");
-    const float angle = arrow.AngleIn();
-    const Vec2 way{-std::sin(angle), -std::cos(angle)};
-    const Rect box = obj(target).BoundsIn();
-    for (float step = 0; step <= kReach; step += 4) {
-      if (box.Contains(arrow.PosIn() + way * step)) return true;
-    }
-    return false;
+    const Vec2 at = obj("int_tutorial_impl").PosIn() + rest;
+    return !obj(target).BoundsIn().Contains(at) && ArrowMeets(arrow, at, obj(target).BoundsIn());
   };
   StartInHub();
   Click("spr_extra_button_secretroom");
@@ -183,13 +180,18 @@ TEST_F(MasterSgmTest, TheTipsArrowsPointAtTheClockAndTheBar) {
   WaitFor("obj_int_tutorial_buttons_left");
   ASSERT_EQ(obj("txt_int_tutorial").Text(), "str_tutorial_timersgm");
   play().Wait(1);
-  EXPECT_TRUE(points_at("spr_panelsgm_timer_back"));
+  const float o = (engine().ApplicationWidth() - kFieldSize.x) / 2;
+  ASSERT_GT(o, 0) << "a screen wider than the field";
+  const Vec2 at_the_clock{-375 - o, 350};
+  EXPECT_TRUE(ArrowRestsAt(obj("spr_int_tutorial_arrow_1"), at_the_clock, 0.75f * std::numbers::pi_v<float>));
+  EXPECT_TRUE(points_at(at_the_clock, "spr_panelsgm_timer_back"));
   ConfirmTutorial();
 
   HuntUntil([this] { return CanClick("obj_int_tutorial_buttons_left"); });
   ASSERT_EQ(obj("txt_int_tutorial").Text(), "str_tutorial_prgbar");
   play().Wait(1);
-  EXPECT_TRUE(points_at("spr_panelsgm_progress_bar"));
+  EXPECT_TRUE(ArrowRestsAt(obj("spr_int_tutorial_arrow_1"), {-155, 200}, 3.14f));
+  EXPECT_TRUE(points_at({-155, 200}, "spr_panelsgm_progress_bar"));
 }
 
 // A gate's name comes up where it can be read without hiding a thing of the hunt: clear of every thing in the

@@ -48,17 +48,28 @@ TEST_F(ScreensaverTest, ElevenPiecesWaitBesideTheOutlineOfTheLast) {
   EXPECT_FALSE(CanClick(Piece(1)));
 }
 
-// An empty box shows each missing piece as the empty outline of its own slot in the picture, upright, so the
-// twelve never lie on one another.
-TEST_F(ScreensaverTest, AnEmptyBoxShowsEachMissingPieceAsItsEmptySlot) {
+// The pile: each found piece, and the outline of each missing one, at its place, 171 left of where it was
+// laid out for a wider board, and at its angle.
+TEST_F(ScreensaverTest, FoundPiecesAndTheOutlinesOfTheMissingLieOnThePile) {
+  struct PileRow {
+    Vec2 at;
+    float angle;
+  };
+  constexpr PileRow kPile[] = {
+      {{601, 394.5931f}, 0.4842f}, {{757, 304}, -0.2167f}, {{741, 474}, 0},        {{783, 415}, -0.724f},
+      {{514, 431}, 0.1618f},       {{624, 244}, 0},        {{889, 446}, 0},        {{628, 540}, -2.4607f},
+      {{480, 358}, -0.479f},       {{911, 300}, -0.8917f}, {{754, 291}, -1.9488f}, {{704, 384}, -0.7643f}};
   StartAs("Ann");
+  FindPieces(6);
   OpenGallery();
-  EXPECT_EQ(obj("txt_screensaver_screen1").ShownText(), "0/12");
+  EXPECT_EQ(obj("txt_screensaver_screen1").ShownText(), "6/12");
   for (int n = 1; n <= 12; ++n) {
-    const std::string outline = Piece(n) + "_counter";
-    ASSERT_TRUE(obj(outline).IsShown()) << outline;
-    EXPECT_EQ(obj(outline).Pos(), obj(Slot(n)).Pos()) << outline;
-    EXPECT_EQ(obj(outline).Angle(), 0) << outline;
+    const std::string shown = n <= 6 ? Piece(n) : Piece(n) + "_counter";
+    ASSERT_TRUE(obj(shown).IsShown()) << shown;
+    const PileRow& row = kPile[n - 1];
+    EXPECT_NEAR(obj(shown).Pos().x, row.at.x - 171, 0.01) << shown;
+    EXPECT_NEAR(obj(shown).Pos().y, row.at.y, 0.01) << shown;
+    EXPECT_NEAR(obj(shown).Angle(), row.angle, 1e-4) << shown;
   }
 }
 
