@@ -281,7 +281,7 @@ TEST_F(SamsBedroomTest, ADamagedSavedLockStartsAfresh) {
 }
 
 // The diary is read before it is taken, and the second of the drawer's two things sends the story on to the
-// office, with the way back there open from then on.
+// office for good: the bedroom opens no way there of its own.
 TEST_F(SamsBedroomTest, TheDiaryAndTheCassetteSendTheStoryToTheOffice) {
   Enter("clk_bedsidetable3note");
   Click(kTableGate);
@@ -305,6 +305,8 @@ TEST_F(SamsBedroomTest, TheDiaryAndTheCassetteSendTheStoryToTheOffice) {
   EXPECT_EQ(play().Room(), "rm_reception3");
   Restart();
   EXPECT_EQ(play().Room(), "rm_reception3");
+  GoTo(kBedroom);
+  EXPECT_FALSE(CanClick("grm_samsbedroom3_reception3"));
   EXPECT_THAT(TakeProblems(), testing::IsEmpty());
 }
 
