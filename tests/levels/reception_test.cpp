@@ -46,6 +46,23 @@ class ReceptionTest : public StoryTest {
     }
     return nearest;
   }
+  // The points of an object's drawn shape where a press reaches something other than `target`, and what.
+  std::vector<std::string> PressesBesideTheShape(const std::string& name,
+                                                 const std::string& target = "") const {
+    constexpr int kSteps = 24;
+    const Rect box = obj(name).BoundsIn();
+    std::vector<std::string> missed;
+    for (int row = 0; row < kSteps; ++row) {
+      for (int column = 0; column < kSteps; ++column) {
+        const Vec2 point{box.x + box.w * (column + 0.5f) / kSteps, box.y + box.h * (row + 0.5f) / kSteps};
+        if (!obj(name).ContainsPoint(point)) continue;
+        const std::string hit = engine().GetInput().HitTest(point);
+        if (hit != (target.empty() ? name : target))
+          missed.push_back(std::to_string(point.x) + "," + std::to_string(point.y) + " " + hit);
+      }
+    }
+    return missed;
+  }
   float Frame(const std::string& animation) const { return obj(animation).Number(Prop::kFrame); }
   void ReadNote(const std::string& click_place, const std::string& paper) {
     Click(click_place);
@@ -164,6 +181,28 @@ TEST_F(ReceptionTest, TheParrotAnswersAPressThatCanBeSeen) {
   play().Wait(0.5f);
   EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_need_readycassetterecorder");
   EXPECT_EQ(obj("int_blackbartext_impl").Alpha(), 1);
+}
+
+// The cage answers where it is drawn: the parrot at any time, the blank pass over the whole card under the
+// perch, and the tape dropped on the bird itself as beside it.
+TEST_F(ReceptionTest, TheCageAnswersWhereItIsDrawn) {
+  Enter("clk_cage3note");
+  EXPECT_THAT(PressesBesideTheShape("spr_reception3_zz_cage_pass", kCageGate), testing::IsEmpty());
+  Click(kCageGate);
+  Click("anm_cage3_parrot");
+  play().Wait(0.7f);
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_need_readycassetterecorder")
+      << "before the card is read";
+  ReadNote("gfx_cage3_clk_cage3note_zone", "spr_cage3_note_big");
+  EXPECT_THAT(PressesBesideTheShape("spr_cage3_passbase3"), testing::IsEmpty());
+  Give("readycassetterecorder");
+  const Rect bird = obj("anm_cage3_parrot").BoundsIn();
+  Use("readycassetterecorder", Vec2{bird.x + bird.w / 2, bird.y + bird.h / 5});  // On its head.
+  EXPECT_TRUE(Done("use_readycassetterecorder"));
+  Click(kCageGate);
+  Click("anm_cage3_parrot");
+  play().Wait(0.7f);
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_cage3_parrot_heard") << "once it has heard the tape";
 }
 
 // The diary's page and the pass go into the fax in either order; the second opens the office door.
