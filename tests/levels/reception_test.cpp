@@ -100,6 +100,13 @@ TEST_F(ReceptionTest, TheFaxNoteOpensItsPlacesAndTheStockingOpensTheLostAndFound
   ReadNote("gfx_fax3_clk_fax3note_zone", "spr_fax3_note_big");
   EXPECT_TRUE(Done("clk_fax3note"));
   EXPECT_TRUE(Shown("spr_fax3_note_mini_after") && !Shown("spr_fax3_note_mini"));
+  // Read, the note is put back where it lay, in the close-up and in the room's view.
+  for (const auto& [before, after] :
+       {std::pair{"spr_fax3_note_mini", "spr_fax3_note_mini_after"},
+        std::pair{"spr_reception3_zz_fax_note", "spr_reception3_zz_fax_note_after"}}) {
+    EXPECT_EQ(obj(after).Pos(), obj(before).Pos()) << after;
+    EXPECT_FLOAT_EQ(obj(after).Angle(), obj(before).Angle()) << after;
+  }
   // The note read again opens the same page, and the step is not run twice.
   ReadNote("spr_fax3_note_mini_after", "spr_fax3_note_big");
   Click("gfx_fax3_fishingline");

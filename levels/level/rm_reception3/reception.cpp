@@ -137,7 +137,7 @@ void Reception::InitFax() {
             .enables = {kFaxNoteAfter, "spr_fax3_fishingline", "gfx_fax3_fishingline",
                         "gfx_fax3_amuletsock_zone", "gfx_fax3_samdiary_fax3_zone", "gfx_fax3_corkscrew_zone"},
             .logic = {Disable(kFaxNote), Set(kPassPlace, {{Prop::kInput, true}, {Prop::kActive, true}})}});
-  // Once read, the note lies folded on the fax and opens the same page again.
+  // Once read, the note is put back where it lay, and opens the same page again.
   fax.Readable({.closed = kFaxNoteAfter, .opened = kFaxNoteBig, .remark = "fax3_note", .released = true});
   fax.Take({.item = "fishingline", .room_picture = RoomPicture("fax_fishingline")});
   fax.Use({.item = "amuletsock",
