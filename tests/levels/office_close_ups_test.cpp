@@ -1,15 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "engine/draw/draw_list.h"
 #include "game/hubs.h"
-#include "platform/media/bitmap.h"
-#include "platform/media/viewport.h"
 #include "tests/support/chapter_fixture.h"
+#include "tests/support/seen_on_screen.h"
 
 namespace sb {
 namespace {
@@ -25,32 +22,9 @@ std::string Place(const std::string& piece) {
 // The close-ups of the items that the office gives.
 class OfficeCloseUpsTest : public StoryTest {
  protected:
-  // The screen's pixels over a place of the field, once the game has settled.
   std::vector<Rgba> PixelsOver(const Rect& place) {
     play().Settle();
-    DrawList list;
-    play().GetScene().Draw(list);
-    const float width = engine().ApplicationWidth();
-    const Bitmap screen = play().GetPlatform().display.Render(list, width);
-    const Rect area = Viewport(Vec2(screen.width, screen.height), width).ToScreen(place);
-    std::vector<Rgba> pixels;
-    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.h); ++y) {
-      for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.w); ++x)
-        pixels.push_back(screen.At(x, y));
-    }
-    return pixels;
-  }
-  // The share of the pixels that two looks of a place draw otherwise, beyond a little blur.
-  static double ShareChanged(const std::vector<Rgba>& before, const std::vector<Rgba>& after) {
-    constexpr int kBlur = 24;
-    const auto differs = [](int a, int b) { return std::abs(a - b) > kBlur; };
-    long changed = 0;
-    for (size_t i = 0; i < before.size(); ++i) {
-      const Rgba a = before[i];
-      const Rgba b = after[i];
-      if (differs(a.r, b.r) || differs(a.g, b.g) || differs(a.b, b.b)) ++changed;
-    }
-    return before.empty() ? 0 : static_cast<double>(changed) / static_cast<double>(before.size());
+    return sb::PixelsOver(play(), place);
   }
 };
 

@@ -113,8 +113,13 @@ TEST_F(SamsBedroomTest, TheBulbSocketGivesUpItsLollipopAndTheKeyTakesTheOtherAlo
   EXPECT_EQ(obj("anm_lollipop").Number(Prop::kFrame), pieces_before + 1);
 
   Give("bulb");
+  const Rect socket = obj("gfx_desk3_bulb_zone").BoundsIn();
+  const std::vector<Rgba> empty_socket = PixelsOver(play(), socket);
   Use("bulb", "gfx_desk3_bulb_zone");
   EXPECT_TRUE(Done("use_bulb") && !Holds("bulb"));
+  // "It lights up": the bulb glows over all its socket, not only where its glass is.
+  play().Settle();
+  EXPECT_GT(ShareChanged(empty_socket, PixelsOver(play(), socket)), 0.5);
   EXPECT_TRUE(Shown("spr_samsbedroom3_zz_desk_boxopend") && !Shown("spr_samsbedroom3_zz_desk_boxclosed"));
   // What the box held shows in front of its lit inside.
   for (const char* held : {"spr_desk3_samkey", "spr_desk3_lollipop4"})
