@@ -184,6 +184,12 @@ TEST_F(SamsBedroomTest, TheKeyLockOpensOnlyOnATryWithEveryKeyRightAndResumesMidS
   ASSERT_TRUE(Done("use_samkey"));
   EXPECT_TRUE(obj(kLockOverlay).IsShown() && CanClick(kLock));
 
+  // Each key's steps are marked beside it, off the lock's plate, and seen whole.
+  for (int key = 1; key <= Rules::kKeys; ++key) {
+    const std::string steps = "spr_bedsidetable3_key_" + std::to_string(key) + "_steps";
+    EXPECT_TRUE(obj(steps).BoundsIn().Intersection(obj(kLock).BoundsIn()).Empty()) << steps;
+    EXPECT_GT(ShareSeen(play(), steps), 0.95) << steps;
+  }
   // A try with the start heights: the left and middle keys are wrong, the right one right.
   play().Click(kLock);
   play().Wait(1.2f);
