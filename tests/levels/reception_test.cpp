@@ -9,6 +9,7 @@
 #include "game/interface/map/int_map.h"
 #include "game/interface/panels/int_itempanel.h"
 #include "tests/support/chapter_fixture.h"
+#include "tests/support/pressable_picture.h"
 
 namespace sb {
 namespace {
@@ -46,22 +47,8 @@ class ReceptionTest : public StoryTest {
     }
     return nearest;
   }
-  // The points of an object's drawn shape where a press reaches something other than `target`, and what.
-  std::vector<std::string> PressesBesideTheShape(const std::string& name,
-                                                 const std::string& target = "") const {
-    constexpr int kSteps = 24;
-    const Rect box = obj(name).BoundsIn();
-    std::vector<std::string> missed;
-    for (int row = 0; row < kSteps; ++row) {
-      for (int column = 0; column < kSteps; ++column) {
-        const Vec2 point{box.x + box.w * (column + 0.5f) / kSteps, box.y + box.h * (row + 0.5f) / kSteps};
-        if (!obj(name).ContainsPoint(point)) continue;
-        const std::string hit = engine().GetInput().HitTest(point);
-        if (hit != (target.empty() ? name : target))
-          missed.push_back(std::to_string(point.x) + "," + std::to_string(point.y) + " " + hit);
-      }
-    }
-    return missed;
+  std::vector<std::string> PressesOffTarget(const std::string& picture, const std::string& target) const {
+    return sb::PressesOffTarget(engine().GetInput(), obj(picture), target);
   }
   float Frame(const std::string& animation) const { return obj(animation).Number(Prop::kFrame); }
   void ReadNote(const std::string& click_place, const std::string& paper) {
@@ -194,14 +181,14 @@ TEST_F(ReceptionTest, TheParrotAnswersAPressThatCanBeSeen) {
 // perch, and the tape dropped on the bird itself as beside it.
 TEST_F(ReceptionTest, TheCageAnswersWhereItIsDrawn) {
   Enter("clk_cage3note");
-  EXPECT_THAT(PressesBesideTheShape("spr_reception3_zz_cage_pass", kCageGate), testing::IsEmpty());
+  EXPECT_THAT(PressesOffTarget("spr_reception3_zz_cage_pass", kCageGate), testing::IsEmpty());
   Click(kCageGate);
   Click("anm_cage3_parrot");
   play().Wait(0.7f);
   EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_need_readycassetterecorder")
       << "before the card is read";
   ReadNote("gfx_cage3_clk_cage3note_zone", "spr_cage3_note_big");
-  EXPECT_THAT(PressesBesideTheShape("spr_cage3_passbase3"), testing::IsEmpty());
+  EXPECT_THAT(PressesOffTarget("spr_cage3_passbase3", "spr_cage3_passbase3"), testing::IsEmpty());
   Give("readycassetterecorder");
   const Rect bird = obj("anm_cage3_parrot").BoundsIn();
   Use("readycassetterecorder", Vec2{bird.x + bird.w / 2, bird.y + bird.h / 5});  // On its head.
@@ -210,6 +197,24 @@ TEST_F(ReceptionTest, TheCageAnswersWhereItIsDrawn) {
   Click("anm_cage3_parrot");
   play().Wait(0.7f);
   EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_cage3_parrot_heard") << "once it has heard the tape";
+}
+
+// What the room shows of a zone opens it wherever it is pressed, out to the edges of its picture.
+TEST_F(ReceptionTest, WhatTheRoomShowsOfItsZonesOpensThemWherePressed) {
+  struct Part {
+    const char* step;
+    const char* picture;
+    const char* gate;
+  };
+  for (const Part& shown :
+       {Part{"use_lollipop", "spr_reception3_zz_cage_recorder", kCageGate},
+        Part{"use_fishingline", "spr_reception3_zz_stand_bank_start_end", "gzz_reception3_stand3"},
+        Part{"use_fishingline", "spr_reception3_zz_stand_scissors", "gzz_reception3_stand3"},
+        Part{"use_fishingline", "spr_reception3_zz_fax_note_after", kFaxGate}}) {
+    Enter(shown.step);
+    ASSERT_TRUE(Shown(shown.picture)) << shown.picture;
+    EXPECT_THAT(PressesOffTarget(shown.picture, shown.gate), testing::IsEmpty()) << shown.picture;
+  }
 }
 
 // The diary's page and the pass go into the fax in either order; the second opens the office door.

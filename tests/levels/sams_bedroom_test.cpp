@@ -3,6 +3,7 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/core/saved_fields.h"
@@ -10,6 +11,7 @@
 #include "levels/level/rm_samsbedroom3/key_lock_rules.h"
 #include "tests/support/board_search.h"
 #include "tests/support/chapter_fixture.h"
+#include "tests/support/pressable_picture.h"
 #include "tests/support/seen_on_screen.h"
 
 namespace sb {
@@ -171,6 +173,18 @@ TEST_F(SamsBedroomTest, TheWolfBoxOpensWithPawAndLegAndTheShelfWaitsForItsPuzzle
   EXPECT_FALSE(CanClick(kShelfGate));
   EXPECT_TRUE(Shown("spr_samsbedroom3_zz_awards3_open") && Holds("powerbutton3"));
   EXPECT_TRUE(Shown("spr_samsbedroom3_zz_awards3_metalpaw") && Shown("spr_samsbedroom3_zz_awards3_metalleg"));
+}
+
+// What the room shows of a zone opens it wherever it is pressed, out to the edges of its picture: the lit box
+// with its bulb's glow, and the reindeer on the bedside table.
+TEST_F(SamsBedroomTest, WhatTheRoomShowsOfItsZonesOpensThemWherePressed) {
+  for (const auto& [step, picture, gate] :
+       {std::tuple{"get_samkey", "spr_samsbedroom3_zz_desk_boxopend", kDeskGate},
+        std::tuple{"clk_desk3note", "spr_samsbedroom3_zz_bedsidetable3_deerdummy", kTableGate}}) {
+    Enter(step);
+    ASSERT_TRUE(Shown(picture)) << picture;
+    EXPECT_THAT(PressesOffTarget(engine().GetInput(), obj(picture), gate), testing::IsEmpty()) << picture;
+  }
 }
 
 TEST_F(SamsBedroomTest, TheKeyLockOpensOnlyOnATryWithEveryKeyRightAndResumesMidSolve) {
