@@ -17,8 +17,8 @@ constexpr char kVideo[] = "clk_vidgoforsam";
 constexpr float kVideoDelay = 0.4f;
 const Names kDrawerTakes = {"get_samdiary", "get_unwoundcassette"};
 constexpr char kRecorderTake[] = "get_portablecassetterecorder3";
-// The bedroom is left for good, and the office's parrot needs Mum's recorder. The seam ripper brings it
-// along from the desk, but on a phone the recorder asks for energy of its own, and a refusal leaves it
+// The bedroom is left for good, and the office's parrot needs Sam's cassette recorder. The seam ripper brings
+// it along from the desk, but on a phone the recorder asks for energy of its own, and a refusal leaves it
 // there; so the story also waits for the recorder before it leaves.
 const Names kLeavesWith = {"get_samdiary", "get_unwoundcassette", kRecorderTake};
 

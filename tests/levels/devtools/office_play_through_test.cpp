@@ -139,10 +139,10 @@ class RecorderLeftOnAPhone : public OfficePlayThroughTest {
   OneTakeLeft purse;
 };
 
-// The seam ripper's take brings Mum's recorder along, which asks the phone for energy of its own; refused, it
-// stays in the desk. The drawer's diary and cassette then leave the story in the bedroom until the recorder
-// is taken too, since the office's parrot needs it and the bedroom is left for good, and the bot plays on
-// from there to the end of the story.
+// The seam ripper's take brings Sam's cassette recorder along, which asks the phone for energy of its own;
+// refused, it stays in the desk. The drawer's diary and cassette then leave the story in the bedroom until
+// the recorder is taken too, since the office's parrot needs it and the bedroom is left for good, and the bot
+// plays on from there to the end of the story.
 TEST_F(RecorderLeftOnAPhone, TheBedroomIsNotLeftWithoutTheRecorder) {
   StartAt("get_seamripper", "rm_samsbedroom3");
   Click("gzz_samsbedroom3_desk3");
