@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/hubs.h"
 #include "tests/support/chapter_fixture.h"
+#include "tests/support/seen_on_screen.h"
 
 namespace sb {
 namespace {
@@ -20,6 +22,10 @@ std::string Place(const std::string& piece) {
 // The close-ups of the items that the office gives.
 class OfficeCloseUpsTest : public StoryTest {
  protected:
+  std::vector<Rgba> PixelsOver(const Rect& place) {
+    play().Settle();
+    return sb::PixelsOver(play(), place);
+  }
 };
 
 // The door opens at the first look; the three pieces go in in any order, each shown on the bar's icon, and
@@ -79,6 +85,29 @@ TEST_F(OfficeCloseUpsTest, ThePassBaseBecomesThePassWithPhotoStampAndGlueInAnyOr
   Restart();
   EXPECT_TRUE(Holds("pass3"));
   EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+}
+
+// The glue leaves its corner stuck down, and the stamp prints what its face bears, the star in its ring that
+// the bar's pass shows; the finished pass keeps both as the pieces left them.
+TEST_F(OfficeCloseUpsTest, TheGlueAndTheStampLeaveTheirMarksAndThePassKeepsThem) {
+  StartAt("clk_passbase3opn", "rm_reception3");
+  for (const char* item : {"passbase3", "glue3", "seal3", "secretaryphoto"}) Hand(item);
+  OpenItem("passbase3");
+  // The holder's corner, at the card's bottom right, beside the stamp's ring.
+  const Rect corner = obj("gfx_passbase3_glue3_zone").BoundsIn();
+  const Rect corner_place{corner.x + corner.w * 0.9f, corner.y + corner.h * 0.8f, corner.w * 0.1f,
+                          corner.h * 0.2f};
+  const Rect ring = obj("gfx_passbase3_seal3_zone").BoundsIn();
+  const std::vector<Rgba> peeling = PixelsOver(corner_place);
+  Use("glue3", "gfx_passbase3_glue3_zone");
+  const std::vector<Rgba> glued = PixelsOver(corner_place);
+  EXPECT_GT(ShareChanged(peeling, glued), 0.1) << "the glue leaves no mark";
+  Use("seal3", "gfx_passbase3_seal3_zone");
+  const std::vector<Rgba> stamped = PixelsOver(ring);
+  Use("secretaryphoto", "gfx_passbase3_secretaryphoto_zone");
+  ASSERT_TRUE(Done("use_secretaryphoto") && Shown("inv_passbase3_back_final"));
+  EXPECT_LT(ShareChanged(stamped, PixelsOver(ring)), 0.03) << "the finished pass's stamp is another";
+  EXPECT_LT(ShareChanged(glued, PixelsOver(corner_place)), 0.03) << "the finished pass's corner is another";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/interface/map/int_map.h"
 #include "game/interface/panels/int_itempanel.h"
 #include "tests/support/chapter_fixture.h"
+#include "tests/support/pressable_picture.h"
 
 namespace sb {
 namespace {
@@ -45,6 +46,9 @@ class ReceptionTest : public StoryTest {
       }
     }
     return nearest;
+  }
+  std::vector<std::string> PressesOffTarget(const std::string& picture, const std::string& target) const {
+    return sb::PressesOffTarget(engine().GetInput(), obj(picture), target);
   }
   float Frame(const std::string& animation) const { return obj(animation).Number(Prop::kFrame); }
   void ReadNote(const std::string& click_place, const std::string& paper) {
@@ -83,6 +87,13 @@ TEST_F(ReceptionTest, TheFaxNoteOpensItsPlacesAndTheStockingOpensTheLostAndFound
   ReadNote("gfx_fax3_clk_fax3note_zone", "spr_fax3_note_big");
   EXPECT_TRUE(Done("clk_fax3note"));
   EXPECT_TRUE(Shown("spr_fax3_note_mini_after") && !Shown("spr_fax3_note_mini"));
+  // Read, the note is put back where it lay, in the close-up and in the room's view.
+  for (const auto& [before, after] :
+       {std::pair{"spr_fax3_note_mini", "spr_fax3_note_mini_after"},
+        std::pair{"spr_reception3_zz_fax_note", "spr_reception3_zz_fax_note_after"}}) {
+    EXPECT_EQ(obj(after).Pos(), obj(before).Pos()) << after;
+    EXPECT_FLOAT_EQ(obj(after).Angle(), obj(before).Angle()) << after;
+  }
   // The note read again opens the same page, and the step is not run twice.
   ReadNote("spr_fax3_note_mini_after", "spr_fax3_note_big");
   Click("gfx_fax3_fishingline");
@@ -164,6 +175,46 @@ TEST_F(ReceptionTest, TheParrotAnswersAPressThatCanBeSeen) {
   play().Wait(0.5f);
   EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_need_readycassetterecorder");
   EXPECT_EQ(obj("int_blackbartext_impl").Alpha(), 1);
+}
+
+// The cage answers where it is drawn: the parrot at any time, the blank pass over the whole card under the
+// perch, and the tape dropped on the bird itself as beside it.
+TEST_F(ReceptionTest, TheCageAnswersWhereItIsDrawn) {
+  Enter("clk_cage3note");
+  EXPECT_THAT(PressesOffTarget("spr_reception3_zz_cage_pass", kCageGate), testing::IsEmpty());
+  Click(kCageGate);
+  Click("anm_cage3_parrot");
+  play().Wait(0.7f);
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_need_readycassetterecorder")
+      << "before the card is read";
+  ReadNote("gfx_cage3_clk_cage3note_zone", "spr_cage3_note_big");
+  EXPECT_THAT(PressesOffTarget("spr_cage3_passbase3", "spr_cage3_passbase3"), testing::IsEmpty());
+  Give("readycassetterecorder");
+  const Rect bird = obj("anm_cage3_parrot").BoundsIn();
+  Use("readycassetterecorder", Vec2{bird.x + bird.w / 2, bird.y + bird.h / 5});  // On its head.
+  EXPECT_TRUE(Done("use_readycassetterecorder"));
+  Click(kCageGate);
+  Click("anm_cage3_parrot");
+  play().Wait(0.7f);
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_cage3_parrot_heard") << "once it has heard the tape";
+}
+
+// What the room shows of a zone opens it wherever it is pressed, out to the edges of its picture.
+TEST_F(ReceptionTest, WhatTheRoomShowsOfItsZonesOpensThemWherePressed) {
+  struct Part {
+    const char* step;
+    const char* picture;
+    const char* gate;
+  };
+  for (const Part& shown :
+       {Part{"use_lollipop", "spr_reception3_zz_cage_recorder", kCageGate},
+        Part{"use_fishingline", "spr_reception3_zz_stand_bank_start_end", "gzz_reception3_stand3"},
+        Part{"use_fishingline", "spr_reception3_zz_stand_scissors", "gzz_reception3_stand3"},
+        Part{"use_fishingline", "spr_reception3_zz_fax_note_after", kFaxGate}}) {
+    Enter(shown.step);
+    ASSERT_TRUE(Shown(shown.picture)) << shown.picture;
+    EXPECT_THAT(PressesOffTarget(shown.picture, shown.gate), testing::IsEmpty()) << shown.picture;
+  }
 }
 
 // The diary's page and the pass go into the fax in either order; the second opens the office door.

@@ -3,6 +3,7 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/core/saved_fields.h"
@@ -10,6 +11,7 @@
 #include "levels/level/rm_samsbedroom3/key_lock_rules.h"
 #include "tests/support/board_search.h"
 #include "tests/support/chapter_fixture.h"
+#include "tests/support/pressable_picture.h"
 #include "tests/support/seen_on_screen.h"
 
 namespace sb {
@@ -113,8 +115,13 @@ TEST_F(SamsBedroomTest, TheBulbSocketGivesUpItsLollipopAndTheKeyTakesTheOtherAlo
   EXPECT_EQ(obj("anm_lollipop").Number(Prop::kFrame), pieces_before + 1);
 
   Give("bulb");
+  const Rect socket = obj("gfx_desk3_bulb_zone").BoundsIn();
+  const std::vector<Rgba> empty_socket = PixelsOver(play(), socket);
   Use("bulb", "gfx_desk3_bulb_zone");
   EXPECT_TRUE(Done("use_bulb") && !Holds("bulb"));
+  // "It lights up": the bulb glows over all its socket, not only where its glass is.
+  play().Settle();
+  EXPECT_GT(ShareChanged(empty_socket, PixelsOver(play(), socket)), 0.5);
   EXPECT_TRUE(Shown("spr_samsbedroom3_zz_desk_boxopend") && !Shown("spr_samsbedroom3_zz_desk_boxclosed"));
   // What the box held shows in front of its lit inside.
   for (const char* held : {"spr_desk3_samkey", "spr_desk3_lollipop4"})
@@ -168,6 +175,18 @@ TEST_F(SamsBedroomTest, TheWolfBoxOpensWithPawAndLegAndTheShelfWaitsForItsPuzzle
   EXPECT_TRUE(Shown("spr_samsbedroom3_zz_awards3_metalpaw") && Shown("spr_samsbedroom3_zz_awards3_metalleg"));
 }
 
+// What the room shows of a zone opens it wherever it is pressed, out to the edges of its picture: the lit box
+// with its bulb's glow, and the reindeer on the bedside table.
+TEST_F(SamsBedroomTest, WhatTheRoomShowsOfItsZonesOpensThemWherePressed) {
+  for (const auto& [step, picture, gate] :
+       {std::tuple{"get_samkey", "spr_samsbedroom3_zz_desk_boxopend", kDeskGate},
+        std::tuple{"clk_desk3note", "spr_samsbedroom3_zz_bedsidetable3_deerdummy", kTableGate}}) {
+    Enter(step);
+    ASSERT_TRUE(Shown(picture)) << picture;
+    EXPECT_THAT(PressesOffTarget(engine().GetInput(), obj(picture), gate), testing::IsEmpty()) << picture;
+  }
+}
+
 TEST_F(SamsBedroomTest, TheKeyLockOpensOnlyOnATryWithEveryKeyRightAndResumesMidSolve) {
   Enter("use_samkey");
   Click(kTableGate);
@@ -179,6 +198,12 @@ TEST_F(SamsBedroomTest, TheKeyLockOpensOnlyOnATryWithEveryKeyRightAndResumesMidS
   ASSERT_TRUE(Done("use_samkey"));
   EXPECT_TRUE(obj(kLockOverlay).IsShown() && CanClick(kLock));
 
+  // Each key's steps are marked beside it, off the lock's plate, and seen whole.
+  for (int key = 1; key <= Rules::kKeys; ++key) {
+    const std::string steps = "spr_bedsidetable3_key_" + std::to_string(key) + "_steps";
+    EXPECT_TRUE(obj(steps).BoundsIn().Intersection(obj(kLock).BoundsIn()).Empty()) << steps;
+    EXPECT_GT(ShareSeen(play(), steps), 0.95) << steps;
+  }
   // A try with the start heights: the left and middle keys are wrong, the right one right.
   play().Click(kLock);
   play().Wait(1.2f);
@@ -281,7 +306,7 @@ TEST_F(SamsBedroomTest, ADamagedSavedLockStartsAfresh) {
 }
 
 // The diary is read before it is taken, and the second of the drawer's two things sends the story on to the
-// office, with the way back there open from then on.
+// office for good: the bedroom opens no way there of its own.
 TEST_F(SamsBedroomTest, TheDiaryAndTheCassetteSendTheStoryToTheOffice) {
   Enter("clk_bedsidetable3note");
   Click(kTableGate);
@@ -305,6 +330,8 @@ TEST_F(SamsBedroomTest, TheDiaryAndTheCassetteSendTheStoryToTheOffice) {
   EXPECT_EQ(play().Room(), "rm_reception3");
   Restart();
   EXPECT_EQ(play().Room(), "rm_reception3");
+  GoTo(kBedroom);
+  EXPECT_FALSE(CanClick("grm_samsbedroom3_reception3"));
   EXPECT_THAT(TakeProblems(), testing::IsEmpty());
 }
 

@@ -39,6 +39,25 @@ inline std::vector<std::string> PressesThatMiss(const Input& input, const Obj& p
   return missed;
 }
 
+// The points of a picture's drawn shape, on a fine grid over it, where a press reaches something other than
+// `target`, and what it reaches: a player may press any part of what is drawn.
+inline std::vector<std::string> PressesOffTarget(const Input& input, const Obj& picture,
+                                                 const std::string& target) {
+  constexpr int kSteps = 24;
+  const Rect box = picture.BoundsIn();
+  std::vector<std::string> missed;
+  for (int row = 0; row < kSteps; ++row) {
+    for (int column = 0; column < kSteps; ++column) {
+      const Vec2 point{box.x + box.w * (column + 0.5f) / kSteps, box.y + box.h * (row + 0.5f) / kSteps};
+      if (!picture.ContainsPoint(point)) continue;
+      const std::string hit = input.HitTest(point);
+      if (hit != target)
+        missed.push_back(std::to_string(point.x) + "," + std::to_string(point.y) + " " + hit);
+    }
+  }
+  return missed;
+}
+
 // A play test of shown parts on any fixture that can bring a part's room on screen.
 template <typename Fixture>
 class ShownPartTest : public Fixture, public testing::WithParamInterface<ShownPart> {

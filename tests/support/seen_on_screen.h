@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/draw/draw_list.h"
 #include "platform/media/bitmap.h"
@@ -40,6 +42,34 @@ inline double ShareSeen(Driver& play, const std::string& name) {
   const long on_top = changed();
   object.SetZ(depth);
   return on_top == 0 ? 0 : std::min(1.0, static_cast<double>(in_place) / static_cast<double>(on_top));
+}
+
+// The screen's pixels over a place of the field, row by row.
+inline std::vector<Rgba> PixelsOver(Driver& play, const Rect& place) {
+  DrawList list;
+  play.GetScene().Draw(list);
+  const float width = play.GetEngine().ApplicationWidth();
+  const Bitmap screen = play.GetPlatform().display.Render(list, width);
+  const Rect area = Viewport(Vec2(screen.width, screen.height), width).ToScreen(place);
+  std::vector<Rgba> pixels;
+  for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.h); ++y) {
+    for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.w); ++x)
+      pixels.push_back(screen.At(x, y));
+  }
+  return pixels;
+}
+
+// The share of the pixels that two looks of one place draw otherwise, beyond a little blur.
+inline double ShareChanged(const std::vector<Rgba>& before, const std::vector<Rgba>& after) {
+  constexpr int kBlur = 24;
+  const auto differs = [](int a, int b) { return std::abs(a - b) > kBlur; };
+  long changed = 0;
+  for (size_t i = 0; i < before.size() && i < after.size(); ++i) {
+    const Rgba a = before[i];
+    const Rgba b = after[i];
+    if (differs(a.r, b.r) || differs(a.g, b.g) || differs(a.b, b.b)) ++changed;
+  }
+  return before.empty() ? 0 : static_cast<double>(changed) / static_cast<double>(before.size());
 }
 
 }  // namespace sb

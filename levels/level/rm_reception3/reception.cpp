@@ -137,7 +137,7 @@ void Reception::InitFax() {
             .enables = {kFaxNoteAfter, "spr_fax3_fishingline", "gfx_fax3_fishingline",
                         "gfx_fax3_amuletsock_zone", "gfx_fax3_samdiary_fax3_zone", "gfx_fax3_corkscrew_zone"},
             .logic = {Disable(kFaxNote), Set(kPassPlace, {{Prop::kInput, true}, {Prop::kActive, true}})}});
-  // Once read, the note lies folded on the fax and opens the same page again.
+  // Once read, the note is put back where it lay, and opens the same page again.
   fax.Readable({.closed = kFaxNoteAfter, .opened = kFaxNoteBig, .remark = "fax3_note", .released = true});
   fax.Take({.item = "fishingline", .room_picture = RoomPicture("fax_fishingline")});
   fax.Use({.item = "amuletsock",
@@ -189,12 +189,18 @@ void Reception::InitCage() {
             .end = {Show(RoomPicture("cage_recorder"))},
             .enables = {MiniGameGate(kCupGame)},
             .then = {CloseZone()}});
-  // The bird itself answers a press as its stand does, with a hop and what it wants, which a player who
-  // hears nothing can see.
+  // The bird itself answers every press, with a hop that a player who hears nothing can see: what it wants
+  // until it has heard the tape, and then what it keeps saying.
   const Obj parrot = scene[kParrot];
   parrot.SetInputRect(parrot.BoundsIn(kParrot));
-  BindCursor(ld, parrot, CURSOR_USE).On(Event::kPress, [this] {
-    if (scene["gfx_cage3_readycassetterecorder_zone"].Input()) RunAction("need_readycassetterecorder");
+  const Act heard =
+      NeedReaction(kParrot, "hh_parrot", "cage3_parrot_heard", "aud_xx_readycassetterecorder_reception3");
+  BindCursor(ld, parrot, CURSOR_USE).On(Event::kPress, [this, heard] {
+    if (!cmn.IsEventDone("use_readycassetterecorder")) {
+      RunAction("need_readycassetterecorder");
+    } else {
+      Do({heard});
+    }
   });
 }
 

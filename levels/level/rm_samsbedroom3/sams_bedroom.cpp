@@ -12,11 +12,15 @@ using namespace steps;
 namespace {
 
 constexpr char kNextRoom[] = "rm_reception3";
-constexpr char kWayOn[] = "grm_samsbedroom3_reception3";
 constexpr char kVideo[] = "clk_vidgoforsam";
 // The story moves on a moment after the second of the drawer's two things is taken.
 constexpr float kVideoDelay = 0.4f;
 const Names kDrawerTakes = {"get_samdiary", "get_unwoundcassette"};
+constexpr char kRecorderTake[] = "get_portablecassetterecorder3";
+// The bedroom is left for good, and the office's parrot needs Sam's cassette recorder. The seam ripper brings
+// it along from the desk, but on a phone the recorder asks for energy of its own, and a refusal leaves it
+// there; so the story also waits for the recorder before it leaves.
+const Names kLeavesWith = {"get_samdiary", "get_unwoundcassette", kRecorderTake};
 
 constexpr char kDrawer[] = "anm_bedsidetable3_box";
 constexpr char kSamsKey[] = "anm_bedsidetable3_key";
@@ -34,6 +38,9 @@ constexpr char kAwardBox[] = "anm_awards3_box";
 constexpr char kPaw[] = "anm_awards3_paw";
 constexpr char kLeg[] = "anm_awards3_leg";
 
+// The film that leaves the bedroom, a moment after the last of what it waits for is taken.
+Acts VideoSoon() { return {Wait(kVideoDelay), Run(kVideo)}; }
+
 }  // namespace
 
 void SamsBedroom::Init() {
@@ -43,14 +50,12 @@ void SamsBedroom::Init() {
   InitAwards();
 }
 
-// Once the story has gone on, the door to the office stays open from here, for a player who comes back for
-// something left behind.
+// Sam's office is reached only by the film's end: the room opens no way there of its own.
 void SamsBedroom::InitVideo() {
   Room().Video({.name = "vidgoforsam",
                 .video = "vid_samsbedroom3_vid_goforsam",
                 .sound = "aud_vid_goforsam_samsbedroom3",
-                .follows = kDrawerTakes,
-                .logic = {OpenPassage(kWayOn)},
+                .follows = kLeavesWith,
                 .then = {[this] { MoveOnTo(kNextRoom); }}});
 }
 
@@ -58,7 +63,9 @@ void SamsBedroom::InitVideo() {
 void SamsBedroom::InitBedsideTable() {
   const Section table = Zone("bedsidetable3");
   auto& keys = Host<KeyLock>(table);
-  const Acts video_after_both = {If(kDrawerTakes, {Wait(kVideoDelay), Run(kVideo)})};
+  // With the drawer emptied and the recorder still in the desk, the player is told where it lies.
+  const Acts video_after_both = {
+      If(kDrawerTakes, {If({kRecorderTake}, VideoSoon(), {Remark("samsbedroom3_recorder_left")})})};
 
   table.Take({.item = "deerdummy"});
   table.Use({.item = "samkey",
@@ -109,7 +116,8 @@ void SamsBedroom::InitDesk() {
   }
   desk.Take({.item = "portablecassetterecorder3",
              .compound = true,
-             .room_picture = RoomPicture("desk_portablecassetterecorder3")});
+             .room_picture = RoomPicture("desk_portablecassetterecorder3"),
+             .then = {If(kLeavesWith, VideoSoon())}});
   desk.Take({.item = "seamripper",
              .room_picture = RoomPicture("desk_seamripper"),
              .then = {If({"get_portablecassetterecorder3"}, {}, {Run("get_portablecassetterecorder3")})}});

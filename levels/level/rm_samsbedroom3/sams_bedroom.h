@@ -7,8 +7,8 @@ namespace sb {
 
 // Sam's bedroom, behind Mayu's apartment: a boy's room left in a hurry. The desk, the award shelf and the
 // bedside table hide each other's keys; the bedside table's drawer holds Sam's diary and a tangled cassette,
-// and once both are taken the story follows Sam to his office. The way back to the apartment stays open,
-// and once the story has moved on so does the way to the office, so that nothing left here is lost.
+// and once both are taken, with his cassette recorder from the desk, the story follows Sam to his office for
+// good. The way back to the apartment is the room's only passage.
 class SamsBedroom : public Location {
  public:
   static constexpr char kName[] = "rm_samsbedroom3";

@@ -10,6 +10,7 @@
 #include "game/hubs.h"
 #include "levels/level/walkthrough.h"
 #include "tests/support/chapter_fixture.h"
+#include "tests/support/purse.h"
 
 namespace sb {
 namespace {
@@ -113,6 +114,64 @@ TEST_F(OfficePlayThroughTest, ScrewsLeftWithTheParrotAreFetchedFromTheHouse) {
   StartAt("opn_jacobshouse3", "rm_jacobshouse3");
   ASSERT_TRUE(PlayTo("clk_outro3"));
   for (const char* step : {"get_screws", "use_screws", "use_fuse", "use_daddysandwiches"})
+    EXPECT_TRUE(Done(step)) << step;
+  EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+}
+
+// A phone with energy for one more take, and then for everything again once the test refills it.
+struct OneTakeLeft : Purse {
+  bool CheckAction(const std::string& kind, const std::string& action, const std::string& detail,
+                   bool check_only) override {
+    if (kind == "get" && takes_left >= 0) full = takes_left-- > 0;
+    return Purse::CheckAction(kind, action, detail, check_only);
+  }
+  void Refill() {
+    takes_left = -1;
+    full = true;
+  }
+
+  int takes_left = -1;  // Negative for a purse that never runs dry.
+};
+
+class RecorderLeftOnAPhone : public OfficePlayThroughTest {
+ protected:
+  RecorderLeftOnAPhone() { options.bridge = &purse; }
+  OneTakeLeft purse;
+};
+
+// The seam ripper's take brings Sam's cassette recorder along, which asks the phone for energy of its own;
+// refused, it stays in the desk. The drawer's diary and cassette then leave the story in the bedroom until
+// the recorder is taken too, since the office's parrot needs it and the bedroom is left for good, and the bot
+// plays on from there to the end of the story.
+TEST_F(RecorderLeftOnAPhone, TheBedroomIsNotLeftWithoutTheRecorder) {
+  StartAt("get_seamripper", "rm_samsbedroom3");
+  Click("gzz_samsbedroom3_desk3");
+  purse.takes_left = 1;
+  Click("spr_desk3_seamripper");
+  EXPECT_TRUE(Holds("seamripper") && !Holds("portablecassetterecorder3"));
+  EXPECT_THAT(purse.asked, testing::ElementsAre("get", "get"));
+  EXPECT_EQ(purse.refused, "get");
+  EXPECT_TRUE(CanClick("spr_desk3_portablecassetterecorder3"));
+  purse.Refill();
+
+  // Where that refusal leaves a player who goes on with the rest of the bedroom.
+  not_done = {"get_portablecassetterecorder3"};
+  StartAt("get_unwoundcassette", "rm_samsbedroom3");
+  Click("gzz_samsbedroom3_bedsidetable3");
+  Click("spr_bedsidetable3_unwoundcassette");
+  Click("spr_bedsidetable3_samdiary");
+  play().Wait(1);
+  play().Settle();
+  EXPECT_FALSE(Shown("int_dialog_video")) << "the film to the office";
+  EXPECT_EQ(play().Room(), "rm_samsbedroom3");
+  EXPECT_FALSE(Done("clk_vidgoforsam"));
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_samsbedroom3_recorder_left");
+  EXPECT_FALSE(IsZoneOpen("zz_bedsidetable3")) << "the emptied drawer's zone closes";
+  EXPECT_TRUE(CanClick("gzz_samsbedroom3_desk3")) << "the desk keeps the recorder";
+
+  ASSERT_TRUE(PlayTo("clk_outro3"));
+  for (const char* step : {"get_portablecassetterecorder3", "clk_vidgoforsam", "use_readycassetterecorder",
+                           "get_screws", "use_daddysandwiches"})
     EXPECT_TRUE(Done(step)) << step;
   EXPECT_THAT(TakeProblems(), testing::IsEmpty());
 }
