@@ -29,13 +29,6 @@ class CatsTownParkExtTest : public CatsTownParkFixture {
  protected:
   bool Black() const { return obj(kPark).GetColor() == Color{0, 0, 0}; }
   bool InZone(const std::string& zone) const { return common().current_zz == zone; }
-  // The seashell's picture, once it is in.
-  std::string Shell() const {
-    for (const std::string& part : obj("anm_nearlakeext_seashell").Children()) {
-      if (obj(part).Get(Prop::kAnimTag).value_or("").Text() == "shell") return part;
-    }
-    return "";
-  }
 };
 
 TEST_F(CatsTownParkExtTest, TheSnareUnderTheSpruceFreesTheCaseAndTheShovel) {
@@ -125,11 +118,12 @@ TEST_F(CatsTownParkExtTest, TheSandCastleEndsTheSameInAnyOrder) {
         const bool castle = Done("use_showelext") && Done("use_mouldext");
         Rect under = obj(castle ? "anm_nearlakeext_anim_showel" : "anm_nearlakeext_hh_sand").BoundsIn();
         under = {under.x + under.w / 4, under.y, under.w / 2, under.h};
-        EXPECT_TRUE(under.Contains(obj(Shell()).BoundsIn().Centre()))
+        EXPECT_TRUE(under.Contains(Part("anm_nearlakeext_seashell", "shell").BoundsIn().Centre()))
             << (castle ? "on the castle" : "on the heap") << " after " << item;
         // The finished castle draws it in its own picture.
         if (used < 3) {
-          EXPECT_GT(ShareSeen(play(), Shell()), 0.9) << "in front of it after " << item;
+          EXPECT_GT(ShareSeen(play(), Part("anm_nearlakeext_seashell", "shell").Name()), 0.9)
+              << "in front of it after " << item;
         }
       }
       if (used == 2) {

@@ -45,13 +45,6 @@ class MayorsOfficeExtTest : public BonusGameTest {
   bool Says(const std::string& remark) const {
     return modules().Find<IntBlackbartext>()->isalreadyshow && obj("txt_int_blackbartext").Text() == remark;
   }
-  // The part of an animation that its clips know by `tag`.
-  Obj Part(const std::string& animation, const std::string& tag) const {
-    for (const std::string& part : obj(animation).Children()) {
-      if (obj(part).Get(Prop::kAnimTag).value_or("").Text() == tag) return obj(part);
-    }
-    return obj("");
-  }
   // Uses `item` on its drop place in the open zone behind `gate`, and looks at what the step left there with
   // `look`, then again after a restart has laid the zone out anew from the saved game.
   void UseThenLookTwice(const char* gate, const std::string& item, const std::function<void()>& look) {
