@@ -81,6 +81,9 @@ void MayorsOfficeExt::InitOffice() {
                 .logic = {OpenPassage(kParkGate)},
                 .then = {[this] { MoveOnTo(kPark); }}});
   RemarkOnPress(
+      "obj_mayorsofficeext_mayor_bbt",
+      {{.remark = "mayorsofficeext_mayor"}, {{"clk_secretpassageext"}, "mayorsofficeext_mayor_passage"}});
+  RemarkOnPress(
       "obj_mayorsofficeext_riddle_bbt",
       {{.remark = "mayorsofficeext_riddle"}, {{"win_ancientriddleext"}, "mayorsofficeext_riddle_solved"}});
 }

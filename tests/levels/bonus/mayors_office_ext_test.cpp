@@ -388,8 +388,9 @@ TEST_F(MayorsOfficeExtTest, TheFiguresInThePortraitsFrameSwingAwayWithIt) {
 }
 
 // What the drawing invites a press on answers with what the story has made of it: the music box, its winding
-// hook and the cats' riddle above the shelf, in the close-up and in the room.
-TEST_F(MayorsOfficeExtTest, TheMantelpiecesThingsAnswerAPressWithWhatTheyAreNow) {
+// hook and the cats' riddle above the shelf, in the close-up and in the room, and the mayor once he has
+// talked.
+TEST_F(MayorsOfficeExtTest, WhatTheOfficeDrawsAnswersAPressWithWhatItIsNow) {
   constexpr char kShelf[] = "zz_mantelpieceext";
   const struct Case {
     const char* step;               // Taken up just before it ...
@@ -413,6 +414,8 @@ TEST_F(MayorsOfficeExtTest, TheMantelpiecesThingsAnswerAPressWithWhatTheyAreNow)
        {40, -126},
        "bbt_mantelpieceext_riddle_solved"},
       {"use_travelerskitext", {}, kOffice, {430, 200}, "bbt_mayorsofficeext_riddle_solved"},
+      {"get_springext", {}, kOffice, {600, 540}, "bbt_mayorsofficeext_mayor"},
+      {"use_gearext", {}, kOffice, {600, 460}, "bbt_mayorsofficeext_mayor_passage"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(std::string(each.remark) + " before " + each.step);
