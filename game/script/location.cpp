@@ -1,6 +1,9 @@
 #include "game/script/location.h"
 
 #include <algorithm>
+#include <ranges>
+#include <utility>
+#include <vector>
 
 #include "game/core/names.h"
 #include "game/core/step_names.h"
@@ -75,9 +78,22 @@ void Location::ResetSkip(void (ZonePuzzle::*command)()) {
 void Location::Do(const steps::Acts& acts) { steps::Perform(Room().GetStage(), acts); }
 
 void Location::RemarkOnPress(const std::string& object, const std::string& remark) {
-  const Reference text = steps::RemarkText(remark);
-  steps::DeclareRow(Room().GetStage(), object, {{.name = object}, text});
-  scene[object].On(Event::kPress, [this, shown = text.name] { ld.ShowBbt(shown); });
+  RemarkOnPress(object, {{.remark = remark}});
+}
+
+void Location::RemarkOnPress(const std::string& object, const std::vector<RemarkAfter>& remarks) {
+  References names = {{.name = object}};
+  std::vector<std::pair<steps::Names, std::string>> texts;
+  for (const RemarkAfter& each : remarks) {
+    names.push_back(steps::RemarkText(each.remark));
+    texts.emplace_back(each.after, names.back().name);
+  }
+  steps::DeclareRow(Room().GetStage(), object, names);
+  scene[object].On(Event::kPress, [this, texts = std::move(texts)] {
+    const auto latest = std::ranges::find_if(
+        texts | std::views::reverse, [this](const auto& text) { return ld.CheckRequirements(text.first); });
+    if (latest != (texts | std::views::reverse).end()) ld.ShowBbt(latest->second);
+  });
 }
 
 void Location::StartAmbience() { ld.SoundEnv("aud_" + Word() + "_env"); }

@@ -66,6 +66,13 @@ class Location : public PlaceModule {
   // takes input: the word for a thing that invites a press and leads nowhere, such as a locked door. The
   // content check asks the scene for the object and the texts for the remark.
   void RemarkOnPress(const std::string& object, const std::string& remark);
+  // A remark that follows the story, for a thing whose look the steps change: a press shows the last of the
+  // remarks whose steps are all done, so a box that has been opened no longer says that it is shut.
+  struct RemarkAfter {
+    steps::Names after;
+    std::string remark;
+  };
+  void RemarkOnPress(const std::string& object, const std::vector<RemarkAfter>& remarks);
 
   void StartAmbience();
   // The film that opens a chapter in its first room. It lies in the room, so that it fades in with it and

@@ -259,6 +259,27 @@ TEST(PlaceNamesTest, EachPlaceWithCodeHasItsFolderWordsFilesAndClass) {
   EXPECT_GT(places, 0);
 }
 
+// The bar names each item as a title, as the main story's do: "Ancient Plates: 1 of 3", "Bag of Corn". The
+// words that join a name stay small; what follows a colon counts the pieces.
+TEST_P(PlaceFoldersTest, EachItemGoesByANameInTitleCase) {
+  const std::set<std::string> joining = {"a",  "an", "and", "at", "by",  "for", "from",
+                                         "in", "of", "on",  "or", "the", "to",  "with"};
+  std::istringstream lines(Read(folder_ / "inventory" / "items.strings"));
+  int names = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with("pop_inv_")) continue;
+    const std::string label = line.substr(line.find(" = ") + 3);
+    std::istringstream words(label.substr(0, label.find(':')));
+    ++names;
+    bool first = true;
+    for (std::string word; words >> word; first = false) {
+      const bool small = std::islower(static_cast<unsigned char>(word.front()));
+      EXPECT_TRUE(!small || (!first && joining.contains(word))) << "\"" << word << "\" in " << line;
+    }
+  }
+  EXPECT_GT(names, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Chapters, PlaceFoldersTest,
                          testing::Values(Chapter{"level", RegisterStoryPlaces, StoryWalkthrough},
                                          Chapter{"levelext", RegisterBonusPlaces, BonusWalkthrough}),

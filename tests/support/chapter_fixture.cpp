@@ -160,10 +160,15 @@ void ChapterFixture::OpenItem(const std::string& compound_item) {
 }
 
 float ChapterFixture::PartAlpha(const std::string& animation, const std::string& tag) const {
+  const Obj part = Part(animation, tag);
+  return part.Exists() ? part.Alpha() : -1;
+}
+
+Obj ChapterFixture::Part(const std::string& animation, const std::string& tag) const {
   for (const std::string& part : obj(animation).Children()) {
-    if (obj(part).Get(Prop::kAnimTag).value_or("").Text() == tag) return obj(part).Alpha();
+    if (obj(part).Get(Prop::kAnimTag).value_or("").Text() == tag) return obj(part);
   }
-  return -1;
+  return obj("");
 }
 
 void ChapterFixture::CloseZone() { ClickWhenReady("obj_int_frame_subroom_button_over"); }

@@ -127,6 +127,8 @@ class ChapterFixture : public GameFixture {
   // The alpha of the part of an animation that its clips name by the tag, such as what a use set in place;
   // -1 where it has no such part.
   float PartAlpha(const std::string& animation, const std::string& tag) const;
+  // The part of an animation that its clips know by `tag`; none if it has no such part.
+  Obj Part(const std::string& animation, const std::string& tag) const;
   bool IsZoneOpen(const std::string& zone) const { return common().current_zz == zone; }
 
   // What a restart must keep of the given places, a room and its zones: see `SeenFacts`.

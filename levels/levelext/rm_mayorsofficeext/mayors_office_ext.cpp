@@ -67,8 +67,11 @@ void MayorsOfficeExt::InitOffice() {
                 .clip = {kPassage, "anim_passageopens"},
                 .enables = {"gfx_mayorsofficeext_travelerskitext_zone"},
                 .logic = {Disable(MiniGameGate(kRiddle)), FollowLooks()}});
+  // Pressed while the lit lamp is in hand, the passage says so rather than asking for one.
   office.Use({.item = "travelerskitext",
-              .need = {.sound = ""},
+              .need = {.instead = {If({"get_travelerskitext"},
+                                      {NeedReaction("", "", "need_travelerskitext_lit", "")},
+                                      {NeedReaction("", "", "need_travelerskitext", "")})}},
               .clip = {kLampInPlace, "use_travelerslamp"},
               .then = {Run("clk_secretpassageext")}});
   office.Video({.name = "secretpassageext",
@@ -77,6 +80,12 @@ void MayorsOfficeExt::InitOffice() {
                 .follows = {"use_travelerskitext"},
                 .logic = {OpenPassage(kParkGate)},
                 .then = {[this] { MoveOnTo(kPark); }}});
+  RemarkOnPress(
+      "obj_mayorsofficeext_mayor_bbt",
+      {{.remark = "mayorsofficeext_mayor"}, {{"clk_secretpassageext"}, "mayorsofficeext_mayor_passage"}});
+  RemarkOnPress(
+      "obj_mayorsofficeext_riddle_bbt",
+      {{.remark = "mayorsofficeext_riddle"}, {{"win_ancientriddleext"}, "mayorsofficeext_riddle_solved"}});
 }
 
 // The astrolabe on its stand: the spring lies at its foot, the riddle's pointer opens its dome on the wick

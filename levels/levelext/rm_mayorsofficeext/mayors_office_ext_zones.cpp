@@ -20,6 +20,7 @@ constexpr char kNote[] = "spr_mantelpieceext_note";
 constexpr char kSpring[] = "anm_mantelpieceext_spring";
 constexpr char kFigures[] = "anm_mantelpieceext_use_figures";
 constexpr char kFigureStand[] = "anm_mantelpieceext_hh_mg";
+constexpr char kMusicBoxInside[] = "spr_mantelpieceext_musicbox_inside";
 
 constexpr char kSafe[] = "anm_mayorsportraitext_safe";
 constexpr char kPortrait[] = "anm_mayorsportraitext_portrait";
@@ -55,15 +56,24 @@ void MayorsOfficeExt::InitMantelpiece() {
                 .finishes_place = false,
                 .end = {Rest(kSpring, "hh_mainspring", 0)},
                 .enables = {"gfx_mantelpieceext_springext_zone"}});
-  mantel.Use(
-      {.item = "springext",
-       .need = {kSpring, "hh_mainspring"},
-       .clip = {kSpring, "use_mainspring"},
-       .end = {Hide(RoomPicture("mantelpieceext_close_box")), Show(RoomPicture("mantelpieceext_open_box"))},
-       .enables = {"spr_mantelpieceext_matchesext", "spr_mantelpieceext_lockrollerext"},
-       .logic = {Unless({"get_lockrollerext"}, {Show(Shadow("mantelpieceext", "lockrollerext"))})}});
+  mantel.Use({.item = "springext",
+              .need = {kSpring, "hh_mainspring"},
+              .clip = {kSpring, "use_mainspring"},
+              .end = {Hide(RoomPicture("mantelpieceext_close_box")),
+                      Show(RoomPicture("mantelpieceext_open_box")), Show(kMusicBoxInside)},
+              .enables = {"spr_mantelpieceext_matchesext", "spr_mantelpieceext_lockrollerext"},
+              .logic = {Unless({"get_lockrollerext"}, {Show(Shadow("mantelpieceext", "lockrollerext"))})}});
   mantel.Take({.item = "matchesext"});
   mantel.Take({.item = "lockrollerext"});
+  // The box, its hook and the riddle above the shelf answer a press with what the story has made of them.
+  RemarkOnPress("obj_mantelpieceext_musicbox_bbt",
+                {{.remark = "mantelpieceext_musicbox"}, {{"use_springext"}, "mantelpieceext_musicbox_open"}});
+  // The hook is the old spring's click place, and then the new one's drop place, until the box is wound.
+  RemarkOnPress("obj_mantelpieceext_windinghook_bbt", "mantelpieceext_windinghook");
+  RemarkOnPress("obj_mantelpieceext_riddle_bbt",
+                {{.remark = "mantelpieceext_riddle"},
+                 {kFigureSteps, "mantelpieceext_riddle_awake"},
+                 {{"win_ancientriddleext"}, "mantelpieceext_riddle_solved"}});
 
   // The figures go on in either order; the second wakes the riddle, which a rebuilt game only shows.
   const Group figures = {.steps = kFigureSteps, .enables = {MiniGameGate(kRiddle)}};
@@ -142,8 +152,8 @@ void MayorsOfficeExt::InitDesk() {
       .show = {Play(kDeskBox, "opn_box", "aud_see_open_box_mayorsofficeext"),
                Meanwhile({Play(kCompass, kSetDown)}), Play(kInk, kSetDown)},
       .end = {Rest(kDeskBox, "opn_box"), Rest(kCompass, kSetDown), Rest(kInk, kSetDown),
-              Show(RoomPicture("deskext_open_box1")), Hide(RoomPicture("deskext_drawingcompassext")),
-              Hide(RoomPicture("deskext_emptyinkext")),
+              Hide(RoomPicture("deskext_close_box1")), Show(RoomPicture("deskext_open_box1")),
+              Hide(RoomPicture("deskext_drawingcompassext")), Hide(RoomPicture("deskext_emptyinkext")),
               Show(RoomPicture("deskext_drawingcompassext_setdown")),
               Show(RoomPicture("deskext_emptyinkext_setdown")),
               Unless({"get_architectext"}, {Show(RoomPicture("deskext_architectext"))})},

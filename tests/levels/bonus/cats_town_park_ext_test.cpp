@@ -9,6 +9,7 @@
 #include "levels/levelext/mg_placinggiftsext/gift_rules.h"
 #include "levels/levelext/places.h"
 #include "tests/levels/bonus/cats_town_park_ext_fixture.h"
+#include "tests/support/seen_on_screen.h"
 
 namespace sb {
 namespace {
@@ -110,6 +111,20 @@ TEST_F(CatsTownParkExtTest, TheSandCastleEndsTheSameInAnyOrder) {
         EXPECT_EQ(obj("spr_catstownparkext_zz_nearlakeext_use_flagext").Visible(), castle)
             << "after " << item;
         EXPECT_EQ(obj("spr_catstownparkext_zz_nearlakeext_use_flagext_sand").Visible(), !castle) << item;
+      }
+      // The seashell is pressed into what stands on the sand, the heap before the castle, never into the bare
+      // sand at its foot: it lies within the middle half of the heap or the castle.
+      if (Done("use_seashellext")) {
+        const bool castle = Done("use_showelext") && Done("use_mouldext");
+        Rect under = obj(castle ? "anm_nearlakeext_anim_showel" : "anm_nearlakeext_hh_sand").BoundsIn();
+        under = {under.x + under.w / 4, under.y, under.w / 2, under.h};
+        EXPECT_TRUE(under.Contains(Part("anm_nearlakeext_seashell", "shell").BoundsIn().Centre()))
+            << (castle ? "on the castle" : "on the heap") << " after " << item;
+        // The finished castle draws it in its own picture.
+        if (used < 3) {
+          EXPECT_GT(ShareSeen(play(), Part("anm_nearlakeext_seashell", "shell").Name()), 0.9)
+              << "in front of it after " << item;
+        }
       }
       if (used == 2) {
         Restart();

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "game/hubs.h"
+#include "game/interface/dialogs/int_blackbartext.h"
 #include "game/toolkit/sound_effects.h"
 #include "levels/levelext/walkthrough.h"
 #include "tests/support/chapter_game_fixture.h"
 #include "tests/support/purse.h"
 #include "tests/support/restart_along.h"
+#include "tests/support/seen_on_screen.h"
 #include "tools/playtest/play_to.h"
 
 namespace sb {
@@ -40,6 +42,9 @@ class MayorsOfficeExtTest : public BonusGameTest {
     ASSERT_EQ(play().Room(), kOffice);
   }
   bool Shown(const std::string& object) const { return obj(object).Exists() && obj(object).IsShown(); }
+  bool Says(const std::string& remark) const {
+    return modules().Find<IntBlackbartext>()->isalreadyshow && obj("txt_int_blackbartext").Text() == remark;
+  }
   // Uses `item` on its drop place in the open zone behind `gate`, and looks at what the step left there with
   // `look`, then again after a restart has laid the zone out anew from the saved game.
   void UseThenLookTwice(const char* gate, const std::string& item, const std::function<void()>& look) {
@@ -168,9 +173,14 @@ TEST_F(MayorsOfficeExtTest, TheOpenedBoxLeavesTheCompassAndTheInkLyingBesideIt) 
     const Rect shared = at.Intersection(lid);
     return shared.w * shared.h > 0.1f * at.w * at.h;
   };
-  // The room's desk agrees: the two lie beside its open box, not in the sockets of its lifted lid.
+  // The room's desk agrees: its box has lost its lid as the close-up's has, and the two lie beside it, not in
+  // the sockets of a lifted lid.
   const auto room_shows_them_set_down = [&] {
-    return Shown("spr_mayorsofficeext_zz_deskext_drawingcompassext_setdown") &&
+    const Rect shut = obj("spr_mayorsofficeext_zz_deskext_close_box1").BoundsIn();
+    const Rect open = obj("spr_mayorsofficeext_zz_deskext_open_box1").BoundsIn();
+    return !Shown("spr_mayorsofficeext_zz_deskext_close_box1") && open.h < 0.8f * shut.h &&
+           Part("anm_deskext_box", "lid").Alpha() == 0 &&
+           Shown("spr_mayorsofficeext_zz_deskext_drawingcompassext_setdown") &&
            Shown("spr_mayorsofficeext_zz_deskext_emptyinkext_setdown") &&
            !Shown("spr_mayorsofficeext_zz_deskext_drawingcompassext") &&
            !Shown("spr_mayorsofficeext_zz_deskext_emptyinkext");
@@ -375,6 +385,94 @@ TEST_F(MayorsOfficeExtTest, TheFiguresInThePortraitsFrameSwingAwayWithIt) {
         EXPECT_EQ(obj(part).Alpha(), 0) << figure;
     }
   }
+}
+
+// What the drawing invites a press on answers with what the story has made of it: the music box, its winding
+// hook and the cats' riddle above the shelf, in the close-up and in the room, and the mayor once he has
+// talked.
+TEST_F(MayorsOfficeExtTest, WhatTheOfficeDrawsAnswersAPressWithWhatItIsNow) {
+  constexpr char kShelf[] = "zz_mantelpieceext";
+  const struct Case {
+    const char* step;               // Taken up just before it ...
+    std::vector<std::string> left;  // ... with these still to do.
+    const char* in;                 // The zone, or the room.
+    Vec2 at;                        // In its frame.
+    const char* remark;
+  } cases[] = {
+      {"clk_oldspringext", {}, kShelf, {-30, 100}, "bbt_mantelpieceext_musicbox"},
+      {"get_matchesext", {}, kShelf, {0, 112}, "bbt_mantelpieceext_musicbox_open"},
+      {"get_matchesext", {}, kShelf, {82, 100}, "bbt_mantelpieceext_windinghook"},
+      {"clk_oldspringext", {}, kShelf, {40, -126}, "bbt_mantelpieceext_riddle"},
+      {"win_ancientriddleext",
+       {"clk_mantelpiecenoteext"},
+       kShelf,
+       {40, -126},
+       "bbt_mantelpieceext_riddle_awake"},
+      {"use_travelerskitext",
+       {"clk_mantelpiecenoteext"},
+       kShelf,
+       {40, -126},
+       "bbt_mantelpieceext_riddle_solved"},
+      {"use_travelerskitext", {}, kOffice, {430, 200}, "bbt_mayorsofficeext_riddle_solved"},
+      {"get_springext", {}, kOffice, {600, 540}, "bbt_mayorsofficeext_mayor"},
+      {"use_gearext", {}, kOffice, {600, 460}, "bbt_mayorsofficeext_mayor_passage"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(std::string(each.remark) + " before " + each.step);
+    not_done = each.left;
+    ResumeAt(each.step);
+    play().Settle();
+    if (each.in == std::string(kShelf)) Click(kMantel);
+    Click(obj(each.in).ToField(each.at));
+    play().Settle();
+    EXPECT_TRUE(Says(each.remark)) << obj("txt_int_blackbartext").Text();
+    EXPECT_FALSE(Done(each.step));
+  }
+  // Until the mantelpiece is done with, a press on the riddle in the room opens the close-up that draws it.
+  not_done.clear();
+  ResumeAt("clk_oldspringext");
+  Click(obj(kOffice).ToField({430, 170}));
+  EXPECT_EQ(common().current_zz, kShelf);
+}
+
+// Pressed with the lit lamp in hand, the dark passage no longer asks for a lit lamp.
+TEST_F(MayorsOfficeExtTest, TheDarkPassagesRemarkFollowsTheLamp) {
+  for (const auto& [step, remark] : {std::pair{"clk_passageopensext", "bbt_need_travelerskitext"},
+                                     std::pair{"use_travelerskitext", "bbt_need_travelerskitext_lit"}}) {
+    SCOPED_TRACE(step);
+    ResumeAt(step);
+    WaitForStep("clk_passageopensext");
+    Click(kKitPlace);
+    play().Settle();
+    EXPECT_TRUE(Says(remark)) << obj("txt_int_blackbartext").Text();
+    EXPECT_FALSE(Done("use_travelerskitext"));
+  }
+}
+
+// Wound, the music box opens its lid back on its hinge; the room's small box shows it the same, and what the
+// box keeps stands inside it, above its rim and behind its front.
+TEST_F(MayorsOfficeExtTest, TheWoundMusicBoxStandsOpenInTheRoomAsInItsCloseUp) {
+  ResumeAt("use_springext");
+  Click(kMantel);
+  const auto upright = [](const Rect& at) { return at.h / at.w; };
+  UseThenLookTwice(kMantel, "springext", [&] {
+    const float close_up = upright(Part("anm_mantelpieceext_spring", "lid").BoundsIn());
+    const float room = upright(obj(Picture("mantelpieceext_open_box_lid")).BoundsIn());
+    EXPECT_NEAR(room / close_up, 1, 0.25f) << room << " against " << close_up;
+    const Rect front = obj("spr_mantelpieceext_musicbox_front").BoundsIn();
+    for (const char* thing : {"spr_mantelpieceext_matchesext", "spr_mantelpieceext_lockrollerext"}) {
+      const Rect at = obj(thing).BoundsIn();
+      EXPECT_LT(at.Centre().y, front.y) << thing << " stands out of the box";
+      EXPECT_GT(at.y + at.h, front.y) << thing << " stands in it";
+    }
+  });
+}
+
+// The gear that turns the astrolabe is seen in place in the room, not behind its rings' hub.
+TEST_F(MayorsOfficeExtTest, TheFittedGearIsSeenOnTheRoomsAstrolabe) {
+  ResumeAt("use_moonfigureext");
+  ASSERT_TRUE(Shown(Picture("astrolabeext_gear")));
+  EXPECT_GT(ShareSeen(play(), Picture("astrolabeext_gear")), 0.95);
 }
 
 // The office on a phone whose purse can be emptied.
