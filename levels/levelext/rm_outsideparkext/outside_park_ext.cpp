@@ -192,9 +192,8 @@ void OutsideParkExt::InitBrickWall() {
             .logic = {keypad.Unlock()}});
   keypad.Define(
       {.clip = {kSafe, "opn_door", "aud_see_open_mmg_lockext"},
-       // The code's note goes with the door as it swings open, in the room as in the close-up.
        .end = {Disable("obj_brickwallext_interactive_root"), Hide(RoomPicture("brickwallext_door_closed2")),
-               Show(RoomPicture("brickwallext_door_open")), Hide(RoomPicture("brickwallext_note"))},
+               Show(RoomPicture("brickwallext_door_open"))},
        .enables = {"spr_brickwallext_insecticideext", "spr_brickwallext_glovesext"},
        .logic = {Unless({"get_insecticideext"}, {Show(Shadow("brickwallext", "insecticideext"))}),
                  Unless({"get_glovesext"}, {Show(Shadow("brickwallext", "glovesext"))})}});

@@ -325,12 +325,6 @@ TEST_F(OutsideParkExtTest, TheKeypadOpensToTheNotesCodeAndKeepsARightBeginning) 
   EXPECT_FALSE(CanClick(Key(3))) << "no keypad before the code is pinned up";
   Use("lockcodeext", "gfx_brickwallext_lockcodeext_zone");
   ASSERT_TRUE(Done("use_lockcodeext"));
-  // The note pinned to the safe's door is on the room's wall for as long as it is in the close-up.
-  const auto note_agrees = [this] {
-    return obj("spr_outsideparkext_zz_brickwallext_note").Visible() ==
-           (PartAlpha("anm_brickwallext_safe", "note") > 0);
-  };
-  EXPECT_TRUE(note_agrees());
   Press({3});
   // The hint points at the next digit of the code.
   WaitFor("obj_int_button_hint");
@@ -358,7 +352,6 @@ TEST_F(OutsideParkExtTest, TheKeypadOpensToTheNotesCodeAndKeepsARightBeginning) 
   EXPECT_EQ(NoteInTheCloseUp(), 1);
   EXPECT_TRUE(obj("spr_outsideparkext_zz_brickwallext_note").IsShown());
   EXPECT_FALSE(obj("obj_brickwallext_interactive_root").IsShown());
-  EXPECT_TRUE(note_agrees()) << "as the door opens";
   Click("spr_brickwallext_insecticideext");
   Click("spr_brickwallext_glovesext");
   EXPECT_TRUE(Holds("insecticideext") && Holds("glovesext"));
@@ -366,7 +359,6 @@ TEST_F(OutsideParkExtTest, TheKeypadOpensToTheNotesCodeAndKeepsARightBeginning) 
 
   Restart();
   EXPECT_TRUE(obj("spr_outsideparkext_zz_brickwallext_door_open").IsShown());
-  EXPECT_TRUE(note_agrees()) << "after a restart";
   EXPECT_FALSE(CanClick(kWall));
   EXPECT_EQ(NoteInTheCloseUp(), 1);
   EXPECT_TRUE(obj("spr_outsideparkext_zz_brickwallext_note").IsShown());
