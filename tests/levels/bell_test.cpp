@@ -82,6 +82,30 @@ TEST_F(BellTest, IsCastByHandAndTheRewardTaken) {
   EXPECT_EQ(play().Room(), kOwner);
 }
 
+// Both ladles have a home on the bench that every drop brings them back to: the loose one hangs by its handle
+// on the hook, the full one stands on the stove.
+TEST_F(BellTest, EachLadleGoesBackToItsHomeAfterEveryDrop) {
+  constexpr Vec2 kHook{127, 54};
+  constexpr Vec2 kOnStove{-171, 0};
+  const auto expect_home = [this](const char* ladle, Vec2 home, float depth) {
+    EXPECT_EQ(obj(ladle).Pos(), home) << ladle;
+    EXPECT_EQ(obj(ladle).Z(), depth) << ladle;
+  };
+  expect_home(kLadle, kHook, 2);
+  EXPECT_EQ(engine().GetInput().HitTest(kHook + Vec2{0, 12}), kLadle) << "taken by its handle on the hook";
+  Drag(kLadle, kBenchTop);
+  expect_home(kLadle, kHook, 2);
+  Drag(kLadle, kStove);
+  EXPECT_FALSE(obj(kLadle).Visible());
+  expect_home(kFullLadle, kOnStove, 0.5f);
+
+  Click(kSwitch);
+  Drag(kOldBell, kFullLadle);
+  Drag(kFullLadle, kBenchTop);  // The mould is open: the metal stays in the ladle, which goes back.
+  expect_home(kFullLadle, kOnStove, 0.5f);
+  EXPECT_TRUE(obj(kFullLadle).Input());
+}
+
 TEST_F(BellTest, ResetAndSkipHoldTheBenchUntilTheyEnd) {
   const Vec2 stove_switch = play().PointOf(kSwitch);
   const Vec2 reset = play().PointOf(kGameReset);

@@ -37,6 +37,10 @@ constexpr char kPourTimer[] = "tmr_bell2_anim";
 constexpr char kFireLoop[] = "aud_kiosk2_fire_env";
 using steps::kLastFrame;
 
+// Where each ladle is put back after a drop: the loose one on its hook, the full one on the stove.
+constexpr Vec2 kLadleHome{127, 54};
+constexpr Vec2 kStoveLadleHome{-171, 0};
+
 constexpr float kCarriedDepth = 60;
 constexpr float kLyingDepth = 2;
 constexpr float kMetalDepth = 0;
@@ -177,7 +181,9 @@ void Bell::Miss(const std::string& item, const std::string& remark) {
 void Bell::DropLadle() {
   scene[kFireGlow].SetAlpha(0);
   Carried(kLadle).PutDown();
-  if (!scene[kLadle].Overlaps(kStove) || !CastingRules::Allows(board_, Move::kSetLadle)) return Miss(kLadle);
+  const bool on_stove = scene[kLadle].Overlaps(kStove);
+  scene[kLadle].SetPos(kLadleHome);
+  if (!on_stove || !CastingRules::Allows(board_, Move::kSetLadle)) return Miss(kLadle);
   PlayMove(Move::kSetLadle);
 }
 
@@ -217,6 +223,7 @@ void Bell::DropTongs() {
 // The full ladle is poured wherever it is let go.
 void Bell::PourOut() {
   Carried(kStoveLadle).PutDown();
+  scene[kStoveLadle].SetPos(kStoveLadleHome);
   if (board_.HoldsMetal()) PlayMove(Move::kPour);
 }
 
