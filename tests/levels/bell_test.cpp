@@ -106,6 +106,28 @@ TEST_F(BellTest, EachLadleGoesBackToItsHomeAfterEveryDrop) {
   EXPECT_TRUE(obj(kFullLadle).Input());
 }
 
+// Carried, a ladle follows the pointer by a fixed hold wherever it was taken: the loose one stands on the
+// pointer, the full one that far up and to the left of it, so that the pointer lies on its handle.
+TEST_F(BellTest, ACarriedLadleHangsFromThePointerByItsHandle) {
+  constexpr Vec2 kFullLadleHold{646, 187};
+  const auto carry = [this](const char* ladle, Vec2 hold) {
+    const Vec2 bowl = obj(ladle).BoundsIn().Centre() + Vec2{0, 30};  // Wherever the hand takes it.
+    play().Press(bowl);
+    for (const Vec2 pointer : {Vec2{640, 150}, Vec2{700, 260}}) {
+      play().Move(pointer);
+      EXPECT_EQ(obj(ladle).Pos(), pointer - hold) << ladle << " taken at " << bowl.x << ", " << bowl.y;
+    }
+    play().Release(Vec2{700, 260});
+    play().Settle();
+  };
+  carry(kLadle, {});
+  Drag(kLadle, kStove);
+  Click(kSwitch);
+  Drag(kOldBell, kFullLadle);
+  carry(kFullLadle, kFullLadleHold);  // The mould is open: the ladle goes back full.
+  EXPECT_TRUE(obj(kFullLadle).Input());
+}
+
 TEST_F(BellTest, ResetAndSkipHoldTheBenchUntilTheyEnd) {
   const Vec2 stove_switch = play().PointOf(kSwitch);
   const Vec2 reset = play().PointOf(kGameReset);

@@ -40,6 +40,10 @@ using steps::kLastFrame;
 // Where each ladle is put back after a drop: the loose one on its hook, the full one on the stove.
 constexpr Vec2 kLadleHome{127, 54};
 constexpr Vec2 kStoveLadleHome{-171, 0};
+// Carried, a ladle stands this far up and to the left of the pointer, wherever the hand took it: the end of
+// the loose one's handle is its origin, and the full one's lies this far into its drawing.
+constexpr Vec2 kLadleHold{0, 0};
+constexpr Vec2 kStoveLadleHold{646, 187};
 
 constexpr float kCarriedDepth = 60;
 constexpr float kLyingDepth = 2;
@@ -73,12 +77,17 @@ void Bell::Build() {
 }
 
 void Bell::BindDrags() {
-  const auto drag = [this](const std::string& item, Callback drop) {
+  const auto drag = [this](const std::string& item, Callback drop, Callback lifted = {}) {
     BindCursor(ld, scene[item], CURSOR_HAND);
-    Carried(item).Bind(std::move(drop));
+    Carried(item).Bind(std::move(drop), std::move(lifted));
   };
-  drag(kLadle, [this] { DropLadle(); });
-  drag(kStoveLadle, [this] { PourOut(); });
+  const auto drag_ladle = [this, &drag](const std::string& ladle, Vec2 hold, Callback drop) {
+    const Callback hang = [this, ladle, hold] { HangFromPointer(ladle, hold); };
+    drag(ladle, std::move(drop), hang);
+    scene[ladle].On(Event::kDrag, hang);
+  };
+  drag_ladle(kLadle, kLadleHold, [this] { DropLadle(); });
+  drag_ladle(kStoveLadle, kStoveLadleHold, [this] { PourOut(); });
   drag(kKey, [this] { DropKey(); });
   drag(kOldBell, [this] {
     DropMetal(kOldBell, Move::kMeltBell, board_.HoldsSilver(), "bbt_bell2_usebell_silver",
@@ -90,6 +99,12 @@ void Bell::BindDrags() {
   });
   for (const char* zone : kBraceZones) drag(zone, [this, zone] { DropBrace(zone); });
   drag(kTongs, [this] { DropTongs(); });
+}
+
+// From the press on, and at every step of the drag, the ladle stands on the pointer by its hold, not by
+// where the hand took it.
+void Bell::HangFromPointer(const std::string& ladle, Vec2 hold) const {
+  scene[ladle].SetPos(engine.GetInput().Pointer() - hold);
 }
 
 void Bell::AfterWin() { RunAction("get_ringingbell"); }
