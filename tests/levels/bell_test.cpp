@@ -82,6 +82,52 @@ TEST_F(BellTest, IsCastByHandAndTheRewardTaken) {
   EXPECT_EQ(play().Room(), kOwner);
 }
 
+// Both ladles have a home on the bench that every drop brings them back to: the loose one hangs by its handle
+// on the hook, the full one stands on the stove.
+TEST_F(BellTest, EachLadleGoesBackToItsHomeAfterEveryDrop) {
+  constexpr Vec2 kHook{127, 54};
+  constexpr Vec2 kOnStove{-171, 0};
+  const auto expect_home = [this](const char* ladle, Vec2 home, float depth) {
+    EXPECT_EQ(obj(ladle).Pos(), home) << ladle;
+    EXPECT_EQ(obj(ladle).Z(), depth) << ladle;
+  };
+  expect_home(kLadle, kHook, 2);
+  EXPECT_EQ(engine().GetInput().HitTest(kHook + Vec2{0, 12}), kLadle) << "taken by its handle on the hook";
+  Drag(kLadle, kBenchTop);
+  expect_home(kLadle, kHook, 2);
+  Drag(kLadle, kStove);
+  EXPECT_FALSE(obj(kLadle).Visible());
+  expect_home(kFullLadle, kOnStove, 0.5f);
+
+  Click(kSwitch);
+  Drag(kOldBell, kFullLadle);
+  Drag(kFullLadle, kBenchTop);  // The mould is open: the metal stays in the ladle, which goes back.
+  expect_home(kFullLadle, kOnStove, 0.5f);
+  EXPECT_TRUE(obj(kFullLadle).Input());
+}
+
+// Carried, a ladle follows the pointer by a fixed hold wherever it was taken: the loose one stands on the
+// pointer, the full one that far up and to the left of it, so that the pointer lies on its handle.
+TEST_F(BellTest, ACarriedLadleHangsFromThePointerByItsHandle) {
+  constexpr Vec2 kFullLadleHold{646, 187};
+  const auto carry = [this](const char* ladle, Vec2 hold) {
+    const Vec2 bowl = obj(ladle).BoundsIn().Centre() + Vec2{0, 30};  // Wherever the hand takes it.
+    play().Press(bowl);
+    for (const Vec2 pointer : {Vec2{640, 150}, Vec2{700, 260}}) {
+      play().Move(pointer);
+      EXPECT_EQ(obj(ladle).Pos(), pointer - hold) << ladle << " taken at " << bowl.x << ", " << bowl.y;
+    }
+    play().Release(Vec2{700, 260});
+    play().Settle();
+  };
+  carry(kLadle, {});
+  Drag(kLadle, kStove);
+  Click(kSwitch);
+  Drag(kOldBell, kFullLadle);
+  carry(kFullLadle, kFullLadleHold);  // The mould is open: the ladle goes back full.
+  EXPECT_TRUE(obj(kFullLadle).Input());
+}
+
 TEST_F(BellTest, ResetAndSkipHoldTheBenchUntilTheyEnd) {
   const Vec2 stove_switch = play().PointOf(kSwitch);
   const Vec2 reset = play().PointOf(kGameReset);

@@ -302,6 +302,9 @@ TEST_F(OutsideEntranceTest, ThePenIsPutDownByAPressOnItOrByLettingGoAfterRubbing
   play().Move(middle);
   play().Wait(0.1f);
   ASSERT_FALSE(is_down());
+  // It stands on the pointer brought into the puzzle's frame.
+  EXPECT_NEAR(obj(kPen).Pos().x, middle.x - 512, 0.01);
+  EXPECT_NEAR(obj(kPen).Pos().y, middle.y - 348, 0.01);
   play().Click(middle);  // Where the pointer is: on the pen that follows it.
   play().Wait(0.1f);
   EXPECT_TRUE(is_down()) << "a press on the held pen";

@@ -43,6 +43,20 @@ class ToyStoreYardTest : public StoryTest {
     BrushAt(play()["zz_showcase1"].ToField(kOnPatch[patch - 1]));
   }
   bool IsPainted(int patch) { return play()["spr_showcase1_" + std::to_string(patch)].Alpha() == 0; }
+  // The showcase open, with the paints, the brush and the picture set out for painting.
+  void SetUpPortrait() {
+    StartAt("use_gasspray", kYard);
+    OpenZone("lamppost1");
+    Use("gasspray", "gfx_lamppost1_gasspray_zone");
+    Click("spr_lamppost1_paints");
+    CloseZone();
+    OpenZone("showcase1");
+    Click("obj_showcase1_note");
+    Click("spr_showcase1_gnomenote");
+    Click("gfx_showcase1_hh_coin_zone");
+    for (const std::string item : {"softbrush", "gnomeimage", "paints"})
+      Use(item, "gfx_showcase1_" + item + "_zone");
+  }
 
   void FindToy(const std::string& key) {
     play().Click("spr_decoratedchristmastree1_" + key);
@@ -239,17 +253,7 @@ TEST_F(ToyStoreYardTest, TheLampGivesTheStepThatMendsTheLadder) {
 }
 
 TEST_F(ToyStoreYardTest, ThePortraitTakesOnlyItsOwnColoursAndResumes) {
-  StartAt("use_gasspray", kYard);
-  OpenZone("lamppost1");
-  Use("gasspray", "gfx_lamppost1_gasspray_zone");
-  Click("spr_lamppost1_paints");
-  CloseZone();
-  OpenZone("showcase1");
-  Click("obj_showcase1_note");
-  Click("spr_showcase1_gnomenote");
-  Click("gfx_showcase1_hh_coin_zone");
-  for (const std::string item : {"softbrush", "gnomeimage", "paints"})
-    Use(item, "gfx_showcase1_" + item + "_zone");
+  SetUpPortrait();
 
   // A click takes the brush up too, and it stays in the hand until the next click.
   play().Click(kBrush);
@@ -275,6 +279,41 @@ TEST_F(ToyStoreYardTest, ThePortraitTakesOnlyItsOwnColoursAndResumes) {
   Click("spr_showcase1_goldcoin");
   EXPECT_TRUE(Holds("goldcoin"));
   EXPECT_FALSE(CanClick("gzz_toystoreyard1_showcase1"));
+}
+
+// The brush is carried by its tip, and its dip and its stroke play with the brush brought to the pointer
+// in the puzzle's frame, its animation standing that far from the pointer; after either it is back on the
+// brush, in the hand.
+TEST_F(ToyStoreYardTest, TheBrushDipsAndPaintsWhereThePointerIs) {
+  constexpr char kBrushAnimation[] = "anm_showcase1_brush";
+  constexpr Vec2 kDipReach{602, 348};
+  constexpr Vec2 kStrokeReach{637, 322};
+  SetUpPortrait();
+  const auto expect_at = [](Vec2 pos, Vec2 expected, const std::string& when) {
+    EXPECT_NEAR(pos.x, expected.x, 0.01) << when;
+    EXPECT_NEAR(pos.y, expected.y, 0.01) << when;
+  };
+
+  const Vec2 pot = play()["obj_showcase1_paints_3"].PosIn();
+  play().Press(play()[kBrush].BoundsIn().Centre() + Vec2{40, 0});  // By the handle.
+  play().Move(pot + Vec2{0, -30});
+  expect_at(obj("obj_showcase1_brush_tip").PosIn(), pot + Vec2{0, -30}, "the tip, carried");
+  play().Move(pot);
+  play().Release(pot);
+  play().Wait(0.1f);
+  expect_at(obj(kBrushAnimation).Pos(), pot - kDipReach, "dipping");
+  play().Wait(1);
+  expect_at(obj(kBrushAnimation).Pos(), {}, "after the dip");
+  ASSERT_EQ(play().GetEngine().GetInput().Dragged(), kBrush);
+
+  const Vec2 coat = play()["zz_showcase1"].ToField({44, 22});
+  play().Click(coat);
+  play().Wait(0.1f);
+  expect_at(obj(kBrushAnimation).Pos(), coat - kStrokeReach, "painting");
+  play().Wait(1);
+  expect_at(obj(kBrushAnimation).Pos(), {}, "after the stroke");
+  EXPECT_TRUE(IsPainted(1));
+  EXPECT_EQ(play().GetEngine().GetInput().Dragged(), kBrush);
 }
 
 TEST_F(ToyStoreYardTest, APortraitSavedFinishedIsWonWhenTheWindowOpens) {

@@ -37,6 +37,14 @@ constexpr char kPourTimer[] = "tmr_bell2_anim";
 constexpr char kFireLoop[] = "aud_kiosk2_fire_env";
 using steps::kLastFrame;
 
+// Where each ladle is put back after a drop: the loose one on its hook, the full one on the stove.
+constexpr Vec2 kLadleHome{127, 54};
+constexpr Vec2 kStoveLadleHome{-171, 0};
+// Carried, a ladle stands this far up and to the left of the pointer, wherever the hand took it: the end of
+// the loose one's handle is its origin, and the full one's lies this far into its drawing.
+constexpr Vec2 kLadleHold{0, 0};
+constexpr Vec2 kStoveLadleHold{646, 187};
+
 constexpr float kCarriedDepth = 60;
 constexpr float kLyingDepth = 2;
 constexpr float kMetalDepth = 0;
@@ -69,12 +77,17 @@ void Bell::Build() {
 }
 
 void Bell::BindDrags() {
-  const auto drag = [this](const std::string& item, Callback drop) {
+  const auto drag = [this](const std::string& item, Callback drop, Callback lifted = {}) {
     BindCursor(ld, scene[item], CURSOR_HAND);
-    Carried(item).Bind(std::move(drop));
+    Carried(item).Bind(std::move(drop), std::move(lifted));
   };
-  drag(kLadle, [this] { DropLadle(); });
-  drag(kStoveLadle, [this] { PourOut(); });
+  const auto drag_ladle = [this, &drag](const std::string& ladle, Vec2 hold, Callback drop) {
+    const Callback hang = [this, ladle, hold] { HangFromPointer(ladle, hold); };
+    drag(ladle, std::move(drop), hang);
+    scene[ladle].On(Event::kDrag, hang);
+  };
+  drag_ladle(kLadle, kLadleHold, [this] { DropLadle(); });
+  drag_ladle(kStoveLadle, kStoveLadleHold, [this] { PourOut(); });
   drag(kKey, [this] { DropKey(); });
   drag(kOldBell, [this] {
     DropMetal(kOldBell, Move::kMeltBell, board_.HoldsSilver(), "bbt_bell2_usebell_silver",
@@ -86,6 +99,12 @@ void Bell::BindDrags() {
   });
   for (const char* zone : kBraceZones) drag(zone, [this, zone] { DropBrace(zone); });
   drag(kTongs, [this] { DropTongs(); });
+}
+
+// From the press on, and at every step of the drag, the ladle stands on the pointer by its hold, not by
+// where the hand took it.
+void Bell::HangFromPointer(const std::string& ladle, Vec2 hold) const {
+  scene[ladle].SetPos(engine.GetInput().Pointer() - hold);
 }
 
 void Bell::AfterWin() { RunAction("get_ringingbell"); }
@@ -177,7 +196,9 @@ void Bell::Miss(const std::string& item, const std::string& remark) {
 void Bell::DropLadle() {
   scene[kFireGlow].SetAlpha(0);
   Carried(kLadle).PutDown();
-  if (!scene[kLadle].Overlaps(kStove) || !CastingRules::Allows(board_, Move::kSetLadle)) return Miss(kLadle);
+  const bool on_stove = scene[kLadle].Overlaps(kStove);
+  scene[kLadle].SetPos(kLadleHome);
+  if (!on_stove || !CastingRules::Allows(board_, Move::kSetLadle)) return Miss(kLadle);
   PlayMove(Move::kSetLadle);
 }
 
@@ -217,6 +238,7 @@ void Bell::DropTongs() {
 // The full ladle is poured wherever it is let go.
 void Bell::PourOut() {
   Carried(kStoveLadle).PutDown();
+  scene[kStoveLadle].SetPos(kStoveLadleHome);
   if (board_.HoldsMetal()) PlayMove(Move::kPour);
 }
 

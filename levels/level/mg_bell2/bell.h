@@ -33,6 +33,7 @@ class Bell : public MiniGame<CastingRules>, PuzzleView<CastingRules> {
   void ShowRefusal(const Board& board, const Move& move, Callback done) override;
 
   void BindDrags();
+  void HangFromPointer(const std::string& ladle, Vec2 hold) const;
   // Plays a step's clip, then lays out the new board and ends the move.
   void PlayStep(const std::string& animation, const std::string& clip, const std::string& sound,
                 const Board& to, Callback done, Callback extra = {});

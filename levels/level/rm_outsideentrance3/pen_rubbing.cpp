@@ -19,9 +19,6 @@ constexpr float kScratchFadeOut = 0.25f;
 // Lying on the bed the whole pen can be picked up; held, only its barrel above the nib puts it down.
 constexpr Rect kRestingGrip{-50, -95, 101, 198};
 constexpr Rect kHeldGrip{-9, -94, 26, 90};
-// Held, the pen hangs this far below the pointer, so that the pointer lies on its barrel and a press there
-// reaches the pen to put it down.
-constexpr Vec2 kHeldOffset{0, 36};
 // How far the pointer must travel with the button kept down before letting go puts the pen down; a click
 // that picks it up stays within it.
 constexpr float kRubbingDrag = 8;
@@ -87,7 +84,9 @@ void PenRubbing::Tick() {
   } else if ((input.Pointer() - picked_at_).Length() > kRubbingDrag) {
     rubbed_held_ = true;
   }
-  const Vec2 point = PointerOnBoard() + kHeldOffset;
+  // The pen's parent hangs it below the pointer, so that the pointer lies on its barrel and a press there
+  // reaches the pen to put it down.
+  const Vec2 point = PointerOnBoard();
   scene[kPenRoot].SetPos(point);
   const Vec2 before = last_point_.value_or(point);
   last_point_ = point;

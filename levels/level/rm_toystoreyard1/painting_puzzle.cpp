@@ -10,12 +10,18 @@ namespace {
 
 using Paint = Painting::Paint;
 
-constexpr char kBrush[] = "obj_showcase1_brush_drag";  // Its origin is its tip.
+constexpr char kBrush[] = "obj_showcase1_brush_drag";  // At rest its origin is the puzzle frame's.
 constexpr char kBrushTip[] = "obj_showcase1_brush_tip";
 constexpr char kBrushAnimation[] = "anm_showcase1_brush";
 constexpr char kPot[] = "obj_showcase1_paints_";
 constexpr char kPatch[] = "spr_showcase1_";  // A blank over the finished picture.
 constexpr char kPaintOnBrush[] = "spr_showcase1_color_";
+
+// A dip and a stroke play with the brush's animation this far up and to the left of the pointer, in the
+// coordinates of the brush at rest: the puzzle's frame, whose origin stands at (512, 348) on the field. Each
+// clip's drawing reaches from there to the pointer.
+constexpr Vec2 kDipReach{512 + 90, 348};
+constexpr Vec2 kStrokeReach{512 + 125, 348 - 80 + 54};
 
 constexpr float kStrokeFade = 0.5f;
 constexpr float kTakeUpDelay = 0.01f;
@@ -73,7 +79,7 @@ void PaintingPuzzle::ShowMove(const Painting& /*from*/, const Move& stroke, cons
                               Callback done) {
   scene[Numbered(kPaintOnBrush, on_brush_)].AnimateTo(Prop::kAlpha, 0, kStrokeFade);
   scene[Numbered(kPatch, stroke.patch)].AnimateTo(Prop::kAlpha, 0, kStrokeFade);
-  PlayBrush("use_brush_mg_two", [this, done = std::move(done)] {
+  PlayBrush("use_brush_mg_two", kStrokeReach, [this, done = std::move(done)] {
     LoadBrush(Paint::kNone);
     Invoke(done);
   });
@@ -90,7 +96,7 @@ void PaintingPuzzle::Drop() {
 
 void PaintingPuzzle::Dip(int pot) {
   LoadBrush(static_cast<Paint>(pot));
-  PlayBrush("use_brush_mg");
+  PlayBrush("use_brush_mg", kDipReach);
   ld.SoundSfx("aud_use_brush_mg_dwarf");
 }
 
@@ -120,15 +126,18 @@ void PaintingPuzzle::LoadBrush(Paint paint) {
   }
 }
 
-void PaintingPuzzle::PlayBrush(const std::string& clip, const Callback& on_end) {
+// The brush lies back at rest and its animation plays where the pointer is; then the brush is taken up again
+// by its tip, the animation back on it.
+void PaintingPuzzle::PlayBrush(const std::string& clip, Vec2 reach, const Callback& on_end) {
   const Callback take_up = [this, on_end] {
     common_impl.Lock(false);
-    scene[kBrushAnimation].PoseClip("use_brush", steps::kLastFrame);
+    scene[kBrushAnimation].PoseClip("use_brush", steps::kLastFrame).SetPos({});
     BringTipToPointer();
     engine.GetInput().StartDrag(kBrush);
     Invoke(on_end);
   };
-  BringTipToPointer();
+  scene[kBrush].SetPos(rack_);
+  scene[kBrushAnimation].SetPos(engine.GetInput().Pointer() - reach);
   common_impl.Lock(true);
   ld.AnimPlay(
       kBrushAnimation, clip, [this, take_up] { ld.StartTimer(kTakeUpDelay, take_up); },
@@ -136,7 +145,7 @@ void PaintingPuzzle::PlayBrush(const std::string& clip, const Callback& on_end) 
 }
 
 void PaintingPuzzle::BringTipToPointer() const {
-  scene[kBrush].SetPos(scene[Root()].FromField(engine.GetInput().Pointer()));
+  scene[kBrush].SetPos(scene[Root()].FromField(engine.GetInput().Pointer()) - scene[kBrushTip].Pos());
 }
 
 void PaintingPuzzle::PutBrushAway() const {

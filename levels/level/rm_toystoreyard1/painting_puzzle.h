@@ -32,7 +32,8 @@ class PaintingPuzzle : public InteractivePuzzle<PaintingRules>, PuzzleView<Paint
   // The number of the first of the objects `prefix`1 to `prefix``count` that the brush's tip touches.
   std::optional<int> UnderTip(const std::string& prefix, int count) const;
   void LoadBrush(Painting::Paint paint);
-  void PlayBrush(const std::string& clip, const Callback& on_end = {});
+  // `reach`: how far up and to the left of the pointer the brush's animation plays.
+  void PlayBrush(const std::string& clip, Vec2 reach, const Callback& on_end = {});
   void BringTipToPointer() const;
   void PutBrushAway() const;
 

@@ -18,9 +18,9 @@ constexpr char kCutter[] = "spr_tailorswindowext_glasscutter";
 constexpr char kCutterShadow[] = "spr_tailorswindowext_glasscutter_sh";
 constexpr char kCutterClip[] = "anm_tailorswindowext_use_glasscutter";
 
-// The circle that the cutter scores, in the coordinates of the cutter's parent: the middle of the pane, which
-// stands in the middle of the close-up.
-constexpr Vec2 kCentre{0, 38};
+// The circle that the cutter scores, in the coordinates of the cutter's parent, whose scene data sets it so
+// that this is the middle of the pane.
+constexpr Vec2 kCentre{-80, 38};
 constexpr float kRadius = 140;
 // The shadow falls down and to the right of the wheel.
 constexpr Vec2 kShadowOffset{5, 5};

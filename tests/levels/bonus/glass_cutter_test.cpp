@@ -95,6 +95,28 @@ TEST_F(TailorsWindowTest, FivePressesCutTheCircleAndOpenItAcrossLeavingAndRestar
   EXPECT_FALSE(obj(kCutterRoot).IsShown());
 }
 
+// The six points of the circle, in the coordinates of the cutter's parent, from the rightmost clockwise: the
+// wheel must stand on each as the presses take it round, and the circle must ring the middle of the pane.
+TEST_F(TailorsWindowTest, TheCutterRunsRoundThePaneOnTheSixPointsOfItsCircle) {
+  constexpr Vec2 kPoints[] = {{60, 38}, {-10, 159.244f}, {-150, 159.244f}, {-220, 38}, {-150, -83.244f}};
+  ResumeAt("use_cutterext");
+  Give("cutterext");
+  Click(kWindowGate);
+  Use("cutterext", "gfx_tailorswindowext_cutterext_zone");
+  const Vec2 middle_of_pane = obj("anm_tailorswindowext_window").BoundsIn().Centre();
+  std::vector<Vec2> on_screen;
+  for (const Vec2 point : kPoints) {
+    ExpectAt(kCutter, point);
+    ExpectAt(kCutterShadow, point + Vec2{5, 5});
+    on_screen.push_back(obj(kCutter).PosIn());
+    Cut();
+  }
+  ExpectAt(kCutter, {-10, -83.244f});
+  const Vec2 middle_of_circle = (on_screen[0] + on_screen[3]) / 2;
+  EXPECT_NEAR(middle_of_circle.x, middle_of_pane.x, 2);
+  EXPECT_NEAR(middle_of_circle.y, middle_of_pane.y, 2);
+}
+
 // Saved cutter positions as a crash or an old save may leave them.
 TEST_F(TailorsWindowTest, ASavedCutterIsCheckedAndACircleClosedBeforeTheWindowOpenedIsFinished) {
   struct BadSave {
