@@ -66,6 +66,21 @@ TEST(MazeRulesTest, FourQuarterTurnsBringADoorBackToWhereItStarted) {
   EXPECT_EQ(board.turns, Rules::kStartTurns);
 }
 
+// Each door stands in a passage between two cells, so that it bars that passage or lies along it, and the
+// cells it turns into hold no mark: turned, it lies over neither the start, the catch nor a plate.
+TEST(MazeRulesTest, EveryDoorStandsInAPassageBesideEmptyCells) {
+  for (int door = 1; door <= Rules::kDoors; ++door) {
+    const Rules::Cell spot = Rules::DoorSpot(door);
+    EXPECT_NE(spot.row % 2 == 0, spot.column % 2 == 0) << "door " << door << " stands on a corner or a cell";
+    const bool upright = Rules::DoorIsUpright(door);
+    const Rules::Cell before{(spot.row - (upright ? 1 : 2)) / 2, (spot.column - (upright ? 2 : 1)) / 2};
+    const Rules::Cell after{upright ? before.row : before.row + 1,
+                            upright ? before.column + 1 : before.column};
+    for (const Rules::Cell& beside : {before, after})
+      EXPECT_EQ(Rules::At(beside), ' ') << "door " << door << " beside " << Rules::At(beside);
+  }
+}
+
 // The knob steps towards the pointer whichever side of it the pointer is on.
 TEST(MazeRulesTest, TheKnobStepsTowardsThePointerOnEverySide) {
   const struct {
@@ -258,6 +273,32 @@ TEST_F(MayusApartmentTest, TheHudResetsTheMazeAndItsSkipOpensTheBox) {
   play().Settle();
   EXPECT_TRUE(Done(kMazeStep));
   EXPECT_TRUE(CanClick("spr_coffeetable3_massivehandle"));
+}
+
+// The board is drawn as the rules lay it out: each door where the plan puts it, and, turned either way, clear
+// of the start, the catch and the plates.
+TEST_F(MayusApartmentTest, TheMazesDoorsStandInTheirPassagesClearOfItsMarks) {
+  StartAt(kMazeStep, kApartment);
+  OpenZone("coffeetable3");
+  Click("gfx_coffeetable3_win_coffeetable3_zone");
+  play().Settle();
+  const auto drawn_at = [](int plan) { return plan / 2 * 60.f + (plan % 2 != 0 ? 35 : 5); };
+  std::vector<std::string> marks = {"obj_coffeetable3_start_point", "obj_coffeetable3_end_point"};
+  for (int plate = 1; plate <= Rules::kPlates; ++plate)
+    marks.push_back("obj_coffeetable3_plate_" + std::to_string(plate));
+  for (int door = 1; door <= Rules::kDoors; ++door) {
+    const Obj pivot = obj("obj_coffetable_door_" + std::to_string(door));
+    const Rules::Cell spot = Rules::DoorSpot(door);
+    EXPECT_EQ(pivot.Pos(), Vec2(drawn_at(spot.column), drawn_at(spot.row))) << "door " << door;
+    const float start = pivot.Angle();
+    for (const float turn : {0.f, 1.57f}) {
+      pivot.SetAngle(start + turn);
+      for (const std::string& mark : marks)
+        EXPECT_FALSE(obj("spr_coffetable_door_" + std::to_string(door)).Overlaps(mark))
+            << "door " << door << " turned by " << turn << " over " << mark;
+    }
+    pivot.SetAngle(start);
+  }
 }
 
 // The cat has hidden under the sofa, as the remark on arrival says and the close-up shows: in the room she
