@@ -14,6 +14,7 @@
 #include "levels/level/walkthrough.h"
 #include "tests/support/board_search.h"
 #include "tests/support/restart_facts.h"
+#include "tests/support/seen_on_screen.h"
 
 namespace sb {
 namespace {
@@ -299,6 +300,18 @@ TEST_F(MayusApartmentTest, TheMazesDoorsStandInTheirPassagesClearOfItsMarks) {
     }
     pivot.SetAngle(start);
   }
+}
+
+// The shut drawer says it has no keyhole, only the golden catch inside: the middle of its front, where a
+// keyhole would be, is drawn in bright brass.
+TEST_F(MayusApartmentTest, TheShutDrawerShowsNoKeyholeAsItsRemarkSays) {
+  constexpr Rect kFrontsMiddle{-3, -5, 6, 8};
+  constexpr double kNoHole = 90;  // A hole shows darker than any brass.
+  StartAt("use_fabricpouch", kApartment);
+  OpenZone("coffeetable3");
+  Click("gfx_coffeetable3_box_zone");
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_coffeetable3_box_shut");
+  EXPECT_GT(DarkestSeen(play(), kFrontsMiddle, "anm_coffeetable3_box"), kNoHole);
 }
 
 // The cat has hidden under the sofa, as the remark on arrival says and the close-up shows: in the room she

@@ -42,4 +42,24 @@ inline double ShareSeen(Driver& play, const std::string& name) {
   return on_top == 0 ? 0 : std::min(1.0, static_cast<double>(in_place) / static_cast<double>(on_top));
 }
 
+// The darkest pixel, 0 to 255, of a rectangle as the player sees it; `space` is the object whose coordinates
+// it is in. A hole or a slot drawn there shows as dark.
+inline double DarkestSeen(Driver& play, const Rect& area, const std::string& space) {
+  DrawList list;
+  play.GetScene().Draw(list);
+  const float width = play.GetEngine().ApplicationWidth();
+  const Bitmap screen = play.GetPlatform().display.Render(list, width);
+  const Viewport view(Vec2(static_cast<float>(screen.width), static_cast<float>(screen.height)), width);
+  const Vec2 from = view.ToScreen(play[space].ToField({area.x, area.y}));
+  const Vec2 to = view.ToScreen(play[space].ToField({area.x + area.w, area.y + area.h}));
+  double darkest = 255;
+  for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y) {
+    for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x) {
+      const Rgba& pixel = screen.At(x, y);
+      darkest = std::min(darkest, (pixel.r + pixel.g + pixel.b) / 3.0);
+    }
+  }
+  return darkest;
+}
+
 }  // namespace sb
