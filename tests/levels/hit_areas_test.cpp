@@ -137,6 +137,10 @@ class DrawnTakersTest : public StoryTest, public testing::WithParamInterface<Dra
 const DrawnTaker kDrawnTakers[] = {
     {"NickFromHeadToFoot", "dlg_jacobshouse3_nick4", "rm_jacobshouse3", nullptr,
      "anm_jacobshouse3_static_nick", "gfx_jacobshouse3_dlg_jacobshouse3_nick4_zone"},
+    // The glow stick under the sofa shows the storeroom's door that its remark speaks of, and the door leads
+    // in.
+    {"TheStoreroomDoorUnderTheSofa", "opn_indarkness3", "rm_mayusapartment3", nullptr,
+     "spr_mayusapartment3_zz_undersofa3_storeroomdoor", "gho_mayusapartment3_indarkness3"},
 };
 
 TEST_P(DrawnTakersTest, APressAnywhereOnThePictureReachesItsTaker) {
