@@ -369,6 +369,32 @@ TEST_F(MayusApartmentTest, AFilledThingIsCalledWhatWentInAndAskedForByThat) {
   }
 }
 
+// The remarks that send the player on with something name the thing that is taken there, or the place that
+// takes what is in hand: the torn fish asks for catmint, not for the herb pouch that it refuses, and the cat,
+// offered the pouch, sends it to the tin on the coffee table where it is used.
+TEST_F(MayusApartmentTest, TheRemarksSendThePouchToTheTinAndTheCatmintToTheFish) {
+  StartAt("use_fabricpouch", kApartment);
+  const struct {
+    const char* text;
+    const char* names;
+    const char* never;
+  } cases[] = {
+      {"bbt_after_clk_tornfish3opn", "catmint", "pouch"},
+      {"bbt_need_catmint", "catmint", "pouch"},
+      {"bbt_wrong_fabricpouch", "tin", "toy"},
+  };
+  const auto says = [&](const char* text, const std::string& word) {
+    std::string said;
+    for (const char c : engine().strings.Get(text))
+      said += std::isalpha(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(c)) : ' ';
+    return (" " + said + " ").find(" " + word + " ") != std::string::npos;
+  };
+  for (const auto& [text, names, never] : cases) {
+    EXPECT_TRUE(says(text, names)) << text << " names no " << names;
+    EXPECT_FALSE(says(text, never)) << text << " sends the player with a " << never;
+  }
+}
+
 TEST_F(MayusApartmentTest, TheStoreroomGateGoesWithItsSearch) {
   also_done = {"win_indarkness3"};
   StartAt("win_indarkness3", kApartment);
