@@ -123,6 +123,18 @@ TEST_F(JacobsHouseTest, NickGivesTheTaxiAndTheHouseGoesDark) {
   ExpectCloseUpMatchesRoom(kSights[0]);
 }
 
+// The house's front door takes a press before it leads into the kitchen: it says why it stays shut, first
+// that Nick is waiting, then that the house is dark.
+TEST_F(JacobsHouseTest, TheShutFrontDoorSaysWhyItStaysShut) {
+  const Vec2 kFrontDoor{420, 480};
+  StartAt("dlg_jacobshouse3_nick4", kHouse);
+  Click(kFrontDoor);
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_jacobshouse3_frontdoor_nick");
+  StartAt("get_amuletlightning", kHouse);
+  Click(kFrontDoor);
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_jacobshouse3_frontdoor_dark");
+}
+
 // A quit between Nick's last words and the short circuit: back in the house, the fuses blow at once.
 TEST_F(JacobsHouseTest, TheShortCircuitFollowsTheTalkAfterAQuit) {
   StartAt("opn_jacobshouse3", kHouse);

@@ -11,6 +11,7 @@ using namespace steps;
 namespace {
 
 constexpr char kNick[] = "anm_jacobshouse3_static_nick";
+constexpr char kFrontDoor[] = "gfx_jacobshouse3_frontdoor_zone";
 constexpr std::array kGarageLamp = {"spr_jacobshouse3_garagelamp", "spr_garage3_lamplit"};
 constexpr char kRoomNight[] = "spr_jacobshouse3_night";
 constexpr std::array kNight = {kRoomNight, "spr_roofcanopy3_night", "spr_electricalpanel3_night",
@@ -56,6 +57,11 @@ void JacobsHouse::InitArrival() {
               .enables = {"spr_jacobshouse3_toytaxi", "gfx_jacobshouse3_clk_animshortedout_zone"},
               .then = {Run("clk_animshortedout")}});
   house.Take({.item = "toytaxi", .energy = Energy::kNone});
+  // Until the light is back the front door stays shut; the way into the kitchen opens over it with the fuses.
+  scene[kFrontDoor].On(Event::kPress, [this] {
+    ld.ShowBbt(ld.CheckRequirements("clk_animshortedout") ? "jacobshouse3_frontdoor_dark"
+                                                          : "jacobshouse3_frontdoor_nick");
+  });
   house.Click({.name = "animshortedout",
                .pressable = false,
                .energy = Energy::kNone,
