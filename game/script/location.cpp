@@ -75,9 +75,16 @@ void Location::ResetSkip(void (ZonePuzzle::*command)()) {
 void Location::Do(const steps::Acts& acts) { steps::Perform(Room().GetStage(), acts); }
 
 void Location::RemarkOnPress(const std::string& object, const std::string& remark) {
-  const Reference text = steps::RemarkText(remark);
-  steps::DeclareRow(Room().GetStage(), object, {{.name = object}, text});
-  scene[object].On(Event::kPress, [this, shown = text.name] { ld.ShowBbt(shown); });
+  RemarkOnPress(object, remark, {.step = {}, .remark = remark});
+}
+
+void Location::RemarkOnPress(const std::string& object, const std::string& remark, const LaterRemark& later) {
+  const Reference first = steps::RemarkText(remark);
+  const Reference then = steps::RemarkText(later.remark);
+  steps::DeclareRow(Room().GetStage(), object, {{.name = object}, first, then});
+  scene[object].On(Event::kPress, [this, first = first.name, then = then.name, step = later.step] {
+    ld.ShowBbt(!step.empty() && ld.CheckRequirements(step) ? then : first);
+  });
 }
 
 void Location::StartAmbience() { ld.SoundEnv("aud_" + Word() + "_env"); }

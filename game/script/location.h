@@ -66,6 +66,13 @@ class Location : public PlaceModule {
   // takes input: the word for a thing that invites a press and leads nowhere, such as a locked door. The
   // content check asks the scene for the object and the texts for the remark.
   void RemarkOnPress(const std::string& object, const std::string& remark);
+  // As above, for a thing whose reason changes as the story goes on: once `step` is done the press shows
+  // `remark` instead.
+  struct LaterRemark {
+    std::string step;
+    std::string remark;
+  };
+  void RemarkOnPress(const std::string& object, const std::string& remark, const LaterRemark& later);
 
   void StartAmbience();
   // The film that opens a chapter in its first room. It lies in the room, so that it fades in with it and

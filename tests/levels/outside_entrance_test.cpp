@@ -209,6 +209,14 @@ TEST_F(OutsideEntranceTest, TheOpenDoorsGoalWaitsForItsRemark) {
   EXPECT_EQ(bar.Alpha(), 0);
 }
 
+// The house's shut front door answers a press before the intercom lets it go: it points to the intercom.
+TEST_F(OutsideEntranceTest, TheShutFrontDoorPointsToTheIntercom) {
+  StartAt("use_nameplate", kStreet);
+  Click(Vec2{512, 500});
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_outsideentrance3_frontdoor");
+  EXPECT_NE(obj("txt_int_blackbartext").ShownText().find("intercom"), std::string::npos);
+}
+
 TEST_F(OutsideEntranceTest, TheRemarkAfterTheNamesSendsThePlayerToTheDoor) {
   StartAt("use_nameplate", kStreet);
   cmn().SetEventDone("clk_vidintro3lvl");  // Sets the street's goal again.

@@ -11,7 +11,7 @@ using namespace steps;
 namespace {
 
 constexpr char kNick[] = "anm_jacobshouse3_static_nick";
-constexpr char kFrontDoor[] = "gfx_jacobshouse3_frontdoor_zone";
+constexpr char kFrontDoor[] = "obj_jacobshouse3_frontdoor_bbt";
 constexpr std::array kGarageLamp = {"spr_jacobshouse3_garagelamp", "spr_garage3_lamplit"};
 constexpr char kRoomNight[] = "spr_jacobshouse3_night";
 constexpr std::array kNight = {kRoomNight, "spr_roofcanopy3_night", "spr_electricalpanel3_night",
@@ -58,10 +58,8 @@ void JacobsHouse::InitArrival() {
               .then = {Run("clk_animshortedout")}});
   house.Take({.item = "toytaxi", .energy = Energy::kNone});
   // Until the light is back the front door stays shut; the way into the kitchen opens over it with the fuses.
-  scene[kFrontDoor].On(Event::kPress, [this] {
-    ld.ShowBbt(ld.CheckRequirements("clk_animshortedout") ? "jacobshouse3_frontdoor_dark"
-                                                          : "jacobshouse3_frontdoor_nick");
-  });
+  RemarkOnPress(kFrontDoor, "jacobshouse3_frontdoor_nick",
+                {.step = "clk_animshortedout", .remark = "jacobshouse3_frontdoor_dark"});
   house.Click({.name = "animshortedout",
                .pressable = false,
                .energy = Energy::kNone,

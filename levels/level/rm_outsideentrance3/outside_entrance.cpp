@@ -169,6 +169,8 @@ void OutsideEntrance::InitFlowerbed() {
 // Once the intercom's lock is solved the front door stands open, and stays open.
 void OutsideEntrance::InitDoor() {
   const Section street = Room();
+  // Until the intercom lets it go, a press on the shut door points to the intercom.
+  RemarkOnPress("obj_outsideentrance3_frontdoor_bbt", "outsideentrance3_frontdoor");
   street.Click({.name = "aftermgintercomlock3",
                 .energy = Energy::kNone,
                 .follows = {"win_intercomlock3"},
