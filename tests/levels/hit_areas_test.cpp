@@ -141,6 +141,9 @@ const DrawnTaker kDrawnTakers[] = {
     // in.
     {"TheStoreroomDoorUnderTheSofa", "opn_indarkness3", "rm_mayusapartment3", nullptr,
      "spr_mayusapartment3_zz_undersofa3_storeroomdoor", "gho_mayusapartment3_indarkness3"},
+    // Mayu, once she has given the Santa away, still answers where she stands.
+    {"MayuAfterHerWelcome", "get_fabricpouch", "rm_mayusapartment3", nullptr,
+     "anm_mayusapartment_static_mayu", "obj_mayusapartment3_mayu_bbt"},
 };
 
 TEST_P(DrawnTakersTest, APressAnywhereOnThePictureReachesItsTaker) {
