@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/input/input.h"
 #include "game/hubs.h"
 #include "game/interface/map/int_map.h"
 #include "platform/media/bitmap.h"
@@ -132,6 +133,12 @@ TEST_F(JacobsHouseTest, TheShutFrontDoorSaysWhyItStaysShut) {
   EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_jacobshouse3_frontdoor_nick");
   StartAt("get_amuletlightning", kHouse);
   Click(kFrontDoor);
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_jacobshouse3_frontdoor_dark");
+  // The canopy's close-up shows the same door under the garland, and it says the same.
+  Click(kCanopy);
+  const Vec2 door = obj("zz_roofcanopy3").ToField({0, 150});
+  EXPECT_EQ(engine().GetInput().HitTest(door), "obj_roofcanopy3_door_bbt");
+  Click(door);
   EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_jacobshouse3_frontdoor_dark");
 }
 
