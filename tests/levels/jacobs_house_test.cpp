@@ -142,6 +142,15 @@ TEST_F(JacobsHouseTest, TheShutFrontDoorSaysWhyItStaysShut) {
   EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_jacobshouse3_frontdoor_dark");
 }
 
+// The first sight of home speaks of the light that the house shows lit: the lamp over the garage door.
+TEST_F(JacobsHouseTest, TheFirstRemarkNamesTheLampThatIsDrawnLit) {
+  StartAt("opn_jacobshouse3", kHouse);
+  EXPECT_TRUE(GarageLampLit());
+  const std::string remark = engine().strings.Get("bbt_opn_jacobshouse3");
+  EXPECT_NE(remark.find("garage"), std::string::npos) << remark;
+  EXPECT_EQ(remark.find("porch light"), std::string::npos) << remark << ": no porch light is drawn";
+}
+
 // A quit between Nick's last words and the short circuit: back in the house, the fuses blow at once.
 TEST_F(JacobsHouseTest, TheShortCircuitFollowsTheTalkAfterAQuit) {
   StartAt("opn_jacobshouse3", kHouse);
