@@ -1,7 +1,11 @@
+#include <gmock/gmock.h>
+
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/input/input.h"
+#include "engine/scene/scene.h"
 #include "tests/support/chapter_fixture.h"
 
 namespace sb {
@@ -120,6 +124,63 @@ TEST_P(HitAreasTest, APressReachesWhatIsDrawnThere) {
 
 INSTANTIATE_TEST_SUITE_P(Chapters, HitAreasTest, testing::ValuesIn(kHitPoints),
                          [](const testing::TestParamInfo<HitPoint>& info) { return info.param.name; });
+
+// A figure or a thing drawn whole in its room, and the place that answers a press on it: a player aims at any
+// part of the drawing, the head as well as the feet.
+struct DrawnTaker {
+  const char* name;
+  const char* step;  // The saved game is taken up just before it...
+  const char* room;  // ... in this room.
+  const char* gate;  // The zone to open first, if any.
+  const char* picture;
+  const char* taker;  // What a press anywhere on the picture must reach.
+};
+void PrintTo(const DrawnTaker& row, std::ostream* out) { *out << row.name; }
+
+class DrawnTakersTest : public StoryTest, public testing::WithParamInterface<DrawnTaker> {
+ protected:
+  static constexpr int kGrid = 12;
+  // The points of a grid over the picture's box that lie on its drawn shape and whose press misses the taker.
+  std::vector<std::string> Misses(const DrawnTaker& row) const {
+    const Obj shape = obj(row.picture);
+    const Rect box = shape.BoundsIn();
+    std::vector<std::string> missed;
+    for (int down = 0; down < kGrid; ++down) {
+      for (int across = 0; across < kGrid; ++across) {
+        const Vec2 point{box.x + box.w * (across + 0.5f) / kGrid, box.y + box.h * (down + 0.5f) / kGrid};
+        if (!shape.ContainsPoint(point)) continue;
+        const std::string hit = engine().GetInput().HitTest(point);
+        if (!hit.empty() && obj(hit).IsInside(kInterfaceRoot)) continue;  // The bar hides the drawing there.
+        if (hit.empty() || !obj(hit).IsInside(row.taker))
+          missed.push_back(std::to_string(point.x) + "," + std::to_string(point.y) + " " + hit);
+      }
+    }
+    return missed;
+  }
+};
+
+const DrawnTaker kDrawnTakers[] = {
+    {"NickFromHeadToFoot", "dlg_jacobshouse3_nick4", "rm_jacobshouse3", nullptr,
+     "anm_jacobshouse3_static_nick", "gfx_jacobshouse3_dlg_jacobshouse3_nick4_zone"},
+    // The glow stick under the sofa shows the storeroom's door that its remark speaks of, and the door leads
+    // in.
+    {"TheStoreroomDoorUnderTheSofa", "opn_indarkness3", "rm_mayusapartment3", nullptr,
+     "spr_mayusapartment3_zz_undersofa3_storeroomdoor", "gho_mayusapartment3_indarkness3"},
+    // Mayu, once she has given the Santa away, still answers where she stands.
+    {"MayuAfterHerWelcome", "get_fabricpouch", "rm_mayusapartment3", nullptr,
+     "anm_mayusapartment_static_mayu", "obj_mayusapartment3_mayu_bbt"},
+};
+
+TEST_P(DrawnTakersTest, APressAnywhereOnThePictureReachesItsTaker) {
+  const DrawnTaker& row = GetParam();
+  StartAt(row.step, row.room);
+  if (row.gate) Click(row.gate);
+  ASSERT_TRUE(obj(row.picture).IsShown());
+  EXPECT_THAT(Misses(row), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, DrawnTakersTest, testing::ValuesIn(kDrawnTakers),
+                         [](const testing::TestParamInfo<DrawnTaker>& info) { return info.param.name; });
 
 // Sam's note lies over the lollipop piece until it is read: the press there is plainly the note's. Read, the
 // note lets the piece lie on top, where the press takes it, and a reload keeps it there.

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/input/input.h"
 #include "game/hubs.h"
 #include "game/interface/map/int_map.h"
 #include "platform/media/bitmap.h"
@@ -121,6 +122,33 @@ TEST_F(JacobsHouseTest, NickGivesTheTaxiAndTheHouseGoesDark) {
   EXPECT_FALSE(CanClick("gfx_jacobshouse3_dlg_jacobshouse3_nick4_zone"));
   expect_night();
   ExpectCloseUpMatchesRoom(kSights[0]);
+}
+
+// The house's front door takes a press before it leads into the kitchen: it says why it stays shut, first
+// that Nick is waiting, then that the house is dark.
+TEST_F(JacobsHouseTest, TheShutFrontDoorSaysWhyItStaysShut) {
+  const Vec2 kFrontDoor{420, 480};
+  StartAt("dlg_jacobshouse3_nick4", kHouse);
+  Click(kFrontDoor);
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_jacobshouse3_frontdoor_nick");
+  StartAt("get_amuletlightning", kHouse);
+  Click(kFrontDoor);
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_jacobshouse3_frontdoor_dark");
+  // The canopy's close-up shows the same door under the garland, and it says the same.
+  Click(kCanopy);
+  const Vec2 door = obj("zz_roofcanopy3").ToField({0, 150});
+  EXPECT_EQ(engine().GetInput().HitTest(door), "obj_roofcanopy3_door_bbt");
+  Click(door);
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_jacobshouse3_frontdoor_dark");
+}
+
+// The first sight of home speaks of the light that the house shows lit: the lamp over the garage door.
+TEST_F(JacobsHouseTest, TheFirstRemarkNamesTheLampThatIsDrawnLit) {
+  StartAt("opn_jacobshouse3", kHouse);
+  EXPECT_TRUE(GarageLampLit());
+  const std::string remark = engine().strings.Get("bbt_opn_jacobshouse3");
+  EXPECT_NE(remark.find("garage"), std::string::npos) << remark;
+  EXPECT_EQ(remark.find("porch light"), std::string::npos) << remark << ": no porch light is drawn";
 }
 
 // A quit between Nick's last words and the short circuit: back in the house, the fuses blow at once.

@@ -14,6 +14,7 @@
 #include "levels/level/walkthrough.h"
 #include "tests/support/board_search.h"
 #include "tests/support/restart_facts.h"
+#include "tests/support/seen_on_screen.h"
 
 namespace sb {
 namespace {
@@ -64,6 +65,21 @@ TEST(MazeRulesTest, FourQuarterTurnsBringADoorBackToWhereItStarted) {
     board = *Rules::Apply(board, {0, 1});
   }
   EXPECT_EQ(board.turns, Rules::kStartTurns);
+}
+
+// Each door stands in a passage between two cells, so that it bars that passage or lies along it, and the
+// cells it turns into hold no mark: turned, it lies over neither the start, the catch nor a plate.
+TEST(MazeRulesTest, EveryDoorStandsInAPassageBesideEmptyCells) {
+  for (int door = 1; door <= Rules::kDoors; ++door) {
+    const Rules::Cell spot = Rules::DoorSpot(door);
+    EXPECT_NE(spot.row % 2 == 0, spot.column % 2 == 0) << "door " << door << " stands on a corner or a cell";
+    const bool upright = Rules::DoorIsUpright(door);
+    const Rules::Cell before{(spot.row - (upright ? 1 : 2)) / 2, (spot.column - (upright ? 2 : 1)) / 2};
+    const Rules::Cell after{upright ? before.row : before.row + 1,
+                            upright ? before.column + 1 : before.column};
+    for (const Rules::Cell& beside : {before, after})
+      EXPECT_EQ(Rules::At(beside), ' ') << "door " << door << " beside " << Rules::At(beside);
+  }
 }
 
 // The knob steps towards the pointer whichever side of it the pointer is on.
@@ -260,6 +276,44 @@ TEST_F(MayusApartmentTest, TheHudResetsTheMazeAndItsSkipOpensTheBox) {
   EXPECT_TRUE(CanClick("spr_coffeetable3_massivehandle"));
 }
 
+// The board is drawn as the rules lay it out: each door where the plan puts it, and, turned either way, clear
+// of the start, the catch and the plates.
+TEST_F(MayusApartmentTest, TheMazesDoorsStandInTheirPassagesClearOfItsMarks) {
+  StartAt(kMazeStep, kApartment);
+  OpenZone("coffeetable3");
+  Click("gfx_coffeetable3_win_coffeetable3_zone");
+  play().Settle();
+  const auto drawn_at = [](int plan) { return plan / 2 * 60.f + (plan % 2 != 0 ? 35 : 5); };
+  std::vector<std::string> marks = {"obj_coffeetable3_start_point", "obj_coffeetable3_end_point"};
+  for (int plate = 1; plate <= Rules::kPlates; ++plate)
+    marks.push_back("obj_coffeetable3_plate_" + std::to_string(plate));
+  for (int door = 1; door <= Rules::kDoors; ++door) {
+    const Obj pivot = obj("obj_coffetable_door_" + std::to_string(door));
+    const Rules::Cell spot = Rules::DoorSpot(door);
+    EXPECT_EQ(pivot.Pos(), Vec2(drawn_at(spot.column), drawn_at(spot.row))) << "door " << door;
+    const float start = pivot.Angle();
+    for (const float turn : {0.f, 1.57f}) {
+      pivot.SetAngle(start + turn);
+      for (const std::string& mark : marks)
+        EXPECT_FALSE(obj("spr_coffetable_door_" + std::to_string(door)).Overlaps(mark))
+            << "door " << door << " turned by " << turn << " over " << mark;
+    }
+    pivot.SetAngle(start);
+  }
+}
+
+// The shut drawer says it has no keyhole, only the golden catch inside: the middle of its front, where a
+// keyhole would be, is drawn in bright brass.
+TEST_F(MayusApartmentTest, TheShutDrawerShowsNoKeyholeAsItsRemarkSays) {
+  constexpr Rect kFrontsMiddle{-3, -5, 6, 8};
+  constexpr double kNoHole = 90;  // A hole shows darker than any brass.
+  StartAt("use_fabricpouch", kApartment);
+  OpenZone("coffeetable3");
+  Click("gfx_coffeetable3_box_zone");
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_coffeetable3_box_shut");
+  EXPECT_GT(DarkestSeen(play(), kFrontsMiddle, "anm_coffeetable3_box"), kNoHole);
+}
+
 // The cat has hidden under the sofa, as the remark on arrival says and the close-up shows: in the room she
 // shows only in the dark strip under its seat, which is the way into that close-up.
 TEST_F(MayusApartmentTest, TheCatHidesUnderTheSofaInTheRoomAsInItsCloseUp) {
@@ -312,6 +366,32 @@ TEST_F(MayusApartmentTest, AFilledThingIsCalledWhatWentInAndAskedForByThat) {
       if (says(filled_by.front(), word)) continue;  // the vessel's own word
       for (const char* text : asked_by) EXPECT_TRUE(says(text, word)) << text << " asks for no " << word;
     }
+  }
+}
+
+// The remarks that send the player on with something name the thing that is taken there, or the place that
+// takes what is in hand: the torn fish asks for catmint, not for the herb pouch that it refuses, and the cat,
+// offered the pouch, sends it to the tin on the coffee table where it is used.
+TEST_F(MayusApartmentTest, TheRemarksSendThePouchToTheTinAndTheCatmintToTheFish) {
+  StartAt("use_fabricpouch", kApartment);
+  const struct {
+    const char* text;
+    const char* names;
+    const char* never;
+  } cases[] = {
+      {"bbt_after_clk_tornfish3opn", "catmint", "pouch"},
+      {"bbt_need_catmint", "catmint", "pouch"},
+      {"bbt_wrong_fabricpouch", "tin", "toy"},
+  };
+  const auto says = [&](const char* text, const std::string& word) {
+    std::string said;
+    for (const char c : engine().strings.Get(text))
+      said += std::isalpha(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(c)) : ' ';
+    return (" " + said + " ").find(" " + word + " ") != std::string::npos;
+  };
+  for (const auto& [text, names, never] : cases) {
+    EXPECT_TRUE(says(text, names)) << text << " names no " << names;
+    EXPECT_FALSE(says(text, never)) << text << " sends the player with a " << never;
   }
 }
 

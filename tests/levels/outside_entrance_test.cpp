@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input.h"
 #include "game/core/saved_fields.h"
 #include "game/hubs.h"
 #include "levels/level/rm_outsideentrance3/rubbing_rules.h"
@@ -207,6 +208,21 @@ TEST_F(OutsideEntranceTest, TheOpenDoorsGoalWaitsForItsRemark) {
   const std::string goal = engine().strings.Get("str_dialog_task_leveltask_42");
   play().WaitUntil([&] { return obj("txt_int_dialog_task_description").ShownText() == goal; }, "the goal");
   EXPECT_EQ(bar.Alpha(), 0);
+}
+
+// The house's shut front door answers a press before the intercom lets it go, in the street and in the
+// intercom's close-up: it points to the intercom.
+TEST_F(OutsideEntranceTest, TheShutFrontDoorPointsToTheIntercom) {
+  StartAt("use_nameplate", kStreet);
+  Click(Vec2{512, 500});
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_outsideentrance3_frontdoor");
+  EXPECT_NE(obj("txt_int_blackbartext").ShownText().find("intercom"), std::string::npos);
+  // The door drawn beside the intercom in its close-up says the same.
+  OpenZone("intercom3");
+  const Vec2 door = obj("zz_intercom3").ToField({-200, 100});
+  EXPECT_EQ(engine().GetInput().HitTest(door), "obj_intercom3_door_bbt");
+  Click(door);
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_outsideentrance3_frontdoor");
 }
 
 TEST_F(OutsideEntranceTest, TheRemarkAfterTheNamesSendsThePlayerToTheDoor) {

@@ -72,4 +72,15 @@ inline double ShareChanged(const std::vector<Rgba>& before, const std::vector<Rg
   return before.empty() ? 0 : static_cast<double>(changed) / static_cast<double>(before.size());
 }
 
+// The darkest pixel, 0 to 255, of a rectangle as the player sees it; `space` is the object whose coordinates
+// it is in. A hole or a slot drawn there shows as dark.
+inline double DarkestSeen(Driver& play, const Rect& area, const std::string& space) {
+  const Vec2 from = play[space].ToField({area.x, area.y});
+  const Vec2 to = play[space].ToField({area.x + area.w, area.y + area.h});
+  double darkest = 255;
+  for (const Rgba& pixel : PixelsOver(play, {from.x, from.y, to.x - from.x, to.y - from.y}))
+    darkest = std::min(darkest, (pixel.r + pixel.g + pixel.b) / 3.0);
+  return darkest;
+}
+
 }  // namespace sb

@@ -11,6 +11,7 @@ using namespace steps;
 namespace {
 
 constexpr char kNick[] = "anm_jacobshouse3_static_nick";
+constexpr std::array kFrontDoor = {"obj_jacobshouse3_frontdoor_bbt", "obj_roofcanopy3_door_bbt"};
 constexpr std::array kGarageLamp = {"spr_jacobshouse3_garagelamp", "spr_garage3_lamplit"};
 constexpr char kRoomNight[] = "spr_jacobshouse3_night";
 constexpr std::array kNight = {kRoomNight, "spr_roofcanopy3_night", "spr_electricalpanel3_night",
@@ -56,6 +57,12 @@ void JacobsHouse::InitArrival() {
               .enables = {"spr_jacobshouse3_toytaxi", "gfx_jacobshouse3_clk_animshortedout_zone"},
               .then = {Run("clk_animshortedout")}});
   house.Take({.item = "toytaxi", .energy = Energy::kNone});
+  // Until the light is back the front door stays shut, in the room and under the canopy in its close-up; the
+  // way into the kitchen opens over it with the fuses.
+  for (const char* door : kFrontDoor) {
+    RemarkOnPress(door, {{.remark = "jacobshouse3_frontdoor_nick"},
+                         {.after = {"clk_animshortedout"}, .remark = "jacobshouse3_frontdoor_dark"}});
+  }
   house.Click({.name = "animshortedout",
                .pressable = false,
                .energy = Energy::kNone,

@@ -53,6 +53,8 @@ void MayusApartment::InitArrival() {
                             .nodes = {"obj_mayusapartment3_mayu1_item"}}},
              .enables = {"spr_mayusapartment3_santadummy"}});
   room.Take({.item = "santadummy", .energy = Energy::kNone});
+  // Mayu stays by the window, and answers a press with what she hopes for.
+  RemarkOnPress("obj_mayusapartment3_mayu_bbt", "mayusapartment3_mayu");
   // The storeroom's search takes the glow stick's light with it.
   CloseSearchWhenWon(kScene);
 }

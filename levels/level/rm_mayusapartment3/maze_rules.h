@@ -21,13 +21,13 @@ struct MazeRules {
   // the end. Cells stand at odd rows and columns, passages between them.
   static constexpr std::array<std::string_view, 2 * kRows + 1> kPlan = {
       "#############",  //
-      "#S  #a    6E#",  //
-      "### # ### ###",  //
-      "#   1   #   #",  //
-      "# ##### ### #",  //
-      "#b  2  c#   #",  //
-      "# ####### 4 #",  //
-      "#   3  d  5 #",  //
+      "#S   a    #E#",  //
+      "### ###3### #",  //
+      "#   1   5 # #",  //
+      "# ### # #2# #",  //
+      "#b  #  c# # #",  //
+      "# ### ###4#6#",  //
+      "#   #  d#   #",  //
       "#############",
   };
   // What each plate does to doors 1 to 6, in quarter turns.

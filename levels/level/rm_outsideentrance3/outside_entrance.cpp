@@ -169,6 +169,12 @@ void OutsideEntrance::InitFlowerbed() {
 // Once the intercom's lock is solved the front door stands open, and stays open.
 void OutsideEntrance::InitDoor() {
   const Section street = Room();
+  // Until the intercom lets it go, a press on the shut door points to the intercom, in the street and beside
+  // the intercom in its close-up; there, once the names are back, it sends the player to the door in the
+  // street.
+  RemarkOnPress("obj_outsideentrance3_frontdoor_bbt", "outsideentrance3_frontdoor");
+  RemarkOnPress("obj_intercom3_door_bbt", {{.remark = "outsideentrance3_frontdoor"},
+                                           {.after = {"use_nameplate"}, .remark = "after_use_nameplate"}});
   street.Click({.name = "aftermgintercomlock3",
                 .energy = Energy::kNone,
                 .follows = {"win_intercomlock3"},
