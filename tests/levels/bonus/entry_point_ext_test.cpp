@@ -10,6 +10,7 @@
 #include "levels/levelext/places.h"
 #include "levels/levelext/walkthrough.h"
 #include "tests/support/chapter_fixture.h"
+#include "tests/support/pressable_picture.h"
 
 namespace sb {
 namespace {
@@ -27,6 +28,8 @@ constexpr char kCounter[] = "txt_wallwithwindowext_itempanel";
 constexpr char kPanelList[] = "obj_int_taskpanel";
 constexpr char kPassage[] = "grm_entrypointext_mayorsofficeext";
 constexpr char kPairsWin[] = "win_mhoropehookext";
+// The mayor's door as the square draws it, its arch to its sill.
+constexpr Rect kDrawnDoor = {904, 284, 128, 236};
 
 std::string Toy(const std::string& task, bool twin = false) {
   return "spr_wallwithwindowext_root_" + task + (twin ? "_2" : "");
@@ -51,6 +54,17 @@ class EntryPointExtTest : public BonusTest {
   std::size_t ToysFound() { return profile_state().Of(ProgressType::kExt).steps[kPairsWin].found.size(); }
   // The panel shows the shelf's counter in place of its list while the shelf is up, and its list otherwise.
   bool ShowsCounter() const { return obj(kCounter).IsShown() && !obj(kPanelList).Visible(); }
+  // The points of the drawn door, from its arch to its sill, where a press reaches something else.
+  std::vector<std::string> DoorPressesMissing(const std::string& gate) const {
+    std::vector<std::string> missed;
+    for (const float across : {0.2f, 0.5f, 0.8f}) {
+      for (const float down : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+        const Vec2 point{kDrawnDoor.x + kDrawnDoor.w * across, kDrawnDoor.y + kDrawnDoor.h * down};
+        if (engine().GetInput().HitTest(point) != gate) missed.push_back(testing::PrintToString(point.y));
+      }
+    }
+    return missed;
+  }
   // A saved game with every step before `step` done, and the tutorials answered.
   void ResumeAt(const std::string& step) {
     keep_steps = true;
@@ -230,6 +244,24 @@ TEST_F(EntryPointExtTest, TheMagnetFishesUpTheDrainAndTheBookOfKnotsFreesTheRope
   Use("magnetpartext", "gfx_drainext_magnetpartext_zone");
   EXPECT_FALSE(Holds("magnetpartext"));
   EXPECT_FALSE(obj("anm_drainext_magnet1").IsShown() || obj("anm_drainext_magnet2").IsShown());
+  // The square shows what came up lying at the drain's rim, where the drain is drawn, then and after a
+  // restart.
+  const auto expect_brought_up_at_the_rim = [&] {
+    for (const auto& [picture, x] : {std::pair{"spr_entrypointext_switchext", 251.f},
+                                     std::pair{"spr_entrypointext_catpostmanext", 239.f}}) {
+      SCOPED_TRACE(picture);
+      EXPECT_TRUE(obj(picture).IsShown());
+      EXPECT_EQ(obj(picture).X(), x);
+      EXPECT_EQ(obj(picture).Y(), 560);
+      // They lie on the drain as the square draws it, so a press on them opens it.
+      EXPECT_THAT(PressesThatMiss(engine().GetInput(), obj(picture), kDrainGate), testing::IsEmpty());
+    }
+  };
+  CloseZone();
+  expect_brought_up_at_the_rim();
+  Restart();
+  expect_brought_up_at_the_rim();
+  Click(kDrainGate);
   Click("spr_drainext_switchext");
   Restart();
   Click(kDrainGate);
@@ -259,6 +291,8 @@ TEST_F(EntryPointExtTest, TheRopeHookLowersTheToyShelfWhosePairsFreeTheMayorsDoo
   ResumeAt("use_ropehookext");
   ASSERT_TRUE(Holds("ropehookext"));
   EXPECT_FALSE(CanClick(kPassage));
+  // The shut door answers wherever it is drawn, down to its sill, and opens the wall's close-up.
+  EXPECT_THAT(DoorPressesMissing(kWallGate), testing::IsEmpty());
   Click(kWallGate);
   EXPECT_FALSE(CanClick(Toy("aaa")));
   Use("ropehookext", kHookPlace);
@@ -314,6 +348,8 @@ TEST_F(EntryPointExtTest, TheRopeHookLowersTheToyShelfWhosePairsFreeTheMayorsDoo
   EXPECT_TRUE(Done(kPairsWin));
   EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_win_mhoropehookext");
   EXPECT_THAT(obj("txt_int_blackbartext").ShownText(), testing::Not(testing::HasSubstr("at last")));
+  // Nor that the case stood in the door's way: the door was locked, and the case came down in front of it.
+  EXPECT_THAT(obj("txt_int_blackbartext").ShownText(), testing::Not(testing::HasSubstr("out of the way")));
   EXPECT_EQ(common().current_zz, "");
   EXPECT_TRUE(CanClick(kPassage));
   EXPECT_FALSE(CanClick(kWallGate));
@@ -322,10 +358,29 @@ TEST_F(EntryPointExtTest, TheRopeHookLowersTheToyShelfWhosePairsFreeTheMayorsDoo
   EXPECT_TRUE(level().modules.Find<PlaceModule>(kBonusStartRoom)->mini_ho.empty());
   EXPECT_FALSE(obj("spr_entrypointext_mho").Exists());
 
+  EXPECT_THAT(DoorPressesMissing(kPassage), testing::IsEmpty());
+
   Restart();
   EXPECT_TRUE(CanClick(kPassage));
   EXPECT_FALSE(CanClick(kWallGate));
   EXPECT_FALSE(obj("spr_entrypointext_mho").Exists());
+}
+
+// While the goal is to get in to the mayor, his door, its knocker and plate and his window each have a word
+// in the wall's close-up; once the case hangs in front of them they are out of reach.
+TEST_F(EntryPointExtTest, TheMayorsDoorAndWindowAnswerInTheWallsCloseUp) {
+  ResumeAt("use_ropehookext");
+  Click(kWallGate);
+  for (const std::string part : {"door", "knocker", "plate", "window"}) {
+    SCOPED_TRACE(part);
+    const std::string press = "obj_wallwithwindowext_" + part + "_bbt";
+    ASSERT_TRUE(CanClick(press));
+    Click(press);
+    EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_wallwithwindowext_" + part);
+  }
+  Use("ropehookext", kHookPlace);
+  for (const std::string part : {"door", "knocker", "plate", "window"})
+    EXPECT_FALSE(CanClick("obj_wallwithwindowext_" + part + "_bbt")) << part;
 }
 
 // A saved list of pairs that play could not have left goes back to a full shelf, with one warning.
