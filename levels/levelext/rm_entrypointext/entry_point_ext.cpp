@@ -36,6 +36,7 @@ constexpr char kAfterFrost[] = "clk_afterhofrostext";
 constexpr char kIceCrust[] = "anm_icesculptureext_use_chisel";
 constexpr char kLamp[] = "anm_icesculptureext_use_bulb_switch";
 constexpr char kBox[] = "anm_icesculptureext_opn_box";
+constexpr char kBulbFilm[] = "vid_icesculptureext_bulb_use";
 
 constexpr char kWallGate[] = "gzz_entrypointext_wallwithwindowext";
 constexpr char kHookOnWall[] = "anm_wallwithwindowext_use_hook";
@@ -147,9 +148,10 @@ void EntryPointExt::InitIceSculpture() {
                       .logic = {Disable(kIceGate)}};
   const Acts close_when_lit = {If(lamp_steps, {CloseZone()})};
   const Need need_lamp = {.animation = kBox, .clip = "hh_box"};
+  // The bulb is screwed into the socket in a short film in the zone.
   ice.Use({.item = "lightbulbext",
            .need = need_lamp,
-           .clip = {kLamp, "use_bulb", "aud_use_lightbulbext_entrypointext"},
+           .show = {Film(kBulbFilm, kIceZone, "aud_use_lightbulbext_entrypointext")},
            .group = lamp,
            .end = {Show("spr_icesculpture_bulb"), Show(SquarePicture("bulb"))},
            .then = close_when_lit});

@@ -20,6 +20,10 @@ constexpr char kStandingFigure[] = "anm_entrypointext_citizen";
 constexpr char kIntro[] = "vid_entrypointext_vid_intro";
 constexpr char kIceGate[] = "gzz_entrypointext_icesculptureext";
 constexpr char kFrostGate[] = "gho_entrypointext_frostext";
+constexpr char kIceZone[] = "zz_icesculptureext";
+constexpr char kBulbFilm[] = "vid_icesculptureext_bulb_use";
+// Long enough for a use's show to have begun, short enough that none has ended.
+constexpr float kMomentAfterDrop = 0.2f;
 constexpr char kDrainGate[] = "gzz_entrypointext_drainext";
 constexpr char kWallGate[] = "gzz_entrypointext_wallwithwindowext";
 constexpr char kHookPlace[] = "gfx_wallwithwindowext_ropehookext_zone";
@@ -192,12 +196,24 @@ TEST_F(EntryPointExtTest, TheIceSculptureLightsUpWithBulbAndSwitchInEitherOrder)
 
     const std::string first = switch_first ? "switchext" : "lightbulbext";
     const std::string second = switch_first ? "lightbulbext" : "switchext";
-    Give(first);
-    Use(first, "gfx_icesculptureext_" + first + "_zone");
+    // The bulb goes in in a short film in the zone, heard as it plays, which leaves the bulb in its socket.
+    const auto use_in_sculpture = [&](const std::string& item) {
+      Give(item);
+      if (item != "lightbulbext") return Use(item, "gfx_icesculptureext_" + item + "_zone");
+      BringIntoReach("inv_lightbulbext");
+      play().Drag("inv_lightbulbext", "gfx_icesculptureext_lightbulbext_zone");
+      play().Wait(kMomentAfterDrop);
+      EXPECT_TRUE(obj(kBulbFilm).IsShown());
+      EXPECT_EQ(obj(kBulbFilm).Parent(), kIceZone);
+      EXPECT_TRUE(engine().audio.IsPlaying(SoundFile("aud_use_lightbulbext_entrypointext")));
+      play().Settle();
+      EXPECT_FALSE(obj(kBulbFilm).IsShown() && obj(kBulbFilm).Parent() == kIceZone);
+      EXPECT_TRUE(obj("spr_icesculpture_bulb").Visible());
+    };
+    use_in_sculpture(first);
     EXPECT_EQ(common().current_zz, "zz_icesculptureext");
     EXPECT_FALSE(CanClick(kFrostGate));
-    Give(second);
-    Use(second, "gfx_icesculptureext_" + second + "_zone");
+    use_in_sculpture(second);
     EXPECT_EQ(common().current_zz, "");
     EXPECT_TRUE(CanClick(kFrostGate));
     EXPECT_FALSE(CanClick(kIceGate));
