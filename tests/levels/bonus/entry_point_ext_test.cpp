@@ -316,7 +316,10 @@ TEST_F(EntryPointExtTest, TheRopeHookLowersTheToyShelfWhosePairsFreeTheMayorsDoo
   EXPECT_TRUE(obj("spr_entrypointext_hook").IsShown());
   EXPECT_EQ(obj(kShelf).Alpha(), 1);
   EXPECT_TRUE(ShowsCounter());
-  EXPECT_EQ(obj(kCounter).ShownText(), "Match the toys on the shelf in pairs: 8 left");
+  EXPECT_EQ(obj(kCounter).ShownText(), "Pairs to match: 8");
+  // It stands on the task panel's board, in large letters.
+  EXPECT_EQ(obj(kCounter).PosIn("spr_int_taskpanel").y, 25);
+  EXPECT_EQ(obj(kCounter).Number(Prop::kFontSize), 45);
   EXPECT_FALSE(CanClick(Toy("eee")));
 
   // Two toys of different pairs count nothing; a toy pressed twice neither.
@@ -329,7 +332,7 @@ TEST_F(EntryPointExtTest, TheRopeHookLowersTheToyShelfWhosePairsFreeTheMayorsDoo
   MatchPair("bbb");
   MatchPair("ccc");
   EXPECT_EQ(ToysFound(), 6);
-  EXPECT_EQ(obj(kCounter).ShownText(), "Match the toys on the shelf in pairs: 5 left");
+  EXPECT_EQ(obj(kCounter).ShownText(), "Pairs to match: 5");
   // The square shows the case as it hangs: the pair left on its lower storey, the upper one out of sight.
   EXPECT_FALSE(obj(SquareToy("aaa")).IsShown() || obj(SquareToy("ccc", true)).IsShown());
   EXPECT_TRUE(obj(SquareToy("ddd")).IsShown() && obj(SquareToy("ddd", true)).IsShown());
@@ -352,7 +355,7 @@ TEST_F(EntryPointExtTest, TheRopeHookLowersTheToyShelfWhosePairsFreeTheMayorsDoo
   Click(kWallGate);
   EXPECT_EQ(obj(kShelf).Y(), 500);
   EXPECT_FALSE(obj(Toy("aaa")).Exists() || obj(Toy("ddd", true) + "_sh").Exists());
-  EXPECT_EQ(obj(kCounter).ShownText(), "Match the toys on the shelf in pairs: 4 left");
+  EXPECT_EQ(obj(kCounter).ShownText(), "Pairs to match: 4");
   EXPECT_FALSE(obj(SquareToy("ddd")).IsShown());
   EXPECT_TRUE(obj(SquareToy("eee")).IsShown() && obj(SquareToy("hhh", true)).IsShown());
   EXPECT_TRUE(obj("spr_entrypointext_mho_lowered").IsShown());
@@ -418,7 +421,7 @@ TEST_F(EntryPointExtTest, AnUnsoundSavedShelfStartsAfresh) {
                                         Click(kWallGate);
                                       }),
                 testing::SizeIs(1));
-    EXPECT_EQ(obj(kCounter).ShownText(), "Match the toys on the shelf in pairs: 8 left");
+    EXPECT_EQ(obj(kCounter).ShownText(), "Pairs to match: 8");
     EXPECT_TRUE(CanClick(Toy("aaa")) && CanClick(Toy("bbb", true)));
     EXPECT_FALSE(CanClick(Toy("eee")));
     profile_state().Of(ProgressType::kExt).steps.clear();
