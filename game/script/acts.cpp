@@ -54,6 +54,20 @@ Act Wait(float seconds) {
   return Act([=](const Stage& stage, const Callback& next) { stage.ld.StartTimer(seconds, next); });
 }
 
+Act Film(const std::string& video, const std::string& place, const std::string& sound) {
+  return Act(
+      [=](const Stage& stage, const Callback& next) {
+        stage.scene[video].SetVisible(true);
+        stage.ld.Anim.PlayVid(video, place,
+                              [stage, video, next] {
+                                stage.scene[video].Detach();
+                                next();
+                              },
+                              {.sound = sound});
+      },
+      Joined({{Ref::kVideo, video}}, Sounded(sound)));
+}
+
 // A missing voice is silence by design, so only the video and its sound are named.
 Act CutScene(const std::string& video, const std::string& sound, const std::string& voice) {
   return Act(

@@ -13,6 +13,9 @@ Act Play(const std::string& animation, const std::string& clip, const std::strin
 Act PlayBackwards(const std::string& animation);
 Act Fade(const std::string& object, float alpha, float seconds, Ease ease = Ease::kLinear);
 Act Wait(float seconds);  // 0 is one frame.
+// A film played in a place, over what it shows (a zone's "zz_<zone>"), with its sound. It leaves the place as
+// it ends, so that what follows, and a rebuilt game, show the still picture that the step leaves.
+Act Film(const std::string& video, const std::string& place, const std::string& sound = "");
 // In the video dialog, which the player may skip. The dialog is closing when the next act runs.
 Act CutScene(const std::string& video, const std::string& sound, const std::string& voice = "");
 // Holds the general lock over acts that are not in a step's own show, which has it already.

@@ -26,6 +26,9 @@ constexpr char kDrainItems[] = "anm_drainext_items";
 constexpr char kDrainRope[] = "anm_drainext_rope";
 constexpr char kMagnetHalf1[] = "anm_drainext_magnet1";
 constexpr char kMagnetHalf2[] = "anm_drainext_magnet2";
+// Where the square shows what the magnet brought up: side by side on the drain's rim.
+constexpr Vec2 kSwitchOnTheRim = {251, 560};
+constexpr Vec2 kCatPostmanOnTheRim = {239, 560};
 
 constexpr char kIceGate[] = "gzz_entrypointext_icesculptureext";
 constexpr char kIceZone[] = "zz_icesculptureext";
@@ -33,6 +36,7 @@ constexpr char kAfterFrost[] = "clk_afterhofrostext";
 constexpr char kIceCrust[] = "anm_icesculptureext_use_chisel";
 constexpr char kLamp[] = "anm_icesculptureext_use_bulb_switch";
 constexpr char kBox[] = "anm_icesculptureext_opn_box";
+constexpr char kBulbFilm[] = "vid_icesculptureext_bulb_use";
 
 constexpr char kWallGate[] = "gzz_entrypointext_wallwithwindowext";
 constexpr char kHookOnWall[] = "anm_wallwithwindowext_use_hook";
@@ -43,6 +47,10 @@ constexpr float kShelfFade = 0.5f;
 
 // The room's own picture of a thing in one of its zones, named as the scene names it.
 std::string SquarePicture(const std::string& part) { return std::string("spr_entrypointext_") + part; }
+
+Effect PlaceAt(const std::string& object, Vec2 pos) {
+  return Set(object, {{Prop::kPosX, pos.x}, {Prop::kPosY, pos.y}});
+}
 
 }  // namespace
 
@@ -140,9 +148,10 @@ void EntryPointExt::InitIceSculpture() {
                       .logic = {Disable(kIceGate)}};
   const Acts close_when_lit = {If(lamp_steps, {CloseZone()})};
   const Need need_lamp = {.animation = kBox, .clip = "hh_box"};
+  // The bulb is screwed into the socket in a short film in the zone.
   ice.Use({.item = "lightbulbext",
            .need = need_lamp,
-           .clip = {kLamp, "use_bulb", "aud_use_lightbulbext_entrypointext"},
+           .show = {Film(kBulbFilm, kIceZone, "aud_use_lightbulbext_entrypointext")},
            .group = lamp,
            .end = {Show("spr_icesculpture_bulb"), Show(SquarePicture("bulb"))},
            .then = close_when_lit});
@@ -177,6 +186,8 @@ void EntryPointExt::InitDrain() {
       .clip = {kMagnetHalf2, "use_magnet2", "aud_use_magnetpartext_entrypointext"},
       .show = {Hide(kMagnetHalf1), Hide(kMagnetHalf2), Play(kDrainItems, "get_items")},
       .end = {Disable(kMagnetHalf1), Disable(kMagnetHalf2), Rest(kDrainItems, "get_items"),
+              PlaceAt(SquarePicture("switchext"), kSwitchOnTheRim),
+              PlaceAt(SquarePicture("catpostmanext"), kCatPostmanOnTheRim),
               Unless({"get_switchext"}, {Show(SquarePicture("switchext"))}),
               Unless({"get_catpostmanext"}, {Show(SquarePicture("catpostmanext"))})},
       .enables = {"spr_drainext_switchext", "spr_drainext_catpostmanext"},
@@ -193,17 +204,25 @@ void EntryPointExt::InitDrain() {
   drain.Take({.item = "spokeext"});
 }
 
-// The rope hook catches the ring of the toy shelf above the window and lets it down; matching its toys in
-// pairs frees the mayor's door, which the shelf had blocked.
+// The mayor's door is locked and nobody answers it. The rope hook catches the toy shop's case, hauled up on
+// the hoist over the door, and lets it down in front of it; once its toys are matched in pairs the emptied
+// case goes back up, and the mayor, who has heard, opens his door.
 void EntryPointExt::InitWall() {
   const Section wall = Zone("wallwithwindowext");
+  // The door, its brass and the window each have a word until the case, let down, hangs in front of them.
+  Effects hook_hung = {Show(SquarePicture("hook")), Show(SquarePicture("mho"))};
+  for (const std::string part : {"door", "knocker", "plate", "window"}) {
+    const std::string press = "obj_wallwithwindowext_" + part + "_bbt";
+    RemarkOnPress(press, "wallwithwindowext_" + part);
+    hook_hung.push_back(Disable(press));
+  }
   auto& pairs = Host<RopeHookPairs>(wall);
   wall.Use({.item = "ropehookext",
             .need = {kHookOnWall, "hh_window"},
             .before = {[this] { SetEnabled(scene[kShelf], true).SetAlpha(0); }},
             .clip = {kHookOnWall, "use_hook"},
             .show = {Fade(kShelf, 1, kShelfFade)},
-            .end = {Show(SquarePicture("hook")), Show(SquarePicture("mho"))},
+            .end = hook_hung,
             .enables = {kShelf},
             .then = {pairs.Enter()}});
   pairs.Define({.end = {Delete(SquarePicture("mho"))}, .logic = {OpenPassage(kPassage), Disable(kWallGate)}});

@@ -26,20 +26,6 @@ constexpr char kAstrolabeZone[] = "zz_astrolabeext";
 const Names kRiddlePrizes = {"get_pointerext", "get_ancientplateext1"};
 const Names kRiddleDone = {"win_ancientriddleext", "get_pointerext", "get_ancientplateext1"};
 
-// The gear turns the astrolabe's rings in a short film in the zone; it leaves the zone afterwards, so that a
-// rebuilt game shows the still picture that the step leaves.
-Act AstrolabeFilm() {
-  return Act(
-      [](const Stage& stage, const Callback& next) {
-        stage.scene[kAstrolabeFilm].SetVisible(true);
-        stage.ld.Anim.PlayVid(kAstrolabeFilm, kAstrolabeZone, [stage, next] {
-          stage.scene[kAstrolabeFilm].Detach();
-          next();
-        });
-      },
-      {{Ref::kVideo, kAstrolabeFilm}});
-}
-
 }  // namespace
 
 void MayorsOfficeExt::Init() {
@@ -111,7 +97,8 @@ void MayorsOfficeExt::InitAstrolabe() {
                             NeedReaction(kAstrolabe, "hh_gear", "need_gearext",
                                          "aud_xx_gearext_mayorsofficeext")}},
        .clip = {kAstrolabe, "use_gear"},
-       .show = {AstrolabeFilm(), Play(kAstrolabeBox, "opn_box")},
+       // The gear turns the astrolabe's rings in a short film in the zone.
+       .show = {Film(kAstrolabeFilm, kAstrolabeZone), Play(kAstrolabeBox, "opn_box")},
        .end = {Rest(kAstrolabe, "use_gear"), Rest(kAstrolabeBox, "opn_box"),
                Show(RoomPicture("astrolabeext_gear")), Hide(RoomPicture("astrolabeext_close_stand")),
                Unless({"get_moonfigureext"}, {Show(RoomPicture("astrolabeext_moonfigureext"))}),

@@ -34,6 +34,9 @@ constexpr char kDrawer[] = "anm_deskext_drawer";
 constexpr char kCompass[] = "anm_deskext_use_drawingcompass";
 constexpr char kInk[] = "anm_deskext_use_emptyinkext";
 constexpr char kSetDown[] = "set_down";
+// The compass and the ink go into their sockets over everything on the desk, and stay drawn over it.
+constexpr float kGoingInDepth = 21;
+constexpr float kInPlaceDepth = 20;
 
 const Names kFigureSteps = {"use_cityfounderext", "use_architectext"};
 
@@ -164,10 +167,12 @@ void MayorsOfficeExt::InitDesk() {
     desk.Use(
         {.item = item_name,
          .need = {kDeskBox, "hh_box"},
+         .before = {Set(animation, {{Prop::kPosZ, kGoingInDepth}})},
          .clip = {animation, "use_" + item_name},
          .group = box,
          // In its socket until the box opens; then the room shows it set down, whatever the order of replay.
-         .end = {Unless(box.steps, {Show(RoomPicture("deskext_" + item_name))})}});
+         .end = {Set(animation, {{Prop::kPosZ, kInPlaceDepth}}),
+                 Unless(box.steps, {Show(RoomPicture("deskext_" + item_name))})}});
   }
   desk.Take({.item = "architectext"});
   desk.Use({.item = "pawprintext",

@@ -28,7 +28,16 @@ INSTANTIATE_TEST_SUITE_P(
                               "gzz_catstownparkext_tallspruceext"},
                     // The window's close-up is of the toys on its sill.
                     ShownPart{"use_ropehookext", "rm_entrypointext", "spr_entrypointext_silltoys",
-                              "gzz_entrypointext_wallwithwindowext"}),
+                              "gzz_entrypointext_wallwithwindowext"},
+                    // The reindeer's lamp stands between its antlers, above the plinth; lit, it calls up the
+                    // frost.
+                    ShownPart{"use_switchext", "rm_entrypointext", "spr_entrypointext_bulb",
+                              "gzz_entrypointext_icesculptureext"},
+                    ShownPart{"opn_frostext", "rm_entrypointext", "spr_entrypointext_sculpturelit",
+                              "gho_entrypointext_frostext"},
+                    // What the magnet brings up lies on the drain's rim.
+                    ShownPart{"get_switchext", "rm_entrypointext", "spr_entrypointext_catpostmanext",
+                              "gzz_entrypointext_drainext"}),
     PartName);
 
 // A thing that a zone offers to take or to read lies whole inside the picture that the close-up's frame

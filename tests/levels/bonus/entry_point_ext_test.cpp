@@ -10,6 +10,7 @@
 #include "levels/levelext/places.h"
 #include "levels/levelext/walkthrough.h"
 #include "tests/support/chapter_fixture.h"
+#include "tests/support/pressable_picture.h"
 
 namespace sb {
 namespace {
@@ -19,6 +20,10 @@ constexpr char kStandingFigure[] = "anm_entrypointext_citizen";
 constexpr char kIntro[] = "vid_entrypointext_vid_intro";
 constexpr char kIceGate[] = "gzz_entrypointext_icesculptureext";
 constexpr char kFrostGate[] = "gho_entrypointext_frostext";
+constexpr char kIceZone[] = "zz_icesculptureext";
+constexpr char kBulbFilm[] = "vid_icesculptureext_bulb_use";
+// Long enough for a use's show to have begun, short enough that none has ended.
+constexpr float kMomentAfterDrop = 0.2f;
 constexpr char kDrainGate[] = "gzz_entrypointext_drainext";
 constexpr char kWallGate[] = "gzz_entrypointext_wallwithwindowext";
 constexpr char kHookPlace[] = "gfx_wallwithwindowext_ropehookext_zone";
@@ -27,6 +32,8 @@ constexpr char kCounter[] = "txt_wallwithwindowext_itempanel";
 constexpr char kPanelList[] = "obj_int_taskpanel";
 constexpr char kPassage[] = "grm_entrypointext_mayorsofficeext";
 constexpr char kPairsWin[] = "win_mhoropehookext";
+// The mayor's door as the square draws it, its arch to its sill.
+constexpr Rect kDrawnDoor = {904, 284, 128, 236};
 
 std::string Toy(const std::string& task, bool twin = false) {
   return "spr_wallwithwindowext_root_" + task + (twin ? "_2" : "");
@@ -51,6 +58,17 @@ class EntryPointExtTest : public BonusTest {
   std::size_t ToysFound() { return profile_state().Of(ProgressType::kExt).steps[kPairsWin].found.size(); }
   // The panel shows the shelf's counter in place of its list while the shelf is up, and its list otherwise.
   bool ShowsCounter() const { return obj(kCounter).IsShown() && !obj(kPanelList).Visible(); }
+  // The points of the drawn door, from its arch to its sill, where a press reaches something else.
+  std::vector<std::string> DoorPressesMissing(const std::string& gate) const {
+    std::vector<std::string> missed;
+    for (const float across : {0.2f, 0.5f, 0.8f}) {
+      for (const float down : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+        const Vec2 point{kDrawnDoor.x + kDrawnDoor.w * across, kDrawnDoor.y + kDrawnDoor.h * down};
+        if (engine().GetInput().HitTest(point) != gate) missed.push_back(testing::PrintToString(point.y));
+      }
+    }
+    return missed;
+  }
   // A saved game with every step before `step` done, and the tutorials answered.
   void ResumeAt(const std::string& step) {
     keep_steps = true;
@@ -178,12 +196,24 @@ TEST_F(EntryPointExtTest, TheIceSculptureLightsUpWithBulbAndSwitchInEitherOrder)
 
     const std::string first = switch_first ? "switchext" : "lightbulbext";
     const std::string second = switch_first ? "lightbulbext" : "switchext";
-    Give(first);
-    Use(first, "gfx_icesculptureext_" + first + "_zone");
+    // The bulb goes in in a short film in the zone, heard as it plays, which leaves the bulb in its socket.
+    const auto use_in_sculpture = [&](const std::string& item) {
+      Give(item);
+      if (item != "lightbulbext") return Use(item, "gfx_icesculptureext_" + item + "_zone");
+      BringIntoReach("inv_lightbulbext");
+      play().Drag("inv_lightbulbext", "gfx_icesculptureext_lightbulbext_zone");
+      play().Wait(kMomentAfterDrop);
+      EXPECT_TRUE(obj(kBulbFilm).IsShown());
+      EXPECT_EQ(obj(kBulbFilm).Parent(), kIceZone);
+      EXPECT_TRUE(engine().audio.IsPlaying(SoundFile("aud_use_lightbulbext_entrypointext")));
+      play().Settle();
+      EXPECT_FALSE(obj(kBulbFilm).IsShown() && obj(kBulbFilm).Parent() == kIceZone);
+      EXPECT_TRUE(obj("spr_icesculpture_bulb").Visible());
+    };
+    use_in_sculpture(first);
     EXPECT_EQ(common().current_zz, "zz_icesculptureext");
     EXPECT_FALSE(CanClick(kFrostGate));
-    Give(second);
-    Use(second, "gfx_icesculptureext_" + second + "_zone");
+    use_in_sculpture(second);
     EXPECT_EQ(common().current_zz, "");
     EXPECT_TRUE(CanClick(kFrostGate));
     EXPECT_FALSE(CanClick(kIceGate));
@@ -230,6 +260,24 @@ TEST_F(EntryPointExtTest, TheMagnetFishesUpTheDrainAndTheBookOfKnotsFreesTheRope
   Use("magnetpartext", "gfx_drainext_magnetpartext_zone");
   EXPECT_FALSE(Holds("magnetpartext"));
   EXPECT_FALSE(obj("anm_drainext_magnet1").IsShown() || obj("anm_drainext_magnet2").IsShown());
+  // The square shows what came up lying at the drain's rim, where the drain is drawn, then and after a
+  // restart.
+  const auto expect_brought_up_at_the_rim = [&] {
+    for (const auto& [picture, x] : {std::pair{"spr_entrypointext_switchext", 251.f},
+                                     std::pair{"spr_entrypointext_catpostmanext", 239.f}}) {
+      SCOPED_TRACE(picture);
+      EXPECT_TRUE(obj(picture).IsShown());
+      EXPECT_EQ(obj(picture).X(), x);
+      EXPECT_EQ(obj(picture).Y(), 560);
+      // They lie on the drain as the square draws it, so a press on them opens it.
+      EXPECT_THAT(PressesThatMiss(engine().GetInput(), obj(picture), kDrainGate), testing::IsEmpty());
+    }
+  };
+  CloseZone();
+  expect_brought_up_at_the_rim();
+  Restart();
+  expect_brought_up_at_the_rim();
+  Click(kDrainGate);
   Click("spr_drainext_switchext");
   Restart();
   Click(kDrainGate);
@@ -259,6 +307,8 @@ TEST_F(EntryPointExtTest, TheRopeHookLowersTheToyShelfWhosePairsFreeTheMayorsDoo
   ResumeAt("use_ropehookext");
   ASSERT_TRUE(Holds("ropehookext"));
   EXPECT_FALSE(CanClick(kPassage));
+  // The shut door answers wherever it is drawn, down to its sill, and opens the wall's close-up.
+  EXPECT_THAT(DoorPressesMissing(kWallGate), testing::IsEmpty());
   Click(kWallGate);
   EXPECT_FALSE(CanClick(Toy("aaa")));
   Use("ropehookext", kHookPlace);
@@ -266,7 +316,10 @@ TEST_F(EntryPointExtTest, TheRopeHookLowersTheToyShelfWhosePairsFreeTheMayorsDoo
   EXPECT_TRUE(obj("spr_entrypointext_hook").IsShown());
   EXPECT_EQ(obj(kShelf).Alpha(), 1);
   EXPECT_TRUE(ShowsCounter());
-  EXPECT_EQ(obj(kCounter).ShownText(), "Match the toys on the shelf in pairs: 8 left");
+  EXPECT_EQ(obj(kCounter).ShownText(), "Pairs to match: 8");
+  // It stands on the task panel's board, in large letters.
+  EXPECT_EQ(obj(kCounter).PosIn("spr_int_taskpanel").y, 25);
+  EXPECT_EQ(obj(kCounter).Number(Prop::kFontSize), 45);
   EXPECT_FALSE(CanClick(Toy("eee")));
 
   // Two toys of different pairs count nothing; a toy pressed twice neither.
@@ -279,7 +332,7 @@ TEST_F(EntryPointExtTest, TheRopeHookLowersTheToyShelfWhosePairsFreeTheMayorsDoo
   MatchPair("bbb");
   MatchPair("ccc");
   EXPECT_EQ(ToysFound(), 6);
-  EXPECT_EQ(obj(kCounter).ShownText(), "Match the toys on the shelf in pairs: 5 left");
+  EXPECT_EQ(obj(kCounter).ShownText(), "Pairs to match: 5");
   // The square shows the case as it hangs: the pair left on its lower storey, the upper one out of sight.
   EXPECT_FALSE(obj(SquareToy("aaa")).IsShown() || obj(SquareToy("ccc", true)).IsShown());
   EXPECT_TRUE(obj(SquareToy("ddd")).IsShown() && obj(SquareToy("ddd", true)).IsShown());
@@ -302,7 +355,7 @@ TEST_F(EntryPointExtTest, TheRopeHookLowersTheToyShelfWhosePairsFreeTheMayorsDoo
   Click(kWallGate);
   EXPECT_EQ(obj(kShelf).Y(), 500);
   EXPECT_FALSE(obj(Toy("aaa")).Exists() || obj(Toy("ddd", true) + "_sh").Exists());
-  EXPECT_EQ(obj(kCounter).ShownText(), "Match the toys on the shelf in pairs: 4 left");
+  EXPECT_EQ(obj(kCounter).ShownText(), "Pairs to match: 4");
   EXPECT_FALSE(obj(SquareToy("ddd")).IsShown());
   EXPECT_TRUE(obj(SquareToy("eee")).IsShown() && obj(SquareToy("hhh", true)).IsShown());
   EXPECT_TRUE(obj("spr_entrypointext_mho_lowered").IsShown());
@@ -314,6 +367,8 @@ TEST_F(EntryPointExtTest, TheRopeHookLowersTheToyShelfWhosePairsFreeTheMayorsDoo
   EXPECT_TRUE(Done(kPairsWin));
   EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_win_mhoropehookext");
   EXPECT_THAT(obj("txt_int_blackbartext").ShownText(), testing::Not(testing::HasSubstr("at last")));
+  // Nor that the case stood in the door's way: the door was locked, and the case came down in front of it.
+  EXPECT_THAT(obj("txt_int_blackbartext").ShownText(), testing::Not(testing::HasSubstr("out of the way")));
   EXPECT_EQ(common().current_zz, "");
   EXPECT_TRUE(CanClick(kPassage));
   EXPECT_FALSE(CanClick(kWallGate));
@@ -322,10 +377,29 @@ TEST_F(EntryPointExtTest, TheRopeHookLowersTheToyShelfWhosePairsFreeTheMayorsDoo
   EXPECT_TRUE(level().modules.Find<PlaceModule>(kBonusStartRoom)->mini_ho.empty());
   EXPECT_FALSE(obj("spr_entrypointext_mho").Exists());
 
+  EXPECT_THAT(DoorPressesMissing(kPassage), testing::IsEmpty());
+
   Restart();
   EXPECT_TRUE(CanClick(kPassage));
   EXPECT_FALSE(CanClick(kWallGate));
   EXPECT_FALSE(obj("spr_entrypointext_mho").Exists());
+}
+
+// While the goal is to get in to the mayor, his door, its knocker and plate and his window each have a word
+// in the wall's close-up; once the case hangs in front of them they are out of reach.
+TEST_F(EntryPointExtTest, TheMayorsDoorAndWindowAnswerInTheWallsCloseUp) {
+  ResumeAt("use_ropehookext");
+  Click(kWallGate);
+  for (const std::string part : {"door", "knocker", "plate", "window"}) {
+    SCOPED_TRACE(part);
+    const std::string press = "obj_wallwithwindowext_" + part + "_bbt";
+    ASSERT_TRUE(CanClick(press));
+    Click(press);
+    EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_wallwithwindowext_" + part);
+  }
+  Use("ropehookext", kHookPlace);
+  for (const std::string part : {"door", "knocker", "plate", "window"})
+    EXPECT_FALSE(CanClick("obj_wallwithwindowext_" + part + "_bbt")) << part;
 }
 
 // A saved list of pairs that play could not have left goes back to a full shelf, with one warning.
@@ -347,7 +421,7 @@ TEST_F(EntryPointExtTest, AnUnsoundSavedShelfStartsAfresh) {
                                         Click(kWallGate);
                                       }),
                 testing::SizeIs(1));
-    EXPECT_EQ(obj(kCounter).ShownText(), "Match the toys on the shelf in pairs: 8 left");
+    EXPECT_EQ(obj(kCounter).ShownText(), "Pairs to match: 8");
     EXPECT_TRUE(CanClick(Toy("aaa")) && CanClick(Toy("bbb", true)));
     EXPECT_FALSE(CanClick(Toy("eee")));
     profile_state().Of(ProgressType::kExt).steps.clear();

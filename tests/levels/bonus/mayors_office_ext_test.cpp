@@ -197,6 +197,28 @@ TEST_F(MayorsOfficeExtTest, TheOpenedBoxLeavesTheCompassAndTheInkLyingBesideIt) 
   EXPECT_TRUE(TakeProblems().empty());
 }
 
+// The compass and the ink each go into their socket over everything else on the desk, and stay drawn over
+// it, as the desk's steps lay out their depths; a rebuilt game draws them so too.
+TEST_F(MayorsOfficeExtTest, TheCompassAndTheInkGoInOverTheDeskAndStayOverIt) {
+  constexpr float kWhilePlaying = 21;
+  constexpr float kAfterwards = 20;
+  ResumeAt("use_drawingcompassext");
+  Click(kDesk);
+  for (const auto& [item, animation] : {std::pair{"drawingcompassext", "anm_deskext_use_drawingcompass"},
+                                        std::pair{"emptyinkext", "anm_deskext_use_emptyinkext"}}) {
+    SCOPED_TRACE(item);
+    BringIntoReach(std::string("inv_") + item);
+    play().Drag(std::string("inv_") + item, std::string("gfx_deskext_") + item + "_zone");
+    play().Wait(0.2f);
+    EXPECT_EQ(obj(animation).Number(Prop::kPosZ), kWhilePlaying);
+    play().Settle();
+    EXPECT_EQ(obj(animation).Number(Prop::kPosZ), kAfterwards);
+  }
+  Restart();
+  for (const char* animation : {"anm_deskext_use_drawingcompass", "anm_deskext_use_emptyinkext"})
+    EXPECT_EQ(obj(animation).Number(Prop::kPosZ), kAfterwards) << animation;
+}
+
 TEST_F(MayorsOfficeExtTest, TheNoteReadLastLeavesTheMantelpieceOpen) {
   not_done = {"clk_mantelpiecenoteext"};
   StartAt("win_ancientriddleext", kOffice);
