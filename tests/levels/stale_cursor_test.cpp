@@ -18,17 +18,19 @@ class StaleCursorTest : public StoryTest {
   std::string UnderPointer() const { return engine().GetInput().HitTest(engine().GetInput().Pointer()); }
 };
 
-// A conversation whose speaker's place is empty once the talk is over.
+// A conversation whose speaker's talk zone is gone once the talk is over: the place is empty, or the speaker
+// stays to answer a press with a word of her own.
 struct Talk {
   const char* step;
   const char* room;
+  const char* after = "";  // What the pointer rests on then.
 };
 
 void PrintTo(const Talk& talk, std::ostream* out) { *out << talk.step; }
 
 class CursorAfterTalk : public StaleCursorTest, public testing::WithParamInterface<Talk> {};
 
-// The pointer rests on the speaker: the talk's bar over it and then the empty place show the plain cursor.
+// The pointer rests on the speaker: the talk's bar over it and then what is left there show the plain cursor.
 TEST_P(CursorAfterTalk, IsChosenAnewForWhatIsUnderThePointer) {
   StartAt(GetParam().step, GetParam().room);
   const Vec2 speaker =
@@ -44,14 +46,15 @@ TEST_P(CursorAfterTalk, IsChosenAnewForWhatIsUnderThePointer) {
     play().Wait(1);
   }
   play().Settle();
-  ASSERT_EQ(UnderPointer(), "");
+  ASSERT_EQ(UnderPointer(), GetParam().after);
   EXPECT_EQ(engine().Cursor(), CURSOR_DEFAULT) << "where the speaker stood";
 }
 
 INSTANTIATE_TEST_SUITE_P(Speakers, CursorAfterTalk,
                          testing::Values(Talk{"dlg_entrypoint_nick1", "rm_entrypoint"},
                                          Talk{"dlg_busstop1_driver1", "rm_busstop1"},
-                                         Talk{"dlg_mayusapartment3_mayu1", "rm_mayusapartment3"},
+                                         Talk{"dlg_mayusapartment3_mayu1", "rm_mayusapartment3",
+                                              "obj_mayusapartment3_mayu_bbt"},
                                          Talk{"dlg_reception3_secretary1", "rm_reception3"}),
                          [](const auto& info) { return std::string(info.param.step); });
 
