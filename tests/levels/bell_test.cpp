@@ -16,6 +16,7 @@ constexpr char kSwitch[] = "obj_bell2_clk_fire";
 constexpr char kStove[] = "anm_bell2_clk_switch";
 constexpr char kLadle[] = "spr_bell2_ladle";
 constexpr char kFullLadle[] = "anm_bell2_use_ladle";
+constexpr char kLadleCarrier[] = "obj_bell2_drag_ladle";
 constexpr char kMould[] = "anm_bell2_form";
 constexpr char kMouldZone[] = "obj_bell2_clk_form";
 constexpr char kOldBell[] = "spr_bell2_bell_old";
@@ -107,12 +108,14 @@ TEST_F(BellTest, EachLadleGoesBackToItsHomeAfterEveryDrop) {
 }
 
 // Carried, a ladle follows the pointer by a fixed hold wherever it was taken: the loose one stands on the
-// pointer, the full one that far up and to the left of it, so that the pointer lies on its handle.
+// pointer, the full one that far up and to the left of it, so that the pointer lies on its handle. The hand
+// holds the one carrier of both, which the ladle follows.
 TEST_F(BellTest, ACarriedLadleHangsFromThePointerByItsHandle) {
   constexpr Vec2 kFullLadleHold{646, 187};
   const auto carry = [this](const char* ladle, Vec2 hold) {
     const Vec2 bowl = obj(ladle).BoundsIn().Centre() + Vec2{0, 30};  // Wherever the hand takes it.
     play().Press(bowl);
+    EXPECT_EQ(engine().GetInput().Dragged(), kLadleCarrier) << ladle;
     for (const Vec2 pointer : {Vec2{640, 150}, Vec2{700, 260}}) {
       play().Move(pointer);
       EXPECT_EQ(obj(ladle).Pos(), pointer - hold) << ladle << " taken at " << bowl.x << ", " << bowl.y;
@@ -126,6 +129,32 @@ TEST_F(BellTest, ACarriedLadleHangsFromThePointerByItsHandle) {
   Drag(kOldBell, kFullLadle);
   carry(kFullLadle, kFullLadleHold);  // The mould is open: the ladle goes back full.
   EXPECT_TRUE(obj(kFullLadle).Input());
+}
+
+// The old bell and the ingot go into the ladle where their middle is let go: with only a rim over the bowl
+// they are missed and lie back on the bench, taken again by all of their shape.
+TEST_F(BellTest, TheMetalsGoIntoTheLadleByTheirMiddle) {
+  Drag(kLadle, kStove);
+  Click(kSwitch);
+  const Rect taken_by = *obj(kFullLadle).InputRect();
+  const Vec2 corner = obj(kFullLadle).ToField({taken_by.x, taken_by.y});
+  const Rect bowl{corner.x, corner.y, taken_by.w, taken_by.h};
+  for (const char* metal : {kOldBell, kSilver}) {
+    const Rect shape = obj(metal).BoundsIn();
+    const Vec2 middle = obj(metal).PosIn();
+    const Vec2 rim_over_bowl{bowl.x + bowl.w + shape.w / 4, bowl.Centre().y};
+    play().Press(middle);
+    play().Move(rim_over_bowl);
+    EXPECT_EQ(obj(metal).InputRect(), Rect::Around({0, 0}, {2, 2})) << metal;
+    ASSERT_LT(shape.x + rim_over_bowl.x - middle.x, bowl.x + bowl.w) << metal << "'s rim is over the bowl";
+    play().Release(rim_over_bowl);
+    play().Settle();
+    EXPECT_TRUE(obj(metal).Visible()) << metal << " dropped with only its rim over the bowl";
+    EXPECT_EQ(obj(metal).InputRect(), std::nullopt) << metal;
+    EXPECT_EQ(obj(metal).PosIn(), middle) << metal;
+  }
+  Drag(kOldBell, kFullLadle);
+  EXPECT_FALSE(obj(kOldBell).Visible());
 }
 
 TEST_F(BellTest, ResetAndSkipHoldTheBenchUntilTheyEnd) {

@@ -281,18 +281,28 @@ TEST_F(ToyStoreYardTest, ThePortraitTakesOnlyItsOwnColoursAndResumes) {
   EXPECT_FALSE(CanClick("gzz_toystoreyard1_showcase1"));
 }
 
-// The brush is carried by its tip, and its dip and its stroke play with the brush brought to the pointer
-// in the puzzle's frame, its animation standing that far from the pointer; after either it is back on the
-// brush, in the hand.
+// The brush is set out posed for its first dip, and rests on its rack. It is carried by its tip, and its
+// dip and its stroke play with the brush brought to the pointer in the puzzle's frame, its animation standing
+// that far from the pointer; after either it is back on the brush, in the hand.
 TEST_F(ToyStoreYardTest, TheBrushDipsAndPaintsWhereThePointerIs) {
   constexpr char kBrushAnimation[] = "anm_showcase1_brush";
+  constexpr char kBrushDrawn[] = "obj_showcase1_brush";
   constexpr Vec2 kDipReach{602, 348};
   constexpr Vec2 kStrokeReach{637, 322};
   SetUpPortrait();
-  const auto expect_at = [](Vec2 pos, Vec2 expected, const std::string& when) {
-    EXPECT_NEAR(pos.x, expected.x, 0.01) << when;
-    EXPECT_NEAR(pos.y, expected.y, 0.01) << when;
+  const auto expect_at = [](Vec2 pos, Vec2 expected, const std::string& when, float within = 0.01f) {
+    EXPECT_NEAR(pos.x, expected.x, within) << when;
+    EXPECT_NEAR(pos.y, expected.y, within) << when;
   };
+  const auto expect_set_out = [&](const std::string& when) {
+    EXPECT_EQ(obj(kBrushAnimation).Get(Prop::kAnimFunc).value_or("").Text(), "use_brush_mg") << when;
+    EXPECT_EQ(obj(kBrushAnimation).Number(Prop::kFrame), 0) << when;
+    expect_at(obj(kBrushDrawn).PosIn(), obj("obj_showcase1_brush_tip").PosIn(), "on its rack, " + when);
+  };
+  expect_set_out("set out");
+  Restart();
+  OpenZone("showcase1");
+  expect_set_out("after a restart");
 
   const Vec2 pot = play()["obj_showcase1_paints_3"].PosIn();
   play().Press(play()[kBrush].BoundsIn().Centre() + Vec2{40, 0});  // By the handle.
@@ -302,6 +312,7 @@ TEST_F(ToyStoreYardTest, TheBrushDipsAndPaintsWhereThePointerIs) {
   play().Release(pot);
   play().Wait(0.1f);
   expect_at(obj(kBrushAnimation).Pos(), pot - kDipReach, "dipping");
+  expect_at(obj(kBrushDrawn).PosIn(), pot, "the brush's tip in the pot", 10);
   play().Wait(1);
   expect_at(obj(kBrushAnimation).Pos(), {}, "after the dip");
   ASSERT_EQ(play().GetEngine().GetInput().Dragged(), kBrush);

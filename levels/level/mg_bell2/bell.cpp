@@ -21,6 +21,7 @@ constexpr char kSwitch[] = "obj_bell2_clk_fire";
 constexpr char kFireGlow[] = "anm_bell2_fire_add";
 constexpr char kLadle[] = "spr_bell2_ladle";
 constexpr char kStoveLadle[] = "anm_bell2_use_ladle";
+constexpr char kLadleCarrier[] = "obj_bell2_drag_ladle";
 constexpr char kOldBell[] = "spr_bell2_bell_old";
 constexpr char kSilver[] = "spr_bell2_silver";
 constexpr char kKey[] = "spr_bell2_key";
@@ -44,6 +45,9 @@ constexpr Vec2 kStoveLadleHome{-171, 0};
 // the loose one's handle is its origin, and the full one's lies this far into its drawing.
 constexpr Vec2 kLadleHold{0, 0};
 constexpr Vec2 kStoveLadleHold{646, 187};
+// Carried, the old bell and the ingot are taken only where their middle is, so that each goes into the ladle
+// where the player lets its middle go, not wherever its rim touches the bowl.
+constexpr Rect kMetalGrip = Rect::Around({0, 0}, {2, 2});
 
 constexpr float kCarriedDepth = 60;
 constexpr float kLyingDepth = 2;
@@ -81,30 +85,64 @@ void Bell::BindDrags() {
     BindCursor(ld, scene[item], CURSOR_HAND);
     Carried(item).Bind(std::move(drop), std::move(lifted));
   };
-  const auto drag_ladle = [this, &drag](const std::string& ladle, Vec2 hold, Callback drop) {
-    const Callback hang = [this, ladle, hold] { HangFromPointer(ladle, hold); };
-    drag(ladle, std::move(drop), hang);
-    scene[ladle].On(Event::kDrag, hang);
-  };
-  drag_ladle(kLadle, kLadleHold, [this] { DropLadle(); });
-  drag_ladle(kStoveLadle, kStoveLadleHold, [this] { PourOut(); });
+  BindLadleCarrier();
   drag(kKey, [this] { DropKey(); });
-  drag(kOldBell, [this] {
-    DropMetal(kOldBell, Move::kMeltBell, board_.HoldsSilver(), "bbt_bell2_usebell_silver",
-              "bbt_bell2_useoldbell");
-  });
-  drag(kSilver, [this] {
-    DropMetal(kSilver, Move::kMeltSilver, board_.HoldsBell(), "bbt_bell2_usesilver_bell",
-              "bbt_bell2_usesilver");
-  });
+  const auto grip_metal = [this](const char* metal) {
+    return [this, metal] { scene[metal].SetInputRect(kMetalGrip); };
+  };
+  drag(
+      kOldBell,
+      [this] {
+        DropMetal(kOldBell, Move::kMeltBell, board_.HoldsSilver(), "bbt_bell2_usebell_silver",
+                  "bbt_bell2_useoldbell");
+      },
+      grip_metal(kOldBell));
+  drag(
+      kSilver,
+      [this] {
+        DropMetal(kSilver, Move::kMeltSilver, board_.HoldsBell(), "bbt_bell2_usesilver_bell",
+                  "bbt_bell2_usesilver");
+      },
+      grip_metal(kSilver));
   for (const char* zone : kBraceZones) drag(zone, [this, zone] { DropBrace(zone); });
   drag(kTongs, [this] { DropTongs(); });
 }
 
+// A press on either ladle puts the carrier on the pointer and lifts it: the carrier is what the hand holds,
+// and the ladle that the board lets go follows it. It has the loose ladle's shape, so that letting it go over
+// the stove is letting go what the player sees there.
+void Bell::BindLadleCarrier() {
+  scene[kLadleCarrier]
+      .SetInputRect(scene[kLadle].InputRect())
+      .On(Event::kStartDrag, [this] { LiftLadle(); })
+      .On(Event::kDrag, [this] { CarryLadle(); })
+      .On(Event::kDrop, [this] { DropLadle(); });
+  for (const char* ladle : {kLadle, kStoveLadle}) {
+    BindCursor(ld, scene[ladle], CURSOR_HAND);
+    scene[ladle].On(Event::kPress, [this] {
+      scene[kLadleCarrier].SetPos(engine.GetInput().Pointer());
+      engine.GetInput().StartDrag(kLadleCarrier);
+    });
+  }
+}
+
+void Bell::LiftLadle() {
+  Carried(kLadle).Lift();
+  scene[kStoveLadle].SetZ(kCarriedDepth);
+  CarryLadle();
+}
+
 // From the press on, and at every step of the drag, the ladle stands on the pointer by its hold, not by
-// where the hand took it.
-void Bell::HangFromPointer(const std::string& ladle, Vec2 hold) const {
-  scene[ladle].SetPos(engine.GetInput().Pointer() - hold);
+// where the hand took it: the loose one until it is on the stove, the one on the stove while it is full.
+void Bell::CarryLadle() const {
+  const Vec2 pointer = engine.GetInput().Pointer();
+  if (!board_.use_ladle) scene[kLadle].SetPos(pointer - kLadleHold);
+  if (board_.HoldsMetal()) scene[kStoveLadle].SetPos(pointer - kStoveLadleHold);
+}
+
+void Bell::DropLadle() {
+  if (board_.use_ladle) return PourOut();
+  SetDownLooseLadle();
 }
 
 void Bell::AfterWin() { RunAction("get_ringingbell"); }
@@ -193,10 +231,10 @@ void Bell::Miss(const std::string& item, const std::string& remark) {
   if (!remark.empty()) common_impl.ShowBbt(remark);
 }
 
-void Bell::DropLadle() {
+void Bell::SetDownLooseLadle() {
   scene[kFireGlow].SetAlpha(0);
   Carried(kLadle).PutDown();
-  const bool on_stove = scene[kLadle].Overlaps(kStove);
+  const bool on_stove = scene[kLadleCarrier].Overlaps(kStove);
   scene[kLadle].SetPos(kLadleHome);
   if (!on_stove || !CastingRules::Allows(board_, Move::kSetLadle)) return Miss(kLadle);
   PlayMove(Move::kSetLadle);
@@ -214,6 +252,7 @@ void Bell::DropMetal(const std::string& item, Move move, bool blocked, const std
   const CarriedPiece metal = Carried(item);
   metal.PutDown();
   const bool on_ladle = scene[item].Overlaps(kStoveLadle);
+  scene[item].SetInputRect(std::nullopt);  // Lying again, it is taken by all of its shape.
   if (on_ladle && blocked) {
     metal.Land();
     return common_impl.ShowBbt(blocked_remark);
@@ -352,8 +391,7 @@ void Bell::Show(const Board& b) {
     show(item, !used);
     scene[ShadowOf(item)].SetVisible(!used).SetAlpha(1);
   }
-  scene[kOldBell].SetZ(kMetalDepth);
-  scene[kSilver].SetZ(kMetalDepth);
+  for (const char* metal : {kOldBell, kSilver}) scene[metal].SetZ(kMetalDepth).SetInputRect(std::nullopt);
   scene[kKey].SetZ(kLyingDepth);
   scene[kBox].PoseClip("open_box", b.use_key ? kLastFrame : 0);
   for (int brace = 0; brace < 2; ++brace) {

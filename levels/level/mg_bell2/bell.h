@@ -33,11 +33,14 @@ class Bell : public MiniGame<CastingRules>, PuzzleView<CastingRules> {
   void ShowRefusal(const Board& board, const Move& move, Callback done) override;
 
   void BindDrags();
-  void HangFromPointer(const std::string& ladle, Vec2 hold) const;
+  void BindLadleCarrier();
+  void LiftLadle();
+  void CarryLadle() const;
   // Plays a step's clip, then lays out the new board and ends the move.
   void PlayStep(const std::string& animation, const std::string& clip, const std::string& sound,
                 const Board& to, Callback done, Callback extra = {});
   void DropLadle();
+  void SetDownLooseLadle();
   void DropKey();
   void DropMetal(const std::string& item, Move move, bool blocked, const std::string& blocked_remark,
                  const std::string& remark);

@@ -113,11 +113,18 @@ void ToyStoreYard::InitShowcase() {
                    .released = true});
   AddAction("need_coin", [=, this] { ld.Anim.Need(kFist, "hh_coin", "need_gnomecoin", kRattle); });
 
-  const auto set_out = [&](const std::string& item, const Clip& clip) {
-    window.Use({.item = item, .need = {kFist, "hh_coin", kRattle}, .clip = clip, .logic = {puzzle.Unlock()}});
+  const auto set_out = [&](const std::string& item, const Clip& clip, Effects end = {}) {
+    window.Use({.item = item,
+                .need = {kFist, "hh_coin", kRattle},
+                .clip = clip,
+                .end = std::move(end),
+                .logic = {puzzle.Unlock()}});
   };
   set_out("paints", {"anm_showcase1_paints", "use_paints"});
-  set_out("softbrush", {"anm_showcase1_brush", "use_brush"});
+  // Laid on its rack, the brush stands posed for its first dip, whose first frame is the brush at rest.
+  constexpr char kBrush[] = "anm_showcase1_brush";
+  set_out("softbrush", {.animation = kBrush, .name = "use_brush", .rests = false},
+          {Rest(kBrush, "use_brush_mg", 0)});
   set_out("gnomeimage", {"anm_showcase1_art", "use_art"});
 
   puzzle.Define({.begin = {Delete("gfx_showcase1_hh_coin_zone")},

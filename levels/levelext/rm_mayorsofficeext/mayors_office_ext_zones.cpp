@@ -33,6 +33,9 @@ constexpr char kDeskBox[] = "anm_deskext_box";
 constexpr char kDrawer[] = "anm_deskext_drawer";
 constexpr char kCompass[] = "anm_deskext_use_drawingcompass";
 constexpr char kInk[] = "anm_deskext_use_emptyinkext";
+// The compass and the ink together, as the opened box leaves them: its first frame holds both in the lid's
+// sockets, its last lays them on the pad.
+constexpr char kCompassAndInk[] = "anm_deskext_use_ink_drawingcompass";
 constexpr char kSetDown[] = "set_down";
 // The compass and the ink go into their sockets over everything on the desk, and stay drawn over it.
 constexpr float kGoingInDepth = 21;
@@ -152,9 +155,9 @@ void MayorsOfficeExt::InitDesk() {
   const Section desk = Zone("deskext");
   const Group box = {
       .steps = {"use_drawingcompassext", "use_emptyinkext"},
-      .show = {Play(kDeskBox, "opn_box", "aud_see_open_box_mayorsofficeext"),
-               Meanwhile({Play(kCompass, kSetDown)}), Play(kInk, kSetDown)},
-      .end = {Rest(kDeskBox, "opn_box"), Rest(kCompass, kSetDown), Rest(kInk, kSetDown),
+      .show = {Rest(kCompassAndInk, kSetDown, 0),
+               Play(kDeskBox, "opn_box", "aud_see_open_box_mayorsofficeext"), Play(kCompassAndInk, kSetDown)},
+      .end = {Rest(kDeskBox, "opn_box"), Rest(kCompassAndInk, kSetDown),
               Hide(RoomPicture("deskext_close_box1")), Show(RoomPicture("deskext_open_box1")),
               Hide(RoomPicture("deskext_drawingcompassext")), Hide(RoomPicture("deskext_emptyinkext")),
               Show(RoomPicture("deskext_drawingcompassext_setdown")),

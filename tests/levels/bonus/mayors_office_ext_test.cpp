@@ -197,6 +197,30 @@ TEST_F(MayorsOfficeExtTest, TheOpenedBoxLeavesTheCompassAndTheInkLyingBesideIt) 
   EXPECT_TRUE(TakeProblems().empty());
 }
 
+// The box opens with the compass and the ink gathered in its sockets, and the two are set down together once
+// the lid has gone, whichever of them went in last.
+TEST_F(MayorsOfficeExtTest, TheOpeningBoxSetsTheCompassAndTheInkDownTogether) {
+  constexpr char kCompassAndInk[] = "anm_deskext_use_ink_drawingcompass";
+  const auto clip_of = [this](const char* animation) {
+    return obj(animation).Get(Prop::kAnimFunc).value_or("").Text();
+  };
+  for (const auto& [first, last] :
+       {std::pair{"drawingcompassext", "emptyinkext"}, std::pair{"emptyinkext", "drawingcompassext"}}) {
+    SCOPED_TRACE(last);
+    not_done = {std::string("use_") + first, std::string("use_") + last};
+    StartAt("use_drawingcompassext", kOffice);
+    Click(kDesk);
+    Use(first, std::string("gfx_deskext_") + first + "_zone");
+    BringIntoReach(std::string("inv_") + last);
+    play().Drag(std::string("inv_") + last, std::string("gfx_deskext_") + last + "_zone");
+    play().WaitUntil([&] { return clip_of("anm_deskext_box") == "opn_box"; }, "the box opening");
+    EXPECT_EQ(clip_of(kCompassAndInk), "set_down");
+    EXPECT_EQ(obj(kCompassAndInk).Number(Prop::kFrame), 0) << "both in the lid's sockets";
+    play().Settle();
+    EXPECT_EQ(obj(kCompassAndInk).Number(Prop::kFrame), obj(kCompassAndInk).ClipFrames("set_down"));
+  }
+}
+
 // The compass and the ink each go into their socket over everything else on the desk, and stay drawn over
 // it, as the desk's steps lay out their depths; a rebuilt game draws them so too.
 TEST_F(MayorsOfficeExtTest, TheCompassAndTheInkGoInOverTheDeskAndStayOverIt) {
