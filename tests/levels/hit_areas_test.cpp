@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "tests/support/chapter_fixture.h"
+#include "tests/support/pressable_picture.h"
 
 namespace sb {
 namespace {
@@ -140,22 +141,13 @@ void PrintTo(const DrawnTaker& row, std::ostream* out) { *out << row.name; }
 class DrawnTakersTest : public StoryTest, public testing::WithParamInterface<DrawnTaker> {
  protected:
   static constexpr int kGrid = 12;
-  // The points of a grid over the picture's box that lie on its drawn shape and whose press misses the taker.
+  // The points of a grid over the picture's drawn shape whose press misses the taker; where the bar lies
+  // over the drawing the press is the bar's.
   std::vector<std::string> Misses(const DrawnTaker& row) const {
-    const Obj shape = obj(row.picture);
-    const Rect box = shape.BoundsIn();
-    std::vector<std::string> missed;
-    for (int down = 0; down < kGrid; ++down) {
-      for (int across = 0; across < kGrid; ++across) {
-        const Vec2 point{box.x + box.w * (across + 0.5f) / kGrid, box.y + box.h * (down + 0.5f) / kGrid};
-        if (!shape.ContainsPoint(point)) continue;
-        const std::string hit = engine().GetInput().HitTest(point);
-        if (!hit.empty() && obj(hit).IsInside(kInterfaceRoot)) continue;  // The bar hides the drawing there.
-        if (hit.empty() || !obj(hit).IsInside(row.taker))
-          missed.push_back(std::to_string(point.x) + "," + std::to_string(point.y) + " " + hit);
-      }
-    }
-    return missed;
+    const auto reaches = [this, &row](const std::string& hit) {
+      return !hit.empty() && (obj(hit).IsInside(kInterfaceRoot) || obj(hit).IsInside(row.taker));
+    };
+    return PressesOffTarget(engine().GetInput(), obj(row.picture), reaches, kGrid);
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -39,23 +40,31 @@ inline std::vector<std::string> PressesThatMiss(const Input& input, const Obj& p
   return missed;
 }
 
-// The points of a picture's drawn shape, on a fine grid over it, where a press reaches something other than
-// `target`, and what it reaches: a player may press any part of what is drawn.
+// The points of a picture's drawn shape, on a grid of `steps` by `steps` over it, where a press does not
+// `reach` what it should, and what it reaches instead: a player may press any part of what is drawn.
 inline std::vector<std::string> PressesOffTarget(const Input& input, const Obj& picture,
-                                                 const std::string& target) {
-  constexpr int kSteps = 24;
+                                                 const std::function<bool(const std::string&)>& reaches,
+                                                 int steps) {
   const Rect box = picture.BoundsIn();
   std::vector<std::string> missed;
-  for (int row = 0; row < kSteps; ++row) {
-    for (int column = 0; column < kSteps; ++column) {
-      const Vec2 point{box.x + box.w * (column + 0.5f) / kSteps, box.y + box.h * (row + 0.5f) / kSteps};
+  for (int row = 0; row < steps; ++row) {
+    for (int column = 0; column < steps; ++column) {
+      const Vec2 point{box.x + box.w * (column + 0.5f) / steps, box.y + box.h * (row + 0.5f) / steps};
       if (!picture.ContainsPoint(point)) continue;
       const std::string hit = input.HitTest(point);
-      if (hit != target)
+      if (!reaches(hit))
         missed.push_back(std::to_string(point.x) + "," + std::to_string(point.y) + " " + hit);
     }
   }
   return missed;
+}
+
+// As above, on a fine grid, for a press that must reach `target` itself.
+inline std::vector<std::string> PressesOffTarget(const Input& input, const Obj& picture,
+                                                 const std::string& target) {
+  constexpr int kSteps = 24;
+  return PressesOffTarget(
+      input, picture, [&target](const std::string& hit) { return hit == target; }, kSteps);
 }
 
 // A play test of shown parts on any fixture that can bring a part's room on screen.
