@@ -218,11 +218,20 @@ std::string DrawingKinds::KindOf(const std::string& picture) const {
 
 // Different drawings of one sort of thing, which a player takes for each other in a search: the kind that
 // each is taken for.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kTakenFor = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kTakenFor = {{
     {"thing-books", "thing-book"},
     {"toy-gift", "thing-gift"},
     {"toy-gingerbread", "thing-cookie"},
     {"thing-poinsettia", "thing-holly"},
+    {"sew-small-button", "sew-coat-button"},
+    {"plaything-bear", "toy-teddy"},
+    {"plaything-boat", "toy-boat"},
+    {"plaything-cane", "toy-cane"},
+    {"plaything-drum", "toy-drum"},
+    {"plaything-duck", "toy-duck"},
+    {"plaything-horn", "toy-trumpet"},
+    {"plaything-top", "toy-top"},
+    {"stock-skittles", "plaything-skittle"},
 }};
 
 std::string DrawingKinds::TakenFor(const std::string& picture) const {
