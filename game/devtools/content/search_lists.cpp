@@ -218,7 +218,7 @@ std::string DrawingKinds::KindOf(const std::string& picture) const {
 
 // Different drawings of one sort of thing, which a player takes for each other in a search: the kind that
 // each is taken for.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kTakenFor = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kTakenFor = {{
     {"thing-books", "thing-book"},
     {"toy-gift", "thing-gift"},
     {"toy-gingerbread", "thing-cookie"},
@@ -232,6 +232,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kTakenFo
     {"plaything-horn", "toy-trumpet"},
     {"plaything-top", "toy-top"},
     {"stock-skittles", "plaything-skittle"},
+    {"thing-cracker", "treat-bonbon"},
 }};
 
 std::string DrawingKinds::TakenFor(const std::string& picture) const {
