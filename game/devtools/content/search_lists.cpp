@@ -158,17 +158,106 @@ SceneFile ReadSceneFile(const std::string& svg) {
   return file;
 }
 
+// The paints and patterns that the variants of one drawing are named after: "thing-gift-red".
+constexpr std::array<std::string_view, 14> kPaints = {"red",  "green",  "blue",  "plum",  "pink",
+                                                      "teal", "yellow", "white", "black", "brown",
+                                                      "gold", "cream",  "check", "dots"};
+
+// "thing-gift-red" is a "thing-gift"; "thing-red", the paint itself, and "thing-gift" stay as they are.
+std::string WithoutPaint(const std::string& picture) {
+  const std::size_t dash = picture.rfind('-');
+  if (dash == std::string::npos || picture.find('-') == dash) return picture;
+  const std::string_view last = std::string_view(picture).substr(dash + 1);
+  return std::ranges::find(kPaints, last) != kPaints.end() ? picture.substr(0, dash) : picture;
+}
+
+// The value of one attribute of a tag, or "".
+std::string Attribute(const std::string& tag, const std::string& name) {
+  const std::string opening = " " + name + "=\"";
+  const std::size_t at = tag.find(opening);
+  if (at == std::string::npos) return "";
+  const std::size_t start = at + opening.size();
+  return tag.substr(start, tag.find('"', start) - start);
+}
+
 }  // namespace
 
-std::vector<ListedThing> ReadSearchLists(const fs::path& levels) {
+void DrawingKinds::Read(const std::string& svg) {
+  // A copy is a group with an id that holds one `<use>` and nothing else.
+  constexpr std::string_view kGroup = "<g ";
+  for (std::size_t at = svg.find(kGroup); at != std::string::npos; at = svg.find(kGroup, at + 1)) {
+    const std::size_t group_end = svg.find('>', at);
+    if (group_end == std::string::npos) break;
+    const std::string group = svg.substr(at, group_end - at + 1);
+    const std::string id = Attribute(group, "id");
+    if (id.empty() || group.ends_with("/>")) continue;
+    const std::size_t use_at = svg.find_first_not_of(" \t\r\n", group_end + 1);
+    if (use_at == std::string::npos || svg.compare(use_at, 5, "<use ") != 0) continue;
+    const std::size_t use_end = svg.find('>', use_at);
+    if (use_end == std::string::npos) break;
+    const std::string use = svg.substr(use_at, use_end - use_at + 1);
+    const std::size_t close_at = svg.find_first_not_of(" \t\r\n", use_end + 1);
+    if (!use.ends_with("/>") || close_at == std::string::npos || svg.compare(close_at, 4, "</g>") != 0)
+      continue;
+    const std::string href = Attribute(use, "href");
+    if (href.starts_with('#') && href.size() > 1) copy_of_[id] = href.substr(1);
+  }
+}
+
+std::string DrawingKinds::KindOf(const std::string& picture) const {
+  std::string drawing = picture;
+  // A copy of a copy is still the first drawing; the bound keeps a loop in the files from hanging the check.
+  constexpr int kDeepestCopy = 8;
+  for (int depth = 0; depth < kDeepestCopy; ++depth) {
+    const auto copy = copy_of_.find(drawing);
+    if (copy == copy_of_.end()) break;
+    drawing = copy->second;
+  }
+  return WithoutPaint(drawing);
+}
+
+// Different drawings of one sort of thing, which a player takes for each other in a search: the kind that
+// each is taken for.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kTakenFor = {{
+    {"thing-books", "thing-book"},
+    {"toy-gift", "thing-gift"},
+    {"toy-gingerbread", "thing-cookie"},
+    {"thing-poinsettia", "thing-holly"},
+    {"sew-small-button", "sew-coat-button"},
+    {"plaything-bear", "toy-teddy"},
+    {"plaything-boat", "toy-boat"},
+    {"plaything-cane", "toy-cane"},
+    {"plaything-drum", "toy-drum"},
+    {"plaything-duck", "toy-duck"},
+    {"plaything-horn", "toy-trumpet"},
+    {"plaything-top", "toy-top"},
+    {"stock-skittles", "plaything-skittle"},
+    {"thing-cracker", "treat-bonbon"},
+}};
+
+std::string DrawingKinds::TakenFor(const std::string& picture) const {
+  const std::string kind = KindOf(picture);
+  const auto* other = std::ranges::find(kTakenFor, kind, [](const auto& pair) { return pair.first; });
+  return other != kTakenFor.end() ? std::string(other->second) : kind;
+}
+
+std::vector<ListedThing> ReadSearchLists(const fs::path& levels, const fs::path& library) {
+  DrawingKinds kinds;
+  if (fs::is_directory(library)) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(library)) {
+      if (entry.path().extension() == ".svg") kinds.Read(ReadFile(entry.path()));
+    }
+  }
   auto names = ReadNames(levels);
   std::set<std::string> scenes;
   for (const auto& [task, name] : names) scenes.insert(FindsWord(task.first));
 
   std::vector<std::pair<fs::path, SceneFile>> files;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(levels)) {
-    if (entry.path().extension() == ".svg")
-      files.emplace_back(entry.path(), ReadSceneFile(ReadFile(entry.path())));
+    if (entry.path().extension() != ".svg") continue;
+    const std::string svg = ReadFile(entry.path());
+    kinds.Read(svg);
+    files.emplace_back(entry.path(), ReadSceneFile(svg));
   }
   // A list of pictures alone, where no texts name the things.
   std::map<std::pair<std::string, std::string>, std::string> pictured;
@@ -206,10 +295,12 @@ std::vector<ListedThing> ReadSearchLists(const fs::path& levels) {
     // The find's own element first; a find drawn only in pieces is its first piece.
     auto first = std::ranges::find_if(uses, [&](const Use& use) { return own(use) && use.owner->whole; });
     if (first == uses.end()) first = std::ranges::find_if(uses, own);
-    if (first != uses.end()) thing.picture = first->picture;
-    if (!thing.picture.empty()) {
+    if (first != uses.end()) {
+      thing.picture = first->picture;
+      thing.kind = kinds.KindOf(thing.picture);
+      const std::string taken_for = kinds.TakenFor(thing.picture);
       thing.decoys = static_cast<int>(std::ranges::count_if(
-          uses, [&](const Use& use) { return use.picture == thing.picture && !use.owner; }));
+          uses, [&](const Use& use) { return !use.owner && kinds.TakenFor(use.picture) == taken_for; }));
     }
     things.push_back(thing);
   }
@@ -247,11 +338,12 @@ Findings CheckSearchLists(const std::vector<ListedThing>& things) {
     }
   };
   report_crowded(ScenesBy(things, [](const ListedThing& thing) { return SameThing(thing.name); }), "name");
-  report_crowded(ScenesBy(things, [](const ListedThing& thing) { return thing.picture; }), "picture");
+  report_crowded(ScenesBy(things, [](const ListedThing& thing) { return thing.kind; }), "picture");
   for (const ListedThing& thing : things) {
     if (thing.decoys > 0)
       findings.push_back(Line(thing.scene, thing.key,
-                              thing.name + " also lies about " + std::to_string(thing.decoys) + " times"));
+                              thing.name + " also lies about " +
+                                  (thing.decoys == 1 ? "once" : std::to_string(thing.decoys) + " times")));
   }
   return findings;
 }

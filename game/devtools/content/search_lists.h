@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,18 +19,38 @@ struct ListedThing {
   std::string scene;    // The search's word: "frostext".
   std::string key;      // Its task: "aaa".
   std::string name;     // Its shown name: "Pocket watch".
-  std::string picture;  // The drawing it is made of: "thing-pocket-watch", or "" when drawn in place.
-  int decoys = 0;       // How often that drawing lies about in the same scene, outside every find.
+  std::string picture;  // The drawing it is made of: "thing-gift-green", or "" when drawn in place.
+  std::string kind;     // What that drawing reads as, whatever its paint or size: "thing-gift".
+  int decoys = 0;       // How often a thing taken for it lies about in the same scene, outside every find.
 };
 
 // Reads every list of the game from its sources under `levels`: the names from "tsk_<word>_<key>" in the
 // texts (a counter's line such as "Pairs left: {0}" is no thing), and each find's drawing and decoys from
 // the scenes that hold "spr_<word>_<key>". A small search that shows its things as silhouettes on the panel,
-// the layers "zz_<word>/layers/<key>_shadow", lists them by their pictures, named after their drawings.
-std::vector<ListedThing> ReadSearchLists(const std::filesystem::path& levels);
+// the layers "zz_<word>/layers/<key>_shadow", lists them by their pictures, named after their drawings. The
+// drawings' kinds come from the scenes and from the drawing library under `library`.
+std::vector<ListedThing> ReadSearchLists(const std::filesystem::path& levels,
+                                         const std::filesystem::path& library);
 
-// A thing (by its name, and by its drawing) listed by more than `kMostScenesPerThing` searches, and a thing
-// that also lies about as a decoy where it is listed.
+// What each drawing reads as. A red present and a green one, or a copy of the present drawn at another size,
+// are one kind of thing to a player: a drawing named after a paint ("thing-gift-red", "sew-drape-check")
+// is of the kind its name gives without the paint, and a drawing that only shows another one, scaled or
+// turned ("<g id="parts-key"><use href="#item-button"/></g>"), is of that one's kind.
+class DrawingKinds {
+ public:
+  // Learns the copies that one file of drawings defines.
+  void Read(const std::string& svg);
+  std::string KindOf(const std::string& picture) const;
+  // What a player takes the drawing for among other things: its kind, or the kind of another drawing of
+  // the same sort of thing ("thing-books" is taken for a "thing-book").
+  std::string TakenFor(const std::string& picture) const;
+
+ private:
+  std::map<std::string, std::string> copy_of_;  // "parts-key" -> "item-button".
+};
+
+// A thing (by its name, and by its drawing's kind) listed by more than `kMostScenesPerThing` searches, and a
+// thing that also lies about as a decoy where it is listed.
 inline constexpr int kMostScenesPerThing = 2;
 Findings CheckSearchLists(const std::vector<ListedThing>& things);
 

@@ -204,15 +204,17 @@ TEST_F(SophisticatedLockExtTest, EachPartSpeaksOfItselfWhateverIsDone) {
   for (const Part& part : {parts[0], parts[1]}) expect_says(part);
 }
 
-// What looks like one of the listed kinds and is not says so, and counts for nothing; the presents to find
-// are the two that the list asks for.
-TEST_F(SophisticatedLockExtTest, ALookAlikeOfAListedKindSaysItIsNotOne) {
+// What stands among the finds and is of no listed kind is scenery, pressed like any other: the tea tin, the
+// suitcase and the kettle where silent presents stood, and the ground beside the holly, say nothing and count
+// for nothing; the presents to find are the two that the list asks for.
+TEST_F(SophisticatedLockExtTest, TheSceneryOfOtherKindsSaysNothingAndCountsForNothing) {
   Enter();
-  for (const std::string thing : {"tin", "suitcase", "poinsettia"}) {
-    Click("obj_sophisticatedlockext_" + thing);
+  const Obj text = obj("txt_int_blackbartext");
+  for (const Vec2 scenery : {Vec2{60, 556}, Vec2{720, 578}, Vec2{-90, 556}, Vec2{785, 576}}) {
+    Click(scenery);
     play().Wait(1);
-    EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_sophisticatedlockext_" + thing);
-    EXPECT_TRUE(Record().found.empty()) << thing;
+    EXPECT_EQ(text.ShownText(), "") << scenery.x << ", " << scenery.y;
+    EXPECT_TRUE(Record().found.empty()) << scenery.x << ", " << scenery.y;
   }
   Find({"eee", "eee2"});
   EXPECT_EQ(Record().found.size(), 2U);

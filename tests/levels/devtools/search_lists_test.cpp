@@ -21,7 +21,8 @@ fs::path Levels() { return fs::path(SNOWBOUND_SOURCE_DIR) / "levels"; }
 // No thing stands in more than two searches of the whole game, by its name or by its drawing, and none lies
 // about as a decoy where it is listed. The lists are printed for whoever reads the log.
 TEST(SearchLists, ListEachThingInTwoSearchesAtMostAndNeverAsADecoyBeside) {
-  const std::vector<content::ListedThing> things = content::ReadSearchLists(Levels());
+  const std::vector<content::ListedThing> things =
+      content::ReadSearchLists(Levels(), Levels().parent_path() / "art");
   std::cout << content::DescribeSearchLists(things);
   EXPECT_GT(things.size(), 100u);
   EXPECT_THAT(content::CheckSearchLists(things), testing::IsEmpty());
@@ -32,9 +33,11 @@ void Write(const fs::path& path, const std::string& text) {
   std::ofstream(path) << text;
 }
 
-// Four small searches: a thing that all four list, once as "Acorns" and once by its silhouette alone; a twin
+// Five small searches: a thing that four list, once as "Acorns" and once by its silhouette alone; a twin
 // of a find, a panel picture and the win picture, which are the find itself; a decoy drawn three times beside
-// its find, once in what the win opens; and a counter's line, which is no thing.
+// its find, once in what the win opens; a counter's line, which is no thing; and a present beside a red one,
+// a small plum one of the library and a toy one, drawn otherwise, which all read as presents too, where a red
+// paint pot does not.
 TEST(SearchLists, ReportEachCrowdedThingAndEachDecoyOfAFind) {
   const fs::path root = fs::temp_directory_path() / "search_lists_test";
   fs::remove_all(root);
@@ -57,12 +60,23 @@ TEST(SearchLists, ReportEachCrowdedThingAndEachDecoyOfAFind) {
       R"svg(<svg><defs><use href="#thing-acorn" data-res="assets/levels/level/rm_d/zz_d/layers/aaa_shadow"/></defs>
              <g id="zz_d"><use id="spr_d_aaa" href="#thing-acorn"/></g></svg>)svg");
 
-  const std::vector<content::ListedThing> things = content::ReadSearchLists(root);
-  EXPECT_EQ(things.size(), 6u);
+  Write(root / "ho_e/e.strings", "tsk_e_aaa = Presents\n");
+  Write(root / "ho_e/e.svg",
+        R"svg(<svg><g id="ho_e"><g id="spr_e_aaa"><use href="#thing-gift-green"/></g>
+             <use href="#thing-gift-red"/><g transform="scale(2)"><use href="#small-gift"/></g>
+             <use href="#toy-gift"/><use href="#thing-red"/><use href="#stock-paint-tin-red"/></g></svg>)svg");
+  Write(root / "art/gifts.svg",
+        R"svg(<svg><defs><g id="small-gift">
+             <use href="#thing-gift-plum" transform="scale(.5)"/>
+             </g></defs></svg>)svg");
+
+  const std::vector<content::ListedThing> things = content::ReadSearchLists(root, root / "art");
+  EXPECT_EQ(things.size(), 7u);
   EXPECT_THAT(content::CheckSearchLists(things),
               UnorderedElementsAre("name: acorn: listed in 4 searches: a b c d",
                                    "picture: thing-acorn: listed in 3 searches: a c d",
-                                   "a: bbb: Key also lies about 3 times"));
+                                   "a: bbb: Key also lies about 3 times",
+                                   "e: aaa: Presents also lies about 3 times"));
   EXPECT_THAT(content::DescribeSearchLists(things),
               testing::StartsWith("Acorn (thing-acorn thing-oak): 4: a b c d\n"));
   fs::remove_all(root);
