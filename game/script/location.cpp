@@ -1,7 +1,6 @@
 #include "game/script/location.h"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -90,9 +89,9 @@ void Location::RemarkOnPress(const std::string& object, const std::vector<Remark
   }
   steps::DeclareRow(Room().GetStage(), object, names);
   scene[object].On(Event::kPress, [this, texts = std::move(texts)] {
-    const auto latest = std::ranges::find_if(
-        texts | std::views::reverse, [this](const auto& text) { return ld.CheckRequirements(text.first); });
-    if (latest != (texts | std::views::reverse).end()) ld.ShowBbt(latest->second);
+    const auto latest = std::find_if(texts.rbegin(), texts.rend(),
+                                     [this](const auto& text) { return ld.CheckRequirements(text.first); });
+    if (latest != texts.rend()) ld.ShowBbt(latest->second);
   });
 }
 
