@@ -131,6 +131,42 @@ TEST_F(BellTest, ACarriedLadleHangsFromThePointerByItsHandle) {
   EXPECT_TRUE(obj(kFullLadle).Input());
 }
 
+// Taken out of the box, a brace leaves its zone for the bench itself and glides after the pointer at every
+// step; let go where nothing takes it, it goes back into its zone and glides home to the zone's origin.
+TEST_F(BellTest, ACarriedBraceGlidesAfterThePointerAndBackIntoTheBox) {
+  constexpr char kRoot[] = "mg_bell2";
+  constexpr char kBraceSprite[] = "spr_bell2_box_brace2";
+  constexpr float kGlide = 0.05f;
+  Drag(kLadle, kStove);
+  Drag(kKey, kBox);  // The mould is open: no brace holds on it yet.
+  const Vec2 zone_home = obj(kBrace).Pos();
+  ASSERT_EQ(obj(kBraceSprite).Parent(), kBrace);
+  ASSERT_EQ(obj(kBraceSprite).Pos(), Vec2{});
+
+  play().Press(obj(kBrace).PosIn() +
+               Vec2{20, 8});  // Off the brace's middle, which then glides to the pointer.
+  ASSERT_EQ(engine().GetInput().Dragged(), kBrace);
+  for (const Vec2 pointer : {Vec2{700, 300}, Vec2{480, 390}}) {
+    play().Move(pointer);
+    EXPECT_EQ(obj(kBraceSprite).Parent(), kRoot) << "carried to " << pointer.x << ", " << pointer.y;
+    EXPECT_NE(obj(kBraceSprite).Pos(), pointer) << "it glides, a frame after the step";
+    play().Wait(kGlide);
+    EXPECT_EQ(obj(kBraceSprite).Pos(), pointer) << "after the glide";
+    EXPECT_EQ(obj(kBraceSprite).PosIn(), pointer) << "the bench's origin is the field's";
+  }
+  const Vec2 carried_at = obj(kBraceSprite).PosIn();
+  play().Release(Vec2{480, 390});
+  EXPECT_EQ(obj(kBraceSprite).Parent(), kBrace);
+  EXPECT_EQ(obj(kBrace).Pos(), zone_home);
+  const Vec2 on_the_way = obj(kBraceSprite).PosIn();
+  EXPECT_LT((on_the_way - carried_at).Length(), (on_the_way - obj(kBrace).PosIn()).Length())
+      << "it starts back from the hand";
+  play().Wait(kGlide);
+  EXPECT_EQ(obj(kBraceSprite).Pos(), Vec2{});
+  EXPECT_TRUE(obj(kBraceSprite).Visible()) << "the open mould takes no brace";
+  EXPECT_FALSE(Saved().use_brace);
+}
+
 // The old bell and the ingot go into the ladle where their middle is let go: with only a rim over the bowl
 // they are missed and lie back on the bench, taken again by all of their shape.
 TEST_F(BellTest, TheMetalsGoIntoTheLadleByTheirMiddle) {

@@ -8,6 +8,7 @@
 #include "game/script/effects.h"
 #include "game/script/section.h"
 #include "game/toolkit/handlers.h"
+#include "game/toolkit/scene_helpers.h"
 
 namespace sb {
 namespace {
@@ -49,10 +50,14 @@ constexpr Vec2 kStoveLadleHold{646, 187};
 // where the player lets its middle go, not wherever its rim touches the bowl.
 constexpr Rect kMetalGrip = Rect::Around({0, 0}, {2, 2});
 
+// Carried, a brace glides after the pointer this long at every step, and back into its zone as long.
+constexpr float kBraceGlide = 0.05f;
+
 constexpr float kCarriedDepth = 60;
 constexpr float kLyingDepth = 2;
 constexpr float kMetalDepth = 0;
 constexpr float kStoveLadleDepth = 0.5f;
+constexpr float kBraceInBoxDepth = 0;
 constexpr float kShadowTime = 0.3f;
 constexpr float kLadleShadowTime = 0.15f;
 constexpr float kFireFadeTime = 4;
@@ -76,6 +81,7 @@ void Bell::PreOpen() {
 void Bell::Build() {
   BindPiece(*this, kSwitch, [this] { PlayMove(Move::kLightStove); });
   BindPiece(*this, kMouldZone, [this] { PlayMove(Move::kCloseMould); });
+  for (int brace = 0; brace < 2; ++brace) brace_zone_homes_[brace] = scene[kBraceZones[brace]].Pos();
   BindDrags();
   Show(board_);
 }
@@ -104,7 +110,10 @@ void Bell::BindDrags() {
                   "bbt_bell2_usesilver");
       },
       grip_metal(kSilver));
-  for (const char* zone : kBraceZones) drag(zone, [this, zone] { DropBrace(zone); });
+  for (int brace = 0; brace < 2; ++brace) {
+    drag(kBraceZones[brace], [this, brace] { DropBrace(brace); });
+    scene[kBraceZones[brace]].On(Event::kDrag, [this, brace] { CarryBrace(brace); });
+  }
   drag(kTongs, [this] { DropTongs(); });
 }
 
@@ -211,18 +220,23 @@ void Bell::PlayStep(const std::string& animation, const std::string& clip, const
 }
 
 // Every piece is lifted above the bench and lies down where it belongs: the metal on the bench itself, the
-// full ladle on the stove. A brace is carried by its zone in the box, which stays where it was raised. The
-// loose things on the bench cast shadows; the ladle on the stove, the braces and the tongs do not.
+// full ladle on the stove. A brace's zone draws nothing and keeps its depth: the brace itself leaves it for
+// the bench while carried. The loose things on the bench cast shadows; the ladle on the stove, the braces
+// and the tongs do not.
 CarriedPiece Bell::Carried(const std::string& item) const {
+  std::optional<float> carried = kCarriedDepth;
   std::optional<float> resting = kLyingDepth;
   if (item == kOldBell || item == kSilver) resting = kMetalDepth;
   if (item == kStoveLadle) resting = kStoveLadleDepth;
-  if (item == kBraceZones[0] || item == kBraceZones[1]) resting.reset();
+  if (item == kBraceZones[0] || item == kBraceZones[1]) {
+    carried.reset();
+    resting.reset();
+  }
   const bool casts_shadow = item == kLadle || item == kOldBell || item == kSilver || item == kKey;
   return CarriedPiece(*this, item,
                       {.shadow = casts_shadow ? ShadowOf(item) : "",
                        .shadow_fade = item == kLadle ? kLadleShadowTime : kShadowTime,
-                       .carried_depth = kCarriedDepth,
+                       .carried_depth = carried,
                        .resting_depth = resting});
 }
 
@@ -261,11 +275,33 @@ void Bell::DropMetal(const std::string& item, Move move, bool blocked, const std
   PlayMove(move);
 }
 
-void Bell::DropBrace(const std::string& zone) {
+// The hand holds the brace's zone, and the brace follows it out of the box: at every step of the drag it is
+// a piece of the bench itself, above the rest, gliding to where the pointer is.
+void Bell::CarryBrace(int brace) {
+  const Obj sprite = scene[kBraces[brace]];
+  if (sprite.Parent() != kRoot) MoveUnder(sprite, kRoot).SetZ(kCarriedDepth);
+  const Vec2 pointer = scene[kRoot].FromField(engine.GetInput().Pointer());
+  ld.Anim.Set(sprite.Name(), {{Prop::kPosX, pointer.x}, {Prop::kPosY, pointer.y}}, kBraceGlide);
+}
+
+// A quick hand lets go before the brace has caught up with it: the drop counts the brace where the pointer
+// is, as the hand's drop of anything does.
+void Bell::DropBrace(int brace) {
+  if (const Obj sprite = scene[kBraces[brace]]; sprite.Parent() == kRoot)
+    sprite.StopAnimation(kPos).SetPos(scene[kRoot].FromField(engine.GetInput().Pointer()));
   const bool on_mould = scene[kBraces[0]].Overlaps(kMould) || scene[kBraces[1]].Overlaps(kMould);
+  ReturnBrace(brace);
   if (!on_mould || !scene[kMould].Input() || !CastingRules::Allows(board_, Move::kFastenMould))
-    return Miss(zone);
+    return Miss(kBraceZones[brace]);
   PlayMove(Move::kFastenMould);
+}
+
+// Back into the box: the zone stands where it was taken from, and the brace glides into it from where it was
+// let go.
+void Bell::ReturnBrace(int brace) {
+  scene[kBraceZones[brace]].SetPos(brace_zone_homes_[brace]);
+  const Obj sprite = MoveUnder(scene[kBraces[brace]], kBraceZones[brace]).SetZ(kBraceInBoxDepth);
+  ld.Anim.Set(sprite.Name(), {{Prop::kPosX, 0}, {Prop::kPosY, 0}}, kBraceGlide);
 }
 
 void Bell::DropTongs() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "game/core/place_facts.h"
@@ -44,7 +45,9 @@ class Bell : public MiniGame<CastingRules>, PuzzleView<CastingRules> {
   void DropKey();
   void DropMetal(const std::string& item, Move move, bool blocked, const std::string& blocked_remark,
                  const std::string& remark);
-  void DropBrace(const std::string& zone);
+  void CarryBrace(int brace);
+  void DropBrace(int brace);
+  void ReturnBrace(int brace);
   void DropTongs();
   void PourOut();
   void ShowPour(const Board& from, const Board& to, Callback done);
@@ -57,6 +60,8 @@ class Bell : public MiniGame<CastingRules>, PuzzleView<CastingRules> {
   void FadeAndShow(const Board& to, Callback done);
 
   bool fire_animate_ = false;
+  // Where each brace's zone lies in the box, for the brace to go back into after a drag.
+  std::array<Vec2, 2> brace_zone_homes_{};
 };
 
 }  // namespace sb
