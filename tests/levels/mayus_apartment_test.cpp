@@ -24,6 +24,7 @@ using Rules = MazeRules;
 constexpr char kApartment[] = "rm_mayusapartment3";
 constexpr char kBoard[] = "obj_coffeetable3_wall_root";
 constexpr char kGrip[] = "obj_coffeetable3_input";
+constexpr char kKnob[] = "spr_coffeetable3_button";
 constexpr char kMazeStep[] = "win_coffeetable3";
 // The room and its zones.
 const std::vector<std::string> kPlaces = {"rm_mayusapartment3", "zz_samsbedroomdoor3", "zz_coffeetable3",
@@ -33,7 +34,8 @@ const std::vector<std::string> kPlaces = {"rm_mayusapartment3", "zz_samsbedroomd
 std::vector<Rules::Move> Solve(const Rules::Board& from) {
   const auto key = [](const Rules::Board& board) {
     std::vector<int> parts = {board.knob.row, board.knob.column};
-    for (int turns : board.turns) parts.push_back(((turns % 2) + 2) % 2);
+    for (int turns : board.turns)
+      parts.push_back(((turns % Rules::kFullTurn) + Rules::kFullTurn) % Rules::kFullTurn);
     return parts;
   };
   BoardSearch<Rules::Board, Rules::Move, std::vector<int>> search({{0, 1}, {0, -1}, {1, 0}, {-1, 0}},
@@ -52,8 +54,17 @@ TEST(MazeRulesTest, TheStartReachesTheCatchOnlyByWayOfThePlates) {
   }
   EXPECT_TRUE(Rules::IsSolved(board));
   EXPECT_FALSE(plates.empty());
-  // The doors as a new game has them bar the way on their own.
-  EXPECT_FALSE(Rules::IsOpen(Rules::Default(), 6));
+  // The doors as a new game has them bar the way on their own: off the plates there is none.
+  const auto off_the_plates = [](const Rules::Board& from, const Rules::Move& step) {
+    auto to = Rules::Apply(from, step);
+    if (to && Rules::At(to->knob) >= 'a' && Rules::At(to->knob) <= 'd') to.reset();
+    return to;
+  };
+  BoardSearch<Rules::Board, Rules::Move, std::pair<int, int>> without_plates(
+      {{0, 1}, {0, -1}, {1, 0}, {-1, 0}}, off_the_plates, [](const Rules::Board& board) {
+        return std::pair{board.knob.row, board.knob.column};
+      });
+  EXPECT_FALSE(without_plates.ShortestWay(Rules::Default(), Rules::IsSolved));
 }
 
 TEST(MazeRulesTest, FourQuarterTurnsBringADoorBackToWhereItStarted) {
@@ -67,33 +78,21 @@ TEST(MazeRulesTest, FourQuarterTurnsBringADoorBackToWhereItStarted) {
   EXPECT_EQ(board.turns, Rules::kStartTurns);
 }
 
-// Each door stands in a passage between two cells, so that it bars that passage or lies along it, and the
-// cells it turns into hold no mark: turned, it lies over neither the start, the catch nor a plate.
-TEST(MazeRulesTest, EveryDoorStandsInAPassageBesideEmptyCells) {
+// Each door is hinged on a post inside the frame, and whichever way it is turned its arm lies along a wall
+// line of the plan, where it bars a passage or doubles a wall: never over a cell and so never over a mark.
+TEST(MazeRulesTest, EveryDoorHingesOnAPostAndLiesAlongAWallLine) {
   for (int door = 1; door <= Rules::kDoors; ++door) {
-    const Rules::Cell spot = Rules::DoorSpot(door);
-    EXPECT_NE(spot.row % 2 == 0, spot.column % 2 == 0) << "door " << door << " stands on a corner or a cell";
-    const bool upright = Rules::DoorIsUpright(door);
-    const Rules::Cell before{(spot.row - (upright ? 1 : 2)) / 2, (spot.column - (upright ? 2 : 1)) / 2};
-    const Rules::Cell after{upright ? before.row : before.row + 1,
-                            upright ? before.column + 1 : before.column};
-    for (const Rules::Cell& beside : {before, after})
-      EXPECT_EQ(Rules::At(beside), ' ') << "door " << door << " beside " << Rules::At(beside);
-  }
-}
-
-// The knob steps towards the pointer whichever side of it the pointer is on.
-TEST(MazeRulesTest, TheKnobStepsTowardsThePointerOnEverySide) {
-  const struct {
-    Vec2 offset;
-    std::optional<Rules::Move> step;
-  } cases[] = {
-      {{2, 0.5f}, Rules::Move{0, 1}},   {{-2, 0.5f}, Rules::Move{0, -1}}, {{0.5f, 2}, Rules::Move{1, 0}},
-      {{0.5f, -2}, Rules::Move{-1, 0}}, {{-3, -1}, Rules::Move{0, -1}},   {{1, -3}, Rules::Move{-1, 0}},
-      {{0.2f, -0.1f}, std::nullopt},
-  };
-  for (const auto& [offset, step] : cases) {
-    EXPECT_EQ(CoffeeTableMaze::StepTowards(offset), step) << offset.x << ", " << offset.y;
+    const Rules::Cell post = Rules::DoorSpot(door);
+    EXPECT_TRUE(post.row % 2 == 0 && post.column % 2 == 0) << "door " << door << " stands off a post";
+    EXPECT_TRUE(post.row > 0 && post.row < 2 * Rules::kRows && post.column > 0 &&
+                post.column < 2 * Rules::kColumns)
+        << "door " << door << " hinges on the frame";
+    Rules::Board board = Rules::Default();
+    for (int turn = 0; turn < Rules::kFullTurn; ++turn) {
+      board.turns[door - 1] = turn;
+      const Rules::Cell arm = Rules::DoorArm(board, door);
+      EXPECT_NE(arm.row % 2 == 0, arm.column % 2 == 0) << "door " << door << " turned " << turn;
+    }
   }
 }
 
@@ -103,19 +102,80 @@ class MayusApartmentTest : public LocationTest {
   MayusApartmentTest() : LocationTest(kPlaces) {}
 
   void OpenZone(const std::string& zone) { Click("gzz_mayusapartment3_" + zone); }
-  Vec2 CellPoint(const Rules::Cell& cell) const {
-    return obj(kBoard).ToField({cell.column * 60.f + 35, cell.row * 60.f + 35});
+  void OpenMaze() {
+    OpenZone("coffeetable3");
+    Click("gfx_coffeetable3_win_coffeetable3_zone");
+    play().Settle();
   }
-  // Holds the knob's grip and leads it along the way to the catch, a cell at a time.
+  // The knob in the wall root's frame, in which the plan's cells lie 60 apart.
+  Vec2 Knob() const { return obj(kKnob).PosIn(kBoard); }
+  static Vec2 CellCentre(const Rules::Cell& cell) { return {cell.column * 60.f + 35, cell.row * 60.f + 35}; }
+  // One drag event with the held grip and the pointer at `point` of the wall root's frame, and a frame for
+  // the knob to get there.
+  void DragTo(Vec2 point) {
+    play().Move(obj(kBoard).ToField(point));
+    play().Step();
+  }
+  // Leads the held knob along one axis (0 is x) until it stands at `target` there, or stops moving: the
+  // pointer stays a little ahead of it on that axis, level with it on the other.
+  void CreepTo(int axis, float target) {
+    constexpr float kAhead = 60;
+    constexpr int kPatience = 20;  // Drag events: longer than a door takes to turn out of the way.
+    for (int still = 0; still < kPatience;) {
+      const Vec2 knob = Knob();
+      const float gap = target - (axis == 0 ? knob.x : knob.y);
+      if (std::abs(gap) < 1 || Done(kMazeStep)) return;
+      // A pointer that stays put makes no drag event: it keeps moving while the knob waits for a turning
+      // door.
+      const float ahead = (gap > 0 ? 1.f : -1.f) * (kAhead + static_cast<float>(still % 2));
+      DragTo(knob + (axis == 0 ? Vec2{ahead, 0} : Vec2{0, ahead}));
+      still = Knob() == knob ? still + 1 : 0;
+    }
+  }
+  // Holds the knob's grip and leads it along the plan's way to the catch, cell by cell, on the middle lines
+  // of the cells, as far as the feeler lets it.
+  // Each door stands at its quarter turns times 1.57 once it has turned, and at exactly 0 where four turns
+  // one way have brought it round.
+  void ExpectDoorsTurnedAsThePlanSays(const Rules::Board& from, const Rules::Board& to) {
+    play().Wait(0.25f);
+    for (int door = 1; door <= Rules::kDoors; ++door) {
+      EXPECT_NEAR(DoorAngle(door), to.turns[door - 1] * 1.57f, 1e-4) << "door " << door;
+      if (to.turns[door - 1] == 0 && from.turns[door - 1] != 0) {
+        EXPECT_EQ(DoorAngle(door), 0) << "door " << door;
+        ++full_turns;
+      }
+    }
+  }
+  int full_turns = 0;
   void PlayTheMaze(Rules::Board from = Rules::Default()) {
+    constexpr float kNear =
+        16;  // A door shut across the far side of a cell stops the knob 12 short of its middle.
     play().Press(kGrip);
     for (const Rules::Move& step : Solve(from)) {
-      from = *Rules::Apply(from, step);
-      play().Move(CellPoint(from.knob));
-      play().Wait(0.3f);
+      const Rules::Board to = *Rules::Apply(from, step);
+      const int along = step.column != 0 ? 0 : 1;
+      const Vec2 here = CellCentre(from.knob);
+      const Vec2 there = CellCentre(to.knob);
+      const auto on = [](Vec2 point, int axis) { return axis == 0 ? point.x : point.y; };
+      CreepTo(1 - along, on(here, 1 - along));
+      CreepTo(along, on(there, along));
+      // The catch ends the drag as the knob reaches it.
+      if (engine().GetInput().Dragged() != kGrip) break;
+      ASSERT_LT((Knob() - there).Length(), kNear)
+          << "stuck at " << Knob().x << ", " << Knob().y << " on the way to cell " << to.knob.row << ", "
+          << to.knob.column;
+      if (to.turns != from.turns) ExpectDoorsTurnedAsThePlanSays(from, to);
+      from = to;
     }
-    play().Release(CellPoint(from.knob));
+    play().Release(engine().GetInput().Pointer());
     play().Settle();
+  }
+  // Runs the knob from the start onto the first plate, with the pointer in the middle of the row.
+  void RunOntoTheFirstPlate() { CreepTo(0, CellCentre(Rules::PlateCell(1)).x); }
+  float DoorAngle(int door) const { return obj("obj_coffetable_door_" + std::to_string(door)).Angle(); }
+  void ExpectDoorsAtTheirStart() const {
+    for (int door = 1; door <= Rules::kDoors; ++door)
+      EXPECT_FLOAT_EQ(DoorAngle(door), Rules::kStartTurns[door - 1] * 1.57f) << "door " << door;
   }
 };
 
@@ -226,63 +286,123 @@ TEST_F(MayusApartmentTest, TheGlowStickUnderThePatchShowsInTheRoomUntilItIsTaken
   ExpectARestartToChangeNothing();
 }
 
-// A restart in mid-maze starts the knob on the start point again, with the doors as a new game has them.
+// After a restart the doors stand as a new game has them, whatever plates were run onto, and the knob on
+// the start, where the scene places it; the saved state is the doors' start arrangement, which no move
+// changes.
 TEST_F(MayusApartmentTest, ARestartInMidMazeStartsTheKnobAndTheDoorsOverTogether) {
   StartAt(kMazeStep, kApartment);
-  OpenZone("coffeetable3");
-  Click("gfx_coffeetable3_win_coffeetable3_zone");
-  play().Settle();
-  const std::vector<Rules::Move> path = Solve(Rules::Default());
-  Rules::Board board = Rules::Default();
+  OpenMaze();
   play().Press(kGrip);
-  for (int step = 0; step < 5; ++step) {
-    board = *Rules::Apply(board, path[step]);
-    play().Move(CellPoint(board.knob));
-    play().Wait(0.3f);
-  }
-  play().Release(CellPoint(board.knob));
+  RunOntoTheFirstPlate();
+  play().Wait(0.3f);
+  play().Release(kGrip);
   play().Settle();
-  ASSERT_NE(board.turns, Rules::kStartTurns);
+  ASSERT_NE(DoorAngle(1), 0);
+  EXPECT_EQ(cmn().FindEntry(kMazeStep)->state, ToSaved(Rules::kStartTurns));
   Restart();
-  OpenZone("coffeetable3");
-  Click("gfx_coffeetable3_win_coffeetable3_zone");
-  play().Settle();
-  const Vec2 knob = obj("spr_coffeetable3_button").Pos();
-  EXPECT_EQ(knob.x, Rules::Start().column * 60.f + 35);
-  EXPECT_EQ(knob.y, Rules::Start().row * 60.f + 35);
-  EXPECT_FLOAT_EQ(obj("obj_coffetable_door_1").Angle(), 1.57f);
+  OpenMaze();
+  EXPECT_EQ(Knob(), CellCentre(Rules::Start()));
+  ExpectDoorsAtTheirStart();
   PlayTheMaze();
   EXPECT_TRUE(Done(kMazeStep));
+  EXPECT_GT(full_turns, 0) << "the way turns no door round";
+  EXPECT_EQ(cmn().FindEntry(kMazeStep)->state, ToSaved(Rules::kStartTurns));
 }
 
+// The knob creeps 2 at each drag event towards a pointer 25 or more away from it, and not at all nearer; the
+// feeler ahead of it stops it short of a wall or a shut door.
+TEST_F(MayusApartmentTest, TheKnobCreepsTowardsThePointerUntilAWallOrADoorIsAhead) {
+  constexpr float kStripAhead = 21;  // The feeler's 9 and its strip's 12 beyond it.
+  StartAt(kMazeStep, kApartment);
+  OpenMaze();
+  play().Press(kGrip);
+  const Vec2 start = Knob();
+  for (int event = 0; event < 3; ++event) DragTo(start + Vec2{24, 0});
+  EXPECT_EQ(Knob(), start) << "within the dead zone";
+  DragTo(start + Vec2{26, 0});
+  EXPECT_EQ(Knob(), (start + Vec2{2, 0}));
+  DragTo(start + Vec2{2, 30});
+  EXPECT_EQ(Knob(), (start + Vec2{2, 2}));
+  // The wall below the start cell.
+  CreepTo(1, start.y + 60);
+  EXPECT_NEAR(Knob().y + kStripAhead, 60, 2.5f);
+  // The first door stands shut across the way from the second cell of the second row to the third.
+  CreepTo(1, start.y);
+  CreepTo(0, CellCentre({0, 1}).x);
+  CreepTo(1, CellCentre({1, 1}).y);
+  CreepTo(0, CellCentre({1, 2}).x);
+  const float door = obj("spr_coffetable_door_1").BoundsIn(kBoard).x;
+  EXPECT_NEAR(Knob().x + kStripAhead, door, 2.5f);
+  play().Release(kGrip);
+}
+
+// A plate turns its doors as the knob runs onto it, once: moving on over it does nothing, leaving it and
+// coming back turns them again.
+TEST_F(MayusApartmentTest, APlateTurnsItsDoorsOnceEachTimeTheKnobRunsOntoIt) {
+  StartAt(kMazeStep, kApartment);
+  OpenMaze();
+  play().Press(kGrip);
+  const Vec2 start = Knob();
+  const Vec2 plate = CellCentre(Rules::PlateCell(1));
+  for (const float angle : {-1.57f, -3.14f}) {
+    CreepTo(0, plate.x);
+    play().Wait(0.3f);
+    EXPECT_NEAR(DoorAngle(1), angle, 1e-4);
+    CreepTo(0, plate.x - 10);
+    play().Wait(0.3f);
+    EXPECT_NEAR(DoorAngle(1), angle, 1e-4) << "once for each run onto the plate";
+    CreepTo(0, start.x + 60);
+  }
+  play().Release(kGrip);
+}
+
+// The HUD's reset puts the knob on the start and the doors at their start angles at once; its skip sets the
+// doors back at once and opens the box, and the saved state stays the start arrangement.
 TEST_F(MayusApartmentTest, TheHudResetsTheMazeAndItsSkipOpensTheBox) {
   StartAt(kMazeStep, kApartment);
-  OpenZone("coffeetable3");
-  Click("gfx_coffeetable3_win_coffeetable3_zone");
-  play().Settle();
-  const Rules::Board next = *Rules::Apply(Rules::Default(), Solve(Rules::Default()).front());
-  play().Press(kGrip);
-  play().Move(CellPoint(next.knob));
-  play().Wait(0.3f);
-  play().Release(CellPoint(next.knob));
-  play().Settle();
-  EXPECT_NE(obj("spr_coffeetable3_button").Pos().x, Rules::Start().column * 60.f + 35);
+  OpenMaze();
+  const auto run_onto_the_plate = [this] {
+    play().Press(kGrip);
+    RunOntoTheFirstPlate();
+    play().Wait(0.3f);
+    play().Release(kGrip);
+    play().Settle();
+    ASSERT_NE(Knob(), CellCentre(Rules::Start()));
+    ASSERT_NE(DoorAngle(1), 0);
+  };
+  run_onto_the_plate();
   Click("obj_int_button_reset");
-  EXPECT_EQ(obj("spr_coffeetable3_button").Pos().x, Rules::Start().column * 60.f + 35);
+  EXPECT_EQ(Knob(), CellCentre(Rules::Start()));
+  ExpectDoorsAtTheirStart();
   play().Wait(Driver::kPatienceSeconds);
+  run_onto_the_plate();
   Click("obj_int_button_skip_button");
+  ExpectDoorsAtTheirStart();
   play().Settle();
   EXPECT_TRUE(Done(kMazeStep));
   EXPECT_TRUE(CanClick("spr_coffeetable3_massivehandle"));
+  EXPECT_EQ(cmn().FindEntry(kMazeStep)->state, ToSaved(Rules::kStartTurns));
 }
 
-// The board is drawn as the rules lay it out: each door where the plan puts it, and, turned either way, clear
-// of the start, the catch and the plates.
+// The knob lies in the overlay's own frame, and the whole maze left of and above the corner (250, 250) of
+// that frame, where a drag moves the knob towards the pointer.
+TEST_F(MayusApartmentTest, TheMazeLiesWhereADragLeadsTheKnobTowardsThePointer) {
+  constexpr char kFrame[] = "obj_coffeetable3_win_coffeetable3_zoom";
+  StartAt(kMazeStep, kApartment);
+  OpenMaze();
+  EXPECT_EQ(obj(kKnob).Pos(), obj(kKnob).PosIn(kFrame));
+  for (const char* part : {kBoard, kKnob, "obj_coffeetable3_end_point"}) {
+    const Rect box = obj(part).BoundsIn(kFrame);
+    EXPECT_LT(box.x + box.w, 250) << part;
+    EXPECT_LT(box.y + box.h, 250) << part;
+  }
+}
+
+// The board is drawn as the rules lay it out: each door on the post where the plan hinges it, and, turned
+// either way, clear of the start, the catch and the plates.
 TEST_F(MayusApartmentTest, TheMazesDoorsStandInTheirPassagesClearOfItsMarks) {
   StartAt(kMazeStep, kApartment);
-  OpenZone("coffeetable3");
-  Click("gfx_coffeetable3_win_coffeetable3_zone");
-  play().Settle();
+  OpenMaze();
   const auto drawn_at = [](int plan) { return plan / 2 * 60.f + (plan % 2 != 0 ? 35 : 5); };
   std::vector<std::string> marks = {"obj_coffeetable3_start_point", "obj_coffeetable3_end_point"};
   for (int plate = 1; plate <= Rules::kPlates; ++plate)
@@ -290,7 +410,7 @@ TEST_F(MayusApartmentTest, TheMazesDoorsStandInTheirPassagesClearOfItsMarks) {
   for (int door = 1; door <= Rules::kDoors; ++door) {
     const Obj pivot = obj("obj_coffetable_door_" + std::to_string(door));
     const Rules::Cell spot = Rules::DoorSpot(door);
-    EXPECT_EQ(pivot.Pos(), Vec2(drawn_at(spot.column), drawn_at(spot.row))) << "door " << door;
+    EXPECT_EQ(pivot.PosIn(kBoard), Vec2(drawn_at(spot.column), drawn_at(spot.row))) << "door " << door;
     const float start = pivot.Angle();
     for (const float turn : {0.f, 1.57f}) {
       pivot.SetAngle(start + turn);

@@ -25,6 +25,9 @@ template <class Rules>
 SavedValue Solved() {
   return ToSaved(SolvedBoard<Rules>());
 }
+// The maze saves only its doors' start arrangement, which no move changes: it is won by the knob reaching
+// the catch, never by a saved state, and a skip writes that arrangement again.
+SavedValue MazeState() { return ToSaved(MazeRules::kStartTurns); }
 
 // A mini-game played inside a zone: its win step, where it lies, its board at the answer, whether a press
 // on its click place opens it over the zone (else the zone itself is the board), whether a skip keeps the
@@ -51,7 +54,7 @@ const ZoneGame kZoneGames[] = {
     {"win_kioskdoor2", StoryChapter, "townpark2", Solved<SlidingPictureRules>, true},
     {"win_frozenpuddle2", StoryChapter, "snowyalley2", Solved<GearRules>, true},
     {"win_bedsidetable3", StoryChapter, "samsbedroom3", Solved<KeyLockRules>, true, false, false},
-    {"win_coffeetable3", StoryChapter, "mayusapartment3", Solved<MazeRules>, true},
+    {"win_coffeetable3", StoryChapter, "mayusapartment3", MazeState, true, false, false},
     {"win_mosaicext", BonusChapter, "caveext", Solved<MosaicRules>, false, true, true, false},
     {"win_rockingchairext", BonusChapter, "juscelinashouseext", Solved<AngelRules>, false},
     {"win_sewingmachineext", BonusChapter, "tailorshouseext", Solved<FirefliesRules>, true},

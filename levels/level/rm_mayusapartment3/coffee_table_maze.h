@@ -1,32 +1,42 @@
 #pragma once
 
+#include "engine/math/geometry.h"
 #include "game/script/zone_puzzle.h"
-#include "levels/level/rm_mayusapartment3/maze_rules.h"
 
 namespace sb {
 
 // The coffee table's maze, played on its overlay with the mini-game HUD. The player drags the knob's grip;
-// as it is dragged, the knob steps one cell at a time towards the pointer, along the axis on which the
-// pointer is farther away. The knob lies in the maze's own frame, whose cells the plan gives. It is its own
-// view.
-class CoffeeTableMaze : public ZoneMiniGame<MazeRules>, PuzzleView<MazeRules> {
+// at each drag event the knob creeps a little along one axis towards the pointer, unless the feeler sent
+// ahead of it touches a wall or a door. Four plates turn doors as the knob runs onto them, and the knob on
+// the golden catch wins. The doors' turns and the knob's place live only on the scene: what is saved is the
+// doors' start arrangement, which every build lays out again.
+class CoffeeTableMaze : public ZoneMiniGameBase {
  public:
   explicit CoffeeTableMaze(const steps::Section& zone);
 
-  // The step towards a pointer that lies `offset` away from the knob, in cells: none within the dead zone.
-  static std::optional<MazeRules::Move> StepTowards(Vec2 offset);
+  // The unit step along x or y that a drag makes the knob at `knob` take towards the pointer at `cursor`,
+  // both in the overlay's frame; (0, 0) for none.
+  static Vec2 Direction(Vec2 cursor, Vec2 knob);
 
  private:
   void Build() override;
+  void ResetBoard() override;
+  void SkipBoard() override;
+  bool AtAnswer() const override;
 
-  PuzzleView<MazeRules>& View() override { return *this; }
-  void Show(const Board& board) override;
-  void ShowMove(const Board& from, const Move& step, const Board& to, Callback done) override;
+  void Press();
+  void Drag();
+  void Drop();
+  void Creep(Vec2 cursor);
+  bool FeelerTouches() const;
+  void TreadPlates();
+  void TurnDoors(int plate);
+  void PutKnobOnStart() const;
+  void SetDoorsAtStart() const;
+  void PutFeelerAndGripOnKnob() const;
+  void WriteState() const;
 
-  void Follow();
-  void PutGripOnKnob() const;
-  Vec2 CellCentre(const MazeRules::Cell& cell) const;
-  float DoorAngle(int door, int turns) const;
+  int held_plate_ = 0;  // The plate under the knob that has acted, 0 when none.
 };
 
 }  // namespace sb

@@ -1,5 +1,6 @@
 #include "levels/level/rm_mayusapartment3/maze_rules.h"
 
+#include <array>
 #include <cstdlib>
 
 namespace sb {
@@ -43,6 +44,14 @@ Rules::Cell MazeRules::DoorSpot(int door) {
 
 Rules::Cell MazeRules::PlateCell(int plate) { return Find(static_cast<char>('a' + plate - 1)); }
 
+Rules::Cell MazeRules::DoorArm(const Board& board, int door) {
+  // Right, up, left, down: a quarter turn anticlockwise each.
+  constexpr std::array<Cell, kFullTurn> kWays = {{{0, 1}, {-1, 0}, {0, -1}, {1, 0}}};
+  const int way = ((kUnturnedArms[door - 1] + board.turns[door - 1]) % kFullTurn + kFullTurn) % kFullTurn;
+  const Cell post = DoorSpot(door);
+  return {post.row + kWays[way].row, post.column + kWays[way].column};
+}
+
 bool MazeRules::IsValid(const Board& board) {
   if (!Inside(board.knob)) return false;
   for (int turns : board.turns) {
@@ -55,9 +64,11 @@ std::optional<Rules::Board> MazeRules::Apply(const Board& board, const Move& ste
   if (std::abs(step.row) + std::abs(step.column) != 1 || IsSolved(board)) return std::nullopt;
   const Cell to{board.knob.row + step.row, board.knob.column + step.column};
   if (!Inside(to)) return std::nullopt;
-  const char passage = PlanAt(2 * board.knob.row + 1 + step.row, 2 * board.knob.column + 1 + step.column);
-  if (passage == '#') return std::nullopt;
-  if (passage >= '1' && passage <= '0' + kDoors && !IsOpen(board, passage - '0')) return std::nullopt;
+  const Cell passage{2 * board.knob.row + 1 + step.row, 2 * board.knob.column + 1 + step.column};
+  if (PlanAt(passage.row, passage.column) == '#') return std::nullopt;
+  for (int door = 1; door <= kDoors; ++door) {
+    if (DoorArm(board, door) == passage) return std::nullopt;
+  }
   Board next = board;
   next.knob = to;
   const char here = At(to);

@@ -6,10 +6,12 @@
 
 namespace sb {
 
-// The maze under the coffee table's glass: a knob is pushed from cell to cell, from the start in the top left
-// to the drawer's catch in the top right. Six doors stand in passages; a door with an even number of quarter
-// turns bars its passage, an odd one lies along it. Four pressure plates each turn some doors a quarter turn
-// when the knob runs onto them, which it does each time it steps onto one.
+// The plan of the maze under the coffee table's glass, from which its walls are drawn, and the way through it
+// cell by cell: a knob goes from the start in the top left to the drawer's catch in the top right. Six
+// doors are arms hinged on posts between the cells; each lies along one of the four wall lines that meet at
+// its post and bars that line where it is a passage. Four pressure plates each turn some doors a quarter
+// turn when the knob runs onto them, which it does each time it steps onto one. The game itself plays the
+// drawn maze, whose walls and doors stop the knob where the plan says.
 struct MazeRules {
   static constexpr int kColumns = 6;
   static constexpr int kRows = 4;
@@ -22,14 +24,17 @@ struct MazeRules {
   static constexpr std::array<std::string_view, 2 * kRows + 1> kPlan = {
       "#############",  //
       "#S   a    #E#",  //
-      "### ###3### #",  //
-      "#   1   5 # #",  //
-      "# ### # #2# #",  //
+      "### 1#3 5## #",  //
+      "#         # #",  //
+      "# ### # 2 # #",  //
       "#b  #  c# # #",  //
-      "# ### ###4#6#",  //
+      "# ### ##4 6 #",  //
       "#   #  d#   #",  //
       "#############",
   };
+  // Which way each door's arm points from its post when the door is unturned: 0 right, then a quarter turn
+  // anticlockwise each, as a positive angle turns it on screen (1 up, 2 left, 3 down).
+  static constexpr std::array<int, kDoors> kUnturnedArms = {3, 0, 0, 1, 1, 1};
   // What each plate does to doors 1 to 6, in quarter turns.
   static constexpr std::array<std::array<int, kDoors>, kPlates> kPlateTurns = {{
       {-1, +1, 0, 0, -1, 0},
@@ -62,10 +67,9 @@ struct MazeRules {
   static std::optional<Board> Apply(const Board& board, const Move& step);
 
   static char At(const Cell& cell);
-  static bool IsOpen(const Board& board, int door) { return board.turns[door - 1] % 2 != 0; }
-  // Where door n stands in the plan, and whether it bars a passage between a left and a right cell.
+  // The post in the plan on which door n is hinged, and the wall line of the plan that its arm lies on.
   static Cell DoorSpot(int door);
-  static bool DoorIsUpright(int door) { return DoorSpot(door).column % 2 == 0; }
+  static Cell DoorArm(const Board& board, int door);
   static Cell PlateCell(int plate);
 };
 
