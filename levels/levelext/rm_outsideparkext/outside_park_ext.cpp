@@ -17,9 +17,6 @@ using namespace steps;
 namespace {
 
 constexpr char kBox[] = "anm_gatestoparkext_box";
-// What stays of the box once its things are lifted out, in the close-up and in the street.
-constexpr char kEmptiedBox[] = "spr_gatestoparkext_box_empty";
-constexpr char kEmptiedBoxPicture[] = "gatestoparkext_box_empty";
 constexpr char kGate[] = "anm_gatestoparkext_gate";
 constexpr char kLock[] = "sophisticatedlockext";
 constexpr char kWall[] = "anm_brickwallext_wall";
@@ -147,11 +144,8 @@ void OutsideParkExt::InitGatesToPark() {
     gates.Take({.item = item,
                 .energy = energy,
                 .takes_along = {other},
-                // The emptied box stands under the box that fades, so the box itself stays in sight.
-                .begin = {Show(kEmptiedBox)},
                 .show = {Fade(kBox, 0, kBoxFade)},
-                .end = {When(box_things, {Delete(kBox), Hide(RoomPicture("gatestoparkext_box_open")),
-                                          Show(RoomPicture(kEmptiedBoxPicture))})}});
+                .end = {When(box_things, {Delete(kBox), Hide(RoomPicture("gatestoparkext_box_open"))})}});
   }
   gates.Use(
       {.item = "ancientplateext",

@@ -18,6 +18,8 @@ namespace {
 
 constexpr char kStreet[] = "rm_outsideparkext";
 constexpr char kGates[] = "gzz_outsideparkext_gatestoparkext";
+constexpr char kBox[] = "anm_gatestoparkext_box";
+constexpr float kBoxFadeSeconds = 0.5f;
 constexpr char kPicture[] = "gzz_outsideparkext_wallpictureext";
 constexpr char kWall[] = "gzz_outsideparkext_brickwallext";
 constexpr char kIvy[] = "gzz_outsideparkext_strangeivyext";
@@ -72,6 +74,19 @@ class OutsideParkExtTest : public BonusTest {
       if (obj(part).Get(Prop::kAnimTag).value_or("").Text() == "note") return obj(part).Alpha();
     }
     return -1;
+  }
+  // The pictures of the tin box that are in sight under `root`, in the street or in the gates' close-up.
+  std::vector<std::string> ShownBoxes(const std::string& root) const {
+    std::vector<std::string> shown;
+    std::vector<std::string> left = {root};
+    while (!left.empty()) {
+      const std::string name = left.back();
+      left.pop_back();
+      if (!obj(name).IsShown()) continue;
+      if (name.find("gatestoparkext_box") != std::string::npos) shown.push_back(name);
+      for (const std::string& child : obj(name).Children()) left.push_back(child);
+    }
+    return shown;
   }
   // Which lamps are lit, and how: 'g' for a right digit, 'r' for a wrong one, '-' for none.
   std::string Lamps() const {
@@ -151,20 +166,38 @@ TEST_F(OutsideParkExtTest, TheSatchelsSearchGivesTheWrenchThatOpensTheBoxAtTheGa
   Click("spr_gatestoparkext_mouldext");
   EXPECT_TRUE(Done("get_gearext") && Done("get_mouldext"));
   EXPECT_TRUE(Holds("gearext") && Holds("mouldext"));
-  // Emptied, the box stays drawn by the gate, in the close-up and in the street, live and rebuilt.
-  const auto expect_emptied_box = [this] {
-    EXPECT_FALSE(obj("anm_gatestoparkext_box").Exists());
-    EXPECT_TRUE(obj("spr_gatestoparkext_box_empty").Visible());
-    EXPECT_TRUE(obj("spr_outsideparkext_zz_gatestoparkext_box_empty").IsShown());
-  };
-  expect_emptied_box();
+  EXPECT_FALSE(obj("anm_gatestoparkext_box").Exists());
 
   Restart();
   EXPECT_TRUE(Holds("gearext") && Holds("mouldext"));
   EXPECT_FALSE(obj("spr_outsideparkext_zz_gatestoparkext_box_open").IsShown());
   EXPECT_FALSE(obj("spr_outsideparkext_zz_gatestoparkext_box_closed").IsShown());
-  expect_emptied_box();
   EXPECT_FALSE(CanClick(kPicture));
+}
+
+// The tin box fades out over half a second as one reach lifts the gear and the mould from it, and then it
+// is gone: nothing of it stays by the gate, in the close-up or in the street, live or after a restart.
+TEST_F(OutsideParkExtTest, TheTinBoxFadesAwayAsTheGearAndTheMouldAreLiftedOut) {
+  ResumeAt("get_gearext");
+  EXPECT_THAT(ShownBoxes(kStreet), testing::Not(testing::IsEmpty()));
+  Click(kGates);
+  play().Click("spr_gatestoparkext_gearext");
+  play().Wait(kBoxFadeSeconds / 2);
+  EXPECT_TRUE(obj(kBox).Exists());
+  EXPECT_NEAR(obj(kBox).Alpha(), 0.5, 0.1) << "halfway through its fade";
+  play().Settle();
+  EXPECT_TRUE(Done("get_gearext") && Done("get_mouldext"));
+  const auto expect_no_box = [this] {
+    EXPECT_FALSE(obj(kBox).Exists());
+    EXPECT_THAT(ShownBoxes("zz_gatestoparkext"), testing::IsEmpty());
+    EXPECT_THAT(ShownBoxes(kStreet), testing::IsEmpty());
+  };
+  expect_no_box();
+
+  CloseZone();
+  Restart();
+  Click(kGates);
+  expect_no_box();
 }
 
 // Used before the hairpin is picked up, the wrench picks it up on the way.
