@@ -54,9 +54,10 @@ TEST_P(FirstVisitThroughAnOpening, IsDoneOnlyAtTheEndOfItsOpeningWhichAQuitBring
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, FirstVisitThroughAnOpening,
-                         testing::Values(Opening{"rm_mayusapartment3", "clk_vidapartmententrance", true})),
+                         testing::Values(Opening{"rm_townsquare2", "clk_vidbob"},
+                                         Opening{"rm_mayusapartment3", "clk_vidapartmententrance", true}),
                          [](const testing::TestParamInfo<Opening>& info) {
-  return info.param.room.substr(std::string("rm_").size());
+                           return info.param.room.substr(std::string("rm_").size());
                          });
 
 }  // namespace
