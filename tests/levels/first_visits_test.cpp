@@ -55,6 +55,7 @@ TEST_P(FirstVisitThroughAnOpening, IsDoneOnlyAtTheEndOfItsOpeningWhichAQuitBring
 
 INSTANTIATE_TEST_SUITE_P(Rooms, FirstVisitThroughAnOpening,
                          testing::Values(Opening{"rm_townsquare2", "clk_vidbob"},
+                                         Opening{"rm_outsideentrance3", "clk_vidintro3lvl"},
                                          Opening{"rm_mayusapartment3", "clk_vidapartmententrance", true}),
                          [](const testing::TestParamInfo<Opening>& info) {
                            return info.param.room.substr(std::string("rm_").size());
