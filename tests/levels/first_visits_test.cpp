@@ -13,7 +13,8 @@ namespace {
 struct Opening {
   std::string room;
   std::string film;
-  bool talk = false;  // Whether a conversation follows the film before the visit is over.
+  bool talk = false;   // Whether a conversation follows the film before the visit is over.
+  bool remark = true;  // Whether the room has a remark for its first visit.
 };
 
 void PrintTo(const Opening& opening, std::ostream* out) { *out << opening.room; }
@@ -21,6 +22,7 @@ void PrintTo(const Opening& opening, std::ostream* out) { *out << opening.room; 
 class FirstVisitThroughAnOpening : public StoryTest, public testing::WithParamInterface<Opening> {
  protected:
   std::string FirstVisit() const { return "opn_" + GetParam().room.substr(std::string("rm_").size()); }
+  std::string Remark() const { return obj("txt_int_blackbartext").Text(); }
   // Into the opening as far as it goes before the visit is over: the film, and the first phrase of the
   // conversation where one follows.
   void StopInTheMiddle() {
@@ -39,6 +41,7 @@ TEST_P(FirstVisitThroughAnOpening, IsDoneOnlyAtTheEndOfItsOpeningWhichAQuitBring
   EXPECT_FALSE(Done(FirstVisit())) << "the film has only begun";
   StopInTheMiddle();
   EXPECT_FALSE(Done(FirstVisit()));
+  EXPECT_NE(Remark(), "bbt_" + FirstVisit()) << "the visit's remark waits for its end";
   Restart();
   ASSERT_EQ(play().Room(), opening.room);
   EXPECT_FALSE(Done(FirstVisit()));
@@ -49,12 +52,15 @@ TEST_P(FirstVisitThroughAnOpening, IsDoneOnlyAtTheEndOfItsOpeningWhichAQuitBring
     TalkThrough();
   }
   EXPECT_TRUE(Done(FirstVisit()));
+  if (opening.remark) {
+    EXPECT_EQ(Remark(), "bbt_" + FirstVisit());
+  }
   Restart();
   EXPECT_FALSE(CanClick("obj_int_dialog_video_skip")) << "the opening comes only until the visit is done";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, FirstVisitThroughAnOpening,
-                         testing::Values(Opening{"rm_townsquare2", "clk_vidbob"},
+                         testing::Values(Opening{"rm_townsquare2", "clk_vidbob", false, false},
                                          Opening{"rm_outsideentrance3", "clk_vidintro3lvl"},
                                          Opening{"rm_mayusapartment3", "clk_vidapartmententrance", true}),
                          [](const testing::TestParamInfo<Opening>& info) {
