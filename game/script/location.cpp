@@ -170,6 +170,16 @@ void Location::EndFilm(const OpeningFilm& film) {
 }
 
 void Location::FirstVisit() {
+  if (ld.CheckRequirements("opn_" + Word())) return;
+  if (opening_film_.empty()) return CompleteFirstVisit();
+  if (!RunAction(opening_film_)) engine.log.ReportMissing(Missing::kAction, opening_film_);
+}
+
+steps::Act Location::FirstVisitComplete() {
+  return [this] { CompleteFirstVisit(); };
+}
+
+void Location::CompleteFirstVisit() {
   const std::string step = "opn_" + Word();
   if (ld.CheckRequirements(step)) return;
   cmn.SetEventDone(step);

@@ -102,8 +102,15 @@ class Location : public PlaceModule {
   // A closing film has ended: reports the story part ("main_game", "bonus_game") complete and hands over
   // to the credits.
   void EndStory(const std::string& analytics_event, const std::string& finished_part);
-  // Marks and raises "opn_<room>" unless it is done.
+  // Marks and raises "opn_<room>" unless it is done, or plays the room's opening first where it has one.
   void FirstVisit();
+  // A room whose first visit opens with a film, and perhaps with a conversation that the film leads into:
+  // until "opn_<room>" is done, every entry plays `film` from its start, seen before or not, and the visit
+  // is complete only where the opening ends, at `FirstVisitComplete()` in the `then` of its last step. So a
+  // quit in the middle of it brings the whole opening again. The film's row is `repeatable`.
+  void OpenFirstVisitWith(const std::string& film) { opening_film_ = film; }
+  // Marks and raises "opn_<room>" and shows the room's remark for it, once.
+  steps::Act FirstVisitComplete();
   // A diagnostic for the opening location: a part of an item in the bar that takes input would swallow
   // the press that should start its drag, so each is named in the log. `hub` is the chapter's item hub.
   void TraceStrayItemInput(const std::string& hub);
@@ -113,7 +120,10 @@ class Location : public PlaceModule {
   void PlayFilm(const OpeningFilm& film);
   void EndFilm(const OpeningFilm& film);
 
+  void CompleteFirstVisit();
+
   std::vector<std::unique_ptr<ZonePuzzle>> puzzles_;
+  std::string opening_film_;  // The step that the first visit opens with; none if empty.
 };
 
 }  // namespace sb

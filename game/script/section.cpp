@@ -301,6 +301,7 @@ void Section::Video(const VideoRow& row) const {
   Step step = ClickStep("clk_" + row.name, {});
   step.energy = row.energy;
   step.locks = false;  // The dialog holds the input, and its skip button must stay within reach.
+  step.repeatable = row.repeatable;
   step.show = {CutScene(Or(row.video, "vid_" + place_.sound_word + "_vid_" + film),
                         row.sound.value_or("aud_vid_" + film + "_" + place_.sound_word), row.voice)};
   Fill(step, row);

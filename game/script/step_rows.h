@@ -145,6 +145,8 @@ struct VideoRow {
   Energy energy = Energy::kNone;
   Names follows;                  // As for a click.
   bool catches_up_first = false;  // As for a click.
+  // Its action runs again once it is done, as a room's opening film does until its first visit is complete.
+  bool repeatable = false;
   Effects begin;
   Names completes;
   Effects end;

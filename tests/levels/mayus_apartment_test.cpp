@@ -309,6 +309,48 @@ TEST_F(MayusApartmentTest, ARestartInMidMazeStartsTheKnobAndTheDoorsOverTogether
   EXPECT_EQ(cmn().FindEntry(kMazeStep)->state, ToSaved(Rules::kStartTurns));
 }
 
+// With the overlay put away, the table's glass shows the maze beneath it as the game left it: each door
+// turned as it stands, the knob where it stopped, and after a reset the start again.
+TEST_F(MayusApartmentTest, TheGlassShowsTheDoorsAndTheKnobAsTheyWereLeft) {
+  constexpr char kOverlay[] = "obj_coffeetable3_win_coffeetable3_zoom";
+  constexpr Vec2 kBesideTheMaze{280, 200};  // On the overlay's veil, off the table: a press puts it away.
+  static constexpr double kSeen = 0.9;      // Under the pane, over the table's floor.
+  const auto expect_on_glass = [this] {
+    for (int door = 1; door <= Rules::kDoors; ++door) {
+      const Obj glass = obj("obj_coffeetable3_glass_door_" + std::to_string(door));
+      EXPECT_GT(ShareSeen(play(), glass.Name()), kSeen) << "door " << door;
+      EXPECT_NEAR(glass.Angle(), DoorAngle(door), 1e-4) << "door " << door;
+    }
+    EXPECT_GT(ShareSeen(play(), "spr_coffeetable3_glass_knob"), kSeen);
+    EXPECT_EQ(obj("spr_coffeetable3_glass_knob").Pos(), obj(kKnob).Pos());
+  };
+  const auto put_away = [&] {
+    play().Click(obj(kOverlay).ToField(kBesideTheMaze));
+    play().Settle();
+    if (!IsZoneOpen("zz_coffeetable3")) OpenZone("coffeetable3");
+  };
+  StartAt(kMazeStep, kApartment);
+  OpenMaze();
+  put_away();
+  expect_on_glass();
+  Click("gfx_coffeetable3_win_coffeetable3_zone");
+  play().Settle();
+  play().Press(kGrip);
+  RunOntoTheFirstPlate();
+  play().Wait(0.3f);
+  play().Release(kGrip);
+  play().Settle();
+  ASSERT_NE(DoorAngle(1), Rules::kStartTurns[0] * 1.57f);
+  put_away();
+  expect_on_glass();
+  Click("gfx_coffeetable3_win_coffeetable3_zone");
+  play().Settle();
+  Click("obj_int_button_reset");
+  put_away();
+  expect_on_glass();
+  EXPECT_EQ(obj("spr_coffeetable3_glass_knob").Pos(), CellCentre(Rules::Start()) + obj(kBoard).Pos());
+}
+
 // The knob creeps 2 at each drag event towards a pointer 25 or more away from it, and not at all nearer; the
 // feeler ahead of it stops it short of a wall or a shut door.
 TEST_F(MayusApartmentTest, TheKnobCreepsTowardsThePointerUntilAWallOrADoorIsAhead) {

@@ -22,6 +22,7 @@ constexpr char kFeeler[] = "obj_coffeetable3_cursor";
 constexpr char kWalls[] = "obj_coffeetable3_wall_root";
 constexpr char kStart[] = "obj_coffeetable3_start_point";
 constexpr char kEnd[] = "obj_coffeetable3_end_point";
+constexpr char kGlassKnob[] = "spr_coffeetable3_glass_knob";
 constexpr char kSwitchPressSound[] = "aud_get_switch_mmg_coffeetable3";
 constexpr char kSwitchDropSound[] = "aud_drop_switch_mmg_coffeetable3";
 
@@ -47,6 +48,8 @@ constexpr int kTurnSounds = 3;
 
 std::string Door(int door) { return "obj_coffetable_door_" + std::to_string(door); }
 std::string DoorPicture(int door) { return "spr_coffetable_door_" + std::to_string(door); }
+// The door as the table's glass shows it, in the zone's frame, which matches the overlay's.
+std::string GlassDoor(int door) { return "obj_coffeetable3_glass_door_" + std::to_string(door); }
 std::string Plate(int plate) { return "obj_coffeetable3_plate_" + std::to_string(plate); }
 
 float Sign(float value) { return value > 0 ? 1.f : value < 0 ? -1.f : 0.f; }
@@ -147,8 +150,11 @@ void CoffeeTableMaze::Creep(Vec2 cursor) {
   if (distance < kMinInputTail) return;
   const Vec2 direction = Direction(cursor, from);
   scene[kFeeler].SetPos(from + direction * kCheckDistance).SetInputRect(StripAlong(direction));
-  if (!FeelerTouches())
-    knob.Animate(kPos, Tween(from, from + direction * kVectorMultiplier, kCreepSeconds, Ease::kInOut));
+  if (!FeelerTouches()) {
+    const Vec2 to = from + direction * kVectorMultiplier;
+    knob.Animate(kPos, Tween(from, to, kCreepSeconds, Ease::kInOut));
+    ShowKnobOnGlass(to);
+  }
   TreadPlates();
 }
 
@@ -186,22 +192,35 @@ void CoffeeTableMaze::TurnDoors(int plate) {
     const Obj pivot = scene[Door(door)];
     const float from = pivot.Angle();
     pivot.Animate(Prop::kAng, Tween(from, from + turns[door - 1] * kStepAngle, kTurnSeconds, Ease::kLinear),
-                  [this, pivot] {
+                  [this, pivot, door] {
                     if (std::abs(pivot.Angle()) >= kFullCircle) pivot.SetAngle(0);
+                    ShowDoorOnGlass(door);
                     WriteState();
                   });
   }
 }
 
 void CoffeeTableMaze::PutKnobOnStart() const {
-  scene[kKnob].StopAnimation(kPos).SetPos(scene[kStart].Pos());
+  const Vec2 start = scene[kStart].Pos();
+  scene[kKnob].StopAnimation(kPos).SetPos(start);
+  ShowKnobOnGlass(start);
   PutFeelerAndGripOnKnob();
 }
 
 void CoffeeTableMaze::SetDoorsAtStart() const {
-  for (int door = 1; door <= Rules::kDoors; ++door)
+  for (int door = 1; door <= Rules::kDoors; ++door) {
     scene[Door(door)].StopAnimation(Prop::kAng).SetAngle(Rules::kStartTurns[door - 1] * kStepAngle);
+    ShowDoorOnGlass(door);
+  }
 }
+
+// The glass is hidden behind the overlay while the game is played, so it takes each door's angle and the
+// knob's place as they are settled, and shows them once the overlay is put away.
+void CoffeeTableMaze::ShowDoorOnGlass(int door) const {
+  scene[GlassDoor(door)].SetAngle(scene[Door(door)].Angle());
+}
+
+void CoffeeTableMaze::ShowKnobOnGlass(Vec2 place) const { scene[kGlassKnob].SetPos(place); }
 
 void CoffeeTableMaze::PutFeelerAndGripOnKnob() const {
   const Vec2 knob = scene[kKnob].Pos();

@@ -8,7 +8,8 @@ namespace sb {
 // The coffee table's maze, played on its overlay with the mini-game HUD. The player drags the knob's grip;
 // at each drag event the knob creeps a little along one axis towards the pointer, unless the feeler sent
 // ahead of it touches a wall or a door. Four plates turn doors as the knob runs onto them, and the knob on
-// the golden catch wins. The doors' turns and the knob's place live only on the scene: what is saved is the
+// the golden catch wins. With the overlay put away, the table's glass shows the doors and the knob as they
+// were left. The doors' turns and the knob's place live only on the scene: what is saved is the
 // doors' start arrangement, which every build lays out again.
 class CoffeeTableMaze : public ZoneMiniGameBase {
  public:
@@ -34,6 +35,9 @@ class CoffeeTableMaze : public ZoneMiniGameBase {
   void PutKnobOnStart() const;
   void SetDoorsAtStart() const;
   void PutFeelerAndGripOnKnob() const;
+  // The table's glass shows the maze beneath it as the game leaves it.
+  void ShowDoorOnGlass(int door) const;
+  void ShowKnobOnGlass(Vec2 place) const;
   void WriteState() const;
 
   int held_plate_ = 0;  // The plate under the knob that has acted, 0 when none.

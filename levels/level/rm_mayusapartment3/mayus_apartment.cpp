@@ -32,13 +32,16 @@ void MayusApartment::PreOpen() {
   if (DarkUntilArrivalFilm("clk_vidapartmententrance")) Location::PreOpen();
 }
 
-// The climb up the stairs, and Mayu at her door with a little Santa for the player.
+// The climb up the stairs, and Mayu at her door with a little Santa for the player. The first visit is
+// both, and is over only when she has had her say: a quit before that climbs the stairs again.
 void MayusApartment::InitArrival() {
   const Section room = Room();
-  room.Video({.name = "vidapartmententrance",
+  const std::string arrival = "vidapartmententrance";
+  OpenFirstVisitWith("clk_" + arrival);
+  room.Video({.name = arrival,
               .video = "vid_mayusapartment3_vid_apartmententrance",
               .sound = "aud_vid_apartmententrance_mayusapartment3",
-              .follows = {"opn_mayusapartment3"},
+              .repeatable = true,
               .end = {Daylight()},
               .enables = {"gfx_mayusapartment3_dlg_mayusapartment3_mayu1_zone"},
               .then = {Run("dlg_mayusapartment3_mayu1")}});
@@ -51,7 +54,8 @@ void MayusApartment::InitArrival() {
                             .hand = "anm_mayusapartment3_mayu1",
                             .clip = "get_items",
                             .nodes = {"obj_mayusapartment3_mayu1_item"}}},
-             .enables = {"spr_mayusapartment3_santadummy"}});
+             .enables = {"spr_mayusapartment3_santadummy"},
+             .then = {FirstVisitComplete()}});
   room.Take({.item = "santadummy", .energy = Energy::kNone});
   // Mayu stays by the window, and answers a press with what she hopes for.
   RemarkOnPress("obj_mayusapartment3_mayu_bbt", "mayusapartment3_mayu");

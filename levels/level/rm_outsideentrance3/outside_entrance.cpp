@@ -36,12 +36,15 @@ void OutsideEntrance::PreOpen() {
 
 void OutsideEntrance::InitArrival() {
   const Section street = Room();
+  // The chapter's opening film is the first visit, over once it has been seen or skipped.
+  OpenFirstVisitWith("clk_vidintro3lvl");
   street.Video({.name = "vidintro3lvl",
                 .video = "vid_outsideentrance3_vid_intro",
                 .sound = "aud_vid_intro3",
                 .voice = "aud_vid_intro3_voc",
-                .follows = {"opn_outsideentrance3"},
-                .end = {Daylight()}});
+                .repeatable = true,
+                .end = {Daylight()},
+                .then = {FirstVisitComplete()}});
 }
 
 // The intercom by the front door: its turntable dial is loose, and its three name sockets are empty.

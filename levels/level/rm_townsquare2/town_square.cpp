@@ -38,13 +38,16 @@ void TownSquare::InitArrival() {
   RemarkOnPress("obj_townsquare2_az_bbt", "townsquare2_bob_cold");
   RemarkOnPress("obj_townsquare2_bankdoor_bbt", "townsquare2_bankdoor");
   RemarkOnPress("obj_townsquare2_fir_bbt", "townsquare2_fir");
+  // Bob in the snow is the square's first sight, and the first visit is over once he has been seen.
+  OpenFirstVisitWith("clk_vidbob");
   square.Video({.name = "vidbob",
                 .video = "vid_townsquare2_vid_bob",
                 .sound = "aud_vid_bob_1",
                 .voice = "aud_vid_bob_1_voc",
-                .follows = {"opn_townsquare2"},
+                .repeatable = true,
                 .end = {Daylight()},
-                .enables = {"gfx_townsquare2_dlg_townsquare2_bob1_zone"}});
+                .enables = {"gfx_townsquare2_dlg_townsquare2_bob1_zone"},
+                .then = {FirstVisitComplete()}});
   square.Talk({.id = "bob1", .count = 2, .character = {kBob}, .then = {Run("clk_vidnomoney")}});
   square.Video({.name = "vidnomoney",
                 .video = "vid_townsquare2_vid_nomoney",
