@@ -20,6 +20,12 @@ constexpr char kFaxGate[] = "gzz_reception3_fax3";
 constexpr char kCageGate[] = "gzz_reception3_cage3";
 constexpr char kOfficeDoor[] = "gho_reception3_startfax3";
 constexpr char kParrotGate[] = "gmg_reception3_parrot3";
+// A press on a thin thing lands as far as this from its strokes, in field units.
+constexpr float kPressReach = 6;
+// What a press on the stand's rod reaches: its two places, and the rod with its line and hook.
+constexpr const char* kRodParts[] = {"gfx_stand3_fishingline_zone", "gfx_stand3_hook_zone",
+                                     "anm_stand3_fishingrod", "anm_stand3_use_fishingline",
+                                     "anm_stand3_use_hook"};
 
 // The reception, its zones and the locked places on the map.
 class ReceptionTest : public StoryTest {
@@ -49,6 +55,24 @@ class ReceptionTest : public StoryTest {
   }
   std::vector<std::string> PressesOffTarget(const std::string& picture, const std::string& target) const {
     return sb::PressesOffTarget(engine().GetInput(), obj(picture), target);
+  }
+  // The points of a picture's box, grown by a press's reach, where a press goes to the stand's rod.
+  std::vector<std::string> PressesNearThatReachTheRod(const std::string& picture) const {
+    constexpr int kSteps = 24;
+    const Rect box = obj(picture).BoundsIn();
+    std::vector<std::string> taken;
+    for (int row = 0; row <= kSteps; ++row) {
+      for (int column = 0; column <= kSteps; ++column) {
+        const Vec2 point{box.x - kPressReach + (box.w + 2 * kPressReach) * column / kSteps,
+                         box.y - kPressReach + (box.h + 2 * kPressReach) * row / kSteps};
+        const std::string hit = engine().GetInput().HitTest(point);
+        for (const char* part : kRodParts) {
+          if (!hit.empty() && obj(hit).IsInside(part))
+            taken.push_back(std::to_string(point.x) + "," + std::to_string(point.y) + " " + hit);
+        }
+      }
+    }
+    return taken;
   }
   float Frame(const std::string& animation) const { return obj(animation).Number(Prop::kFrame); }
   void ReadNote(const std::string& click_place, const std::string& paper) {
@@ -299,6 +323,8 @@ TEST_F(ReceptionTest, TheSweetStandsSearchResumesAndGivesTheTape) {
   obj("inv_lollipop").Set(Prop::kDrag, true);
   Use("lollipop", "gfx_stand3_lollipop_zone");
   ASSERT_TRUE(Done("use_lollipop"));
+  // The children's card stands by the jar only for a won search.
+  EXPECT_FALSE(obj("spr_win_stand3").Visible());
   const auto on_panel = [this] {
     play().Wait(0.6f);
     std::string keys;
@@ -314,6 +340,7 @@ TEST_F(ReceptionTest, TheSweetStandsSearchResumesAndGivesTheTape) {
   EXPECT_EQ(on_panel(), "");
   Restart();
   EXPECT_FALSE(obj("spr_stand3_aaa").Exists() || obj("spr_stand3_aaa_sh").Exists());
+  EXPECT_FALSE(obj("spr_win_stand3").Visible());
   Click("gzz_reception3_stand3");
   EXPECT_EQ(on_panel(), "bcef");
   for (const char* key : {"bbb", "ccc", "eee", "fff"}) Click(std::string("spr_stand3_") + key);
@@ -366,6 +393,24 @@ TEST_F(ReceptionTest, TheStandsSearchCanBeWonWithTheLineOnTheRodFirst) {
   Give("hook");
   Use("hook", "gfx_stand3_hook_zone");
   EXPECT_TRUE(Done("use_hook"));
+}
+
+// The thin candy cane takes a press anywhere on it, and one a little off it never rigs the rod, whether the
+// rod is bare or has its line on already.
+TEST_F(ReceptionTest, APressOnTheCandyCaneFindsItAndNotTheRod) {
+  for (const bool line_first : {false, true}) {
+    Enter("use_lollipop");
+    Click("gzz_reception3_stand3");
+    if (line_first) Use("fishingline", "gfx_stand3_fishingline_zone");
+    Give("lollipop");
+    obj("inv_lollipop").Set(Prop::kDrag, true);
+    Use("lollipop", "gfx_stand3_lollipop_zone");
+    play().Settle();
+    EXPECT_THAT(PressesOffTarget("spr_stand3_aaa", "spr_stand3_aaa"), testing::IsEmpty()) << line_first;
+    EXPECT_THAT(PressesNearThatReachTheRod("spr_stand3_aaa"), testing::IsEmpty()) << line_first;
+    Click(MiddleOfShape("spr_stand3_aaa"));
+    EXPECT_FALSE(obj("spr_stand3_aaa").IsInputEnabled()) << line_first;
+  }
 }
 
 TEST_F(ReceptionTest, TheSecretaryHandsOverHerGlueOnceWhetherTheTalkIsHeardOrSkipped) {

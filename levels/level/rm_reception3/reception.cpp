@@ -221,11 +221,10 @@ void Reception::InitStand() {
              .clip = {jar, "use_candy"},
              .end = {Delete(RoomPicture("stand_bank_start")), Show(RoomPicture("stand_bank_start_end")),
                      Show(RoomPicture("stand_ho"))},
-             // The children's thank-you card stands by the filled jar, in the close-up as in the room.
-             .enables = {"spr_win_stand3"},
              .logic = {search.Unlock()},
              .then = {search.Enter()}});
-  search.Define({});
+  // The children's thank-you card stands by the jar once everything on its shelves has been found.
+  search.Define({.enables = {"spr_win_stand3"}});
 
   // The line and the hook go on in either order; with both, the rod fishes the scissors out from behind.
   const Group rigged = {
