@@ -24,6 +24,10 @@ constexpr char kSilver[] = "spr_bell2_silver";
 constexpr char kKey[] = "spr_bell2_key";
 constexpr char kBox[] = "anm_bell2_box";
 constexpr char kBrace[] = "obj_bell2_box_brace2_get";
+constexpr char kBraceSprite[] = "spr_bell2_box_brace2";
+constexpr float kBraceGlide = 0.05f;
+// The first step of a drag lifts the brace out with its zone; from there on it glides.
+constexpr Vec2 kBraceLiftedOut{-20, -10};
 constexpr char kTongs[] = "obj_bell2_tongs";
 constexpr Vec2 kBenchTop{620, 200};
 
@@ -35,6 +39,18 @@ class BellTest : public StoryGameTest {
   Board Saved() const { return StoryGameTest::Saved<Board>(); }
   void Drag(const Target& from, const Target& to) {
     play().Drag(from, to);
+    play().Settle();
+  }
+  // The hand takes the brace out of the box, carries it over the mould in one step and lets go after
+  // `held` seconds there.
+  void DropBraceOnMould(float held) {
+    const Vec2 taken_at = play().PointOf(kBrace);
+    const Vec2 over_mould = obj(kMould).ToField(obj(kMould).InputRect()->Centre());
+    play().Press(taken_at);
+    play().Move(taken_at + kBraceLiftedOut);
+    play().Move(over_mould);
+    play().Wait(held);
+    play().Release(over_mould);
     play().Settle();
   }
   void Prepare() {
@@ -64,7 +80,7 @@ TEST_F(BellTest, IsCastByHandAndTheRewardTaken) {
   EXPECT_TRUE(obj(kLadle).Visible() && obj(kOldBell).Visible());
 
   Prepare();
-  Drag(kBrace, kMould);
+  DropBraceOnMould(kBraceGlide);
   Restart();
   EXPECT_EQ(
       Saved(),
@@ -135,8 +151,6 @@ TEST_F(BellTest, ACarriedLadleHangsFromThePointerByItsHandle) {
 // step; let go where nothing takes it, it goes back into its zone and glides home to the zone's origin.
 TEST_F(BellTest, ACarriedBraceGlidesAfterThePointerAndBackIntoTheBox) {
   constexpr char kRoot[] = "mg_bell2";
-  constexpr char kBraceSprite[] = "spr_bell2_box_brace2";
-  constexpr float kGlide = 0.05f;
   Drag(kLadle, kStove);
   Drag(kKey, kBox);  // The mould is open: no brace holds on it yet.
   const Vec2 zone_home = obj(kBrace).Pos();
@@ -150,7 +164,7 @@ TEST_F(BellTest, ACarriedBraceGlidesAfterThePointerAndBackIntoTheBox) {
     play().Move(pointer);
     EXPECT_EQ(obj(kBraceSprite).Parent(), kRoot) << "carried to " << pointer.x << ", " << pointer.y;
     EXPECT_NE(obj(kBraceSprite).Pos(), pointer) << "it glides, a frame after the step";
-    play().Wait(kGlide);
+    play().Wait(kBraceGlide);
     EXPECT_EQ(obj(kBraceSprite).Pos(), pointer) << "after the glide";
     EXPECT_EQ(obj(kBraceSprite).PosIn(), pointer) << "the bench's origin is the field's";
   }
@@ -161,10 +175,28 @@ TEST_F(BellTest, ACarriedBraceGlidesAfterThePointerAndBackIntoTheBox) {
   const Vec2 on_the_way = obj(kBraceSprite).PosIn();
   EXPECT_LT((on_the_way - carried_at).Length(), (on_the_way - obj(kBrace).PosIn()).Length())
       << "it starts back from the hand";
-  play().Wait(kGlide);
+  play().Wait(kBraceGlide);
   EXPECT_EQ(obj(kBraceSprite).Pos(), Vec2{});
   EXPECT_TRUE(obj(kBraceSprite).Visible()) << "the open mould takes no brace";
   EXPECT_FALSE(Saved().use_brace);
+}
+
+// A brace is let go where its glide has brought it: a flick that reaches the mould before the brace does
+// leaves the brace short of it, and it goes back into the box; held there until it has glided over the
+// mould, it fastens it.
+TEST_F(BellTest, ABraceFastensTheMouldOnlyOnceItsGlideHasReachedIt) {
+  Prepare();
+  struct Drop {
+    float held_over_mould;
+    bool fastens;
+  };
+  for (const Drop drop : {Drop{0, false}, Drop{kBraceGlide, true}}) {
+    DropBraceOnMould(drop.held_over_mould);
+    EXPECT_EQ(Saved().use_brace, drop.fastens) << "held " << drop.held_over_mould << " s";
+    EXPECT_EQ(obj(kBraceSprite).Parent(), kBrace);
+    EXPECT_EQ(obj(kBraceSprite).Pos(), Vec2{}) << "back in the box";
+    EXPECT_EQ(obj(kBraceSprite).Visible(), !drop.fastens);
+  }
 }
 
 // The old bell and the ingot go into the ladle where their middle is let go: with only a rim over the bowl

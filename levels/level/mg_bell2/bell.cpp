@@ -284,11 +284,9 @@ void Bell::CarryBrace(int brace) {
   ld.Anim.Set(sprite.Name(), {{Prop::kPosX, pointer.x}, {Prop::kPosY, pointer.y}}, kBraceGlide);
 }
 
-// A quick hand lets go before the brace has caught up with it: the drop counts the brace where the pointer
-// is, as the hand's drop of anything does.
+// The drop counts each brace where it lies: one still gliding after a quick hand is taken where the glide
+// has it, which may be short of the pointer.
 void Bell::DropBrace(int brace) {
-  if (const Obj sprite = scene[kBraces[brace]]; sprite.Parent() == kRoot)
-    sprite.StopAnimation(kPos).SetPos(scene[kRoot].FromField(engine.GetInput().Pointer()));
   const bool on_mould = scene[kBraces[0]].Overlaps(kMould) || scene[kBraces[1]].Overlaps(kMould);
   ReturnBrace(brace);
   if (!on_mould || !scene[kMould].Input() || !CastingRules::Allows(board_, Move::kFastenMould))
