@@ -503,7 +503,7 @@ TEST_F(MayorsOfficeExtTest, TheWoundMusicBoxStandsOpenInTheRoomAsInItsCloseUp) {
   Click(kMantel);
   const auto upright = [](const Rect& at) { return at.h / at.w; };
   UseThenLookTwice(kMantel, "springext", [&] {
-    const float close_up = upright(Part("anm_mantelpieceext_spring", "lid").BoundsIn());
+    const float close_up = upright(Part("anm_mantelpieceext_spring", "open_lid").BoundsIn());
     const float room = upright(obj(Picture("mantelpieceext_open_box_lid")).BoundsIn());
     EXPECT_NEAR(room / close_up, 1, 0.25f) << room << " against " << close_up;
     const Rect front = obj("spr_mantelpieceext_musicbox_front").BoundsIn();
