@@ -53,11 +53,9 @@ void MayorsOfficeExt::InitOffice() {
                 .clip = {kPassage, "anim_passageopens"},
                 .enables = {"gfx_mayorsofficeext_travelerskitext_zone"},
                 .logic = {Disable(MiniGameGate(kRiddle)), FollowLooks()}});
-  // Pressed while the lit lamp is in hand, the passage says so rather than asking for one.
+  // A press on the dark stair only says what it takes to go down, lamp in the bar or not: no clip, no sound.
   office.Use({.item = "travelerskitext",
-              .need = {.instead = {If({"get_travelerskitext"},
-                                      {NeedReaction("", "", "need_travelerskitext_lit", "")},
-                                      {NeedReaction("", "", "need_travelerskitext", "")})}},
+              .need = {.sound = ""},
               .clip = {kLampInPlace, "use_travelerslamp"},
               .then = {Run("clk_secretpassageext")}});
   office.Video({.name = "secretpassageext",

@@ -481,16 +481,17 @@ TEST_F(MayorsOfficeExtTest, WhatTheOfficeDrawsAnswersAPressWithWhatItIsNow) {
   EXPECT_EQ(common().current_zz, kShelf);
 }
 
-// Pressed with the lit lamp in hand, the dark passage no longer asks for a lit lamp.
-TEST_F(MayorsOfficeExtTest, TheDarkPassagesRemarkFollowsTheLamp) {
-  for (const auto& [step, remark] : {std::pair{"clk_passageopensext", "bbt_need_travelerskitext"},
-                                     std::pair{"use_travelerskitext", "bbt_need_travelerskitext_lit"}}) {
+// Pressed with or without the lit lamp in hand, the dark passage has the one remark, true either way.
+TEST_F(MayorsOfficeExtTest, TheDarkPassageHasOneRemarkWithOrWithoutTheLamp) {
+  for (const auto& [step, lamp_held] :
+       {std::pair{"clk_passageopensext", false}, std::pair{"use_travelerskitext", true}}) {
     SCOPED_TRACE(step);
     ResumeAt(step);
     WaitForStep("clk_passageopensext");
+    ASSERT_EQ(Holds("travelerskitext"), lamp_held);
     Click(kKitPlace);
     play().Settle();
-    EXPECT_TRUE(Says(remark)) << obj("txt_int_blackbartext").Text();
+    EXPECT_TRUE(Says("bbt_need_travelerskitext")) << obj("txt_int_blackbartext").Text();
     EXPECT_FALSE(Done("use_travelerskitext"));
   }
 }
@@ -502,7 +503,7 @@ TEST_F(MayorsOfficeExtTest, TheWoundMusicBoxStandsOpenInTheRoomAsInItsCloseUp) {
   Click(kMantel);
   const auto upright = [](const Rect& at) { return at.h / at.w; };
   UseThenLookTwice(kMantel, "springext", [&] {
-    const float close_up = upright(Part("anm_mantelpieceext_spring", "lid").BoundsIn());
+    const float close_up = upright(Part("anm_mantelpieceext_spring", "open_lid").BoundsIn());
     const float room = upright(obj(Picture("mantelpieceext_open_box_lid")).BoundsIn());
     EXPECT_NEAR(room / close_up, 1, 0.25f) << room << " against " << close_up;
     const Rect front = obj("spr_mantelpieceext_musicbox_front").BoundsIn();
