@@ -1,8 +1,9 @@
 #include "levels/levelsgm/rm_mastersgm/master_sgm.h"
 
+#include <utility>
+
 #include "game/extras/int_panelsgm.h"
 #include "game/hubs.h"
-#include "levels/levelsgm/secret_game_level.h"
 
 namespace sb {
 namespace {
@@ -70,22 +71,27 @@ void MasterSgm::ShowHud() {
   interface.WidgetSetVisible(InterfaceWidget_Panelsgm, true);
 }
 
-// While the first tips are still to be read the player cannot hunt yet: the clock waits for them.
 void MasterSgm::RestoreTimer(float time) {
   auto* panel = modules.Find<IntPanelsgm>();
   if (!panel) return;
-  const auto* level = modules.Find<SecretGameLevel>(SecretGameLevel::kName);
   if (time >= IntPanelsgm::kTimeCap) {
     panel->HoldTimer(IntPanelsgm::kTimeCap);
-  } else if (level && level->FirstTipsAhead(GetCurrentRoom())) {
-    panel->HoldTimer(time);
   } else {
     panel->StartTimer(time);
   }
 }
 
+void MasterSgm::HoldClock() {
+  auto* panel = modules.Find<IntPanelsgm>();
+  if (panel && panel->IsTimerRunning()) {
+    panel->HoldTimer(panel->GetTime());
+    clock_held_ = true;
+  }
+}
+
 void MasterSgm::RunClock() {
-  if (auto* panel = modules.Find<IntPanelsgm>()) panel->StartTimer(panel->GetTime());
+  auto* panel = modules.Find<IntPanelsgm>();
+  if (panel && std::exchange(clock_held_, false)) panel->StartTimer(panel->GetTime());
 }
 
 void MasterSgm::RecordWin(Progress& run) {

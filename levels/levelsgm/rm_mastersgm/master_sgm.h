@@ -28,7 +28,9 @@ class MasterSgm : public MorphHunt {
   void FailedLess6min() {}
   void FailedLess12min() {}
 
-  // Starts the run's clock where it stands; the level calls it once the first tips have been read.
+  // Stops the run's clock while a box that takes every press is up, and starts it again where it stood
+  // once the box has been answered; a clock stopped at its cap stays stopped.
+  void HoldClock();
   void RunClock();
 
  protected:
@@ -48,6 +50,9 @@ class MasterSgm : public MorphHunt {
   void PanelAdvance(Callback on_end) override;
   float PanelTime() override;
   void PanelClose() override;
+
+ private:
+  bool clock_held_ = false;
 };
 
 }  // namespace sb

@@ -97,21 +97,47 @@ TEST_F(MasterSgmTest, NoTwoThingsInARoomLookAlike) {
   }
 }
 
-// The player cannot hunt while the first tips are up, so their reading is no part of the run's time.
-TEST_F(MasterSgmTest, TheClockStartsWhenTheFirstTipsHaveBeenRead) {
+class MasterSgmPhoneTest : public PhoneMenuFixture {
+ protected:
+  // The run's time as the panel's clock shows it, in whole seconds.
+  int ClockSeconds() const {
+    const std::string shown = obj("txt_panelsgm_timer").ShownText();
+    return std::stoi(shown.substr(0, 2)) * 60 + std::stoi(shown.substr(3, 2));
+  }
+};
+
+// The run's clock runs from the entry into the first room, also while the tips that leave the hunt open are
+// up, and stands still while the level is paused and while the welcome box, which takes every press, waits
+// for its answer.
+TEST_F(MasterSgmPhoneTest, TheClockRunsFromTheFirstRoomAndStandsInAPause) {
   constexpr float kReading = 4;
-  StartInHub();
+  StartInExtras();
   Click("spr_extra_button_secretroom");
   play().WaitUntil([this] { return MasterSgm::IsHuntRoom(play().Room()); }, "a hunt room");
-  for (int tip = 0; tip < 3; ++tip) {
+  WaitFor("obj_int_tutorial_buttons_left");
+  ASSERT_EQ(obj("txt_int_tutorial").Text(), "str_tutorial_opnsgm");
+  const int at_welcome = ClockSeconds();
+  play().Wait(kReading);
+  EXPECT_EQ(ClockSeconds(), at_welcome) << "while the welcome box holds every press";
+  ConfirmTutorial();
+  for (const char* tip : {"str_tutorial_countersgm", "str_tutorial_timersgm"}) {
     WaitFor("obj_int_tutorial_buttons_left");
+    ASSERT_EQ(obj("txt_int_tutorial").Text(), tip);
+    const int shown = ClockSeconds();
     play().Wait(kReading);
+    EXPECT_GE(ClockSeconds(), shown + kReading - 1) << "while " << tip << " is up";
+    EXPECT_THAT(obj("txt_int_tutorial").ShownText(), testing::Not(testing::HasSubstr("best"))) << tip;
     ConfirmTutorial();
   }
-  play().Settle();
-  EXPECT_LT(Run().time.value_or(0), 1);
+  play().Wait(1);
+  engine().bus.Send<Event_Application_Paused>();
+  play().Wait(1);
+  const int paused = ClockSeconds();
   play().Wait(kReading);
-  EXPECT_GE(Run().time.value_or(0), kReading - 1);
+  EXPECT_EQ(ClockSeconds(), paused) << "in a pause";
+  engine().bus.Send<Event_Application_Unpaused>();
+  play().Wait(kReading);
+  EXPECT_GE(ClockSeconds(), paused + kReading - 1) << "after the pause";
 }
 
 // Beside the quest's count, a tray shows a picture of each thing that the quest wakes in this room, as the
@@ -262,6 +288,8 @@ TEST_F(MasterSgmTest, AHuntSavedAfterItsLastFindEndsInItsWin) {
   WaitFor("spr_extra_button_time");
   EXPECT_EQ(play().Room(), Extra::kName);
   EXPECT_EQ(obj("txt_extra_new_time").ShownText(), "This run: 05:00");
+  // The window holds this run's time alone, and is named for it.
+  EXPECT_EQ(obj("txt_extra_time_title").ShownText(), "Your time");
   // The first won run has no earlier best to show, and becomes the best.
   EXPECT_FALSE(obj("txt_extra_old_time").IsShown());
   EXPECT_FALSE(Run().gamestart || Run().gamewin);
