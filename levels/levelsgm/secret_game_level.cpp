@@ -17,7 +17,7 @@ constexpr char kOpening[] = "tutorial_opnsgm";
 constexpr char kSpecialFeatures[] = "tutorial_specialfeatureson";
 constexpr float kNextTutorialDelay = 0.3f;
 // The tips' arrows, from their boxes' middles: down and to the left at the clock in the lower corner, and
-// down at the bar along the foot of the screen.
+// down at the bar above the foot of the screen.
 constexpr Vec2 kAtTheClock{-375, 350};
 constexpr float kPointsDownLeft = 0.75f * std::numbers::pi_v<float>;
 constexpr Vec2 kAtTheBar{-155, 200};

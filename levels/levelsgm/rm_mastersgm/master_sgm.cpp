@@ -12,9 +12,6 @@ constexpr char kWin[] = "winsgm";
 constexpr char kLast[] = "last";
 constexpr char kLastAlt[] = "lastalt";
 constexpr float kLeastSide = 100;
-// The hunt has no inventory bar, and its things lie all over the lower half of every room: a gate's name
-// rests in the top middle instead, over the sky or the wall where nothing is hidden.
-constexpr Vec2 kGateNameFrom{512, 132};
 
 const MorphHunt::Names& SecretGameNames() {
   static const MorphHunt::Names names = {
@@ -48,8 +45,6 @@ bool MasterSgm::IsHuntRoom(const std::string& room_name) {
   const auto& rooms = SecretGameNames().rooms;
   return std::ranges::find(rooms, room_name) != rooms.end();
 }
-
-std::optional<Vec2> MasterSgm::GateNameFrom() const { return kGateNameFrom; }
 
 std::string MasterSgm::PanelQuest(const std::string& quest) const {
   return quest == kLastAlt ? kLast : quest;

@@ -39,7 +39,6 @@ class MasterSgm : public MorphHunt {
   void ShowHud() override;
   void RestoreTimer(float time) override;
   void RecordWin(Progress& run) override;
-  std::optional<Vec2> GateNameFrom() const override;
 
   bool HasPanel() const override;
   void PanelEnable() override;

@@ -188,12 +188,14 @@ TEST_F(MasterSgmTest, TheQuestShowsWhatToLookForInThisRoom) {
 
 // The tips of the clock and of the bar: the clock's arrow at -375 - o, 350 from its box, o being half the
 // screen's width beyond the field, turned by three quarters of pi; the bar's at -155, 200, turned by 3.14.
-// Each points at what it speaks of.
+// Each points at what it speaks of, which starts where the arrow's tip ends.
 TEST_F(MasterSgmTest, TheTipsArrowsPointAtTheClockAndTheBar) {
+  // The arrow's tip lies 42 ahead of its middle, and it bobs back by up to 20.
+  constexpr float kNearTip = 42 + 20 + 2;
   const auto points_at = [this](Vec2 rest, const std::string& target) {
     const Obj arrow = obj("spr_int_tutorial_arrow_1");
     const Vec2 at = obj("int_tutorial_impl").PosIn() + rest;
-    return !obj(target).BoundsIn().Contains(at) && ArrowMeets(arrow, at, obj(target).BoundsIn());
+    return !obj(target).BoundsIn().Contains(at) && ArrowMeets(arrow, at, obj(target).BoundsIn(), kNearTip);
   };
   StartInHub();
   Click("spr_extra_button_secretroom");
@@ -220,8 +222,9 @@ TEST_F(MasterSgmTest, TheTipsArrowsPointAtTheClockAndTheBar) {
   EXPECT_TRUE(points_at({-155, 200}, "spr_panelsgm_progress_bar"));
 }
 
-// A gate's name comes up where it can be read without hiding a thing of the hunt: clear of every thing in the
-// room, of the panel's clock, count and bar and of the hint globe, and whole on the screen.
+// A gate's name comes up at the bottom middle, wherever the gate lies, and hides no thing of the hunt: it
+// stays clear of every thing in the room, of the panel's clock, count and bar and of the hint globe, and
+// whole on the screen. Nor does the panel's bar lie over a thing of the room.
 TEST_F(MasterSgmTest, AGatesNameHidesNothingOfTheHunt) {
   constexpr float kShown = 1;  // The name's delay and growth are over by then.
   constexpr float kGone = 3;   // A name goes by itself two seconds after it came.
@@ -240,12 +243,19 @@ TEST_F(MasterSgmTest, AGatesNameHidesNothingOfTheHunt) {
       if (child.starts_with("anm_") && child.ends_with("sgm") && obj("spr_" + child.substr(4)).IsShown())
         kept.push_back("spr_" + child.substr(4));
     }
+    for (const std::string& thing : kept) {
+      EXPECT_TRUE(thing.starts_with("spr_panelsgm") ||
+                  obj("spr_panelsgm_progress_track").BoundsIn().Intersection(obj(thing).BoundsIn()).Empty())
+          << "the bar over " << thing;
+    }
     for (const std::string& gate : obj(room).Children()) {
       if (!gate.starts_with("grm_") || gate.ends_with("_focus")) continue;
       play().Move(gate);
       play().Wait(kShown);
       ASSERT_TRUE(obj("grd_int_popup").IsShown()) << gate;
       const Rect name = obj("grd_int_popup").BoundsIn();
+      EXPECT_NEAR(name.x + name.w / 2, kFieldSize.x / 2, 1) << gate;
+      EXPECT_GT(name.y, kFieldSize.y / 2) << gate;
       for (const std::string& thing : kept) {
         EXPECT_TRUE(name.Intersection(obj(thing).BoundsIn()).Empty()) << gate << "'s name over " << thing;
       }
