@@ -20,6 +20,7 @@ class Stopwatch {
   // Stops it at `seconds`.
   void Hold(float seconds);
   float Elapsed() const;
+  bool Running() const { return running_; }
 
  private:
   Scene* scene_;

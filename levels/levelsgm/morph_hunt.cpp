@@ -291,12 +291,7 @@ void MorphHunt::Gate_MDown(const std::string& gate) {
 }
 
 void MorphHunt::Gate_MEnter(const std::string& gate) {
-  const std::string target = GatePopup(NamePart(gate, 3));
-  if (const std::optional<Vec2> from = GateNameFrom()) {
-    interface.PopupShow("pop_" + target, {}, *from);
-  } else {
-    common_impl.PopupShow(target);
-  }
+  common_impl.PopupShow(GatePopup(NamePart(gate, 3)));
   if (const Obj focus = scene[gate + "_focus"]; focus.Exists())
     focus.AnimateTo(Prop::kAlpha, 1, std::sqrt(std::max(0.f, 1 - focus.Alpha())) / 3, Ease::kOut);
   ld.ShCur(CURSOR_UP);

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/geometry.h"
 #include "game/core/progress.h"
 #include "game/hints/secret_game_master.h"
 #include "game/places/place_module.h"
@@ -82,8 +81,6 @@ class MorphHunt : public PlaceModule, public SecretGameMaster {
   virtual void ShowHud() = 0;
   virtual void RestoreTimer(float time) = 0;
   virtual std::string GatePopup(const std::string& target) const { return target; }
-  // Where a gate's name grows from; none for where the names of gates show in the story's rooms.
-  virtual std::optional<Vec2> GateNameFrom() const { return std::nullopt; }
   // What the win writes besides the time and the flags.
   virtual void RecordWin(Progress& run) = 0;
 

@@ -15,10 +15,9 @@ namespace {
 
 constexpr char kOpening[] = "tutorial_opnsgm";
 constexpr char kSpecialFeatures[] = "tutorial_specialfeatureson";
-constexpr char kLastFirstTip[] = "tutorial_timersgm";
 constexpr float kNextTutorialDelay = 0.3f;
 // The tips' arrows, from their boxes' middles: down and to the left at the clock in the lower corner, and
-// down at the bar along the foot of the screen.
+// down at the bar above the foot of the screen.
 constexpr Vec2 kAtTheClock{-375, 350};
 constexpr float kPointsDownLeft = 0.75f * std::numbers::pi_v<float>;
 constexpr Vec2 kAtTheBar{-155, 200};
@@ -75,7 +74,7 @@ void SecretGameLevel::InitTutorials() {
         .pos = {500, 300},
         .arrow = TutorialArrow{{-275 - o, -125}, 0.785f},
         .next = "tutorial_timersgm"}},
-      {kLastFirstTip,
+      {"tutorial_timersgm",
        {.needs = "tutorial_countersgm",
         .pos = {500, 325},
         .arrow = TutorialArrow{kAtTheClock + Vec2{-o, 0}, kPointsDownLeft}}},
@@ -91,6 +90,7 @@ void SecretGameLevel::InitTutorials() {
   tutorials_.at(kOpening).answers.click_no = [this] {
     interface.TutorialHide();
     TutorialDisable();
+    HoldClock(false);
   };
   for (const char* step : kTutorialSteps) {
     game.tutorial_progress.emplace_back(step);
@@ -109,19 +109,17 @@ const TutorialHost::Answers* SecretGameLevel::CurrentTutorial() const {
 void SecretGameLevel::TutorialDisable() {
   tutorial_current.clear();
   for (const char* step : kTutorialSteps) cmn.SetEventDone(step);
-  StartClock();
 }
 
-bool SecretGameLevel::FirstTipsAhead(const std::string& room_name) const {
-  const GameMode mode = profile_state.gamemode;
-  if (room_name != MasterSgm::kStartRoom || mode == GameMode::kAdvanced || mode == GameMode::kHardcore)
-    return false;
-  if (mode == GameMode::kCustom && !profile_state.gamemode_custom.tutorial) return false;
-  return !ld.CheckRequirements(kLastFirstTip);
-}
-
-void SecretGameLevel::StartClock() {
-  if (auto* hunt = modules.Find<MasterSgm>(MasterSgm::kName)) hunt->RunClock();
+// A box that takes every press leaves the player no way to hunt: the run's clock waits for its answer.
+void SecretGameLevel::HoldClock(bool held) {
+  auto* hunt = modules.Find<MasterSgm>(MasterSgm::kName);
+  if (!hunt) return;
+  if (held) {
+    hunt->HoldClock();
+  } else {
+    hunt->RunClock();
+  }
 }
 
 bool SecretGameLevel::ModeAllows(const std::string& step) {
@@ -149,6 +147,7 @@ void SecretGameLevel::OfferTutorial(const std::string& step) {
 void SecretGameLevel::ShowTutorial(const std::string& step) {
   const Tutorial& tutorial = tutorials_.at(step);
   tutorial_current = step;
+  if (tutorial.block_input) HoldClock(true);
   TutorialOptions options{.block_input = tutorial.block_input, .pos = tutorial.pos};
   if (tutorial.arrow) options.arrows = TutorialArrows{*tutorial.arrow};
   interface.TutorialShow("str_" + step, options);
@@ -159,7 +158,7 @@ void SecretGameLevel::Answer(const std::string& step) {
   tutorial_current.clear();
   interface.TutorialHide();
   cmn.SetEventDone(step);
-  if (step == kLastFirstTip) StartClock();
+  if (tutorials_.at(step).block_input) HoldClock(false);
   const std::string next = tutorials_.at(step).next;
   if (next.empty()) return;
   ld.StartTimer(

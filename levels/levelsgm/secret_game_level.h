@@ -26,8 +26,6 @@ class SecretGameLevel : public LevelModule, public TutorialHost {
 
   const Answers* CurrentTutorial() const override;
   void TutorialDisable() override;
-  // Whether entering `room_name` now shows the first tips, which end with the clock's.
-  bool FirstTipsAhead(const std::string& room_name) const;
 
   std::string tutorial_current;
 
@@ -46,8 +44,8 @@ class SecretGameLevel : public LevelModule, public TutorialHost {
   // Whether the step may show now; in custom mode without tutorials it is marked done instead.
   bool ModeAllows(const std::string& step);
   void Answer(const std::string& step);
-  // The first tips are over: the hunt's clock starts.
-  void StartClock();
+  // Stops or starts the hunt's clock for a box that takes every press.
+  void HoldClock(bool held);
   // How far the screen reaches beyond each side of the field.
   float WideOffset() const;
 

@@ -77,8 +77,8 @@ void IntPopup::Appear(const std::string& text_id, const PopupParams& params, std
 
   Vec2 start = from.value_or(engine.GetInput().Pointer());
   if (NamesGateOrItem(text_id)) {
-    // Above the inventory bar, unless the caller has a place of its own for the name.
-    if (!from) start = kAboveInventory;
+    // Above the inventory bar.
+    start = kAboveInventory;
     // Each name has its time from when it shows.
     port.ShowPopUp(text_id);
   }

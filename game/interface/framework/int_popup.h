@@ -22,7 +22,7 @@ class IntPopupImpl : public WidgetImpl {
 };
 
 // The tooltip: a framed text that grows out of the pointer after a short delay. The names of gates and
-// items show above the inventory bar instead, or where their caller asks, and go by themselves.
+// items show above the inventory bar instead, and go by themselves.
 class IntPopup : public PairedWidget<IntPopupImpl> {
  public:
   static constexpr char kName[] = "int_popup";

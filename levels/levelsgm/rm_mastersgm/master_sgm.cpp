@@ -1,8 +1,9 @@
 #include "levels/levelsgm/rm_mastersgm/master_sgm.h"
 
+#include <utility>
+
 #include "game/extras/int_panelsgm.h"
 #include "game/hubs.h"
-#include "levels/levelsgm/secret_game_level.h"
 
 namespace sb {
 namespace {
@@ -11,9 +12,6 @@ constexpr char kWin[] = "winsgm";
 constexpr char kLast[] = "last";
 constexpr char kLastAlt[] = "lastalt";
 constexpr float kLeastSide = 100;
-// The hunt has no inventory bar, and its things lie all over the lower half of every room: a gate's name
-// rests in the top middle instead, over the sky or the wall where nothing is hidden.
-constexpr Vec2 kGateNameFrom{512, 132};
 
 const MorphHunt::Names& SecretGameNames() {
   static const MorphHunt::Names names = {
@@ -48,8 +46,6 @@ bool MasterSgm::IsHuntRoom(const std::string& room_name) {
   return std::ranges::find(rooms, room_name) != rooms.end();
 }
 
-std::optional<Vec2> MasterSgm::GateNameFrom() const { return kGateNameFrom; }
-
 std::string MasterSgm::PanelQuest(const std::string& quest) const {
   return quest == kLastAlt ? kLast : quest;
 }
@@ -70,22 +66,27 @@ void MasterSgm::ShowHud() {
   interface.WidgetSetVisible(InterfaceWidget_Panelsgm, true);
 }
 
-// While the first tips are still to be read the player cannot hunt yet: the clock waits for them.
 void MasterSgm::RestoreTimer(float time) {
   auto* panel = modules.Find<IntPanelsgm>();
   if (!panel) return;
-  const auto* level = modules.Find<SecretGameLevel>(SecretGameLevel::kName);
   if (time >= IntPanelsgm::kTimeCap) {
     panel->HoldTimer(IntPanelsgm::kTimeCap);
-  } else if (level && level->FirstTipsAhead(GetCurrentRoom())) {
-    panel->HoldTimer(time);
   } else {
     panel->StartTimer(time);
   }
 }
 
+void MasterSgm::HoldClock() {
+  auto* panel = modules.Find<IntPanelsgm>();
+  if (panel && panel->IsTimerRunning()) {
+    panel->HoldTimer(panel->GetTime());
+    clock_held_ = true;
+  }
+}
+
 void MasterSgm::RunClock() {
-  if (auto* panel = modules.Find<IntPanelsgm>()) panel->StartTimer(panel->GetTime());
+  auto* panel = modules.Find<IntPanelsgm>();
+  if (panel && std::exchange(clock_held_, false)) panel->StartTimer(panel->GetTime());
 }
 
 void MasterSgm::RecordWin(Progress& run) {

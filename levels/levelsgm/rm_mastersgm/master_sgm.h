@@ -28,7 +28,9 @@ class MasterSgm : public MorphHunt {
   void FailedLess6min() {}
   void FailedLess12min() {}
 
-  // Starts the run's clock where it stands; the level calls it once the first tips have been read.
+  // Stops the run's clock while a box that takes every press is up, and starts it again where it stood
+  // once the box has been answered; a clock stopped at its cap stays stopped.
+  void HoldClock();
   void RunClock();
 
  protected:
@@ -37,7 +39,6 @@ class MasterSgm : public MorphHunt {
   void ShowHud() override;
   void RestoreTimer(float time) override;
   void RecordWin(Progress& run) override;
-  std::optional<Vec2> GateNameFrom() const override;
 
   bool HasPanel() const override;
   void PanelEnable() override;
@@ -48,6 +49,9 @@ class MasterSgm : public MorphHunt {
   void PanelAdvance(Callback on_end) override;
   float PanelTime() override;
   void PanelClose() override;
+
+ private:
+  bool clock_held_ = false;
 };
 
 }  // namespace sb

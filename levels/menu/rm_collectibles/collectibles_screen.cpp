@@ -120,7 +120,6 @@ void CollectiblesScreen::CollMouseClick(const std::string& cell) {
     return;
   }
   opened_ = n;
-  HideLabel();
   ld.SoundSfx("reserved/aud_paper_open");
   scene[kBig].PoseClip(fmt::format("big_{}", n), 0);
   scene["txt_collectibles_coll"].SetText(ItemName(n));
@@ -141,19 +140,11 @@ void CollectiblesScreen::BigMouseClick() {
   ld.StartTimer(kFadeTime, [this] { Lock(false); });
 }
 
-// The large view names the miniature itself; a case's label would show cut by its frame.
-void CollectiblesScreen::HideLabel() {
-  scene[kLabelText].SetVisible(false);
-  scene[std::string("grd_") + kLabel].SetVisible(false);
-}
-
 void CollectiblesScreen::CollMouseEnter(const std::string& cell) {
   const int n = Number(cell);
   const auto mark = profile_state.achievements.done.find(Mark(n));
   const bool revealed = mark != profile_state.achievements.done.end() && mark->second;
   engine.SetCursor(revealed ? CURSOR_LOUPE : CURSOR_HAND);
-  // A case beside the large view still takes the pointer, but it is no time for its label.
-  if (scene[kBig].Alpha() > 0) return HideLabel();
   const Obj text = scene[kLabelText].SetText(ItemName(n)).SetVisible(true);
   const Vec2 at = kFirstLabel + Vec2{kLabelStep.x * static_cast<float>((n - 1) % kColumns),
                                      kLabelStep.y * static_cast<float>((n - 1) / kColumns)};

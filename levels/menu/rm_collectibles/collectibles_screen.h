@@ -36,7 +36,6 @@ class CollectiblesScreen : public CollectionScreen {
  private:
   void Load() override;
   void Lock(bool on);
-  void HideLabel();
 
   std::vector<int> first_list_;
   std::optional<int> opened_;

@@ -21,6 +21,24 @@ class CollectiblesScreenTest : public MenuFixture {
     WaitForRoom("rm_extra");
   }
   std::string Cell(int n) const { return "anm_collectibles_coll_" + std::to_string(n); }
+  // Whether the label shows `text` at the place of case `n`, whole, drawn over the large view.
+  testing::AssertionResult LabelShown(const std::string& text, int n) const {
+    const Vec2 at{164 + 230 * static_cast<float>((n - 1) % 4), 240 + 225 * static_cast<float>((n - 1) / 4)};
+    const std::vector<std::string> order = obj(CollectiblesScreen::kName).Children();
+    const auto place = [&](const std::string& name) {
+      return std::ranges::find(order, name) - order.begin();
+    };
+    for (const char* part : {"grd_collectibles_popup", "txt_collectibles_popup"}) {
+      if (!obj(part).IsShown() || obj(part).Alpha() < 1)
+        return testing::AssertionFailure() << part << " hidden";
+      if (obj(part).Pos() != at) return testing::AssertionFailure() << part << " away from its case";
+      if (place(part) < place("anm_collectibles_big"))
+        return testing::AssertionFailure() << part << " under the large view";
+    }
+    if (obj("txt_collectibles_popup").Text() != text)
+      return testing::AssertionFailure() << "the label reads " << obj("txt_collectibles_popup").Text();
+    return testing::AssertionSuccess();
+  }
 };
 
 TEST_F(CollectiblesScreenTest, UnveilsWhatTheSaveHoldsOnceAndOpensItLarger) {
@@ -70,15 +88,16 @@ TEST_F(CollectiblesScreenTest, UnveilsWhatTheSaveHoldsOnceAndOpensItLarger) {
   play().Wait(1);
   EXPECT_FALSE(modules().Find<CollectiblesScreen>()->Opened());
 
-  // The large view names it in its own heading: the case's label goes, rather than show cut by its frame,
-  // also where the case lies beside the view, still under the pointer.
+  // The large view names it in its own heading, and the case's label stays up over it; a case beside the
+  // view still takes the label when the pointer enters it.
   for (const int n : {7, 9}) {
     Click(Cell(n));
     play().Wait(1);
     EXPECT_EQ(obj("txt_collectibles_coll").Text(), "str_collectibles_" + std::to_string(n));
     EXPECT_EQ(obj("anm_collectibles_big").Alpha(), 1);
-    EXPECT_FALSE(obj("txt_collectibles_popup").IsShown()) << n;
-    EXPECT_FALSE(obj("grd_collectibles_popup").IsShown()) << n;
+    EXPECT_TRUE(LabelShown("str_collectibles_" + std::to_string(n), n)) << n;
+    play().Move(Cell(12));
+    EXPECT_TRUE(LabelShown("str_collectibles_12", 12)) << n;
     Click("anm_collectibles_big");
     play().Wait(1);
   }
@@ -91,6 +110,38 @@ TEST_F(CollectiblesScreenTest, UnveilsWhatTheSaveHoldsOnceAndOpensItLarger) {
   WaitForRoom(CollectiblesScreen::kName);
   EXPECT_FALSE(obj(Cell(2)).Playing());
   EXPECT_FALSE(obj("obj_collectibles_lock").IsInputEnabled());
+}
+
+// Each miniature opens large under its name, clear of it, with the label of its case over the view; a press
+// on the label, or on the miniature, closes the view.
+TEST_F(CollectiblesScreenTest, EachMiniatureOpensLargeClearOfItsName) {
+  StartAs("Ann");
+  for (int n = 1; n <= 12; ++n) profile_state().achievements.miniature.at(n - 1) = true;
+  common().SaveProfiles();
+  StartAgain();
+  OpenScreen();
+  play().Wait(3);  // The reveals.
+  for (int n = 1; n <= 12; ++n) {
+    Click(Cell(n));
+    play().Wait(1);
+    ASSERT_EQ(obj("anm_collectibles_big").Alpha(), 1) << n;
+    const Rect title = obj("txt_collectibles_coll").BoundsIn();
+    const Rect figure = obj("spr_collectibles_big_" + std::to_string(n)).BoundsIn();
+    EXPECT_GT(figure.w, 0) << n;
+    EXPECT_TRUE(title.Intersection(figure).Empty())
+        << n << ": the name ends at " << title.y + title.h << ", the miniature starts at " << figure.y;
+    EXPECT_TRUE(LabelShown("str_collectibles_" + std::to_string(n), n)) << n;
+    const Rect label = obj("grd_collectibles_popup").BoundsIn();
+    const Vec2 on_label{label.x + label.w / 2, label.y + label.h / 2};
+    const Vec2 press = obj("anm_collectibles_big").BoundsIn().Contains(on_label)
+                           ? on_label
+                           : Vec2{figure.x + figure.w / 2, figure.y + figure.h / 2};
+    Click(press);
+    play().Wait(1);
+    EXPECT_EQ(obj("anm_collectibles_big").Alpha(), 0)
+        << n << " still open after a press at " << press.x << "," << press.y;
+    EXPECT_EQ(obj(Cell(n)).Alpha(), 1) << n;
+  }
 }
 
 }  // namespace

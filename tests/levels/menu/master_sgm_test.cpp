@@ -97,21 +97,47 @@ TEST_F(MasterSgmTest, NoTwoThingsInARoomLookAlike) {
   }
 }
 
-// The player cannot hunt while the first tips are up, so their reading is no part of the run's time.
-TEST_F(MasterSgmTest, TheClockStartsWhenTheFirstTipsHaveBeenRead) {
+class MasterSgmPhoneTest : public PhoneMenuFixture {
+ protected:
+  // The run's time as the panel's clock shows it, in whole seconds.
+  int ClockSeconds() const {
+    const std::string shown = obj("txt_panelsgm_timer").ShownText();
+    return std::stoi(shown.substr(0, 2)) * 60 + std::stoi(shown.substr(3, 2));
+  }
+};
+
+// The run's clock runs from the entry into the first room, also while the tips that leave the hunt open are
+// up, and stands still while the level is paused and while the welcome box, which takes every press, waits
+// for its answer.
+TEST_F(MasterSgmPhoneTest, TheClockRunsFromTheFirstRoomAndStandsInAPause) {
   constexpr float kReading = 4;
-  StartInHub();
+  StartInExtras();
   Click("spr_extra_button_secretroom");
   play().WaitUntil([this] { return MasterSgm::IsHuntRoom(play().Room()); }, "a hunt room");
-  for (int tip = 0; tip < 3; ++tip) {
+  WaitFor("obj_int_tutorial_buttons_left");
+  ASSERT_EQ(obj("txt_int_tutorial").Text(), "str_tutorial_opnsgm");
+  const int at_welcome = ClockSeconds();
+  play().Wait(kReading);
+  EXPECT_EQ(ClockSeconds(), at_welcome) << "while the welcome box holds every press";
+  ConfirmTutorial();
+  for (const char* tip : {"str_tutorial_countersgm", "str_tutorial_timersgm"}) {
     WaitFor("obj_int_tutorial_buttons_left");
+    ASSERT_EQ(obj("txt_int_tutorial").Text(), tip);
+    const int shown = ClockSeconds();
     play().Wait(kReading);
+    EXPECT_GE(ClockSeconds(), shown + kReading - 1) << "while " << tip << " is up";
+    EXPECT_THAT(obj("txt_int_tutorial").ShownText(), testing::Not(testing::HasSubstr("best"))) << tip;
     ConfirmTutorial();
   }
-  play().Settle();
-  EXPECT_LT(Run().time.value_or(0), 1);
+  play().Wait(1);
+  engine().bus.Send<Event_Application_Paused>();
+  play().Wait(1);
+  const int paused = ClockSeconds();
   play().Wait(kReading);
-  EXPECT_GE(Run().time.value_or(0), kReading - 1);
+  EXPECT_EQ(ClockSeconds(), paused) << "in a pause";
+  engine().bus.Send<Event_Application_Unpaused>();
+  play().Wait(kReading);
+  EXPECT_GE(ClockSeconds(), paused + kReading - 1) << "after the pause";
 }
 
 // Beside the quest's count, a tray shows a picture of each thing that the quest wakes in this room, as the
@@ -162,12 +188,14 @@ TEST_F(MasterSgmTest, TheQuestShowsWhatToLookForInThisRoom) {
 
 // The tips of the clock and of the bar: the clock's arrow at -375 - o, 350 from its box, o being half the
 // screen's width beyond the field, turned by three quarters of pi; the bar's at -155, 200, turned by 3.14.
-// Each points at what it speaks of.
+// Each points at what it speaks of, which starts where the arrow's tip ends.
 TEST_F(MasterSgmTest, TheTipsArrowsPointAtTheClockAndTheBar) {
+  // The arrow's tip lies 42 ahead of its middle, and it bobs back by up to 20.
+  constexpr float kNearTip = 42 + 20 + 2;
   const auto points_at = [this](Vec2 rest, const std::string& target) {
     const Obj arrow = obj("spr_int_tutorial_arrow_1");
     const Vec2 at = obj("int_tutorial_impl").PosIn() + rest;
-    return !obj(target).BoundsIn().Contains(at) && ArrowMeets(arrow, at, obj(target).BoundsIn());
+    return !obj(target).BoundsIn().Contains(at) && ArrowMeets(arrow, at, obj(target).BoundsIn(), kNearTip);
   };
   StartInHub();
   Click("spr_extra_button_secretroom");
@@ -194,8 +222,9 @@ TEST_F(MasterSgmTest, TheTipsArrowsPointAtTheClockAndTheBar) {
   EXPECT_TRUE(points_at({-155, 200}, "spr_panelsgm_progress_bar"));
 }
 
-// A gate's name comes up where it can be read without hiding a thing of the hunt: clear of every thing in the
-// room, of the panel's clock, count and bar and of the hint globe, and whole on the screen.
+// A gate's name comes up at the bottom middle, wherever the gate lies, and hides no thing of the hunt: it
+// stays clear of every thing in the room, of the panel's clock, count and bar and of the hint globe, and
+// whole on the screen. Nor does the panel's bar lie over a thing of the room.
 TEST_F(MasterSgmTest, AGatesNameHidesNothingOfTheHunt) {
   constexpr float kShown = 1;  // The name's delay and growth are over by then.
   constexpr float kGone = 3;   // A name goes by itself two seconds after it came.
@@ -214,12 +243,19 @@ TEST_F(MasterSgmTest, AGatesNameHidesNothingOfTheHunt) {
       if (child.starts_with("anm_") && child.ends_with("sgm") && obj("spr_" + child.substr(4)).IsShown())
         kept.push_back("spr_" + child.substr(4));
     }
+    for (const std::string& thing : kept) {
+      EXPECT_TRUE(thing.starts_with("spr_panelsgm") ||
+                  obj("spr_panelsgm_progress_track").BoundsIn().Intersection(obj(thing).BoundsIn()).Empty())
+          << "the bar over " << thing;
+    }
     for (const std::string& gate : obj(room).Children()) {
       if (!gate.starts_with("grm_") || gate.ends_with("_focus")) continue;
       play().Move(gate);
       play().Wait(kShown);
       ASSERT_TRUE(obj("grd_int_popup").IsShown()) << gate;
       const Rect name = obj("grd_int_popup").BoundsIn();
+      EXPECT_NEAR(name.x + name.w / 2, kFieldSize.x / 2, 1) << gate;
+      EXPECT_GT(name.y, kFieldSize.y / 2) << gate;
       for (const std::string& thing : kept) {
         EXPECT_TRUE(name.Intersection(obj(thing).BoundsIn()).Empty()) << gate << "'s name over " << thing;
       }
@@ -262,6 +298,8 @@ TEST_F(MasterSgmTest, AHuntSavedAfterItsLastFindEndsInItsWin) {
   WaitFor("spr_extra_button_time");
   EXPECT_EQ(play().Room(), Extra::kName);
   EXPECT_EQ(obj("txt_extra_new_time").ShownText(), "This run: 05:00");
+  // The window holds this run's time alone, and is named for it.
+  EXPECT_EQ(obj("txt_extra_time_title").ShownText(), "Your time");
   // The first won run has no earlier best to show, and becomes the best.
   EXPECT_FALSE(obj("txt_extra_old_time").IsShown());
   EXPECT_FALSE(Run().gamestart || Run().gamewin);
