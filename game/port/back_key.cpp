@@ -10,7 +10,6 @@
 #include "game/interface/framework/int_window.h"
 #include "game/interface/panels/int_dialog_ho.h"
 #include "game/port/dialogs/consent_dialogs.h"
-#include "game/port/panels/port_tutorial.h"
 
 namespace sb {
 namespace {
@@ -55,10 +54,6 @@ void BackKey::AndroidBackPressed() {
     return;
   }
   if (profiles.Players().empty() || (profiles.IsListBroken() && on_screen == kMenuRoom)) return;
-  // A note of the phone's economy lies over everything else, the shop included: the key puts it away as its
-  // close button does, rather than a zone or a window under it; closed under its note, the shop would
-  // leave the note pointing at nothing over the game.
-  if (auto* note = modules.Find<PortTutorial>(); note && note->IsShown()) return note->MouseDown();
   if (auto* windows = modules.Find<IntWindow>(); windows && windows->GetIntShown()) return;
   // During a room change or a conversation the room's own lock is on: a zone closed or a menu opened under
   // it could not be used, and the menu could not be closed again.

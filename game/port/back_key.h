@@ -9,7 +9,8 @@ namespace sb {
 
 // The phone's back key, mapped onto the game's own ways back: the topmost window or panel first, then an
 // open zone, then what the room on screen offers (the menu, the extras hub, the in-game menu or the quit
-// question). It is on at every level start.
+// question). A note of the phone's economy is no window: it is left to its own buttons and picture. It is
+// on at every level start.
 class BackKey : public Service {
  public:
   using Service::Service;

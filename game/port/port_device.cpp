@@ -41,11 +41,6 @@ std::string PortDevice::ios_lang() const {
   return std::ranges::count(lang_array, language) > 0 ? language : "en";
 }
 
-std::string PortDevice::DeviceTextId(const std::string& id) const {
-  const std::string phone = id + "_phone";
-  return inDevices() && engine.strings.Has(phone) ? phone : id;
-}
-
 void PortDevice::Scale(bool enable, const std::string& room_name) {
   const bool in_scene = (room_name.empty() ? common.GetCurrentRoom() : room_name).starts_with("ho_");
   const bool zoom = enable && (in_scene || (isTablet() && TaskPanelActive));

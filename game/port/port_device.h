@@ -21,8 +21,6 @@ class PortDevice : public Service {
   bool isTablet() const;
   bool checkIphoneX() const;
   std::string ios_lang() const;
-  // A text that speaks of the desktop may have a wording for a phone, under its id with "_phone".
-  std::string DeviceTextId(const std::string& id) const;
 
   // Pinch zoom and multi-touch, which only hidden-object scenes get. The default room is the recorded one.
   void Scale(bool enable, const std::string& room_name = "");

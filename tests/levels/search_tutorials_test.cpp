@@ -47,9 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SearchTutorial{"tailorshop2", "fabrics2", "str_tutorial_newho5"},
                     // Three words of the list are drawn pink, and the box says why.
                     SearchTutorial{"mayusapartment3", "indarkness3", "str_tutorial_newho7", "pink"},
-                    // A phone has no cursor: the light goes where the finger is.
-                    SearchTutorial{"mayusapartment3", "indarkness3", "str_tutorial_newho7_phone", "finger",
-                                   true, "cursor"}),
+                    // A phone has no cursor: the box's own words suit a finger as well as a mouse.
+                    SearchTutorial{"mayusapartment3", "indarkness3", "str_tutorial_newho7", "light", true,
+                                   "cursor"}),
     [](const auto& info) { return NameOf(info.param); });
 
 }  // namespace

@@ -56,17 +56,30 @@ TEST_F(TutorialsTest, AcceptingTheQuestionStartsTheChainAndEachBoxShowsOnce) {
   EXPECT_FALSE(Done("tutorial_use")) << "its moment is over, so it is neither shown nor turned down";
 }
 
-// A phone has no cursor: the boxes that speak of it on a desktop speak of taps there.
-TEST_F(TutorialsTest, OnThePhoneNoBoxSpeaksOfTheCursor) {
+// A phone has no cursor and a desktop no finger: the tips that tell how to reach things show their own words
+// on a phone too, words that speak of neither. Each comes at its own moment: entering the taxi, or opening
+// the map, whose tip promises no journey to places that are still shut.
+TEST_F(TutorialsTest, OnThePhoneTheTipsShowTheirOwnWordsForAFingerAsForAMouse) {
   options.config.Set("platform", "android");
-  BeginWithTutorialsAccepted();
-  for (const char* name : {"zz", "navigation"}) {
-    SCOPED_TRACE(name);
-    Offer(name);
-    ASSERT_TRUE(CanClick(kYes));
-    EXPECT_THAT(obj(kText).ShownText(), testing::Not(testing::HasSubstr("cursor")));
-    EXPECT_THAT(obj(kText).ShownText(), testing::HasSubstr("tap"));
-    Answer(kYes);
+  struct Tip {
+    const char* name;
+    const char* press;
+  };
+  for (const Tip& tip :
+       {Tip{"zz", "grm_toystoreyard1_entrypoint"}, Tip{"navigation", "grm_toystoreyard1_entrypoint"},
+        Tip{"map2", "obj_int_button_map"}}) {
+    SCOPED_TRACE(tip.name);
+    const std::string key = std::string("tutorial_") + tip.name;
+    tutorials = true;
+    also_done.clear();
+    for (const TutorialRecord& record : StoryTutorials())
+      if (record.key != key) also_done.push_back(record.key);
+    StartAt("get_scarf", "rm_toystoreyard1");
+    Click(tip.press);
+    WaitFor(kYes);
+    EXPECT_EQ(obj(kText).Text(), "str_" + key);
+    for (const char* word : {"click", "Click", "cursor", "tap", "Tap", "straight there"})
+      EXPECT_THAT(obj(kText).ShownText(), testing::Not(testing::HasSubstr(word)));
   }
 }
 

@@ -63,8 +63,8 @@ void IntTutorialImpl::Hover(const std::string& side, bool over) {
 
 void IntTutorialImpl::LayOut(const std::string& text_id) {
   // A tip that speaks of the mouse has its own words for a phone.
-  const Vec2 content = scene["txt_int_tutorial"].SetText(port.DeviceTextId(text_id)).DrawSize() +
-                       Vec2{0, ADDITIONAL_GRID_HEIGHT};
+  const Vec2 content =
+      scene["txt_int_tutorial"].SetText(text_id).DrawSize() + Vec2{0, ADDITIONAL_GRID_HEIGHT};
   scene[LabelName("left")].SetText(text_id == "str_tutorial_question" ? "str_int_tutorial_yes"
                                                                       : "str_int_tutorial_ok");
   const Vec2 size = interface.GetParamsForGrid(

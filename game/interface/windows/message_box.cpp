@@ -46,10 +46,7 @@ void MessageBoxDialog::Init() {
 
 void MessageBoxDialog::Open(const std::string& row) {
   current_ = row;
-  ShrinkToHeight(scene[kText]
-                     .SetFontSize(kTextSize)
-                     .SetText(port.DeviceTextId("str_dialog_common_" + row))
-                     .SetVisible(true),
+  ShrinkToHeight(scene[kText].SetFontSize(kTextSize).SetText("str_dialog_common_" + row).SetVisible(true),
                  kTextHeight);
   const Row& sides = buttons_.at(row);
   ShowSide(kLeftButton, sides.left);

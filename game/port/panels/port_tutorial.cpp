@@ -142,11 +142,7 @@ void PortTutorial::StageOverShop() {
   if (!free_offer_press_) free_offer_press_ = scene[FreeOfferPress()].GetHandler(Event::kPress);
   const int tutorial = current_;
   const Handler kept = *free_offer_press_;
-  // Applied again after each rewrite of the shop, which would otherwise give the offer its own press back.
-  // An opening of the held shop turns it to the page it was asked for; with its tabs and list locked, the
-  // held offer must stay in view, with the energy page's title and tabs, or nothing there could be pressed.
   const auto hold = [this, tutorial, kept] {
-    if (auto* open = modules.Find<PortShop>()) open->ShowEnergyPage();
     LockShop(true);
     if (tutorial == 4) PaintGift();
     scene[FreeOfferPress()].On(Event::kPress, [this, tutorial, kept](const PointerEvent& event) {
@@ -159,8 +155,16 @@ void PortTutorial::StageOverShop() {
       Hide();
     });
   };
+  // The list turns to the energy part under the title and tabs it has.
+  shop->SetScrollPosition(PortShop::kEnergyPage);
   hold();
-  shop->SetRewriteHook(hold);
+  // Applied again after each rewrite of the shop, which would otherwise give the offer its own press back.
+  // An opening of the held shop turns it to the page it was asked for; with its tabs and list locked, the
+  // held offer must stay in view, with the energy page's title and tabs, or nothing there could be pressed.
+  shop->SetRewriteHook([this, hold] {
+    if (auto* open = modules.Find<PortShop>()) open->ShowEnergyPage();
+    hold();
+  });
 }
 
 void PortTutorial::StageOverPanels() {
@@ -220,15 +224,6 @@ void PortTutorial::Hide() {
       current_ = 0;
     }
   });
-}
-
-void PortTutorial::MouseDown() {
-  const TutorialRow* row = RowOf(current_);
-  const bool over_panels = row && !row->over_shop;
-  Hide();
-  if (!over_panels) return;
-  for (const char* panel : {"energy_panel", "coins_panel"})
-    engine.platform.bridge.OpenPanel(panel, "hide", 0);
 }
 
 bool PortTutorial::VeilsTheGame() const {

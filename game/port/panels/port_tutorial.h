@@ -27,10 +27,8 @@ class PortTutorial : public PortModule {
   void Init() override;
   void Show(const std::string& argument) override;
   void Hide() override;
-  // The press on its close picture, or the back key. A note over the game also takes away the two bars that
-  // it brought up: left there they would lie over the game, and over what a player has to reach, until a
-  // shop that a note opened was closed.
-  void MouseDown();
+  // The press on its close picture puts the note away and nothing more: what it took over stays so.
+  void MouseDown() { Hide(); }
 
   int Current() const { return current_; }
   bool IsShown() const { return show_; }

@@ -317,7 +317,7 @@ void Extra::ButtonMouseEnter(const std::string& name) {
     engine.SetCursor(CURSOR_DOWN);
   } else if (IsMainButton(name)) {
     engine.SetCursor(CURSOR_LOUPE);
-    interface.PopupShow(port.DeviceTextId("str_extra_button_" + name), {}, kDoorLabelFrom);
+    interface.PopupShow("str_extra_button_" + name, {}, kDoorLabelFrom);
   } else {
     engine.SetCursor(CURSOR_HAND);
   }

@@ -261,14 +261,14 @@ TEST_F(PhoneEconomy, TheNoteOfALackSaysWhatIsLeftIsNotEnough) {
 }
 
 // The note of the first lack of energy put away by its picture keeps the panels' presses on the shop, and
-// the gift's note follows it as the fade ends, though no shop is open. However that note goes, by its
-// picture, by the back key or under a press on a panel, a panel opens the shop held with the gift, and the
-// gift's press gives the panels and the shop their own presses back.
+// the gift's note follows it as the fade ends, though no shop is open. Whether that note goes by its
+// picture or under a press on a panel, or stays while the back key closes the zone under it, a panel opens
+// the shop held with the gift, and the gift's press gives the panels and the shop their own presses back.
 TEST_F(PhoneEconomy, ATutorialEndedByItsPictureKeepsThePanelsOnTheShopAndLeadsToTheGift) {
   enum class Way { kPicture, kBackKey, kPanel };
   for (const Way way : {Way::kPicture, Way::kBackKey, Way::kPanel}) {
     SCOPED_TRACE(way == Way::kPicture   ? "the gift's note put away by its picture"
-                 : way == Way::kBackKey ? "the gift's note put away by the back key"
+                 : way == Way::kBackKey ? "the back key under the gift's note"
                                         : "a panel pressed under the gift's note");
     StartAtTheClip();
     phone().SetEnergy(0);
@@ -285,11 +285,16 @@ TEST_F(PhoneEconomy, ATutorialEndedByItsPictureKeepsThePanelsOnTheShopAndLeadsTo
     EXPECT_FALSE(shop().IsShown());
     EXPECT_EQ(phone().FinishedShopTutorials(), 0);
 
-    if (way != Way::kPanel) {
-      way == Way::kBackKey ? play().Key(keys::kEscape) : Click(PortTutorial::kClose);
+    if (way == Way::kPicture) {
+      Click(PortTutorial::kClose);
       play().Wait(1);
       EXPECT_FALSE(tutorial().IsShown());
       EXPECT_EQ(phone().FinishedShopTutorials(), 2);
+    } else if (way == Way::kBackKey) {
+      play().Key(keys::kEscape);
+      play().Wait(1);
+      EXPECT_FALSE(cmn().IsInSubRoom());
+      EXPECT_TRUE(tutorial().IsShown() && tutorial().Current() == 4) << "the note stays";
     }
     phone().OpenPanel("energy_panel", "show", 0);
     play().Wait(0.5f);
@@ -346,39 +351,75 @@ TEST_F(PhoneEconomy, AHeldShopOpenedForCoinsTurnsToItsGift) {
   EXPECT_TRUE(CanClick("obj_shop_button_coins") && CanClick("obj_shop_button_close"));
 }
 
-// The note of an empty lantern brings up the two bars, which would lie over the game, over its top edge
-// where a zone's close button and many a find lie; putting the note away takes them with it, by its picture
-// as by the back key.
-TEST_F(PhoneEconomy, PuttingTheNoteAwayTakesItsBarsOffTheGame) {
-  for (const bool by_back_key : {false, true}) {
-    SCOPED_TRACE(by_back_key ? "by the back key" : "by its picture");
+// A note of a lack put away by its picture leaves the two bars that it brought up, each still opening the
+// shop as the note's own button would: after the first lack as after a later one.
+TEST_F(PhoneEconomy, PuttingTheNoteAwayLeavesItsBarsOnTheWayToTheShop) {
+  for (const int lack : {2, 3}) {
+    SCOPED_TRACE(lack == 2 ? "the first lack" : "a later lack");
     StartAtTheClip();
+    if (lack == 3) phone().SetFinishedShopTutorials(2);
     phone().SetEnergy(0);
     Click(kClip);
-    WaitForTutorial(2);
-    by_back_key ? play().Key(keys::kEscape) : Click(PortTutorial::kClose);
+    WaitForTutorial(lack);
+    Click(PortTutorial::kClose);
     play().Wait(1);
-    EXPECT_FALSE(CanClick(PortEnergyPanel::kPanel));
-    EXPECT_FALSE(CanClick(PortCoinsPanel::kPanel));
-    EXPECT_TRUE(CanClick(kClip));
+    EXPECT_NE(tutorial().Current(), lack);
+    ASSERT_TRUE(CanClick(PortEnergyPanel::kPanel) && CanClick(PortCoinsPanel::kPanel));
+    Click(PortCoinsPanel::kPanel);
+    play().WaitUntil([&] { return shop().IsShown(); }, "the shop");
+    EXPECT_TRUE(shop().IsFromTutorial()) << "the bar opens the shop as the note set it";
   }
 }
 
-// The note of an empty lantern lies over the zone: the back key puts the note away, and then the gift's note
-// that follows it, and the zone stays.
-TEST_F(PhoneEconomy, TheBackKeyPutsAwayTheNoteOfAnEmptyLanternFirst) {
+// The back key leaves a note of the economy to its own buttons and goes its way under it: it closes the
+// zone, then opens the in-game menu; the note stays over both, and its button still leads to the gift.
+TEST_F(PhoneEconomy, TheBackKeyGoesItsWayUnderTheNoteOfAnEmptyLantern) {
   StartAtTheClip();
   phone().SetEnergy(0);
   Click(kClip);
   WaitForTutorial(2);
   play().Key(keys::kEscape);
   play().Wait(1);
-  EXPECT_EQ(tutorial().Current(), 4) << "the gift's note follows";
+  EXPECT_FALSE(cmn().IsInSubRoom()) << "the gripsack closes";
+  EXPECT_TRUE(tutorial().IsShown() && tutorial().Current() == 2) << "the note stays";
   play().Key(keys::kEscape);
   play().Wait(1);
+  EXPECT_EQ(obj("wnd_dialog_options").Parent(), "int_window_hub") << "the in-game menu opens";
+  EXPECT_TRUE(tutorial().IsShown() && tutorial().Current() == 2) << "the note stays";
+  Click(PortTutorial::kButton);
+  WaitForTutorial(4);
+  EXPECT_TRUE(shop().IsShown() && CanClick(kGift));
+}
+
+// The back key closes the shop under the gift's note, the shop being the window on top, and leaves the note
+// to its picture. The shop stays held: opened again from a bar, it offers the gift alone.
+TEST_F(PhoneEconomy, TheBackKeyClosesTheShopUnderTheGiftsNote) {
+  StartAtTheClip();
+  phone().SetEnergy(0);
+  Click(kClip);
+  WaitForTutorial(2);
+  Click(PortEnergyPanel::kPanel);
+  WaitForTutorial(4);
+  play().Key(keys::kEscape);
+  play().Wait(1);
+  EXPECT_FALSE(shop().IsShown());
+  EXPECT_TRUE(tutorial().IsShown() && tutorial().Current() == 4) << "the note stays";
+  EXPECT_EQ(phone().FinishedShopTutorials(), 0);
+  EXPECT_TRUE(CanClick(kClip)) << "the gift's note does not veil the game";
+  Click(PortTutorial::kClose);
+  play().Wait(1);
   EXPECT_FALSE(tutorial().IsShown());
-  EXPECT_TRUE(cmn().IsInSubRoom()) << "the gripsack stays open";
-  EXPECT_TRUE(CanClick(kClip));
+  EXPECT_EQ(phone().FinishedShopTutorials(), 2);
+
+  phone().OpenPanel("energy_panel", "show", 0);
+  play().Wait(0.5f);
+  Click(PortEnergyPanel::kPanel);
+  play().WaitUntil([&] { return CanClick(kGift); }, "the held shop");
+  EXPECT_FALSE(CanClick(kFirstEnergy) || CanClick("obj_shop_button_close"));
+  Click(kGift);
+  play().Wait(1.5f);
+  EXPECT_EQ(phone().Energy(), PortTutorial::kDefaultGift);
+  EXPECT_TRUE(CanClick(kFirstEnergy) && CanClick("obj_shop_button_close"));
 }
 
 // The phone refills the lantern a point at a time without a word: the bar counts each point as it comes,
@@ -453,22 +494,18 @@ TEST_F(PhoneEconomy, TheGiftSurvivesARewriteOfTheShop) {
   EXPECT_TRUE(CanClick(kFirstEnergy));
 }
 
-// A note over the shop put away by its close picture, or by the back key, leaves the shop as the note held
-// it: only the free offer to press, the gift still in it for the first journey; the press takes it and
-// gives the shop back.
+// A note over the shop put away by its close picture leaves the shop as the note held it: only the free offer
+// to press, the gift still in it for the first journey; the press takes it and gives the shop back.
 TEST_F(PhoneEconomy, ClosingTheNoteOverTheShopLeavesItsOfferToTake) {
   struct Case {
     const char* name;
     int tutorial;
-    bool by_back_key;
     int energy_after;
     bool free_energy_waits = false;  // The shop's own free energy is on its cooldown.
   };
-  for (const Case& row :
-       {Case{"the gift", 4, false, PortTutorial::kDefaultGift},
-        Case{"the gift, while the free energy waits", 4, false, PortTutorial::kDefaultGift, true},
-        Case{"the free energy", 1, false, 10 + 76},
-        Case{"the gift, by the back key", 4, true, PortTutorial::kDefaultGift}}) {
+  for (const Case& row : {Case{"the gift", 4, PortTutorial::kDefaultGift},
+                          Case{"the gift, while the free energy waits", 4, PortTutorial::kDefaultGift, true},
+                          Case{"the free energy", 1, 10 + 76}}) {
     SCOPED_TRACE(row.name);
     StartAtTheClip();
     if (row.free_energy_waits) phone().TakeFreeEnergy();
@@ -482,7 +519,7 @@ TEST_F(PhoneEconomy, ClosingTheNoteOverTheShopLeavesItsOfferToTake) {
     }
     WaitForTutorial(row.tutorial);
     const std::string count = obj(shop::LotCount(shop::kFreeSlot)).ShownText();
-    row.by_back_key ? play().Key(keys::kEscape) : Click(PortTutorial::kClose);
+    Click(PortTutorial::kClose);
     play().Wait(1);
     EXPECT_FALSE(tutorial().IsShown());
     EXPECT_TRUE(shop().IsShown());
@@ -598,6 +635,27 @@ TEST_F(PhoneEconomy, LeavingTheShopBeforeAnyTutorialShowsTheFreeEnergyFirst) {
   Click("obj_shop_button_close");
   play().Wait(0.5f);
   EXPECT_FALSE(shop().IsShown());
+}
+
+// Over a shop opened on its coin packs, the free energy's note turns the list to the energy part, where the
+// offer is in view, and leaves the shop's title and tabs as they were.
+TEST_F(PhoneEconomy, TheFreeEnergysNoteTurnsTheListUnderTheTitleAndTabsItFinds) {
+  StartAtTheClip();
+  phone().SetEnergy(10);
+  phone().OpenPanel("coins_panel", "show", 0);
+  play().Wait(0.5f);
+  Click(PortCoinsPanel::kPanel);
+  play().WaitUntil([&] { return CanClick("obj_shop_button_close"); }, "the shop");
+  ASSERT_EQ(obj("txt_shop_title").Text(), "str_port_shop_title_coins");
+  const Color coins_tab = obj("obj_shop_button_coins").GetColor();
+  const Color energy_tab = obj("obj_shop_button_energy").GetColor();
+  Click("obj_shop_button_close");
+  WaitForTutorial(1);
+  EXPECT_EQ(shop().ScrollPosition(), PortShop::kEnergyPage);
+  EXPECT_TRUE(CanClick(kGift));
+  EXPECT_EQ(obj("txt_shop_title").Text(), "str_port_shop_title_coins");
+  EXPECT_EQ(obj("obj_shop_button_coins").GetColor().r, coins_tab.r);
+  EXPECT_EQ(obj("obj_shop_button_energy").GetColor().r, energy_tab.r);
 }
 
 // A search costs energy when it is first opened; a game that is closed and opened again inside it goes back

@@ -210,25 +210,30 @@ TEST_F(ExtraTest, TheScreensaverPicturesAreBrowsedAndTheirControlSaysThereIsNone
   EXPECT_TRUE(CanClick("spr_extra_button_setwallpaper"));
 }
 
-// A phone has a wallpaper but neither a desktop nor screensavers, and the hub's notices say so there.
-TEST_F(PhoneExtraTest, TheWallpaperAndScreensaverNoticesSpeakOfThePhone) {
+// The hub's notices about the wallpaper and the screensavers are the same on a phone as on a desktop, in
+// words that fit either.
+TEST_F(PhoneExtraTest, TheWallpaperAndScreensaverNoticesSpeakOfNeitherDesktopNorPhone) {
   StartFinished();
   OpenHub();
-  const auto notice = [&] { return obj("txt_dialog_common").ShownText(); };
+  const auto expect_either = [&](const std::string& row) {
+    EXPECT_EQ(obj("txt_dialog_common").Text(), "str_dialog_common_" + row);
+    for (const char* word : {"desktop", "phone"})
+      EXPECT_THAT(obj("txt_dialog_common").ShownText(), testing::Not(testing::HasSubstr(word))) << row;
+  };
   OpenTab("wallpaper");
   Click("spr_extra_button_setwallpaper");
   play().Wait(1);
-  EXPECT_EQ(notice(), "Make this picture the wallpaper of your phone?");
+  expect_either("set_wallpaper");
   Click("dialog_common_button_left");
   play().Wait(1);
-  EXPECT_THAT(notice(), testing::Not(testing::HasSubstr("desktop")));
+  EXPECT_THAT(obj("txt_dialog_common").ShownText(), testing::Not(testing::HasSubstr("desktop")));
   Click("dialog_common_button_center");
   play().Wait(1);
 
   OpenTab("screensavers");
   Click("spr_extra_button_setscreensaver");
   play().Wait(1);
-  EXPECT_EQ(notice(), "A phone has no screensavers to set.");
+  expect_either("setscreensaver");
 }
 
 TEST_F(ExtraTest, EachReplayShowsTheNameOfItsGameOrSceneUnderItsPicture) {
