@@ -144,7 +144,8 @@ std::vector<std::string> StoryWalkthrough() {
       "get_nameplate2", "use_blanksheet", "use_fountainpen", "clk_flowerbed3int", "get_lockcode",
       "use_lockcode", "get_nameplate3", "get_tornfish3",
       "use_nameplate", "win_intercomlock3", "clk_aftermgintercomlock3",
-      "opn_mayusapartment3", "clk_vidapartmententrance", "dlg_mayusapartment3_mayu1", "get_santadummy",
+      // The apartment's first visit ends with Mayu's conversation, after the film and her gift.
+      "clk_vidapartmententrance", "dlg_mayusapartment3_mayu1", "get_santadummy", "opn_mayusapartment3",
       "get_fabricpouch", "clk_coffeetable3note", "use_fabricpouch", "get_catmint", "get_magnet3",
       "use_magnet3", "get_sewingkit", "get_metalpaw",
       "clk_tornfish3opn", "use_catmint", "use_sewingkit", "get_toyfish",

@@ -37,7 +37,8 @@ class FirstVisitThroughAnOpening : public StoryTest, public testing::WithParamIn
 // and the next entry runs the whole opening again from the film, seen before or not.
 TEST_P(FirstVisitThroughAnOpening, IsDoneOnlyAtTheEndOfItsOpeningWhichAQuitBringsBack) {
   const Opening& opening = GetParam();
-  StartAt(FirstVisit(), opening.room);
+  // Where a conversation ends the visit, the walkthrough lists the visit after the film and the talk.
+  StartAt(opening.talk ? opening.film : FirstVisit(), opening.room);
   EXPECT_FALSE(Done(FirstVisit())) << "the film has only begun";
   StopInTheMiddle();
   EXPECT_FALSE(Done(FirstVisit()));

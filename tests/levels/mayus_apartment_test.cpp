@@ -181,7 +181,7 @@ class MayusApartmentTest : public LocationTest {
 
 // The apartment through the pointer, up to the open door of Sam's room; the street's things are handed over.
 TEST_F(MayusApartmentTest, PlaysFromTheArrivalToSamsDoorAndRestartsAfterEveryStep) {
-  StartAt("opn_mayusapartment3", kApartment);
+  StartAt("clk_vidapartmententrance", kApartment);
   EXPECT_EQ(obj(kApartment).GetColor().r, 0);
   SkipVideo();
   TalkThrough();
@@ -270,7 +270,7 @@ TEST_F(MayusApartmentTest, PlaysFromTheArrivalToSamsDoorAndRestartsAfterEverySte
 // The room shows the glow stick from when the patch comes off until it is taken, as the close-up does.
 TEST_F(MayusApartmentTest, TheGlowStickUnderThePatchShowsInTheRoomUntilItIsTaken) {
   constexpr char kRoomStick[] = "spr_mayusapartment3_zz_oldarmchair3_glowstick";
-  StartAt("opn_mayusapartment3", kApartment);
+  StartAt("clk_vidapartmententrance", kApartment);
   SkipVideo();
   TalkThrough();
   EXPECT_FALSE(Shown(kRoomStick));
