@@ -522,6 +522,32 @@ TEST_F(MayorsOfficeExtTest, TheFittedGearIsSeenOnTheRoomsAstrolabe) {
   EXPECT_GT(ShareSeen(play(), Picture("astrolabeext_gear")), 0.95);
 }
 
+// The office on a screen as wide as the field, or wider.
+class MayorsOfficeExtScreenTest : public MayorsOfficeExtTest, public testing::WithParamInterface<float> {
+ protected:
+  void SetUp() override {
+    options.screen_size = {GetParam(), kFieldSize.y};
+    MayorsOfficeExtTest::SetUp();
+  }
+};
+
+// The door to the square stands where every screen shows it, behind the desk's right end: a press on its
+// upper panels or on the arrow over it takes the player back out to the square.
+TEST_P(MayorsOfficeExtScreenTest, APressOnTheDoorLeadsBackToTheSquare) {
+  const Rect screen = Rect::Around(kFieldCentre, {GetParam(), kFieldSize.y});
+  for (const Vec2 door : {Vec2{950, 330}, Vec2{950, 420}}) {
+    SCOPED_TRACE(std::to_string(door.x) + "," + std::to_string(door.y));
+    ResumeAt("get_springext");
+    play().Settle();
+    ASSERT_TRUE(screen.Contains(door));
+    Click(door);
+    play().Settle();
+    EXPECT_EQ(play().Room(), "rm_entrypointext");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, MayorsOfficeExtScreenTest, testing::Values(1024.f, 1366.f));
+
 // The office on a phone whose purse can be emptied.
 class MayorsOfficeExtEnergyTest : public MayorsOfficeExtTest {
  protected:
