@@ -479,7 +479,7 @@ TEST_F(MayusApartmentTest, TheShutDrawerShowsNoKeyholeAsItsRemarkSays) {
 // The cat has hidden under the sofa, as the remark on arrival says and the close-up shows: in the room she
 // shows only in the dark strip under its seat, which is the way into that close-up.
 TEST_F(MayusApartmentTest, TheCatHidesUnderTheSofaInTheRoomAsInItsCloseUp) {
-  StartAt("dlg_mayusapartment3_mayu1", kApartment);
+  StartAt("get_fabricpouch", kApartment);
   ASSERT_TRUE(Shown("anm_mayusapartment_static_cat"));
   const Rect cat = obj("anm_mayusapartment_static_cat").BoundsIn();
   const Rect under_sofa = obj("gzz_mayusapartment3_undersofa3").BoundsIn();

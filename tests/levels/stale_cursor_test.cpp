@@ -24,6 +24,7 @@ struct Talk {
   const char* step;
   const char* room;
   const char* after = "";  // What the pointer rests on then.
+  const char* film = "";   // The opening film that leads into the talk by itself, where there is one.
 };
 
 void PrintTo(const Talk& talk, std::ostream* out) { *out << talk.step; }
@@ -32,12 +33,21 @@ class CursorAfterTalk : public StaleCursorTest, public testing::WithParamInterfa
 
 // The pointer rests on the speaker: the talk's bar over it and then what is left there show the plain cursor.
 TEST_P(CursorAfterTalk, IsChosenAnewForWhatIsUnderThePointer) {
-  StartAt(GetParam().step, GetParam().room);
-  const Vec2 speaker =
-      play().PointOf("gfx_" + NamePart(GetParam().room, 2) + "_" + GetParam().step + "_zone");
-  play().Move(speaker);
-  EXPECT_EQ(engine().Cursor(), CURSOR_TALK);
-  play().Click(speaker);
+  const Talk& talk = GetParam();
+  Vec2 speaker;
+  if (*talk.film != '\0') {
+    // The talk follows the film by itself; the pointer waits on the speaker from its start.
+    StartAt(talk.film, talk.room);
+    SkipVideo();
+    speaker = obj(talk.after).BoundsIn().Centre();
+    play().Move(speaker);
+  } else {
+    StartAt(talk.step, talk.room);
+    speaker = play().PointOf("gfx_" + NamePart(talk.room, 2) + "_" + talk.step + "_zone");
+    play().Move(speaker);
+    EXPECT_EQ(engine().Cursor(), CURSOR_TALK);
+    play().Click(speaker);
+  }
   WaitFor(kTalkOn);
   while (CanClick(kTalkOn)) {
     ASSERT_EQ(UnderPointer(), kTalkOn);
@@ -54,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Speakers, CursorAfterTalk,
                          testing::Values(Talk{"dlg_entrypoint_nick1", "rm_entrypoint"},
                                          Talk{"dlg_busstop1_driver1", "rm_busstop1"},
                                          Talk{"dlg_mayusapartment3_mayu1", "rm_mayusapartment3",
-                                              "obj_mayusapartment3_mayu_bbt"},
+                                              "obj_mayusapartment3_mayu_bbt", "clk_vidapartmententrance"},
                                          Talk{"dlg_reception3_secretary1", "rm_reception3"}),
                          [](const auto& info) { return std::string(info.param.step); });
 

@@ -29,7 +29,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ShownPart{"get_amuletlightning", "rm_jacobshouse3", "spr_jacobshouse3_zz_garage3_fuse1",
                               "gzz_jacobshouse3_garage3"},
                     // Not a zone, but a way out the same: the ajar door and its stairwell.
-                    ShownPart{"get_santadummy", "rm_mayusapartment3", "spr_mayusapartment3_stairwell",
+                    ShownPart{"get_fabricpouch", "rm_mayusapartment3", "spr_mayusapartment3_stairwell",
                               "grm_mayusapartment3_outsideentrance3"}),
     PartName);
 
