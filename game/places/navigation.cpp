@@ -25,7 +25,6 @@ void Navigation::GotoRoom(const std::string& room_name, GotoOptions options) {
   if (!MayEnterRoom(target)) return;
   if (!common.is_inmenunow && !options.dontsave) RecordRoom(target);
   room_entered_ = target;
-  interface.BBTLeaveRoom(target);
   interface.DialogTaskEnterRoom();
   engine.platform.bridge.SetCurrentLocation(target);
   common.CallRoomEventHandlers(target);
@@ -96,7 +95,6 @@ void Navigation::GotoSubRoom(const std::string& zone, std::optional<Vec2> from, 
   }
   if (room.GetCurrent().starts_with("zz_")) previous_zz_ = room.GetCurrent();
   current_zz = zone;
-  interface.BBTEnterZone(zone);
   interface.CheaterUpdateSubroom(zone);
   SetMultiTouch(zone);
   engine.bus.Send<Command_Scene_ResetZoom>();

@@ -67,7 +67,6 @@ void SubroomTransitions::Hide(const OpenedZone& zone, bool alone, Callback on_en
 
   LeavePuzzle(zone.name);
   interface.BBTHideLipSink(zone.name);
-  interface.BBTLeaveZone(zone.name);
   if (alone) interface.DialogTaskWayCleared();
 }
 

@@ -30,7 +30,6 @@ void PortCommon::SetWindowUnderBars(const std::string& window, bool shown) {
     windows_under_bars_.erase(window);
   }
   if (AreBarsRaised() == was_raised) return;
-  if (AreBarsRaised()) interface.BBTHide();
   for (const char* bar : {PortEnergyPanel::kName, PortCoinsPanel::kName}) {
     if (auto* panel = modules.Find<PortModule>(bar)) panel->OnBarRestChanged();
   }

@@ -125,6 +125,10 @@ Act Remark(const std::string& text) {
   return AtOnce([=](const Stage& stage) { stage.ld.ShowBbt(text); }, {RemarkText(text)});
 }
 
+Act EndRemark() {
+  return AtOnce([](const Stage& stage) { stage.interface.BBTHide(); });
+}
+
 Act NeedReaction(const std::string& animation, const std::string& clip, const std::string& remark,
                  const std::string& sound) {
   References names = {RemarkText(remark)};

@@ -29,6 +29,8 @@ Act Reveal(const std::string& object);
 
 Act Sound(const std::string& sound);
 Act Remark(const std::string& text);  // "need_key" shows "bbt_need_key".
+// Puts away the remark on the bar, for a remark that a recording speaks and that ends as the recording does.
+Act EndRemark();
 // A press on a drop place without its item: the animation's hint clip with its sound under the lock, then the
 // remark. Without an animation only the remark comes, a frame later.
 Act NeedReaction(const std::string& animation, const std::string& clip, const std::string& remark,

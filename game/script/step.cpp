@@ -44,7 +44,6 @@ class LiveStep : public std::enable_shared_from_this<LiveStep> {
     Apply(stage_, step_.ahead);
     if (!PassesEnergyGate(stage_, step_.energy)) return;
     running_ = true;
-    stage_.interface.BBTStepPlayed(step_.name);
     dropped_item_ = step_.hint.type == HintType::kUse ? call.sender : "";
     Perform(stage_, step_.before, [self = shared_from_this()] { self->Play(); });
   }
@@ -86,7 +85,7 @@ class LiveStep : public std::enable_shared_from_this<LiveStep> {
     if (step_.marks_itself) stage_.cmn.SetEventDone(step_.name);
     Raise(step_.instant ? "" : "_end");
     if (!step_.instant) stage_.common_impl.Lock(false);
-    if (stage_.ld.ShowBbtAfter(step_.name)) stage_.interface.BBTAnsweredAt(step_.enables);
+    stage_.ld.ShowBbtAfter(step_.name);
     Perform(stage_, step_.then);
   }
 

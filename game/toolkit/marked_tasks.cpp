@@ -96,8 +96,6 @@ void MarkedTasks::MarkedTaskHo_unmark(const std::string& ho, const std::string& 
     return ld.SoundSfx(record.sfx_drop_wrong);
   }
 
-  // Freeing the find answers what the bar said about the place, as a step's success does.
-  interface.BBTHide();
   common_impl.Lock(true);
   scene[names.zone].Delete();
   if (dropped) {

@@ -219,8 +219,8 @@ TEST_F(OpeningWaitsForPicturesTest, ARemarkComesUpOnceTheBarsPicturesAreReady) {
   play().Wait(kPastAnOpening);
   EXPECT_FLOAT_EQ(play()[kBar].Alpha(), 1);
   EXPECT_EQ(play()[kText].Text(), "bbt_after_clk_sunscreen11");
-  // A remark that the next step answers still goes.
-  Use("goldenclip", "gfx_sunscreen1_goldenclip_zone");
+  // Once up, it goes at a press like any other.
+  PressRemarkAway();
   EXPECT_FALSE(bar.isalreadyshow);
 }
 

@@ -59,8 +59,9 @@ TEST_F(EntryPointTest, PlaysFromTheIntroToTheHotLighter) {
   EXPECT_FALSE(Holds("goldenclip") || Holds("cigarettelighter"));
 }
 
-// The zip's "Oops" is answered once the clip mends the pull, so it must not stay over the mended zip.
-TEST_F(EntryPointTest, MendingThePullClearsTheRemarkAboutIt) {
+// The zip's "Oops" is the player's to put away: mending the pull leaves a remark on the bar, which goes at a
+// press on it.
+TEST_F(EntryPointTest, MendingThePullLeavesTheRemarkToThePlayer) {
   StartAt("clk_sunscreen11", kTaxi);
   Click("gzz_entrypoint_sunscreen1");
   Click("gfx_sunscreen1_clk_sunscreen11_zone");
@@ -70,6 +71,9 @@ TEST_F(EntryPointTest, MendingThePullClearsTheRemarkAboutIt) {
 
   Use("goldenclip", "gfx_sunscreen1_goldenclip_zone");
   EXPECT_TRUE(Done("use_goldenclip"));
+  EXPECT_TRUE(bar.isalreadyshow);
+  EXPECT_EQ(obj("int_blackbartext_impl").Alpha(), 1);
+  PressRemarkAway();
   EXPECT_FALSE(bar.isalreadyshow);
 }
 

@@ -78,8 +78,8 @@ TEST_F(ForgottenStuffTest, LostPropertyFreesItsThreeWithTheirToolsAndResumes) {
   EXPECT_EQ(Record().found.size(), 12u);
 }
 
-// The remark about a shut-away find is answered once its tool frees it, so it must not stay over the find.
-TEST_F(ForgottenStuffTest, LostPropertyToolEndsTheRemarkAboutWhatItFrees) {
+// The remark about a shut-away find stays when its tool frees it, until the player presses it away.
+TEST_F(ForgottenStuffTest, LostPropertyToolLeavesTheRemarkAboutWhatItFrees) {
   Enter("townsquare2", "forgottenstuff2");
   const auto& bar = *modules().Find<IntBlackbartext>();
   Click("gfx_forgottenstuff2_unmark_bbb_zone");
@@ -89,6 +89,9 @@ TEST_F(ForgottenStuffTest, LostPropertyToolEndsTheRemarkAboutWhatItFrees) {
   play().Drag("spr_forgottenstuff2_drag_bbb", "gfx_forgottenstuff2_unmark_bbb_zone");
   play().Settle();
   EXPECT_TRUE(Record().unmark.at("bbb").done);
+  EXPECT_TRUE(bar.isalreadyshow);
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_need_forgottenstuff2_bbb");
+  PressRemarkAway();
   EXPECT_FALSE(bar.isalreadyshow);
 }
 

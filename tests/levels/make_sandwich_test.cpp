@@ -110,9 +110,9 @@ TEST_F(MakeSandwichTest, IsWonByMakingBothSandwichesAndTheirTakeReturnsToTheKitc
   EXPECT_FALSE(obj(kGate).IsShown() || CanClick(kGate));
 }
 
-// "That doesn't go there yet" answers the wrong drop; the right cut after it ends the remark at once, long
-// before its reading time would.
-TEST_F(MakeSandwichTest, ARefusalsRemarkGoesWithTheNextRightMove) {
+// "That doesn't go there yet" answers the wrong drop; it stays through the right cut after it, until the
+// player presses it away.
+TEST_F(MakeSandwichTest, ARefusalsRemarkStaysThroughTheNextRightMove) {
   const Obj bar = obj("int_blackbartext_impl");
   const std::string refusal = engine().strings.Get("bbt_makesandwich3_wrong");
   Drag(kKnife, "use_butter");
@@ -122,6 +122,9 @@ TEST_F(MakeSandwichTest, ARefusalsRemarkGoesWithTheNextRightMove) {
   Knife("ham");
   play().Wait(1);
   EXPECT_TRUE(Board()[Rules::kKnifeHam1]);
+  EXPECT_EQ(bar.Alpha(), 1);
+  EXPECT_EQ(obj("txt_int_blackbartext").ShownText(), refusal);
+  PressRemarkAway();
   EXPECT_EQ(bar.Alpha(), 0);
 }
 

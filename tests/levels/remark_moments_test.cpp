@@ -13,7 +13,8 @@ namespace {
 class RemarkMomentsTest;
 using Action = std::function<void(RemarkMomentsTest&)>;
 
-// A remark brought up by `say`, then a moment of play: whether the remark is still up afterwards.
+// A remark brought up by `say`, then a moment of play: whether the remark is still up afterwards, and stays
+// until the player presses it away.
 struct Moment {
   const char* name;
   const char* step;  // The saved game is taken up just before it...
@@ -26,23 +27,27 @@ struct Moment {
 
 void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name; }
 
-// What ends a remark, and what leaves it be, played through the pointer in the real chapter.
+// What ends a remark, and what leaves it be, played through the pointer in the real chapter. Only the player,
+// a newer remark, its own voice and what takes the screen over end it.
 class RemarkMomentsTest : public StoryTest, public testing::WithParamInterface<Moment> {
  public:
+  using StoryTest::BringIntoReach;
   using StoryTest::Click;
   using StoryTest::CloseZone;
+  using StoryTest::Give;
   using StoryTest::play;
   using StoryTest::Use;
 
   bool Says(const std::string& remark) const {
-    return modules().Find<IntBlackbartext>()->isalreadyshow && obj("txt_int_blackbartext").Text() == remark;
+    return modules().Find<IntBlackbartext>()->isalreadyshow && obj("txt_int_blackbartext").Text() == remark &&
+           obj("int_blackbartext_impl").Alpha() == 1;
   }
 
   void WaitForRemark(const std::string& remark) {
     play().WaitUntil([&] { return Says(remark); }, remark);
   }
 
-  // The longest a remark of this text stays by itself.
+  // As long as a text of this length would be read.
   float ReadingTimeOf(const std::string& remark) const { return ReadingTime(engine().strings.Get(remark)); }
 };
 
@@ -55,8 +60,12 @@ constexpr char kOops[] = "bbt_after_clk_sunscreen11";
 constexpr char kIcicle[] = "bbt_after_get_icicle";
 constexpr char kBagLock[] = "bbt_need_taxi";
 constexpr char kBagLockPlace[] = "gfx_gripsack1_taxi_zone";
-// Well inside every remark's reading time.
+constexpr char kCage[] = "gzz_reception3_cage3";
+constexpr char kRecording[] = "bbt_cage3_record";
+constexpr char kBarPress[] = "obj_int_blackbartext_transpanent";
 constexpr float kAWhile = 2;
+// Longer than any remark takes to read, however long its text.
+constexpr float kLongPause = 40;
 
 void WaitForOpening(RemarkMomentsTest& test) { test.WaitForRemark(test.GetParam().remark); }
 
@@ -77,16 +86,26 @@ void TryTheBagsLock(RemarkMomentsTest& test) {
   test.Click(kBagLockPlace);
 }
 
+// The tape speaks its words onto the bar while it plays.
+void PlayTheTape(RemarkMomentsTest& test) {
+  test.Click(kCage);
+  test.Give("readycassetterecorder");
+  test.BringIntoReach("inv_readycassetterecorder");
+  test.play().Drag("inv_readycassetterecorder", "gfx_cage3_readycassetterecorder_zone");
+  test.WaitForRemark(kRecording);
+}
+
 const Moment kMoments[] = {
     {"ACloseUpOpenedOverARoomsRemark", "opn_autopartsstore1", kStore, WaitForOpening, kDark,
-     [](RemarkMomentsTest& test) { test.Click("gzz_autopartsstore1_storewindowsill1"); }, false},
+     [](RemarkMomentsTest& test) { test.Click("gzz_autopartsstore1_storewindowsill1"); }, true},
     {"ItsCloseUpClosing", "clk_sunscreen11", kTaxi, BreakThePull, kOops,
-     [](RemarkMomentsTest& test) { test.CloseZone(); }, false},
+     [](RemarkMomentsTest& test) { test.CloseZone(); }, true},
     {"LeavingItsRoom", "opn_warehousedeadend1", kDepot, WaitForOpening, kDepotRemark,
-     [](RemarkMomentsTest& test) { test.Click("grm_warehousedeadend1_toystoreyard1"); }, false},
+     [](RemarkMomentsTest& test) { test.Click("grm_warehousedeadend1_toystoreyard1"); }, true},
     {"EnteringTheRoomItSpeaksOf", "opn_warehousedeadend1", "rm_toystoreyard1",
      [](RemarkMomentsTest& test) { test.Click("grm_toystoreyard1_warehousedeadend1"); }, kDepotRemark, Settle,
      true},
+    // Its own remark after the use takes its place.
     {"TheUseItAsksFor", "use_taxi", kTaxi, TryTheBagsLock, kBagLock,
      [](RemarkMomentsTest& test) { test.Use("taxi", kBagLockPlace); }, false},
     {"AStepThatDoesNotAnswerIt", "get_goldenclip", kTaxi, TryTheBagsLock, kBagLock,
@@ -96,7 +115,10 @@ const Moment kMoments[] = {
     {"AWhileInItsPlace", "opn_autopartsstore1", kStore, WaitForOpening, kDark,
      [](RemarkMomentsTest& test) { test.play().Wait(kAWhile); }, true},
     {"ItsReadingTime", "opn_autopartsstore1", kStore, WaitForOpening, kDark,
-     [](RemarkMomentsTest& test) { test.play().Wait(test.ReadingTimeOf(kDark) + 1); }, false},
+     [](RemarkMomentsTest& test) { test.play().Wait(test.ReadingTimeOf(kDark) + 1); }, true},
+    // The tape's words go as the parrot has repeated them, and the cage closes.
+    {"TheRecordingItSpeaksEnding", "use_readycassetterecorder", "rm_reception3", PlayTheTape, kRecording,
+     Settle, false},
 };
 
 TEST_P(RemarkMomentsTest, EndTheRemarkOrLeaveIt) {
@@ -105,8 +127,16 @@ TEST_P(RemarkMomentsTest, EndTheRemarkOrLeaveIt) {
   row.say(*this);
   ASSERT_TRUE(Says(row.remark));
   row.moment(*this);
+  play().Wait(kLongPause);
+  ASSERT_EQ(Says(row.remark), row.stays);
+  if (!row.stays) return;
+
+  // The player presses it away.
+  Click(kBarPress);
   play().Wait(1);
-  EXPECT_EQ(Says(row.remark), row.stays);
+  EXPECT_FALSE(modules().Find<IntBlackbartext>()->isalreadyshow);
+  EXPECT_EQ(obj("int_blackbartext_impl").Alpha(), 0);
+  EXPECT_FALSE(obj("int_blackbartext").Input());
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, RemarkMomentsTest, testing::ValuesIn(kMoments),

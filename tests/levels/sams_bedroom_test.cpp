@@ -336,7 +336,7 @@ TEST_F(SamsBedroomTest, TheDiaryAndTheCassetteSendTheStoryToTheOffice) {
 }
 
 // The film on the way to the office has its captions, and the office shows the goal it sets once its own
-// opening remark is over.
+// opening remark has been read and pressed away.
 TEST_F(SamsBedroomTest, TheFilmToTheOfficeTellsWhereAndTheGoalFollows) {
   Enter("get_samdiary");
   Click(kTableGate);
@@ -352,6 +352,7 @@ TEST_F(SamsBedroomTest, TheFilmToTheOfficeTellsWhereAndTheGoalFollows) {
   EXPECT_THAT(said,
               testing::IsSupersetOf({"str_samsbedroom3_vidgoforsam_1", "str_samsbedroom3_vidgoforsam_2"}));
   const std::string goal = engine().strings.Get("str_dialog_task_leveltask_45");
+  PressRemarkAway();
   play().WaitUntil([&] { return obj("txt_int_dialog_task_description").ShownText() == goal; }, "the goal");
   EXPECT_EQ(obj("int_blackbartext_impl").Alpha(), 0);
 }

@@ -97,9 +97,10 @@ TEST_F(SnowplowMgTest, AYardWithNoMoveLeftSaysSo) {
   EXPECT_GT(DriftRules::DriftCount(Board().Current()), 0);
   EXPECT_EQ(remark.Text(), "bbt_snowplowmg2_stuck");
 
-  // Once the remark has gone, a press on a stranded drift says it again, and so does the yard come back to.
+  // Once the remark has been pressed away, a press on a stranded drift says it again, and so does the yard
+  // come back to.
   const Obj bar = obj("int_blackbartext_impl");
-  play().WaitUntil([&] { return bar.Alpha() == 0; }, "the remark to go");
+  PressRemarkAway();
   const DriftBoard stuck = Board();
   const auto stranded =
       std::ranges::find_if(stuck.Current(), [](const auto& slot) { return slot.has_value(); });

@@ -159,7 +159,7 @@ TEST_F(StoryHudTest, TheTaskButtonRecallsTheTaskAfterARestart) {
 
 // The goal's toast never lies over a close-up: one that is up as the close-up opens goes, and leaves what lay
 // under it in reach; a goal set inside waits, and comes up whole once the close-up has closed. A remark said
-// inside the close-up goes with it.
+// inside the close-up stays over the room until the player presses it away, and the goal waits for it too.
 TEST_F(StoryHudTest, TheGoalAndARemarkKeepClearOfTheRoomOnceAZoneCloses) {
   StartAt("get_amuletumbrella", "rm_townsquare2");
   SetGoalAndWait(26);
@@ -177,7 +177,10 @@ TEST_F(StoryHudTest, TheGoalAndARemarkKeepClearOfTheRoomOnceAZoneCloses) {
 
   CloseZone();
   play().Wait(1);
-  EXPECT_EQ(obj("int_blackbartext_impl").Alpha(), 0);
+  EXPECT_EQ(obj("int_blackbartext_impl").Alpha(), 1);
+  EXPECT_EQ(ToastAlpha(), 0);
+  PressRemarkAway();
+  play().Wait(1);
   EXPECT_EQ(ToastAlpha(), 1);
   WaitForGoalTyped(27);
 }
@@ -201,7 +204,7 @@ TEST_F(StoryHudTest, TheGoalKeepsClearOfAnItemsCloseUp) {
   play().Wait(1);
   ASSERT_EQ(bar.Alpha(), 1);
   EXPECT_EQ(ToastAlpha(), 0);
-  play().WaitUntil([&] { return bar.Alpha() == 0; }, "the remark to go");
+  PressRemarkAway();
   play().Wait(1);
   EXPECT_EQ(ToastAlpha(), 1);
   WaitForGoalTyped(25);
@@ -240,8 +243,8 @@ TEST_F(StoryHudTest, AGoalsToastGoesOnceTheGoalIsReached) {
 }
 
 // The open gates' goal is met as the player walks straight into the depot, where the miniatures' tip comes
-// up over the goal's banner while it is still typing: once the tip is answered, the goal comes back and is
-// typed out whole, and then goes.
+// up over the goal's banner while it is still typing: once the tip is answered and the depot's remark read,
+// the goal comes back and is typed out whole, and then goes.
 TEST_F(StoryHudTest, AGoalCutShortByATipComesBackWhole) {
   not_done = {"tutorial_coll2"};
   StartAt("use_boltpart", "rm_toystoreyard1");
@@ -255,6 +258,7 @@ TEST_F(StoryHudTest, AGoalCutShortByATipComesBackWhole) {
   EXPECT_TRUE(toast->IsFullyHidden());
 
   ConfirmTutorial();
+  PressRemarkAway();
   WaitForGoalTyped(7);
   play().WaitUntil([toast] { return toast->IsFullyHidden(); }, "the met goal to go");
 }
@@ -286,8 +290,8 @@ TEST_F(StoryHudTest, AGoalBegunInASearchComesUpBackInTheRoom) {
   WaitForGoalTyped(27);
 }
 
-// The archway's goal is still held as the player walks through it: the alley's goal replaces it on arrival
-// and is read whole.
+// The archway's goal is still held as the player walks through it: the alley's goal replaces it once the
+// alley's remark has been read, and is read whole.
 TEST_F(StoryHudTest, AGoalThatComesWhileTheLastIsHeldReplacesIt) {
   StartAt("opn_snowyalley2", "rm_townsquare2");
   interface().SetTask("leveltask_28");
@@ -295,6 +299,7 @@ TEST_F(StoryHudTest, AGoalThatComesWhileTheLastIsHeldReplacesIt) {
   play().WaitUntil([toast] { return toast->IsFullyShown(); }, "the archway's goal to be held");
   Click("grm_townsquare2_snowyalley2");
   ASSERT_EQ(play().Room(), "rm_snowyalley2");
+  PressRemarkAway();
   WaitForGoalTyped(29);
   play().WaitUntil([toast] { return toast->IsFullyShown(); }, "the alley's goal to be held");
 }

@@ -300,15 +300,18 @@ TEST_F(TownSquareTest, TheAmuletsLeaveTheStandOpenWhileSomethingIsLeftInIt) {
   EXPECT_TRUE(CanClick(kSceneGate));
 }
 
-// A remark said in a close-up speaks of what it shows: it goes with the close-up, and is not left over the
-// square.
-TEST_F(TownSquareTest, TheGratingsRemarkEndsWithItsCloseUp) {
+// A remark said in a close-up outlasts it: it stays over the square until the player presses it away.
+TEST_F(TownSquareTest, TheGratingsRemarkOutlastsItsCloseUp) {
   StartAt("use_longbranch", kSquare);
   const auto remark_shown = [this] { return obj("int_blackbartext_impl").Alpha() > 0; };
   OpenZone("donationstand2");
   Click("gfx_donationstand2_longbranch_zone");
   ASSERT_EQ(obj("txt_int_blackbartext").Text(), "bbt_need_longbranch");
   CloseZone();
+  play().Wait(1);
+  EXPECT_TRUE(remark_shown());
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_need_longbranch");
+  PressRemarkAway();
   EXPECT_FALSE(remark_shown());
 }
 

@@ -32,16 +32,19 @@ TEST_F(WarehouseDeadEndTest, TheNoteFreesTheRakeAndTheRakeClearsTheTracks) {
   EXPECT_FALSE(Holds("childrenrake") || CanClick("gzz_warehousedeadend1_tiretracks1"));
 }
 
-// The depot's remark speaks of the yard as a whole: a close look at the snowdrift ends it, and it does not
-// come back over the yard once the close-up has closed.
-TEST_F(WarehouseDeadEndTest, TheDepotsRemarkEndsAtACloserLook) {
+// The depot's remark stays through a close look at the snowdrift and back over the yard, until the player
+// presses it away.
+TEST_F(WarehouseDeadEndTest, TheDepotsRemarkStaysThroughACloserLook) {
   StartAt("opn_warehousedeadend1", kWarehouse);
   const auto remark_shown = [this] { return obj("int_blackbartext_impl").Alpha() > 0; };
   ASSERT_EQ(obj("txt_int_blackbartext").Text(), "bbt_opn_warehousedeadend1");
   ASSERT_TRUE(remark_shown());
   Click(kSnowdriftGate);
-  EXPECT_FALSE(remark_shown());
+  EXPECT_TRUE(remark_shown());
   CloseZone();
+  EXPECT_TRUE(remark_shown());
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_opn_warehousedeadend1");
+  PressRemarkAway();
   EXPECT_FALSE(remark_shown());
 }
 

@@ -25,7 +25,8 @@ constexpr char kSceneExit[] = "grm_indarkness3_mayusapartment3";
 constexpr char kCredits[] = "rm_credits";
 // What a player presses to put away a window, a tip, a zone or the map that the monkey left open.
 constexpr std::array kWaysOut = {"dialog_options_button_right",   "dialog_common_button_right",
-                                 "dialog_common_button_center",   "obj_int_dialog_hint_close",
+                                 "dialog_common_button_center",   "dialog_gamemode_custom_button_center",
+                                 "dialog_gamemode_button_right",  "obj_int_dialog_hint_close",
                                  "obj_int_tutorial_buttons_left", "obj_map_btn_close",
                                  "obj_shop_button_close",         "obj_int_blackbartext_transpanent",
                                  "obj_credits_btn_quit",          "obj_int_frame_subroom_button_over"};

@@ -16,6 +16,8 @@ namespace {
 
 constexpr char kConversation[] = "int_dialog_character";
 constexpr char kFlashback[] = "int_dialog_story";
+constexpr char kBarPress[] = "obj_int_blackbartext_transpanent";
+constexpr int kMostRemarksInARow = 5;
 constexpr float kBarSlideSeconds = 1;
 constexpr int kIntroCards = 2;
 
@@ -172,6 +174,17 @@ Obj ChapterFixture::Part(const std::string& animation, const std::string& tag) c
 }
 
 void ChapterFixture::CloseZone() { ClickWhenReady("obj_int_frame_subroom_button_over"); }
+
+void ChapterFixture::PressRemarkAway() {
+  ClickWhenReady(kBarPress);
+  for (int pressed = 1; pressed < kMostRemarksInARow; ++pressed) {
+    play().WaitUntil([this] { return obj("int_blackbartext_impl").Alpha() == 0 || CanClick(kBarPress); },
+                     "the remark to go");
+    if (!CanClick(kBarPress)) return;
+    Click(kBarPress);
+  }
+  throw PlayError("the remarks do not stop coming");
+}
 
 // Ends when the dialog has been gone for longer than the pause between two of its pages.
 void ChapterFixture::ClickThrough(const std::string& dialog) {

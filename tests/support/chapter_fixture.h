@@ -64,6 +64,9 @@ class ChapterFixture : public GameFixture {
   // Scrolls the bar until the item can be clicked.
   void BringIntoReach(const std::string& item);
   void CloseZone();
+  // Reads the remark on the bar and presses it away, as a player does: nothing else ends it, and a new
+  // goal's toast waits for it. A remark that comes as the pressed one goes is pressed away too.
+  void PressRemarkAway();
   // These wait for their dialog to come up.
   void TalkThrough();
   void SkipTalk();

@@ -22,26 +22,6 @@ void DialogFacade::BBTHide() {
   if (auto* bar = modules.Find<IntBlackbartext>()) bar->Hide();
 }
 
-void DialogFacade::BBTLeaveRoom(const std::string& new_room) {
-  if (auto* bar = modules.Find<IntBlackbartext>()) bar->LeaveRoom(new_room);
-}
-
-void DialogFacade::BBTEnterZone(const std::string& zone) {
-  if (auto* bar = modules.Find<IntBlackbartext>()) bar->EnterZone(zone);
-}
-
-void DialogFacade::BBTLeaveZone(const std::string& zone) {
-  if (auto* bar = modules.Find<IntBlackbartext>()) bar->LeaveZone(zone);
-}
-
-void DialogFacade::BBTStepPlayed(const std::string& step) {
-  if (auto* bar = modules.Find<IntBlackbartext>()) bar->StepPlayed(step);
-}
-
-void DialogFacade::BBTAnsweredAt(const std::vector<std::string>& places) {
-  if (auto* bar = modules.Find<IntBlackbartext>()) bar->AnsweredAt(places);
-}
-
 void DialogFacade::BBTHideLipSink(const std::string& place) {
   if (auto* look = modules.Find<IntBlackbartextImpl>()) look->HideLipSink(place);
 }

@@ -44,15 +44,6 @@ class DialogFacade : public Service {
 
   void BBTShow(const std::string& text_id);
   void BBTHide();
-  // A remark belongs to the room it was said in, and ends as the player leaves for another.
-  void BBTLeaveRoom(const std::string& new_room);
-  // It ends as a close-up opens over it, and one said inside a close-up as that closes.
-  void BBTEnterZone(const std::string& zone);
-  void BBTLeaveZone(const std::string& zone);
-  // A step that is played may answer the remark.
-  void BBTStepPlayed(const std::string& step);
-  // The remark just shown is answered by a step played at one of these places.
-  void BBTAnsweredAt(const std::vector<std::string>& places);
   // Ends the lip-sync of the remark that a speaker is making. `place` is a zone that is closing.
   void BBTHideLipSink(const std::string& place = "");
 

@@ -1,12 +1,10 @@
 #include "game/interface/dialogs/int_blackbartext.h"
 
 #include <algorithm>
-#include <string_view>
 #include <utility>
 
 #include "game/hubs.h"
 #include "game/interface/dialogs/int_dialog_task.h"
-#include "game/interface/dialogs/reading_time.h"
 #include "game/interface/framework/fades.h"
 #include "game/interface/framework/fitting.h"
 #include "game/interface/part_names.h"
@@ -31,11 +29,6 @@ constexpr float kTextGap = 60;
 constexpr float kSignGap = 4;
 constexpr float kLipFadeTime = 0.3f;
 constexpr float kVoiceRepeatTime = 1;
-
-constexpr char kReadingTimer[] = "tmr_int_blackbartext_reading";
-
-constexpr std::string_view kNeedRemark = "bbt_need_";
-constexpr std::string_view kAfterRemark = "bbt_after_";
 
 }  // namespace
 
@@ -145,27 +138,12 @@ Obj IntBlackbartextImpl::LipVideo(const std::string& place) const {
   return scene["vid_" + GetObjectName(place) + "_" + ReplacePrefix(common_impl.bbt_voice, "aud_", "vid_")];
 }
 
-void IntBlackbartext::StartReading(const std::string& text_id) {
-  ld.StartTimer(kReadingTimer, ReadingTime(engine.strings.Get(text_id)), [this] { ReadingEnded(); });
-}
-
-void IntBlackbartext::ReadingEnded() {
-  if (!common_impl.bbt_voice.empty()) return;  // Its voice, or the player, ends it.
-  Hide();
-}
-
 void IntBlackbartext::Init(float layer) {
   Mount(layer, {.shown = true});
   Root().SetInput(false);
 }
 
 void IntBlackbartext::Show(const std::string& text_id) {
-  said_in_ = common.GetRoomEntered();
-  said_in_zone_ = common.GetCurrentSubRoom();
-  // A remark "need_x" is said where the use "use_x" is still to come. One after a step is told where it
-  // is answered once it is shown.
-  answer_ = {.known = text_id.starts_with(kNeedRemark) || text_id.starts_with(kAfterRemark)};
-  if (text_id.starts_with(kNeedRemark)) answer_.step = "use_" + text_id.substr(kNeedRemark.size());
   if (isalreadyshow) {
     Close(text_id);
   } else {
@@ -179,30 +157,6 @@ void IntBlackbartext::Hide() {
   Close(std::nullopt);
 }
 
-void IntBlackbartext::LeaveRoom(const std::string& new_room) {
-  if (isalreadyshow && new_room != said_in_) Hide();
-}
-
-void IntBlackbartext::EnterZone(const std::string& zone) {
-  if (isalreadyshow && zone != said_in_zone_) Hide();
-}
-
-void IntBlackbartext::StepPlayed(const std::string& step) {
-  if (Answers(step)) Hide();
-}
-
-bool IntBlackbartext::Answers(const std::string& step) const {
-  if (!answer_.known || step == answer_.step) return true;
-  const HintEntry* row = common_impl.FindHint(step);
-  return row && std::ranges::any_of(answer_.places, [row](const std::string& place) {
-           return place == row->use_place || place == row->get_obj || place == row->zz_gate;
-         });
-}
-
-void IntBlackbartext::LeaveZone(const std::string& zone) {
-  if (isalreadyshow && zone == said_in_zone_) Hide();
-}
-
 // A goal's toast asked for under a remark waits for the bar to clear. One already being read stays under the
 // bar, where it types on and is read whole: a goal never goes half typed.
 void IntBlackbartext::Open(const std::string& text_id) {
@@ -214,13 +168,11 @@ void IntBlackbartext::Open(const std::string& text_id) {
     GetLook().LeaveMenuInReach();
     GetLook().SetText(text_id);
     GetLook().ShowAnim(kShowEvent);
-    StartReading(text_id);
   });
 }
 
 void IntBlackbartext::Close(const std::optional<std::string>& replacement) {
   hold_.Drop();
-  ld.CancelTimer(kReadingTimer);
   Root().SetInput(false);
   ExpectEnd(kHideEvent, [this, replacement] {
     if (replacement) return Open(*replacement);

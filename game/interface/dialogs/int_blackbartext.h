@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "game/interface/framework/widget.h"
 #include "game/places/picture_hold.h"
@@ -41,16 +40,10 @@ class IntBlackbartextImpl : public WidgetImpl {
   float right_ = 0;  // Where the bar ends on the right, for its text and a portrait.
 };
 
-// The narration bar. It shows one remark at a time, until that is pressed, replaced or hidden. The moments
-// that end a remark sooner are all kept here, since a remark speaks of the place it was said in and of what
-// the player is about to do there:
-// - the player leaves that room (a remark said during a change belongs to the room being entered);
-// - a close-up opens over it, or the close-up it was said in closes: what it spoke of is no longer shown;
-// - a step is played that answers it: the use that a "need" remark asks for; for a remark after a step, a
-//   step at what that step opened up (none, if it opened nothing); any step for the others, whose question
-//   is not known. Remarks that the step itself shows come after;
-// - an unvoiced remark goes by itself once it has been on for its reading time, and nothing else cuts it
-//   sooner; a voiced one ends with its voice.
+// The narration bar. It shows one remark at a time, and that remark stays until the player presses the bar,
+// another remark replaces it, its lip-sync video ends, or a caller that takes the screen over hides it: a
+// conversation, a flashback or a video dialog beginning, or a place ending a remark said over a recording.
+// Nothing else ends it, not even leaving the place it was said in: it is the player's to put away.
 // It comes up once its pictures are ready, since it stays clear between remarks and so may have made way
 // for a place's.
 class IntBlackbartext : public PairedWidget<IntBlackbartextImpl> {
@@ -63,32 +56,13 @@ class IntBlackbartext : public PairedWidget<IntBlackbartextImpl> {
   void Show(const std::string& text_id);
   void Hide();
   void MouseDown() { Hide(); }
-  void LeaveRoom(const std::string& new_room);
-  void EnterZone(const std::string& zone);
-  void LeaveZone(const std::string& zone);
-  void StepPlayed(const std::string& step);
-  void AnsweredAt(const std::vector<std::string>& places) { answer_.places = places; }
 
   bool isalreadyshow = false;
 
  private:
-  void StartReading(const std::string& text_id);
-  void ReadingEnded();
-
   void Open(const std::string& text_id);
   void Close(const std::optional<std::string>& replacement);
 
-  std::string said_in_;
-  std::string said_in_zone_;
-  // What answers the remark on the bar; a remark whose question is not known is answered by any step.
-  struct Answer {
-    bool known = false;
-    std::string step;
-    std::vector<std::string> places;
-  };
-  bool Answers(const std::string& step) const;
-
-  Answer answer_;
   PictureHold hold_;
 };
 

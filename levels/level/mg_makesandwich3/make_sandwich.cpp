@@ -133,7 +133,6 @@ void MakeSandwich::Build() {
   BindCursor(ld, scene[kBasilButterPress], CURSOR_GET).On(Event::kPress, [this] {
     PlayMove(Move::kTakeBasilButter);
   });
-  refusal_said_ = false;
   Show(board_);
   ld.LogTrace("sandwiches", ToSaved(board_));
 }
@@ -165,17 +164,11 @@ void MakeSandwich::DropKnife() {
 void MakeSandwich::Refuse(const std::string& piece) {
   Carried(piece).Miss();
   ld.ShowBbt("makesandwich3_wrong");
-  refusal_said_ = true;
-}
-
-void MakeSandwich::DismissRefusal() {
-  if (std::exchange(refusal_said_, false)) interface.BBTHide();
 }
 
 void MakeSandwich::ShowMove(const Board& from, const Move& /*move*/, const Board& to, Callback done) {
   const std::optional<Step> step = NewStep(from, to);
   if (!step) return Invoke(std::move(done));
-  DismissRefusal();
   const StepLook look = LookOf(*step);
   const bool knife = IsKnifeStep(*step);
   if (knife) scene[kKnife].SetVisible(false);

@@ -38,11 +38,7 @@ class MakeSandwich : public MiniGame<RecipeRules>, PuzzleView<RecipeRules> {
   void DropKnife();
   // The answer to a drop that the recipe does not want: the piece goes back, with a word.
   void Refuse(const std::string& piece);
-  // A right move answers the refusal, so its word goes rather than stand over the step it was wrong about.
-  void DismissRefusal();
   void FlySideSlice(Callback done);
-
-  bool refusal_said_ = false;
 };
 
 }  // namespace sb

@@ -180,7 +180,8 @@ void Reception::InitCage() {
   const Section cage = Zone("cage3");
   cage.Note({.enables = {"gfx_cage3_readycassetterecorder_zone", "spr_cage3_passbase3"}});
   cage.Take({.item = "passbase3", .compound = true, .room_picture = RoomPicture("cage_pass")});
-  // Sam's wish plays from the tape; the parrot repeats it, and the zone closes on its cup game.
+  // Sam's wish plays from the tape, with its words on the bar until the parrot has repeated it; then the
+  // zone closes on its cup game.
   cage.Use({.item = "readycassetterecorder",
             .need = {kParrot, "hh_parrot"},
             .before = {Remark("cage3_record")},
@@ -188,7 +189,7 @@ void Reception::InitCage() {
             .show = {Play(kParrot, "reaction_parrot")},
             .end = {Show(RoomPicture("cage_recorder"))},
             .enables = {MiniGameGate(kCupGame)},
-            .then = {CloseZone()}});
+            .then = {EndRemark(), CloseZone()}});
   // The bird itself answers every press, with a hop that a player who hears nothing can see: what it wants
   // until it has heard the tape, and then what it keeps saying.
   const Obj parrot = scene[kParrot];

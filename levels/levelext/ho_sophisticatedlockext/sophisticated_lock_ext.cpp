@@ -343,8 +343,6 @@ void SophisticatedLockExt::WinPanel(const std::string& task) {
   FromSaved(Record().state, board);
   (task == kColours ? board.fff.win : board.lll.win) = true;
   Record().state = ToSaved(board);
-  // The open panel answers what the bar was saying about it being shut.
-  interface.BBTHide();
   ld.Lock(true);
   ld.SoundSfx(task == kColours ? "aud_see_correct_blueext_ho_sophisticatedlockext"
                                : "aud_sophisticatedlockext_unmark_lll");

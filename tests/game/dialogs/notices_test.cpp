@@ -27,22 +27,22 @@ TEST_F(RemarkBar, ShowsTheLastRemarkUntilItIsPressedEvenUnderALock) {
   EXPECT_FALSE(obj("int_blackbartext").Input());
 }
 
-// One rule for every unvoiced remark: it stays as long as its text takes to read, then goes by itself.
-TEST_F(RemarkBar, AnUnvoicedRemarkStaysForTheTimeItsLengthTakesToRead) {
+// An unvoiced remark has no end of its own: left alone, it is still there to be read a minute on, and so
+// is the one that replaces it.
+TEST_F(RemarkBar, AnUnvoicedRemarkStaysHoweverLongItIsLeft) {
+  constexpr float kAMinute = 60;
   Start();
   const Obj bar = obj("int_blackbartext_impl");
   ld().ShowBbt("parlour_cold");
-  play().Wait(5.5f);
+  play().Wait(kAMinute);
   EXPECT_EQ(bar.Alpha(), 1);
-  play().Wait(1);
-  EXPECT_EQ(bar.Alpha(), 0);
+  EXPECT_TRUE(obj("int_blackbartext").Input());
 
   ld().ShowBbt("parlour_dark");
-  play().Wait(6.5f);
+  play().Wait(kAMinute);
   EXPECT_EQ(bar.Alpha(), 1);
-  play().Wait(6);
-  EXPECT_EQ(bar.Alpha(), 0);
-  EXPECT_FALSE(obj("int_blackbartext").Input());
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_parlour_dark");
+  EXPECT_TRUE(obj("int_blackbartext").Input());
 }
 
 TEST_F(RemarkBar, ASpeakersLipSyncSurvivesAReplacementAndEndsTheRemark) {

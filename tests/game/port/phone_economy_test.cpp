@@ -158,8 +158,7 @@ TEST_F(PhoneEconomy, TheBotTakesTheGiftThatClosingTheShopShows) {
 
 // The energy and coin bars stay on over the shop and over the options, in the margin above the window's
 // frame: the options lie clear of them, and so do the shop's tabs and close button, but for a corner of a
-// button's box. They cover the strip where remarks are read, so either window puts a remark away. Once the
-// options close, the bars go.
+// button's box. A remark on the bar stays over either window. Once the options close, the bars go.
 TEST_F(PhoneEconomy, TheShopAndTheOptionsLieClearOfTheBars) {
   StartAtTheClip();
   phone().SetFinishedShopTutorials(2);
@@ -177,7 +176,7 @@ TEST_F(PhoneEconomy, TheShopAndTheOptionsLieClearOfTheBars) {
   interface().BBTShow("str_map_exit");
   Click("obj_int_button_menu");
   play().Wait(1);
-  EXPECT_EQ(obj("int_blackbartext_impl").Alpha(), 0);
+  EXPECT_EQ(obj("int_blackbartext_impl").Alpha(), 1);
   expect_clear(options, 0);
 
   Click(PortCoinsPanel::kPanel);

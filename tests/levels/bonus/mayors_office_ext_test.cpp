@@ -314,8 +314,9 @@ TEST_F(MayorsOfficeExtTest, TheLitLampShowsTheWayAndTheFilmLeadsOutToThePark) {
   play().WaitUntil([&] { return play().Room() == "rm_outsideparkext"; }, "outside the park");
   EXPECT_TRUE(Done("clk_secretpassageext") && !Holds("travelerskitext"));
   // The street takes a press once its fade-in ends, also while the new goal's banner is up, which comes once
-  // the street's remark is over.
+  // the street's remark has been pressed away.
   play().WaitUntil([&] { return !interface().IsInputLocked(); }, "the street's fade-in");
+  PressRemarkAway();
   play().WaitUntil([&] { return obj("obj_int_dialog_task").Alpha() == 1; }, "the new goal's banner");
   Click(kStreetGates);
   EXPECT_EQ(common().current_zz, "zz_gatestoparkext");

@@ -104,9 +104,8 @@ TEST_F(SophisticatedLockExtTest, TheColourButtonsOpenThePlateOnlyInTheOrderOfThe
   EXPECT_EQ(Record().found.back().object, Object("fff"));
 }
 
-// What the lock says about a shut panel is answered when the panel opens, so it goes then rather than stay
-// over the open panel for the rest of its reading time.
-TEST_F(SophisticatedLockExtTest, APanelsRemarkGoesWhenThePanelOpens) {
+// What the lock says about a shut panel stays as the panel opens, until the player presses it away.
+TEST_F(SophisticatedLockExtTest, APanelsRemarkStaysAsThePanelOpens) {
   Enter();
   const Obj bar = obj("int_blackbartext_impl");
   const std::vector<std::pair<const char*, std::vector<std::string>>> panels = {
@@ -119,7 +118,8 @@ TEST_F(SophisticatedLockExtTest, APanelsRemarkGoesWhenThePanelOpens) {
     for (const std::string& press : presses) Click(press);
     play().Wait(1);
     EXPECT_TRUE(Solved(task));
-    EXPECT_EQ(bar.Alpha(), 0);
+    EXPECT_EQ(bar.Alpha(), 1);
+    PressRemarkAway();
   }
 }
 
