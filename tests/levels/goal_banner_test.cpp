@@ -82,14 +82,13 @@ class GoalBannerTest : public StoryTest {
 
 class GoalBannerAfterTalkTest : public GoalBannerTest, public testing::WithParamInterface<GoalTalk> {};
 
-// The player reads the remark after the talk, then clicks at the banner as it types, as at the talk before
-// it: the goal comes whole at once and stays to be read.
+// The banner comes up beside the remark after the talk, and the player clicks at it as it types, as at the
+// talk before it: the goal comes whole at once and stays to be read.
 TEST_P(GoalBannerAfterTalkTest, StaysUntilItsGoalHasBeenRead) {
   const std::string step = GetParam().step;
   StartAt(step, GetParam().room);
   const std::string zone = "gfx_" + NamePart(GetParam().room, 2) + "_" + step + "_zone";
   Talk(zone);
-  PressRemarkAway();
   WaitForBanner();
   play().Wait(kSample);
   ASSERT_NE(obj(kGoal).ShownText(), Words()) << "still typing";

@@ -193,21 +193,18 @@ TEST_F(OutsideEntranceTest, TheLockNamesTheRubbingOnceItHasShownTheCode) {
   EXPECT_NE(engine().strings.Get("bbt_need_lockcode_rubbed").find("4719"), std::string::npos);
 }
 
-// As the front door opens, its remark and the new goal come together: the goal's toast waits for the bar,
-// however long it is left, and is read whole once the player has pressed the remark away.
-TEST_F(OutsideEntranceTest, TheOpenDoorsGoalWaitsForItsRemark) {
+// As the front door opens, its remark and the new goal come together: the goal's toast types out beside the
+// remark, which stays on the bar until the player presses it away.
+TEST_F(OutsideEntranceTest, TheOpenDoorsGoalComesBesideItsRemark) {
   StartAt("clk_aftermgintercomlock3", kStreet);
   const Obj bar = obj("int_blackbartext_impl");
-  const Obj toast = obj("obj_int_dialog_task");
   play().WaitUntil([&] { return Done("clk_aftermgintercomlock3") && bar.Alpha() == 1; }, "the remark");
   ASSERT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_clk_aftermgintercomlock3");
-  constexpr float kLongPause = 40;
-  play().Wait(kLongPause);
-  EXPECT_EQ(bar.Alpha(), 1);
-  EXPECT_EQ(toast.Alpha(), 0);
-  PressRemarkAway();
   const std::string goal = engine().strings.Get("str_dialog_task_leveltask_42");
   play().WaitUntil([&] { return obj("txt_int_dialog_task_description").ShownText() == goal; }, "the goal");
+  EXPECT_EQ(obj("obj_int_dialog_task").Alpha(), 1);
+  EXPECT_EQ(bar.Alpha(), 1) << "the remark stays beside the goal";
+  PressRemarkAway();
   EXPECT_EQ(bar.Alpha(), 0);
 }
 

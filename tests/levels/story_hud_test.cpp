@@ -159,7 +159,7 @@ TEST_F(StoryHudTest, TheTaskButtonRecallsTheTaskAfterARestart) {
 
 // The goal's toast never lies over a close-up: one that is up as the close-up opens goes, and leaves what lay
 // under it in reach; a goal set inside waits, and comes up whole once the close-up has closed. A remark said
-// inside the close-up stays over the room until the player presses it away, and the goal waits for it too.
+// inside the close-up stays over the room until the player presses it away, and the goal comes beside it.
 TEST_F(StoryHudTest, TheGoalAndARemarkKeepClearOfTheRoomOnceAZoneCloses) {
   StartAt("get_amuletumbrella", "rm_townsquare2");
   SetGoalAndWait(26);
@@ -178,15 +178,13 @@ TEST_F(StoryHudTest, TheGoalAndARemarkKeepClearOfTheRoomOnceAZoneCloses) {
   CloseZone();
   play().Wait(1);
   EXPECT_EQ(obj("int_blackbartext_impl").Alpha(), 1);
-  EXPECT_EQ(ToastAlpha(), 0);
-  PressRemarkAway();
-  play().Wait(1);
   EXPECT_EQ(ToastAlpha(), 1);
   WaitForGoalTyped(27);
+  PressRemarkAway();
 }
 
 // An item's close-up is a close-up too: the parcel's goal, up as the parcel is opened, goes; a goal set while
-// the parcel is open waits, and comes up once it has closed.
+// the parcel is open waits, and comes up once it has closed, beside the box's remark.
 TEST_F(StoryHudTest, TheGoalKeepsClearOfAnItemsCloseUp) {
   StartAt("clk_lostbox1opn", "rm_busstop1");
   SetGoalAndWait(24);
@@ -199,15 +197,13 @@ TEST_F(StoryHudTest, TheGoalKeepsClearOfAnItemsCloseUp) {
   EXPECT_EQ(ToastAlpha(), 0);
   Click(kCloseUpCloseButton);
   ASSERT_EQ(interface().GetCurrentComplexInv(), "");
-  // The box's remark is still up, and the goal waits for it.
+  // The box's remark is still up, and the goal comes beside it.
   const Obj bar = obj("int_blackbartext_impl");
   play().Wait(1);
   ASSERT_EQ(bar.Alpha(), 1);
-  EXPECT_EQ(ToastAlpha(), 0);
-  PressRemarkAway();
-  play().Wait(1);
   EXPECT_EQ(ToastAlpha(), 1);
   WaitForGoalTyped(25);
+  PressRemarkAway();
 }
 
 // A goal that comes while a find's card slides in waits for the card to go, and is then read whole.

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "game/hubs.h"
-#include "game/interface/dialogs/int_dialog_task.h"
 #include "game/interface/framework/fades.h"
 #include "game/interface/framework/fitting.h"
 #include "game/interface/part_names.h"
@@ -157,10 +156,7 @@ void IntBlackbartext::Hide() {
   Close(std::nullopt);
 }
 
-// A goal's toast asked for under a remark waits for the bar to clear. One already being read stays under the
-// bar, where it types on and is read whole: a goal never goes half typed.
 void IntBlackbartext::Open(const std::string& text_id) {
-  if (auto* toast = modules.Find<IntDialogTask>()) toast->SaidBeside();
   isalreadyshow = true;
   Root().SetInput(false);
   hold_.Then(Name(), [this, text_id] {
@@ -175,8 +171,7 @@ void IntBlackbartext::Close(const std::optional<std::string>& replacement) {
   hold_.Drop();
   Root().SetInput(false);
   ExpectEnd(kHideEvent, [this, replacement] {
-    if (replacement) return Open(*replacement);
-    if (auto* toast = modules.Find<IntDialogTask>()) toast->WayCleared();
+    if (replacement) Open(*replacement);
   });
   GetLook().HideAnim(kHideEvent);
 }

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "game/hubs.h"
-#include "game/interface/dialogs/int_blackbartext.h"
 #include "game/interface/dialogs/int_tutorial.h"
 #include "game/interface/dialogs/reading_time.h"
 #include "game/interface/framework/fades.h"
@@ -26,7 +25,7 @@ constexpr float kGoalFadeTime = 0.5f;
 constexpr char kReturnTimer[] = "tmr_int_dialog_task_after_tip";
 // A box that follows another comes within this time of the first one's close; the toast waits for it.
 constexpr float kReturnDelay = 0.4f;
-// Typed for less than this, a goal has shown hardly a word: it can wait for a remark and come back whole.
+// Typed for less than this, a goal has shown hardly a word: it can wait for a card and come back whole.
 constexpr float kBarelyBegun = 1;
 // How long a goal met while it was still typing stays once it has typed out.
 constexpr float kReachedHold = 1;
@@ -159,9 +158,8 @@ void IntDialogTask::RoomEntered() {
 }
 
 bool IntDialogTask::IsCovered(const TaskToastRecord& record) const {
-  const auto* remark = modules.Find<IntBlackbartext>();
   const auto* card = modules.Find<IntPanelNotification>();
-  const bool said_beside = (remark && remark->isalreadyshow) || (card && card->IsUp());
+  const bool said_beside = card && card->IsUp();
   return talking_ || IsTipUp() ||
          ((common.IsInSubRoom() || IsItemOpen() || IsOnBoard() || said_beside) &&
           record.state != kAskedState);

@@ -38,7 +38,7 @@ class IntDialogTask : public Widget {
   // back at every close otherwise; the goal stays on the task button.
   void GiveWay(bool come_back = true);
   void WayCleared();
-  // A remark or a card comes up beside the toast, clear of it. A toast that has barely begun to type waits
+  // A card comes up beside the toast, clear of it. A toast that has barely begun to type waits
   // for it and comes back whole; one the player is reading types on and stays for its time.
   void SaidBeside();
   // A conversation begins, or is over.
