@@ -18,8 +18,9 @@ constexpr float kRevealFrom = 0.2f;
 
 Act AtOnce(Effect::Body body, References names = {}) { return Effect(std::move(body), std::move(names)); }
 
+// Speech is text only: a voice line ("..._voc") has no file, by rule, so no row asks for one.
 References Sounded(const std::string& sound) {
-  return sound.empty() ? References{} : References{{Ref::kSound, sound}};
+  return sound.empty() || sound.ends_with("_voc") ? References{} : References{{Ref::kSound, sound}};
 }
 
 References Joined(References names, const References& more) {

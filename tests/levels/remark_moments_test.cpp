@@ -61,7 +61,7 @@ constexpr char kIcicle[] = "bbt_after_get_icicle";
 constexpr char kBagLock[] = "bbt_need_taxi";
 constexpr char kBagLockPlace[] = "gfx_gripsack1_taxi_zone";
 constexpr char kCage[] = "gzz_reception3_cage3";
-constexpr char kRecording[] = "bbt_cage3_record";
+constexpr char kRecording[] = "str_cage3_record_1";
 constexpr char kBarPress[] = "obj_int_blackbartext_transpanent";
 constexpr float kAWhile = 2;
 // Longer than any remark takes to read, however long its text.
