@@ -286,6 +286,8 @@ TEST_F(StoryHudTest, AGoalThatComesWhileTheLastIsHeldClosesIt) {
   EXPECT_EQ(profile_state().task_current[ProgressType::kStd], "leveltask_29");
   play().WaitUntil([toast] { return toast->IsFullyHidden(); }, "the archway's goal to close");
   EXPECT_EQ(ToastAlpha(), 0);
+  EXPECT_EQ(obj("txt_int_dialog_task_description").Text(), "str_dialog_task_leveltask_28")
+      << "nothing new shown";
   PressRemarkAway();
   Click("obj_int_button_task");
   EXPECT_EQ(obj("txt_int_dialog_task_header").Text(), "str_dialog_task_header_current_task");
