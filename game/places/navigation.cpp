@@ -24,8 +24,6 @@ void Navigation::GotoRoom(const std::string& room_name, GotoOptions options) {
   }
   if (!MayEnterRoom(target)) return;
   if (!common.is_inmenunow && !options.dontsave) RecordRoom(target);
-  room_entered_ = target;
-  interface.DialogTaskEnterRoom();
   engine.platform.bridge.SetCurrentLocation(target);
   common.CallRoomEventHandlers(target);
   interface.CheaterUpdateRoom(target);

@@ -29,9 +29,6 @@ class Navigation : public Service {
   // The room on screen is `room.GetCurrent()`.
   std::string GetCurrentRoom() const;
   const std::string& GetPrevRoom() const { return previousroom_; }
-  // The room that the last change leads into, named as soon as it begins, saved or not: what is said
-  // during a change belongs there.
-  const std::string& GetRoomEntered() const { return room_entered_; }
 
   void GotoSubRoom(const std::string& zone, std::optional<Vec2> from = {}, Vec2 to = kZoneRestPoint);
   void CloseSubRoom();
@@ -57,7 +54,6 @@ class Navigation : public Service {
   void HidePortPopup() const;
 
   std::string currentroom_;
-  std::string room_entered_;
   std::string previousroom_;
   std::string previous_zz_;
 };

@@ -17,7 +17,6 @@ constexpr float kOverlayDepth = 10;
 
 void SubroomTransitions::Show(const OpenedZone& zone, bool alone, Callback on_end) {
   if (alone) scene[BLACK].Animate(Prop::kAlpha, Tween(0, BLACK_ALP, SHOW_TIME, Ease::kLinear));
-  interface.DialogTaskGiveWay();
   scene.Preload(zone.name);  // As the hold does, before it looks.
   if (!scene.ArePicturesReady(zone.name)) {
     // A point where it will grow from, meanwhile, as a zone closed before it grew shrinks at once.
@@ -67,7 +66,6 @@ void SubroomTransitions::Hide(const OpenedZone& zone, bool alone, Callback on_en
 
   LeavePuzzle(zone.name);
   interface.BBTHideLipSink(zone.name);
-  if (alone) interface.DialogTaskWayCleared();
 }
 
 // An unfinished puzzle inside the zone ends mini-game mode. A whole mini-game room under the zone goes on.

@@ -74,7 +74,7 @@ void Conversation::Start(const ConversationPlan& plan) {
   }
 
   interface.BBTHide();
-  interface.DialogTaskTalk(/*begins=*/true);
+  interface.DialogTaskHide(/*force=*/true);
   ShowHudAroundTalk(plan, false);
   common_impl.VolumeFadingOn(plan.soundoff);
   talk_ = std::make_shared<Running>(Context(*this), plan);
@@ -197,7 +197,6 @@ void Conversation::EndTalk(const std::shared_ptr<Running>& talk) {
   ChoiceMenu(*this).ClearButtons();
   answer_text.clear();
   talk_.reset();
-  interface.DialogTaskTalk(/*begins=*/false);
 }
 
 void Conversation::ShowHudAroundTalk(const ConversationPlan& plan, bool visible) {

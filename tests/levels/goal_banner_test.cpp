@@ -4,7 +4,6 @@
 
 #include "game/core/names.h"
 #include "game/interface/dialogs/int_dialog_task.h"
-#include "game/interface/dialogs/reading_time.h"
 #include "tests/support/chapter_fixture.h"
 
 namespace sb {
@@ -15,6 +14,7 @@ constexpr char kGoal[] = "txt_int_dialog_task_description";
 constexpr char kTalkOn[] = "obj_int_dialog_character_input";
 constexpr float kSample = 0.1f;
 constexpr float kPlayersPace = 1;  // Between the clicks that take a conversation on.
+constexpr float kCloseClipAtMost = 1;
 
 // A conversation that sets a goal as it ends, in each chapter.
 struct GoalTalk {
@@ -71,20 +71,21 @@ class GoalBannerTest : public StoryTest {
     return watch;
   }
 
-  // Up as long as a remark of the same words, and whole for most of that.
-  void ExpectReadWhole(const BannerWatch& watch) {
-    const float reading = ReadingTime(Words());
+  // Typed out, held as long as it typed, and closed with its clip: whatever else is on screen.
+  void ExpectTypedAndHeld(const BannerWatch& watch) {
+    constexpr float kShowed = IntDialogTask::SHOWED_TIME;
     EXPECT_EQ(watch.last_text, Words());
-    EXPECT_GE(watch.up, reading - 2 * kSample);
-    EXPECT_GE(watch.whole, reading - IntDialogTask::SHOWED_TIME - kSample);
+    EXPECT_GE(watch.up, 2 * kShowed - 2 * kSample);
+    EXPECT_LE(watch.up, 2 * kShowed + kCloseClipAtMost);
+    EXPECT_GE(watch.whole, kShowed - 2 * kSample);
   }
 };
 
 class GoalBannerAfterTalkTest : public GoalBannerTest, public testing::WithParamInterface<GoalTalk> {};
 
 // The banner comes up beside the remark after the talk, and the player clicks at it as it types, as at the
-// talk before it: the goal comes whole at once and stays to be read.
-TEST_P(GoalBannerAfterTalkTest, StaysUntilItsGoalHasBeenRead) {
+// talk before it: it closes at once.
+TEST_P(GoalBannerAfterTalkTest, ClosesAtAClickAsItTypes) {
   const std::string step = GetParam().step;
   StartAt(step, GetParam().room);
   const std::string zone = "gfx_" + NamePart(GetParam().room, 2) + "_" + step + "_zone";
@@ -93,15 +94,14 @@ TEST_P(GoalBannerAfterTalkTest, StaysUntilItsGoalHasBeenRead) {
   play().Wait(kSample);
   ASSERT_NE(obj(kGoal).ShownText(), Words()) << "still typing";
   play().Click(kBanner);
-  EXPECT_EQ(obj(kGoal).ShownText(), Words()) << "a click shows the whole goal";
-  ExpectReadWhole(Watch());
+  EXPECT_LE(Watch().up, kCloseClipAtMost) << "closed with its clip, before the typing is over";
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, GoalBannerAfterTalkTest, testing::ValuesIn(kGoalTalks),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A conversation that begins while the goal types sends the banner away, and it comes back whole after.
-TEST_F(GoalBannerTest, ComesBackAfterAConversationThatBeganAsItTyped) {
+// A conversation that begins while the goal types closes the banner, which does not come back after it.
+TEST_F(GoalBannerTest, StaysClosedAfterAConversationThatBeganAsItTyped) {
   StartAt("dlg_entrypoint_nick2", "rm_entrypoint");
   interface().SetTask("leveltask_2");
   play().Wait(1);
@@ -112,23 +112,27 @@ TEST_F(GoalBannerTest, ComesBackAfterAConversationThatBeganAsItTyped) {
   while (CanClick(kTalkOn)) {
     play().Click(kTalkOn);
     play().Wait(kPlayersPace);
-    EXPECT_FALSE(BannerUp() && CanClick(kTalkOn)) << "back before the conversation is over";
+    EXPECT_FALSE(BannerUp()) << "back in the conversation";
   }
-  WaitForBanner();
-  ASSERT_EQ(profile_state().task_current[ProgressType::kStd], "leveltask_2");
-  ExpectReadWhole(Watch());
+  play().Wait(2 * IntDialogTask::SHOWED_TIME);
+  EXPECT_FALSE(BannerUp()) << "back after the conversation";
+  EXPECT_EQ(profile_state().task_current[ProgressType::kStd], "leveltask_2");
 }
 
 // Sam's door opens in its close-up, which closes by itself, and the player walks straight into his room as
-// the goal types; the room's remark comes beside the banner, which types on and stays to be read.
+// the goal types; the room's remark comes beside the banner, which types on and stays its time.
 TEST_F(GoalBannerTest, TypesOutWholeBesideTheRemarkOfTheRoomItLeadsTo) {
   StartAt("use_massivehandle", "rm_mayusapartment3");
   Click("gzz_mayusapartment3_samsbedroomdoor3");
   Use("massivehandle", "gfx_samsbedroomdoor3_massivehandle_zone");
   WaitForBanner();
+  const double came_up = engine().Now();
+  EXPECT_EQ(obj("txt_int_dialog_task_header").Text(), "str_dialog_task_header_new_task");
   ASSERT_EQ(profile_state().task_current[ProgressType::kStd], "leveltask_44");
   play().Click("grm_mayusapartment3_samsbedroom3");
-  ExpectReadWhole(Watch());
+  BannerWatch watch = Watch();
+  watch.up = static_cast<float>(engine().Now() - came_up);
+  ExpectTypedAndHeld(watch);
   EXPECT_EQ(play().Room(), "rm_samsbedroom3");
 }
 
@@ -193,7 +197,7 @@ void PrintTo(const LongGoal& goal, std::ostream* out) { *out << goal.name; }
 
 class LongestGoalTest : public GoalBannerTest, public testing::WithParamInterface<LongGoal> {};
 
-TEST_P(LongestGoalTest, IsReadWholeWhateverIsSaidBeside) {
+TEST_P(LongestGoalTest, IsTypedAndHeldItsTimeWhateverIsSaidBeside) {
   PlayChapter(GetParam().chapter());
   StartAt(chapter().opening_step, chapter().start_room);
   play().Settle();
@@ -205,7 +209,7 @@ TEST_P(LongestGoalTest, IsReadWholeWhateverIsSaidBeside) {
   ld().ShowBbt(GetParam().remark);
   BannerWatch watch = Watch();
   watch.up += kTypedBefore;
-  ExpectReadWhole(watch);
+  ExpectTypedAndHeld(watch);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -89,6 +89,8 @@ class JacobsHouseTest : public StoryTest {
   }
   // Opens the close-up and holds it beside the room as it looked before.
   void ExpectCloseUpMatchesRoom(const Sight& sight) {
+    // A goal the talk has set stays up for its time, over the top of the room and of a close-up alike.
+    play().WaitUntil([&] { return obj("obj_int_dialog_task").Alpha() == 0; }, "the goal's toast to close");
     const double room = Brightness(sight.InRoom());
     Click(sight.gate);
     const double close_up = Brightness(sight.local, sight.zone);

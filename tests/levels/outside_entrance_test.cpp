@@ -195,15 +195,27 @@ TEST_F(OutsideEntranceTest, TheLockNamesTheRubbingOnceItHasShownTheCode) {
 
 // As the front door opens, its remark and the new goal come together: the goal's toast types out beside the
 // remark, which stays on the bar until the player presses it away.
+// The new goal is typed over three seconds beside the remark, held as long, and closed.
 TEST_F(OutsideEntranceTest, TheOpenDoorsGoalComesBesideItsRemark) {
+  constexpr double kShowed = 3;
+  constexpr double kTolerance = 0.2;
+  constexpr double kCloseClipAtMost = 1;
   StartAt("clk_aftermgintercomlock3", kStreet);
   const Obj bar = obj("int_blackbartext_impl");
-  play().WaitUntil([&] { return Done("clk_aftermgintercomlock3") && bar.Alpha() == 1; }, "the remark");
-  ASSERT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_clk_aftermgintercomlock3");
+  const Obj toast = obj("obj_int_dialog_task");
+  play().WaitUntil([&] { return toast.Alpha() == 1; }, "the goal's toast");
+  const double seen = engine().Now();
+  EXPECT_EQ(obj("txt_int_dialog_task_header").Text(), "str_dialog_task_header_new_task");
   const std::string goal = engine().strings.Get("str_dialog_task_leveltask_42");
   play().WaitUntil([&] { return obj("txt_int_dialog_task_description").ShownText() == goal; }, "the goal");
-  EXPECT_EQ(obj("obj_int_dialog_task").Alpha(), 1);
+  const double typed = engine().Now();
+  EXPECT_LE(typed - seen, kShowed + kTolerance);
+  ASSERT_TRUE(Done("clk_aftermgintercomlock3"));
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_clk_aftermgintercomlock3");
   EXPECT_EQ(bar.Alpha(), 1) << "the remark stays beside the goal";
+  play().WaitUntil([&] { return toast.Alpha() == 0; }, "the goal's toast to close");
+  EXPECT_GE(engine().Now() - typed, kShowed - kTolerance);
+  EXPECT_LE(engine().Now() - typed, kShowed + kCloseClipAtMost);
   PressRemarkAway();
   EXPECT_EQ(bar.Alpha(), 0);
 }

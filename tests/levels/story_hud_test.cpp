@@ -157,57 +157,46 @@ TEST_F(StoryHudTest, TheTaskButtonRecallsTheTaskAfterARestart) {
   play().WaitUntil([&] { return obj("obj_int_dialog_task").Alpha() == 0; }, "the toast to go by itself");
 }
 
-// The goal's toast never lies over a close-up: one that is up as the close-up opens goes, and leaves what lay
-// under it in reach; a goal set inside waits, and comes up whole once the close-up has closed. A remark said
-// inside the close-up stays over the room until the player presses it away, and the goal comes beside it.
-TEST_F(StoryHudTest, TheGoalAndARemarkKeepClearOfTheRoomOnceAZoneCloses) {
+// The goal's toast stays up as a close-up opens, and a goal set inside shows there at once, beside a remark
+// said inside, which stays over the room until the player presses it away.
+TEST_F(StoryHudTest, AGoalSetInAZoneShowsThereAtOnce) {
   StartAt("get_amuletumbrella", "rm_townsquare2");
   SetGoalAndWait(26);
   ASSERT_EQ(ToastAlpha(), 1);
   Click("gzz_townsquare2_donationstand2");
   ASSERT_TRUE(IsZoneOpen("zz_donationstand2"));
-  EXPECT_EQ(ToastAlpha(), 0);
-  const Vec2 under_toast = obj("obj_int_dialog_task").BoundsIn().Centre();
-  EXPECT_NE(engine().GetInput().HitTest(under_toast), "obj_int_dialog_task");
+  EXPECT_EQ(ToastAlpha(), 1);
 
   interface().BBTShow("str_map_exit");
   SetGoalAndWait(27);
-  EXPECT_EQ(ToastAlpha(), 0);
+  EXPECT_EQ(ToastAlpha(), 1);
   ASSERT_EQ(obj("int_blackbartext_impl").Alpha(), 1);
+  WaitForGoalTyped(27);
 
   CloseZone();
-  play().Wait(1);
   EXPECT_EQ(obj("int_blackbartext_impl").Alpha(), 1);
-  EXPECT_EQ(ToastAlpha(), 1);
-  WaitForGoalTyped(27);
   PressRemarkAway();
 }
 
-// An item's close-up is a close-up too: the parcel's goal, up as the parcel is opened, goes; a goal set while
-// the parcel is open waits, and comes up once it has closed, beside the box's remark.
-TEST_F(StoryHudTest, TheGoalKeepsClearOfAnItemsCloseUp) {
+// An item's close-up is a close-up too: the parcel's goal stays up as the parcel is opened, and a goal set
+// while the parcel is open shows at once.
+TEST_F(StoryHudTest, AGoalSetInAnItemsCloseUpShowsThereAtOnce) {
   StartAt("clk_lostbox1opn", "rm_busstop1");
   SetGoalAndWait(24);
   ASSERT_EQ(ToastAlpha(), 1);
   OpenItem("lostbox1");
   ASSERT_EQ(interface().GetCurrentComplexInv(), "inv_complex_lostbox1");
-  EXPECT_EQ(ToastAlpha(), 0);
+  EXPECT_EQ(ToastAlpha(), 1);
 
   SetGoalAndWait(25);
-  EXPECT_EQ(ToastAlpha(), 0);
-  Click(kCloseUpCloseButton);
-  ASSERT_EQ(interface().GetCurrentComplexInv(), "");
-  // The box's remark is still up, and the goal comes beside it.
-  const Obj bar = obj("int_blackbartext_impl");
-  play().Wait(1);
-  ASSERT_EQ(bar.Alpha(), 1);
   EXPECT_EQ(ToastAlpha(), 1);
   WaitForGoalTyped(25);
-  PressRemarkAway();
+  Click(kCloseUpCloseButton);
+  ASSERT_EQ(interface().GetCurrentComplexInv(), "");
 }
 
-// A goal that comes while a find's card slides in waits for the card to go, and is then read whole.
-TEST_F(StoryHudTest, TheGoalWaitsForAFindsCard) {
+// A goal that comes while a find's card slides in shows beside it at once.
+TEST_F(StoryHudTest, AGoalComesBesideAFindsCard) {
   StartAt("get_turntable", "rm_outsideentrance3");
   play().Settle();
   Click("gzz_outsideentrance3_castironbench3");
@@ -216,32 +205,31 @@ TEST_F(StoryHudTest, TheGoalWaitsForAFindsCard) {
   const auto* card = level().modules.Find<IntPanelNotification>();
   ASSERT_TRUE(card && card->IsUp());
   interface().SetTask("leveltask_42");
-  while (card->IsUp()) {
-    EXPECT_EQ(ToastAlpha(), 0);
-    play().Wait(0.25f);
-  }
-  play().Wait(1);
+  play().Wait(0.25f);
+  ASSERT_TRUE(card->IsUp());
   EXPECT_EQ(ToastAlpha(), 1);
   WaitForGoalTyped(42);
 }
 
-// Placing the tailor's advertisement is what his goal asks for; its toast goes then, well before its time.
-TEST_F(StoryHudTest, AGoalsToastGoesOnceTheGoalIsReached) {
+// Placing the tailor's advertisement is what his goal asks for; its toast stays its time all the same.
+TEST_F(StoryHudTest, AGoalsToastStaysItsTimeOnceTheGoalIsReached) {
   StartAt("use_studioad", "rm_tailorshop2");
   interface().SetTask("leveltask_33");
   play().Wait(1);
   ASSERT_EQ(obj("obj_int_dialog_task").Alpha(), 1);
   Use("studioad", "gfx_tailorshop2_studioad_zone");
   ASSERT_TRUE(Done("use_studioad"));
-  play().Wait(1);
-  EXPECT_EQ(obj("obj_int_dialog_task").Alpha(), 0);
+  EXPECT_EQ(obj("obj_int_dialog_task").Alpha(), 1);
+  const auto* toast = modules().Find<IntDialogTask>();
+  play().WaitUntil([toast] { return toast->IsFullyShown(); }, "the goal to be held");
+  EXPECT_EQ(obj("obj_int_dialog_task").Alpha(), 1);
   EXPECT_EQ(profile_state().task_current[ProgressType::kStd], "leveltask_33");
 }
 
 // The open gates' goal is met as the player walks straight into the depot, where the miniatures' tip comes
-// up over the goal's banner while it is still typing: once the tip is answered and the depot's remark read,
-// the goal comes back and is typed out whole, and then goes.
-TEST_F(StoryHudTest, AGoalCutShortByATipComesBackWhole) {
+// up while the goal's banner is still typing: the banner types on beside it, closes in its time, and does not
+// come back once the tip is answered.
+TEST_F(StoryHudTest, AGoalTypesOnBesideATipAndDoesNotComeBack) {
   not_done = {"tutorial_coll2"};
   StartAt("use_boltpart", "rm_toystoreyard1");
   ASSERT_TRUE(PlayTo("use_boltpart"));
@@ -251,12 +239,12 @@ TEST_F(StoryHudTest, AGoalCutShortByATipComesBackWhole) {
   ASSERT_EQ(play().Room(), "rm_warehousedeadend1");
   ASSERT_TRUE(Done("opn_warehousedeadend1"));
   WaitFor("obj_int_tutorial_buttons_left");
-  EXPECT_TRUE(toast->IsFullyHidden());
+  EXPECT_FALSE(toast->IsFullyHidden());
+  play().WaitUntil([toast] { return toast->IsFullyHidden(); }, "the goal to close in its time");
 
   ConfirmTutorial();
   PressRemarkAway();
-  WaitForGoalTyped(7);
-  play().WaitUntil([toast] { return toast->IsFullyHidden(); }, "the met goal to go");
+  EXPECT_TRUE(toast->IsFullyHidden()) << "back after the tip";
 }
 
 // Taking the door handle from the coffee table finds a way into Sam's room, but the goal is met only once it
@@ -286,18 +274,24 @@ TEST_F(StoryHudTest, AGoalBegunInASearchComesUpBackInTheRoom) {
   WaitForGoalTyped(27);
 }
 
-// The archway's goal is still held as the player walks through it: the alley's goal replaces it once the
-// alley's remark has been read, and is read whole.
-TEST_F(StoryHudTest, AGoalThatComesWhileTheLastIsHeldReplacesIt) {
+// The archway's goal is still held as the player walks through it: the alley's goal closes it and shows
+// nothing new, and is on the task button, which shows it when pressed.
+TEST_F(StoryHudTest, AGoalThatComesWhileTheLastIsHeldClosesIt) {
   StartAt("opn_snowyalley2", "rm_townsquare2");
   interface().SetTask("leveltask_28");
   const auto* toast = modules().Find<IntDialogTask>();
   play().WaitUntil([toast] { return toast->IsFullyShown(); }, "the archway's goal to be held");
   Click("grm_townsquare2_snowyalley2");
   ASSERT_EQ(play().Room(), "rm_snowyalley2");
+  EXPECT_EQ(profile_state().task_current[ProgressType::kStd], "leveltask_29");
+  play().WaitUntil([toast] { return toast->IsFullyHidden(); }, "the archway's goal to close");
+  EXPECT_EQ(ToastAlpha(), 0);
+  EXPECT_EQ(obj("txt_int_dialog_task_description").Text(), "str_dialog_task_leveltask_28")
+      << "nothing new shown";
   PressRemarkAway();
+  Click("obj_int_button_task");
+  EXPECT_EQ(obj("txt_int_dialog_task_header").Text(), "str_dialog_task_header_current_task");
   WaitForGoalTyped(29);
-  play().WaitUntil([toast] { return toast->IsFullyShown(); }, "the alley's goal to be held");
 }
 
 TEST_F(StoryHudTest, HardcoreRefusesEveryAidWithANotice) {

@@ -5,7 +5,6 @@
 #include "engine/platform/phone_bridge.h"
 #include "game/core/messages.h"
 #include "game/hubs.h"
-#include "game/interface/dialogs/int_dialog_task.h"
 #include "game/interface/framework/fades.h"
 #include "game/toolkit/scene_helpers.h"
 
@@ -121,7 +120,6 @@ void IntTutorial::Show(const std::string& text_id, bool block_input, Vec2 positi
                        const TutorialArrows& arrows) {
   if (phase_ != Phase::kClosed) return;
   phase_ = Phase::kShowing;
-  if (auto* toast = modules.Find<IntDialogTask>()) toast->GiveWay();
   arrows_amount_ = 0;
   for (const TutorialArrow& arrow : arrows) GetLook().ArrowShow(++arrows_amount_, arrow);
   GetLook().LayOut(text_id);
@@ -145,7 +143,6 @@ void IntTutorial::Hide() {
   ExpectEnd(kHideEvent, [this] {
     phase_ = Phase::kClosed;
     SwitchOff();
-    if (auto* toast = modules.Find<IntDialogTask>()) toast->WayCleared();
   });
   GetLook().HideAnim(kHideEvent);
 }

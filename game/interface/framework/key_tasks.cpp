@@ -30,8 +30,9 @@ void KeyTasks::DialogTaskAdd(float layer) {
 void KeyTasks::DialogTaskShow(const std::string& task, const std::string& state, Callback func_end) {
   const auto* cheat_panel = modules.Find<CheatPanel>();
   auto* toast = modules.Find<IntDialogTask>();
-  // A goal that comes while the last one is held replaces it; the task button closes a held toast itself.
   if (!toast || (cheat_panel && cheat_panel->is_progress_executing_now)) return;
+  // A request while a goal is held closes it and shows nothing new; the new goal is on the task button.
+  if (toast->show) return DialogTaskHide();
   ld.SoundSfx("reserved/aud_global_task");
   toast->Show(
       {task.empty() ? SavedTask(profile_state, cmn.ActiveProgressType()) : task, state, std::move(func_end)});
@@ -42,30 +43,6 @@ void KeyTasks::DialogTaskHide(bool force) {
   if (!toast || !(force || toast->IsFullyShown())) return;
   engine.audio.Stop("assets/audio/aud_task_window", kToastSoundFade);
   toast->Hide();
-}
-
-void KeyTasks::DialogTaskGiveWay() {
-  if (auto* toast = modules.Find<IntDialogTask>()) toast->GiveWay(/*come_back=*/false);
-}
-
-void KeyTasks::DialogTaskWayCleared() {
-  if (auto* toast = modules.Find<IntDialogTask>()) toast->WayCleared();
-}
-
-void KeyTasks::DialogTaskTalk(bool begins) {
-  auto* toast = modules.Find<IntDialogTask>();
-  if (!toast) return;
-  if (!begins) return toast->TalkEnded();
-  engine.audio.Stop("assets/audio/aud_task_window", kToastSoundFade);
-  toast->TalkBegins();
-}
-
-void KeyTasks::DialogTaskEnterRoom() {
-  if (auto* toast = modules.Find<IntDialogTask>()) toast->RoomEntered();
-}
-
-void KeyTasks::DialogTaskGoalReached(const std::string& task) {
-  if (auto* toast = modules.Find<IntDialogTask>()) toast->GoalReached(task);
 }
 
 void KeyTasks::SetTask(const std::string& task) {

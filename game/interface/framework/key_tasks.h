@@ -21,19 +21,10 @@ class KeyTasks : public Service {
   void ButtonTaskAdd(float layer);
   void DialogTaskAdd(float layer);
 
-  // Shows the toast, or hides it when it is fully shown. "" stands for the current task.
+  // Shows the toast, or closes it when it is held. "" stands for the current task.
   void DialogTaskShow(const std::string& task = "", const std::string& state = "current_task",
                       Callback func_end = {});
   void DialogTaskHide(bool force = false);
-  // A close-up opens over the room, or the last one has closed: the toast keeps clear of it.
-  void DialogTaskGiveWay();
-  void DialogTaskWayCleared();
-  // A conversation begins or is over: the goal's toast makes way for it and comes back after it.
-  void DialogTaskTalk(bool begins);
-  // The same for a hidden-object scene or a puzzle, as the player enters a room.
-  void DialogTaskEnterRoom();
-  // The last step of the goal is done, and its toast goes.
-  void DialogTaskGoalReached(const std::string& task);
 
   void SetTask(const std::string& task);
   void KeyTaskAdd(const std::string& task, Callback func_end = {});

@@ -1,7 +1,6 @@
 #include "game/interface/hud/int_button_task.h"
 
 #include "engine/platform/phone_bridge.h"
-#include "game/core/goal_reaching.h"
 #include "game/hubs.h"
 #include "game/interface/dialogs/int_dialog_task.h"
 #include "game/interface/hud/hud_layout.h"
@@ -42,12 +41,6 @@ void IntButtonTask::Update_FromSetEventDone(const std::string& event_name) {
   const ProgressType type = cmn.ActiveProgressType();
   if (type != ProgressType::kStd && type != ProgressType::kExt) return;
   const std::string prefix = type == ProgressType::kStd ? "leveltask_" : "leveltask_ce_";
-
-  for (std::size_t index = 0; index < game.level_tasks.size(); ++index) {
-    const std::string task = prefix + std::to_string(index + 1);
-    if (task == task_current && GoalReachingStep(game.level_tasks, index, game.progress_names) == event_name)
-      interface.DialogTaskGoalReached(task);
-  }
 
   int number = 0;
   for (const LevelTask& task : game.level_tasks) {

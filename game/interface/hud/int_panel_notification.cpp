@@ -5,7 +5,6 @@
 #include "game/core/level_module.h"
 #include "game/core/messages.h"
 #include "game/hubs.h"
-#include "game/interface/dialogs/int_dialog_task.h"
 #include "game/interface/framework/fitting.h"
 #include "game/interface/hud/hud_layout.h"
 #include "game/interface/part_names.h"
@@ -117,7 +116,6 @@ void IntPanelNotification::Hide() {
     state_ = State::kHide;
     scene[LayoutPart("obj", current_type_)].AttachTo(kStorage);
     ServeQueue();
-    if (auto* toast = modules.Find<IntDialogTask>(); toast && state_ == State::kHide) toast->WayCleared();
   });
   GetLook().HideAnim(kHideEvent);
 }
@@ -129,8 +127,6 @@ void IntPanelNotification::MouseDown() {
 
 void IntPanelNotification::ServeQueue() {
   if (state_ != State::kHide || queue_.empty()) return;
-  // A goal's toast asked for beside a card waits for the cards; one already being read types on beside it.
-  if (auto* toast = modules.Find<IntDialogTask>()) toast->SaidBeside();
   state_ = State::kShowing;
   const Entry entry = std::move(queue_.front());
   queue_.pop_front();

@@ -29,8 +29,6 @@ void IntComplexInv::Show(const std::string& close_up) {
   if (state_ != State::kHidden) return;
   current_object_ = close_up;
   state_ = State::kShowing;
-  // The goal's toast would hide the close-up's top.
-  interface.DialogTaskGiveWay();
   ld.LockCustom(kOpeningLock, true);
   hold.Then(close_up, [this] { Open(); });
 }
@@ -55,7 +53,6 @@ void IntComplexInv::Hide() {
     scene[current_object_].Detach();
     state_ = State::kHidden;
     current_object_.clear();
-    interface.DialogTaskWayCleared();
   });
   // Still "shown" meanwhile: taking the item's last part comes back here to close it.
   GetLook().HideAnim(kHideEvent);

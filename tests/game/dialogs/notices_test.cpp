@@ -182,64 +182,54 @@ TEST_F(Toast, TypesWholeLettersHoldsAndCloses) {
   EXPECT_THAT(calls, ElementsAre("closed"));
 }
 
-// A press while it types shows the whole goal, which then stays to be read; a press on the whole goal closes
-// it for good, and the next press reaches the room.
-TEST_F(Toast, PressedWhileItTypesItShowsTheWholeGoal) {
+// A press while it types closes it at once; the typing runs on unseen, after which it counts as held for the
+// hold's time, and the next press reaches the room.
+TEST_F(Toast, PressedWhileItTypesItClosesAtOnceAndTypesOn) {
   Start();
   interface().DialogTaskShow("parlour");
   play().Wait(1);
   const Vec2 card = play().PointOf("obj_int_dialog_task");
   play().Click(card);
-  EXPECT_EQ(Typed(), engine().strings.Get("str_dialog_task_parlour"));
-  play().Wait(3);
-  EXPECT_TRUE(toast().show);
-  play().Click(card);
-  play().Wait(3);
+  play().Wait(1);
+  EXPECT_EQ(obj("obj_int_dialog_task").Alpha(), 0) << "closed before the typing ends";
   EXPECT_TRUE(toast().hide);
+  play().Wait(1.2f);
+  EXPECT_TRUE(toast().show) << "the typing has ended";
+  EXPECT_EQ(obj("obj_int_dialog_task").Alpha(), 0);
   play().Click(card);
   EXPECT_EQ(room_presses, 1);
 }
 
-// The goal here takes about eight seconds to read: four and a half of them after the typing.
-TEST_F(Toast, StaysAsLongAsItsGoalTakesToRead) {
+// However long its goal, the toast is held for as long as it typed, and then closes.
+TEST_F(Toast, HoldsAsLongAsItTypedHoweverLongItsGoal) {
   Start();
   interface().DialogTaskShow("parlour");
-  play().Wait(3 + 4.5f);
+  play().Wait(2 * IntDialogTask::SHOWED_TIME - 0.2f);
   EXPECT_TRUE(toast().show);
-  play().Wait(1.5f);
+  play().Wait(0.4f);
+  EXPECT_FALSE(toast().show);
+  play().Wait(1);
   EXPECT_TRUE(toast().hide);
 }
 
-// A tip speaks of what the player is about to do, so the goal steps aside for it and comes back whole.
-TEST_F(Toast, NeverSharesTheScreenWithATip) {
+// A tip comes beside the goal, which types on and stays its time; a goal that comes while a tip is up shows
+// at once.
+TEST_F(Toast, TypesOnBesideATip) {
   Start();
   const Obj card = obj("obj_int_dialog_task");
-  const auto card_is_covered = [&] { return card.Alpha() > 0 && !CanClick("obj_int_dialog_task"); };
   interface().DialogTaskShow("parlour", "new_task", Note("closed"));
   play().Wait(1);
   interface().TutorialShow("str_parlour_nick1_1");
-  play().Wait(0.1f);
-  EXPECT_EQ(card.Alpha(), 0);
-  play().Settle();
-  EXPECT_FALSE(CanClick("obj_int_dialog_task"));
-  interface().TutorialHide();
-  play().Wait(0.65f);
-  EXPECT_TRUE(CanClick("obj_int_dialog_task"));
-  EXPECT_LT(Typed().size(), 5U) << "typed again from the start";
+  play().Wait(2.2f);
+  EXPECT_EQ(card.Alpha(), 1);
+  EXPECT_TRUE(toast().show);
   EXPECT_TRUE(calls.empty());
 
-  // A goal that comes while a tip is up waits for it.
   play().WaitUntil([&] { return toast().hide; }, "the goal to end");
   EXPECT_THAT(calls, ElementsAre("closed"));
-  interface().TutorialShow("str_parlour_nick1_2");
-  play().Settle();
   interface().DialogTaskShow("parlour_ru");
-  play().Wait(2);
-  EXPECT_FALSE(card_is_covered());
-  EXPECT_EQ(card.Alpha(), 0);
-  interface().TutorialHide();
-  play().Wait(0.65f);
-  EXPECT_TRUE(CanClick("obj_int_dialog_task"));
+  play().Wait(0.5f);
+  EXPECT_EQ(card.Alpha(), 1);
 }
 
 using Teleport = Parlour;
