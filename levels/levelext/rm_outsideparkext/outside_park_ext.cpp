@@ -137,7 +137,7 @@ void OutsideParkExt::InitGatesToPark() {
                                               Show(RoomPicture("gatestoparkext_mouldext"))})},
              .enables = {"spr_gatestoparkext_gearext", "spr_gatestoparkext_mouldext"}});
   // One reach into the box brings out both the gear and the mould, for one payment: a take's when the
-  // gear is pressed, a use's when the mould is.
+  // gear is pressed, a use's when the mould is. The street's box, shut or opened, goes with the last of them.
   const Names box_things = {"get_gearext", "get_mouldext"};
   for (const auto& [item, other, energy] :
        {std::tuple{"gearext", "mouldext", Energy::kGet}, std::tuple{"mouldext", "gearext", Energy::kUse}}) {
@@ -145,7 +145,7 @@ void OutsideParkExt::InitGatesToPark() {
                 .energy = energy,
                 .takes_along = {other},
                 .show = {Fade(kBox, 0, kBoxFade)},
-                .end = {When(box_things, {Delete(kBox), Hide(RoomPicture("gatestoparkext_box_open"))})}});
+                .end = {When(box_things, {Delete(kBox), Hide(RoomPicture("gatestoparkext_box_zz"))})}});
   }
   gates.Use(
       {.item = "ancientplateext",

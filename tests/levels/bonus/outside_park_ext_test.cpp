@@ -170,8 +170,7 @@ TEST_F(OutsideParkExtTest, TheSatchelsSearchGivesTheWrenchThatOpensTheBoxAtTheGa
 
   Restart();
   EXPECT_TRUE(Holds("gearext") && Holds("mouldext"));
-  EXPECT_FALSE(obj("spr_outsideparkext_zz_gatestoparkext_box_open").IsShown());
-  EXPECT_FALSE(obj("spr_outsideparkext_zz_gatestoparkext_box_closed").IsShown());
+  EXPECT_FALSE(obj("spr_outsideparkext_zz_gatestoparkext_box_zz").IsShown());
   EXPECT_FALSE(CanClick(kPicture));
 }
 
