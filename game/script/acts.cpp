@@ -18,9 +18,8 @@ constexpr float kRevealFrom = 0.2f;
 
 Act AtOnce(Effect::Body body, References names = {}) { return Effect(std::move(body), std::move(names)); }
 
-// Speech is text only: a voice line ("..._voc") has no file, by rule, so no row asks for one.
 References Sounded(const std::string& sound) {
-  return sound.empty() || sound.ends_with("_voc") ? References{} : References{{Ref::kSound, sound}};
+  return sound.empty() ? References{} : References{{Ref::kSound, sound}};
 }
 
 References Joined(References names, const References& more) {
@@ -120,6 +119,10 @@ Act Reveal(const std::string& object) {
 
 Act Sound(const std::string& sound) {
   return AtOnce([=](const Stage& stage) { stage.ld.SoundSfx(sound); }, Sounded(sound));
+}
+
+Act SpokenLine(const std::string& sound) {
+  return AtOnce([=](const Stage& stage) { stage.ld.SoundSfx(sound); });
 }
 
 Act Remark(const std::string& text) {

@@ -28,6 +28,9 @@ Act Meanwhile(const Acts& acts);
 Act Reveal(const std::string& object);
 
 Act Sound(const std::string& sound);
+// A line of speech played as an effect. Speech is text only, so the line has no file, and no row asks for
+// one.
+Act SpokenLine(const std::string& sound);
 Act Remark(const std::string& text);  // "need_key" shows "bbt_need_key".
 // Puts away the remark on the bar, for a remark that a recording speaks and that ends as the recording does.
 Act EndRemark();

@@ -184,7 +184,7 @@ void Reception::InitCage() {
   // zone closes on its cup game.
   cage.Use({.item = "readycassetterecorder",
             .need = {kParrot, "hh_parrot"},
-            .before = {Remark("str_cage3_record_1"), Sound("aud_cage3_record_1_voc")},
+            .before = {Remark("str_cage3_record_1"), SpokenLine("aud_cage3_record_1_voc")},
             .clip = {"anm_cage3_use_cassetterecord", "use_cassetterecord"},
             .show = {Play(kParrot, "reaction_parrot")},
             .end = {Show(RoomPicture("cage_recorder"))},
