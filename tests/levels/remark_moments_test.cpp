@@ -4,7 +4,7 @@
 
 #include "game/hubs.h"
 #include "game/interface/dialogs/int_blackbartext.h"
-#include "game/interface/dialogs/reading_time.h"
+#include "tests/support/reading_time.h"
 #include "tests/support/chapter_fixture.h"
 
 namespace sb {

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "game/core/goal_reaching.h"
+#include "tests/support/goal_reaching.h"
 
 namespace sb {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/core/goal_reaching.h"
+#include "tests/support/goal_reaching.h"
 
 #include <algorithm>
 #include <iterator>

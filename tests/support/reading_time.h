@@ -5,9 +5,8 @@
 
 namespace sb {
 
-// How long a text that goes by itself stays up, from its length. The pace is slow, so that a player who
-// is looking at the scene still catches the line; the floor covers the eye's trip to the text, the
-// ceiling keeps a long one from lingering over what comes next.
+// How long a player takes to read a text, from its length, at a slow pace, with a floor for the eye's trip
+// to the text and a ceiling for long ones: a test that waits longer has given any text its time.
 inline float ReadingTime(std::string_view text) {
   constexpr float kReadingStart = 3;
   constexpr float kReadingPerLetter = 0.07f;
