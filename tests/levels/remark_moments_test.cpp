@@ -4,8 +4,8 @@
 
 #include "game/hubs.h"
 #include "game/interface/dialogs/int_blackbartext.h"
-#include "tests/support/reading_time.h"
 #include "tests/support/chapter_fixture.h"
+#include "tests/support/reading_time.h"
 
 namespace sb {
 namespace {
