@@ -96,11 +96,7 @@ void MiniGameRoom::WinEnd() {
   common_impl.Lock(false);
   cmn.SetEventDone(WinStep());
   cmn.CallEventHandler(WinStep());
-  if (cmn.ActiveProgressType() == ProgressType::kScr) {
-    // The hub, once it is back on screen, says that the puzzle was solved.
-    ReplayReturns::NoteSolved(profile_state.Of(ProgressType::kScr), Name());
-    return LeaveReplay();
-  }
+  if (cmn.ActiveProgressType() == ProgressType::kScr) return LeaveReplay();
   ld.SubRoom.Complete(WinStep(), "rm_" + setup_.owner);
   ld.ShowBbtAfter(WinStep());  // A word that the puzzle is solved, where its place has no step to say it.
   interface_impl.ShowMgAchievements();
