@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "game/core/saved_fields.h"
 #include "game/hubs.h"
+#include "game/interface/dialogs/int_blackbartext.h"
 #include "levels/level/rm_mayusapartment3/coffee_table_maze.h"
 #include "levels/level/rm_mayusapartment3/maze_rules.h"
 #include "levels/level/walkthrough.h"
@@ -178,6 +180,18 @@ class MayusApartmentTest : public LocationTest {
       EXPECT_FLOAT_EQ(DoorAngle(door), Rules::kStartTurns[door - 1] * 1.57f) << "door " << door;
   }
 };
+
+// Mayu's talk ends the first visit, and the remark that the player is left with on the bar sends them on to
+// the next goal: something of Sam's from home.
+TEST_F(MayusApartmentTest, TheRemarkAfterMayusTalkPointsOnToSamsThings) {
+  StartAt("clk_vidapartmententrance", kApartment);
+  SkipVideo();
+  TalkThrough();
+  play().Wait(1);
+  ASSERT_TRUE(modules().Find<IntBlackbartext>()->isalreadyshow);
+  const std::string words = engine().strings.Get(obj("txt_int_blackbartext").Text());
+  EXPECT_THAT(words, testing::HasSubstr("something from home")) << words;
+}
 
 // The apartment through the pointer, up to the open door of Sam's room; the street's things are handed over.
 TEST_F(MayusApartmentTest, PlaysFromTheArrivalToSamsDoorAndRestartsAfterEveryStep) {
