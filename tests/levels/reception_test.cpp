@@ -166,6 +166,31 @@ TEST_F(ReceptionTest, TheTreesLightsShowTheCorkscrewWhichOpensTheDrawerWithTheHo
               Shown("spr_reception3_zz_officechristmastree_lights"));
 }
 
+// The drawer under the fax, pulled out, reads as open: its front comes nearer, wider than the slot it left,
+// and the drawer's inside runs from that slot down to the front's top, widening to meet its corners; the
+// room's small picture of the table shows it so too.
+TEST_F(ReceptionTest, TheFaxTablesDrawerComesOutNearerThanItsSlot) {
+  constexpr float kMeets = 4;  // Where one edge meets another, in field units, strokes and overlaps aside.
+  constexpr char kTable[] = "anm_fax3_table";
+  Enter("use_corkscrew");
+  Click(kFaxGate);
+  const Rect slot = Part(kTable, "drawer").BoundsIn();
+  Give("corkscrew");
+  Use("corkscrew", "gfx_fax3_corkscrew_zone");
+  const Rect front = Part(kTable, "drawer").BoundsIn();
+  const Rect inside = Part(kTable, "inside").BoundsIn();
+  EXPECT_GT(front.w, slot.w + 2 * kMeets) << "the front comes nearer";
+  EXPECT_NEAR(inside.y, slot.y, kMeets) << "the inside starts at the slot";
+  EXPECT_NEAR(inside.y + inside.h, front.y, kMeets) << "and reaches the front";
+  EXPECT_NEAR(inside.w, front.w, 2 * kMeets) << "at its corners";
+  CloseZone();
+  const Rect shut = obj("spr_reception3_zz_fax_box_closed").BoundsIn();
+  const Rect open = obj("spr_reception3_zz_fax_box_opened").BoundsIn();
+  ASSERT_TRUE(Shown("spr_reception3_zz_fax_box_opened"));
+  EXPECT_GT(open.w, shut.w + kMeets) << "in the room";
+  EXPECT_NEAR(open.y, shut.y, kMeets);
+}
+
 // Sam's recorded wish makes the parrot talk, and the zone closes on the cup game; the blank pass can still be
 // fetched from under the perch.
 TEST_F(ReceptionTest, TheRecordedWishWakesTheParrotAndTheCageKeepsItsPass) {
