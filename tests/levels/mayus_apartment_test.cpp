@@ -1,7 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -9,6 +11,7 @@
 
 #include "game/core/saved_fields.h"
 #include "game/hubs.h"
+#include "game/interface/dialogs/int_blackbartext.h"
 #include "levels/level/rm_mayusapartment3/coffee_table_maze.h"
 #include "levels/level/rm_mayusapartment3/maze_rules.h"
 #include "levels/level/walkthrough.h"
@@ -178,6 +181,18 @@ class MayusApartmentTest : public LocationTest {
       EXPECT_FLOAT_EQ(DoorAngle(door), Rules::kStartTurns[door - 1] * 1.57f) << "door " << door;
   }
 };
+
+// Mayu's talk ends the first visit, and the remark that the player is left with on the bar sends them on to
+// the next goal: something of Sam's from home.
+TEST_F(MayusApartmentTest, TheRemarkAfterMayusTalkPointsOnToSamsThings) {
+  StartAt("clk_vidapartmententrance", kApartment);
+  SkipVideo();
+  TalkThrough();
+  play().Wait(1);
+  ASSERT_TRUE(modules().Find<IntBlackbartext>()->isalreadyshow);
+  const std::string words = engine().strings.Get(obj("txt_int_blackbartext").Text());
+  EXPECT_THAT(words, testing::HasSubstr("something from home")) << words;
+}
 
 // The apartment through the pointer, up to the open door of Sam's room; the street's things are handed over.
 TEST_F(MayusApartmentTest, PlaysFromTheArrivalToSamsDoorAndRestartsAfterEveryStep) {
@@ -462,6 +477,75 @@ TEST_F(MayusApartmentTest, TheMazesDoorsStandInTheirPassagesClearOfItsMarks) {
     }
     pivot.SetAngle(start);
   }
+}
+
+// A door lying along a wall leaves the wall showing either side of it, on the maze and on the table's glass,
+// so that the player can tell it from a door barring an open passage: beside the door, the strips over a wall
+// line look otherwise than those over a passage.
+TEST_F(MayusApartmentTest, AWallUnderADoorShowsBesideIt) {
+  constexpr float kAlongFrom = 15;  // From the post's middle, clear of its foot and of the door's stud.
+  constexpr float kAlongTo = 40;
+  constexpr float kBesideFrom = 6.5f;  // From the wall line's middle, just past the door's leaf.
+  constexpr float kBesideTo = 8.5f;
+  constexpr double kOtherwise = 0.5;
+  constexpr Vec2 kGlassBoard{-185, -150};  // The glass draws the board at this place of the zone.
+  const auto drawn_at = [](int plan) { return plan / 2 * 60.f + (plan % 2 != 0 ? 35 : 5); };
+  struct View {
+    const char* name;
+    std::function<std::string(int)> door;
+    std::function<Vec2(Vec2)> to_field;  // From the board's frame.
+  };
+  // The glass first, as the zone opens; then the maze played over it.
+  const View kViews[] = {
+      {"glass", [](int door) { return "obj_coffeetable3_glass_door_" + std::to_string(door); },
+       [this, kGlassBoard](Vec2 point) { return obj("zz_coffeetable3").ToField(point + kGlassBoard); }},
+      {"maze", [](int door) { return "obj_coffetable_door_" + std::to_string(door); },
+       [this](Vec2 point) { return obj(kBoard).ToField(point); }},
+  };
+  StartAt(kMazeStep, kApartment);
+  int on_walls = 0;
+  for (const View& view : kViews) {
+    if (std::string(view.name) == "glass") {
+      OpenZone("coffeetable3");
+    } else {
+      Click("gfx_coffeetable3_win_coffeetable3_zone");
+      play().Settle();
+    }
+    for (int door = 1; door <= Rules::kDoors; ++door) {
+      const Rules::Cell post = Rules::DoorSpot(door);
+      const Vec2 middle{drawn_at(post.column), drawn_at(post.row)};
+      const Obj pivot = obj(view.door(door));
+      const float start = pivot.Angle();
+      std::vector<std::pair<bool, std::vector<Rgba>>> ways;  // Over a wall, and what shows beside the door.
+      Rules::Board board = Rules::Default();
+      for (int turn = 0; turn < Rules::kFullTurn; ++turn) {
+        board.turns[door - 1] = Rules::kStartTurns[door - 1] + turn;
+        pivot.SetAngle(start + turn * 1.57f);
+        const Rules::Cell arm = Rules::DoorArm(board, door);
+        const Vec2 along{static_cast<float>(arm.column - post.column),
+                         static_cast<float>(arm.row - post.row)};
+        const Vec2 across{along.y, along.x};
+        std::vector<Rect> strips;
+        for (const float side : {1.f, -1.f}) {
+          const Vec2 a = view.to_field(middle + along * kAlongFrom + across * (side * kBesideFrom));
+          const Vec2 b = view.to_field(middle + along * kAlongTo + across * (side * kBesideTo));
+          strips.push_back(
+              {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+        }
+        const std::vector<Rgba> beside = PixelsOver(play(), strips);
+        ways.emplace_back(Rules::kPlan[arm.row][arm.column] == '#', beside);
+      }
+      pivot.SetAngle(start);
+      const auto passage = std::ranges::find(ways, false, &decltype(ways)::value_type::first);
+      ASSERT_NE(passage, ways.end()) << "door " << door << " bars no passage";
+      for (const auto& [over_wall, beside] : ways) {
+        if (!over_wall) continue;
+        ++on_walls;
+        EXPECT_GT(ShareChanged(beside, passage->second), kOtherwise) << view.name << ": door " << door;
+      }
+    }
+  }
+  EXPECT_GT(on_walls, 0);
 }
 
 // The shut drawer says it has no keyhole, only the golden catch inside: the middle of its front, where a

@@ -6,6 +6,7 @@
 
 #include "game/core/messages.h"
 #include "game/hubs.h"
+#include "game/interface/dialogs/int_blackbartext.h"
 #include "game/interface/map/int_map.h"
 #include "game/interface/panels/int_itempanel.h"
 #include "tests/support/chapter_fixture.h"
@@ -165,6 +166,31 @@ TEST_F(ReceptionTest, TheTreesLightsShowTheCorkscrewWhichOpensTheDrawerWithTheHo
               Shown("spr_reception3_zz_officechristmastree_lights"));
 }
 
+// The drawer under the fax, pulled out, reads as open: its front comes nearer, wider than the slot it left,
+// and the drawer's inside runs from that slot down to the front's top, widening to meet its corners; the
+// room's small picture of the table shows it so too.
+TEST_F(ReceptionTest, TheFaxTablesDrawerComesOutNearerThanItsSlot) {
+  constexpr float kMeets = 4;  // Where one edge meets another, in field units, strokes and overlaps aside.
+  constexpr char kTable[] = "anm_fax3_table";
+  Enter("use_corkscrew");
+  Click(kFaxGate);
+  const Rect slot = Part(kTable, "drawer").BoundsIn();
+  Give("corkscrew");
+  Use("corkscrew", "gfx_fax3_corkscrew_zone");
+  const Rect front = Part(kTable, "drawer").BoundsIn();
+  const Rect inside = Part(kTable, "inside").BoundsIn();
+  EXPECT_GT(front.w, slot.w + 2 * kMeets) << "the front comes nearer";
+  EXPECT_NEAR(inside.y, slot.y, kMeets) << "the inside starts at the slot";
+  EXPECT_NEAR(inside.y + inside.h, front.y, kMeets) << "and reaches the front";
+  EXPECT_NEAR(inside.w, front.w, 2 * kMeets) << "at its corners";
+  CloseZone();
+  const Rect shut = obj("spr_reception3_zz_fax_box_closed").BoundsIn();
+  const Rect open = obj("spr_reception3_zz_fax_box_opened").BoundsIn();
+  ASSERT_TRUE(Shown("spr_reception3_zz_fax_box_opened"));
+  EXPECT_GT(open.w, shut.w + kMeets) << "in the room";
+  EXPECT_NEAR(open.y, shut.y, kMeets);
+}
+
 // Sam's recorded wish makes the parrot talk, and the zone closes on the cup game; the blank pass can still be
 // fetched from under the perch.
 TEST_F(ReceptionTest, TheRecordedWishWakesTheParrotAndTheCageKeepsItsPass) {
@@ -186,6 +212,34 @@ TEST_F(ReceptionTest, TheRecordedWishWakesTheParrotAndTheCageKeepsItsPass) {
   EXPECT_TRUE(CanClick(kParrotGate) && Shown("spr_reception3_zz_cage_recorder"));
   Click(kParrotGate);
   EXPECT_EQ(play().Room(), "mg_parrot3");
+}
+
+// The parrot takes Sam's words up as the tape starts them, and the tape's words and the cage go as the bird
+// has repeated them: the bird's clip outlasts the tape's by half a second.
+TEST_F(ReceptionTest, TheParrotRepeatsTheTapeAsItPlays) {
+  constexpr float kTapeSeconds = 1.5f;
+  constexpr float kParrotSeconds = 2.f;
+  constexpr float kStart = 0.1f;
+  constexpr float kAFewFrames = 4.f / 60;
+  Enter("use_readycassetterecorder");
+  Click(kCageGate);
+  Give("readycassetterecorder");
+  BringIntoReach("inv_readycassetterecorder");
+  play().Drag("inv_readycassetterecorder", "gfx_cage3_readycassetterecorder_zone");
+  play().Wait(kStart);
+  for (const auto& [animation, clip] : {std::pair{"anm_cage3_use_cassetterecord", "use_cassetterecord"},
+                                        std::pair{"anm_cage3_parrot", "reaction_parrot"}}) {
+    EXPECT_EQ(obj(animation).Get(Prop::kAnimFunc).value_or("").Text(), clip);
+    EXPECT_TRUE(obj(animation).Playing()) << clip;
+  }
+  play().Wait(kTapeSeconds);
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "str_cage3_record_1") << "while the bird still speaks";
+  EXPECT_TRUE(modules().Find<IntBlackbartext>()->isalreadyshow);
+  EXPECT_TRUE(IsZoneOpen("zz_cage3"));
+  play().Wait(kParrotSeconds - kTapeSeconds - kStart + kAFewFrames);
+  EXPECT_TRUE(Done("use_readycassetterecorder"));
+  EXPECT_FALSE(IsZoneOpen("zz_cage3"));
+  EXPECT_FALSE(modules().Find<IntBlackbartext>()->isalreadyshow) << "the tape's words go with the bird's";
 }
 
 // Without the tape the parrot answers a press on itself with a hop and the remark that says what it wants.

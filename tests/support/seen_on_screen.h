@@ -44,19 +44,27 @@ inline double ShareSeen(Driver& play, const std::string& name) {
   return on_top == 0 ? 0 : std::min(1.0, static_cast<double>(in_place) / static_cast<double>(on_top));
 }
 
-// The screen's pixels over a place of the field, row by row.
-inline std::vector<Rgba> PixelsOver(Driver& play, const Rect& place) {
+// The screen's pixels over places of the field, one after the other, each row by row, from one drawing.
+inline std::vector<Rgba> PixelsOver(Driver& play, const std::vector<Rect>& places) {
   DrawList list;
   play.GetScene().Draw(list);
   const float width = play.GetEngine().ApplicationWidth();
   const Bitmap screen = play.GetPlatform().display.Render(list, width);
-  const Rect area = Viewport(Vec2(screen.width, screen.height), width).ToScreen(place);
+  const Viewport viewport(Vec2(screen.width, screen.height), width);
   std::vector<Rgba> pixels;
-  for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.h); ++y) {
-    for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.w); ++x)
-      pixels.push_back(screen.At(x, y));
+  for (const Rect& place : places) {
+    const Rect area = viewport.ToScreen(place);
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.h); ++y) {
+      for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.w); ++x)
+        pixels.push_back(screen.At(x, y));
+    }
   }
   return pixels;
+}
+
+// The screen's pixels over a place of the field, row by row.
+inline std::vector<Rgba> PixelsOver(Driver& play, const Rect& place) {
+  return PixelsOver(play, std::vector<Rect>{place});
 }
 
 // The share of the pixels that two looks of one place draw otherwise, beyond a little blur.

@@ -15,6 +15,8 @@ namespace {
 constexpr char kFaxScene[] = "startfax3";
 constexpr char kCupGame[] = "parrot3";
 constexpr char kParrot[] = "anm_cage3_parrot";
+constexpr char kTape[] = "anm_cage3_use_cassetterecord";
+constexpr char kTapeClip[] = "use_cassetterecord";
 constexpr char kFaxNote[] = "spr_fax3_note_mini";
 constexpr char kFaxNoteAfter[] = "spr_fax3_note_mini_after";
 constexpr char kFaxNoteBig[] = "spr_fax3_note_big";
@@ -180,14 +182,15 @@ void Reception::InitCage() {
   const Section cage = Zone("cage3");
   cage.Note({.enables = {"gfx_cage3_readycassetterecorder_zone", "spr_cage3_passbase3"}});
   cage.Take({.item = "passbase3", .compound = true, .room_picture = RoomPicture("cage_pass")});
-  // Sam's wish plays from the tape, with its words on the bar until the parrot has repeated it; then the
-  // zone closes on its cup game.
+  // Sam's wish plays from the tape, and the parrot takes it up as it starts, with its words on the bar until
+  // the bird has repeated it; then the zone closes on its cup game. The bird's clip is the longer one, so its
+  // end is the step's.
   cage.Use({.item = "readycassetterecorder",
             .need = {kParrot, "hh_parrot"},
             .before = {Remark("str_cage3_record_1"), SpokenLine("aud_cage3_record_1_voc")},
-            .clip = {"anm_cage3_use_cassetterecord", "use_cassetterecord"},
-            .show = {Play(kParrot, "reaction_parrot")},
-            .end = {Show(RoomPicture("cage_recorder"))},
+            .show = {Meanwhile({Play(kTape, kTapeClip, "aud_use_readycassetterecorder_reception3")}),
+                     Play(kParrot, "reaction_parrot")},
+            .end = {Rest(kTape, kTapeClip), Show(RoomPicture("cage_recorder"))},
             .enables = {MiniGameGate(kCupGame)},
             .then = {EndRemark(), CloseZone()}});
   // The bird itself answers every press, with a hop that a player who hears nothing can see: what it wants
