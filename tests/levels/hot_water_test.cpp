@@ -4,6 +4,7 @@
 
 #include "game/core/saved_fields.h"
 #include "game/hubs.h"
+#include "game/interface/dialogs/int_blackbartext.h"
 #include "tests/levels/story_mini_game_fixture.h"
 
 namespace sb {
@@ -41,7 +42,7 @@ TEST_F(HotWaterTest, HotWaterPlaysFromTheNoteToTheBucket) {
   }
   for (const int valve : {5, 6, 8}) Click(Pipe(valve));
   ASSERT_TRUE(Done("win_hotwater1"));
-  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_win_hotwater1");
+  EXPECT_FALSE(modules().Find<IntBlackbartext>()->isalreadyshow) << "the lit lamps say it all";
   Restart();
   EXPECT_TRUE(IsLit(8));
   EXPECT_FALSE(CanClick(Valve(8)) || CanClick(kGameSkip));
