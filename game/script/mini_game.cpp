@@ -102,7 +102,6 @@ void MiniGameRoom::WinEnd() {
     return LeaveReplay();
   }
   ld.SubRoom.Complete(WinStep(), "rm_" + setup_.owner);
-  ld.ShowBbtAfter(WinStep());  // A word that the puzzle is solved, where its place has no step to say it.
   interface_impl.ShowMgAchievements();
   AfterWin();
 }
