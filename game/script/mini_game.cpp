@@ -98,7 +98,6 @@ void MiniGameRoom::WinEnd() {
   cmn.CallEventHandler(WinStep());
   if (cmn.ActiveProgressType() == ProgressType::kScr) return LeaveReplay();
   ld.SubRoom.Complete(WinStep(), "rm_" + setup_.owner);
-  ld.ShowBbtAfter(WinStep());  // A word that the puzzle is solved, where its place has no step to say it.
   interface_impl.ShowMgAchievements();
   AfterWin();
 }

@@ -172,6 +172,7 @@ void Section::Take(const TakeRow& row) const {
   step.instant = row.clip.animation.empty() && row.show.empty() && row.group.show.empty();
   step.inventory = {AddToInventory(row, Or(row.flies_from, sprite))};
   step.inventory_after_show = row.flies_after_show;
+  step.remarks_after = !place_.is_close_up;  // A part taken out of a close-up says nothing after it.
   const std::string room_picture = Or(row.room_picture, place_.room_pictures + row.item);
   if (!row.room_picture.empty() || (!place_.room_pictures.empty() && stage_.scene[room_picture].Exists())) {
     step.end.push_back(Delete(room_picture));
@@ -197,6 +198,8 @@ void Section::Use(const UseRow& row) const {
   step.energy = row.energy;
   step.ahead = row.ahead;
   step.marks_itself = !row.done_by_later_step;
+  // A use in a close-up ends in silence: its look says what it did, and the opening's remark stays.
+  step.remarks_after = !place_.is_close_up;
   step.inventory.emplace_back(
       [item = row.item, use](const Stage& stage) { stage.ld.ProcessMultiUseAll(item, use); });
   TakeAlong(stage_, step, row.takes_along);

@@ -85,7 +85,7 @@ class LiveStep : public std::enable_shared_from_this<LiveStep> {
     if (step_.marks_itself) stage_.cmn.SetEventDone(step_.name);
     Raise(step_.instant ? "" : "_end");
     if (!step_.instant) stage_.common_impl.Lock(false);
-    stage_.ld.ShowBbtAfter(step_.name);
+    if (step_.remarks_after) stage_.ld.ShowBbtAfter(step_.name);
     Perform(stage_, step_.then);
   }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/hubs.h"
+#include "game/interface/dialogs/int_blackbartext.h"
 #include "levels/level/rm_busstop1/salt_box_board.h"
 #include "levels/level/rm_busstop1/salt_box_view.h"
 #include "tests/support/chapter_fixture.h"
@@ -95,7 +96,7 @@ TEST_F(BusStopTest, PlaysFromTheFirstTalkToTheOpenSaltBox) {
   EXPECT_EQ(LitLines(), 5);
   Trace({6, 5, 7, 8, 3, 4, 8, 5, 4});
   WaitForStep("win_saltbox1");
-  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_win_saltbox1");
+  EXPECT_FALSE(modules().Find<IntBlackbartext>()->isalreadyshow) << "the open box says it all";
   Click("spr_saltbox1_button2");
   EXPECT_FALSE(CanClick("gfx_saltbox1_scoop_zone"));
   Click("spr_saltbox1_cylinderhat");

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "engine/draw/draw_list.h"
+#include "game/interface/dialogs/int_blackbartext.h"
 #include "platform/media/bitmap.h"
 #include "platform/media/viewport.h"
 
@@ -448,6 +449,27 @@ TEST_F(CompoundItems, AnItemCarriedOntoAShutItemItHasNoPartInGoesHomeAndTheItemO
   EXPECT_EQ(profile_state().wrongapply["wrongapply"], earlier_reply);
   EXPECT_EQ(interface().GetCurrentComplexInv(), "inv_complex_" + item);
   EXPECT_TRUE(Holds("mitten"));
+}
+
+// What goes into a close-up and what is taken out of it say nothing afterwards, even where there are words
+// for them: the first look's remark stays on the bar until the player puts it away.
+TEST_F(CompoundItems, ItsPartsGoInAndTheItemComesOutWithoutAWord) {
+  StartWith("taxishape1");
+  for (const char* step : {"use_waxstick", "use_hotcigarettelighter", "get_taxi"}) {
+    engine().strings.Set(std::string("bbt_after_") + step, "Said afterwards.");
+  }
+  const auto says = [this](const std::string& remark) {
+    return modules().Find<IntBlackbartext>()->isalreadyshow && obj("txt_int_blackbartext").Text() == remark;
+  };
+  OpenItem(item);
+  ASSERT_TRUE(says("bbt_after_clk_taxishape1opn"));
+  Use("waxstick", Place("waxstick"));
+  Use("hotcigarettelighter", Place("hotcigarettelighter"));
+  EXPECT_TRUE(says("bbt_after_clk_taxishape1opn"));
+  Click("spr_taxishape1_taxi");
+  play().Settle();
+  EXPECT_TRUE(Holds("taxi"));
+  EXPECT_TRUE(says("bbt_after_clk_taxishape1opn"));
 }
 
 // The plate that names an item as it is taken up goes as soon as the item is used up, not seconds later.

@@ -205,20 +205,21 @@ TEST_F(OpeningWaitsForPicturesTest, ASearchsPictureListSlidesInOnceItsPicturesAr
 TEST_F(OpeningWaitsForPicturesTest, ARemarkComesUpOnceTheBarsPicturesAreReady) {
   constexpr char kBar[] = "int_blackbartext_impl";
   constexpr char kText[] = "txt_int_blackbartext";
-  StartAt("clk_sunscreen11", "rm_entrypoint");
-  Click("gzz_entrypoint_sunscreen1");
+  constexpr char kRemark[] = "bbt_need_taxi";
+  StartAt("use_taxi", "rm_entrypoint");
+  Click("gzz_entrypoint_gripsack1");
   const auto& bar = *modules().Find<IntBlackbartext>();
   SetReady(false);
-  play().Click("gfx_sunscreen1_clk_sunscreen11_zone");
+  play().Click("gfx_gripsack1_taxi_zone");
   play().WaitUntil([&] { return bar.isalreadyshow; }, "the remark");
   play().Wait(kPastAnOpening);
   EXPECT_FLOAT_EQ(play()[kBar].Alpha(), 0);
-  EXPECT_NE(play()[kText].Text(), "bbt_after_clk_sunscreen11");
+  EXPECT_NE(play()[kText].Text(), kRemark);
 
   SetReady(true);
   play().Wait(kPastAnOpening);
   EXPECT_FLOAT_EQ(play()[kBar].Alpha(), 1);
-  EXPECT_EQ(play()[kText].Text(), "bbt_after_clk_sunscreen11");
+  EXPECT_EQ(play()[kText].Text(), kRemark);
   // Once up, it goes at a press like any other.
   PressRemarkAway();
   EXPECT_FALSE(bar.isalreadyshow);

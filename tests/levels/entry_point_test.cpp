@@ -59,19 +59,22 @@ TEST_F(EntryPointTest, PlaysFromTheIntroToTheHotLighter) {
   EXPECT_FALSE(Holds("goldenclip") || Holds("cigarettelighter"));
 }
 
-// The zip's "Oops" is the player's to put away: mending the pull leaves a remark on the bar, which goes at a
-// press on it.
+// Breaking the zip's pull and mending it say nothing of their own: what the pull's place asked for stays on
+// the bar, the player's to put away with a press.
 TEST_F(EntryPointTest, MendingThePullLeavesTheRemarkToThePlayer) {
   StartAt("clk_sunscreen11", kTaxi);
   Click("gzz_entrypoint_sunscreen1");
   Click("gfx_sunscreen1_clk_sunscreen11_zone");
   const auto& bar = *modules().Find<IntBlackbartext>();
-  ASSERT_TRUE(bar.isalreadyshow);
-  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_clk_sunscreen11");
+  EXPECT_FALSE(bar.isalreadyshow);
+  Click("gfx_sunscreen1_goldenclip_zone");
+  play().WaitUntil([&] { return bar.isalreadyshow; }, "the pull's place asking");
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_need_goldenclip");
 
   Use("goldenclip", "gfx_sunscreen1_goldenclip_zone");
   EXPECT_TRUE(Done("use_goldenclip"));
   EXPECT_TRUE(bar.isalreadyshow);
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_need_goldenclip");
   EXPECT_EQ(obj("int_blackbartext_impl").Alpha(), 1);
   PressRemarkAway();
   EXPECT_FALSE(bar.isalreadyshow);

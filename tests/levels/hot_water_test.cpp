@@ -4,6 +4,7 @@
 
 #include "game/core/saved_fields.h"
 #include "game/hubs.h"
+#include "game/interface/dialogs/int_blackbartext.h"
 #include "tests/levels/story_mini_game_fixture.h"
 
 namespace sb {
@@ -39,9 +40,11 @@ TEST_F(HotWaterTest, HotWaterPlaysFromTheNoteToTheBucket) {
     const int other = Saved<ValveRules::Board>("win_hotwater1").valves[slot - 1];
     if (other != slot) DragValve(slot, Valve(other));
   }
+  // Words for the win, were there any, would not be said: the lit lamps say it all.
+  engine().strings.Set("bbt_after_win_hotwater1", "Said after the win.");
   for (const int valve : {5, 6, 8}) Click(Pipe(valve));
   ASSERT_TRUE(Done("win_hotwater1"));
-  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_win_hotwater1");
+  EXPECT_FALSE(modules().Find<IntBlackbartext>()->isalreadyshow);
   Restart();
   EXPECT_TRUE(IsLit(8));
   EXPECT_FALSE(CanClick(Valve(8)) || CanClick(kGameSkip));

@@ -56,10 +56,11 @@ constexpr char kDark[] = "bbt_opn_autopartsstore1";
 constexpr char kDepot[] = "rm_warehousedeadend1";
 constexpr char kDepotRemark[] = "bbt_opn_warehousedeadend1";
 constexpr char kTaxi[] = "rm_entrypoint";
-constexpr char kOops[] = "bbt_after_clk_sunscreen11";
 constexpr char kIcicle[] = "bbt_after_get_icicle";
 constexpr char kBagLock[] = "bbt_need_taxi";
 constexpr char kBagLockPlace[] = "gfx_gripsack1_taxi_zone";
+constexpr char kDogsNeed[] = "bbt_need_bone";
+constexpr char kDogsPlace[] = "gfx_snowdrift1_bone_zone";
 constexpr char kCage[] = "gzz_reception3_cage3";
 constexpr char kRecording[] = "str_cage3_record_1";
 constexpr char kBarPress[] = "obj_int_blackbartext_transpanent";
@@ -68,11 +69,6 @@ constexpr float kAWhile = 2;
 constexpr float kLongPause = 40;
 
 void WaitForOpening(RemarkMomentsTest& test) { test.WaitForRemark(test.GetParam().remark); }
-
-void BreakThePull(RemarkMomentsTest& test) {
-  test.Click("gzz_entrypoint_sunscreen1");
-  test.Click("gfx_sunscreen1_clk_sunscreen11_zone");
-}
 
 void Settle(RemarkMomentsTest& test) { test.play().Settle(); }
 
@@ -84,6 +80,11 @@ void TakeTheIcicle(RemarkMomentsTest& test) {
 void TryTheBagsLock(RemarkMomentsTest& test) {
   test.Click("gzz_entrypoint_gripsack1");
   test.Click(kBagLockPlace);
+}
+
+void AskTheDog(RemarkMomentsTest& test) {
+  test.Click("gzz_warehousedeadend1_snowdrift1");
+  test.Click(kDogsPlace);
 }
 
 // The tape speaks its words onto the bar while it plays.
@@ -98,7 +99,7 @@ void PlayTheTape(RemarkMomentsTest& test) {
 const Moment kMoments[] = {
     {"ACloseUpOpenedOverARoomsRemark", "opn_autopartsstore1", kStore, WaitForOpening, kDark,
      [](RemarkMomentsTest& test) { test.Click("gzz_autopartsstore1_storewindowsill1"); }, true},
-    {"ItsCloseUpClosing", "clk_sunscreen11", kTaxi, BreakThePull, kOops,
+    {"ItsCloseUpClosing", "use_taxi", kTaxi, TryTheBagsLock, kBagLock,
      [](RemarkMomentsTest& test) { test.CloseZone(); }, true},
     {"LeavingItsRoom", "opn_warehousedeadend1", kDepot, WaitForOpening, kDepotRemark,
      [](RemarkMomentsTest& test) { test.Click("grm_warehousedeadend1_toystoreyard1"); }, true},
@@ -106,8 +107,8 @@ const Moment kMoments[] = {
      [](RemarkMomentsTest& test) { test.Click("grm_toystoreyard1_warehousedeadend1"); }, kDepotRemark, Settle,
      true},
     // Its own remark after the use takes its place.
-    {"TheUseItAsksFor", "use_taxi", kTaxi, TryTheBagsLock, kBagLock,
-     [](RemarkMomentsTest& test) { test.Use("taxi", kBagLockPlace); }, false},
+    {"TheUseItAsksFor", "use_bone", kDepot, AskTheDog, kDogsNeed,
+     [](RemarkMomentsTest& test) { test.Use("bone", kDogsPlace); }, false},
     {"AStepThatDoesNotAnswerIt", "get_goldenclip", kTaxi, TryTheBagsLock, kBagLock,
      [](RemarkMomentsTest& test) { test.Click("gfx_gripsack1_goldenclip"); }, true},
     {"ATakeBesideTheOneItSpeaksOf", "get_icicle", kTaxi, TakeTheIcicle, kIcicle,

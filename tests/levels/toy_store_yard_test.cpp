@@ -7,6 +7,7 @@
 
 #include "game/core/saved_fields.h"
 #include "game/hubs.h"
+#include "game/interface/dialogs/int_blackbartext.h"
 #include "levels/level/rm_toystoreyard1/chalk_board.h"
 #include "levels/level/rm_toystoreyard1/painting.h"
 #include "tests/support/chapter_fixture.h"
@@ -149,7 +150,7 @@ TEST_F(ToyStoreYardTest, OnlyTheCentreCrossWinsTheChalkGame) {
   play().Click(play()["obj_childrenstown1_8_click"].PosIn());
   WaitForStep("clk_childrenstown1int");
   EXPECT_FALSE(Shown("obj_childrenstown1_8"));
-  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_clk_childrenstown1int");
+  EXPECT_FALSE(modules().Find<IntBlackbartext>()->isalreadyshow) << "the marching guard says it all";
   Restart();
   OpenZone("childrenstown1");
   EXPECT_TRUE(Shown("obj_childrenstown1_5"));
@@ -272,7 +273,7 @@ TEST_F(ToyStoreYardTest, ThePortraitTakesOnlyItsOwnColoursAndResumes) {
   Paint(4, 1);
   Paint(5, 1);
   WaitForStep("clk_showcase1int");
-  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_clk_showcase1int");
+  EXPECT_FALSE(modules().Find<IntBlackbartext>()->isalreadyshow) << "the gnome's coin says it all";
   Restart();
   OpenZone("showcase1");
   EXPECT_FALSE(CanClick(kBrush));

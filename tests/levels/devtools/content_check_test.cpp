@@ -20,6 +20,7 @@
 #include "levels/levelext/inventory/levelext_inv.h"
 #include "levels/levelext/places.h"
 #include "levels/levelext/walkthrough.h"
+#include "tests/levels/first_chapter_remarks.h"
 #include "tests/support/game_fixture.h"
 
 namespace sb {
@@ -163,6 +164,22 @@ TEST_F(ContentCheck, FindsNothingAmissInTheStory) {
   EXPECT_THAT(Check(loaded, walkthrough, UpTo(walkthrough, "opn_townsquare2")), testing::IsEmpty());
   EXPECT_THAT(Check(loaded, walkthrough, Through(walkthrough, "clk_outro2")), testing::IsEmpty());
   EXPECT_THAT(Check(loaded, walkthrough, walkthrough), testing::IsEmpty());
+}
+
+// In the first chapter only the steps that have something to say after them have a remark for it, and each
+// use among them has its words: a use that works answers whatever was said about it before.
+TEST_F(ContentCheck, GivesTheFirstChaptersRemarksAfterOnlyToStepsThatSpeak) {
+  Start();
+  Names unasked;
+  Names unanswered;
+  for (const std::string& step : UpTo(StoryWalkthrough(), "opn_townsquare2")) {
+    const bool speaks = SpeaksAfter(step);
+    const bool has_words = engine().strings.Has("bbt_after_" + step);
+    if (has_words && !speaks) unasked.push_back(step);
+    if (speaks && !has_words && step.starts_with("use_")) unanswered.push_back(step);
+  }
+  EXPECT_THAT(unasked, testing::IsEmpty());
+  EXPECT_THAT(unanswered, testing::IsEmpty());
 }
 
 // A step that another runs is caught up after a quit between the two, in every chapter.

@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/devtools/bot/bot_controller.h"
+#include "game/interface/dialogs/int_blackbartext.h"
 #include "levels/level/walkthrough.h"
+#include "tests/levels/first_chapter_remarks.h"
 #include "tests/support/chapter_fixture.h"
 
 namespace sb {
@@ -16,6 +20,9 @@ constexpr char kLastStep[] = "clk_outro1";
 constexpr char kChapterTwoEnd[] = "clk_outro2";
 constexpr char kStoryEnd[] = "clk_outro3";
 constexpr char kTaskPrefix[] = "leveltask_";
+constexpr char kChapterTwoStart[] = "opn_townsquare2";
+// Long enough to begin reading a remark, short of the bot's next move, which is held meanwhile.
+constexpr float kAMoment = 2;
 
 // The bot playing the main story as a player would, from a new game.
 class PlayThroughTest : public StoryTest {
@@ -27,13 +34,51 @@ class PlayThroughTest : public StoryTest {
       if (step == last_step) break;
     }
   }
+
+  bool BarSays(const std::string& remark) const {
+    return modules().Find<IntBlackbartext>()->isalreadyshow && obj("txt_int_blackbartext").Text() == remark;
+  }
+
+  // Plays the first chapter to its end, reading the bar as each step ends. A step that has something to say
+  // has said it, and it still stands a moment later, so that a refusal said before it gives way and nothing
+  // of the step's own puts it away unread; any other step leaves no word of its own there.
+  void PlayTheFirstChapterReadingTheBar() {
+    std::vector<std::string> open = StoryWalkthrough();
+    open.erase(std::ranges::find(open, kChapterTwoStart), open.end());
+    std::string speaking;
+    const auto read_the_bar = [&] {
+      for (auto step = open.begin(); step != open.end();) {
+        if (!Done(*step)) {
+          ++step;
+          continue;
+        }
+        const std::string remark = "bbt_after_" + *step;
+        const bool speaks = SpeaksAfter(*step);
+        if (speaks && engine().strings.Has(remark)) {
+          speaking = *step;
+          open.erase(step);
+          return true;
+        }
+        EXPECT_FALSE(BarSays(remark)) << *step << " has nothing to say";
+        step = open.erase(step);
+      }
+      return false;
+    };
+    while (!PlayTo(kLastStep, {.interrupt = read_the_bar})) {
+      const std::string remark = "bbt_after_" + speaking;
+      EXPECT_TRUE(BarSays(remark)) << "as " << speaking << " ends";
+      play().Wait(kAMoment);
+      EXPECT_TRUE(BarSays(remark) && obj("int_blackbartext_impl").Alpha() == 1)
+          << "a moment after " << speaking;
+    }
+  }
 };
 
 // One long run: the first chapter hands over to the second, which the bot plays to its end.
 TEST_F(PlayThroughTest, ChaptersOneAndTwoInWalkthroughOrderWithTutorials) {
   tutorials = true;
   StartNewGame();
-  PlayTo(kLastStep);
+  PlayTheFirstChapterReadingTheBar();
   ExpectChapterDone();
   EXPECT_EQ(play().Room(), "rm_townsquare2");
   EXPECT_THAT(play().Items(), testing::UnorderedElementsAre("inv_awl", "inv_blueball", "inv_burntgarland2"));

@@ -14,12 +14,15 @@ struct Puzzle {
   const Chapter& (*chapter)();
   const char* win;
   const char* room;
+  // A mini-game's win ends without a word of its own: the won board and the way back say it.
+  bool says_so = true;
 };
 
 void PrintTo(const Puzzle& puzzle, std::ostream* out) { *out << puzzle.win; }
 std::string NameOf(const testing::TestParamInfo<Puzzle>& info) { return info.param.win; }
 
-// The remark bar holds the last remark said; after the winning move it is the one about the win.
+// The remark bar holds the last remark said; after the winning move it is the one about the win, where the
+// win has one.
 std::string LastRemark(const Driver& play) { return play["txt_int_blackbartext"].Text(); }
 
 class SolvedPuzzles : public StoryTest, public testing::WithParamInterface<Puzzle> {};
@@ -30,7 +33,7 @@ TEST_P(SolvedPuzzles, SayThatTheyAreSolved) {
   PlayChapter(puzzle.chapter());
   StartAt(puzzle.win, puzzle.room);
   ASSERT_TRUE(PlayTo(puzzle.win));
-  EXPECT_EQ(LastRemark(play()), std::string("bbt_after_") + puzzle.win);
+  EXPECT_EQ(LastRemark(play()) == std::string("bbt_after_") + puzzle.win, puzzle.says_so);
 }
 
 INSTANTIATE_TEST_SUITE_P(SecondAndThirdChapters, SolvedPuzzles,
@@ -43,14 +46,15 @@ INSTANTIATE_TEST_SUITE_P(SecondAndThirdChapters, SolvedPuzzles,
                                          Puzzle{StoryChapter, "clk_flowerbed3int", "rm_outsideentrance3"}),
                          NameOf);
 
-INSTANTIATE_TEST_SUITE_P(BonusChapter, SolvedPuzzles,
-                         testing::Values(Puzzle{BonusChapter, "win_ancientriddleext", "rm_mayorsofficeext"},
-                                         Puzzle{BonusChapter, "win_attackext", "rm_catstownparkext"},
-                                         Puzzle{BonusChapter, "win_rockingchairext", "rm_juscelinashouseext"},
-                                         Puzzle{BonusChapter, "win_embroideryext", "rm_juscelinashouseext"},
-                                         Puzzle{BonusChapter, "win_sewingmachineext", "rm_tailorshouseext"},
-                                         Puzzle{BonusChapter, "win_mosaicext", "rm_caveext"}),
-                         NameOf);
+INSTANTIATE_TEST_SUITE_P(
+    BonusChapter, SolvedPuzzles,
+    testing::Values(Puzzle{BonusChapter, "win_ancientriddleext", "rm_mayorsofficeext", false},
+                    Puzzle{BonusChapter, "win_attackext", "rm_catstownparkext", false},
+                    Puzzle{BonusChapter, "win_rockingchairext", "rm_juscelinashouseext"},
+                    Puzzle{BonusChapter, "win_embroideryext", "rm_juscelinashouseext", false},
+                    Puzzle{BonusChapter, "win_sewingmachineext", "rm_tailorshouseext"},
+                    Puzzle{BonusChapter, "win_mosaicext", "rm_caveext"}),
+    NameOf);
 
 }  // namespace
 }  // namespace sb
