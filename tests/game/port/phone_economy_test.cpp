@@ -671,21 +671,30 @@ TEST_F(PhoneEconomy, ASearchIsPaidForOnceThoughTheGameResumesInIt) {
   EXPECT_EQ(phone().Energy(), paid);
 }
 
-// The map's tip lies over the map: the back key puts it away first, and then the map.
-TEST_F(PhoneEconomy, TheBackKeyPutsAwayTheMapsTipBeforeTheMap) {
+// The back key closes the open map before it answers a tip, as for any tip over the game. The map's tip,
+// left over the room, still takes its answer: from its own button, or from the key pressed again.
+TEST_F(PhoneEconomy, TheBackKeyClosesTheMapBeforeItsTip) {
   tutorials = true;
   also_done = {"tutorial_question"};
-  StartAt("get_scarf", "rm_mainstreet1");
-  Click("obj_int_button_map");
-  WaitFor("obj_int_tutorial_buttons_left");
-  play().Key(keys::kEscape);
-  play().Wait(1);
-  EXPECT_FALSE(CanClick("obj_int_tutorial_buttons_left"));
-  EXPECT_TRUE(common_impl().is_in_map);
-  play().Key(keys::kEscape);
-  play().Wait(1);
-  EXPECT_FALSE(common_impl().is_in_map);
-  EXPECT_FALSE(CanClick("obj_int_tutorial_buttons_left")) << "nothing of the tip is left over the room";
+  for (const bool by_key : {true, false}) {
+    SCOPED_TRACE(by_key ? "answered by the key" : "answered by its button");
+    StartAt("get_scarf", "rm_mainstreet1");
+    Click("obj_int_button_map");
+    WaitFor("obj_int_tutorial_buttons_left");
+    play().Key(keys::kEscape);
+    play().Wait(1);
+    EXPECT_FALSE(common_impl().is_in_map);
+    ASSERT_TRUE(CanClick("obj_int_tutorial_buttons_left")) << "the tip waits for its answer";
+    if (by_key) {
+      play().Key(keys::kEscape);
+    } else {
+      Click("obj_int_tutorial_buttons_left");
+    }
+    play().Wait(1);
+    EXPECT_FALSE(CanClick("obj_int_tutorial_buttons_left"));
+    EXPECT_TRUE(cmn().IsEventDone("tutorial_map2"));
+    EXPECT_TRUE(CanClick("obj_int_button_map")) << "the room takes presses again";
+  }
 }
 
 TEST_F(PhoneEconomy, EscapeIsThePhonesBackKey) {
