@@ -156,42 +156,42 @@ TEST_F(PhoneEconomy, TheBotTakesTheGiftThatClosingTheShopShows) {
   EXPECT_FALSE(shop().IsShown());
 }
 
-// The energy and coin bars stay on over the shop and over the options, in the margin above the window's
-// frame: the options lie clear of them, and so do the shop's tabs and close button, but for a corner of a
-// button's box. A remark on the bar stays over either window. Once the options close, the bars go.
-TEST_F(PhoneEconomy, TheShopAndTheOptionsLieClearOfTheBars) {
+// The energy and coin bars stay on over the shop and over the options, in the margin below the window's
+// frame: clear of the remark's band over either window, of the options, and of the shop's tabs and close
+// button, which take their presses. Once the options close, the bars go.
+TEST_F(PhoneEconomy, OverTheShopAndTheOptionsTheBarsRestClearOfTheRemarkAndTheTabs) {
   StartAtTheClip();
   phone().SetFinishedShopTutorials(2);
-  const auto expect_clear = [&](const std::vector<std::string>& parts, float share) {
+  const auto expect_clear = [&](const std::vector<std::string>& parts) {
     for (const char* bar : {PortEnergyPanel::kPanel, PortCoinsPanel::kPanel}) {
-      const Rect drawn = obj(bar).BoundsIn();
-      for (const std::string& part : parts) {
-        const Rect box = obj(part).BoundsIn();
-        const Rect shared = drawn.Intersection(box);
-        EXPECT_LE(shared.w * shared.h, box.w * box.h * share) << bar << " over " << part;
-      }
+      for (const std::string& part : parts) EXPECT_TRUE(Apart(bar, part)) << bar << " over " << part;
     }
   };
-  const std::vector<std::string> options{"wnd_dialog_options"};
+  const std::string band = "spr_int_blackbartext_band";
   interface().BBTShow("str_map_exit");
   Click("obj_int_button_menu");
   play().Wait(1);
   EXPECT_EQ(obj("int_blackbartext_impl").Alpha(), 1);
-  expect_clear(options, 0);
+  expect_clear({band, "wnd_dialog_options"});
 
   Click(PortCoinsPanel::kPanel);
   ASSERT_TRUE(shop().IsShown());
   play().Wait(1);
-  expect_clear({"obj_shop_button_close", "obj_shop_button_coins", "obj_shop_button_energy"}, 0.1f);
+  expect_clear({band, "obj_shop_button_close", "obj_shop_button_coins", "obj_shop_button_energy"});
+  Click("obj_shop_button_energy");
+  EXPECT_EQ(obj("txt_shop_title").Text(), "str_port_shop_title");
+  Click("obj_shop_button_coins");
+  EXPECT_EQ(obj("txt_shop_title").Text(), "str_port_shop_title_coins");
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "str_map_exit");
   Click("obj_shop_button_close");
   play().Wait(1);
   EXPECT_FALSE(shop().IsShown());
-  expect_clear(options, 0);
+  expect_clear({band, "wnd_dialog_options"});
 
   Click("dialog_options_button_right");
   play().Wait(1);
-  EXPECT_EQ(obj(PortCoinsPanel::kPanel).Y(), kBarHiddenY);
-  EXPECT_EQ(obj(PortEnergyPanel::kPanel).Y(), kBarHiddenY);
+  for (const char* bar : {PortEnergyPanel::kPanel, PortCoinsPanel::kPanel})
+    EXPECT_FALSE(obj(bar).Visible()) << bar;
 }
 
 TEST_F(PhoneEconomy, LaterRefusalsRemindAndTheShopRefusesAnOfferThatCoinsCannotPay) {
