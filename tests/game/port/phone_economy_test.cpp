@@ -350,6 +350,47 @@ TEST_F(PhoneEconomy, AHeldShopOpenedForCoinsTurnsToItsGift) {
   EXPECT_TRUE(CanClick("obj_shop_button_coins") && CanClick("obj_shop_button_close"));
 }
 
+// The gift, once offered, is the player's: its note put away by its picture, the gift left untaken waits
+// over a relaunch, holding the shop with nothing else to take, as it does within the run. The note counts as
+// seen all the same. Taken, the gift is gone for good, over the next relaunch too.
+TEST_F(PhoneEconomy, AGiftLeftUntakenWaitsInTheShopAfterARelaunch) {
+  StartAtTheClip();
+  phone().SetEnergy(0);
+  Click(kClip);
+  WaitForTutorial(2);
+  Click(PortEnergyPanel::kPanel);
+  WaitForTutorial(4);
+  Click(PortTutorial::kClose);
+  play().Wait(1);
+  EXPECT_EQ(phone().FinishedShopTutorials(), 2);
+
+  const auto open_the_shop = [&] {
+    Click("obj_int_button_menu");
+    play().Wait(1);
+    Click(PortEnergyPanel::kPanel);
+    play().WaitUntil([&] { return shop().IsShown(); }, "the shop");
+    play().Wait(1);
+  };
+  Restart();
+  EXPECT_EQ(phone().FinishedShopTutorials(), 2);
+  open_the_shop();
+  EXPECT_FALSE(tutorial().IsShown()) << "the note is not shown again";
+  EXPECT_EQ(obj(kGiftPrice).ShownText(), "FREE");
+  EXPECT_EQ(obj(shop::LotCount(shop::kFreeSlot)).ShownText(), std::to_string(PortTutorial::kDefaultGift));
+  EXPECT_FALSE(CanClick(kFirstEnergy) || CanClick("obj_shop_button_close"))
+      << "the gift is the one thing to take";
+  Click(kGift);
+  play().Wait(1.5f);
+  EXPECT_EQ(phone().Energy(), PortTutorial::kDefaultGift);
+  EXPECT_TRUE(CanClick(kFirstEnergy) && CanClick("obj_shop_button_close"));
+
+  Restart();
+  EXPECT_EQ(phone().Energy(), PortTutorial::kDefaultGift);
+  open_the_shop();
+  EXPECT_TRUE(CanClick(kFirstEnergy) && CanClick("obj_shop_button_close")) << "no gift holds the shop";
+  EXPECT_NE(obj(shop::LotCount(shop::kFreeSlot)).ShownText(), std::to_string(PortTutorial::kDefaultGift));
+}
+
 // A note of a lack put away by its picture leaves the two bars that it brought up, each still opening the
 // shop as the note's own button would: after the first lack as after a later one.
 TEST_F(PhoneEconomy, PuttingTheNoteAwayLeavesItsBarsOnTheWayToTheShop) {
