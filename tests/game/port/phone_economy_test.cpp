@@ -35,6 +35,24 @@ class PhoneEconomy : public StoryTest {
     Click("gzz_entrypoint_gripsack1");
   }
 
+  // At the clip with an empty lantern, whose refusal leads through the shop to the gift's note over it.
+  void ReachTheGiftsNoteOverTheShop() {
+    StartAtTheClip();
+    phone().SetEnergy(0);
+    Click(kClip);
+    WaitForTutorial(2);
+    Click(PortEnergyPanel::kPanel);
+    WaitForTutorial(4);
+  }
+  // In a shop that the gift holds, the gift is the one thing to take; taken, it gives the shop back.
+  void TakeTheHeldGift() {
+    EXPECT_FALSE(CanClick(kFirstEnergy) || CanClick("obj_shop_button_close")) << "the gift is the one thing";
+    Click(kGift);
+    play().Wait(1.5f);
+    EXPECT_EQ(phone().Energy(), PortTutorial::kDefaultGift);
+    EXPECT_TRUE(CanClick(kFirstEnergy) && CanClick("obj_shop_button_close")) << "the shop given back";
+  }
+
   // Opens the shop from the energy bar with ten energy, and presses its close button.
   void LeaveTheShopWithTenEnergy() {
     phone().OpenPanel("energy_panel", "show", 0);
@@ -354,12 +372,7 @@ TEST_F(PhoneEconomy, AHeldShopOpenedForCoinsTurnsToItsGift) {
 // over a relaunch, holding the shop with nothing else to take, as it does within the run. The note counts as
 // seen all the same. Taken, the gift is gone for good, over the next relaunch too.
 TEST_F(PhoneEconomy, AGiftLeftUntakenWaitsInTheShopAfterARelaunch) {
-  StartAtTheClip();
-  phone().SetEnergy(0);
-  Click(kClip);
-  WaitForTutorial(2);
-  Click(PortEnergyPanel::kPanel);
-  WaitForTutorial(4);
+  ReachTheGiftsNoteOverTheShop();
   Click(PortTutorial::kClose);
   play().Wait(1);
   EXPECT_EQ(phone().FinishedShopTutorials(), 2);
@@ -377,12 +390,7 @@ TEST_F(PhoneEconomy, AGiftLeftUntakenWaitsInTheShopAfterARelaunch) {
   EXPECT_FALSE(tutorial().IsShown()) << "the note is not shown again";
   EXPECT_EQ(obj(kGiftPrice).ShownText(), "FREE");
   EXPECT_EQ(obj(shop::LotCount(shop::kFreeSlot)).ShownText(), std::to_string(PortTutorial::kDefaultGift));
-  EXPECT_FALSE(CanClick(kFirstEnergy) || CanClick("obj_shop_button_close"))
-      << "the gift is the one thing to take";
-  Click(kGift);
-  play().Wait(1.5f);
-  EXPECT_EQ(phone().Energy(), PortTutorial::kDefaultGift);
-  EXPECT_TRUE(CanClick(kFirstEnergy) && CanClick("obj_shop_button_close"));
+  TakeTheHeldGift();
 
   Restart();
   EXPECT_EQ(phone().Energy(), PortTutorial::kDefaultGift);
@@ -434,12 +442,7 @@ TEST_F(PhoneEconomy, TheBackKeyGoesItsWayUnderTheNoteOfAnEmptyLantern) {
 // The back key closes the shop under the gift's note, the shop being the window on top, and leaves the note
 // to its picture. The shop stays held: opened again from a bar, it offers the gift alone.
 TEST_F(PhoneEconomy, TheBackKeyClosesTheShopUnderTheGiftsNote) {
-  StartAtTheClip();
-  phone().SetEnergy(0);
-  Click(kClip);
-  WaitForTutorial(2);
-  Click(PortEnergyPanel::kPanel);
-  WaitForTutorial(4);
+  ReachTheGiftsNoteOverTheShop();
   play().Key(keys::kEscape);
   play().Wait(1);
   EXPECT_FALSE(shop().IsShown());
@@ -455,11 +458,7 @@ TEST_F(PhoneEconomy, TheBackKeyClosesTheShopUnderTheGiftsNote) {
   play().Wait(0.5f);
   Click(PortEnergyPanel::kPanel);
   play().WaitUntil([&] { return CanClick(kGift); }, "the held shop");
-  EXPECT_FALSE(CanClick(kFirstEnergy) || CanClick("obj_shop_button_close"));
-  Click(kGift);
-  play().Wait(1.5f);
-  EXPECT_EQ(phone().Energy(), PortTutorial::kDefaultGift);
-  EXPECT_TRUE(CanClick(kFirstEnergy) && CanClick("obj_shop_button_close"));
+  TakeTheHeldGift();
 }
 
 // The phone refills the lantern a point at a time without a word: the bar counts each point as it comes,
