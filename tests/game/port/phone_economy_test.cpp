@@ -35,13 +35,14 @@ class PhoneEconomy : public StoryTest {
     Click("gzz_entrypoint_gripsack1");
   }
 
-  // At the clip with an empty lantern, whose refusal leads through the shop to the gift's note over it.
-  void ReachTheGiftsNoteOverTheShop() {
+  // At the clip with an empty lantern, whose refusal leads through the shop, opened from `bar`, to the
+  // gift's note over it.
+  void ReachTheGiftsNoteOverTheShop(const char* bar = PortEnergyPanel::kPanel) {
     StartAtTheClip();
     phone().SetEnergy(0);
     Click(kClip);
     WaitForTutorial(2);
-    Click(PortEnergyPanel::kPanel);
+    Click(bar);
     WaitForTutorial(4);
   }
   // In a shop that the gift holds, the gift is the one thing to take; taken, it gives the shop back.
@@ -512,17 +513,12 @@ TEST_F(PhoneEconomy, TheCountdownComesAndGoesWhereItStands) {
   watch(phone().MaxEnergy(), false, "under the bar");
   Click("obj_int_button_menu");
   play().Wait(1);
-  watch(1, true, "beside the raised bar");
-  watch(phone().MaxEnergy(), false, "beside the raised bar");
+  watch(1, true, "beside the bar below the options");
+  watch(phone().MaxEnergy(), false, "beside the bar below the options");
 }
 
 TEST_F(PhoneEconomy, TheGiftSurvivesARewriteOfTheShop) {
-  StartAtTheClip();
-  phone().SetEnergy(0);
-  Click(kClip);
-  WaitForTutorial(2);
-  Click(PortCoinsPanel::kPanel);
-  WaitForTutorial(4);
+  ReachTheGiftsNoteOverTheShop(PortCoinsPanel::kPanel);
   shop().SetShopValues();
   shop().Update();
   EXPECT_EQ(obj(kGiftPrice).ShownText(), "FREE");
