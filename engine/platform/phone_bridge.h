@@ -107,6 +107,10 @@ class PhoneBridge {
   // tutorial, the store's products (empty while the store is not ready) and the energy offers in order.
   virtual std::map<std::string, int> CoinsInfo() const { return {}; }
   virtual std::optional<int> EnergyGift() const { return std::nullopt; }
+  // Whether the gift has been offered and not yet delivered. The game has told the player it is theirs, so
+  // it waits over a relaunch as within one run; delivering it ends the wait.
+  virtual bool IsEnergyGiftWaiting() const { return false; }
+  virtual void SetEnergyGiftWaiting(bool /*waiting*/) {}
   virtual std::vector<StoreProduct> StoreProducts() const { return {}; }
   virtual std::vector<EnergyConversion> ConversionInfo() const { return {}; }
   virtual bool IsStoreReachable() const { return false; }

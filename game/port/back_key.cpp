@@ -9,7 +9,6 @@
 #include "game/interface/framework/int_lock.h"
 #include "game/interface/framework/int_window.h"
 #include "game/interface/panels/int_dialog_ho.h"
-#include "game/port/dialogs/consent_dialogs.h"
 
 namespace sb {
 namespace {
@@ -17,8 +16,6 @@ namespace {
 constexpr char kGeneralLock[] = "obj_int_lock";
 constexpr char kMenuRoom[] = "rm_menu";
 constexpr char kExtrasRoom[] = "rm_extra";
-// The reader of the terms or the privacy policy, as a window.
-const std::string kLegalReader = std::string("wnd_dialog_") + PrivacyDialog::kName;
 
 // Screens opened over the game without becoming its current room: back leads to where the player was.
 bool IsOverlayScreen(const std::string& room_name) {
@@ -47,12 +44,6 @@ void BackKey::AndroidBackPressed() {
   const ProfileStore& profiles = engine.platform.profiles;
   const std::string on_screen = room.GetCurrent();
   if (!enabled_ || IsLocked()) return;
-  // The consent at the first start, before there is a player, opens the terms and the privacy policy: the
-  // key closes them as their cross does, and leaves the consent itself to its answer.
-  if (auto* windows = modules.Find<IntWindow>(); windows && windows->IsOnTop(kLegalReader)) {
-    windows->GetIntShown();
-    return;
-  }
   if (profiles.Players().empty() || (profiles.IsListBroken() && on_screen == kMenuRoom)) return;
   if (auto* windows = modules.Find<IntWindow>(); windows && windows->GetIntShown()) return;
   // During a room change or a conversation the room's own lock is on: a zone closed or a menu opened under

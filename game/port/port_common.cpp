@@ -23,13 +23,13 @@ void PortCommon::Init() {
 }
 
 void PortCommon::SetWindowUnderBars(const std::string& window, bool shown) {
-  const bool was_raised = AreBarsRaised();
+  const bool was_clearing = AreBarsClearingWindow();
   if (shown) {
     windows_under_bars_.insert(window);
   } else {
     windows_under_bars_.erase(window);
   }
-  if (AreBarsRaised() == was_raised) return;
+  if (AreBarsClearingWindow() == was_clearing) return;
   for (const char* bar : {PortEnergyPanel::kName, PortCoinsPanel::kName}) {
     if (auto* panel = modules.Find<PortModule>(bar)) panel->OnBarRestChanged();
   }

@@ -40,11 +40,10 @@ class PortCommon : public Service {
   CoinEvent last_coin_event = CoinEvent::kHint;
   bool shop_shown = false;
 
-  // A window opened or closed that the energy and coin bars must clear: the shop, or a dialog, many of which
-  // reach up under them. While one shows, the bars rest higher, in the margin above it; there they cover the
-  // strip where remarks are read, so a remark is put away.
+  // A window opened or closed that the energy and coin bars, drawn over every window, must clear: the shop,
+  // or a dialog, many of which reach up under them. While one shows, the bars rest in a margin beside it.
   void SetWindowUnderBars(const std::string& window, bool shown);
-  bool AreBarsRaised() const { return !windows_under_bars_.empty(); }
+  bool AreBarsClearingWindow() const { return !windows_under_bars_.empty(); }
   // A close-up's frame showed with its close button reaching `right` across the field, or went (nullopt).
   // The coin bar would stand over that button, which on a phone without a back key is the only way out,
   // so while the frame shows the bar steps aside: to the right of it, or to its left where the screen has no

@@ -76,7 +76,8 @@ bool IsAccountsRecord(std::string_view contents) {
   const auto is_moment = [](const json& value) { return value.is_number() && value >= 0; };
   return holds("energy", IsCount) && holds("coins", IsCount) && holds("shop_tutorials", IsCount) &&
          holds("refill_seconds", IsCount) && holds("free_energy_in", IsCount) && holds("consent", is_flag) &&
-         holds("coin_check", is_flag) && holds("mail", is_text) && holds("saved_at", is_moment);
+         holds("coin_check", is_flag) && holds("gift_waiting", is_flag) && holds("mail", is_text) &&
+         holds("saved_at", is_moment);
 }
 
 constexpr double kReconnectSeconds = 0.5;
@@ -310,10 +311,17 @@ bool SimulatedPhone::Deliver(const std::string& name) {
     return true;
   }
   if (name == "free_tutorial") {
+    gift_waiting_ = false;
     SetEnergy(AddWithoutWrapping(Energy(), gift_));
     return true;
   }
   return false;
+}
+
+void SimulatedPhone::SetEnergyGiftWaiting(bool waiting) {
+  if (gift_waiting_ == waiting) return;
+  gift_waiting_ = waiting;
+  Save();
 }
 
 void SimulatedPhone::SetCoinCheck(bool on) {
@@ -384,6 +392,8 @@ void SimulatedPhone::Load() {
   tutorials_ = std::min(2, whole("shop_tutorials", 0));
   if (record.contains("consent") && record["consent"].is_boolean()) consent_ = record["consent"];
   if (record.contains("coin_check") && record["coin_check"].is_boolean()) coin_check_ = record["coin_check"];
+  if (record.contains("gift_waiting") && record["gift_waiting"].is_boolean())
+    gift_waiting_ = record["gift_waiting"];
   if (record.contains("mail") && record["mail"].is_string()) account_mail_ = record["mail"];
   // The phone's clocks run on while the game is closed. A calendar turned back gives nothing, and one moved
   // far on no more than fills the lantern, so that the count of points cannot overflow.
@@ -405,6 +415,7 @@ void SimulatedPhone::Save() {
                        {"shop_tutorials", tutorials_},
                        {"consent", consent_},
                        {"coin_check", coin_check_},
+                       {"gift_waiting", gift_waiting_},
                        {"mail", account_mail_},
                        {"refill_seconds", static_cast<int>(Now() - unit_started_)},
                        {"free_energy_in", std::max(0, static_cast<int>(free_ready_at_ - Now()))},

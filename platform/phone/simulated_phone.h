@@ -72,6 +72,8 @@ class SimulatedPhone : public PhoneBridge {
 
   std::map<std::string, int> CoinsInfo() const override;
   std::optional<int> EnergyGift() const override { return gift_; }
+  bool IsEnergyGiftWaiting() const override { return gift_waiting_; }
+  void SetEnergyGiftWaiting(bool waiting) override;
   std::vector<StoreProduct> StoreProducts() const override;
   std::vector<EnergyConversion> ConversionInfo() const override;
   bool IsStoreReachable() const override { return true; }
@@ -139,6 +141,7 @@ class SimulatedPhone : public PhoneBridge {
   int energy_;
   int coins_;
   int tutorials_ = 0;
+  bool gift_waiting_ = false;
   std::string account_name_;
   std::string account_password_;  // Held for the run, never written anywhere.
   std::string account_mail_;

@@ -92,6 +92,7 @@ TEST_F(SimulatedPhoneTest, RefillsOnTheGameClockAndKeepsItsAccountsForTheNextRun
     EXPECT_EQ(phone->Energy(), 5);
     EXPECT_EQ(phone->SecondsToNextEnergy(), 30);
     phone->SetFinishedShopTutorials(2);
+    phone->SetEnergyGiftWaiting(true);
     phone->SpendCoins(-5);
   }
   Level next_run;  // The game clock starts again with the process.
@@ -101,6 +102,7 @@ TEST_F(SimulatedPhoneTest, RefillsOnTheGameClockAndKeepsItsAccountsForTheNextRun
   EXPECT_EQ(phone->SecondsToNextEnergy(), 30);
   EXPECT_EQ(phone->Coins(), 30);
   EXPECT_EQ(phone->FinishedShopTutorials(), 2);
+  EXPECT_TRUE(phone->IsEnergyGiftWaiting());
   level.now = 60 * 10;
   EXPECT_EQ(phone->Energy(), 10) << "never above the maximum by refilling";
   EXPECT_EQ(phone->SecondsToNextEnergy(), -1);
@@ -122,6 +124,7 @@ TEST_F(SimulatedPhoneTest, DamagedAccountsGiveWayToTheOnesBeforeAndSaySo) {
       {R"({"coins": 3})", true, 4, Repair::kRestored},
       {R"({"energy": -5, "coins": 3})", true, 4, Repair::kRestored},
       {R"({"energy": 2, "coins": 3, "consent": "yes"})", true, 4, Repair::kRestored},
+      {R"({"energy": 2, "coins": 3, "gift_waiting": 1})", true, 4, Repair::kRestored},
       // Past what an int holds, so read as one they would wrap to 0 and to 100.
       {R"({"energy": 2, "coins": 4294967296})", true, 4, Repair::kRestored},
       {R"({"energy": 4294967396, "coins": 3})", true, 4, Repair::kRestored},

@@ -89,8 +89,7 @@ bool IntWindow::GetIntShown() {
   } else if (interface.StrategyGuideClose()) {
     return true;
   } else if (common_impl.is_in_map) {
-    // A tip about the map lies over it and goes first: closed under it, the map would leave it over the room.
-    if (!interface.TutorialAccept()) interface.MapClose();
+    interface.MapClose();
   } else if (!common_impl.show_hint.dialog.empty()) {
     interface.DialogHintHide();
   } else {

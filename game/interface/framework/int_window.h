@@ -23,7 +23,6 @@ class IntWindow : public Widget {
   // Any open window may be named; another name is ignored.
   void Hide(const std::string& window);
   bool IsOpen(const std::string& window) const;
-  bool IsOnTop(const std::string& window) const { return !stack_.empty() && stack_.back().window == window; }
   bool IsEmpty() const { return stack_.empty(); }
   // Whether a window is still growing or shrinking.
   bool IsMoving() const;

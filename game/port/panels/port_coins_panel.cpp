@@ -15,8 +15,8 @@ constexpr char kText[] = "txt_coins_panel";
 constexpr char kFill[] = "grd_coins_panel_3_fill";
 constexpr char kShine[] = "grd_coins_panel_3_shine";
 constexpr float kDepth = 8;
-// Across from the energy bar, from the field's centre. Raised, the bar stands further in: up there it would
-// otherwise cover the main menu's settings gear in the top right corner.
+// Across from the energy bar, from the field's centre. Raised above a window, the bar stands further in: up
+// there it would otherwise cover the main menu's settings gear in the top right corner.
 constexpr float kShownX = 330;
 constexpr float kRaisedX = 270;
 // Beside an open close-up the bar stands this far clear of the frame's close button, and never further out
@@ -47,7 +47,7 @@ void PortCoinsPanel::Show(const std::string& /*argument*/) {
   scene[kText].SetLiteralText(std::to_string(engine.platform.bridge.Coins()));
   Fill();
   panel.SetX(RestX());
-  panel.Animate(Prop::kPosY, PortSlide(kBarHiddenY, BarRestY()), [this] {
+  panel.Animate(Prop::kPosY, PortSlide(BarHiddenY(), BarRestY()), [this] {
     show_ = true;
     scene[kPanel].SetInput(true);
     OnBarArrived(kPanel);
@@ -56,7 +56,8 @@ void PortCoinsPanel::Show(const std::string& /*argument*/) {
 
 void PortCoinsPanel::Hide() {
   show_ = false;
-  scene[kPanel].SetInput(false).Animate(Prop::kPosY, PortSlide(scene[kPanel].Y(), kBarHiddenY),
+  scene[kPanel].SetInput(false).Animate(Prop::kPosY,
+                                        PortSlide(scene[kPanel].Y(), HiddenYFrom(scene[kPanel].Y())),
                                         [this] { scene[kPanel].SetActive(false).SetVisible(false); });
 }
 
@@ -64,7 +65,7 @@ void PortCoinsPanel::Hide() {
 // and steps aside from the frame's close button: to its right where the screen shows room for it there,
 // else to its left, over the frame's top edge, where a screen of the field's own width still has room.
 float PortCoinsPanel::RestX() const {
-  if (port_common.AreBarsRaised()) return kRaisedX;
+  if (AreBarsClearingWindow()) return AreBarsBelowWindow() ? kShownX : kRaisedX;
   const std::optional<float> button_right = port_common.ZoneCloseButtonRight();
   if (!button_right) return kShownX;
   const std::optional<Rect> bar = scene[kPanel].InputRect();
@@ -78,9 +79,12 @@ float PortCoinsPanel::RestX() const {
 
 void PortCoinsPanel::OnBarRestChanged() {
   if (!show_) return;
-  RestBar(kPanel);
   const Obj panel = scene[kPanel];
-  panel.Animate(Prop::kPosX, PortSlide(panel.X(), RestX()));
+  if (RestBar(kPanel)) {
+    panel.StopAnimation(Prop::kPosX).SetX(RestX());
+  } else {
+    panel.Animate(Prop::kPosX, PortSlide(panel.X(), RestX()));
+  }
 }
 
 // The bar stays full: only the text tells the balance.

@@ -18,9 +18,9 @@ constexpr char kTimerNode[] = "obj_timer_autoincriment";
 constexpr char kTimerText[] = "txt_timer_autoincriment";
 constexpr char kTicker[] = "tmr_timer_autoincriment";
 constexpr float kDepth = 8;
-// The countdown hangs under the bar; while the bar is raised above a window it sits at the bar's right end
-// instead, level with it, where it covers no window's frame. It comes and goes where it stands: a slide
-// would carry it across the bar's number.
+// The countdown hangs under the bar; while the bar clears a window it sits at the bar's right end instead,
+// level with it, where it covers no window's frame and, below the window, stays on screen. It comes and goes
+// where it stands: a slide would carry it across the bar's number.
 constexpr Vec2 kTimerUnderBar{-38, 48};
 constexpr Vec2 kTimerBesideBar{204, 0};
 constexpr float kShineWidth = 13;
@@ -70,7 +70,7 @@ void PortEnergyPanel::Show(const std::string& /*argument*/) {
     scene[kTimerNode].SetActive(true).SetVisible(true).SetAlpha(1).SetPos(TimerRest());
     show_timer_ = true;
   }
-  panel.Animate(Prop::kPosY, PortSlide(kBarHiddenY, BarRestY()), [this] {
+  panel.Animate(Prop::kPosY, PortSlide(BarHiddenY(), BarRestY()), [this] {
     show_ = true;
     SetTimerAutoIncriment();
     scene[kPanel].SetInput(true).SetActive(true).SetVisible(true);
@@ -80,10 +80,11 @@ void PortEnergyPanel::Show(const std::string& /*argument*/) {
 
 void PortEnergyPanel::Hide() {
   show_ = false;
-  scene[kPanel].SetInput(false).Animate(Prop::kPosY, PortSlide(scene[kPanel].Y(), kBarHiddenY), [this] {
-    StopTicking();
-    scene[kPanel].SetActive(false).SetVisible(false).SetInput(false);
-  });
+  scene[kPanel].SetInput(false).Animate(Prop::kPosY,
+                                        PortSlide(scene[kPanel].Y(), HiddenYFrom(scene[kPanel].Y())), [this] {
+                                          StopTicking();
+                                          scene[kPanel].SetActive(false).SetVisible(false).SetInput(false);
+                                        });
 }
 
 void PortEnergyPanel::OnBarRestChanged() {
@@ -97,9 +98,7 @@ void PortEnergyPanel::OnBarRestChanged() {
   if (!timer.IsAnimating(Prop::kAlpha)) timer.Animate(Prop::kAlpha, PortFade(0, 1));
 }
 
-Vec2 PortEnergyPanel::TimerRest() const {
-  return port_common.AreBarsRaised() ? kTimerBesideBar : kTimerUnderBar;
-}
+Vec2 PortEnergyPanel::TimerRest() const { return AreBarsClearingWindow() ? kTimerBesideBar : kTimerUnderBar; }
 
 void PortEnergyPanel::ShowTimer() {
   if (show_timer_) return;

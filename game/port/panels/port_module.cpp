@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/hubs.h"
+#include "game/interface/dialogs/int_blackbartext.h"
 #include "game/interface/framework/int_lock.h"
 
 namespace sb {
@@ -28,11 +29,26 @@ void PortModule::FitToScreen(const std::string& wrapper, const std::string& back
   scene[backdrop].SetScale(std::max(size.x, size.y) / kBackdropTile);
 }
 
-float PortModule::BarRestY() const { return port_common.AreBarsRaised() ? kBarRaisedY : kBarShownY; }
+bool PortModule::AreBarsBelowWindow() const {
+  return AreBarsClearingWindow() && modules.Find<IntBlackbartext>() != nullptr;
+}
 
-void PortModule::RestBar(const std::string& bar) const {
+float PortModule::BarRestY() const {
+  if (!AreBarsClearingWindow()) return kBarShownY;
+  return AreBarsBelowWindow() ? kBarBelowWindowY : kBarRaisedY;
+}
+
+float PortModule::BarHiddenY() const { return AreBarsBelowWindow() ? kBarBelowWindowHiddenY : kBarHiddenY; }
+
+bool PortModule::RestBar(const std::string& bar) const {
   const Obj panel = scene[bar];
-  panel.Animate(Prop::kPosY, PortSlide(panel.Y(), BarRestY()));
+  const float rest = BarRestY();
+  if (IsBelowWindow(panel.Y()) == IsBelowWindow(rest)) {
+    panel.Animate(Prop::kPosY, PortSlide(panel.Y(), rest));
+    return false;
+  }
+  panel.StopAnimation(Prop::kPosY).SetY(rest).Animate(Prop::kAlpha, PortFade(0, 1));
+  return true;
 }
 
 void PortModule::OnBarArrived(const std::string& bar) {

@@ -14,10 +14,17 @@ inline constexpr float kPortAnimTime = 0.3f;  // Of every slide and fade of the 
 // Where the energy and coin bars rest, from the field's centre, and where they wait above the screen. They
 // rest below the strip where remarks are read, so that a long remark is never hidden under them.
 inline constexpr float kBarShownY = -280;
-// While the shop or the options are open they rest higher, in the margin above the window's frame, clear of
-// the shop's tabs and close button and of the options' corners.
-inline constexpr float kBarRaisedY = -344;
 inline constexpr float kBarHiddenY = -434;
+// While the shop, the options or another window is open they clear it. Where no remark is read, in the menu,
+// they rest higher, in the margin above the window's frame, clear of the shop's tabs and close button, of the
+// options' corners and of the foot of the tall reader of the terms.
+inline constexpr float kBarRaisedY = -344;
+// In a chapter the remarks' strip and the window's top leave no room for them between, so they rest in the
+// margin below the window's frame, clear of the remark over the window and of the window's tabs and buttons.
+// Down there they come up from below the screen's lower edge, and go back past it, as far as they slide at
+// the top.
+inline constexpr float kBarBelowWindowY = 340;
+inline constexpr float kBarBelowWindowHiddenY = 430;
 
 // A slide of the port layer, eased at its end.
 inline Keys PortSlide(float from, float to) {
@@ -50,10 +57,18 @@ class PortModule : public Module {
   void HangUnderPortRoot(const std::string& object, float depth, const std::string& missing_line) const;
   // Keeps `wrapper` in proportion on this screen, and stretches `backdrop` (when given) over all of it.
   void FitToScreen(const std::string& wrapper, const std::string& backdrop = "") const;
-  // Where the energy and coin bars rest now.
+  // Where the energy and coin bars rest now, and where they slide in from and out to.
   float BarRestY() const;
-  // A bar that is showing slides to where it now rests.
-  void RestBar(const std::string& bar) const;
+  float BarHiddenY() const;
+  // Where a bar now at `y` leaves to: past the edge of the screen that it is nearer.
+  static float HiddenYFrom(float y) { return IsBelowWindow(y) ? kBarBelowWindowHiddenY : kBarHiddenY; }
+  static bool IsBelowWindow(float y) { return y > 0; }
+  // Whether the bars clear a window now, and whether they do so from below it.
+  bool AreBarsClearingWindow() const { return port_common.AreBarsClearingWindow(); }
+  bool AreBarsBelowWindow() const;
+  // A bar that is showing slides to where it now rests; between the top of the screen and the margin below
+  // a window a slide would sweep across the window, so there it shows up at its new place (answering true).
+  bool RestBar(const std::string& bar) const;
   // A bar that has just come in: a window that opened or closed on its way moved its rest, which it takes
   // up now.
   void OnBarArrived(const std::string& bar);

@@ -73,6 +73,7 @@ void PortTutorial::Init() {
   scene[kText].SetAlign(TextAlign::kCenter, TextAlign::kStart);
   scene[kClose].On(Event::kPress, [this] { MouseDown(); });
   FitToScreen("obj_port_tutorial_wrapper", kBackdrop);
+  if (engine.platform.bridge.IsEnergyGiftWaiting()) HoldShop(4);
 }
 
 void PortTutorial::Show(const std::string& argument) {
@@ -134,13 +135,15 @@ void PortTutorial::PaintGift() const {
   port_common.SetButtonColor(shop::LotButton(shop::kFreeSlot), ButtonColor::kGreen);
   port_common.SetButtonWidth(shop::LotButton(shop::kFreeSlot));
   scene[shop::LotPress(shop::kFreeSlot)].SetInput(true);
+  engine.platform.bridge.SetEnergyGiftWaiting(true);
 }
 
-void PortTutorial::StageOverShop() {
+void PortTutorial::StageOverShop() { HoldShop(current_); }
+
+void PortTutorial::HoldShop(int tutorial) {
   auto* shop = modules.Find<PortShop>();
   if (!shop) return;
   if (!free_offer_press_) free_offer_press_ = scene[FreeOfferPress()].GetHandler(Event::kPress);
-  const int tutorial = current_;
   const Handler kept = *free_offer_press_;
   const auto hold = [this, tutorial, kept] {
     LockShop(true);

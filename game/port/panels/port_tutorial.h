@@ -13,7 +13,8 @@ namespace sb {
 // reminder at every later lack of energy or coins. While one runs it takes over the shop's free offer or
 // the presses of the two panels, and gives them back only when the player does what it asks, however the
 // note itself is put away: the panels lead to the shop until one of them is pressed, and the shop stays
-// held, its other offers locked, until the one offer the note shows is pressed.
+// held, its other offers locked, until the one offer the note shows is pressed. Once offered, the gift is
+// the player's: one left untaken holds the shop again after a relaunch, without its note, until it is taken.
 class PortTutorial : public PortModule {
  public:
   static constexpr char kName[] = "port_tutorial";
@@ -39,6 +40,8 @@ class PortTutorial : public PortModule {
 
  private:
   void StageOverShop();
+  // Locks the shop but for its free offer, which stays what `tutorial` (1 or 4) makes of it.
+  void HoldShop(int tutorial);
   void StageOverPanels();
   void OpenShopFromTutorial();
   // Gives the two panels back their own presses.

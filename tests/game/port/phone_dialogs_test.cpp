@@ -95,15 +95,18 @@ TEST_F(PhoneConsent, TheConsentAtFirstStartWaitsForAcceptanceAndThenLeadsIntoThe
   EXPECT_TRUE(CanClick("dialog_addprofile_button_center"));
 }
 
-// Opened from the consent at the first start, before there is a player, each reader closes on the back key
-// as on its cross; the consent stays for its answer.
-TEST_F(PhoneConsent, TheBackKeyClosesTheConsentsReaders) {
+// Before there is a player the back key is ignored, over the consent and over the reader it opens alike;
+// the reader's cross takes it back to the consent, which still waits for its answer.
+TEST_F(PhoneConsent, BeforeThereIsAPlayerTheBackKeyLeavesTheConsentsReadersToTheirCross) {
   Start();
   play().WaitUntil([&] { return CanClick("but_dialog_gdpr_button_accept"); }, "the consent");
   for (const char* link : {"txt_dialog_gdpr_termsofuse", "txt_dialog_gdpr_privacypolicy"}) {
     ClickAndWait(link);
     ASSERT_TRUE(IsOpen("privacy")) << link;
     Back();
+    EXPECT_TRUE(IsOpen("privacy")) << link;
+    EXPECT_TRUE(CanClick("but_dialog_privacy_close")) << link;
+    ClickAndWait("but_dialog_privacy_close");
     EXPECT_FALSE(IsOpen("privacy")) << link;
     EXPECT_TRUE(CanClick("but_dialog_gdpr_button_accept")) << link;
   }

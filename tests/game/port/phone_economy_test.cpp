@@ -35,6 +35,25 @@ class PhoneEconomy : public StoryTest {
     Click("gzz_entrypoint_gripsack1");
   }
 
+  // At the clip with an empty lantern, whose refusal leads through the shop, opened from `bar`, to the
+  // gift's note over it.
+  void ReachTheGiftsNoteOverTheShop(const char* bar = PortEnergyPanel::kPanel) {
+    StartAtTheClip();
+    phone().SetEnergy(0);
+    Click(kClip);
+    WaitForTutorial(2);
+    Click(bar);
+    WaitForTutorial(4);
+  }
+  // In a shop that the gift holds, the gift is the one thing to take; taken, it gives the shop back.
+  void TakeTheHeldGift() {
+    EXPECT_FALSE(CanClick(kFirstEnergy) || CanClick("obj_shop_button_close")) << "the gift is the one thing";
+    Click(kGift);
+    play().Wait(1.5f);
+    EXPECT_EQ(phone().Energy(), PortTutorial::kDefaultGift);
+    EXPECT_TRUE(CanClick(kFirstEnergy) && CanClick("obj_shop_button_close")) << "the shop given back";
+  }
+
   // Opens the shop from the energy bar with ten energy, and presses its close button.
   void LeaveTheShopWithTenEnergy() {
     phone().OpenPanel("energy_panel", "show", 0);
@@ -156,42 +175,42 @@ TEST_F(PhoneEconomy, TheBotTakesTheGiftThatClosingTheShopShows) {
   EXPECT_FALSE(shop().IsShown());
 }
 
-// The energy and coin bars stay on over the shop and over the options, in the margin above the window's
-// frame: the options lie clear of them, and so do the shop's tabs and close button, but for a corner of a
-// button's box. A remark on the bar stays over either window. Once the options close, the bars go.
-TEST_F(PhoneEconomy, TheShopAndTheOptionsLieClearOfTheBars) {
+// The energy and coin bars stay on over the shop and over the options, in the margin below the window's
+// frame: clear of the remark's band over either window, of the options, and of the shop's tabs and close
+// button, which take their presses. Once the options close, the bars go.
+TEST_F(PhoneEconomy, OverTheShopAndTheOptionsTheBarsRestClearOfTheRemarkAndTheTabs) {
   StartAtTheClip();
   phone().SetFinishedShopTutorials(2);
-  const auto expect_clear = [&](const std::vector<std::string>& parts, float share) {
+  const auto expect_clear = [&](const std::vector<std::string>& parts) {
     for (const char* bar : {PortEnergyPanel::kPanel, PortCoinsPanel::kPanel}) {
-      const Rect drawn = obj(bar).BoundsIn();
-      for (const std::string& part : parts) {
-        const Rect box = obj(part).BoundsIn();
-        const Rect shared = drawn.Intersection(box);
-        EXPECT_LE(shared.w * shared.h, box.w * box.h * share) << bar << " over " << part;
-      }
+      for (const std::string& part : parts) EXPECT_TRUE(Apart(bar, part)) << bar << " over " << part;
     }
   };
-  const std::vector<std::string> options{"wnd_dialog_options"};
+  const std::string band = "spr_int_blackbartext_band";
   interface().BBTShow("str_map_exit");
   Click("obj_int_button_menu");
   play().Wait(1);
   EXPECT_EQ(obj("int_blackbartext_impl").Alpha(), 1);
-  expect_clear(options, 0);
+  expect_clear({band, "wnd_dialog_options"});
 
   Click(PortCoinsPanel::kPanel);
   ASSERT_TRUE(shop().IsShown());
   play().Wait(1);
-  expect_clear({"obj_shop_button_close", "obj_shop_button_coins", "obj_shop_button_energy"}, 0.1f);
+  expect_clear({band, "obj_shop_button_close", "obj_shop_button_coins", "obj_shop_button_energy"});
+  Click("obj_shop_button_energy");
+  EXPECT_EQ(obj("txt_shop_title").Text(), "str_port_shop_title");
+  Click("obj_shop_button_coins");
+  EXPECT_EQ(obj("txt_shop_title").Text(), "str_port_shop_title_coins");
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "str_map_exit");
   Click("obj_shop_button_close");
   play().Wait(1);
   EXPECT_FALSE(shop().IsShown());
-  expect_clear(options, 0);
+  expect_clear({band, "wnd_dialog_options"});
 
   Click("dialog_options_button_right");
   play().Wait(1);
-  EXPECT_EQ(obj(PortCoinsPanel::kPanel).Y(), kBarHiddenY);
-  EXPECT_EQ(obj(PortEnergyPanel::kPanel).Y(), kBarHiddenY);
+  for (const char* bar : {PortEnergyPanel::kPanel, PortCoinsPanel::kPanel})
+    EXPECT_FALSE(obj(bar).Visible()) << bar;
 }
 
 TEST_F(PhoneEconomy, LaterRefusalsRemindAndTheShopRefusesAnOfferThatCoinsCannotPay) {
@@ -350,6 +369,37 @@ TEST_F(PhoneEconomy, AHeldShopOpenedForCoinsTurnsToItsGift) {
   EXPECT_TRUE(CanClick("obj_shop_button_coins") && CanClick("obj_shop_button_close"));
 }
 
+// The gift, once offered, is the player's: its note put away by its picture, the gift left untaken waits
+// over a relaunch, holding the shop with nothing else to take, as it does within the run. The note counts as
+// seen all the same. Taken, the gift is gone for good, over the next relaunch too.
+TEST_F(PhoneEconomy, AGiftLeftUntakenWaitsInTheShopAfterARelaunch) {
+  ReachTheGiftsNoteOverTheShop();
+  Click(PortTutorial::kClose);
+  play().Wait(1);
+  EXPECT_EQ(phone().FinishedShopTutorials(), 2);
+
+  const auto open_the_shop = [&] {
+    Click("obj_int_button_menu");
+    play().Wait(1);
+    Click(PortEnergyPanel::kPanel);
+    play().WaitUntil([&] { return shop().IsShown(); }, "the shop");
+    play().Wait(1);
+  };
+  Restart();
+  EXPECT_EQ(phone().FinishedShopTutorials(), 2);
+  open_the_shop();
+  EXPECT_FALSE(tutorial().IsShown()) << "the note is not shown again";
+  EXPECT_EQ(obj(kGiftPrice).ShownText(), "FREE");
+  EXPECT_EQ(obj(shop::LotCount(shop::kFreeSlot)).ShownText(), std::to_string(PortTutorial::kDefaultGift));
+  TakeTheHeldGift();
+
+  Restart();
+  EXPECT_EQ(phone().Energy(), PortTutorial::kDefaultGift);
+  open_the_shop();
+  EXPECT_TRUE(CanClick(kFirstEnergy) && CanClick("obj_shop_button_close")) << "no gift holds the shop";
+  EXPECT_NE(obj(shop::LotCount(shop::kFreeSlot)).ShownText(), std::to_string(PortTutorial::kDefaultGift));
+}
+
 // A note of a lack put away by its picture leaves the two bars that it brought up, each still opening the
 // shop as the note's own button would: after the first lack as after a later one.
 TEST_F(PhoneEconomy, PuttingTheNoteAwayLeavesItsBarsOnTheWayToTheShop) {
@@ -393,12 +443,7 @@ TEST_F(PhoneEconomy, TheBackKeyGoesItsWayUnderTheNoteOfAnEmptyLantern) {
 // The back key closes the shop under the gift's note, the shop being the window on top, and leaves the note
 // to its picture. The shop stays held: opened again from a bar, it offers the gift alone.
 TEST_F(PhoneEconomy, TheBackKeyClosesTheShopUnderTheGiftsNote) {
-  StartAtTheClip();
-  phone().SetEnergy(0);
-  Click(kClip);
-  WaitForTutorial(2);
-  Click(PortEnergyPanel::kPanel);
-  WaitForTutorial(4);
+  ReachTheGiftsNoteOverTheShop();
   play().Key(keys::kEscape);
   play().Wait(1);
   EXPECT_FALSE(shop().IsShown());
@@ -414,11 +459,7 @@ TEST_F(PhoneEconomy, TheBackKeyClosesTheShopUnderTheGiftsNote) {
   play().Wait(0.5f);
   Click(PortEnergyPanel::kPanel);
   play().WaitUntil([&] { return CanClick(kGift); }, "the held shop");
-  EXPECT_FALSE(CanClick(kFirstEnergy) || CanClick("obj_shop_button_close"));
-  Click(kGift);
-  play().Wait(1.5f);
-  EXPECT_EQ(phone().Energy(), PortTutorial::kDefaultGift);
-  EXPECT_TRUE(CanClick(kFirstEnergy) && CanClick("obj_shop_button_close"));
+  TakeTheHeldGift();
 }
 
 // The phone refills the lantern a point at a time without a word: the bar counts each point as it comes,
@@ -472,17 +513,12 @@ TEST_F(PhoneEconomy, TheCountdownComesAndGoesWhereItStands) {
   watch(phone().MaxEnergy(), false, "under the bar");
   Click("obj_int_button_menu");
   play().Wait(1);
-  watch(1, true, "beside the raised bar");
-  watch(phone().MaxEnergy(), false, "beside the raised bar");
+  watch(1, true, "beside the bar below the options");
+  watch(phone().MaxEnergy(), false, "beside the bar below the options");
 }
 
 TEST_F(PhoneEconomy, TheGiftSurvivesARewriteOfTheShop) {
-  StartAtTheClip();
-  phone().SetEnergy(0);
-  Click(kClip);
-  WaitForTutorial(2);
-  Click(PortCoinsPanel::kPanel);
-  WaitForTutorial(4);
+  ReachTheGiftsNoteOverTheShop(PortCoinsPanel::kPanel);
   shop().SetShopValues();
   shop().Update();
   EXPECT_EQ(obj(kGiftPrice).ShownText(), "FREE");
@@ -671,21 +707,30 @@ TEST_F(PhoneEconomy, ASearchIsPaidForOnceThoughTheGameResumesInIt) {
   EXPECT_EQ(phone().Energy(), paid);
 }
 
-// The map's tip lies over the map: the back key puts it away first, and then the map.
-TEST_F(PhoneEconomy, TheBackKeyPutsAwayTheMapsTipBeforeTheMap) {
+// The back key closes the open map before it answers a tip, as for any tip over the game. The map's tip,
+// left over the room, still takes its answer: from its own button, or from the key pressed again.
+TEST_F(PhoneEconomy, TheBackKeyClosesTheMapBeforeItsTip) {
   tutorials = true;
   also_done = {"tutorial_question"};
-  StartAt("get_scarf", "rm_mainstreet1");
-  Click("obj_int_button_map");
-  WaitFor("obj_int_tutorial_buttons_left");
-  play().Key(keys::kEscape);
-  play().Wait(1);
-  EXPECT_FALSE(CanClick("obj_int_tutorial_buttons_left"));
-  EXPECT_TRUE(common_impl().is_in_map);
-  play().Key(keys::kEscape);
-  play().Wait(1);
-  EXPECT_FALSE(common_impl().is_in_map);
-  EXPECT_FALSE(CanClick("obj_int_tutorial_buttons_left")) << "nothing of the tip is left over the room";
+  for (const bool by_key : {true, false}) {
+    SCOPED_TRACE(by_key ? "answered by the key" : "answered by its button");
+    StartAt("get_scarf", "rm_mainstreet1");
+    Click("obj_int_button_map");
+    WaitFor("obj_int_tutorial_buttons_left");
+    play().Key(keys::kEscape);
+    play().Wait(1);
+    EXPECT_FALSE(common_impl().is_in_map);
+    ASSERT_TRUE(CanClick("obj_int_tutorial_buttons_left")) << "the tip waits for its answer";
+    if (by_key) {
+      play().Key(keys::kEscape);
+    } else {
+      Click("obj_int_tutorial_buttons_left");
+    }
+    play().Wait(1);
+    EXPECT_FALSE(CanClick("obj_int_tutorial_buttons_left"));
+    EXPECT_TRUE(cmn().IsEventDone("tutorial_map2"));
+    EXPECT_TRUE(CanClick("obj_int_button_map")) << "the room takes presses again";
+  }
 }
 
 TEST_F(PhoneEconomy, EscapeIsThePhonesBackKey) {
