@@ -29,10 +29,12 @@ steps::Section MiniGameRoom::Define(Setup setup) {
   row.zz_gate = OwnersGate();
   AddAction("Win", [this] { Win(); });
 
-  steps::Section section = steps::Section::OfMiniGame(*this, *this, setup_.owner, Word());
+  steps::Section section = steps::Section::OfMiniGame(*this, *this, setup_.owner, Word(), setup_.endings);
   section.React({.step = WinStep(), .end = setup_.end, .enables = setup_.enables, .logic = setup_.logic});
   if (!setup_.owner_pictures.empty())
     steps::DeclareRow({*this, *this, WinStep()}, WinStep(), InPlace(Owner(), setup_.owner_pictures));
+  if (setup_.endings.wins)
+    steps::DeclareRow({*this, *this, WinStep()}, WinStep(), {}, steps::AfterRemarkOf(WinStep()));
   return section;
 }
 
@@ -102,7 +104,7 @@ void MiniGameRoom::WinEnd() {
     return LeaveReplay();
   }
   ld.SubRoom.Complete(WinStep(), "rm_" + setup_.owner);
-  ld.ShowBbtAfter(WinStep());  // A word that the puzzle is solved, where its place has no step to say it.
+  if (setup_.endings.wins) ld.ShowBbtAfter(WinStep());
   interface_impl.ShowMgAchievements();
   AfterWin();
 }
