@@ -33,6 +33,13 @@ struct AfterRemarks {
   bool videos = true;
   bool talks = true;
   bool wins = true;  // Of a puzzle or a small search played in the place itself.
+
+  // A frame in which one kind of step alone speaks.
+  static constexpr AfterRemarks Only(bool AfterRemarks::*kind) {
+    AfterRemarks after = {false, false, false, false, false, false, false, false};
+    after.*kind = true;
+    return after;
+  }
 };
 
 struct Clip {
