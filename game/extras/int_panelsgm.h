@@ -49,7 +49,6 @@ class IntPanelsgm : public Widget, public SecretGameClock {
   float GetTime() override;
   // Sets the watch to `seconds` and shows it, without starting it.
   void HoldTimer(float seconds);
-  bool IsTimerRunning() const { return watch_.Running(); }
 
   void AnimPrgBar(Callback on_end = {});
   void SetPrgBar(int step);

@@ -13,7 +13,6 @@ namespace {
 constexpr char kMenuLevel[] = "menu";
 constexpr char kFromGame[] = "game";
 constexpr char kBonusSuffix[] = "ext";
-constexpr char kSolved[] = "solved_mg";
 
 void ClearFailedAwards(Progress& sgm) {
   for (const char* flag : {"failed_without_hint", "failed_less_6min", "failed_less_12min"})
@@ -45,21 +44,6 @@ void ReplayReturns::ForgetWin(Progress& replays, const std::string& module, bool
   if (!force && !replays.IsDone(WinStepOf(name))) return;
   replays.steps[WinStepOf(name)] = {};
   if (ProgressEntry* opened = replays.Find("opn_" + name)) opened->done = false;
-}
-
-void ReplayReturns::NoteSolved(Progress& replays, const std::string& module) {
-  replays.common.extra.Set(kSolved, SavedValue(module));
-}
-
-std::optional<std::string> ReplayReturns::TakeSolved(Progress& replays, Log& log) {
-  SavedValue& record = replays.common.extra;
-  const SavedValue solved = record[kSolved];
-  if (solved.IsNothing()) return std::nullopt;
-  record.Set(kSolved, SavedValue());
-  const bool known = solved.GetKind() == SavedValue::Kind::kText && IsReplayable(solved.Text());
-  if (known) return solved.Text();
-  log.Trace("WARNING: the saved solved_mg is no replayed game or scene, and is dropped");
-  return std::nullopt;
 }
 
 void ReplayReturns::ReturnToExtras() {

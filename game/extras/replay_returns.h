@@ -32,12 +32,6 @@ class ReplayReturns : public Service {
   // Makes the replay of `module` (or of its name without a prefix) new again once it is won, or always
   // with `force`: its win and its opening are forgotten.
   static void ForgetWin(Progress& replays, const std::string& module, bool force = false);
-  // A won replay of a mini-game, or of a scene that ends without its dialog, leaves its name
-  // ("mg_hotwater1") for the hub to tell once.
-  static void NoteSolved(Progress& replays, const std::string& module);
-  // The game or scene that the last won replay solved, which it forgets; nothing when there is none. A
-  // saved name of nothing on the replay lists is dropped with a warning.
-  static std::optional<std::string> TakeSolved(Progress& replays, Log& log);
 };
 
 // The secret game's run in the record of "sgm".

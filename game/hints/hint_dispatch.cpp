@@ -14,13 +14,13 @@ constexpr char kProvidence[] = "int_button_providence";  // The button, and the 
 
 }  // namespace
 
-void HintDispatch::ShowStep(const std::string& step, HintEntry row) {
+bool HintDispatch::ShowStep(const std::string& step, HintEntry row) {
   engine.log.Trace("[ H ] Hint show for < " + step + " >.");
   RedirectToGate(row);
   const bool same_place = IsInSamePlace(row);
   const bool in_compound_item = row.room == kCompoundItemRoom;
-  if (!same_place && !in_compound_item && !common_impl.show_hint.dialog.empty()) return;
-  if (!port_common.CheckEnergy("hint")) return;
+  if (!same_place && !in_compound_item && !common_impl.show_hint.dialog.empty()) return false;
+  if (!port_common.CheckEnergy("hint")) return false;
 
   if (same_place) {
     ShowInSamePlace(row);
@@ -29,6 +29,7 @@ void HintDispatch::ShowStep(const std::string& step, HintEntry row) {
   } else {
     OfferTeleport(step, row.room);
   }
+  return true;
 }
 
 // A step in a zoomable room or a nested zone becomes a click on the next gate on the way there.

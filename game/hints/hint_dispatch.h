@@ -14,7 +14,8 @@ class HintDispatch : public Service {
   using Service::Service;
 
   // Shows a step of the walkthrough from wherever the player stands, if the energy gate allows.
-  void ShowStep(const std::string& step, HintEntry row);
+  // False when nothing was shown: a teleport dialog is already up, or the energy check refused.
+  bool ShowStep(const std::string& step, HintEntry row);
   // Points at the row's own objects.
   void CheckHintType(const HintEntry& row, bool in_compound = false);
   // For a row with a `zz` that is not the room on screen.

@@ -56,19 +56,15 @@ void HintSearch::ButtonHint_Click(bool hint_state) {
   }
   common_impl.PlayAudio(AudioChannel::kSfx, "audio/aud_teleport");
 
-  if (room.GetCurrent().starts_with("ho_")) {
-    ShowSceneHint();
-  } else if (profile_state.currentprogress == ProgressType::kExp) {
-    ShowExpeditionHint();
-  } else {
-    ShowWalkthroughHint();
-  }
+  const bool shown = room.GetCurrent().starts_with("ho_")                  ? ShowSceneHint()
+                     : profile_state.currentprogress == ProgressType::kExp ? ShowExpeditionHint()
+                                                                           : ShowWalkthroughHint();
   // Whatever the hint pointed at, the globe recharges for as long as it turns presses away.
-  interface.ButtonHintStartAnimReloadBegin();
+  if (shown) interface.ButtonHintStartAnimReloadBegin();
 }
 
-void HintSearch::ShowSceneHint() {
-  if (!port_common.CheckEnergy("hint")) return;
+bool HintSearch::ShowSceneHint() {
+  if (!port_common.CheckEnergy("hint")) return false;
   interface_impl.TaskHoWithoutHintFailed();
   if (IsStory(profile_state.currentprogress)) interface_impl.CountHintHoAchievement();
 
@@ -80,9 +76,10 @@ void HintSearch::ShowSceneHint() {
     interface.ItemPanelHoHintShow();
   }
   HintDispatch(*this).PlayUsedCycle();
+  return true;
 }
 
-void HintSearch::ShowExpeditionHint() {
+bool HintSearch::ShowExpeditionHint() {
   const std::string here = room.GetCurrent();
   const auto& found = profile_state.achievements;
   const HintEntry* miniature = FirstHiddenCollectible(common_impl, "miniature", found.miniature, here);
@@ -90,7 +87,7 @@ void HintSearch::ShowExpeditionHint() {
   // Miniatures lie in the room and pieces in its zones: what the player is looking at comes first.
   const bool room_in_front = scene[here].Input();
   const HintEntry* row = miniature && (room_in_front || !piece) ? miniature : piece;
-  if (!row || !port_common.CheckEnergy("hint")) return;
+  if (!row || !port_common.CheckEnergy("hint")) return false;
 
   HintDispatch dispatch(*this);
   if (row->zz == here || (row->zz.empty() && room_in_front)) {
@@ -100,9 +97,10 @@ void HintSearch::ShowExpeditionHint() {
   } else {
     dispatch.CheckRoomState(*row, here);
   }
+  return true;
 }
 
-void HintSearch::ShowWalkthroughHint() {
+bool HintSearch::ShowWalkthroughHint() {
   std::string nearest = ld.SmartHint_GetNearestPrg();
   auto* master = modules.Find<SecretGameMaster>();
   if (master && profile_state.currentprogress == ProgressType::kSgm) {
@@ -113,11 +111,10 @@ void HintSearch::ShowWalkthroughHint() {
 
   for (const std::string& step : nearest.empty() ? game.progress_names : std::vector{nearest}) {
     if (cmn.IsEventDone(step)) continue;
-    if (std::optional<HintEntry> row = RowToShow(ld, step)) {
-      HintDispatch(*this).ShowStep(step, *std::move(row));
-      return;
-    }
+    if (std::optional<HintEntry> row = RowToShow(ld, step))
+      return HintDispatch(*this).ShowStep(step, *std::move(row));
   }
+  return false;
 }
 
 }  // namespace sb

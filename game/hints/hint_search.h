@@ -14,9 +14,11 @@ class HintSearch : public Service {
   void ButtonHint_Click(bool hint_state);
 
  private:
-  void ShowSceneHint();
-  void ShowExpeditionHint();
-  void ShowWalkthroughHint();
+  // Each answers whether it showed anything: a request that finds nothing to show, or is refused its
+  // energy, leaves the globe as it was.
+  bool ShowSceneHint();
+  bool ShowExpeditionHint();
+  bool ShowWalkthroughHint();
 
   bool hint_guard_ = false;
 };

@@ -98,11 +98,7 @@ void MiniGameRoom::WinEnd() {
   common_impl.Lock(false);
   cmn.SetEventDone(WinStep());
   cmn.CallEventHandler(WinStep());
-  if (cmn.ActiveProgressType() == ProgressType::kScr) {
-    // The hub, once it is back on screen, says that the puzzle was solved.
-    ReplayReturns::NoteSolved(profile_state.Of(ProgressType::kScr), Name());
-    return LeaveReplay();
-  }
+  if (cmn.ActiveProgressType() == ProgressType::kScr) return LeaveReplay();
   ld.SubRoom.Complete(WinStep(), "rm_" + setup_.owner);
   if (setup_.endings.wins) ld.ShowBbtAfter(WinStep());
   interface_impl.ShowMgAchievements();

@@ -92,8 +92,7 @@ bool HoCompletion::RunOwnHoEnding(const PlaceModule& place) {
   if (!ending && interface.GetCurrentComplexInv().empty()) ending = place.DialogHo_Show_Custom;
   if (!ending) return false;
   if (cmn.ActiveProgressType() == ProgressType::kScr) {
-    // Such a scene shows no dialog of its own in a replay: the hub, once it is back, says it was won.
-    ReplayReturns::NoteSolved(profile_state.Of(ProgressType::kScr), room.GetCurrent());
+    // Such a scene shows no dialog of its own in a replay: its last find leads straight back to the hub.
     EndReplay(common_impl);
   } else {
     ending();

@@ -90,7 +90,6 @@ void SecretGameLevel::InitTutorials() {
   tutorials_.at(kOpening).answers.click_no = [this] {
     interface.TutorialHide();
     TutorialDisable();
-    HoldClock(false);
   };
   for (const char* step : kTutorialSteps) {
     game.tutorial_progress.emplace_back(step);
@@ -109,17 +108,6 @@ const TutorialHost::Answers* SecretGameLevel::CurrentTutorial() const {
 void SecretGameLevel::TutorialDisable() {
   tutorial_current.clear();
   for (const char* step : kTutorialSteps) cmn.SetEventDone(step);
-}
-
-// A box that takes every press leaves the player no way to hunt: the run's clock waits for its answer.
-void SecretGameLevel::HoldClock(bool held) {
-  auto* hunt = modules.Find<MasterSgm>(MasterSgm::kName);
-  if (!hunt) return;
-  if (held) {
-    hunt->HoldClock();
-  } else {
-    hunt->RunClock();
-  }
 }
 
 bool SecretGameLevel::ModeAllows(const std::string& step) {
@@ -147,7 +135,6 @@ void SecretGameLevel::OfferTutorial(const std::string& step) {
 void SecretGameLevel::ShowTutorial(const std::string& step) {
   const Tutorial& tutorial = tutorials_.at(step);
   tutorial_current = step;
-  if (tutorial.block_input) HoldClock(true);
   TutorialOptions options{.block_input = tutorial.block_input, .pos = tutorial.pos};
   if (tutorial.arrow) options.arrows = TutorialArrows{*tutorial.arrow};
   interface.TutorialShow("str_" + step, options);
@@ -158,7 +145,6 @@ void SecretGameLevel::Answer(const std::string& step) {
   tutorial_current.clear();
   interface.TutorialHide();
   cmn.SetEventDone(step);
-  if (tutorials_.at(step).block_input) HoldClock(false);
   const std::string next = tutorials_.at(step).next;
   if (next.empty()) return;
   ld.StartTimer(

@@ -44,8 +44,6 @@ class SecretGameLevel : public LevelModule, public TutorialHost {
   // Whether the step may show now; in custom mode without tutorials it is marked done instead.
   bool ModeAllows(const std::string& step);
   void Answer(const std::string& step);
-  // Stops or starts the hunt's clock for a box that takes every press.
-  void HoldClock(bool held);
   // How far the screen reaches beyond each side of the field.
   float WideOffset() const;
 

@@ -76,19 +76,6 @@ void MasterSgm::RestoreTimer(float time) {
   }
 }
 
-void MasterSgm::HoldClock() {
-  auto* panel = modules.Find<IntPanelsgm>();
-  if (panel && panel->IsTimerRunning()) {
-    panel->HoldTimer(panel->GetTime());
-    clock_held_ = true;
-  }
-}
-
-void MasterSgm::RunClock() {
-  auto* panel = modules.Find<IntPanelsgm>();
-  if (panel && std::exchange(clock_held_, false)) panel->StartTimer(panel->GetTime());
-}
-
 void MasterSgm::RecordWin(Progress& run) {
   profile_state.Of(ProgressType::kScr).common.extra.Set("ShowTime", true);
   for (const std::string& step : game.progress_names) {

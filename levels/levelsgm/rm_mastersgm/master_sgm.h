@@ -28,11 +28,6 @@ class MasterSgm : public MorphHunt {
   void FailedLess6min() {}
   void FailedLess12min() {}
 
-  // Stops the run's clock while a box that takes every press is up, and starts it again where it stood
-  // once the box has been answered; a clock stopped at its cap stays stopped.
-  void HoldClock();
-  void RunClock();
-
  protected:
   int WakeQuest(const Quest& quest, bool starting) override;
   std::string PanelQuest(const std::string& quest) const override;
@@ -49,9 +44,6 @@ class MasterSgm : public MorphHunt {
   void PanelAdvance(Callback on_end) override;
   float PanelTime() override;
   void PanelClose() override;
-
- private:
-  bool clock_held_ = false;
 };
 
 }  // namespace sb

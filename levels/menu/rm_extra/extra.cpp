@@ -191,7 +191,6 @@ void Extra::Open() {
   MgHoUpdate();
   PlayExtraTrack(current_track_, false);
   ShowPendingBestTime();
-  ShowPendingSolved();
 }
 
 void Extra::PreClose() {

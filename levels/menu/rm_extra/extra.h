@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/desktop.h"
 #include "game/core/optional_modules.h"
 #include "game/core/progress.h"
 #include "levels/menu/menu_screen.h"
@@ -94,10 +95,10 @@ class Extra : public MenuScreen, public ExtrasScreen {
   void LaunchReplay(const std::string& kind, const std::string& module);
   // After a won secret-game run: keeps the better time and shows the times once.
   void ShowPendingBestTime();
-  void ShowPendingSolved();
-  // The outcome of a save or a set, in the words of the common dialog.
+  // A failed save or set, in the words of the common dialog.
   void Report(const std::string& row, const std::string& where);
-  void SavePicture(const std::string& asset, const std::string& file_name);
+  // Saves a copy of `asset` on the desktop's shelf; only a failure is told.
+  void SaveFile(const std::string& asset, const std::string& file_name, Desktop::Shelf shelf);
   void SetWallpaperOrSave(const std::string& name);
   // "soundtrack_<n>", the name under which a track is played and saved.
   static std::string Soundtrack(int track) { return "soundtrack_" + std::to_string(track); }

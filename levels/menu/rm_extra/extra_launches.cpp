@@ -91,16 +91,6 @@ void Extra::ShowPendingBestTime() {
   ShowTime({.old_time = *times->earlier_best, .new_time = times->run}, false);
 }
 
-// A replayed mini-game ends as soon as it is solved, and so does a scene without a dialog of its own: the
-// hub has the word of it.
-void Extra::ShowPendingSolved() {
-  const std::optional<std::string> solved =
-      ReplayReturns::TakeSolved(profile_state.Of(ProgressType::kScr), engine.log);
-  if (!solved) return;
-  Report("replay_solved", engine.strings.Get("str_extra_replay_" + *solved));
-  common.SaveProfiles();  // Said once, also when the game is closed from here.
-}
-
 void Extra::ShowTime(const Times& times, bool single) {
   Progress& sgm = profile_state.Of(ProgressType::kSgm);
   sgm.common.gamewin = false;
@@ -142,7 +132,6 @@ void Extra::RegisterLaunchRows() {
   box.AddRow("unlockextra", MessageBoxDialog::Notice());
   box.AddRow("unlockbonus", MessageBoxDialog::Notice());
   box.AddRow("unlockscr", MessageBoxDialog::Notice());
-  box.AddRow("replay_solved", MessageBoxDialog::Notice());
   box.AddRow("finishsgm", MessageBoxDialog::Question([this] {
                SecretGameRun::Reset(profile_state.Of(ProgressType::kSgm));
                PlaySg();

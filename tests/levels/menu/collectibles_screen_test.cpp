@@ -21,7 +21,7 @@ class CollectiblesScreenTest : public MenuFixture {
     WaitForRoom("rm_extra");
   }
   std::string Cell(int n) const { return "anm_collectibles_coll_" + std::to_string(n); }
-  // Whether the label shows `text` at the place of case `n`, whole, drawn over the large view.
+  // Whether the label shows `text` at the place of case `n`, drawn beneath the large view.
   testing::AssertionResult LabelShown(const std::string& text, int n) const {
     const Vec2 at{164 + 230 * static_cast<float>((n - 1) % 4), 240 + 225 * static_cast<float>((n - 1) / 4)};
     const std::vector<std::string> order = obj(CollectiblesScreen::kName).Children();
@@ -32,8 +32,8 @@ class CollectiblesScreenTest : public MenuFixture {
       if (!obj(part).IsShown() || obj(part).Alpha() < 1)
         return testing::AssertionFailure() << part << " hidden";
       if (obj(part).Pos() != at) return testing::AssertionFailure() << part << " away from its case";
-      if (place(part) < place("anm_collectibles_big"))
-        return testing::AssertionFailure() << part << " under the large view";
+      if (place(part) > place("anm_collectibles_big"))
+        return testing::AssertionFailure() << part << " over the large view";
     }
     if (obj("txt_collectibles_popup").Text() != text)
       return testing::AssertionFailure() << "the label reads " << obj("txt_collectibles_popup").Text();
@@ -112,8 +112,8 @@ TEST_F(CollectiblesScreenTest, UnveilsWhatTheSaveHoldsOnceAndOpensItLarger) {
   EXPECT_FALSE(obj("obj_collectibles_lock").IsInputEnabled());
 }
 
-// Each miniature opens large under its name, clear of it, with the label of its case over the view; a press
-// on the label, or on the miniature, closes the view.
+// Each miniature opens large under its name, clear of it, with the label of its case beneath the view; a
+// press on the view where the label lies under it, or on the miniature, closes the view.
 TEST_F(CollectiblesScreenTest, EachMiniatureOpensLargeClearOfItsName) {
   StartAs("Ann");
   for (int n = 1; n <= 12; ++n) profile_state().achievements.miniature.at(n - 1) = true;

@@ -110,6 +110,13 @@ TEST_F(ExpeditionExpTest, APlaceWithNothingLeftIsGreyedAndAsksBeforeAVisit) {
   Click("spr_expeditionexp_room_back_1");
   Click("dialog_common_button_left");
   WaitForRoom("rm_entrypoint");
+
+  // With nothing left to find, the hint shows nothing and the globe stays charged.
+  play().Settle();
+  Click("obj_int_button_hint");
+  play().Wait(0.5f);
+  EXPECT_TRUE(common_impl().show_hint.targets.empty());
+  EXPECT_FALSE(obj("vid_int_button_hint_close").IsShown()) << "the globe's recharge";
 }
 
 }  // namespace

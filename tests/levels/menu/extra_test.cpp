@@ -1,5 +1,7 @@
 #include "levels/menu/rm_extra/extra.h"
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -140,10 +142,23 @@ TEST_F(ExtraTest, ATrackPlaysStopsAndIsSavedToTheMusicFolder) {
   ASSERT_TRUE(Shows("save_music"));
   Click("dialog_common_button_left");
   play().Settle();
-  ASSERT_TRUE(Shows("saved_to"));
-  const Path copy = play().GetPlatform().folders.music / "Snowbound soundtrack_3.ogg";
-  EXPECT_TRUE(exists(copy));
-  EXPECT_EQ(obj("txt_dialog_common").ShownText(), "Saved to " + copy.string());
+  EXPECT_TRUE(exists(play().GetPlatform().folders.music / "Snowbound soundtrack_3.ogg"));
+  EXPECT_FALSE(modules().Find<SystemDialogs>()->IsShown("common")) << "a save that works says nothing";
+}
+
+// A save that cannot be made must not pass for one that was: the hub tells it.
+TEST_F(ExtraTest, ASaveThatFailsIsTold) {
+  StartFinished();
+  OpenHub();
+  const Path music = play().GetPlatform().folders.music;
+  std::filesystem::remove_all(music);
+  std::ofstream(music) << "a file where the folder should be";
+  OpenTab("music");
+  Click("spr_extra_button_savemusic");
+  play().Settle();
+  Click("dialog_common_button_left");
+  play().Settle();
+  EXPECT_TRUE(Shows("save_failed"));
 }
 
 TEST_F(ExtraTest, ADoorFinishesItsSwingBeforeItFollowsThePointer) {
@@ -172,10 +187,8 @@ TEST_F(ExtraTest, ASketchIsSavedToThePicturesAndAWallpaperSetOnTheDesktop) {
   ASSERT_TRUE(Shows("save_conceptart"));
   Click("dialog_common_button_left");
   play().Wait(1);
-  EXPECT_TRUE(Shows("saved_to"));
   EXPECT_TRUE(exists(play().GetPlatform().folders.pictures / "Snowbound art_12.jpg"));
-  Click("dialog_common_button_center");
-  play().Wait(1);
+  EXPECT_FALSE(modules().Find<SystemDialogs>()->IsShown("common")) << "a save that works says nothing";
   Click("spr_extra_button_closeart");
   play().Wait(1);
 
@@ -184,7 +197,7 @@ TEST_F(ExtraTest, ASketchIsSavedToThePicturesAndAWallpaperSetOnTheDesktop) {
   play().Wait(1);
   Click("dialog_common_button_left");
   play().Wait(1);
-  EXPECT_TRUE(Shows("wallpaper_set"));
+  EXPECT_FALSE(modules().Find<SystemDialogs>()->IsShown("common")) << "a wallpaper set says nothing";
   ASSERT_FALSE(play().GetPlatform().launched.empty());
   EXPECT_THAT(play().GetPlatform().launched.back().back(), testing::EndsWith("wallpaper_1.jpg"));
 }
@@ -226,9 +239,7 @@ TEST_F(PhoneExtraTest, TheWallpaperAndScreensaverNoticesSpeakOfNeitherDesktopNor
   expect_either("set_wallpaper");
   Click("dialog_common_button_left");
   play().Wait(1);
-  EXPECT_THAT(obj("txt_dialog_common").ShownText(), testing::Not(testing::HasSubstr("desktop")));
-  Click("dialog_common_button_center");
-  play().Wait(1);
+  EXPECT_FALSE(modules().Find<SystemDialogs>()->IsShown("common")) << "a wallpaper set says nothing";
 
   OpenTab("screensavers");
   Click("spr_extra_button_setscreensaver");

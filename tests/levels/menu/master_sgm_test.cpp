@@ -106,21 +106,14 @@ class MasterSgmPhoneTest : public PhoneMenuFixture {
   }
 };
 
-// The run's clock runs from the entry into the first room, also while the tips that leave the hunt open are
-// up, and stands still while the level is paused and while the welcome box, which takes every press, waits
-// for its answer.
+// The run's clock runs from the entry into the first room, under the welcome box as under every tip, and
+// stands still only while the level is paused.
 TEST_F(MasterSgmPhoneTest, TheClockRunsFromTheFirstRoomAndStandsInAPause) {
   constexpr float kReading = 4;
   StartInExtras();
   Click("spr_extra_button_secretroom");
   play().WaitUntil([this] { return MasterSgm::IsHuntRoom(play().Room()); }, "a hunt room");
-  WaitFor("obj_int_tutorial_buttons_left");
-  ASSERT_EQ(obj("txt_int_tutorial").Text(), "str_tutorial_opnsgm");
-  const int at_welcome = ClockSeconds();
-  play().Wait(kReading);
-  EXPECT_EQ(ClockSeconds(), at_welcome) << "while the welcome box holds every press";
-  ConfirmTutorial();
-  for (const char* tip : {"str_tutorial_countersgm", "str_tutorial_timersgm"}) {
+  for (const char* tip : {"str_tutorial_opnsgm", "str_tutorial_countersgm", "str_tutorial_timersgm"}) {
     WaitFor("obj_int_tutorial_buttons_left");
     ASSERT_EQ(obj("txt_int_tutorial").Text(), tip);
     const int shown = ClockSeconds();

@@ -51,8 +51,6 @@ class MenuFixture : public ChapterFixture {
   void Replay(const std::string& tab, const std::string& module) {
     const auto& list = tab == "mg" ? kReplayMiniGames : kReplayScenes;
     const int index = static_cast<int>(std::ranges::find(list, module) - list.begin()) + 1;
-    // Back from a solved mini-game the hub names it first.
-    while (Shows("replay_solved")) Click("dialog_common_button_center");
     Click("spr_extra_button_" + tab);
     play().Wait(1);
     while (hub().Current(tab) != index) {

@@ -39,13 +39,12 @@ class ReplaysTest : public MenuFixture {
     EXPECT_FALSE(profile_state().is_scr);
     EXPECT_EQ(profile_state().MOD_MASTERSCR_GOTO_ROOM, "");
   }
-  // Back from a solved mini-game, whose name the hub gives once.
-  void BackInHubSolved(const std::string& name) {
+  // Back from a solved mini-game or a search that ends without its dialog: the hub comes back as it was
+  // left, with no word over it.
+  void BackInHubSolved() {
     BackInHub();
-    ASSERT_TRUE(Shows("replay_solved"));
-    EXPECT_EQ(obj("txt_dialog_common").ShownText(), name + " is solved.");
-    Click("dialog_common_button_center");
     play().Settle();
+    EXPECT_FALSE(modules().Find<SystemDialogs>()->IsShown("common")) << obj("txt_dialog_common").Text();
   }
   void SkipGame() {
     play().WaitUntil([this] { return CanClick(kGameSkip); }, "the skip button");
@@ -78,14 +77,14 @@ TEST_F(ReplaysTest, AGameAndASceneOfEachChapterAreWonAndLeadBackToTheHub) {
     EXPECT_TRUE(Replays().IsDone(step)) << step;
   EXPECT_FALSE(obj("inv_valve").Exists());
   SkipGame();
-  BackInHubSolved("The Boiler");
+  BackInHubSolved();
   EXPECT_EQ(hub().Current("mg"), 1);
   EXPECT_FALSE(Replays().IsDone("win_hotwater1"));
 
   for (const char* game : {"mg_defrost2", "mg_intercomlock3"}) {
     Replay("mg", game);
     SkipGame();
-    BackInHubSolved(engine().strings.Get("str_extra_replay_" + std::string(game)));
+    BackInHubSolved();
     EXPECT_FALSE(Replays().IsDone("win_" + GetObjectName(game))) << game;
   }
 
@@ -131,8 +130,9 @@ TEST_F(ReplaysTest, AGameAndASceneOfEachChapterAreWonAndLeadBackToTheHub) {
 }
 
 // Before the story is won, the bonus chapter's door names what opens it rather than what opens the replays.
-// A replayed mini-game ends with its last move; the hub then names it as solved, once.
-TEST_F(ReplaysTest, AMiniGameSolvedByItsMovesIsNamedOnceInTheHub) {
+// A replayed mini-game ends with its last move, straight back into the hub, which says nothing of it then or
+// when it is next opened.
+TEST_F(ReplaysTest, AMiniGameSolvedByItsMovesLeadsBackToTheHubWithNoWord) {
   StartInHub();
   Replay("mg", "mg_placinggiftsext");
   WaitForHud();
@@ -143,32 +143,34 @@ TEST_F(ReplaysTest, AMiniGameSolvedByItsMovesIsNamedOnceInTheHub) {
       play().Settle();
     }
   }
-  BackInHubSolved("Under the Spruce");
+  BackInHubSolved();
   Click("spr_extra_button_menu");
   WaitForRoom("rm_menu");
   Click("menu_but_extra");
   WaitForRoom(Extra::kName);
-  EXPECT_FALSE(Shows("replay_solved"));
+  play().Settle();
+  EXPECT_FALSE(modules().Find<SystemDialogs>()->IsShown("common"));
 }
 
-// A search whose last find ends it, with no dialog of its own, is named in the hub as a mini-game is.
-TEST_F(ReplaysTest, ASearchThatEndsWithoutItsDialogIsNamedInTheHub) {
+// A search whose last find ends it, with no dialog of its own, leads back to the hub as a mini-game does.
+TEST_F(ReplaysTest, ASearchThatEndsWithoutItsDialogLeadsBackToTheHub) {
   StartInHub();
   Replay("ho", "ho_frostext");
   Find("frostext", {"aaa", "bbb", "ccc", "ddd", "eee", "fff", "ggg", "hhh", "iii", "jjj", "kkk", "lll"});
-  BackInHubSolved("The Frozen Fountain");
+  BackInHubSolved();
   EXPECT_FALSE(Replays().IsDone("win_frostext"));
 }
 
-// A saved name of nothing on the replay lists is no word to give.
-TEST_F(ReplaysTest, ASavedSolvedNameOfNoMiniGameIsDropped) {
+// An older save may still hold the name of the last solved replay, which the hub once gave; it opens with
+// nothing over it, and the field is kept as a field the game does not know.
+TEST_F(ReplaysTest, AnOlderSavesSolvedNameShowsNothing) {
   before_restart = [this] {
-    profile_state().Of(ProgressType::kScr).common.extra.Set("solved_mg", SavedValue("rm_busstop1"));
+    profile_state().Of(ProgressType::kScr).common.extra.Set("solved_mg", SavedValue("mg_hotwater1"));
   };
   StartInHub();
-  EXPECT_FALSE(Shows("replay_solved"));
-  EXPECT_TRUE(Replays().common.extra["solved_mg"].IsNothing());
-  EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("WARNING: the saved solved_mg")));
+  play().Settle();
+  EXPECT_FALSE(modules().Find<SystemDialogs>()->IsShown("common"));
+  EXPECT_EQ(Replays().common.extra["solved_mg"].Text(), "mg_hotwater1");
 }
 
 TEST_F(ReplaysTest, TheBonusChapterSaysThatTheStoryOpensIt) {
@@ -257,7 +259,7 @@ TEST_F(ReplaysTest, AReplayWonButNeverLeftPlaysAfreshAtItsNextStart) {
   EXPECT_EQ(play().Room(), "mg_hotwater1");
   EXPECT_FALSE(Replays().IsDone("win_hotwater1"));
   SkipGame();
-  BackInHubSolved("The Boiler");
+  BackInHubSolved();
 
   Replay("ho", "ho_nicksstuff1");
   play().Wait(2);
