@@ -44,6 +44,8 @@ struct DeclaredRow {
   std::string place;  // The module.
   std::string row;    // The step or action.
   References names;
+  // "bbt_after_<step>" for a step whose end shows that remark where the texts have it, else "".
+  std::string after_remark;
 };
 
 }  // namespace sb

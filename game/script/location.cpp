@@ -59,10 +59,10 @@ steps::Effect Location::FollowLooks() const {
   });
 }
 
-steps::Section Location::Room() { return steps::Section::OfRoom(*this, *this, Word()); }
+steps::Section Location::Room() { return steps::Section::OfRoom(*this, *this, Word(), after_remarks_); }
 
 steps::Section Location::Zone(const std::string& zone, const steps::ZoneTraits& traits) {
-  return steps::Section::OfZone(*this, *this, Word(), zone, traits);
+  return steps::Section::OfZone(*this, *this, Word(), zone, traits, after_remarks_);
 }
 
 void Location::Reset() { ResetSkip(&ZonePuzzle::Reset); }

@@ -51,6 +51,8 @@ class Location : public PlaceModule {
   // left in the game are taken.
   std::string MiniGameGate(const std::string& game) const;
 
+  // What its chapter's frame has each kind of its steps end with, for the sections asked for after this.
+  void EndStepsAs(const steps::AfterRemarks& after) { after_remarks_ = after; }
   steps::Section Room();
   // Defines the zone ("saltbox1") when first asked for, which is when the traits count.
   steps::Section Zone(const std::string& zone, const steps::ZoneTraits& traits = {});
@@ -124,6 +126,7 @@ class Location : public PlaceModule {
 
   std::vector<std::unique_ptr<ZonePuzzle>> puzzles_;
   std::string opening_film_;  // The step that the first visit opens with; none if empty.
+  steps::AfterRemarks after_remarks_;
 };
 
 }  // namespace sb

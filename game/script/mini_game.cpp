@@ -29,7 +29,7 @@ steps::Section MiniGameRoom::Define(Setup setup) {
   row.zz_gate = OwnersGate();
   AddAction("Win", [this] { Win(); });
 
-  steps::Section section = steps::Section::OfMiniGame(*this, *this, setup_.owner, Word());
+  steps::Section section = steps::Section::OfMiniGame(*this, *this, setup_.owner, Word(), setup_.endings);
   section.React({.step = WinStep(), .end = setup_.end, .enables = setup_.enables, .logic = setup_.logic});
   if (!setup_.owner_pictures.empty())
     steps::DeclareRow({*this, *this, WinStep()}, WinStep(), InPlace(Owner(), setup_.owner_pictures));

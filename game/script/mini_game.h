@@ -46,6 +46,9 @@ class MiniGameRoom : public PlaceModule {
     // What its code outside the rows changes of its owner's look, such as a door that the win swings open
     // there: named for the content check, which looks for them in the owner's scene.
     References owner_pictures;
+    // What its chapter's frame has the steps played inside it end with. Its own win ends without a word:
+    // the won board and the way back say it.
+    steps::AfterRemarks endings;
   };
 
   // The first call of `Init`. Registers the win, and answers the table for the game's own steps.

@@ -71,13 +71,16 @@ std::string FaultOf(const Context& level, const Reference& name) {
   }
 }
 
-void DeclareRow(const Stage& stage, const std::string& row, const References& names) {
+void DeclareRow(const Stage& stage, const std::string& row, const References& names,
+                const std::string& after_remark) {
   const std::string& place = stage.owner.Name();
   for (const Reference& name : names) {
     if (const std::string fault = FaultOf(stage, name); !fault.empty())
       stage.engine.log.Error(place + ": " + row + ": " + fault);
   }
-  stage.game.declared_rows.push_back({place, row, names});
+  stage.game.declared_rows.push_back({place, row, names, after_remark});
 }
+
+std::string AfterRemarkOf(const std::string& step) { return "bbt_after_" + step; }
 
 }  // namespace sb::steps

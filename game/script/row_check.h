@@ -16,7 +16,12 @@ References NamesOf(const Step& step);
 // that the place's scene, texts or sounds lack or that is of the wrong kind:
 //   "rm_hall: get_key: no object spr_hall_key"
 // Actions, steps and items are left to the content check, since they may come later in the load.
-void DeclareRow(const Stage& stage, const std::string& row, const References& names);
+// `after_remark` is the remark that the step's end shows where the texts have it, "" for none.
+void DeclareRow(const Stage& stage, const std::string& row, const References& names,
+                const std::string& after_remark = "");
+
+// The optional remark that a step's end may show: "bbt_after_<step>".
+std::string AfterRemarkOf(const std::string& step);
 
 // The text that a remark shows: "need_key" and "bbt_need_key" show "bbt_need_key", a "str_" text itself.
 Reference RemarkText(const std::string& remark);

@@ -21,11 +21,7 @@ void SearchFrame::DefineSearch(HoTraits traits, SearchEnding ending) {
   if (ending_ != SearchEnding::kDialog) DialogHo_Show_Custom = [this] { EndWithoutDialog(); };
 }
 
-void SearchFrame::EndWithoutDialog() {
-  EndDirectly();
-  // Without the completion dialog, a remark is the word that the search is over.
-  if (ending_ == SearchEnding::kAnnounced) ld.ShowBbtAfter(WinStep());
-}
+void SearchFrame::EndWithoutDialog() { EndDirectly(); }
 
 void SearchFrame::PreOpen() {
   CheckSavedSearch();

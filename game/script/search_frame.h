@@ -12,7 +12,7 @@ namespace sb {
 enum class SearchEnding {
   kDialog,     // The completion dialog, with the reward picture; the dialog plays the fanfare.
   kDirect,     // No dialog: the scene marks its win and takes the player back by itself, in silence.
-  kAnnounced,  // The same, with the fanfare, and a remark that says the search is over.
+  kAnnounced,  // The same, with the fanfare.
 };
 
 // Every hidden-object scene of every chapter, framed: over `HiddenObjectScene` it ends either through the

@@ -71,18 +71,19 @@ void Hook(const Stage& stage, PlaceEvent event, const std::string& place, const 
 Section::Section(const Context& context, Module& owner, Place place)
     : stage_{context, owner}, place_(std::move(place)) {}
 
-Section Section::OfRoom(const Context& context, Module& owner, const std::string& room) {
+Section Section::OfRoom(const Context& context, Module& owner, const std::string& room,
+                        const AfterRemarks& after) {
   const std::string object = "rm_" + room;
-  return {context, owner, {room, room, object, object, object}};
+  return {context, owner, {room, room, object, object, object, "", false, "", after}};
 }
 
 Section Section::OfZone(const Context& context, Module& owner, const std::string& room,
-                        const std::string& zone, const ZoneTraits& traits) {
+                        const std::string& zone, const ZoneTraits& traits, const AfterRemarks& after) {
   const std::string object = "zz_" + zone;
   const std::string gate = "gzz_" + Or(traits.owner, room) + "_" + zone;
-  Section section(
-      context, owner,
-      {zone, room, object, "rm_" + room, "rm_" + room, gate, false, "spr_" + room + "_zz_" + zone + "_"});
+  Section section(context, owner,
+                  {zone, room, object, "rm_" + room, "rm_" + room, gate, false,
+                   "spr_" + room + "_zz_" + zone + "_", after});
   if (context.subroom.Find(object)) return section;
 
   ZoneRecord& record =
@@ -98,17 +99,20 @@ Section Section::OfZone(const Context& context, Module& owner, const std::string
   return section;
 }
 
-Section Section::OfCloseUp(const Context& context, Module& owner, const std::string& item) {
-  return {
-      context, owner, {item, item, "inv_complex_" + item, kInstant, kCompoundItemRoom, "inv_" + item, true}};
+Section Section::OfCloseUp(const Context& context, Module& owner, const std::string& item,
+                           const AfterRemarks& after) {
+  return {context,
+          owner,
+          {item, item, "inv_complex_" + item, kInstant, kCompoundItemRoom, "inv_" + item, true, "", after}};
 }
 
 Section Section::OfMiniGame(const Context& context, Module& owner, const std::string& host_room,
-                            const std::string& mini_game) {
+                            const std::string& mini_game, const AfterRemarks& after) {
   const std::string object = "mg_" + mini_game;
   return {context,
           owner,
-          {mini_game, mini_game, object, object, "rm_" + host_room, MiniGameGateOf(host_room, mini_game)}};
+          {mini_game, mini_game, object, object, "rm_" + host_room, MiniGameGateOf(host_room, mini_game),
+           false, "", after}};
 }
 
 // What every step of this place has: its hint's whereabouts, the removal of what the player acted on,
@@ -172,7 +176,8 @@ void Section::Take(const TakeRow& row) const {
   step.instant = row.clip.animation.empty() && row.show.empty() && row.group.show.empty();
   step.inventory = {AddToInventory(row, Or(row.flies_from, sprite))};
   step.inventory_after_show = row.flies_after_show;
-  step.remarks_after = !place_.is_close_up;  // A part taken out of a close-up says nothing after it.
+  // A part taken out of a close-up says nothing after it.
+  step.says_after = place_.after_remarks.takes && !place_.is_close_up;
   const std::string room_picture = Or(row.room_picture, place_.room_pictures + row.item);
   if (!row.room_picture.empty() || (!place_.room_pictures.empty() && stage_.scene[room_picture].Exists())) {
     step.end.push_back(Delete(room_picture));
@@ -199,7 +204,7 @@ void Section::Use(const UseRow& row) const {
   step.ahead = row.ahead;
   step.marks_itself = !row.done_by_later_step;
   // A use in a close-up ends in silence: its look says what it did, and the opening's remark stays.
-  step.remarks_after = !place_.is_close_up;
+  step.says_after = place_.after_remarks.uses && !place_.is_close_up;
   step.inventory.emplace_back(
       [item = row.item, use](const Stage& stage) { stage.ld.ProcessMultiUseAll(item, use); });
   TakeAlong(stage_, step, row.takes_along);
@@ -236,6 +241,7 @@ void Section::Click(const ClickRow& row) const {
   step.energy = row.energy.value_or(Energy::kClick);
   step.marks_itself = !row.done_by_later_step;
   step.repeatable = row.repeatable;
+  step.says_after = row.remark_after.value_or(place_.after_remarks.clicks);
   Fill(step, row);
   LeadIntoTalk(step, row.leads_into_talk);
   if (row.pressable) BindPress(stage_, step.hint.use_place, step.name, CURSOR_HAND);
@@ -289,6 +295,7 @@ void Section::Win(const ClickRow& row) const {
   Step step = ClickStep(WinStepOf(Or(row.name, place_.word)), row);
   step.energy = row.energy.value_or(Energy::kNone);
   step.repeatable = true;  // A hidden-object panel marks the win before its dialog runs the action.
+  step.says_after = row.remark_after.value_or(place_.after_remarks.wins);
   Fill(step, row);
   // Live, the win is not marked yet when its start is raised, so the end takes the start's effects along.
   Effects look = std::exchange(step.begin, {});
@@ -305,6 +312,7 @@ void Section::Video(const VideoRow& row) const {
   step.energy = row.energy;
   step.locks = false;  // The dialog holds the input, and its skip button must stay within reach.
   step.repeatable = row.repeatable;
+  step.says_after = place_.after_remarks.videos;
   step.show = {CutScene(Or(row.video, "vid_" + place_.sound_word + "_vid_" + film),
                         row.sound.value_or("aud_vid_" + film + "_" + place_.sound_word), row.voice)};
   Fill(step, row);
@@ -316,6 +324,7 @@ void Section::Video(const VideoRow& row) const {
 void Section::Talk(const TalkRow& row) const {
   Step step = ClickStep("dlg_" + place_.word + "_" + row.id, {});
   step.locks = false;
+  step.says_after = place_.after_remarks.talks;
   step.show = {Converse(stage_, place_.word, row)};
   Fill(step, row);
   for (const Handover& handover : row.handovers) {
@@ -328,6 +337,7 @@ void Section::Talk(const TalkRow& row) const {
 void Section::Opening(ClickRow row) const {
   row.name = Or(row.name, place_.word + "opn");
   row.energy = row.energy.value_or(Energy::kNone);
+  row.remark_after = row.remark_after.value_or(place_.after_remarks.openings);
   Click(row);
   stage_.owner.AddAction(place_.word + "_open",
                          [&owner = stage_.owner, step = "clk_" + row.name] { owner.RunAction(step); });
@@ -370,6 +380,7 @@ void Section::Note(const NoteRow& row) const {
   Click({.name = name,
          .pressable = false,
          .energy = row.energy,
+         .remark_after = place_.after_remarks.notes,
          .end = end,
          .enables = row.enables,
          .logic = row.logic,

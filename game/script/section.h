@@ -28,13 +28,17 @@ struct ZoneTraits {
 //            .enables = {"spr_saltbox1_suctioncup"}});
 class Section {
  public:
-  // All names are given without their kind prefix.
-  static Section OfRoom(const Context& context, Module& owner, const std::string& room);
+  // All names are given without their kind prefix. `after` is what its chapter's frame has each kind of
+  // step end with.
+  static Section OfRoom(const Context& context, Module& owner, const std::string& room,
+                        const AfterRemarks& after = {});
   static Section OfZone(const Context& context, Module& owner, const std::string& room,
-                        const std::string& zone, const ZoneTraits& traits = {});
-  static Section OfCloseUp(const Context& context, Module& owner, const std::string& item);
+                        const std::string& zone, const ZoneTraits& traits = {},
+                        const AfterRemarks& after = {});
+  static Section OfCloseUp(const Context& context, Module& owner, const std::string& item,
+                           const AfterRemarks& after = {});
   static Section OfMiniGame(const Context& context, Module& owner, const std::string& host_room,
-                            const std::string& mini_game);
+                            const std::string& mini_game, const AfterRemarks& after = {});
 
   void Take(const TakeRow& row) const;
   void Use(const UseRow& row) const;
@@ -74,6 +78,7 @@ class Section {
     std::string gate;  // Empty for a room's own view.
     bool is_close_up = false;
     std::string room_pictures;  // "spr_<room>_zz_<zone>_" in a zone: the stem of the room's pictures of it.
+    AfterRemarks after_remarks;
   };
 
   Section(const Context& context, Module& owner, Place place);

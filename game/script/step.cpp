@@ -85,7 +85,7 @@ class LiveStep : public std::enable_shared_from_this<LiveStep> {
     if (step_.marks_itself) stage_.cmn.SetEventDone(step_.name);
     Raise(step_.instant ? "" : "_end");
     if (!step_.instant) stage_.common_impl.Lock(false);
-    if (step_.remarks_after) stage_.ld.ShowBbtAfter(step_.name);
+    if (step_.says_after) stage_.ld.ShowBbtAfter(step_.name);
     Perform(stage_, step_.then);
   }
 
@@ -100,7 +100,7 @@ class LiveStep : public std::enable_shared_from_this<LiveStep> {
 void Register(const Stage& stage, Step step) {
   const std::string name = step.name;
   stage.common_impl.hint[name] = step.hint;
-  DeclareRow(stage, name, NamesOf(step));
+  DeclareRow(stage, name, NamesOf(step), step.says_after ? AfterRemarkOf(name) : "");
   const auto live = std::make_shared<LiveStep>(stage, std::move(step));
   live->Subscribe();
   stage.owner.AddAction(name, [live](const ActionCall& call) { live->Start(call); });

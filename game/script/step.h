@@ -32,9 +32,8 @@ struct Step {
   bool inventory_after_show = false;
   Names completes;
   bool marks_itself = true;
-  std::string marked_by;  // A later step whose end marks this one done, where it does not mark itself.
-  // Its end shows the optional remark "bbt_after_<step>" once the lock is released, before `then`.
-  bool remarks_after = true;
+  std::string marked_by;   // A later step whose end marks this one done, where it does not mark itself.
+  bool says_after = true;  // Its end shows "bbt_after_<name>", where the texts have it.
   Acts then;
   Names enables;  // What its end opens up: a step played there answers the remark the step leaves.
 };

@@ -22,6 +22,26 @@ namespace sb::steps {
 // The word that the energy gate is asked with.
 enum class Energy { kNone, kGet, kUse, kClick };
 
+// The kinds of step of a place whose end shows the optional remark "bbt_after_<step>", where the texts have
+// one. A chapter's frame says which kinds speak; in a story chapter they all do.
+struct AfterRemarks {
+  bool takes = true;
+  bool uses = true;
+  bool clicks = true;
+  bool openings = true;  // The first opening of a close-up.
+  bool notes = true;
+  bool videos = true;
+  bool talks = true;
+  bool wins = true;  // Of a puzzle or a small search played in the place itself.
+
+  // A frame in which one kind of step alone speaks.
+  static constexpr AfterRemarks Only(bool AfterRemarks::*kind) {
+    AfterRemarks after = {false, false, false, false, false, false, false, false};
+    after.*kind = true;
+    return after;
+  }
+};
+
 struct Clip {
   std::string animation;
   std::string name;
@@ -130,6 +150,8 @@ struct ClickRow {
   bool finishes_place = true;
   // Its action runs again once it is done, as that of a note that runs its step at every reading.
   bool repeatable = false;
+  // Whether its end shows "bbt_after_<step>", where this one click does not end as its place's clicks do.
+  std::optional<bool> remark_after;
   Effects end;
   Names enables;
   Effects logic;

@@ -259,8 +259,8 @@ TEST(PlaceNamesTest, EachPlaceWithCodeHasItsFolderWordsFilesAndClass) {
   EXPECT_GT(places, 0);
 }
 
-// The bar names each item as a title, as the main story's do: "Ancient Plates: 1 of 3", "Bag of Corn". The
-// words that join a name stay small; what follows a colon counts the pieces.
+// The bar names each item as a title, as the main story's do: "Bronze Sun Disc: 1 of 3 pieces", "Bag of
+// Corn". The words that join a name stay small; what follows a colon counts the pieces.
 TEST_P(PlaceFoldersTest, EachItemGoesByANameInTitleCase) {
   const std::set<std::string> joining = {"a",  "an", "and", "at", "by",  "for", "from",
                                          "in", "of", "on",  "or", "the", "to",  "with"};

@@ -2,6 +2,7 @@
 
 #include "game/hubs.h"
 #include "levels/levelext/inventory/close_ups/close_ups.h"
+#include "levels/levelext/step_endings.h"
 
 namespace sb {
 namespace {
@@ -22,7 +23,7 @@ void LevelExtInv::Init() {
   };
 
   const auto close_up = [this](const std::string& item) {
-    return steps::Section::OfCloseUp(*this, *this, item);
+    return steps::Section::OfCloseUp(*this, *this, item, kBonusCloseUpEndings);
   };
   DefineBrokenHook(close_up("brokenhookext"));
   DefineTravellersLamp(close_up("travelerslampext"));

@@ -6,6 +6,7 @@
 
 #include "game/hubs.h"
 #include "game/toolkit/handlers.h"
+#include "levels/levelext/step_endings.h"
 
 namespace sb {
 namespace {
@@ -47,7 +48,8 @@ void AncientRiddleExt::Init() {
   const Section board = Define({.owner = "mayorsofficeext",
                                 .ambience = "aud_mayorsofficeext_env",
                                 .end = won_look,
-                                .enables = {kPointer, kPlate}});
+                                .enables = {kPointer, kPlate},
+                                .endings = kBonusPlaceEndings});
   // Sets a part of the riddle in both of the owner's pictures of it.
   const auto owner_pictures = [this](Effects effects, const std::string& part, bool shown) {
     for (const char* prefix : kOwnerPictures) {

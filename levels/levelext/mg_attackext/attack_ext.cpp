@@ -6,6 +6,7 @@
 #include "game/hubs.h"
 #include "game/interface/hud/int_button_map.h"
 #include "game/toolkit/handlers.h"
+#include "levels/levelext/step_endings.h"
 
 namespace sb {
 namespace {
@@ -45,7 +46,10 @@ void AttackExt::Init() {
         for (const char* picture : kWashedUp) scene[picture].SetAlpha(1);
       },
       InPlace(kOwner, washed_up));
-  Define({.owner = "catstownparkext", .ambience = "aud_catstownparkext_env", .logic = {wash_up}});
+  Define({.owner = "catstownparkext",
+          .ambience = "aud_catstownparkext_env",
+          .logic = {wash_up},
+          .endings = kBonusPlaceEndings});
   ld.ZRMeventAdd(PlaceEvent::kOpenAfter, kOwner, [this] {
     if (std::exchange(open_lake_, false)) common_impl.GotoZz(kLakeZone);
   });

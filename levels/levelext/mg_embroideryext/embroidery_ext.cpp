@@ -4,6 +4,7 @@
 
 #include "game/hubs.h"
 #include "game/script/carried_piece.h"
+#include "levels/levelext/step_endings.h"
 
 namespace sb {
 namespace {
@@ -34,7 +35,8 @@ void EmbroideryExt::Init() {
       Define({.owner = "juscelinashouseext",
               .ambience = "aud_juscelinashouseext_env",
               .end = {Rest(kBox, "win_mg"), SetInput(kNeedle, false), Disable(kPatches), Disable(kStitched)},
-              .enables = {kBall, kGem}});
+              .enables = {kBall, kGem},
+              .endings = kBonusPlaceEndings});
   const Names both = {"get_copperballext", "get_gemstoneext1"};
   const Effect close_gate = When(both, {CloseOwnersGate(OwnersGate())});
   frame.Take({.item = "copperballext",

@@ -7,6 +7,7 @@
 #include "game/hubs.h"
 #include "game/script/carried_piece.h"
 #include "game/toolkit/handlers.h"
+#include "levels/levelext/step_endings.h"
 
 namespace sb {
 namespace {
@@ -50,7 +51,10 @@ void PlacingGiftsExt::Init() {
         scene[kOwnerBare].Delete();
       },
       InPlace(kOwnerRoom, {{Ref::kObject, kOwnerDressed}, {Ref::kObject, kOwnerBare}}));
-  Define({.owner = kOwner, .ambience = "aud_catstownparkext_env", .logic = {dress_spruce}});
+  Define({.owner = kOwner,
+          .ambience = "aud_catstownparkext_env",
+          .logic = {dress_spruce},
+          .endings = kBonusPlaceEndings});
 }
 
 void PlacingGiftsExt::Build() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/hubs.h"
+#include "levels/levelext/step_endings.h"
 
 namespace sb {
 
@@ -53,6 +54,7 @@ constexpr Color kDaylight{1, 1, 1};
 }  // namespace
 
 void CatsTownParkExt::Init() {
+  EndStepsAs(kBonusPlaceEndings);
   InitFilms();
   InitJuscelina();
   // The zones come first, in the order in which the zone list keeps them.

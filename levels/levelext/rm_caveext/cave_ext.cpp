@@ -4,6 +4,7 @@
 
 #include "game/hubs.h"
 #include "levels/levelext/rm_caveext/mosaic_puzzle.h"
+#include "levels/levelext/step_endings.h"
 
 namespace sb {
 
@@ -38,6 +39,7 @@ constexpr char kScissors[] = "get_scissorsext";
 }  // namespace
 
 void CaveExt::Init() {
+  EndStepsAs(kBonusPlaceEndings);
   InitGrisello();
   InitBonfire();
   InitMechanism();

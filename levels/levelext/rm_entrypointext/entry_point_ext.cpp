@@ -6,6 +6,7 @@
 #include "game/toolkit/scene_helpers.h"
 #include "levels/levelext/ho_frostext/frost_ext.h"
 #include "levels/levelext/rm_entrypointext/rope_hook_pairs.h"
+#include "levels/levelext/step_endings.h"
 
 namespace sb {
 
@@ -55,6 +56,7 @@ Effect PlaceAt(const std::string& object, Vec2 pos) {
 }  // namespace
 
 void EntryPointExt::Init() {
+  EndStepsAs(kBonusPlaceEndings);
   InitSquare();
   InitMailbox();
   InitIceSculpture();
@@ -76,8 +78,6 @@ void EntryPointExt::Open() {
   if (common.GetPrevRoom() == FrostExt::kName && ld.CheckRequirements("win_" + std::string(kFrost)) &&
       !ld.CheckRequirements(kAfterFrost)) {
     cmn.GotoSubRoom(kIceZone);
-    // Said again in the close-up, whose opening would end it.
-    ld.ShowBbt("after_win_" + std::string(kFrost));
   }
 }
 

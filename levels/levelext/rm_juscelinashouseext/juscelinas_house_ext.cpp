@@ -4,6 +4,7 @@
 
 #include "game/hubs.h"
 #include "levels/levelext/rm_juscelinashouseext/angel_puzzle.h"
+#include "levels/levelext/step_endings.h"
 
 namespace sb {
 
@@ -47,6 +48,7 @@ Act PlayFairy() {
 }  // namespace
 
 void JuscelinasHouseExt::Init() {
+  EndStepsAs(kBonusPlaceEndings);
   InitRoom();
   InitRockingChair();
   InitSewingBox();

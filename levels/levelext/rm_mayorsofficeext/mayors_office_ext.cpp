@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/hubs.h"
+#include "levels/levelext/step_endings.h"
 
 namespace sb {
 
@@ -29,6 +30,7 @@ const Names kRiddleDone = {"win_ancientriddleext", "get_pointerext", "get_ancien
 }  // namespace
 
 void MayorsOfficeExt::Init() {
+  EndStepsAs(kBonusPlaceEndings);
   InitOffice();
   InitAstrolabe();
   InitMantelpiece();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "levels/levelext/rm_outsidehouseext/glass_cutter.h"
+#include "levels/levelext/step_endings.h"
 
 namespace sb {
 
@@ -27,6 +28,7 @@ constexpr char kCutter[] = "anm_tailorswindowext_use_glasscutter";
 }  // namespace
 
 void OutsideHouseExt::Init() {
+  EndStepsAs(kBonusPlaceEndings);
   InitZones();
   InitJuscelinasDoor();
   InitBasementEntrance();

@@ -9,6 +9,7 @@
 #include "game/interface/panels/int_taskpanel_impl.h"
 #include "levels/levelext/rm_outsideparkext/keypad.h"
 #include "levels/levelext/rm_outsideparkext/wall_picture_search.h"
+#include "levels/levelext/step_endings.h"
 
 namespace sb {
 
@@ -75,6 +76,7 @@ Effect FlagAlong() {
 }  // namespace
 
 void OutsideParkExt::Init() {
+  EndStepsAs(kBonusPlaceEndings);
   InitStreet();
   InitGatesToPark();
   InitBrickWall();

@@ -4,6 +4,7 @@
 
 #include "game/hubs.h"
 #include "levels/levelext/rm_tailorshouseext/fireflies.h"
+#include "levels/levelext/step_endings.h"
 
 namespace sb {
 
@@ -36,6 +37,7 @@ constexpr float kNetOverLetter = 30;
 }  // namespace
 
 void TailorsHouseExt::Init() {
+  EndStepsAs(kBonusPlaceEndings);
   InitArrival();
   InitBed();
   InitSewingMachine();

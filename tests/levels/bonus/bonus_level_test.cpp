@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cctype>
+#include <string>
+
 #include "game/core/level_module.h"
 #include "game/interface/hud/int_button_task.h"
 #include "game/places/inventory_module.h"
@@ -61,6 +65,10 @@ TEST_F(BonusLevelTest, EachTaskHasItsTextAndTheLastStaysToTheEnd) {
     return engine().strings.Get("str_dialog_task_leveltask_ce_" + std::to_string(goal));
   };
   EXPECT_THAT(GoalsEndingOnATakeTooSoon(BonusTasks(), BonusWalkthrough(), words), testing::IsEmpty());
+  // The goal that sends the player for the pieces of the lock's disc calls it what the bar does.
+  std::string disc = engine().strings.Get("pop_inv_ancientplateext");
+  std::ranges::transform(disc, disc.begin(), [](unsigned char letter) { return std::tolower(letter); });
+  EXPECT_THAT(words(3), testing::HasSubstr(disc));
   cmn().SetEventDone("win_placinggiftsext");
   cmn().SetEventDone("clk_outroext");
   EXPECT_EQ(task(), "leveltask_ce_13");

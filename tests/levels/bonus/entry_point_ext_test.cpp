@@ -365,7 +365,7 @@ TEST_F(EntryPointExtTest, TheRopeHookLowersTheToyShelfWhosePairsFreeTheMayorsDoo
   // The door is open, the wall done with, and the panel's list is back for the next search. The door was
   // shut before the shelf came down in front of it, not held by it all along, and the remark says no more.
   EXPECT_TRUE(Done(kPairsWin));
-  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_win_mhoropehookext");
+  EXPECT_NE(obj("txt_int_blackbartext").Text(), "bbt_after_win_mhoropehookext");
   EXPECT_THAT(obj("txt_int_blackbartext").ShownText(), testing::Not(testing::HasSubstr("at last")));
   // Nor that the case stood in the door's way: the door was locked, and the case came down in front of it.
   EXPECT_THAT(obj("txt_int_blackbartext").ShownText(), testing::Not(testing::HasSubstr("out of the way")));

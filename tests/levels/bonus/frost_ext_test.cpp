@@ -59,12 +59,12 @@ TEST_F(FrostExtTest, TheFrostLeavesAnIceTwinForEachFindAndEndsByItselfWithItsFan
   play().Settle();
   EXPECT_FALSE(obj(Gate()).Exists());
   EXPECT_FALSE(interface().IsInputLocked());
-  // Without a dialog, a remark says that the search is over.
-  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_win_frostext");
+  // Without a dialog the fanfare says that the search is over; the scene's end adds no remark.
+  EXPECT_NE(obj("txt_int_blackbartext").Text(), "bbt_after_win_frostext");
 }
 
 // Back from the frost, the reindeer's close-up opens by itself and its box opens in view, with the book of
-// knots to take, while the remark says so.
+// knots to take: what the player sees says so, and no remark of the search's end or the box's stands over it.
 TEST_F(FrostExtTest, TheFrostsEndOpensTheReindeersBoxInView) {
   Enter("entrypointext", "frostext");
   Find({"aaa", "bbb", "ccc", "ddd", "eee", "fff", "ggg", "hhh", "iii", "jjj", "kkk", "lll"});
@@ -72,9 +72,8 @@ TEST_F(FrostExtTest, TheFrostsEndOpensTheReindeersBoxInView) {
   play().Settle();
   EXPECT_EQ(common().current_zz, "zz_icesculptureext");
   EXPECT_TRUE(Done("clk_afterhofrostext"));
-  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_win_frostext");
-  EXPECT_EQ(obj("int_blackbartext_impl").Alpha(), 1);
-  EXPECT_THAT(engine().strings.Get("bbt_after_win_frostext"), testing::HasSubstr("book"));
+  EXPECT_NE(obj("txt_int_blackbartext").Text(), "bbt_after_win_frostext");
+  EXPECT_NE(obj("txt_int_blackbartext").Text(), "bbt_after_clk_afterhofrostext");
   // The chisel broke the ice over the box before the frost could be reached, so the remark tells of no thaw.
   EXPECT_FALSE(obj("spr_entrypointext_sculpture_patch").IsShown());
   EXPECT_THAT(obj("txt_int_blackbartext").ShownText(), testing::Not(testing::HasSubstr("thaw")));

@@ -320,7 +320,8 @@ TEST_F(SophisticatedLockExtTest, TheKeyJoinsTheArrowsOfOneGemAndTheWinIsRaisedOn
   EXPECT_TRUE(obj("grm_outsideparkext_catstownparkext").Input());
   EXPECT_TRUE(obj("spr_outsideparkext_zz_gatestoparkext_gates1_open").Visible());
   EXPECT_FALSE(obj("spr_outsideparkext_zz_gatestoparkext_gates1_closed").Visible());
-  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_win_sophisticatedlockext");
+  // The lock's own end says nothing of its own: the gates opening in view say it.
+  EXPECT_NE(obj("txt_int_blackbartext").Text(), "bbt_after_win_sophisticatedlockext");
   EXPECT_THAT(obj("txt_int_blackbartext").ShownText(), testing::Not(testing::HasSubstr("turn")));
 }
 

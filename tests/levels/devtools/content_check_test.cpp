@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,33 @@ TEST_F(ContentCheck, FindsNothingAmissInTheBonusChapter) {
   const std::vector<PlaceContent> loaded = LoadEach(places, "levelext");
   const Names walkthrough = BonusWalkthrough();
   EXPECT_THAT(Check(loaded, walkthrough, walkthrough), testing::IsEmpty());
+}
+
+// In the bonus chapter a step's end says something of its own only where its frame has it speak (a
+// conversation, a close-up's first opening and the few clicks that say so): a text for any other step would
+// never be read. And each use that ends with a remark has one, so that a success replaces the refusal said
+// before it.
+TEST_F(ContentCheck, GivesTheBonusChaptersStepsTheRemarksTheirEndsShow) {
+  Names places = BonusPlaceNames();
+  places.insert(places.begin(), LevelExtInv::kName);
+  std::set<std::string> spoken;
+  for (const PlaceContent& place : LoadEach(places, "levelext")) {
+    for (const DeclaredRow& row : place.rows) {
+      if (!row.after_remark.empty()) spoken.insert(row.after_remark);
+    }
+  }
+  Names unread;
+  Names unsaid;
+  for (const std::string& step : BonusWalkthrough()) {
+    const std::string remark = steps::AfterRemarkOf(step);
+    const bool has_text = engine().strings.Has(remark);
+    if (has_text && !spoken.contains(remark)) unread.push_back(remark);
+    if (!has_text && spoken.contains(remark) && step.starts_with("use_")) unsaid.push_back(remark);
+  }
+  EXPECT_THAT(unread, testing::IsEmpty());
+  EXPECT_THAT(unsaid, testing::IsEmpty());
+  EXPECT_TRUE(spoken.contains("bbt_after_dlg_caveext_griselloext2"));
+  EXPECT_TRUE(spoken.contains("bbt_after_clk_brokenhookextopn"));
 }
 
 TEST(PlayOrder, WantsEachGiverBeforeEveryUseAndAnOpenerBeforeEachStep) {

@@ -14,26 +14,27 @@ struct Puzzle {
   const Chapter& (*chapter)();
   const char* win;
   const char* room;
-  // A mini-game's win ends without a word of its own: the won board and the way back say it.
-  bool says_so = true;
+  // Its end says that it is solved. In the bonus chapter a puzzle's end says nothing of its own: what it
+  // opens says it.
+  bool speaks = true;
 };
 
 void PrintTo(const Puzzle& puzzle, std::ostream* out) { *out << puzzle.win; }
 std::string NameOf(const testing::TestParamInfo<Puzzle>& info) { return info.param.win; }
 
-// The remark bar holds the last remark said; after the winning move it is the one about the win, where the
-// win has one.
+// The remark bar holds the last remark said; after the winning move it is the one about the win, if any.
 std::string LastRemark(const Driver& play) { return play["txt_int_blackbartext"].Text(); }
 
 class SolvedPuzzles : public StoryTest, public testing::WithParamInterface<Puzzle> {};
 
-// The test bot solves each puzzle through the pointer, and the player hears that it is solved.
-TEST_P(SolvedPuzzles, SayThatTheyAreSolved) {
+// The test bot solves each puzzle through the pointer, and the player hears that it is solved where its
+// end speaks.
+TEST_P(SolvedPuzzles, SayThatTheyAreSolvedWhereTheirEndSpeaks) {
   const Puzzle puzzle = GetParam();
   PlayChapter(puzzle.chapter());
   StartAt(puzzle.win, puzzle.room);
   ASSERT_TRUE(PlayTo(puzzle.win));
-  EXPECT_EQ(LastRemark(play()) == std::string("bbt_after_") + puzzle.win, puzzle.says_so);
+  EXPECT_EQ(LastRemark(play()) == std::string("bbt_after_") + puzzle.win, puzzle.speaks);
 }
 
 INSTANTIATE_TEST_SUITE_P(SecondAndThirdChapters, SolvedPuzzles,
@@ -50,10 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
     BonusChapter, SolvedPuzzles,
     testing::Values(Puzzle{BonusChapter, "win_ancientriddleext", "rm_mayorsofficeext", false},
                     Puzzle{BonusChapter, "win_attackext", "rm_catstownparkext", false},
-                    Puzzle{BonusChapter, "win_rockingchairext", "rm_juscelinashouseext"},
+                    Puzzle{BonusChapter, "win_rockingchairext", "rm_juscelinashouseext", false},
                     Puzzle{BonusChapter, "win_embroideryext", "rm_juscelinashouseext", false},
-                    Puzzle{BonusChapter, "win_sewingmachineext", "rm_tailorshouseext"},
-                    Puzzle{BonusChapter, "win_mosaicext", "rm_caveext"}),
+                    Puzzle{BonusChapter, "win_sewingmachineext", "rm_tailorshouseext", false},
+                    Puzzle{BonusChapter, "win_mosaicext", "rm_caveext", false}),
     NameOf);
 
 }  // namespace

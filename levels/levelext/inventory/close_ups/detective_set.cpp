@@ -29,6 +29,7 @@ void DefineDetectiveSet(const Section& set) {
                       .name = "clk_case",
                       .sound = "aud_clk_open_caseext_incompletedetectivesetext",
                       .rests = false},
+             .remark_after = true,
              .end = {Rest(kCase, "hh_case", 0), Show(OnIcon("state_set_op")),
                      Delete("inv_incompletedetectivesetext_back")},
              .enables = {"gfx_incompletedetectivesetext_loupeext_zone",

@@ -52,6 +52,7 @@ void DefineSpecialCompass(const Section& compass) {
                           .name = "get_magiccompasext",
                           .sound = "aud_get_magiccompasext_specialcompassext",
                           .rests = false},
+                 .remark_after = true,
                  .end = {Delete(kPowder), Delete(kJewelled), Alpha(kCompass, 1),
                          Rest(kForming, "get_magiccompasext", kSettled)},
                  .enables = {kCompass}});
