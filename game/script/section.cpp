@@ -303,7 +303,8 @@ void Section::Video(const VideoRow& row) const {
   step.locks = false;  // The dialog holds the input, and its skip button must stay within reach.
   step.repeatable = row.repeatable;
   step.show = {CutScene(Or(row.video, "vid_" + place_.sound_word + "_vid_" + film),
-                        row.sound.value_or("aud_vid_" + film + "_" + place_.sound_word), row.voice)};
+                        row.sound.value_or("aud_vid_" + film + "_" + place_.sound_word), row.voice,
+                        row.closing)};
   Fill(step, row);
   BindPress(stage_, step.hint.use_place, step.name, CURSOR_HAND);
   Follow(step, row.follows, row.catches_up_first);
