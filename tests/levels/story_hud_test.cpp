@@ -433,8 +433,8 @@ struct ToastScreen {
 
 void PrintTo(const ToastScreen& screen, std::ostream* out) { *out << screen.name; }
 
-// With a remark on the bar and a close-up open, a new goal's toast lies clear of the remark's band and inside
-// the close-up's opening, and a press on its header reaches the toast: it closes, and the remark stays.
+// With a remark on the bar and a close-up open, a new goal's toast lies clear of the remark's band and of the
+// close-up's close button, and a press on its header reaches the toast: it closes, and the remark stays.
 class ToastBesideRemarkAndCloseUpTest : public StoryHudTest,
                                         public testing::WithParamInterface<ToastScreen> {};
 
@@ -462,11 +462,13 @@ TEST_P(ToastBesideRemarkAndCloseUpTest, ItsHeaderTakesThePress) {
   SetGoalAndWait(26);
   ASSERT_EQ(ToastAlpha(), 1);
 
-  const Rect card = obj("anm_int_dialog_task_task_back").BoundsIn();
-  EXPECT_TRUE(obj("spr_int_blackbartext_band").BoundsIn().Intersection(card).Empty());
-  if (!screen.round) {
-    EXPECT_EQ(obj(zone).BoundsIn().Intersection(card), card) << "within the opening, clear of the frame";
-  }
+  // The toast lies above the frame, over its top edge, and leaves the frame's close button to its presses.
+  EXPECT_TRUE(obj("spr_int_blackbartext_band")
+                  .BoundsIn()
+                  .Intersection(obj("anm_int_dialog_task_task_back").BoundsIn())
+                  .Empty());
+  const Vec2 close = obj("obj_int_frame_subroom_button").BoundsIn().Centre();
+  EXPECT_EQ(engine().GetInput().HitTest(close), "obj_int_frame_subroom_button_over");
   play().Click(obj("txt_int_dialog_task_header").BoundsIn().Centre());
   play().Wait(1);
   EXPECT_EQ(ToastAlpha(), 0) << "the press closed the toast";
