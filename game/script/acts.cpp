@@ -69,14 +69,17 @@ Act Film(const std::string& video, const std::string& place, const std::string& 
 }
 
 // A missing voice is silence by design, so only the video and its sound are named.
-Act CutScene(const std::string& video, const std::string& sound, const std::string& voice) {
+Act CutScene(const std::string& video, const std::string& sound, const std::string& voice,
+             const Acts& closing) {
   return Act(
       [=](const Stage& stage, const Callback& next) {
         const auto ended = std::make_shared<bool>(false);
-        const Callback end = [stage, next, ended] {
+        const Callback end = [stage, next, ended, closing] {
           if (std::exchange(*ended, true)) return;
-          stage.interface.DialogVideoHide();
-          next();
+          Perform(stage, closing, [stage, next] {
+            stage.interface.DialogVideoHide();
+            next();
+          });
         };
         stage.interface.DialogVideoShow(video, {.block_input = true, .skip_func = end});
         stage.ld.StartTimer(0, [=] {
@@ -86,7 +89,7 @@ Act CutScene(const std::string& video, const std::string& sound, const std::stri
           if (!voice.empty()) stage.ld.SoundVoice(voice);
         });
       },
-      Joined({{Ref::kVideo, video}}, Sounded(sound)));
+      Joined(Joined({{Ref::kVideo, video}}, Sounded(sound)), NamesOf(closing)));
 }
 
 Act Locked(const Acts& acts) {

@@ -16,8 +16,10 @@ Act Wait(float seconds);  // 0 is one frame.
 // A film played in a place, over what it shows (a zone's "zz_<zone>"), with its sound. It leaves the place as
 // it ends, so that what follows, and a rebuilt game, show the still picture that the step leaves.
 Act Film(const std::string& video, const std::string& place, const std::string& sound = "");
-// In the video dialog, which the player may skip. The dialog is closing when the next act runs.
-Act CutScene(const std::string& video, const std::string& sound, const std::string& voice = "");
+// In the video dialog, which the player may skip. `closing` runs as the film ends or is skipped, while its
+// dialog is still up; the dialog is closing when the next act runs.
+Act CutScene(const std::string& video, const std::string& sound, const std::string& voice = "",
+             const Acts& closing = {});
 // Holds the general lock over acts that are not in a step's own show, which has it already.
 Act Locked(const Acts& acts);
 // Runs the acts beside the rest of the show.

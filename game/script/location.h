@@ -108,8 +108,9 @@ class Location : public PlaceModule {
   void FirstVisit();
   // A room whose first visit opens with a film, and perhaps with a conversation that the film leads into:
   // until "opn_<room>" is done, every entry plays `film` from its start, seen before or not, and the visit
-  // is complete only where the opening ends, at `FirstVisitComplete()` in the `then` of its last step. So a
-  // quit in the middle of it brings the whole opening again. The film's row is `repeatable`.
+  // is complete only where the opening ends: at `FirstVisitComplete()` in the `closing` of a film that is the
+  // whole opening, or in the `then` of a conversation that ends it. So a quit in the middle of it brings the
+  // whole opening again. The film's row is `repeatable`.
   void OpenFirstVisitWith(const std::string& film) { opening_film_ = film; }
   // Marks and raises "opn_<room>" and shows the room's remark for it, once.
   steps::Act FirstVisitComplete();

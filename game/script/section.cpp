@@ -314,7 +314,8 @@ void Section::Video(const VideoRow& row) const {
   step.repeatable = row.repeatable;
   step.says_after = place_.after_remarks.videos;
   step.show = {CutScene(Or(row.video, "vid_" + place_.sound_word + "_vid_" + film),
-                        row.sound.value_or("aud_vid_" + film + "_" + place_.sound_word), row.voice)};
+                        row.sound.value_or("aud_vid_" + film + "_" + place_.sound_word), row.voice,
+                        row.closing)};
   Fill(step, row);
   BindPress(stage_, step.hint.use_place, step.name, CURSOR_HAND);
   Follow(step, row.follows, row.catches_up_first);

@@ -170,6 +170,9 @@ struct VideoRow {
   // Its action runs again once it is done, as a room's opening film does until its first visit is complete.
   bool repeatable = false;
   Effects begin;
+  // As the film ends or is skipped, before its dialog closes and the step is marked done: what a room's
+  // opening film completes, so that the visit is over by the time the film's end opens the room.
+  Acts closing;
   Names completes;
   Effects end;
   Names enables;

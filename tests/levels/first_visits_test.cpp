@@ -68,5 +68,48 @@ INSTANTIATE_TEST_SUITE_P(Rooms, FirstVisitThroughAnOpening,
                            return info.param.room.substr(std::string("rm_").size());
                          });
 
+// What the game shows of the opening film's end, step by step, as its visit and the film are marked done.
+struct FilmsEnd {
+  bool film_done = false;
+  bool room_lit = false;
+  bool visit_done = false;
+  std::string remark;
+};
+
+class AnOpeningFilmsEnd : public StoryTest, public testing::WithParamInterface<Opening> {};
+
+// A film that is the whole opening completes the visit first, remark and all, while the film is not yet done
+// and the room still dark; only then is the film done, its end raised and the room lit.
+TEST_P(AnOpeningFilmsEnd, CompletesTheVisitBeforeTheFilmIsDone) {
+  const Opening& opening = GetParam();
+  const std::string visit = "opn_" + opening.room.substr(std::string("rm_").size());
+  StartAt(visit, opening.room);
+  const auto seen = [this, &opening, visit] {
+    return FilmsEnd{.film_done = Done(opening.film),
+                    .room_lit = obj(opening.room).GetColor().r == 1,
+                    .visit_done = Done(visit),
+                    .remark = obj("txt_int_blackbartext").Text()};
+  };
+  FilmsEnd at_visit;
+  FilmsEnd at_films_end;
+  cmn().AddSubscriber(visit, [&] { at_visit = seen(); });
+  cmn().AddSubscriber(opening.film + "_end", [&] { at_films_end = seen(); });
+  SkipVideo();
+  EXPECT_FALSE(at_visit.film_done) << "the visit is complete before the film is marked done";
+  EXPECT_FALSE(at_visit.room_lit);
+  EXPECT_TRUE(at_films_end.visit_done) << "the film's end comes after the visit";
+  if (opening.remark) {
+    EXPECT_EQ(at_films_end.remark, "bbt_" + visit) << "the remark is up as the film ends";
+  }
+  EXPECT_TRUE(Done(opening.film) && Done(visit) && obj(opening.room).GetColor().r == 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, AnOpeningFilmsEnd,
+                         testing::Values(Opening{"rm_townsquare2", "clk_vidbob", false, false},
+                                         Opening{"rm_outsideentrance3", "clk_vidintro3lvl"}),
+                         [](const testing::TestParamInfo<Opening>& info) {
+                           return info.param.room.substr(std::string("rm_").size());
+                         });
+
 }  // namespace
 }  // namespace sb

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "game/core/level_module.h"
@@ -421,6 +422,65 @@ TEST_P(RemarkOverMenuTest, TheMenuStaysInReach) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, RemarkOverMenuTest, testing::Values(1024.f, 1366.f));
+
+// A screen the goal's toast is read on, and the close-up open under it.
+struct ToastScreen {
+  std::string name;
+  Vec2 size;
+  bool phone = false;
+  bool round = false;  // The round close-up of the tyre tracks, else the tallest rectangular one.
+};
+
+void PrintTo(const ToastScreen& screen, std::ostream* out) { *out << screen.name; }
+
+// With a remark on the bar and a close-up open, a new goal's toast lies clear of the remark's band and of the
+// close-up's close button, and a press on its header reaches the toast: it closes, and the remark stays.
+class ToastBesideRemarkAndCloseUpTest : public StoryHudTest,
+                                        public testing::WithParamInterface<ToastScreen> {};
+
+TEST_P(ToastBesideRemarkAndCloseUpTest, ItsHeaderTakesThePress) {
+  const ToastScreen& screen = GetParam();
+  options.screen_size = screen.size;
+  if (screen.phone) {
+    options.config.Set("platform", "android");
+    options.config.Set("free_to_play", "true");
+    options.config.Set("phone.consent", "true");
+    options.config.Set("phone.energy_start", "100");
+  }
+  const std::string zone = screen.round ? "zz_tiretracks1" : "zz_draingrating1";
+  if (screen.round) {
+    StartAt("use_childrenrake", "rm_warehousedeadend1");
+    Click("gzz_warehousedeadend1_tiretracks1");
+  } else {
+    StartAt("use_pipecut", "rm_mainstreet1");
+    Click("gzz_mainstreet1_draingrating1");
+  }
+  play().Wait(1);
+  ASSERT_TRUE(IsZoneOpen(zone));
+  interface().BBTShow("ifo_makesandwich3_long");
+  play().Wait(0.5f);
+  SetGoalAndWait(26);
+  ASSERT_EQ(ToastAlpha(), 1);
+
+  // The toast lies above the frame, over its top edge, and leaves the frame's close button to its presses.
+  EXPECT_TRUE(obj("spr_int_blackbartext_band")
+                  .BoundsIn()
+                  .Intersection(obj("anm_int_dialog_task_task_back").BoundsIn())
+                  .Empty());
+  const Vec2 close = obj("obj_int_frame_subroom_button").BoundsIn().Centre();
+  EXPECT_EQ(engine().GetInput().HitTest(close), "obj_int_frame_subroom_button_over");
+  play().Click(obj("txt_int_dialog_task_header").BoundsIn().Centre());
+  play().Wait(1);
+  EXPECT_EQ(ToastAlpha(), 0) << "the press closed the toast";
+  EXPECT_EQ(obj("int_blackbartext_impl").Alpha(), 1) << "and left the remark";
+  EXPECT_TRUE(IsZoneOpen(zone));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ToastBesideRemarkAndCloseUpTest,
+                         testing::Values(ToastScreen{"4x3", {1024, 768}}, ToastScreen{"wide", {1366, 768}},
+                                         ToastScreen{"phone", {2340, 1080}, true},
+                                         ToastScreen{"round", {1024, 768}, false, true}),
+                         [](const testing::TestParamInfo<ToastScreen>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace sb

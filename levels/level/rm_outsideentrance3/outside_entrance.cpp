@@ -43,8 +43,8 @@ void OutsideEntrance::InitArrival() {
                 .sound = "aud_vid_intro3",
                 .voice = "aud_vid_intro3_voc",
                 .repeatable = true,
-                .end = {Daylight()},
-                .then = {FirstVisitComplete()}});
+                .closing = {FirstVisitComplete()},
+                .end = {Daylight()}});
 }
 
 // The intercom by the front door: its turntable dial is loose, and its three name sockets are empty.

@@ -45,9 +45,9 @@ void TownSquare::InitArrival() {
                 .sound = "aud_vid_bob_1",
                 .voice = "aud_vid_bob_1_voc",
                 .repeatable = true,
+                .closing = {FirstVisitComplete()},
                 .end = {Daylight()},
-                .enables = {"gfx_townsquare2_dlg_townsquare2_bob1_zone"},
-                .then = {FirstVisitComplete()}});
+                .enables = {"gfx_townsquare2_dlg_townsquare2_bob1_zone"}});
   square.Talk({.id = "bob1", .count = 2, .character = {kBob}, .then = {Run("clk_vidnomoney")}});
   square.Video({.name = "vidnomoney",
                 .video = "vid_townsquare2_vid_nomoney",
