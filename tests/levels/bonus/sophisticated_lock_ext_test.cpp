@@ -374,6 +374,12 @@ TEST_F(SophisticatedLockExtTest, ALitArrowAndItsGemShowOverTheKeyStandingOnIt) {
     EXPECT_EQ(ShareChanged(with_key, PixelsOver(play(), over_gem)), 0) << "gem " << n;
     obj(kKeyInLock).SetVisible(true);
   }
+  // The two pairs left, the last press on arrow 2; the win counts the key found, and it stays under.
+  for (const int n : {1, 6}) Click(Arrow(n));
+  play().Click(Arrow(2));
+  play().WaitUntil([&] { return !Record().found.empty() && Record().found.back().object == kKeyInLock; },
+                   "the key counted found");
+  EXPECT_GT(ShareSeen(play(), ArrowLight(2)), 0.9) << "the last arrow, under the found key";
 }
 
 // The test bot opens the lock by the pointer from where a player left it: the colour strip begun and a ball
