@@ -6,6 +6,7 @@
 
 #include "game/hubs.h"
 #include "tests/support/chapter_search_fixture.h"
+#include "tests/support/seen_on_screen.h"
 #include "tools/playtest/play_to.h"
 
 namespace sb {
@@ -323,6 +324,63 @@ TEST_F(SophisticatedLockExtTest, TheKeyJoinsTheArrowsOfOneGemAndTheWinIsRaisedOn
   // The lock's own end says nothing of its own: the gates opening in view say it.
   EXPECT_NE(obj("txt_int_blackbartext").Text(), "bbt_after_win_sophisticatedlockext");
   EXPECT_THAT(obj("txt_int_blackbartext").ShownText(), testing::Not(testing::HasSubstr("turn")));
+}
+
+// What holds a find on the bars, the cord knotted round a bar or the bracket riveted to one, goes with it, so
+// that the bars are bare where it hung.
+TEST_F(SophisticatedLockExtTest, AFindTakesItsCordOrBracketWithIt) {
+  struct Hold {
+    const char* find;
+    Vec2 on_the_bar;  // The cord's knot, or a rivet of the bracket.
+  };
+  const Hold holds[] = {{"aaa", {584, 98}},   {"bbb", {40, 148}},  {"ddd", {360, 398}},
+                        {"eee", {120, 448}},  {"eee", {124, 529}}, {"eee2", {904, 309.5}},
+                        {"eee2", {908, 387}}, {"jjj", {584, 418}}, {"kkk", {824, 369.5}},
+                        {"hhh", {824, 168}},  {"iii", {120, 167}}};
+  constexpr float kHalf = 2;
+  Enter();
+  for (const Hold& hold : holds) {
+    const std::string find = std::string("spr_sophisticatedlockext_") + hold.find;
+    const Rect there{hold.on_the_bar.x - kHalf, hold.on_the_bar.y - kHalf, 2 * kHalf, 2 * kHalf};
+    const std::vector<Rgba> hung = PixelsOver(play(), there);
+    obj(find).SetVisible(false);
+    EXPECT_GT(ShareChanged(hung, PixelsOver(play(), there)), 0.2) << hold.find << " at " << hold.on_the_bar.x;
+    obj(find).SetVisible(true);
+  }
+}
+
+// The key moved onto a pressed arrow stands under it and under the gems, so the arrow lighting up and its gem
+// are seen whole, wherever the key is sent.
+TEST_F(SophisticatedLockExtTest, ALitArrowAndItsGemShowOverTheKeyStandingOnIt) {
+  // The middle of each arrow's gem, out on the rim beyond its arrow.
+  const Vec2 gems[] = {{682, 187}, {803, 256}, {803, 397}, {682, 467}, {561, 397}, {561, 256}};
+  constexpr float kGemHalf = 6;
+  SaveAllButTheLock({});
+  saved_win = [previous = saved_win](ProgressEntry& win) {
+    previous(win);
+    win.extra.Set("dropkey", true);
+  };
+  Enter();
+  ASSERT_TRUE(obj(kKeyInLock).Visible());
+  for (const int n : {1, 2, 4, 5, 6, 3}) {
+    Click(Arrow(n));
+    play().WaitUntil([&] { return (obj(kKeyInLock).Pos() - obj(Arrow(n)).Pos()).Length() < 1; },
+                     "the key on arrow " + std::to_string(n));
+    EXPECT_EQ(obj(ArrowLight(n)).Alpha(), 1) << n;
+    EXPECT_GT(ShareSeen(play(), ArrowLight(n)), 0.9) << "arrow " << n;
+    const Vec2 gem = gems[n - 1];
+    const Rect over_gem{gem.x - kGemHalf, gem.y - kGemHalf, 2 * kGemHalf, 2 * kGemHalf};
+    const std::vector<Rgba> with_key = PixelsOver(play(), over_gem);
+    obj(kKeyInLock).SetVisible(false);
+    EXPECT_EQ(ShareChanged(with_key, PixelsOver(play(), over_gem)), 0) << "gem " << n;
+    obj(kKeyInLock).SetVisible(true);
+  }
+  // The two pairs left, the last press on arrow 2; the win counts the key found, and it stays under.
+  for (const int n : {1, 6}) Click(Arrow(n));
+  play().Click(Arrow(2));
+  play().WaitUntil([&] { return !Record().found.empty() && Record().found.back().object == kKeyInLock; },
+                   "the key counted found");
+  EXPECT_GT(ShareSeen(play(), ArrowLight(2)), 0.9) << "the last arrow, under the found key";
 }
 
 // The test bot opens the lock by the pointer from where a player left it: the colour strip begun and a ball
