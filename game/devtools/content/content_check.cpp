@@ -20,6 +20,9 @@ namespace {
 
 constexpr char kTaskAction[] = "TaskComplete";
 constexpr std::string_view kMissingObject = "missing object: ";
+// Gates and input rectangles: "gzz_", "grm_", "gfx_" ...
+constexpr std::string_view kGatePrefix = "g";
+constexpr std::string_view kZonePrefix = "zz_";
 constexpr const char* kStepKinds[] = {"get_", "use_", "clk_", "dlg_", "win_", "opn_"};
 
 bool IsStep(const std::string& name) {
@@ -48,6 +51,17 @@ std::string FaultInScene(const SceneData& data, const Reference& name) {
       std::ranges::find(object->clips, name.clip, &ClipData::name) == object->clips.end())
     return name.name + where + " has no clip " + name.clip;
   return "";
+}
+
+// Whether a thing is on screen once whatever holds it is: it and its ancestors are visible and not
+// transparent, a zone's close-up, which opens later, aside. A gate or an input rectangle draws nothing.
+bool DrawnAtLoad(const Context& level, const std::string& name) {
+  if (name.starts_with(kGatePrefix) || level.scene[name].BoundsIn().w <= 0) return false;
+  for (std::string up = name; !up.empty(); up = level.scene[up].Parent()) {
+    const Obj holder = level.scene[up];
+    if (!up.starts_with(kZonePrefix) && (!holder.Visible() || holder.Alpha() <= 0)) return false;
+  }
+  return level.scene[name].Exists();
 }
 
 std::string Where(Vec2 point) {
@@ -229,6 +243,9 @@ PlaceContent ReadPlace(const Context& level, const std::string& place, const std
       const Obj object = level.scene[name.name];
       if (name.kind == Ref::kOpened && object.Visible() && object.Active() && object.Input())
         content.open_at_start.insert(name.name);
+      if (name.shows && name.place.empty() && DrawnAtLoad(level, name.name))
+        AddUnique(content.drawn_before_shown,
+                  Line(place, row.row, "shows " + name.name + ", drawn from the start"));
     }
   }
   for (const auto& [step, hint] : level.common_impl.hint) {

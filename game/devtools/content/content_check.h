@@ -26,6 +26,9 @@ struct PlaceContent {
   // What its rows open that can already be seen and pressed when it is loaded: it waits for nobody, even
   // where a row puts it back after shutting it for a while.
   std::set<std::string> open_at_start;
+  // What its rows show or fade in that is drawn already when it is loaded, as "place: row: shows <object>,
+  // drawn from the start": the player meets it before the step that brings it.
+  Findings drawn_before_shown;
   Findings findings;
 };
 

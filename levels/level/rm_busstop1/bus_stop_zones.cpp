@@ -35,7 +35,9 @@ void BusStop::InitSaltBoxLock() {
            .then = {puzzle.Enter()}});
 
   puzzle.Define(
-      {.before = {Delete("gfx_saltbox1_win_saltbox1_zone"), Hide(board)},
+      // What lies in the box comes into view as its lid swings open.
+      {.before = {Delete("gfx_saltbox1_win_saltbox1_zone"), Hide(board), Show("spr_saltbox1_cylinderhat"),
+                  Show("spr_saltbox1_button2")},
        .clip = {kBox, "open_box", "reserved//aud_mmg_win"},
        .end = {Disable(board), Delete("spr_saltbox1_note"), Delete(RoomPicture("saltbox1_cap_closed")),
                Show(RoomPicture("saltbox1_cap_open")), Delete(RoomPicture("saltbox1_chain1_open"))},

@@ -31,8 +31,10 @@ void WarehouseDeadEnd::InitSnowdrift() {
   drift.Note({.enables = {"spr_snowdrift1_childrenrake", "gfx_snowdrift1_waterbucket_zone",
                           "gfx_snowdrift1_clk_snowdrift1dog_zone"}});
   drift.Take({.item = "childrenrake"});
+  // The bunny lies frozen in the block, out of sight until the hot water starts to melt it free.
   drift.Use({.item = "waterbucket",
              .need = {"anm_snowdrift1_hot_water", "hh_ice"},
+             .begin = {Show("spr_snowdrift1_bunny")},
              .clip = {"anm_snowdrift1_hot_water", "use_hot_water"},
              .end = {Hide(RoomPicture("snowdrift1_ice"))},
              .enables = {"spr_snowdrift1_bunny"}});
