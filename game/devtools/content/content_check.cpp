@@ -23,6 +23,9 @@ constexpr std::string_view kMissingObject = "missing object: ";
 // Gates and input rectangles: "gzz_", "grm_", "gfx_" ...
 constexpr std::string_view kGatePrefix = "g";
 constexpr std::string_view kZonePrefix = "zz_";
+// A take answers a press over more than this share of the box it is drawn in.
+constexpr float kBoxShareTaken = 0.6f;
+constexpr int kBoxGrid = 12;
 constexpr const char* kStepKinds[] = {"get_", "use_", "clk_", "dlg_", "win_", "opn_"};
 
 bool IsStep(const std::string& name) {
@@ -63,6 +66,21 @@ bool DrawnAtLoad(const Context& level, const std::string& name) {
   }
   return level.scene[name].Exists();
 }
+
+// The share of a grid of points over a take's box that its shape or its pick zone holds.
+float ShareTaken(const Obj& take, const Obj& pick_zone, const Rect& box) {
+  int held = 0;
+  for (int row = 0; row < kBoxGrid; ++row) {
+    for (int column = 0; column < kBoxGrid; ++column) {
+      const Vec2 point{box.x + box.w * (column + 0.5f) / kBoxGrid, box.y + box.h * (row + 0.5f) / kBoxGrid};
+      if (take.ContainsPoint(point) || (pick_zone.Exists() && pick_zone.ContainsPoint(point))) ++held;
+    }
+  }
+  return static_cast<float>(held) / (kBoxGrid * kBoxGrid);
+}
+
+// "spr_desk3_key" is picked through "gfx_desk3_key" where the scene has one.
+std::string PickZoneOf(const std::string& take) { return "gfx_" + take.substr(take.find('_') + 1); }
 
 std::string Where(Vec2 point) {
   return std::to_string(std::lround(point.x)) + "," + std::to_string(std::lround(point.y));
@@ -159,15 +177,19 @@ class PlaceReader {
   }
 
   // A take is taken by a press on its drawn middle, even where that falls between the strokes of keys or
-  // inside a ring.
+  // inside a ring, and by a press over most of the box that it is drawn in: a player aims near a thin thing,
+  // a handle or a pair of scissors, and not only on its strokes.
   void ReadTakes() {
     for (const auto& [step, row] : content_.steps) {
       if (row.type != HintType::kGet || row.get_obj.empty()) continue;
       const Obj take = level_.scene[row.get_obj];
-      if (!take.Exists() || take.Kind() != ObjectKind::kSprite) continue;
+      if (!take.Exists()) continue;
       const Rect box = take.BoundsIn();
-      if (box.w > 0 && !take.ContainsPoint(box.Centre()))
+      if (box.w <= 0) continue;
+      if (take.Kind() == ObjectKind::kSprite && !take.ContainsPoint(box.Centre()))
         Report(step, row.get_obj + " is not taken at its middle");
+      if (ShareTaken(take, level_.scene[PickZoneOf(row.get_obj)], box) < kBoxShareTaken)
+        Report(step, row.get_obj + " is taken over less than most of its box");
     }
   }
 

@@ -386,6 +386,7 @@ TEST_F(ContentCheck, ReportsEachSlipWithItsPlaceAndRow) {
                   "rm_typos: spr_typos_zz_shelf_pen: drawn at 260,530, beside its gate gzz_typos_shelf",
                   "rm_typos: spr_typos_zz_shelf_pebble: drawn at 230,540, beside its gate gzz_typos_shelf",
                   "rm_typos: get_ring: spr_typos_ring is not taken at its middle",
+                  "rm_typos: get_ring: spr_typos_ring is taken over less than most of its box",
                   "ho_typoscrate: spr_typoscrate_bell: no text tsk_typoscrate_bell",
                   "mg_typosclock: mg_typosclock: no text ifo_typosclock_long",
                   "mg_typosclock: win_typosclock: no object spr_typos_kye in rm_typos",
