@@ -235,6 +235,40 @@ class PlaceReader {
   std::string word_;
 };
 
+// A room shows a small picture of what lies in each of its zones, which goes when the thing is taken. Of a
+// thing that a step shows in its zone, the room's picture waits for that step too. It is the picture that
+// the take alone names, after the thing: one that another row names as well, such as the paw of a dog that
+// moves, is the room's own look.
+void ReadRoomPicturesOfShownTakes(const Context& level, PlaceContent& content) {
+  std::map<std::string, std::string> shown;  // By the row that shows it.
+  std::map<std::string, int> rows_naming;
+  for (const DeclaredRow& row : content.rows) {
+    std::set<std::string> names;
+    for (const Reference& name : row.names) {
+      if (name.shows && name.place.empty()) shown.emplace(name.name, row.row);
+      if (name.place.empty()) names.insert(name.name);
+    }
+    for (const std::string& name : names) ++rows_naming[name];
+  }
+  const std::string room_pictures = "spr_" + GetObjectName(content.place) + "_zz_";
+  for (const DeclaredRow& row : content.rows) {
+    const auto take = content.steps.find(row.row);
+    if (take == content.steps.end() || take->second.type != HintType::kGet ||
+        !shown.contains(take->second.get_obj))
+      continue;
+    const std::string& sprite = take->second.get_obj;
+    const std::string thing = sprite.substr(sprite.find('_', sprite.find('_') + 1));  // "_<item>"
+    for (const Reference& name : row.names) {
+      if (name.name.starts_with(room_pictures) && name.name.ends_with(thing) && rows_naming[name.name] == 1 &&
+          DrawnAtLoad(level, name.name))
+        AddUnique(content.drawn_before_shown,
+                  Line(content.place, row.row,
+                       "its room's picture " + name.name + " is drawn before " +
+                           shown.at(take->second.get_obj) + " shows " + take->second.get_obj));
+    }
+  }
+}
+
 }  // namespace
 
 PlaceContent ReadPlace(const Context& level, const std::string& place, const std::string& module_path,
@@ -273,6 +307,7 @@ PlaceContent ReadPlace(const Context& level, const std::string& place, const std
   for (const auto& [step, hint] : level.common_impl.hint) {
     if (IsStep(step)) content.steps[step] = hint;
   }
+  ReadRoomPicturesOfShownTakes(level, content);
   if (place.starts_with("rm_") || place.starts_with("ho_")) content.steps["opn_" + GetObjectName(place)];
 
   PlaceReader reader(level, content, level.modules.Find(place));
