@@ -27,6 +27,9 @@ struct Reference {
   // The place whose scene has it, where that is not the row's own: "rm_kiosk2" for a picture of the kiosk
   // that its bell game shows. Such a name is looked for by the content check, which reads that scene.
   std::string place;
+  // The row draws it where it was not: it makes it visible, or fades it in. What it draws so starts hidden,
+  // or the player meets it before the step that brings it.
+  bool shows = false;
 
   bool operator==(const Reference&) const = default;
 };

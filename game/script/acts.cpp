@@ -47,7 +47,7 @@ Act Fade(const std::string& object, float alpha, float seconds, Ease ease) {
         // A timer ends even if the object is deleted or its zone stands still, so the show always goes on.
         stage.ld.StartTimer(seconds, next);
       },
-      {{Ref::kObject, object}});
+      {{.kind = Ref::kObject, .name = object, .shows = alpha > 0}});
 }
 
 Act Wait(float seconds) {
@@ -117,7 +117,7 @@ Act Reveal(const std::string& object) {
         thing.SetAlpha(kRevealFrom * alpha).AnimateTo(Prop::kAlpha, alpha, kRevealSeconds, Ease::kOut);
         stage.ld.FxBlickAnmObj(object);
       },
-      {{Ref::kObject, object}});
+      {{.kind = Ref::kObject, .name = object, .shows = true}});
 }
 
 Act Sound(const std::string& sound) {

@@ -20,11 +20,19 @@ bool Opens(const Properties& properties) {
   });
 }
 
+bool MakesVisible(const Properties& properties) {
+  return std::ranges::any_of(properties, [](const auto& property) {
+    return property.first == Prop::kVisible && property.second.Flag();
+  });
+}
+
 }  // namespace
 
 Effect Set(const std::string& object, const Properties& properties) {
   return Effect([=](const Stage& stage) { stage.scene[object].Set(properties); },
-                {{Opens(properties) ? Ref::kOpened : Ref::kObject, object}});
+                {{.kind = Opens(properties) ? Ref::kOpened : Ref::kObject,
+                  .name = object,
+                  .shows = MakesVisible(properties)}});
 }
 
 Effect Show(const std::string& object) { return Set(object, {{Prop::kVisible, true}}); }

@@ -106,11 +106,11 @@ TEST_F(ReceptionTest, TheFaxNoteOpensItsPlacesAndTheStockingOpensTheLostAndFound
   CloseZone();
   Click(kFaxGate);
   EXPECT_FALSE(CanClick("gfx_fax3_amuletsock_zone") || CanClick("spr_fax3_fishingline"));
-  // The line lies there from the first look, in the room's view too; it is taken once the note is read.
-  EXPECT_TRUE(Shown("spr_fax3_fishingline"));
-  EXPECT_TRUE(obj("spr_reception3_zz_fax_fishingline").Visible());
+  // The line comes into view as the note is read, in the room's view too, and is taken then.
+  EXPECT_FALSE(Shown("spr_fax3_fishingline") || obj("spr_reception3_zz_fax_fishingline").Visible());
   ReadNote("gfx_fax3_clk_fax3note_zone", "spr_fax3_note_big");
   EXPECT_TRUE(Done("clk_fax3note"));
+  EXPECT_TRUE(Shown("spr_fax3_fishingline") && obj("spr_reception3_zz_fax_fishingline").Visible());
   EXPECT_TRUE(Shown("spr_fax3_note_mini_after") && !Shown("spr_fax3_note_mini"));
   // Read, the note is put back where it lay, in the close-up and in the room's view.
   for (const auto& [before, after] :

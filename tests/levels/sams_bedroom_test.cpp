@@ -68,10 +68,11 @@ TEST_F(SamsBedroomTest, TheDeskNoteOpensTheSocketsAndBothDummiesOpenTheCupboard)
   EXPECT_TRUE(Done("opn_samsbedroom3"));
   Click(kDeskGate);
   EXPECT_FALSE(CanClick("gfx_desk3_deerdummy_zone") || CanClick("spr_desk3_lollipop2"));
-  // The lollipop that the room shows on the desk is there in the close-up too, before the note is read.
-  EXPECT_TRUE(Shown("spr_samsbedroom3_zz_desk_lollipop2") && Shown("spr_desk3_lollipop2"));
+  // The lollipop comes into view on the desk as the note is read, in the room's view too.
+  EXPECT_FALSE(Shown("spr_samsbedroom3_zz_desk_lollipop2") || Shown("spr_desk3_lollipop2"));
   ReadNote("gfx_desk3_clk_desk3note_zone", "spr_desk3_note_1");
   EXPECT_TRUE(Done("clk_desk3note"));
+  EXPECT_TRUE(Shown("spr_samsbedroom3_zz_desk_lollipop2") && Shown("spr_desk3_lollipop2"));
   Click("spr_desk3_lollipop2");
   EXPECT_TRUE(Holds("lollipop") && !Shown("spr_samsbedroom3_zz_desk_lollipop2"));
   CloseZone();

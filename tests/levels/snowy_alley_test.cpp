@@ -68,15 +68,16 @@ TEST_F(SnowyAlleyTest, TheFireAmuletThawsTheCapTakesTheTwineAndShowsTheIron) {
 TEST_F(SnowyAlleyTest, TheSoldiersJawTakesTheAwlAndTheTwineInEitherOrder) {
   Enter();
   Click("gzz_snowyalley2_christmasinstallation2");
-  // The nut that the alley shows by the soldier's foot is there in the close-up too, taken once the note is
-  // read.
-  EXPECT_TRUE(Shown("spr_snowyalley2_zz_christmasinstallation2_nut2") &&
-              Shown("spr_christmasinstallation2_nut2"));
+  // The nut by the soldier's foot comes into view as the note is read, in the alley's view too.
+  EXPECT_FALSE(Shown("spr_snowyalley2_zz_christmasinstallation2_nut2") ||
+               Shown("spr_christmasinstallation2_nut2"));
   EXPECT_FALSE(CanClick("spr_christmasinstallation2_nut2"));
   Click("gfx_christmasinstallation2_clk_christmasinstallation2note_zone");
   WaitFor("spr_christmasinstallation2_big_note");
   Click("spr_christmasinstallation2_big_note");
   ASSERT_TRUE(Done("clk_christmasinstallation2note"));
+  EXPECT_TRUE(Shown("spr_snowyalley2_zz_christmasinstallation2_nut2") &&
+              Shown("spr_christmasinstallation2_nut2"));
   Click("spr_christmasinstallation2_nut2");
   EXPECT_TRUE(Done("get_nut2"));
   Give("twine");
@@ -200,15 +201,15 @@ TEST_F(SnowyAlleyTest, TheAlleysSmallPictureShowsItAsItStands) {
 constexpr Vec2 kCaseLatch{67, 2};
 
 TEST_F(SnowyAlleyTest, TheNoticeBoardShowsTheWayToTheTailorsOnceAsItIsPutAway) {
-  // The alley and the close-up show the advertisement and the foil behind the glass from the first look;
-  // they are taken once the note is read.
+  // The advertisement and the foil come into view as the note is read, in the alley's view too, and are
+  // taken then.
   const std::string advert = "spr_snowyalley2_zz_bulletinboard2_studioad";
   const std::string foil = "spr_snowyalley2_zz_bulletinboard2_foil";
   Enter();
   Give("flatkey");
-  EXPECT_TRUE(obj(advert).IsShown() && obj(foil).IsShown());
+  EXPECT_FALSE(obj(advert).IsShown() || obj(foil).IsShown());
   Click("gzz_snowyalley2_bulletinboard2");
-  EXPECT_TRUE(Shown("spr_bulletinboard2_studioad") && Shown("spr_bulletinboard2_foil"));
+  EXPECT_FALSE(Shown("spr_bulletinboard2_studioad") || Shown("spr_bulletinboard2_foil"));
   Use("flatkey", "gfx_bulletinboard2_flatkey_zone");
   EXPECT_FALSE(CanClick("spr_bulletinboard2_studioad") || CanClick("spr_bulletinboard2_foil"));
   Click("gfx_bulletinboard2_clk_bulletinboard2note_zone");

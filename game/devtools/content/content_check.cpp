@@ -20,6 +20,12 @@ namespace {
 
 constexpr char kTaskAction[] = "TaskComplete";
 constexpr std::string_view kMissingObject = "missing object: ";
+// Gates and input rectangles: "gzz_", "grm_", "gfx_" ...
+constexpr std::string_view kGatePrefix = "g";
+constexpr std::string_view kZonePrefix = "zz_";
+// A take answers a press over more than this share of the box it is drawn in.
+constexpr float kBoxShareTaken = 0.6f;
+constexpr int kBoxGrid = 12;
 constexpr const char* kStepKinds[] = {"get_", "use_", "clk_", "dlg_", "win_", "opn_"};
 
 bool IsStep(const std::string& name) {
@@ -49,6 +55,32 @@ std::string FaultInScene(const SceneData& data, const Reference& name) {
     return name.name + where + " has no clip " + name.clip;
   return "";
 }
+
+// Whether a thing is on screen once whatever holds it is: it and its ancestors are visible and not
+// transparent, a zone's close-up, which opens later, aside. A gate or an input rectangle draws nothing.
+bool DrawnAtLoad(const Context& level, const std::string& name) {
+  if (name.starts_with(kGatePrefix) || level.scene[name].BoundsIn().w <= 0) return false;
+  for (std::string up = name; !up.empty(); up = level.scene[up].Parent()) {
+    const Obj holder = level.scene[up];
+    if (!up.starts_with(kZonePrefix) && (!holder.Visible() || holder.Alpha() <= 0)) return false;
+  }
+  return level.scene[name].Exists();
+}
+
+// The share of a grid of points over a take's box that its shape or its pick zone holds.
+float ShareTaken(const Obj& take, const Obj& pick_zone, const Rect& box) {
+  int held = 0;
+  for (int row = 0; row < kBoxGrid; ++row) {
+    for (int column = 0; column < kBoxGrid; ++column) {
+      const Vec2 point{box.x + box.w * (column + 0.5f) / kBoxGrid, box.y + box.h * (row + 0.5f) / kBoxGrid};
+      if (take.ContainsPoint(point) || (pick_zone.Exists() && pick_zone.ContainsPoint(point))) ++held;
+    }
+  }
+  return static_cast<float>(held) / (kBoxGrid * kBoxGrid);
+}
+
+// "spr_desk3_key" is picked through "gfx_desk3_key" where the scene has one.
+std::string PickZoneOf(const std::string& take) { return "gfx_" + take.substr(take.find('_') + 1); }
 
 std::string Where(Vec2 point) {
   return std::to_string(std::lround(point.x)) + "," + std::to_string(std::lround(point.y));
@@ -145,15 +177,19 @@ class PlaceReader {
   }
 
   // A take is taken by a press on its drawn middle, even where that falls between the strokes of keys or
-  // inside a ring.
+  // inside a ring, and by a press over most of the box that it is drawn in: a player aims near a thin thing,
+  // a handle or a pair of scissors, and not only on its strokes.
   void ReadTakes() {
     for (const auto& [step, row] : content_.steps) {
       if (row.type != HintType::kGet || row.get_obj.empty()) continue;
       const Obj take = level_.scene[row.get_obj];
-      if (!take.Exists() || take.Kind() != ObjectKind::kSprite) continue;
+      if (!take.Exists()) continue;
       const Rect box = take.BoundsIn();
-      if (box.w > 0 && !take.ContainsPoint(box.Centre()))
+      if (box.w <= 0) continue;
+      if (take.Kind() == ObjectKind::kSprite && !take.ContainsPoint(box.Centre()))
         Report(step, row.get_obj + " is not taken at its middle");
+      if (ShareTaken(take, level_.scene[PickZoneOf(row.get_obj)], box) < kBoxShareTaken)
+        Report(step, row.get_obj + " is taken over less than most of its box");
     }
   }
 
@@ -199,6 +235,40 @@ class PlaceReader {
   std::string word_;
 };
 
+// A room shows a small picture of what lies in each of its zones, which goes when the thing is taken. Of a
+// thing that a step shows in its zone, the room's picture waits for that step too. It is the picture that
+// the take alone names, after the thing: one that another row names as well, such as the paw of a dog that
+// moves, is the room's own look.
+void ReadRoomPicturesOfShownTakes(const Context& level, PlaceContent& content) {
+  std::map<std::string, std::string> shown;  // By the row that shows it.
+  std::map<std::string, int> rows_naming;
+  for (const DeclaredRow& row : content.rows) {
+    std::set<std::string> names;
+    for (const Reference& name : row.names) {
+      if (name.shows && name.place.empty()) shown.emplace(name.name, row.row);
+      if (name.place.empty()) names.insert(name.name);
+    }
+    for (const std::string& name : names) ++rows_naming[name];
+  }
+  const std::string room_pictures = "spr_" + GetObjectName(content.place) + "_zz_";
+  for (const DeclaredRow& row : content.rows) {
+    const auto take = content.steps.find(row.row);
+    if (take == content.steps.end() || take->second.type != HintType::kGet ||
+        !shown.contains(take->second.get_obj))
+      continue;
+    const std::string& sprite = take->second.get_obj;
+    const std::string thing = sprite.substr(sprite.find('_', sprite.find('_') + 1));  // "_<item>"
+    for (const Reference& name : row.names) {
+      if (name.name.starts_with(room_pictures) && name.name.ends_with(thing) && rows_naming[name.name] == 1 &&
+          DrawnAtLoad(level, name.name))
+        AddUnique(content.drawn_before_shown,
+                  Line(content.place, row.row,
+                       "its room's picture " + name.name + " is drawn before " +
+                           shown.at(take->second.get_obj) + " shows " + take->second.get_obj));
+    }
+  }
+}
+
 }  // namespace
 
 PlaceContent ReadPlace(const Context& level, const std::string& place, const std::string& module_path,
@@ -229,11 +299,15 @@ PlaceContent ReadPlace(const Context& level, const std::string& place, const std
       const Obj object = level.scene[name.name];
       if (name.kind == Ref::kOpened && object.Visible() && object.Active() && object.Input())
         content.open_at_start.insert(name.name);
+      if (name.shows && name.place.empty() && DrawnAtLoad(level, name.name))
+        AddUnique(content.drawn_before_shown,
+                  Line(place, row.row, "shows " + name.name + ", drawn from the start"));
     }
   }
   for (const auto& [step, hint] : level.common_impl.hint) {
     if (IsStep(step)) content.steps[step] = hint;
   }
+  ReadRoomPicturesOfShownTakes(level, content);
   if (place.starts_with("rm_") || place.starts_with("ho_")) content.steps["opn_" + GetObjectName(place)];
 
   PlaceReader reader(level, content, level.modules.Find(place));

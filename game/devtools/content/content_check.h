@@ -26,13 +26,17 @@ struct PlaceContent {
   // What its rows open that can already be seen and pressed when it is loaded: it waits for nobody, even
   // where a row puts it back after shutting it for a while.
   std::set<std::string> open_at_start;
+  // What its rows show or fade in that is drawn already when it is loaded, as "place: row: shows <object>,
+  // drawn from the start": the player meets it before the step that brings it.
+  Findings drawn_before_shown;
   Findings findings;
 };
 
 // Reads the place from a level that has just run its `Init` and nothing else. The problems of that load
 // are findings too: the rows report what their scene lacks as they register. So is a press that misses
-// what is drawn: a take that its middle does not take, or a zone's take drawn in the room beside the
-// zone's gate, and a way out of a room that shows no cursor. `module_path` is where its scene data lives.
+// what is drawn: a take that its middle or most of its box does not take, or a zone's take drawn in the room
+// beside the zone's gate, and a way out of a room that shows no cursor. `module_path` is where its scene data
+// lives.
 PlaceContent ReadPlace(const Context& level, const std::string& place, const std::string& module_path,
                        const Names& load_problems);
 

@@ -78,7 +78,9 @@ void AutoPartsStore::InitWindowSill() {
     }
     return Effect([effects](const Stage& stage) { Apply(stage, effects); });
   };
-  sill.Note({.enables = {"spr_storewindowsill1_switch", "gfx_storewindowsill1_deerhorn_zone",
+  sill.Note({.end = {Show(RoomPicture("storewindowsill1_switch")),
+                     Show(RoomPicture("storewindowsill1_dark_switch"))},
+             .enables = {"spr_storewindowsill1_switch", "gfx_storewindowsill1_deerhorn_zone",
                          "gfx_storewindowsill1_deerleg_zone"}});
   sill.Take({.item = "switch", .end = {Delete(RoomPicture("storewindowsill1_dark_switch"))}});
 
@@ -152,7 +154,8 @@ void AutoPartsStore::InitCashRegister() {
             .need = {kPrizeBox, "idle_goldcoin"},
             .clip = {kPrizeBox, "use_goldcoin"},
             .end = {Delete(RoomPicture("oldcashregister1_cap_closed")),
-                    Show(RoomPicture("oldcashregister1_cap_open"))},
+                    Show(RoomPicture("oldcashregister1_cap_open")),
+                    Show(RoomPicture("oldcashregister1_glasscutter"))},
             .enables = {"spr_oldcashregister1_glasscutter"}});
   till.Take({.item = "glasscutter", .energy = Energy::kUse});
 }
@@ -170,7 +173,9 @@ void AutoPartsStore::InitShelves() {
                .need = {kShowcase, "idle_suctioncup"},
                .clip = {kShowcase, "use_suctioncup"},
                .end = {Delete(RoomPicture("shelveswithgoods1_glass")),
-                       Show(RoomPicture("shelveswithgoods1_glass_patch"))},
+                       Show(RoomPicture("shelveswithgoods1_glass_patch")),
+                       Show(RoomPicture("shelveswithgoods1_sparkplug")),
+                       Show(RoomPicture("shelveswithgoods1_brokenremotecontrol1"))},
                .enables = {"spr_shelveswithgoods1_sparkplug", "spr_shelveswithgoods1_brokenremotecontrol1"}});
   shelves.Take({.item = "sparkplug"});
   shelves.Take({.item = "brokenremotecontrol1", .compound = true, .energy = Energy::kUse});

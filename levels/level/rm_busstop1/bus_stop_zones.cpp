@@ -18,7 +18,10 @@ void BusStop::InitSaltBoxLock() {
   auto& puzzle = Host<SaltBoxPuzzle>(box);
   const std::string board = "obj_saltbox1_win_saltbox1_root";
 
-  box.Note({.paper = {.released = true}, .energy = Energy::kUse, .enables = {"spr_saltbox1_powderbox"}});
+  box.Note({.paper = {.released = true},
+            .energy = Energy::kUse,
+            .end = {Show(RoomPicture("saltbox1_powderbox"))},
+            .enables = {"spr_saltbox1_powderbox"}});
   box.Take({.item = "powderbox", .energy = Energy::kUse, .enables = {"gfx_saltbox1_boltcutter_zone"}});
 
   // The lock's painted studs and marker give way to the live ones.
@@ -35,10 +38,13 @@ void BusStop::InitSaltBoxLock() {
            .then = {puzzle.Enter()}});
 
   puzzle.Define(
-      {.before = {Delete("gfx_saltbox1_win_saltbox1_zone"), Hide(board)},
+      // What lies in the box comes into view as its lid swings open.
+      {.before = {Delete("gfx_saltbox1_win_saltbox1_zone"), Hide(board), Show("spr_saltbox1_cylinderhat"),
+                  Show("spr_saltbox1_button2")},
        .clip = {kBox, "open_box", "reserved//aud_mmg_win"},
        .end = {Disable(board), Delete("spr_saltbox1_note"), Delete(RoomPicture("saltbox1_cap_closed")),
-               Show(RoomPicture("saltbox1_cap_open")), Delete(RoomPicture("saltbox1_chain1_open"))},
+               Show(RoomPicture("saltbox1_cap_open")), Delete(RoomPicture("saltbox1_chain1_open")),
+               Show(RoomPicture("saltbox1_cylinderhat")), Show(RoomPicture("saltbox1_button2"))},
        .enables = {"spr_saltbox1_cylinderhat", "spr_saltbox1_button2"},
        .then = {[&puzzle] { puzzle.Save(); }}});
 }
@@ -52,7 +58,8 @@ void BusStop::InitSaltBoxContents() {
   box.Use({.item = "scoop",
            .need = {kBox, "idle_scoop"},
            .clip = {kBox, "use_scoop"},
-           .end = {Hide(RoomPicture("saltbox1_salt")), Show(RoomPicture("saltbox1_salt_scoop"))},
+           .end = {Hide(RoomPicture("saltbox1_salt")), Show(RoomPicture("saltbox1_salt_scoop")),
+                   Show(RoomPicture("saltbox1_suctioncup"))},
            .enables = {"spr_saltbox1_salt", "spr_saltbox1_suctioncup"}});
   box.Take({.item = "salt", .end = {Delete(RoomPicture("saltbox1_salt_scoop"))}});
   box.Take({.item = "suctioncup"});

@@ -107,7 +107,9 @@ void EntryPoint::InitVisorFrame() {
   const Section visor = Zone("sunscreen1");
   const Group photos = {
       .steps = {"use_elfboyphoto", "use_elfgirlphoto"},
-      .show = {Play(kFrame, "get_objects", "aud_get_objects_entrypoint")},
+      // The ornaments wait out of sight behind the visor until the frame lets them down.
+      .show = {Show("spr_sunscreen1_icicle"), Show("spr_sunscreen1_roundsnowflake"),
+               Play(kFrame, "get_objects", "aud_get_objects_entrypoint")},
       .end = {Rest(kFrame, "get_objects"), Set(RoomPicture("sunscreen_icicle"), {{Prop::kPosY, kHangingY}}),
               Set(RoomPicture("sunscreen_roundsnowflake"), {{Prop::kPosY, kHangingY}})},
       .enables = {"spr_sunscreen1_icicle", "spr_sunscreen1_roundsnowflake"}};

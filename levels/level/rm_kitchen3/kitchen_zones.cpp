@@ -87,7 +87,8 @@ void Kitchen::InitOven() {
       {.item = "tack",
        .need = {kOvenDoor, "hh_ovendoor"},
        .clip = {kOvenDoor, "use_ovenglove"},
-       .end = {Hide(RoomPicture("oven_ovendoorclosed_patch")), Show(RoomPicture("oven_ovendooropen_patch"))},
+       .end = {Hide(RoomPicture("oven_ovendoorclosed_patch")), Show(RoomPicture("oven_ovendooropen_patch")),
+               Show(RoomPicture("oven_ham")), Show(RoomPicture("oven_stainedglassrose"))},
        .enables = {"spr_oven3_ham", "spr_oven3_stainedglassrose", "gfx_oven3_coldsandwiches_zone"}});
   oven.Take({.item = "ham", .room_picture = RoomPicture("oven_ham")});
   oven.Take({.item = "stainedglassrose", .room_picture = RoomPicture("oven_stainedglassrose")});
@@ -110,12 +111,13 @@ void Kitchen::InitOven() {
 
 void Kitchen::InitKitchenStands() {
   const Section stands = Zone("kitchenstands3");
-  stands.Use({.item = "stainedglassrose",
-              .need = {kRose, "hh_door"},
-              .clip = {kRose, "use_rose"},
-              .end = {Hide(RoomPicture("kitchenstands3_door_closed")),
-                      Show(RoomPicture("kitchenstands3_door_open"))},
-              .enables = {"spr_kitchenstands3_freshbread", "spr_kitchenstands3_timer"}});
+  stands.Use(
+      {.item = "stainedglassrose",
+       .need = {kRose, "hh_door"},
+       .clip = {kRose, "use_rose"},
+       .end = {Hide(RoomPicture("kitchenstands3_door_closed")), Show(RoomPicture("kitchenstands3_door_open")),
+               Show(RoomPicture("kitchenstands3_freshbread")), Show(RoomPicture("kitchenstands3_timer"))},
+       .enables = {"spr_kitchenstands3_freshbread", "spr_kitchenstands3_timer"}});
   stands.Take({.item = "freshbread", .room_picture = RoomPicture("kitchenstands3_freshbread")});
   stands.Take({.item = "timer", .room_picture = RoomPicture("kitchenstands3_timer")});
   // The counter is where the sandwiches are made: the stands close, with the timer still in them if it is

@@ -118,7 +118,8 @@ void MainStreet::InitDrainGrating() {
              .group = lever,
              .end = {Show(RoomPicture("draingrating_scarf1"))},
              .then = {ropes.Enter()}});
-  ropes.Define({.end = {Hide("spr_draingrating1_tangle")},
+  ropes.Define({.end = {Hide("spr_draingrating1_tangle"), Show(RoomPicture("draingrating_mitten")),
+                        Show(RoomPicture("draingrating_combination"))},
                 .enables = {"spr_draingrating1_mitten", "spr_draingrating1_combination"},
                 .logic = {SetInput("obj_draingrating1_win_draingrating1_zoom", false)}});
   drain.Take({.item = "mitten", .end = {Hide(RoomPicture("draingrating_mitten"))}});
@@ -158,7 +159,8 @@ void MainStreet::InitFrozenRug() {
            .need = {animation, "idle_salt"},
            .clip = {animation, "use_salt"},
            .end = {Hide(RoomPicture("frozenrug_ice")), Hide(RoomPicture("frozenrug_rug")),
-                   Show(RoomPicture("frozenrug_rug2"))},
+                   Show(RoomPicture("frozenrug_rug2")), Show(RoomPicture("frozenrug_lockwheel")),
+                   Show(RoomPicture("frozenrug_button3"))},
            .enables = {"spr_frozenrug1_lockwheel", "spr_frozenrug1_button3"}});
   rug.Take(
       {.item = "lockwheel", .group = clears_the_crack, .end = {Hide(RoomPicture("frozenrug_lockwheel"))}});

@@ -119,6 +119,7 @@ void OutsideEntrance::InitLamp() {
   lamp.Use({.item = "cane",
             .need = {cane, "hh_cane"},
             .clip = {cane, "use_cane"},
+            .end = {Show(RoomPicture("highlamp_pump")), Show(RoomPicture("highlamp_lollipop1"))},
             .enables = {"spr_highlamp3_pump", "spr_highlamp3_lollipop1"}});
   // The lollipop piece comes along with the pump: the way back here closes once the office is reached.
   lamp.Take({.item = "pump", .room_picture = RoomPicture("highlamp_pump"), .takes_along = {"lollipop1"}});

@@ -135,7 +135,8 @@ void Reception::InitFax() {
   const std::string opening = "anm_fax3_opn_ho";
 
   fax.Note({.paper = {.closed = kFaxNote, .opened = kFaxNoteBig, .released = true},
-            .end = {Hide(RoomPicture("fax_note")), Show(RoomPicture("fax_note_after"))},
+            .end = {Hide(RoomPicture("fax_note")), Show(RoomPicture("fax_note_after")),
+                    Show(RoomPicture("fax_fishingline"))},
             .enables = {kFaxNoteAfter, "spr_fax3_fishingline", "gfx_fax3_fishingline",
                         "gfx_fax3_amuletsock_zone", "gfx_fax3_samdiary_fax3_zone", "gfx_fax3_corkscrew_zone"},
             .logic = {Disable(kFaxNote), Set(kPassPlace, {{Prop::kInput, true}, {Prop::kActive, true}})}});
@@ -180,7 +181,8 @@ void Reception::InitFax() {
 // voice it knows.
 void Reception::InitCage() {
   const Section cage = Zone("cage3");
-  cage.Note({.enables = {"gfx_cage3_readycassetterecorder_zone", "spr_cage3_passbase3"}});
+  cage.Note({.end = {Show(RoomPicture("cage_pass"))},
+             .enables = {"gfx_cage3_readycassetterecorder_zone", "spr_cage3_passbase3"}});
   cage.Take({.item = "passbase3", .compound = true, .room_picture = RoomPicture("cage_pass")});
   // Sam's wish plays from the tape, and the parrot takes it up as it starts, with its words on the bar until
   // the bird has repeated it; then the zone closes on its cup game. The bird's clip is the longer one, so its

@@ -95,17 +95,19 @@ void SamsBedroom::InitBedsideTable() {
 void SamsBedroom::InitDesk() {
   const Section desk = Zone("desk3");
   desk.Note({.paper = {.closed = "obj_desk3_note_mini", .opened = "spr_desk3_note_1", .released = true},
-             .end = {Set(kDeskPiece, {{Prop::kPosZ, kPieceOverNote}})},
+             .end = {Set(kDeskPiece, {{Prop::kPosZ, kPieceOverNote}}), Show(RoomPicture("desk_lollipop2"))},
              .enables = {kDeskPiece, "gfx_desk3_santadummy_zone", "gfx_desk3_deerdummy_zone",
                          "gfx_desk3_bulb_zone"}});
   desk.Take({.item = "lollipop2", .set = "lollipop", .room_picture = RoomPicture("desk_lollipop2")});
 
-  const Group dummies = {.steps = {"use_santadummy", "use_deerdummy"},
-                         .show = {Play(kDoor, "open_door", "aud_see_open_door_samsbedroom3")},
-                         .end = {Rest(kDoor, "open_door"), Hide(RoomPicture("desk_doorclosed")),
-                                 Show(RoomPicture("desk_dooropend"))},
-                         .enables = {"spr_desk3_portablecassetterecorder3", "spr_desk3_seamripper",
-                                     "spr_desk3_portablecassetterecorder3_sh", "spr_desk3_seamripper_sh"}};
+  const Group dummies = {
+      .steps = {"use_santadummy", "use_deerdummy"},
+      .show = {Play(kDoor, "open_door", "aud_see_open_door_samsbedroom3")},
+      .end = {Rest(kDoor, "open_door"), Hide(RoomPicture("desk_doorclosed")),
+              Show(RoomPicture("desk_dooropend")), Show(RoomPicture("desk_portablecassetterecorder3")),
+              Show(RoomPicture("desk_seamripper"))},
+      .enables = {"spr_desk3_portablecassetterecorder3", "spr_desk3_seamripper",
+                  "spr_desk3_portablecassetterecorder3_sh", "spr_desk3_seamripper_sh"}};
   for (const auto& [item, animation, clip] : {std::tuple{"santadummy", "anm_desk3_santa", "use_santa"},
                                               std::tuple{"deerdummy", "anm_desk3_deer", "use_deer"}}) {
     desk.Use({.item = item,

@@ -122,12 +122,14 @@ void SewingStreet::InitBasementWindow() {
     searched.push_back(Hide(std::string("spr_basementwindow2_") + key + "_dop"));
   }
   search.Define({.end = searched, .logic = {SetInput(ruler_place, true)}});
-  window.Use({.item = "ruler",
-              .need = {ruler, "hh_ruler"},
-              .clip = {ruler, "use_ruler"},
-              .end = {Hide(RoomPicture("basementwindow2_window_closed")),
-                      Show(RoomPicture("basementwindow2_window_open"))},
-              .enables = {"spr_basementwindow2_battery", "spr_basementwindow2_glue"}});
+  window.Use(
+      {.item = "ruler",
+       .need = {ruler, "hh_ruler"},
+       .clip = {ruler, "use_ruler"},
+       .end = {Hide(RoomPicture("basementwindow2_window_closed")),
+               Show(RoomPicture("basementwindow2_window_open")), Show(RoomPicture("basementwindow2_battery")),
+               Show(RoomPicture("basementwindow2_glue"))},
+       .enables = {"spr_basementwindow2_battery", "spr_basementwindow2_glue"}});
   window.Take({.item = "battery"});
   window.Take({.item = "glue"});
 }

@@ -132,6 +132,7 @@ void SnowyAlley::InitChristmasInstallation() {
   const Section figure = Zone("christmasinstallation2");
   figure.Note(
       {.paper = {.opened = "spr_christmasinstallation2_big_note"},
+       .end = {Show(RoomPicture("christmasinstallation2_nut2"))},
        .enables = {"spr_christmasinstallation2_nut2", "gfx_christmasinstallation2_awl_zone",
                    "gfx_christmasinstallation2_twine_zone", "gfx_christmasinstallation2_garland_zone"}});
   figure.Take({.item = "nut2", .set = "nut"});

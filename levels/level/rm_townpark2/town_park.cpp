@@ -127,7 +127,8 @@ void TownPark::InitKioskDoor() {
             .end = {Show(RoomPicture("kioskdoor2_blueeye"))},
             .then = {picture.Enter()}});
   picture.Define({.show = {Wait(0.1f), Play(kCat, "open_pazzle", "aud_see_open_puzzle_townpark2")},
-                  .end = {Rest(kCat, "open_pazzle")},
+                  .end = {Rest(kCat, "open_pazzle"), Show(RoomPicture("kioskdoor2_corn")),
+                          Show(RoomPicture("kioskdoor2_rightbunny"))},
                   .enables = {"spr_kioskdoor2_corn", "spr_kioskdoor2_rightbunny"},
                   .logic = {Hide(RoomPicture("kioskdoor2_mmg"))}});
   door.Take({.item = "corn"});

@@ -52,10 +52,12 @@ void TownSquare::InitDonationStand() {
        .enables = {"spr_donationstand2_solder", "gfx_donationstand2_longbranch_zone",
                    "gfx_donationstand2_amuletumbrella_zone", "gfx_donationstand2_amuletquestion_zone"}});
   stand.Take({.item = "solder", .room_picture = RoomPicture("donationstand_solder")});
-  stand.Use({.item = "longbranch",
-             .need = {kStick, "hh_items"},
-             .clip = {kStick, "use_stick"},
-             .enables = {"spr_donationstand2_wirecutters", "spr_donationstand2_coinpurse2"}});
+  stand.Use(
+      {.item = "longbranch",
+       .need = {kStick, "hh_items"},
+       .clip = {kStick, "use_stick"},
+       .end = {Show(RoomPicture("donationstand_wirecutters")), Show(RoomPicture("donationstand_coinpurse"))},
+       .enables = {"spr_donationstand2_wirecutters", "spr_donationstand2_coinpurse2"}});
   stand.Take({.item = "wirecutters", .room_picture = RoomPicture("donationstand_wirecutters")});
   stand.Take(
       {.item = "coinpurse2", .compound = true, .room_picture = RoomPicture("donationstand_coinpurse")});
@@ -123,6 +125,8 @@ void TownSquare::InitParkingColumn() {
   column.Use({.item = "magnet",
               .need = {kMagnet, "hh_object"},
               .clip = {kMagnet, "use_magnet"},
+              .end = {Show(RoomPicture("parkingcolumn2_ladderstep")),
+                      Show(RoomPicture("parkingcolumn2_lockroller2"))},
               .enables = {"spr_parkingcolumn2_ladderstep", "spr_parkingcolumn2_lockroller2"}});
   column.Take({.item = "ladderstep"});
   column.Take({.item = "lockroller2", .set = "lockroller"});

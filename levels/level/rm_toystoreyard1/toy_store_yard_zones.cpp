@@ -46,8 +46,11 @@ void ToyStoreYard::InitChildrensTown() {
                  .enables = {"spr_childrenstown1_cassettebutton"}});
   town.Take({.item = "cassettebutton", .end = {Hide(RoomPicture("childrenstown_button"))}});
 
-  const Group ladder = {.steps = {"use_yellowstep", "use_pinkstep"},
-                        .enables = {"spr_childrenstown1_musicbox1", "spr_childrenstown1_valve3"}};
+  // The mended ladder shows the music box and the valve, in the yard's view of the playhouse too.
+  const Group ladder = {
+      .steps = {"use_yellowstep", "use_pinkstep"},
+      .end = {Show(RoomPicture("childrenstown_box")), Show(RoomPicture("childrenstown_valve3"))},
+      .enables = {"spr_childrenstown1_musicbox1", "spr_childrenstown1_valve3"}};
   const auto mend_ladder = [&](const std::string& rung, Energy energy) {
     town.Use({.item = rung,
               .energy = energy,
@@ -84,20 +87,23 @@ void ToyStoreYard::InitLamppost() {
   constexpr char kGlass[] = "anm_lamppost1_stainedglass";
   constexpr char kGas[] = "anm_lamppost1_gasspray";
   const Section lamp = Zone("lamppost1");
-  lamp.Note({.enables = {"spr_lamppost1_pipecut", "gfx_lamppost1_stainedglass_zone",
+  lamp.Note({.end = {Show(RoomPicture("lamppost_pipecut"))},
+             .enables = {"spr_lamppost1_pipecut", "gfx_lamppost1_stainedglass_zone",
                          "gfx_lamppost1_gasspray_zone"}});
   lamp.Take({.item = "pipecut", .end = {Hide(RoomPicture("lamppost_pipecut"))}});
   lamp.Use({.item = "stainedglass",
             .need = {kGlass, "hh_stainedglass"},
             .clip = {kGlass, "use_stainedglass"},
-            .end = {Show(RoomPicture("lamppost_stainedglass")), Hide(RoomPicture("lamppost_door"))},
+            .end = {Show(RoomPicture("lamppost_stainedglass")), Hide(RoomPicture("lamppost_door")),
+                    Show(RoomPicture("lamppost_yellowstep"))},
             .enables = {"spr_lamppost1_yellowstep"}});
   lamp.Take({.item = "yellowstep", .end = {Hide(RoomPicture("lamppost_yellowstep"))}});
   lamp.Use({.item = "gasspray",
             .need = {kGas, "hh_gasspray"},
             .clip = {kGas, "use_gasspray"},
             .end = {Show(RoomPicture("lamppost_regulator_on")), Show(RoomPicture("lamppost_add_lamp")),
-                    Hide(RoomPicture("lamppost_regulator_off")), Hide(RoomPicture("lamppost_door_lamp"))},
+                    Hide(RoomPicture("lamppost_regulator_off")), Hide(RoomPicture("lamppost_door_lamp")),
+                    Show(RoomPicture("lamppost_paints"))},
             .enables = {"spr_lamppost1_paints"}});
   lamp.Take({.item = "paints", .end = {Hide(RoomPicture("lamppost_paints"))}});
 }

@@ -28,13 +28,17 @@ void WarehouseDeadEnd::Init() {
 
 void WarehouseDeadEnd::InitSnowdrift() {
   const Section drift = Zone("snowdrift1");
-  drift.Note({.enables = {"spr_snowdrift1_childrenrake", "gfx_snowdrift1_waterbucket_zone",
+  // What a zone brings into view shows in the yard's view of it at the same time.
+  drift.Note({.end = {Show(RoomPicture("snowdrift1_childrenrake"))},
+              .enables = {"spr_snowdrift1_childrenrake", "gfx_snowdrift1_waterbucket_zone",
                           "gfx_snowdrift1_clk_snowdrift1dog_zone"}});
   drift.Take({.item = "childrenrake"});
+  // The bunny lies frozen in the block, out of sight until the hot water starts to melt it free.
   drift.Use({.item = "waterbucket",
              .need = {"anm_snowdrift1_hot_water", "hh_ice"},
+             .begin = {Show("spr_snowdrift1_bunny")},
              .clip = {"anm_snowdrift1_hot_water", "use_hot_water"},
-             .end = {Hide(RoomPicture("snowdrift1_ice"))},
+             .end = {Hide(RoomPicture("snowdrift1_ice")), Show(RoomPicture("snowdrift1_bunny"))},
              .enables = {"spr_snowdrift1_bunny"}});
   drift.Take({.item = "bunny"});
 }
@@ -50,13 +54,15 @@ void WarehouseDeadEnd::InitDog() {
                .clip = {dog, "clk_dog_arm", "aud_xx_bone_warehousedeadend1"},
                .end = {Loop(dog, "static_dog")},
                .enables = {"gfx_snowdrift1_bone_zone"}});
-  drift.Use({.item = "bone",
-             .need = {.instead = {Locked({Play(dog, "hh_dog", "aud_xx_bone_warehousedeadend1")}),
-                                  Loop(dog, "static_dog"), Remark("need_bone")}},
-             .clip = {dog, "use_spine"},
-             .end = {Loop(dog, "static_dog_paw_up"), Hide(paw_down_in_yard),
-                     Show(RoomPicture("snowdrift1_dog_paw2"))},
-             .enables = {"spr_snowdrift1_trianglesnowflake", "spr_snowdrift1_carrot"}});
+  drift.Use(
+      {.item = "bone",
+       .need = {.instead = {Locked({Play(dog, "hh_dog", "aud_xx_bone_warehousedeadend1")}),
+                            Loop(dog, "static_dog"), Remark("need_bone")}},
+       .clip = {dog, "use_spine"},
+       .end = {Loop(dog, "static_dog_paw_up"), Hide(paw_down_in_yard),
+               Show(RoomPicture("snowdrift1_dog_paw2")), Show(RoomPicture("snowdrift1_trianglesnowflake")),
+               Show(RoomPicture("snowdrift1_carrot"))},
+       .enables = {"spr_snowdrift1_trianglesnowflake", "spr_snowdrift1_carrot"}});
 
   // With nothing left to guard, the dog trots off with his bone.
   const Group guarded = {
@@ -76,7 +82,8 @@ void WarehouseDeadEnd::InitTireTracks() {
   tracks.Use({.item = "childrenrake",
               .need = {"anm_tiretracks1_anm", "hh_childrenrake"},
               .clip = {"anm_tiretracks1_anm", "use_childrenrake"},
-              .end = {Hide(RoomPicture("tiretracks_snow"))},
+              .end = {Hide(RoomPicture("tiretracks_snow")), Show(RoomPicture("tiretracks_valve2")),
+                      Show(RoomPicture("tiretracks_glass"))},
               .enables = {"spr_tiretracks1_valve2", "spr_tiretracks1_stainedglass"}});
   tracks.Take({.item = "valve2", .set = "valve", .end = {Hide(RoomPicture("tiretracks_valve2"))}});
   tracks.Take({.item = "stainedglass", .end = {Hide(RoomPicture("tiretracks_glass"))}});

@@ -148,7 +148,9 @@ void CatsTownParkExt::InitTallSpruce() {
               .need = {"anm_tallspruceext_wirecutters", "hh_wirecutters"},
               .clip = {"anm_tallspruceext_wirecutters", "use_wirecutters"},
               .end = {Rest("anm_tallspruceext_wirecutters", "use_wirecutters"),
-                      Hide(RoomPicture("tallspruceext_wire"))},
+                      Hide(RoomPicture("tallspruceext_wire")),
+                      Show(RoomPicture("tallspruceext_incompletedetectivesetext")),
+                      Show(RoomPicture("tallspruceext_showelext"))},
               .enables = {"spr_tallspruceext_incompletedetectivesetext", "spr_tallspruceext_showelext"}});
   // The gifts' place under the tree is clear once both things caught in the wire are out.
   const Names freed = {"get_incompletedetectivesetext", "get_showelext"};

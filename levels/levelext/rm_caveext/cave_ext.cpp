@@ -146,12 +146,14 @@ void CaveExt::InitMosaic() {
   const Section wall = Zone("mosaicext");
   auto& mosaic = Host<MosaicPuzzle>(wall);
   wall.Take({.item = "spongeext", .room_picture = RoomPicture("mosaic_spongeext")});
-  const Group door = {.steps = {"use_whitekeyext", "use_blackkeyext"},
-                      .show = {Play(kDoor, "opn_door", "aud_see_opendoorext_caveext")},
-                      .end = {Rest(kDoor, "opn_door"), Show(RoomPicture("mosaic_use_keys_black_whitw")),
-                              Delete(RoomPicture("mosaic_door_close"))},
-                      .enables = {"gfx_mosaicext_mosaicpiecesext_zone", "spr_mosaicext_residentsgiftsext3",
-                                  "spr_mosaicext_mechanismhandleext"}};
+  const Group door = {
+      .steps = {"use_whitekeyext", "use_blackkeyext"},
+      .show = {Play(kDoor, "opn_door", "aud_see_opendoorext_caveext")},
+      .end = {Rest(kDoor, "opn_door"), Show(RoomPicture("mosaic_use_keys_black_whitw")),
+              Delete(RoomPicture("mosaic_door_close")), Show(RoomPicture("mosaic_mechanismhandleext")),
+              Show(RoomPicture("mosaic_residentsgiftsext"))},
+      .enables = {"gfx_mosaicext_mosaicpiecesext_zone", "spr_mosaicext_residentsgiftsext3",
+                  "spr_mosaicext_mechanismhandleext"}};
   const Need keyhole = {kDoor, "hh_door"};
   wall.Use({.item = "whitekeyext",
             .need = keyhole,
@@ -183,7 +185,7 @@ void CaveExt::InitMosaic() {
               .follows = {"win_mosaicext"},
               .begin = {Hide("obj_mosaicext_interactive_zoom")},
               .clip = {kMosaic, "opn_mosaic", "aud_clk_mosaicintext_caveext"},
-              .end = {Delete(RoomPicture("mosaic_interactive_end"))},
+              .end = {Delete(RoomPicture("mosaic_interactive_end")), Show(RoomPicture("mosaic_hacksawext"))},
               .enables = {"spr_mosaicext_hacksawext"}});
   wall.Take({.item = "hacksawext", .room_picture = RoomPicture("mosaic_hacksawext")});
 }
@@ -206,7 +208,9 @@ void CaveExt::InitChest() {
        .before = {take_scissors},
        .clip = {kChest, "use_amuletchef"},
        .end = {Show(RoomPicture("chestwiththingsext_use_amuletchefext")),
-               Hide(RoomPicture("chestwiththingsext_captop_box"))},
+               Hide(RoomPicture("chestwiththingsext_captop_box")),
+               Show(RoomPicture("chestwiththingsext_frozencauldronext")),
+               Show(RoomPicture("chestwiththingsext_residentsgiftsext4"))},
        .enables = {"spr_chestwiththingsext_frozencauldronext", "spr_chestwiththingsext_residentsgiftsext4",
                    "gfx_chestwiththingsext_hacksawext_zone"}});
   chest.Take({.item = "frozencauldronext"});
@@ -216,7 +220,8 @@ void CaveExt::InitChest() {
              .clip = {kBox, "use_hacksaw"},
              .end = {Hide(RoomPicture("chestwiththingsext_chain_start")),
                      Hide(RoomPicture("chestwiththingsext_closed_cap_box")),
-                     Show(RoomPicture("chestwiththingsext_open_cap_box"))},
+                     Show(RoomPicture("chestwiththingsext_open_cap_box")),
+                     Show(RoomPicture("chestwiththingsext_juscelinesroseext"))},
              .enables = {"spr_chestwiththingsext_juscelinesroseext"}});
   chest.Take({.item = "juscelinesroseext"});
 }

@@ -51,6 +51,7 @@ void OutsideHouseExt::InitJuscelinasDoor() {
   door.Use({.item = "tweezersext",
             .need = {kSnowflake, "hh_snowflakeext"},
             .clip = {kSnowflake, "use_tweezers"},
+            .end = {Show(RoomPicture("jucelinadoor_snowflakeext"))},
             .enables = {"spr_juscelinasdoorext_snowflakeext"},
             .then = {If({"get_snowflakeext"}, {}, {Run("get_snowflakeext")})}});
   door.Take({.item = "snowflakeext", .room_picture = RoomPicture("jucelinadoor_snowflakeext")});

@@ -200,6 +200,38 @@ TEST_F(ContentCheck, PutsNothingToTakeOrFindBeyondANarrowScreen) {
   EXPECT_THAT(CutByANarrowScreen(BonusPlaceNames(), "levelext"), testing::IsEmpty());
 }
 
+// What is in view as its place is first seen, though a step shows it: each is put out of sight by
+// something before, or only for a moment within, the step that shows it again.
+constexpr const char* kInViewFromTheStart[] = {
+    // The bullfinch sits on the feeder; asked for corn, it flies off and comes back.
+    "anm_feeder2_bird_static",
+    // The paper lies on the flower bed; pressed without the pen, it is lifted aside and laid back.
+    "anm_flowerbed3_paper",
+    // The lit shop lies under the dark one, which fades away as the lights come on.
+    "spr_autopartsstore1_back",
+    // The tray stands on the counter, waiting for the sandwiches.
+    "anm_makesandwich3_tray",
+    // The garage lamp burns as the house is first seen; the short circuit puts it out and the fuse lights it.
+    "spr_jacobshouse3_garagelamp",
+    "spr_garage3_lamplit",
+    // The bucket stands by the boiler from the start; the running water lets it be taken.
+    "spr_hotwater1_waterbucket",
+};
+
+// What a step shows or fades in starts hidden, so that the player meets it as the step brings it.
+TEST_F(ContentCheck, DrawsNothingBeforeTheStepThatShowsIt) {
+  Findings drawn;
+  for (const PlaceContent& place : LoadEach(StoryPlaceNames())) Append(drawn, place.drawn_before_shown);
+  for (const PlaceContent& place : LoadEach(BonusPlaceNames(), "levelext"))
+    Append(drawn, place.drawn_before_shown);
+  std::erase_if(drawn, [](const std::string& line) {
+    return std::ranges::any_of(kInViewFromTheStart, [&line](const char* thing) {
+      return line.ends_with(std::string(" shows ") + thing + ", drawn from the start");
+    });
+  });
+  EXPECT_THAT(drawn, testing::IsEmpty());
+}
+
 // The way out of a search never lies over one of its finds.
 TEST_F(ContentCheck, LeavesEveryFindClearOfTheWayOut) {
   EXPECT_THAT(UnderTheWayOut(StoryPlaceNames()), testing::IsEmpty());
@@ -399,6 +431,7 @@ TEST_F(ContentCheck, ReportsEachSlipWithItsPlaceAndRow) {
                   "rm_typos: spr_typos_zz_shelf_pen: drawn at 260,530, beside its gate gzz_typos_shelf",
                   "rm_typos: spr_typos_zz_shelf_pebble: drawn at 230,540, beside its gate gzz_typos_shelf",
                   "rm_typos: get_ring: spr_typos_ring is not taken at its middle",
+                  "rm_typos: get_ring: spr_typos_ring is taken over less than most of its box",
                   "ho_typoscrate: spr_typoscrate_bell: no text tsk_typoscrate_bell",
                   "mg_typosclock: mg_typosclock: no text ifo_typosclock_long",
                   "mg_typosclock: win_typosclock: no object spr_typos_kye in rm_typos",
