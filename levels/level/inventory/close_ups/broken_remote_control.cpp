@@ -28,8 +28,10 @@ void DefineBrokenRemoteControl(const Section& remote) {
       .enables = {kMended}};
 
   remote.Opening();
+  // Its end says nothing: only the close-up's first opening speaks.
   remote.Click({.name = "brokenremotecontrol1",
                 .clip = {.animation = kRemote, .name = "click", .rests = false},
+                .remark_after = false,
                 .end = {Rest(kRemote, "idle_batteries", 0), Hide(OnIcon("state_cap"))},
                 .enables = {"gfx_brokenremotecontrol1_batteries_zone",
                             "gfx_brokenremotecontrol1_insulatingtape_zone"}});

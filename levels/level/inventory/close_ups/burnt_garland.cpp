@@ -16,12 +16,14 @@ std::string OnIcon(const std::string& part) { return "inv_burntgarland2_" + part
 
 void DefineBurntGarland(const Section& garland) {
   garland.Opening({.energy = Energy::kClick});
+  // Its end says nothing: only the close-up's first opening speaks.
   garland.Click({.name = "burntgarland2",
                  .energy = Energy::kNone,
                  .clip = {.animation = kGarland,
                           .name = "clk_out",
                           .sound = "aud_clk_out_burntgarland2",
                           .rests = false},
+                 .remark_after = false,
                  .end = {Rest(kGarland, "hh_garland", 0), Hide(OnIcon("back")), Show(OnIcon("back2"))},
                  .enables = {"gfx_burntgarland2_solderingiron_zone", "gfx_burntgarland2_solder_zone"}});
   Assemble(garland, {.need = {kGarland, "hh_garland"},
