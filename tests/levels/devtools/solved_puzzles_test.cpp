@@ -37,14 +37,33 @@ TEST_P(SolvedPuzzles, SayThatTheyAreSolvedWhereTheirEndSpeaks) {
   EXPECT_EQ(LastRemark(play()) == std::string("bbt_after_") + puzzle.win, puzzle.speaks);
 }
 
-INSTANTIATE_TEST_SUITE_P(SecondAndThirdChapters, SolvedPuzzles,
+// The puzzles and games of the town and the house, whose ends open what they guard or give what they made,
+// and say nothing of their own.
+class QuietlySolvedPuzzles : public SolvedPuzzles {};
+
+TEST_P(QuietlySolvedPuzzles, SayNothingOfTheirOwn) {
+  const Puzzle puzzle = GetParam();
+  PlayChapter(puzzle.chapter());
+  StartAt(puzzle.win, puzzle.room);
+  ASSERT_TRUE(PlayTo(puzzle.win));
+  const std::string after = std::string("bbt_after_") + puzzle.win;
+  EXPECT_NE(LastRemark(play()), after);
+  EXPECT_FALSE(engine().strings.Has(after));
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondAndThirdChapters, QuietlySolvedPuzzles,
                          testing::Values(Puzzle{StoryChapter, "win_frozenpuddle2", "rm_snowyalley2"},
                                          Puzzle{StoryChapter, "win_kioskdoor2", "rm_townpark2"},
-                                         Puzzle{StoryChapter, "win_coffeetable3", "rm_mayusapartment3"},
                                          Puzzle{StoryChapter, "clk_parkgate2int", "rm_townsquare2"},
                                          Puzzle{StoryChapter, "clk_sewingmachine2int", "rm_tailorshop2"},
                                          Puzzle{StoryChapter, "clk_greencabinet2int", "rm_tailorshop2"},
-                                         Puzzle{StoryChapter, "clk_flowerbed3int", "rm_outsideentrance3"}),
+                                         Puzzle{StoryChapter, "clk_flowerbed3int", "rm_outsideentrance3"},
+                                         Puzzle{StoryChapter, "win_bell2", "rm_kiosk2"},
+                                         Puzzle{StoryChapter, "win_makesandwich3", "rm_kitchen3"}),
+                         NameOf);
+
+INSTANTIATE_TEST_SUITE_P(ThirdChapter, SolvedPuzzles,
+                         testing::Values(Puzzle{StoryChapter, "win_coffeetable3", "rm_mayusapartment3"}),
                          NameOf);
 
 INSTANTIATE_TEST_SUITE_P(
