@@ -214,7 +214,7 @@ TEST_P(LongestGoalTest, IsTypedAndHeldItsTimeWhateverIsSaidBeside) {
 
 INSTANTIATE_TEST_SUITE_P(
     Chapters, LongestGoalTest,
-    testing::Values(LongGoal{"Story", StoryChapter, "leveltask_41", "bbt_after_clk_aftermgintercomlock3"},
+    testing::Values(LongGoal{"Story", StoryChapter, "leveltask_41", "bbt_outsideentrance3_frontdoor"},
                     LongGoal{"Bonus", BonusChapter, "leveltask_ce_1", "bbt_sophisticatedlockext_keyhole"}),
     [](const auto& info) { return std::string(info.param.name); });
 

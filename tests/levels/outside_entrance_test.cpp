@@ -104,8 +104,8 @@ TEST_F(OutsideEntranceTest, PlaysFromTheArrivalToTheOpenDoorAndRestartsAfterEver
   Give("fountainpen");
   Use("fountainpen", "gfx_flowerbed3_fountainpen_zone");
   EXPECT_TRUE(CanClick(kPen));
-  // Nothing else shows that the pen is to be picked up and rubbed, so the bar says it.
-  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_use_fountainpen");
+  // The pen's use says nothing of its own: the bench's note has told how to rub.
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_need_fountainpen");
   ExpectARestartToChangeNothing();
 
   OpenZone("flowerbed3");
@@ -193,10 +193,9 @@ TEST_F(OutsideEntranceTest, TheLockNamesTheRubbingOnceItHasShownTheCode) {
   EXPECT_NE(engine().strings.Get("bbt_need_lockcode_rubbed").find("4719"), std::string::npos);
 }
 
-// As the front door opens, its remark and the new goal come together: the goal's toast types out beside the
-// remark, which stays on the bar until the player presses it away.
-// The new goal is typed over three seconds beside the remark, held as long, and closed.
-TEST_F(OutsideEntranceTest, TheOpenDoorsGoalComesBesideItsRemark) {
+// As the front door opens the new goal comes, typed over three seconds, held as long, and closed; the door's
+// opening says nothing of its own beside it.
+TEST_F(OutsideEntranceTest, TheOpenDoorsGoalIsTypedAndHeld) {
   constexpr double kShowed = 3;
   constexpr double kTolerance = 0.2;
   constexpr double kCloseClipAtMost = 1;
@@ -211,13 +210,10 @@ TEST_F(OutsideEntranceTest, TheOpenDoorsGoalComesBesideItsRemark) {
   const double typed = engine().Now();
   EXPECT_LE(typed - seen, kShowed + kTolerance);
   ASSERT_TRUE(Done("clk_aftermgintercomlock3"));
-  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_clk_aftermgintercomlock3");
-  EXPECT_EQ(bar.Alpha(), 1) << "the remark stays beside the goal";
+  EXPECT_EQ(bar.Alpha(), 0);
   play().WaitUntil([&] { return toast.Alpha() == 0; }, "the goal's toast to close");
   EXPECT_GE(engine().Now() - typed, kShowed - kTolerance);
   EXPECT_LE(engine().Now() - typed, kShowed + kCloseClipAtMost);
-  PressRemarkAway();
-  EXPECT_EQ(bar.Alpha(), 0);
 }
 
 // The house's shut front door answers a press before the intercom lets it go, in the street and in the
@@ -235,17 +231,24 @@ TEST_F(OutsideEntranceTest, TheShutFrontDoorPointsToTheIntercom) {
   EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_outsideentrance3_frontdoor");
 }
 
-TEST_F(OutsideEntranceTest, TheRemarkAfterTheNamesSendsThePlayerToTheDoor) {
-  StartAt("use_nameplate", kStreet);
+// The names' use says nothing of its own; the goal sends the player on to the door, and so does the
+// close-up's door while the close-up is still open.
+TEST_F(OutsideEntranceTest, AfterTheNamesTheGoalSendsThePlayerToTheDoor) {
+  StartAt("get_turntable", kStreet);
   cmn().SetEventDone("clk_vidintro3lvl");  // Sets the street's goal again.
   play().WaitUntil([&] { return obj("obj_int_dialog_task").Alpha() == 0; }, "the goal's toast to go");
   OpenZone("intercom3");
+  Give("nameplate");
   Use("nameplate", "gfx_intercom3_nameplate_zone");
-  ASSERT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_use_nameplate");
-  EXPECT_FALSE(CanClick("gzz_outsideentrance3_intercom3"));
+  EXPECT_NE(obj("txt_int_blackbartext").Text(), "bbt_after_use_nameplate");
+  const Vec2 door = obj("zz_intercom3").ToField({-200, 100});
+  Click(door);
+  ASSERT_EQ(obj("txt_int_blackbartext").Text(), "bbt_intercom3_namesback");
   const std::string remark = obj("txt_int_blackbartext").ShownText();
   EXPECT_NE(remark.find("door"), std::string::npos) << remark;
   EXPECT_EQ(remark.find("intercom"), std::string::npos) << remark;
+  Click("spr_intercom3_turntable");
+  EXPECT_FALSE(CanClick("gzz_outsideentrance3_intercom3"));
   // The goal still in the task scroll has nothing more to find, and names the door too.
   play().Settle();
   Click("obj_int_button_task");

@@ -18,6 +18,8 @@ constexpr int kShares = 4;
 constexpr int kMomentSeeds = 4;
 constexpr int kRestartsPerPowerCut = 6;
 constexpr int kLongestMoveFrames = 150;
+// A won puzzle hands the game back within a few frames when nothing is said after it.
+constexpr int kLongestAfterWinFrames = 10;
 constexpr float kLongestWatchSeconds = 6;
 // Each seed's run is played in so many stretches side by side, so that none takes long.
 constexpr int kStoryStretches = 7;
@@ -105,7 +107,7 @@ class RestartInMidStep : public RestartTest<kStory> {
   // Answers the kind of moment, or "" when the step was over first.
   std::string PlayInto(const std::string& step) {
     const bool is_win = step.starts_with("win_");
-    int frames = random.Int(1, kLongestMoveFrames);
+    int frames = random.Int(1, is_win ? kLongestAfterWinFrames : kLongestMoveFrames);
     const auto is_time = [&] {
       const bool counts = is_win ? run.IsDone(step) : !run.play().GetGame().IsSettled();
       return !run.OpenCutScene().empty() || (counts && --frames == 0);

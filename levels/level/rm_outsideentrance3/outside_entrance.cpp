@@ -178,7 +178,7 @@ void OutsideEntrance::InitDoor() {
   // street.
   RemarkOnPress("obj_outsideentrance3_frontdoor_bbt", "outsideentrance3_frontdoor");
   RemarkOnPress("obj_intercom3_door_bbt", {{.remark = "outsideentrance3_frontdoor"},
-                                           {.after = {"use_nameplate"}, .remark = "after_use_nameplate"}});
+                                           {.after = {"use_nameplate"}, .remark = "intercom3_namesback"}});
   street.Click({.name = "aftermgintercomlock3",
                 .energy = Energy::kNone,
                 .follows = {"win_intercomlock3"},

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "game/devtools/bot/bot_controller.h"
+#include "game/hubs.h"
 #include "game/interface/dialogs/int_blackbartext.h"
 #include "levels/level/walkthrough.h"
 #include "tests/levels/first_chapter_remarks.h"
@@ -23,6 +25,34 @@ constexpr char kTaskPrefix[] = "leveltask_";
 constexpr char kChapterTwoStart[] = "opn_townsquare2";
 // Long enough to begin reading a remark, short of the bot's next move, which is held meanwhile.
 constexpr float kAMoment = 2;
+constexpr char kAfterPrefix[] = "bbt_after_";
+constexpr char kWinPrefix[] = "win_";
+
+// The steps of the second and third chapters: those after the first chapter's closing film.
+std::set<std::string> LaterChaptersSteps() {
+  const std::vector<std::string> all = StoryWalkthrough();
+  return {std::ranges::find(all, std::string(kLastStep)) + 1, all.end()};
+}
+
+// Whether a step of the second or third chapter ends by saying its own "bbt_after_<step>": a compound item's
+// first opening, and these. The town's puzzles, uses, takes and clicks say nothing of their own at their end.
+bool EndsWithItsAfterRemark(const std::string& step) {
+  static const std::set<std::string> kSayingOne = {
+      "dlg_townsquare2_bob1", "dlg_townsquare2_bob2", "dlg_townsquare2_bob3", "dlg_townsquare2_bob4",
+      "dlg_tailorshop2_tailor0", "dlg_tailorshop2_tailor1", "dlg_tailorshop2_tailor2",
+      "dlg_mayusapartment3_mayu1", "dlg_reception3_secretary1", "clk_vidnomoney", "clk_vidsuit",
+      "clk_animstudiopath", "clk_vidangrysam", "use_fluffytail",
+      // A room's remark for a first visit that its film or its welcome ends.
+      "clk_animclosed", "dlg_kitchen3_parents1"};
+  return kSayingOne.contains(step) || (step.starts_with("clk_") && step.ends_with("opn"));
+}
+
+// The uses of those chapters whose end says what they did, and its words: each stands on the bar once the
+// use has ended, and a while after.
+const std::map<std::string, std::string> kUsesThatSaySo = {
+    {"use_fluffytail", "bbt_after_use_fluffytail"},
+    {"use_fuse", "bbt_after_clk_illumination_2"},
+};
 
 // The bot playing the main story as a player would, from a new game.
 class PlayThroughTest : public StoryTest {
@@ -88,24 +118,79 @@ TEST_F(PlayThroughTest, ChaptersOneAndTwoInWalkthroughOrderWithTutorials) {
   EXPECT_EQ(play().Room(), "rm_outsideentrance3");
 }
 
-// In the hint's order too the key tasks only go forward, to the story's last.
+// In the hint's order too the key tasks only go forward, to the story's last. On the way, the bar of the
+// second and third chapters says a step's own after-remark only where that step ends with one, and the words
+// of a use that says what it did stay there to be read.
 TEST_F(PlayThroughTest, TheWholeStoryAsTheHintLeads) {
   StartNewGame();
   int task = 0;
   const auto note_task = [&] {
     const std::string current = profile_state().task_current[ProgressType::kStd];
-    if (!current.starts_with(kTaskPrefix)) return false;
+    if (!current.starts_with(kTaskPrefix)) return;
     const int number = std::stoi(current.substr(std::string_view(kTaskPrefix).size()));
     EXPECT_GE(number, task) << current;
     task = number;
+  };
+  const std::set<std::string> later_steps = LaterChaptersSteps();
+  const auto bar = [&] { return obj("txt_int_blackbartext").Text(); };
+  std::string said;
+  const auto note_remark = [&] {
+    if (!modules().Find<IntBlackbartext>()->isalreadyshow || bar() == said) return;
+    said = bar();
+    if (!said.starts_with(kAfterPrefix)) return;
+    const std::string step = said.substr(std::string_view(kAfterPrefix).size());
+    if (later_steps.contains(step) && !step.starts_with(kWinPrefix)) {
+      EXPECT_TRUE(EndsWithItsAfterRemark(step)) << said;
+    }
+  };
+  std::set<std::string> uses_ended;
+  std::string use_just_ended;
+  const auto note_use = [&] {
+    for (const auto& [use, words] : kUsesThatSaySo) {
+      if (uses_ended.contains(use) || !Done(use)) continue;
+      uses_ended.insert(use);
+      use_just_ended = use;
+      return true;
+    }
     return false;
   };
-  PlayTo(kStoryEnd, {.order = TestBot::Order::kNearestFirst, .interrupt = note_task});
+  const auto says = [&](const std::string& words) {
+    return modules().Find<IntBlackbartext>()->isalreadyshow && bar() == words &&
+           obj("int_blackbartext_impl").Alpha() == 1;
+  };
+  const PlayToOptions how = {.order = TestBot::Order::kNearestFirst, .interrupt = [&] {
+                               note_task();
+                               note_remark();
+                               return note_use();
+                             }};
+  while (!PlayTo(kStoryEnd, how)) {
+    const std::string& words = kUsesThatSaySo.at(use_just_ended);
+    play().Settle();
+    constexpr float kShowing = 0.5f;
+    constexpr float kAMomentLater = 3;
+    play().Wait(kShowing);
+    EXPECT_TRUE(says(words)) << use_just_ended << " has ended, and the bar says " << bar();
+    play().Wait(kAMomentLater);
+    EXPECT_TRUE(says(words)) << use_just_ended << " a moment later";
+  }
+  EXPECT_EQ(uses_ended.size(), kUsesThatSaySo.size());
   ExpectChapterDone(kStoryEnd);
   // The story's last task is the one that its last step ends.
   const std::vector<LevelTask> tasks = StoryTasks();
   const auto last = std::ranges::find(tasks, std::string("use_daddysandwiches"), &LevelTask::end);
   EXPECT_EQ(task, static_cast<int>(last - tasks.begin()) + 1);
+}
+
+// No take, use, click, film or conversation of the second and third chapters has an after-remark in the
+// texts unless its end says one, whichever way it is reached.
+TEST_F(PlayThroughTest, LaterChaptersHaveAfterRemarksOnlyWhereTheirStepsSayThem) {
+  StartNewGame();
+  for (const std::string& step : LaterChaptersSteps()) {
+    if (step.starts_with(kWinPrefix)) continue;
+    if (engine().strings.Has(kAfterPrefix + step)) {
+      EXPECT_TRUE(EndsWithItsAfterRemark(step)) << step;
+    }
+  }
 }
 
 // The third chapter's first stretch, from the street to Sam's door, with the street's rubbing and lock.
