@@ -179,12 +179,16 @@ steps::Act Location::FirstVisitComplete() {
   return [this] { CompleteFirstVisit(); };
 }
 
+steps::Act Location::OpeningRemark() {
+  return [this] { ld.ShowBbtOpn(Name()); };
+}
+
 void Location::CompleteFirstVisit() {
   const std::string step = "opn_" + Word();
   if (ld.CheckRequirements(step)) return;
   cmn.SetEventDone(step);
   cmn.CallEventHandler(step);
-  ld.ShowBbtOpn(Name());
+  if (!opening_remark_held_) ld.ShowBbtOpn(Name());
 }
 
 void Location::TraceStrayItemInput(const std::string& hub) {

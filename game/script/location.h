@@ -114,6 +114,10 @@ class Location : public PlaceModule {
   void OpenFirstVisitWith(const std::string& film) { opening_film_ = film; }
   // Marks and raises "opn_<room>" and shows the room's remark for it, once.
   steps::Act FirstVisitComplete();
+  // A room whose first visit says nothing: its remark for it, "bbt_opn_<room>", comes instead where the
+  // step that shows the room ends, through `OpeningRemark()`.
+  void HoldOpeningRemark() { opening_remark_held_ = true; }
+  steps::Act OpeningRemark();
   // A diagnostic for the opening location: a part of an item in the bar that takes input would swallow
   // the press that should start its drag, so each is named in the log. `hub` is the chapter's item hub.
   void TraceStrayItemInput(const std::string& hub);
@@ -127,6 +131,7 @@ class Location : public PlaceModule {
 
   std::vector<std::unique_ptr<ZonePuzzle>> puzzles_;
   std::string opening_film_;  // The step that the first visit opens with; none if empty.
+  bool opening_remark_held_ = false;
   steps::AfterRemarks after_remarks_;
 };
 

@@ -32,14 +32,18 @@ class KitchenTest : public StoryTest {
   bool Black() const { return obj(kKitchen).GetColor() == Color{0, 0, 0}; }
 };
 
-// The welcome starts while the kitchen is being entered; it belongs to the kitchen, and ends there.
+// The welcome starts while the kitchen is being entered; it belongs to the kitchen, and ends there, with the
+// room's remark for its first visit, which the visit itself does not say.
 TEST_F(KitchenTest, TheParentsWelcomeOnTheWayInAndHandOverTheRecipe) {
   StartAt("opn_kitchen3", "rm_kiosk2");
   GoTo(kKitchen);
   WaitFor("obj_int_dialog_character_input");
   EXPECT_EQ(obj("dlg_kitchen3_parents1").Parent(), kKitchen);
   EXPECT_FALSE(CanClick(kOven));
+  EXPECT_TRUE(Done("opn_kitchen3"));
+  EXPECT_NE(obj("txt_int_blackbartext").Text(), "bbt_opn_kitchen3");
   TalkThrough();
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_opn_kitchen3");
   EXPECT_TRUE(Done("dlg_kitchen3_parents1") && Done("get_recipe3"));
   EXPECT_TRUE(Holds("recipe3") && CanClick(kOven));
   EXPECT_FALSE(obj(kParents).IsShown());

@@ -31,7 +31,7 @@ TEST_F(SewingStreetTest, TheFrozenDoorAndTheMailboxGiveTheirThingsAndKeepThemOve
   Click("gfx_sewingstreet2_clk_animclosed_zone");
   SkipVideo();
   WaitForStep("clk_animclosed");
-  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_after_clk_animclosed");
+  EXPECT_EQ(obj("txt_int_blackbartext").Text(), "bbt_opn_sewingstreet2");
 
   Click(kDoorGate);
   Click("spr_tailorshopdoor2_threads");

@@ -37,13 +37,16 @@ void Kitchen::PreOpen() {
 
 void Kitchen::InitWelcome() {
   const Section kitchen = Room();
+  // The parents' welcome is the kitchen's first look: its end says what the room's first visit would.
+  HoldOpeningRemark();
   kitchen.Talk({.id = "parents1",
                 .count = 3,
                 .character = {kParents},
                 .speakers = {"2", "1"},
                 .handovers = {{.items = {"recipe3"}, .offered_at = 2, .collected_at = 3}},
                 .end = {Hide(kParents)},
-                .enables = {"spr_kitchen3_recipe3"}});
+                .enables = {"spr_kitchen3_recipe3"},
+                .then = {OpeningRemark()}});
   kitchen.Take(
       {.item = "recipe3", .compound = true, .energy = Energy::kNone, .logic = {SetInput(kOvenGate, true)}});
 }

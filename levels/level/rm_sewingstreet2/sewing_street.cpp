@@ -26,11 +26,14 @@ void SewingStreet::Init() {
 // A first try at the door shows it frozen shut; the thawing game frees it, and then it swings open.
 void SewingStreet::InitFrozenDoor() {
   const Section street = Room();
+  // The street's first look is the frozen door's film, whose end says what the room's first visit would.
+  HoldOpeningRemark();
   street.Video({.name = "animclosed",
                 .video = "vid_sewingstreet2_vid_locked",
                 .sound = "aud_vid_locked",
                 .enables = {"gzz_sewingstreet2_tailorshopdoor2", "gzz_sewingstreet2_mailbox2",
-                            "gzz_sewingstreet2_basementwindow2"}});
+                            "gzz_sewingstreet2_basementwindow2"},
+                .then = {OpeningRemark()}});
   street.React(
       {.step = "win_defrost2",
        .end = {Delete("spr_sewingstreet2_zz_tailorshop2_mg"),

@@ -41,9 +41,7 @@ bool EndsWithItsAfterRemark(const std::string& step) {
       "dlg_townsquare2_bob1", "dlg_townsquare2_bob2", "dlg_townsquare2_bob3", "dlg_townsquare2_bob4",
       "dlg_tailorshop2_tailor0", "dlg_tailorshop2_tailor1", "dlg_tailorshop2_tailor2",
       "dlg_mayusapartment3_mayu1", "dlg_reception3_secretary1", "clk_vidnomoney", "clk_vidsuit",
-      "clk_animstudiopath", "clk_vidangrysam", "use_fluffytail",
-      // A room's remark for a first visit that its film or its welcome ends.
-      "clk_animclosed", "dlg_kitchen3_parents1"};
+      "clk_animstudiopath", "clk_vidangrysam", "use_fluffytail"};
   return kSayingOne.contains(step) || (step.starts_with("clk_") && step.ends_with("opn"));
 }
 

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
     Chapters, SolvedPuzzles,
     testing::Values(Puzzle{StoryChapter, "win_frozenpuddle2", "rm_snowyalley2", false},
                     Puzzle{StoryChapter, "win_kioskdoor2", "rm_townpark2", false},
-                    Puzzle{StoryChapter, "win_coffeetable3", "rm_mayusapartment3"},
+                    Puzzle{StoryChapter, "win_coffeetable3", "rm_mayusapartment3", false},
                     Puzzle{StoryChapter, "clk_parkgate2int", "rm_townsquare2", false},
                     Puzzle{StoryChapter, "clk_sewingmachine2int", "rm_tailorshop2", false},
                     Puzzle{StoryChapter, "clk_greencabinet2int", "rm_tailorshop2", false},
