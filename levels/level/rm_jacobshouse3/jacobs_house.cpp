@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/hubs.h"
+#include "levels/level/step_endings.h"
 
 namespace sb {
 
@@ -28,6 +29,7 @@ constexpr char kLockedOnMap[] = "reception3";
 }  // namespace
 
 void JacobsHouse::Init() {
+  EndStepsAs(kTownAndHomeEndings);
   // The way back to the reception is closed on the map from the first visit on, also after a restart.
   cmn.AddSubscriber("opn_" + Word(), [this] { interface.MapRoomLock(kLockedOnMap, true); });
   InitArrival();

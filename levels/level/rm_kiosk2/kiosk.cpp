@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "levels/level/step_endings.h"
+
 namespace sb {
 
 using namespace steps;
@@ -48,6 +50,7 @@ constexpr Ingredient kIngredients[] = {
 }  // namespace
 
 void Kiosk::Init() {
+  EndStepsAs(kTownAndHomeEndings);
   InitGrindingMachine();
   InitHighShelves();
   InitDesk();

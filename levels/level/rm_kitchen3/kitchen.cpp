@@ -1,6 +1,7 @@
 #include "levels/level/rm_kitchen3/kitchen.h"
 
 #include "game/hubs.h"
+#include "levels/level/step_endings.h"
 
 namespace sb {
 
@@ -19,6 +20,7 @@ constexpr char kEndEvent[] = "EndGame";
 }  // namespace
 
 void Kitchen::Init() {
+  EndStepsAs(kTownAndHomeEndings);
   InitWelcome();
   InitEnding();
   InitDiningTable();

@@ -4,6 +4,7 @@
 
 #include "game/hubs.h"
 #include "levels/level/rm_mayusapartment3/coffee_table_maze.h"
+#include "levels/level/step_endings.h"
 
 namespace sb {
 
@@ -20,6 +21,7 @@ constexpr float kPurringFade = 0.25f;
 }  // namespace
 
 void MayusApartment::Init() {
+  EndStepsAs(kTownAndHomeEndings);
   InitArrival();
   InitBedroomDoor();
   InitCoffeeTable();

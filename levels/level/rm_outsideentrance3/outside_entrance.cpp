@@ -4,6 +4,7 @@
 
 #include "game/hubs.h"
 #include "levels/level/rm_outsideentrance3/pen_rubbing.h"
+#include "levels/level/step_endings.h"
 
 namespace sb {
 
@@ -20,6 +21,7 @@ constexpr float kPaperAside = 0.3f;
 }  // namespace
 
 void OutsideEntrance::Init() {
+  EndStepsAs(kTownAndHomeEndings);
   InitArrival();
   InitIntercom();
   InitBench();

@@ -5,6 +5,7 @@
 #include "game/hubs.h"
 #include "game/toolkit/handlers.h"
 #include "levels/level/small_search.h"
+#include "levels/level/step_endings.h"
 
 namespace sb {
 
@@ -29,6 +30,7 @@ constexpr const char* kLockedOnMap[] = {"outsideentrance3", "mayusapartment3", "
 }  // namespace
 
 void Reception::Init() {
+  EndStepsAs(kTownAndHomeEndings);
   InitFirstVisit();
   InitSecretary();
   InitSam();

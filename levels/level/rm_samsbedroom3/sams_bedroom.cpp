@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "levels/level/rm_samsbedroom3/key_lock.h"
+#include "levels/level/step_endings.h"
 
 namespace sb {
 
@@ -44,6 +45,7 @@ Acts VideoSoon() { return {Wait(kVideoDelay), Run(kVideo)}; }
 }  // namespace
 
 void SamsBedroom::Init() {
+  EndStepsAs(kTownAndHomeEndings);
   InitVideo();
   InitBedsideTable();
   InitDesk();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/script/mini_scene.h"
+#include "levels/level/step_endings.h"
 
 namespace sb {
 
@@ -17,6 +18,7 @@ constexpr char kDefrost[] = "defrost2";
 }  // namespace
 
 void SewingStreet::Init() {
+  EndStepsAs(kTownAndHomeEndings);
   InitFrozenDoor();
   InitTailorShopDoor();
   InitMailbox();

@@ -4,6 +4,7 @@
 
 #include "game/hubs.h"
 #include "levels/level/rm_snowyalley2/gear_puzzle.h"
+#include "levels/level/step_endings.h"
 
 namespace sb {
 
@@ -45,6 +46,7 @@ Effect ShowUntilTaken(const std::string& item) {
 }  // namespace
 
 void SnowyAlley::Init() {
+  EndStepsAs(kTownAndHomeEndings);
   InitCameraMoves();
   InitSnowplow();
   InitChristmasInstallation();
@@ -59,13 +61,15 @@ Act SnowyAlley::ZoomOnSnow(bool zoom_in) {
 
 void SnowyAlley::InitCameraMoves() {
   const Section alley = Room();
-  // The studio's advertisement shows the way to the tailor's: the view follows the road behind the snow.
+  // The studio's advertisement shows the way to the tailor's: the view follows the road behind the snow, and
+  // then says where it leads.
   alley.Click({.name = "animstudiopath",
                .energy = Energy::kNone,
                .follows = {"get_studioad"},
                .show = {Wait(0), ZoomOnSnow(true),
                         Play(kRoad, "anim_road_to_tailorshop", "aud_clk_animstudiopath_snowyalley2"),
                         ZoomOnSnow(false)},
+               .remark_after = true,
                .end = {Rest(kRoad, "anim_road_to_tailorshop")}});
   // Back from the ploughing, the view looks down the cleared road before the way on opens. The snowplow's
   // close-up is still open when its other finds wait there, and the alley under an open close-up stands

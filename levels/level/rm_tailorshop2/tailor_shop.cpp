@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/hubs.h"
+#include "levels/level/step_endings.h"
 
 namespace sb {
 
@@ -24,6 +25,7 @@ constexpr char kGreetingLock[] = "rm_tailorshop2_greeting";
 }  // namespace
 
 void TailorShop::Init() {
+  EndStepsAs(kTownAndHomeEndings);
   InitWelcome();
   InitSandpaper();
   InitCostume();

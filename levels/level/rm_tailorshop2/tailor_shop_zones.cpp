@@ -88,7 +88,9 @@ void TailorShop::InitTailorsTable() {
                Show(RoomPicture("tailorstable2_box_cap_open")), Show(RoomPicture("tailorstable2_acetone")),
                Show(RoomPicture("tailorstable2_screwdriver"))},
        .enables = {"spr_tailorstable2_acetone", "spr_tailorstable2_screwdriver",
-                   "gfx_tailorstable2_screwdriver", "gfx_tailorstable2_acetone"}});
+                   "gfx_tailorstable2_screwdriver", "gfx_tailorstable2_acetone"},
+       // The one use of the town that says what it did, in play only.
+       .then = {Remark("after_use_fluffytail")}});
   table.Take({.item = "acetone"});
   table.Take({.item = "screwdriver"});
 }

@@ -6,6 +6,7 @@
 #include "levels/level/rm_townpark2/christmas_tree_search.h"
 #include "levels/level/rm_townpark2/kiosk_door_lock.h"
 #include "levels/level/rm_townpark2/sliding_picture.h"
+#include "levels/level/step_endings.h"
 
 namespace sb {
 
@@ -39,6 +40,7 @@ constexpr float kMechanismFade = 0.5f;
 }  // namespace
 
 void TownPark::Init() {
+  EndStepsAs(kTownAndHomeEndings);
   InitChristmasTree();
   InitKioskDoor();
   InitFeeder();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "levels/level/step_endings.h"
+
 namespace sb {
 
 using namespace steps;
@@ -16,6 +18,7 @@ constexpr char kNextChapterRoom[] = "rm_outsideentrance3";
 }  // namespace
 
 void TownSquare::Init() {
+  EndStepsAs(kTownAndHomeEndings);
   InitArrival();
   InitCollection();
   InitRoof();

@@ -37,11 +37,20 @@ std::set<std::string> LaterChaptersSteps() {
 // Whether a step of the second or third chapter ends by saying its own "bbt_after_<step>": a compound item's
 // first opening, and these. The town's puzzles, uses, takes and clicks say nothing of their own at their end.
 bool EndsWithItsAfterRemark(const std::string& step) {
-  static const std::set<std::string> kSayingOne = {
-      "dlg_townsquare2_bob1", "dlg_townsquare2_bob2", "dlg_townsquare2_bob3", "dlg_townsquare2_bob4",
-      "dlg_tailorshop2_tailor0", "dlg_tailorshop2_tailor1", "dlg_tailorshop2_tailor2",
-      "dlg_mayusapartment3_mayu1", "dlg_reception3_secretary1", "clk_vidnomoney", "clk_vidsuit",
-      "clk_animstudiopath", "clk_vidangrysam", "use_fluffytail"};
+  static const std::set<std::string> kSayingOne = {"dlg_townsquare2_bob1",
+                                                   "dlg_townsquare2_bob2",
+                                                   "dlg_townsquare2_bob3",
+                                                   "dlg_townsquare2_bob4",
+                                                   "dlg_tailorshop2_tailor0",
+                                                   "dlg_tailorshop2_tailor1",
+                                                   "dlg_tailorshop2_tailor2",
+                                                   "dlg_mayusapartment3_mayu1",
+                                                   "dlg_reception3_secretary1",
+                                                   "clk_vidnomoney",
+                                                   "clk_vidsuit",
+                                                   "clk_animstudiopath",
+                                                   "clk_vidangrysam",
+                                                   "use_fluffytail"};
   return kSayingOne.contains(step) || (step.starts_with("clk_") && step.ends_with("opn"));
 }
 
